@@ -1,10 +1,12 @@
 #include "VeltoCore/foundation/AtomicFile.h"
 
 #include "VeltoCore/foundation/DocumentWriteLock.h"
+#include "VeltoCore/foundation/ParallelFor.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
+#include <QSet>
 
 #include <optional>
 
@@ -12,6 +14,7 @@
 #include <cerrno>
 #include <cstring>
 #include <functional>
+#include <iterator>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -100,7 +103,6 @@ struct Staged {
     QByteArray temporary;
     QString folder;
     bool refuseExisting = false;
-    dev_t device = 0;
 };
 
 // Writes the content to a temporary file beside `path`, flushed to disk
@@ -141,16 +143,18 @@ Status stageWith(const QString &path, const std::function<bool(int)> &writeConte
     else
         mode = 0666 & ~currentUmask();
 
-    struct stat written {};
-    const bool ok = writeContent(fd) && ::fchmod(fd, mode) == 0 && (!flush || ::fsync(fd) == 0)
-                    && ::fstat(fd, &written) == 0;
+    const bool ok = writeContent(fd) && ::fchmod(fd, mode) == 0 && (!flush || ::fsync(fd) == 0);
+    // A batch flushes its files later: their writing to the disk starts
+    // now, so that flush finds most of them written.
+    if (ok && !flush)
+        ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
     const int writeError = errno;
     ::close(fd);
     if (!ok) {
         ::unlink(temporary.constData());
         return failure(path, systemError(writeError));
     }
-    staged = {path, nativePath, temporary, folder, options.refuseExisting, written.st_dev};
+    staged = {path, nativePath, temporary, folder, options.refuseExisting};
     return Status::success();
 }
 
@@ -198,21 +202,20 @@ Status writeWith(const QString &path, const std::function<bool(int)> &writeConte
     return Status::success();
 }
 
-// Flushes the file systems the staged files lie on, one sync each;
-// false when one could not be flushed.
-bool syncFileSystems(const std::vector<Staged> &files)
+// Flushes wait for the disk, and the threads doing them mostly sleep: many
+// at once let the file system join them into few journal commits and disk
+// cache flushes.
+constexpr int flushThreads = 32;
+
+// The error of flushing one file or folder to the disk, 0 when it is there.
+int flushToDisk(const QByteArray &nativePath, int flags)
 {
-    QHash<dev_t, QString> folders;
-    for (const Staged &file : files)
-        folders.insert(file.device, file.folder);
-    bool ok = true;
-    for (const QString &folder : std::as_const(folders)) {
-        const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        ok = fd >= 0 && ::syncfs(fd) == 0 && ok;
-        if (fd >= 0)
-            ::close(fd);
-    }
-    return ok;
+    const int fd = ::open(nativePath.constData(), flags | O_CLOEXEC);
+    if (fd < 0)
+        return errno;
+    const int error = ::fsync(fd) == 0 ? 0 : errno;
+    ::close(fd);
+    return error;
 }
 
 } // namespace
@@ -220,9 +223,16 @@ bool syncFileSystems(const std::vector<Staged> &files)
 struct Batch::Entry {
     Staged staged;
     std::function<bool()> stillWanted;
+    qsizetype part = 0; // which appended batch it came from; 0 for this one's own
 };
 
 Batch::Batch() = default;
+
+Batch::Batch(Batch &&other) noexcept : m_entries(std::move(other.m_entries)), m_parts(other.m_parts)
+{
+    other.m_entries.clear();
+    other.m_parts = 0;
+}
 
 Batch::~Batch()
 {
@@ -248,22 +258,18 @@ QStringList Batch::commit()
     for (const Entry &entry : m_entries)
         files.push_back(entry.staged);
     QStringList failures(qsizetype(m_entries.size()));
-    // Every new content on the disk before any file is replaced; where the
-    // file system cannot be flushed as a whole, each file is.
-    if (!syncFileSystems(files)) {
-        for (qsizetype i = 0; i < qsizetype(files.size()); ++i) {
-            const int fd = ::open(files.at(size_t(i)).temporary.constData(), O_RDONLY | O_CLOEXEC);
-            if (fd < 0 || ::fsync(fd) != 0)
-                failures[i] = failure(files.at(size_t(i)).path, systemError(errno)).message;
-            if (fd >= 0)
-                ::close(fd);
-        }
-    }
-    for (qsizetype i = 0; i < qsizetype(m_entries.size()); ++i) {
+    // Every new content on the disk before any file is replaced. Only the
+    // staged files are flushed, not their whole file system, which on a
+    // busy machine holds other programs' unwritten data too.
+    ParallelFor::forEachIndex(qsizetype(files.size()), flushThreads, [&](qsizetype i) {
+        if (const int error = flushToDisk(files.at(size_t(i)).temporary, O_RDONLY))
+            failures[i] = failure(files.at(size_t(i)).path, systemError(error)).message;
+    });
+    const auto putInPlace = [this, &failures](qsizetype i) {
         Entry &entry = m_entries.at(size_t(i));
         if (!failures.at(i).isEmpty()) {
             ::unlink(entry.staged.temporary.constData());
-            continue;
+            return;
         }
         std::optional<Result<DocumentWriteLock>> lock;
         if (entry.stillWanted) {
@@ -271,20 +277,52 @@ QStringList Batch::commit()
             if (!*lock) {
                 ::unlink(entry.staged.temporary.constData());
                 failures[i] = lock->error();
-                continue;
+                return;
             }
             if (!entry.stillWanted()) {
                 ::unlink(entry.staged.temporary.constData());
                 failures[i] = QStringLiteral("\u201c%1\u201d changed meanwhile and was left as it is.")
                                   .arg(QFileInfo(entry.staged.path).fileName());
-                continue;
+                return;
             }
         }
         if (Status placed = place(entry.staged); !placed)
             failures[i] = placed.error();
+    };
+    // Each appended batch goes in its order, after the one before it in
+    // its lane: batches whose last file lies in one folder share a lane
+    // (and that folder's write lock), other lanes go side by side.
+    QHash<qsizetype, QString> laneFolder; // by part
+    for (const Entry &entry : m_entries)
+        laneFolder.insert(entry.part, entry.staged.folder);
+    QHash<QString, qsizetype> laneIndex;
+    QList<QList<qsizetype>> lanes;
+    for (qsizetype i = 0; i < qsizetype(m_entries.size()); ++i) {
+        const QString &folder = laneFolder.value(m_entries.at(size_t(i)).part);
+        const auto found = laneIndex.constFind(folder);
+        if (found == laneIndex.constEnd()) {
+            laneIndex.insert(folder, lanes.size());
+            lanes.append(QList<qsizetype>{i});
+        } else {
+            lanes[*found].append(i);
+        }
     }
-    // The new names on the disk too.
-    syncFileSystems(files);
+    ParallelFor::forEachIndex(lanes.size(), flushThreads, [&lanes, &putInPlace](qsizetype lane) {
+        for (const qsizetype i : lanes.at(lane))
+            putInPlace(i);
+    });
+    // The new names on the disk too: each folder that got one.
+    QStringList folders;
+    QSet<QString> seen;
+    for (qsizetype i = 0; i < qsizetype(files.size()); ++i) {
+        if (failures.at(i).isEmpty() && !seen.contains(files.at(size_t(i)).folder)) {
+            seen.insert(files.at(size_t(i)).folder);
+            folders.append(files.at(size_t(i)).folder);
+        }
+    }
+    ParallelFor::forEachIndex(folders.size(), flushThreads, [&folders](qsizetype i) {
+        flushToDisk(QFile::encodeName(folders.at(i)), O_RDONLY | O_DIRECTORY);
+    });
     m_entries.clear();
     return failures;
 }
@@ -292,6 +330,19 @@ QStringList Batch::commit()
 qsizetype Batch::size() const
 {
     return qsizetype(m_entries.size());
+}
+
+void Batch::append(Batch &&other)
+{
+    // Its parts follow this one's, all told apart from this one's own.
+    const qsizetype first = m_parts + 1;
+    for (Entry &entry : other.m_entries) {
+        entry.part += first;
+        m_entries.push_back(std::move(entry));
+    }
+    m_parts = first + other.m_parts;
+    other.m_entries.clear();
+    other.m_parts = 0;
 }
 
 } // namespace velto::AtomicFile

@@ -38,15 +38,17 @@ Status write(const QString &path, const QByteArray &bytes);
 Status writeText(const QString &path, QStringView text, const Options &options = {});
 
 // Many files written as write() writes one, each whole or not at all, with
-// the disk flushed twice for the lot instead of twice for each file: every
-// new content is staged beside its file, the file systems are flushed, each
-// staged file is renamed over its file in the order staged, and the new
-// names are flushed. For work that replaces hundreds of files at once.
+// the disk waited for twice for the lot instead of twice for each file:
+// every new content is staged beside its file, the staged files are flushed
+// (several at once), each staged file is renamed over its file in the order
+// staged, and the folders of the new names are flushed. For work that
+// replaces hundreds of files at once.
 class Batch {
 public:
     Batch();
     Batch(const Batch &) = delete;
     Batch &operator=(const Batch &) = delete;
+    Batch(Batch &&other) noexcept;
     // Staged files never put in place are removed.
     ~Batch();
 
@@ -57,6 +59,10 @@ public:
     Status stage(const QString &path, const QByteArray &bytes, const Options &options = {},
                  std::function<bool()> stillWanted = {});
     qsizetype size() const;
+    // Takes over what `other` staged, after what this one staged: batches
+    // staged apart (on several threads) are committed as one. Each keeps its
+    // own order at commit; different ones may be put in place side by side.
+    void append(Batch &&other);
     // Puts every staged file in place: for each, in the order staged, the
     // sentence of its failure, empty when it is in place.
     QStringList commit();
@@ -64,6 +70,7 @@ public:
 private:
     struct Entry;
     std::vector<Entry> m_entries;
+    qsizetype m_parts = 0; // the highest part number among the entries
 };
 
 } // namespace velto::AtomicFile

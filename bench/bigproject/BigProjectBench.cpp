@@ -208,8 +208,11 @@ int replace(const QString &project, const QString &find, const QString &to, int 
         timer.restart();
         {
             AtomicFile::Batch batch;
-            for (const ProjectReplace::Change &change : outcome.changes)
-                stageFileBytesRestore(change.path, change.bytesAfter, change.bytesBefore, nullptr, batch);
+            for (const ProjectReplace::Change &change : outcome.changes) {
+                AtomicFile::Batch one;
+                if (stageFileBytesRestore(change.path, change.bytesAfter, change.bytesBefore, nullptr, one))
+                    batch.append(std::move(one));
+            }
             batch.commit();
         }
         undone.append(elapsedMs(timer));

@@ -2,7 +2,9 @@
 #include "VeltoCore/foundation/PathGuard.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -118,6 +120,50 @@ TEST(AtomicFile, ABatchPutsEveryFileInPlaceAtCommitUnlessItChangedMeanwhile)
     }
     EXPECT_EQ(readAll(kept), QByteArray("new"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
+}
+
+// Batches staged apart and appended are committed as one: each keeps its
+// own order (its second file goes in only after its first), failures come
+// back at the entries' places, and folders go side by side.
+TEST(AtomicFile, AppendedBatchesKeepTheirOrderAndTheirPlaces)
+{
+    QTemporaryDir dir;
+    AtomicFile::Batch batch;
+    QStringList seconds;
+    for (int part = 0; part < 20; ++part) {
+        const QString first = dir.filePath(QStringLiteral("history/%1/first").arg(part));
+        const QString second = dir.filePath(QStringLiteral("folder%1/second.md").arg(part % 5));
+        const QString secondName = second + QString::number(part);
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(secondName).absolutePath()));
+        ASSERT_TRUE(AtomicFile::write(secondName, "old").ok());
+        AtomicFile::Options folders;
+        folders.createFolders = true;
+        AtomicFile::Batch one;
+        ASSERT_TRUE(one.stage(first, "first", folders).ok());
+        // Part 7's file changed meanwhile; every other goes in after its first.
+        ASSERT_TRUE(one.stage(secondName, "second", {}, [first, part] {
+                           return part != 7 && readAll(first) == QByteArray("first");
+                       }).ok());
+        batch.append(std::move(one));
+        EXPECT_EQ(one.size(), 0);
+        seconds.append(secondName);
+    }
+    ASSERT_EQ(batch.size(), 40);
+    const QStringList failures = batch.commit();
+    ASSERT_EQ(failures.size(), 40);
+    for (int part = 0; part < 20; ++part) {
+        EXPECT_TRUE(failures.at(2 * part).isEmpty()) << part;
+        EXPECT_EQ(failures.at(2 * part + 1).isEmpty(), part != 7) << part;
+        EXPECT_EQ(readAll(seconds.at(part)), QByteArray(part == 7 ? "old" : "second")) << part;
+    }
+    // No staged file is left anywhere.
+    QDirIterator files(dir.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    int count = 0;
+    while (files.hasNext()) {
+        EXPECT_FALSE(QFileInfo(files.next()).fileName().startsWith(u'.'));
+        ++count;
+    }
+    EXPECT_EQ(count, 40);
 }
 
 TEST(PathGuard, ConfinesOutsidePaths)

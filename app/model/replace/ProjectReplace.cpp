@@ -7,6 +7,7 @@
 #include "app/model/project/ProjectModel.h"
 #include "app/model/storage/TextFileWriters.h"
 #include "VeltoCore/history/SnapshotStore.h"
+#include "VeltoCore/foundation/ParallelFor.h"
 #include "app/model/project/ProjectDocuments.h"
 
 #include <QHash>
@@ -14,6 +15,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <mutex>
+#include <vector>
 
 namespace velto {
 
@@ -256,11 +259,102 @@ Plan planReplace(ProjectModel &model, const QList<ReplaceMatch> &matches, const 
     return plan;
 }
 
+namespace {
+
+// What the replace did to one document, staged apart from the others.
+struct DocumentWork {
+    bool visited = false;
+    Applied applied;
+    std::optional<Change> change; // set when the document changes
+    RewriteResult result;         // for a file
+    AtomicFile::Batch batch;      // its snapshot, then its file
+};
+
+void carryOutDocument(const Plan &plan, const Plan::Document &document, const SnapshotStore &snapshots,
+                      DocumentWork &work)
+{
+    work.visited = true;
+    if (document.openText) {
+        work.applied = applyReplaceMatches(document.matches, plan.replacement, *document.openText, plan.suggestedBy);
+        if (work.applied.replaced > 0 && work.applied.text != *document.openText) {
+            if (!plan.projectFolder.isEmpty())
+                snapshots.stage(*document.openText, document.id, QStringLiteral("Before Replace in Project"),
+                                QUuid::createUuid(), plan.date, work.batch);
+            work.change = Change{document.id, document.path, true, *document.openText, work.applied.text, {}, {}};
+        }
+        return;
+    }
+    QByteArray before;
+    QByteArray after;
+    work.result =
+        document.path.isEmpty()
+            ? RewriteResult{RewriteOutcome::NotReadable,
+                            QStringLiteral("%1 has no file to change.").arg(Unicode::quotedName(document.title))}
+            : stageTextFileRewrite(
+                  document.path,
+                  [&](const QString &current) -> std::optional<QString> {
+                      work.applied = applyReplaceMatches(document.matches, plan.replacement, current, plan.suggestedBy);
+                      if (work.applied.replaced == 0 || work.applied.text == current)
+                          return std::nullopt;
+                      // Kept as it was, before it changes.
+                      if (!plan.projectFolder.isEmpty())
+                          snapshots.stage(current, document.id, QStringLiteral("Before Replace in Project"),
+                                          QUuid::createUuid(), plan.date, work.batch);
+                      return std::move(work.applied.text);
+                  },
+                  &before, &after, work.batch);
+    if (work.result.outcome == RewriteOutcome::Written)
+        work.change = Change{document.id, document.path, false, {}, {}, before, after};
+}
+
+// Folders of documents are read, worked out and staged a few at once: each
+// document waits on the disk for most of its time.
+constexpr int documentThreads = 6;
+
+} // namespace
+
 Outcome carryOut(const Plan &plan, const std::function<bool()> &cancelled, const std::function<void(double)> &progress)
 {
     Outcome outcome;
     outcome.report.skipped = plan.skipped;
     const SnapshotStore snapshots(plan.projectFolder);
+    std::vector<DocumentWork> works(size_t(plan.documents.size()));
+    // The documents of one folder share its write lock: they go one after
+    // the other on one thread, the folders side by side.
+    QList<QList<qsizetype>> folders;
+    {
+        QHash<QString, qsizetype> folderIndex;
+        for (qsizetype index = 0; index < plan.documents.size(); ++index) {
+            const QString &path = plan.documents.at(index).path;
+            const QString folder = path.left(std::max<qsizetype>(path.lastIndexOf(u'/'), 0));
+            const auto found = folderIndex.constFind(folder);
+            if (found == folderIndex.constEnd()) {
+                folderIndex.insert(folder, folders.size());
+                folders.append(QList<qsizetype>{index});
+            } else {
+                folders[*found].append(index);
+            }
+        }
+    }
+    // The caller's callbacks are asked one at a time.
+    std::mutex asking;
+    bool stopped = false;
+    qsizetype visited = 0;
+    ParallelFor::forEachIndex(folders.size(), documentThreads, [&](qsizetype folder) {
+        for (const qsizetype index : folders.at(folder)) {
+            {
+                const std::lock_guard<std::mutex> lock(asking);
+                if (stopped || (cancelled && cancelled())) {
+                    stopped = true;
+                    return;
+                }
+                if (progress)
+                    progress(0.9 * double(visited++) / double(std::max<qsizetype>(plan.documents.size(), 1)));
+            }
+            carryOutDocument(plan, plan.documents.at(index), snapshots, works[size_t(index)]);
+        }
+    });
+    outcome.cancelled = stopped;
     // Every snapshot and file of the replace is staged, then put in place at
     // once (each snapshot before its document): the disk is flushed twice
     // for the whole replace, not six times for each document.
@@ -272,59 +366,30 @@ Outcome carryOut(const Plan &plan, const std::function<bool()> &cancelled, const
         Applied applied;
     };
     QList<Done> done;
-    qsizetype visited = 0;
-    for (const Plan::Document &document : plan.documents) {
-        if (cancelled && cancelled()) {
-            outcome.cancelled = true;
-            break;
-        }
-        if (progress)
-            progress(0.9 * double(visited++) / double(std::max<qsizetype>(plan.documents.size(), 1)));
+    for (qsizetype index = 0; index < plan.documents.size(); ++index) {
+        DocumentWork &work = works[size_t(index)];
+        if (!work.visited)
+            continue;
+        const Plan::Document &document = plan.documents.at(index);
+        batch.append(std::move(work.batch));
         if (document.openText) {
-            const Applied applied =
-                applyReplaceMatches(document.matches, plan.replacement, *document.openText, plan.suggestedBy);
-            if (applied.replaced > 0 && applied.text != *document.openText) {
-                if (!plan.projectFolder.isEmpty())
-                    snapshots.stage(*document.openText, document.id, QStringLiteral("Before Replace in Project"),
-                                    QUuid::createUuid(), plan.date, batch);
-                done.append({{document.id, document.path, true, *document.openText, applied.text, {}, {}}, -1, 0, {}});
-            }
-            outcome.report.replaced += applied.replaced;
-            outcome.report.skipped += applied.skipped;
+            if (work.change)
+                done.append({std::move(*work.change), -1, 0, {}});
+            outcome.report.replaced += work.applied.replaced;
+            outcome.report.skipped += work.applied.skipped;
             continue;
         }
-        Applied applied;
-        QByteArray before;
-        QByteArray after;
-        const RewriteResult result =
-            document.path.isEmpty()
-                ? RewriteResult{RewriteOutcome::NotReadable,
-                                QStringLiteral("%1 has no file to change.").arg(Unicode::quotedName(document.title))}
-                : stageTextFileRewrite(
-                      document.path,
-                      [&](const QString &current) -> std::optional<QString> {
-                          applied = applyReplaceMatches(document.matches, plan.replacement, current, plan.suggestedBy);
-                          if (applied.replaced == 0 || applied.text == current)
-                              return std::nullopt;
-                          // Kept as it was, before it changes.
-                          if (!plan.projectFolder.isEmpty())
-                              snapshots.stage(current, document.id, QStringLiteral("Before Replace in Project"),
-                                              QUuid::createUuid(), plan.date, batch);
-                          return applied.text;
-                      },
-                      &before, &after, batch);
-        if (result.outcome == RewriteOutcome::Written) {
-            done.append({{document.id, document.path, false, {}, {}, before, after}, batch.size() - 1,
-                         document.matches.size(), applied});
+        if (work.change) {
+            done.append({std::move(*work.change), batch.size() - 1, document.matches.size(), work.applied});
             continue;
         }
-        if (result.failed()) {
+        if (work.result.failed()) {
             outcome.report.skipped += document.matches.size();
-            outcome.report.failures.append(result.message);
+            outcome.report.failures.append(work.result.message);
             continue;
         }
-        outcome.report.replaced += applied.replaced;
-        outcome.report.skipped += applied.skipped;
+        outcome.report.replaced += work.applied.replaced;
+        outcome.report.skipped += work.applied.skipped;
     }
     const QStringList failures = batch.commit();
     for (Done &document : done) {
@@ -359,6 +424,9 @@ void finishReplace(ProjectModel &model, Outcome &outcome)
         // replace was worked out on.
         if (model.documents().text(change.id) == change.textBefore) {
             model.setDocumentText(change.textAfter, change.id);
+            // Written now, as the replace wrote the closed files: when it is
+            // done, no file of the project holds the old text any more.
+            model.documents().saveNow(change.id);
             ++outcome.report.documentsChanged;
             kept.append(change);
         }

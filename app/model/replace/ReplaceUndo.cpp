@@ -148,11 +148,16 @@ void ReplaceUndoCommand::apply(bool forward)
                 continue;
             ++f;
             QString failure;
+            // Each file apart, so that files of different folders go in
+            // side by side.
+            AtomicFile::Batch one;
             if (stageFileBytesRestore(change.path, forward ? change.bytesBefore : change.bytesAfter,
-                                      forward ? change.bytesAfter : change.bytesBefore, &failure, batch))
+                                      forward ? change.bytesAfter : change.bytesBefore, &failure, one)) {
+                batch.append(std::move(one));
                 staged.append({i, batch.size() - 1});
-            else
+            } else {
                 failures.append(failure);
+            }
         }
         const QStringList placed = batch.commit();
         for (const auto &[change, entry] : std::as_const(staged)) {

@@ -3,15 +3,13 @@
 #include "app/model/project/ProjectModel.h"
 #include "app/model/search/ProjectSearchResults.h"
 #include "app/model/search/SearchHits.h"
-#include "app/panels/PanelRowDelegate.h"
 #include "app/panels/PanelWidgets.h"
-#include "app/panels/WrappedText.h"
+#include "app/panels/search/SearchHitDelegate.h"
 #include "app/panels/search/SearchResultsRules.h"
 
 #include <QAbstractListModel>
 #include <QHBoxLayout>
 #include <QListView>
-#include <QPainter>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -22,57 +20,7 @@ using PanelStyle::Tone;
 
 namespace {
 
-enum Role { SnippetRole = Qt::UserRole + 1, IdRole };
-
-constexpr int rowPadding = 6;
-constexpr int lineGap = 2;
-constexpr int snippetLines = 3;
-
-// Title in semibold, below it the excerpt in the caption font, dimmed.
-class SearchHitDelegate : public PanelRowDelegate {
-public:
-    using PanelRowDelegate::PanelRowDelegate;
-
-    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
-    {
-        const qreal width = rowWidth(option, 240);
-        const qreal textWidth = width - 2 * rowPadding;
-        qreal height = 2 * rowPadding + QFontMetricsF(titleFont(option.font)).lineSpacing();
-        const QString snippet = index.data(SnippetRole).toString();
-        if (!snippet.isEmpty())
-            height += lineGap + WrappedText::height(snippet, snippetFont(option.font), textWidth, snippetLines);
-        return QSize(int(width), int(std::ceil(height)));
-    }
-
-    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
-    {
-        const RowColors colors = paintBackground(painter, option, index);
-        const QRectF text = QRectF(option.rect).adjusted(rowPadding, rowPadding, -rowPadding, -rowPadding);
-        const QFont title = titleFont(option.font);
-        const QFontMetricsF metrics(title);
-        painter->save();
-        painter->setPen(colors.text);
-        painter->setFont(title);
-        painter->drawText(QPointF(text.left(), text.top() + metrics.ascent()),
-                          metrics.elidedText(index.data(Qt::DisplayRole).toString(), Qt::ElideRight, text.width()));
-        const QString snippet = index.data(SnippetRole).toString();
-        if (!snippet.isEmpty()) {
-            painter->setPen(colors.dimmed);
-            WrappedText::draw(*painter, text.adjusted(0, metrics.lineSpacing() + lineGap, 0, 0), snippet,
-                              snippetFont(option.font), snippetLines);
-        }
-        painter->restore();
-    }
-
-private:
-    static QFont titleFont(const QFont &base)
-    {
-        QFont font = base;
-        font.setWeight(QFont::DemiBold);
-        return font;
-    }
-    static QFont snippetFont(const QFont &base) { return PanelStyle::font(base, TextStyle::caption); }
-};
+enum Role { SnippetRole = SearchHitDelegate::snippetRole, IdRole };
 
 } // namespace
 

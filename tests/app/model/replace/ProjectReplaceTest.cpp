@@ -118,6 +118,8 @@ TEST_F(ProjectReplaceTest, ReplacesInOpenAndClosedDocumentsInTheirOwnEncoding)
     EXPECT_EQ(report.replaced, 2);
     EXPECT_EQ(report.skipped, 1);
     EXPECT_EQ(text("Open"), QStringLiteral("blue and blue, unsaved"));
+    // The open document's file follows at once, not at its next autosave.
+    EXPECT_EQ(readFile("Draft/open.md"), QByteArray("blue and blue, unsaved"));
     EXPECT_EQ(readFile("Draft/latin.md"), QByteArray("caf\xe9 rod"));
 
     writeFile("Draft/latin.md", "caf\xe9 red");
@@ -223,4 +225,51 @@ TEST_F(ProjectReplaceTest, AStoppedReplaceKeepsWhatItDid)
     EXPECT_EQ(readFile("Draft/a.md"), QByteArray("blue"));
     EXPECT_EQ(readFile("Draft/b.md"), QByteArray("red"));
     EXPECT_EQ(progress.last(), 1.0);
+}
+
+// Many folders are worked on side by side; what comes out is as if they
+// had gone one after the other: every file rewritten after its snapshot,
+// the changes in binder order, a stale match skipped.
+TEST_F(ProjectReplaceTest, ManyFoldersAreReplacedAsIfOneAfterTheOther)
+{
+    QList<BinderItem> folders;
+    QStringList order;
+    for (int f = 0; f < 12; ++f) {
+        QList<BinderItem> documents;
+        for (int d = 0; d < 3; ++d) {
+            const QString name = QStringLiteral("D%1-%2").arg(f).arg(d);
+            const QString path = QStringLiteral("Draft/F%1/%2.md").arg(f).arg(name);
+            writeFile(path, QStringLiteral("%1: red, then red").arg(name).toUtf8());
+            documents.append(document(name, path));
+            order.append(name);
+        }
+        folders.append(folder(QStringLiteral("F%1").arg(f), documents));
+    }
+    open({folder("Draft", folders)});
+    const QList<ReplaceMatch> matches =
+        ProjectReplace::findMatches(QStringLiteral("red"), ProjectReplace::sources(*model), true, true);
+    ASSERT_EQ(matches.size(), 72);
+    writeFile("Draft/F7/D7-1.md", "D7-1: rod, then red");
+
+    const ProjectReplace::Outcome outcome =
+        ProjectReplace::carryOut(ProjectReplace::planReplace(*model, matches, QStringLiteral("blue")));
+    EXPECT_FALSE(outcome.cancelled);
+    EXPECT_EQ(outcome.report.replaced, 71);
+    EXPECT_EQ(outcome.report.skipped, 1);
+    EXPECT_EQ(outcome.report.documentsChanged, 36);
+    EXPECT_TRUE(outcome.report.failures.isEmpty());
+    QStringList changed;
+    for (const ProjectReplace::Change &change : outcome.changes)
+        changed.append(QFileInfo(change.path).completeBaseName());
+    EXPECT_EQ(changed, order);
+    const SnapshotStore snapshots(model->projectURL());
+    for (const QString &name : std::as_const(order)) {
+        const QString path = QStringLiteral("Draft/F%1/%2.md").arg(name.mid(1, name.indexOf(u'-') - 1), name);
+        const QByteArray expected = name == u"D7-1" ? QByteArray("D7-1: rod, then blue")
+                                                    : (name + QStringLiteral(": blue, then blue")).toUtf8();
+        EXPECT_EQ(readFile(path), expected) << name.toStdString();
+        const QList<Snapshot> kept = snapshots.snapshots(id(name));
+        ASSERT_EQ(kept.size(), 1) << name.toStdString();
+        EXPECT_EQ(kept.first().label, QStringLiteral("Before Replace in Project"));
+    }
 }
