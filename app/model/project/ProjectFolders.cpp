@@ -1,6 +1,7 @@
 // Folder expansion and outline collapse state, the standard top-level
 // folders and the compile role of items.
 #include "app/model/project/ProjectModel.h"
+#include "app/model/project/CompileFolders.h"
 
 #include "app/model/core/Preferences.h"
 #include "app/model/project/ProjectPaths.h"
@@ -277,12 +278,7 @@ bool ProjectModel::computeCompileRole(const QUuid &id)
     if (!item || item->isResource || item->isBib())
         return false;
     for (const BinderItem &top : m_root.children) {
-        if (!top.isFolder)
-            continue;
-        const bool special = top.title == QLatin1String("Research") || top.title == QLatin1String("Bibliography")
-            || top.title == QLatin1String("Templates")
-            || (top.title == QLatin1String("Journal") && !top.includeInCompile);
-        if (special && top.find(id))
+        if (isOutsideCompileFolder(top) && top.find(id))
             return false;
     }
     return true;

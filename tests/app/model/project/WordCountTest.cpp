@@ -172,3 +172,39 @@ TEST_F(WordCountTest, TheManuscriptCountCountsDocumentsNotCountedYet)
     EXPECT_EQ(model->manuscriptWordCount(), 3 + 0 + 3 + 2 + 3);
     EXPECT_EQ(model->wordCountCache().value(reviewed.id), 3);
 }
+
+using ManuscriptCountTest = ProjectFixture;
+
+TEST_F(ManuscriptCountTest, OnlyDocumentsOfTheManuscriptFoldersCount)
+{
+    // Each document has as many words as the power of two in its name, so
+    // the total says exactly which were counted.
+    int power = 1;
+    const auto counted = [&](const QString &title, bool include = true, QList<BinderItem> children = {}) {
+        const QString name = title + QStringLiteral(".md");
+        writeFile(QStringLiteral("Draft/") + name, QStringLiteral("w ").repeated(power).toUtf8());
+        power *= 2;
+        BinderItem item = document(title, name, std::move(children));
+        item.includeInCompile = include;
+        return item;
+    };
+    const BinderItem scene = counted("Scene");               // 1
+    const BinderItem under = counted("Under");                // 2
+    const BinderItem top = counted("Top", true, {under});     // 4
+    const BinderItem left = counted("Left", false);           // 8: not in the compile
+    const BinderItem research = counted("Research note");     // 16
+    const BinderItem templ = counted("Template");              // 32
+    const BinderItem bib = counted("Bibliography doc");       // 64
+    const BinderItem kept = counted("Kept journal");          // 128
+    const BinderItem dropped = counted("Dropped journal");    // 256
+    const BinderItem trashed = counted("Trashed");            // 512
+    BinderItem references = document("refs", QStringLiteral("refs.bib"));
+    writeFile(QStringLiteral("Draft/refs.bib"), "@book{a, title={words here}}");
+    BinderItem journalIn = folder("Journal", {kept});
+    BinderItem journalOut = folder("Journal", {dropped});
+    journalOut.includeInCompile = false;
+    open({folder("Draft", {scene, left, references}), top, folder("Research", {research}),
+          folder("Templates", {templ}), folder("Bibliography", {bib}), journalIn, journalOut,
+          folder("Trash", {trashed})});
+    EXPECT_EQ(model->manuscriptWordCount(), 1 + 2 + 4 + 128);
+}
