@@ -54,6 +54,11 @@ public:
     // writer thread; saveManifestNow() returns with the file written (or
     // its failure told).
     void writeManifest();
+    // The opening's write of a binder a worker has just laid out (its files
+    // where its titles put them): the layout pass is not run again here.
+    void writeLaidOutManifest();
+    // How many layout passes this window's writes ran.
+    int layoutPasses() const { return m_layoutPasses; }
     void scheduleManifestSave();
     void saveManifestNow();
     void scheduleManifestWriteRetry();
@@ -116,7 +121,7 @@ private:
     };
     // The write: `atOnce` keeps it on the main thread (merging a copy
     // someone else wrote happens there).
-    void write(bool atOnce);
+    void write(bool atOnce, bool layOut = true);
     bool writesInBackground() const;
     // The bookkeeping after the disk took the bytes (or already held them).
     void finishWrite(const QByteArray &bytes, const BinderItem &writtenRoot, bool unchanged, bool versionRecorded);
@@ -165,6 +170,7 @@ private:
     bool m_reloadRequested = false;
     bool m_checkInFlight = false;
     bool m_didPruneOrphans = false;
+    int m_layoutPasses = 0;
     quint64 m_generation = 0;
     // Counts our own writes, so a check whose read began before the newest
     // one knows that what it read is already out of date.

@@ -126,6 +126,7 @@ Outcome arrange(const QString &folder, const std::atomic_bool *cancelled)
 
     if (moves.isEmpty() && journal.isEmpty()) {
         outcome.manifest = std::move(manifest);
+        outcome.laidOut = true;
         return outcome;
     }
     manifest.items = root.children;
@@ -162,6 +163,7 @@ Outcome arrange(const QString &folder, const std::atomic_bool *cancelled)
     if (!outcome.file.ok() || outcome.file.bytes != bytes.value())
         return putBack(true);
     outcome.moved = int(moves.size());
+    outcome.laidOut = true;
     outcome.asRead = manifest;
     outcome.manifest = std::move(manifest);
     return outcome;

@@ -45,6 +45,9 @@ struct Outcome {
     // Files moved; board items naming an old place follow once the board
     // is loaded.
     int moved = 0;
+    // Whether the binder of `manifest` was laid out here, its files moved
+    // where its titles put them (a cloud working copy's is not).
+    bool laidOut = false;
     QList<MovedPair> boardPairs;
     // Sentences for the window's error alert.
     QStringList errors;

@@ -93,7 +93,8 @@ private:
     void endOpening();
     void open(const QString &requestedFolder, const QString &folder, std::optional<OpeningArrangement::Outcome> arranged);
     void adopt(const QString &folder, const BoundedRead::FileContent &manifestFile, const ProjectManifest &asRead,
-               ProjectManifest manifest, const QUuid &rootID, const ManifestRepair::Outcome &repaired);
+               ProjectManifest manifest, const QUuid &rootID, const ManifestRepair::Outcome &repaired,
+               bool laidOut = false);
 
     ProjectOpeningHost &m_host;
     ManifestPersistence &m_persistence;
