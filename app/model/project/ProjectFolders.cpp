@@ -181,6 +181,9 @@ QSet<QUuid> ProjectModel::defaultExpandedFolders() const
 void ProjectModel::ensureStandardFolders()
 {
     m_compileRoleCache.clear();
+    // The folders below are placed in the index as they move: a large
+    // binder is not indexed again for them.
+    takeOfferedTreeIndex();
     const auto indexOfFolder = [this](const QString &title) -> qsizetype {
         for (qsizetype i = 0; i < m_root.children.size(); ++i) {
             const BinderItem &item = m_root.children.at(i);
@@ -202,8 +205,8 @@ void ProjectModel::ensureStandardFolders()
         // fresh one.
         const bool taken = m_root.find(fixedID).has_value();
         m_root.children.append(makeStandardFolder(taken ? QUuid::createUuid() : fixedID, title));
+        placeTopLevelItems(m_root.children.size() - 1);
         publish("root");
-        invalidateTreeIndex();
     }
     const QStringList order{QStringLiteral("Research"), QStringLiteral("Bibliography"), QStringLiteral("Templates"),
                             QStringLiteral("Trash")};
@@ -224,8 +227,8 @@ void ProjectModel::ensureStandardFolders()
         if (index < 0 || index == m_root.children.size() - 1)
             continue;
         m_root.children.append(m_root.children.takeAt(index));
+        placeTopLevelItems(index);
         publish("root");
-        invalidateTreeIndex();
     }
     // Read first: a binder whose folders all have their section type is
     // neither copied (writing through a shared tree copies it whole) nor
@@ -235,8 +238,10 @@ void ProjectModel::ensureStandardFolders()
         if (!top.isFolder || top.isPeripheryFolder() || !needsHeadingSectionTypes(top.children))
             continue;
         fillHeadingSectionTypes(m_root.children[i].children);
+        // Fields only: every item stays where the index has it.
+        m_serverRelativePathIndex.reset();
+        ++m_structureVersion;
         publish("root");
-        invalidateTreeIndex();
     }
 }
 

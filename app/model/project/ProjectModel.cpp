@@ -20,6 +20,7 @@
 #include <QThreadPool>
 #include <QTimer>
 #include <QVariantMap>
+#include <algorithm>
 #include <utility>
 
 namespace velto {
@@ -366,8 +367,44 @@ void ProjectModel::rebuildTreeIndex()
     m_lastIndexSize = m_locateIndex->size();
 }
 
+void ProjectModel::offerTreeIndex(const BinderItem &root, const QHash<QUuid, ItemLocation> &locations)
+{
+    m_offeredIndex.emplace(root, locations);
+}
+
+void ProjectModel::takeOfferedTreeIndex()
+{
+    if (!m_offeredIndex)
+        return;
+    const auto offered = std::exchange(m_offeredIndex, std::nullopt);
+    // Shared lists are the same tree: any change of it would have copied them.
+    if (m_locateIndex || offered->first.id != m_root.id || !offered->first.children.isSharedWith(m_root.children))
+        return;
+    m_locateIndex = offered->second;
+    m_lastIndexSize = m_locateIndex->size();
+}
+
+void ProjectModel::placeTopLevelItems(qsizetype from)
+{
+    // An index under way on a worker is of the tree before the move.
+    if (!m_locateIndex) {
+        invalidateTreeIndex();
+        return;
+    }
+    for (qsizetype i = std::max<qsizetype>(from, 0); i < m_root.children.size(); ++i) {
+        const QUuid key = BinderIndex::key(m_root.children.at(i).id);
+        const auto known = m_locateIndex->constFind(key);
+        // An identifier met again deeper down keeps its later place.
+        if (known == m_locateIndex->constEnd() || known->parentID == m_root.id)
+            m_locateIndex->insert(key, ItemLocation{m_root.id, i});
+    }
+    m_serverRelativePathIndex.reset();
+    ++m_structureVersion;
+}
+
 void ProjectModel::prepareTreeIndex()
 {
+    takeOfferedTreeIndex();
     if (m_locateIndex)
         return;
     if (m_indexBuilding && m_indexBuildGeneration == m_indexGeneration) {

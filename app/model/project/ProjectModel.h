@@ -161,6 +161,9 @@ public:
     std::optional<BinderItem> itemWithID(const QUuid &id);
     std::optional<ItemLocation> locateItem(const QUuid &id);
     bool isTreeIndexBuilt() const { return m_locateIndex.has_value(); }
+    // An index of `root` made elsewhere (the opening's worker): taken when
+    // the binder is still that tree, untouched, and dropped otherwise.
+    void offerTreeIndex(const BinderItem &root, const QHash<QUuid, ItemLocation> &locations);
     QString projectName() const;
 
     // ---- Tickers and group selection -------------------------------------
@@ -539,6 +542,9 @@ private:
     // The binder index, built here or on a worker; the item it names in the
     // tree as it is now.
     void prepareTreeIndex();
+    void takeOfferedTreeIndex();
+    // The index after the top-level items from `from` on changed places.
+    void placeTopLevelItems(qsizetype from);
     void takeBuiltTreeIndex(quint64 generation, QHash<QUuid, ItemLocation> locations);
     const BinderItem *indexedItem(const QUuid &id);
 
@@ -570,6 +576,7 @@ private:
     quint64 m_indexBuildGeneration = 0;
     bool m_indexBuilding = false;
     int m_unindexedLookups = 0;
+    std::optional<std::pair<BinderItem, QHash<QUuid, ItemLocation>>> m_offeredIndex;
     std::optional<QHash<QString, BinderItem>> m_serverRelativePathIndex;
     QString m_draftFolderName = QStringLiteral("Draft");
     QMap<QString, QDateTime> m_deletedIDs;

@@ -357,6 +357,11 @@ void ProjectStorage::adoptManifest(const QString &folder, const ProjectManifest 
     m_windowServices->projectOpened();
 }
 
+void ProjectStorage::offerBinderIndex(const BinderItem &root, const QHash<QUuid, ItemLocation> &index)
+{
+    model().offerTreeIndex(root, index);
+}
+
 void ProjectStorage::restoreExternalBibliographies(const QStringList &)
 {
     // The model holds the manifest's list; what of it may be read is decided there.

@@ -141,6 +141,8 @@ void ProjectOpener::open(const QString &requestedFolder, const QString &folder,
     const QString name = QFileInfo(folder).fileName();
     const QString manifestPath = QDir(folder).filePath("velto.json");
     if (arranged && arranged->manifest && arranged->asRead) {
+        if (arranged->laidOut)
+            m_host.offerBinderIndex(arranged->indexedRoot, arranged->index);
         adopt(folder, arranged->file, *arranged->asRead, std::move(*arranged->manifest), arranged->rootID,
               arranged->repaired, arranged->laidOut);
         if (!arranged->boardPairs.isEmpty())

@@ -111,3 +111,69 @@ TEST_F(BinderIndexTest, ManyLookupsBeforeTheWorkerAnswersIndexOnceHere)
     settleWorkers();
     EXPECT_EQ(model->locateItem(items.at(3).children.at(7).id), (ItemLocation{items.at(3).id, 7}));
 }
+
+namespace {
+
+// Whether the model's index puts every item where the tree has it.
+bool indexMatchesTree(ProjectModel &model)
+{
+    bool matches = true;
+    model.root().forEachDescendant([&](const BinderItem &item) {
+        matches = matches && model.locateItem(item.id) == BinderIndex::locateByWalking(model.root(), item.id);
+    });
+    return matches;
+}
+
+} // namespace
+
+TEST_F(BinderIndexTest, StandardFoldersAddedOrMovedKeepTheIndexInPlace)
+{
+    struct Case {
+        const char *name;
+        QStringList topTitles; // besides the large Draft
+    };
+    const Case cases[] = {
+        {"none present", {}},
+        {"trash in the middle", {"Trash", "Notes"}},
+        {"research first", {"Research", "Notes", "Templates"}},
+        {"all in place", {"Research", "Bibliography", "Templates", "Trash"}},
+    };
+    for (const Case &each : cases) {
+        SCOPED_TRACE(each.name);
+        QList<BinderItem> items = largeBinder(11, 1000);
+        for (const QString &title : each.topTitles)
+            items.append(folder(title, {document(title + QStringLiteral(" doc"))}));
+        open(items);
+        model->rebuildTreeIndex();
+        model->ensureStandardFolders();
+        EXPECT_TRUE(model->isTreeIndexBuilt());
+        EXPECT_TRUE(indexMatchesTree(*model));
+        QStringList last;
+        for (qsizetype i = model->root().children.size() - 3; i < model->root().children.size(); ++i)
+            last.append(model->root().children.at(i).title);
+        EXPECT_TRUE(last.endsWith(QStringLiteral("Templates")) || last.endsWith(QStringLiteral("Trash")));
+    }
+}
+
+TEST_F(BinderIndexTest, AnIndexOfferedForTheBinderIsTakenOnlyWhileTheBinderIsThatTree)
+{
+    const QList<BinderItem> items = largeBinder(12, 1000);
+    open(items);
+    const BinderItem root = model->root();
+    model->offerTreeIndex(root, BinderIndex::build(root));
+    EXPECT_EQ(model->locateItem(items.at(5).children.at(9).id), (ItemLocation{items.at(5).id, 9}));
+    EXPECT_TRUE(model->isTreeIndexBuilt());
+
+    // Offered for the tree as it was before a move: the move stands.
+    open(items);
+    const BinderItem before = model->root();
+    BinderItem moved = model->root();
+    const BinderItem scene = moved.children[0].children.takeFirst();
+    moved.children[1].children.append(scene);
+    model->setRoot(moved);
+    model->offerTreeIndex(before, BinderIndex::build(before));
+    EXPECT_EQ(model->locateItem(scene.id), (ItemLocation{items.at(1).id, 1000}));
+    EXPECT_FALSE(model->isTreeIndexBuilt());
+    settleWorkers();
+    EXPECT_TRUE(indexMatchesTree(*model));
+}
