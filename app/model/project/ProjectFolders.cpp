@@ -1,6 +1,7 @@
 // Folder expansion and outline collapse state, the standard top-level
 // folders and the compile role of items.
 #include "app/model/project/ProjectModel.h"
+#include "app/model/project/BinderIndex.h"
 #include "app/model/project/CompileFolders.h"
 
 #include "app/model/core/Preferences.h"
@@ -203,7 +204,8 @@ void ProjectModel::ensureStandardFolders()
         // Identifiers stay unique: an item already carrying the fixed
         // identifier (under another title) makes the new folder take a
         // fresh one.
-        const bool taken = m_root.find(fixedID).has_value();
+        const bool taken = m_locateIndex ? m_locateIndex->contains(BinderIndex::key(fixedID))
+                                         : m_root.find(fixedID).has_value();
         m_root.children.append(makeStandardFolder(taken ? QUuid::createUuid() : fixedID, title));
         placeTopLevelItems(m_root.children.size() - 1);
         publish("root");

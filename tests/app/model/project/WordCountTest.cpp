@@ -1,5 +1,8 @@
 #include "tests/app/support/ProjectModelTestSupport.h"
 
+#include <QSemaphore>
+#include <QThreadPool>
+
 using namespace velto;
 using namespace velto::testing;
 
@@ -207,4 +210,38 @@ TEST_F(ManuscriptCountTest, OnlyDocumentsOfTheManuscriptFoldersCount)
           folder("Templates", {templ}), folder("Bibliography", {bib}), journalIn, journalOut,
           folder("Trash", {trashed})});
     EXPECT_EQ(model->manuscriptWordCount(), 1 + 2 + 4 + 128);
+}
+
+TEST_F(ManuscriptCountTest, AWarmPassOverALargeBinderCountsTheBinderAsItIsWhenItsWalkComesBack)
+{
+    for (const bool editedMeanwhile : {false, true}) {
+        SCOPED_TRACE(editedMeanwhile ? "a document added while the walk ran" : "nothing changed meanwhile");
+        QList<BinderItem> scenes;
+        for (int i = 0; i < 12000; ++i)
+            scenes.append(document(QStringLiteral("Scene %1").arg(i)));
+        scenes[7].fileName = QStringLiteral("seven.md");
+        writeFile(QStringLiteral("Draft/seven.md"), "one two three");
+        writeFile(QStringLiteral("Draft/added.md"), "four five");
+        open({folder("Draft", scenes)});
+
+        // The walk waits for a worker until the writer's edit is in.
+        QThreadPool &pool = *QThreadPool::globalInstance();
+        QSemaphore gate;
+        const int blockers = pool.maxThreadCount();
+        for (int i = 0; i < blockers; ++i)
+            pool.start([&gate] { gate.acquire(); });
+        bool done = false;
+        model->scheduleWordCountWarm([&done] { done = true; }, 0);
+        QCoreApplication::processEvents();
+        const BinderItem added = document("Added", QStringLiteral("added.md"));
+        if (editedMeanwhile) {
+            BinderItem root = model->root();
+            root.children[0].children.append(added);
+            model->setRoot(root);
+        }
+        gate.release(blockers);
+        ASSERT_TRUE(waitUntil([&] { return done; }, 60000));
+        EXPECT_EQ(model->wordCountCache().value(scenes[7].id), 3);
+        EXPECT_EQ(model->wordCountCache().value(added.id, -1), editedMeanwhile ? 2 : -1);
+    }
 }
