@@ -145,6 +145,14 @@ void ManifestPersistence::writeManifest()
     write(false);
 }
 
+void ManifestPersistence::whenWritesSettle(std::function<void()> then)
+{
+    if (m_writer.busy())
+        m_afterWrites.append(std::move(then));
+    else
+        then();
+}
+
 void ManifestPersistence::writeLaidOutManifest()
 {
     write(false, false);

@@ -14,7 +14,9 @@
 #include <QMap>
 #include <QObject>
 #include <QString>
+#include <functional>
 #include <optional>
+#include <utility>
 
 namespace velto {
 
@@ -65,6 +67,10 @@ public:
     // Waits for the writes given to the writer thread and takes their
     // outcomes, as if they had been written at once.
     void settleWrites() { m_writer.settle(); }
+    // Runs `then` once the writes given to the writer thread have reached
+    // the disk (or failed), at once when there are none: the window goes
+    // on meanwhile.
+    void whenWritesSettle(std::function<void()> then);
     // Writes of a manifest of at least `bytes` bytes go to the writer thread.
     void setBackgroundWriteThreshold(qsizetype bytes) { m_backgroundFromBytes = bytes; }
 
@@ -219,7 +225,13 @@ private:
     // Writes large manifests and the version history's copies one at a
     // time, in order; it finishes what it was given before the persistence
     // goes.
-    ManifestWriter m_writer{[this](const ManifestWriteOutcome &outcome) { takeOutcome(outcome); }};
+    ManifestWriter m_writer{[this](const ManifestWriteOutcome &outcome) {
+        takeOutcome(outcome);
+        if (!m_writer.busy())
+            for (const std::function<void()> &then : std::exchange(m_afterWrites, {}))
+                then();
+    }};
+    QList<std::function<void()>> m_afterWrites;
 };
 
 // True when the bytes hold a sealed (end-to-end encrypted) manifest: a JSON
