@@ -1,6 +1,8 @@
 // Folder expansion and outline collapse state, the standard top-level
 // folders and the compile role of items.
 #include "app/model/project/ProjectModel.h"
+#include "app/model/project/BinderIndex.h"
+#include "app/model/project/CompileFolders.h"
 
 #include "app/model/core/Preferences.h"
 #include "app/model/project/ProjectPaths.h"
@@ -180,6 +182,9 @@ QSet<QUuid> ProjectModel::defaultExpandedFolders() const
 void ProjectModel::ensureStandardFolders()
 {
     m_compileRoleCache.clear();
+    // The folders below are placed in the index as they move: a large
+    // binder is not indexed again for them.
+    takeOfferedTreeIndex();
     const auto indexOfFolder = [this](const QString &title) -> qsizetype {
         for (qsizetype i = 0; i < m_root.children.size(); ++i) {
             const BinderItem &item = m_root.children.at(i);
@@ -199,10 +204,11 @@ void ProjectModel::ensureStandardFolders()
         // Identifiers stay unique: an item already carrying the fixed
         // identifier (under another title) makes the new folder take a
         // fresh one.
-        const bool taken = m_root.find(fixedID).has_value();
+        const bool taken = m_locateIndex ? m_locateIndex->contains(BinderIndex::key(fixedID))
+                                         : m_root.find(fixedID).has_value();
         m_root.children.append(makeStandardFolder(taken ? QUuid::createUuid() : fixedID, title));
+        placeTopLevelItems(m_root.children.size() - 1);
         publish("root");
-        invalidateTreeIndex();
     }
     const QStringList order{QStringLiteral("Research"), QStringLiteral("Bibliography"), QStringLiteral("Templates"),
                             QStringLiteral("Trash")};
@@ -223,8 +229,8 @@ void ProjectModel::ensureStandardFolders()
         if (index < 0 || index == m_root.children.size() - 1)
             continue;
         m_root.children.append(m_root.children.takeAt(index));
+        placeTopLevelItems(index);
         publish("root");
-        invalidateTreeIndex();
     }
     // Read first: a binder whose folders all have their section type is
     // neither copied (writing through a shared tree copies it whole) nor
@@ -234,8 +240,10 @@ void ProjectModel::ensureStandardFolders()
         if (!top.isFolder || top.isPeripheryFolder() || !needsHeadingSectionTypes(top.children))
             continue;
         fillHeadingSectionTypes(m_root.children[i].children);
+        // Fields only: every item stays where the index has it.
+        m_serverRelativePathIndex.reset();
+        ++m_structureVersion;
         publish("root");
-        invalidateTreeIndex();
     }
 }
 
@@ -277,12 +285,7 @@ bool ProjectModel::computeCompileRole(const QUuid &id)
     if (!item || item->isResource || item->isBib())
         return false;
     for (const BinderItem &top : m_root.children) {
-        if (!top.isFolder)
-            continue;
-        const bool special = top.title == QLatin1String("Research") || top.title == QLatin1String("Bibliography")
-            || top.title == QLatin1String("Templates")
-            || (top.title == QLatin1String("Journal") && !top.includeInCompile);
-        if (special && top.find(id))
+        if (isOutsideCompileFolder(top) && top.find(id))
             return false;
     }
     return true;

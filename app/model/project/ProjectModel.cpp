@@ -1,4 +1,5 @@
 #include "app/model/project/ProjectModel.h"
+#include "app/model/project/BinderIndex.h"
 #include "app/model/review/ProjectReview.h"
 
 #include "app/model/board/ProjectBoardSession.h"
@@ -13,34 +14,18 @@
 #include "VeltoCore/foundation/Clock.h"
 #include "VeltoCore/foundation/SeededHash.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
+#include <QPointer>
+#include <QThreadPool>
 #include <QTimer>
 #include <QVariantMap>
+#include <algorithm>
 #include <utility>
 
 namespace velto {
 
 namespace {
-
-// The binder index's key for an identifier. Qt's qHash(QUuid) folds the
-// identifier's words together with XOR and XORs its seed in last, so
-// identifiers a manifest chose to fold alike share one bucket of a QHash
-// under every seed, and each lookup walks all of them. The index keeps
-// each identifier XORed, in all 128 bits, with a keyed hash of itself under
-// the process's secret: the folds spread, and two identifiers meet only if
-// they agree in all 128 bits after it.
-QUuid indexKey(const QUuid &id)
-{
-    const size_t high = qHash(IdKey(id), 0x51ED);
-    const size_t low = qHash(IdKey(id), 0xC0FFEE);
-    QUuid key = id;
-    key.data1 ^= uint(high);
-    key.data2 ^= ushort(high >> 32);
-    key.data3 ^= ushort(high >> 48);
-    for (int i = 0; i < 8; ++i)
-        key.data4[i] ^= uchar(low >> (8 * i));
-    return key;
-}
 
 BinderItem makeRoot()
 {
@@ -276,12 +261,12 @@ bool ProjectModel::mutateItem(const QUuid &id, const std::function<void(BinderIt
     // keeps the binder's index: the item is reached through it and only its
     // entry and its ancestors' change, so a keystroke does not cost a pass
     // over the whole binder.
-    if (m_treeIndex && m_locateIndex) {
+    if (m_locateIndex) {
         QList<qsizetype> path;
         QList<QUuid> chain{id};
         bool reached = true;
         for (QUuid at = id; reached && at != m_root.id;) {
-            const auto location = m_locateIndex->constFind(indexKey(at));
+            const auto location = m_locateIndex->constFind(BinderIndex::key(at));
             reached = location != m_locateIndex->constEnd() && path.size() <= m_locateIndex->size();
             if (reached) {
                 path.prepend(location->index);
@@ -304,8 +289,7 @@ bool ProjectModel::mutateItem(const QUuid &id, const std::function<void(BinderIt
                 // The edit reached the tree's shape: everything is looked up again.
                 invalidateTreeIndex();
             } else {
-                for (const BinderItem *each : std::as_const(nodes))
-                    m_treeIndex->insert(indexKey(each->id), *each);
+                // Positions are all the index holds: they stand.
                 m_serverRelativePathIndex.reset();
                 ++m_structureVersion;
             }
@@ -343,13 +327,24 @@ QSet<QUuid> ProjectModel::deletedItemIDs() const
 
 QSet<QUuid> ProjectModel::existingItemIDs(const QSet<QUuid> &ids)
 {
-    if (!m_treeIndex)
-        rebuildTreeIndex();
     QSet<QUuid> existing;
-    for (const QUuid &id : ids) {
-        if (m_treeIndex->contains(indexKey(id)))
-            existing.insert(id);
+    if (ids.isEmpty())
+        return existing;
+    prepareTreeIndex();
+    if (m_locateIndex) {
+        for (const QUuid &id : ids) {
+            if (id == m_root.id || m_locateIndex->contains(BinderIndex::key(id)))
+                existing.insert(id);
+        }
+        return existing;
     }
+    // One walk answers them all while the index is being built.
+    if (ids.contains(m_root.id))
+        existing.insert(m_root.id);
+    BinderItem::forEachInPreorder(m_root.children, [&](const BinderItem &item) {
+        if (ids.contains(item.id))
+            existing.insert(item.id);
+    });
     return existing;
 }
 
@@ -358,58 +353,132 @@ QSet<QUuid> ProjectModel::existingItemIDs(const QSet<QUuid> &ids)
 
 void ProjectModel::invalidateTreeIndex()
 {
-    m_treeIndex.reset();
     m_locateIndex.reset();
     m_serverRelativePathIndex.reset();
     ++m_structureVersion;
+    ++m_indexGeneration;
 }
 
 void ProjectModel::rebuildTreeIndex()
 {
-    QHash<QUuid, BinderItem> tree;
-    QHash<QUuid, ItemLocation> locate;
     // Sized as the binder was last time: a binder of thousands is indexed
-    // without its tables growing step by step.
-    tree.reserve(m_lastIndexSize);
-    locate.reserve(m_lastIndexSize);
-    // Pre-order with an explicit stack, so a deep binder cannot exhaust the
-    // call stack; a later duplicate in pre-order replaces an earlier one in
-    // both tables.
-    struct Frame {
-        const BinderItem *node;
-        QUuid parentID;
-        qsizetype index;
-    };
-    QList<Frame> stack{{&m_root, QUuid(), -1}};
-    while (!stack.isEmpty()) {
-        const Frame frame = stack.takeLast();
-        if (frame.index >= 0)
-            locate.insert(indexKey(frame.node->id), ItemLocation{frame.parentID, frame.index});
-        tree.insert(indexKey(frame.node->id), *frame.node);
-        const QList<BinderItem> &children = frame.node->children;
-        for (qsizetype i = children.size() - 1; i >= 0; --i)
-            stack.append(Frame{&children.at(i), frame.node->id, i});
+    // without its table growing step by step.
+    m_locateIndex = BinderIndex::build(m_root, m_lastIndexSize);
+    m_lastIndexSize = m_locateIndex->size();
+}
+
+void ProjectModel::offerTreeIndex(const BinderItem &root, const QHash<QUuid, ItemLocation> &locations)
+{
+    m_offeredIndex.emplace(root, locations);
+}
+
+void ProjectModel::takeOfferedTreeIndex()
+{
+    if (!m_offeredIndex)
+        return;
+    const auto offered = std::exchange(m_offeredIndex, std::nullopt);
+    // Shared lists are the same tree: any change of it would have copied them.
+    if (m_locateIndex || offered->first.id != m_root.id || !offered->first.children.isSharedWith(m_root.children))
+        return;
+    m_locateIndex = offered->second;
+    m_lastIndexSize = m_locateIndex->size();
+}
+
+void ProjectModel::placeTopLevelItems(qsizetype from)
+{
+    // An index under way on a worker is of the tree before the move.
+    if (!m_locateIndex) {
+        invalidateTreeIndex();
+        return;
     }
-    m_lastIndexSize = tree.size();
-    m_treeIndex = std::move(tree);
-    m_locateIndex = std::move(locate);
+    for (qsizetype i = std::max<qsizetype>(from, 0); i < m_root.children.size(); ++i) {
+        const QUuid key = BinderIndex::key(m_root.children.at(i).id);
+        const auto known = m_locateIndex->constFind(key);
+        // An identifier met again deeper down keeps its later place.
+        if (known == m_locateIndex->constEnd() || known->parentID == m_root.id)
+            m_locateIndex->insert(key, ItemLocation{m_root.id, i});
+    }
+    m_serverRelativePathIndex.reset();
+    ++m_structureVersion;
+}
+
+void ProjectModel::prepareTreeIndex()
+{
+    takeOfferedTreeIndex();
+    if (m_locateIndex)
+        return;
+    if (m_indexBuilding && m_indexBuildGeneration == m_indexGeneration) {
+        // A few lookups are answered by walking the tree meanwhile; a pass
+        // that asks for many would walk it each time, so it waits for the
+        // index instead.
+        if (++m_unindexedLookups > maxUnindexedLookups)
+            rebuildTreeIndex();
+        return;
+    }
+    if (!BinderIndex::holdsMoreThan(m_root, backgroundIndexFromItems)) {
+        rebuildTreeIndex();
+        return;
+    }
+    // A large binder is indexed on a worker, over a copy of the tree as it
+    // is now: a change of the tree's shape meanwhile makes that index moot,
+    // and it is dropped when it comes.
+    m_indexBuilding = true;
+    m_indexBuildGeneration = m_indexGeneration;
+    m_unindexedLookups = 0;
+    const QPointer<ProjectModel> self(this);
+    const quint64 generation = m_indexGeneration;
+    const qsizetype expected = m_lastIndexSize;
+    QThreadPool::globalInstance()->start([self, generation, expected, snapshot = m_root] {
+        auto built = std::make_shared<BinderIndex::Locations>(BinderIndex::build(snapshot, expected));
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [self, generation, built] {
+                if (self)
+                    self->takeBuiltTreeIndex(generation, std::move(*built));
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void ProjectModel::takeBuiltTreeIndex(quint64 generation, BinderIndex::Locations locations)
+{
+    if (generation == m_indexBuildGeneration)
+        m_indexBuilding = false;
+    if (generation != m_indexGeneration || m_locateIndex)
+        return;
+    m_lastIndexSize = locations.size();
+    m_locateIndex = std::move(locations);
+}
+
+const BinderItem *ProjectModel::indexedItem(const QUuid &id)
+{
+    prepareTreeIndex();
+    if (m_locateIndex) {
+        bool stale = false;
+        if (const BinderItem *item = BinderIndex::reach(m_root, *m_locateIndex, id, &stale))
+            return item;
+        if (!stale)
+            return nullptr;
+        // The tree changed without the index hearing of it: the next
+        // lookup indexes it again, this one walks it.
+        m_locateIndex.reset();
+    }
+    return BinderIndex::findByWalking(m_root, id);
 }
 
 std::optional<BinderItem> ProjectModel::itemWithID(const QUuid &id)
 {
-    if (!m_treeIndex)
-        rebuildTreeIndex();
-    const auto it = m_treeIndex->constFind(indexKey(id));
-    if (it == m_treeIndex->constEnd() || it->id != id)
-        return std::nullopt;
-    return *it;
+    if (const BinderItem *item = indexedItem(id))
+        return *item;
+    return std::nullopt;
 }
 
 std::optional<ItemLocation> ProjectModel::locateItem(const QUuid &id)
 {
+    prepareTreeIndex();
     if (!m_locateIndex)
-        rebuildTreeIndex();
-    const auto it = m_locateIndex->constFind(indexKey(id));
+        return BinderIndex::locateByWalking(m_root, id);
+    const auto it = m_locateIndex->constFind(BinderIndex::key(id));
     if (it == m_locateIndex->constEnd())
         return std::nullopt;
     return *it;

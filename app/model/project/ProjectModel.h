@@ -160,7 +160,10 @@ public:
     void rebuildTreeIndex();
     std::optional<BinderItem> itemWithID(const QUuid &id);
     std::optional<ItemLocation> locateItem(const QUuid &id);
-    bool isTreeIndexBuilt() const { return m_treeIndex.has_value(); }
+    bool isTreeIndexBuilt() const { return m_locateIndex.has_value(); }
+    // An index of `root` made elsewhere (the opening's worker): taken when
+    // the binder is still that tree, untouched, and dropped otherwise.
+    void offerTreeIndex(const BinderItem &root, const QHash<QUuid, ItemLocation> &locations);
     QString projectName() const;
 
     // ---- Tickers and group selection -------------------------------------
@@ -536,6 +539,14 @@ private:
     void installObservers();
     void keepEditWithoutItem(const QUuid &id, const QString &text);
     std::optional<QUuid> openingSelection(const QList<BinderItem> &manifestItems);
+    // The binder index, built here or on a worker; the item it names in the
+    // tree as it is now.
+    void prepareTreeIndex();
+    void takeOfferedTreeIndex();
+    // The index after the top-level items from `from` on changed places.
+    void placeTopLevelItems(qsizetype from);
+    void takeBuiltTreeIndex(quint64 generation, QHash<QUuid, ItemLocation> locations);
+    const BinderItem *indexedItem(const QUuid &id);
 
     // Collaborators.
     Preferences *m_preferences = nullptr;
@@ -555,9 +566,17 @@ private:
     QString m_singleFileURL;
     BinderItem m_root;
     quint64 m_structureVersion = 0;
-    std::optional<QHash<QUuid, BinderItem>> m_treeIndex;
-    qsizetype m_lastIndexSize = 0;
+    // The binder index: where each item sits. A large binder's is built on
+    // a worker (see prepareTreeIndex); lookups walk the tree until it comes.
+    static constexpr qsizetype backgroundIndexFromItems = 10000;
+    static constexpr int maxUnindexedLookups = 8;
     std::optional<QHash<QUuid, ItemLocation>> m_locateIndex;
+    qsizetype m_lastIndexSize = 0;
+    quint64 m_indexGeneration = 0;
+    quint64 m_indexBuildGeneration = 0;
+    bool m_indexBuilding = false;
+    int m_unindexedLookups = 0;
+    std::optional<std::pair<BinderItem, QHash<QUuid, ItemLocation>>> m_offeredIndex;
     std::optional<QHash<QString, BinderItem>> m_serverRelativePathIndex;
     QString m_draftFolderName = QStringLiteral("Draft");
     QMap<QString, QDateTime> m_deletedIDs;

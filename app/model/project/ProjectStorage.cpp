@@ -342,9 +342,16 @@ void ProjectStorage::resetForOpening()
 void ProjectStorage::startProjectServices()
 {
     // The sync service starts from the manifest on disk: the opening's own
-    // write lands first.
-    m_persistence->settleWrites();
-    model().syncHost().startServerSync();
+    // write lands first. The window does not wait for it (a manifest of a
+    // hundred thousand items takes the writer thread seconds).
+    const quint64 generation = model().projectOpenGeneration();
+    const QString folder = model().projectURL();
+    QPointer<ProjectStorage> self(this);
+    m_persistence->whenWritesSettle([self, generation, folder] {
+        if (self && !self->m_closed && self->model().projectOpenGeneration() == generation
+            && self->model().projectURL() == folder)
+            self->model().syncHost().startServerSync();
+    });
 }
 
 void ProjectStorage::adoptManifest(const QString &folder, const ProjectManifest &manifest, const QUuid &rootID)
@@ -357,6 +364,11 @@ void ProjectStorage::adoptManifest(const QString &folder, const ProjectManifest 
 
     m_closed = false;
     m_windowServices->projectOpened();
+}
+
+void ProjectStorage::offerBinderIndex(const BinderItem &root, const QHash<QUuid, ItemLocation> &index)
+{
+    model().offerTreeIndex(root, index);
 }
 
 void ProjectStorage::restoreExternalBibliographies(const QStringList &)

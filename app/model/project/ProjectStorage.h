@@ -83,6 +83,7 @@ public:
     void resetForOpening() override;
     void startProjectServices() override;
     void adoptManifest(const QString &folder, const ProjectManifest &manifest, const QUuid &rootID) override;
+    void offerBinderIndex(const BinderItem &root, const QHash<QUuid, ItemLocation> &index) override;
     void restoreExternalBibliographies(const QStringList &files) override;
     void showNotice(const QString &text, const QString &systemImage) override;
 

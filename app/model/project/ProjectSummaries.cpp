@@ -1,6 +1,7 @@
 // The document summary cache of the open project and its background pass.
 #include "app/model/project/ProjectModel.h"
 
+#include "app/model/project/BinderIndex.h"
 #include "app/model/project/DocumentSummaryCache.h"
 #include "app/model/project/ProjectPaths.h"
 
@@ -150,56 +151,161 @@ void ProjectModel::finishWordCountWarm(quint64 generation)
         completion();
 }
 
+namespace {
+
+// What the warm pass learns from one walk of the binder: the documents that
+// exist, those it reads, the open ones (counted from their text) and those
+// naming their file by an absolute path (resolved by the model).
+struct WarmWalk {
+    IdSet live;
+    QList<DocumentSummaryTarget> targets;
+    QList<QUuid> open;
+    QList<BinderItem> absolute;
+    // Left alone because the caches held them, kept when the walk runs on
+    // a copy of the caches (which may lose them meanwhile): identifier and
+    // file name.
+    QList<std::pair<QUuid, QString>> skipped;
+};
+
+// Reads only what it is given, so a copy of the binder and of the caches
+// can be walked on a worker.
+WarmWalk walkForWarm(const QList<BinderItem> &items, bool whole, const IdTable<int> &counts,
+                     const IdTable<PersistedDocumentSummary> &summaries, const std::function<bool(const QUuid &)> &isOpen,
+                     bool keepSkipped = false)
+{
+    WarmWalk walk; // identifiers chosen to collide must not make this quadratic
+    forEachItem(items, [&](const BinderItem &item) {
+        if (item.isFolder || item.isResource)
+            return;
+        walk.live.insert(item.id);
+        // A document counted and summarised already is left alone (its own
+        // change notices drop what it changes): confining every path again
+        // would cost the window milliseconds per thousand documents.
+        if (!whole && counts.contains(item.id) && summaries.contains(item.id)) {
+            if (keepSkipped)
+                walk.skipped.append({item.id, item.fileName.value_or(QString())});
+            return;
+        }
+        if (isOpen(item.id)) {
+            walk.open.append(item.id);
+            return;
+        }
+        // A name inside the project is confined on the worker, as it reads
+        // (a hundred thousand names took the window seconds); only an
+        // absolute one is resolved by the model. A relative path marks a name.
+        if (!item.fileName || item.fileName->isEmpty())
+            return;
+        if (item.fileName->startsWith(u'/')) {
+            walk.absolute.append(item);
+            return;
+        }
+        const auto cached = summaries.constFind(item.id);
+        walk.targets.append(DocumentSummaryTarget{item.id, *item.fileName,
+                                                  cached != summaries.constEnd() ? std::optional(*cached) : std::nullopt});
+    });
+    return walk;
+}
+
+// From this many items on, the warm pass walks the binder on a worker.
+constexpr qsizetype workerWalkFromItems = 10000;
+
+} // namespace
+
 void ProjectModel::warmDocumentSummaries(quint64 generation, const QString &projectURL)
 {
     if (m_projectOpenGeneration != generation || m_projectURL != projectURL) {
         finishWordCountWarm(generation);
         return;
     }
-    IdSet live; // identifiers chosen to collide must not make this quadratic
-    QList<DocumentSummaryTarget> targets;
     const bool whole = m_wordCountWarmWhole;
-    forEachItem(m_root.children, [&](const BinderItem &item) {
-        if (item.isFolder || item.isResource)
-            return;
-        live.insert(item.id);
-        // A document counted and summarised already is left alone (its own
-        // change notices drop what it changes): confining every path again
-        // would cost the window milliseconds per thousand documents.
-        if (!whole && m_wordCountCache.contains(item.id) && m_documentSummaryCache.contains(item.id))
-            return;
-        if (m_documents->isOpen(item.id)) {
+    // Takes the walk over the binder as it is now.
+    const auto proceed = [this, generation, projectURL](WarmWalk walk) {
+        for (const QUuid &id : std::as_const(walk.open)) {
             // An open document counts its text, which the file may not hold
             // yet: the session's first count must include it as it is.
-            (void)openTextWordCount(item.id);
+            (void)openTextWordCount(id);
+        }
+        for (const BinderItem &item : std::as_const(walk.absolute)) {
+            const QString path = fileURL(item);
+            if (path.isEmpty())
+                continue;
+            const auto cached = m_documentSummaryCache.constFind(item.id);
+            walk.targets.append(DocumentSummaryTarget{
+                item.id, path, cached != m_documentSummaryCache.constEnd() ? std::optional(*cached) : std::nullopt});
+        }
+        const IdSet &live = walk.live;
+        auto *task = static_cast<WarmTask *>(m_wordCountWarmTask.data());
+        if (m_documentSummaryCache.removeIf([&](const auto &it) { return !live.contains(it.key().id); }) > 0 && task)
+            task->cacheChanged = true;
+        m_wordCountCache.removeIf([&](const auto &it) { return !live.contains(it.key().id); });
+        m_manuscriptCount.reset();
+        m_countsFromFiles.removeIf([&](const IdKey &id) { return !live.contains(id); });
+        if (walk.targets.isEmpty()) {
+            if (task && task->cacheChanged)
+                saveDocumentSummaryCache();
+            finishWordCountWarm(generation);
             return;
         }
-        // A name inside the project is confined on the worker, as it reads
-        // (a hundred thousand names took the window seconds); only an
-        // absolute one is resolved here. A relative path marks a name.
-        if (!item.fileName || item.fileName->isEmpty())
-            return;
-        const QString path = item.fileName->startsWith(u'/') ? fileURL(item) : *item.fileName;
-        if (path.isEmpty())
-            return;
-        const auto cached = m_documentSummaryCache.constFind(item.id);
-        targets.append(DocumentSummaryTarget{
-            item.id, path,
-            cached != m_documentSummaryCache.constEnd() ? std::optional(*cached) : std::nullopt});
-    });
-    auto *task = static_cast<WarmTask *>(m_wordCountWarmTask.data());
-    if (m_documentSummaryCache.removeIf([&](const auto &it) { return !live.contains(it.key().id); }) > 0 && task)
-        task->cacheChanged = true;
-    m_wordCountCache.removeIf([&](const auto &it) { return !live.contains(it.key().id); });
-    m_manuscriptCount.reset();
-    m_countsFromFiles.removeIf([&](const IdKey &id) { return !live.contains(id); });
-    if (targets.isEmpty()) {
-        if (task && task->cacheChanged)
-            saveDocumentSummaryCache();
-        finishWordCountWarm(generation);
+        runWarmBatches(generation, projectURL, std::move(walk.targets), 0);
+    };
+    const auto openHere = [this](const QUuid &id) { return m_documents->isOpen(id); };
+    if (!BinderIndex::holdsMoreThan(m_root, workerWalkFromItems)) {
+        proceed(walkForWarm(m_root.children, whole, m_wordCountCache, m_documentSummaryCache, openHere));
         return;
     }
-    runWarmBatches(generation, projectURL, std::move(targets), 0);
+    // A large binder is walked on a worker, over copies of the binder and
+    // the caches as they are now; the walk is taken only while the binder is
+    // still that tree (any change copies its lists), and taken again here
+    // otherwise.
+    const QList<QUuid> openIDs = m_documents->openIDs();
+    const QSet<QUuid> open(openIDs.cbegin(), openIDs.cend());
+    const QList<BinderItem> items = m_root.children;
+    const QPointer<ProjectModel> self(this);
+    const auto cancelled = m_wordCountWarmTask ? static_cast<WarmTask *>(m_wordCountWarmTask.data())->cancelled
+                                               : std::make_shared<std::atomic_bool>(false);
+    QThreadPool::globalInstance()->start([self, cancelled, proceed, openHere, items, whole, open,
+                                          counts = m_wordCountCache, summaries = m_documentSummaryCache,
+                                          generation] {
+        auto walk = std::make_shared<WarmWalk>(walkForWarm(
+            items, whole, counts, summaries, [&open](const QUuid &id) { return open.contains(id); }, true));
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [self, cancelled, proceed, openHere, items, whole, walk, generation, counts, summaries] {
+                if (!self || cancelled->load())
+                    return;
+                if (self->m_projectOpenGeneration != generation) {
+                    self->finishWordCountWarm(generation);
+                    return;
+                }
+                if (!self->m_root.children.isSharedWith(items) || self->m_wordCountWarmWhole != whole) {
+                    proceed(walkForWarm(self->m_root.children, self->m_wordCountWarmWhole, self->m_wordCountCache,
+                                        self->m_documentSummaryCache, openHere));
+                    return;
+                }
+                // A document the caches dropped meanwhile is read as well.
+                if (!self->m_wordCountCache.isSharedWith(counts)
+                    || !self->m_documentSummaryCache.isSharedWith(summaries)) {
+                    for (const auto &[id, name] : std::as_const(walk->skipped)) {
+                        if (self->m_wordCountCache.contains(id) && self->m_documentSummaryCache.contains(id))
+                            continue;
+                        if (!name.isEmpty() && !name.startsWith(u'/'))
+                            walk->targets.append(DocumentSummaryTarget{id, name, std::nullopt});
+                        else if (const std::optional<BinderItem> item = self->itemWithID(id))
+                            walk->absolute.append(*item);
+                    }
+                }
+                walk->skipped.clear();
+                // Opened meanwhile: counted from its text.
+                walk->targets.removeIf([&](const DocumentSummaryTarget &target) {
+                    if (!self->m_documents->isOpen(target.id))
+                        return false;
+                    walk->open.append(target.id);
+                    return true;
+                });
+                proceed(std::move(*walk));
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 // One worker summarises the documents from `start` on, batch after batch,

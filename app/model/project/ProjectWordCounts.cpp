@@ -1,6 +1,7 @@
 // Word counts of documents and folders, and the binder queries behind the
 // selection commands.
 #include "app/model/project/ProjectModel.h"
+#include "app/model/project/CompileFolders.h"
 
 #include "app/model/project/FileDocuments.h"
 #include "app/model/project/WordCounting.h"
@@ -123,16 +124,26 @@ int ProjectModel::manuscriptWordCount()
         return m_manuscriptCount->total;
     int total = 0;
     // The binder is read where it stands: counting a document reads no item
-    // of it and changes none.
+    // of it and changes none. One walk: whether a document belongs to the
+    // manuscript follows from the top-level folder it sits in, so no
+    // document is looked up again (a binder of a hundred thousand took the
+    // window a second that way).
     const BinderItem root = m_root;
-    root.forEachDescendant([&](const BinderItem &item) {
-        if (!isDocument(item) || !item.includeInCompile || !cachedCompileRole(item.id) || isInTrash(item.id))
+    const std::optional<BinderItem> trash = trashFolder();
+    const auto count = [&](const BinderItem &item) {
+        if (!isDocument(item) || !item.includeInCompile || item.isBib())
             return;
         // A document not counted yet is counted now (and cached), so the
         // manuscript's count never leaves one out.
         const auto it = m_wordCountCache.constFind(item.id);
         total += it != m_wordCountCache.constEnd() ? *it : wordCount(item.id).value_or(0);
-    });
+    };
+    for (const BinderItem &top : root.children) {
+        if ((trash && top.id == trash->id) || isOutsideCompileFolder(top))
+            continue;
+        count(top);
+        BinderItem::forEachInPreorder(top.children, count);
+    }
     m_manuscriptCount = ManuscriptCount{tick, m_structureVersion, m_wordCountCache.size(), m_root.children.constData(), total};
     return total;
 }

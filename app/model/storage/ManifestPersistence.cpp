@@ -145,12 +145,25 @@ void ManifestPersistence::writeManifest()
     write(false);
 }
 
+void ManifestPersistence::whenWritesSettle(std::function<void()> then)
+{
+    if (m_writer.busy())
+        m_afterWrites.append(std::move(then));
+    else
+        then();
+}
+
+void ManifestPersistence::writeLaidOutManifest()
+{
+    write(false, false);
+}
+
 bool ManifestPersistence::writesInBackground() const
 {
     return m_manifestSize >= m_backgroundFromBytes && !m_host.syncsWithServer();
 }
 
-void ManifestPersistence::write(bool atOnce)
+void ManifestPersistence::write(bool atOnce, bool layOut)
 {
     // A window without a project folder (a single file, the empty window)
     // has no manifest, and its binder must not take the standard folders.
@@ -170,7 +183,10 @@ void ManifestPersistence::write(bool atOnce)
     // orphan pass for every file the binder names.
     ProjectFolderScan scan(m_host.projectFolder(), {QStringLiteral("Draft"), QStringLiteral("Content")});
     LayoutJournal journal;
-    const QList<MovedDocument> moves = normalizeFolderLayout(journal, scan);
+    // A binder of a hundred thousand items takes the pass a third of a
+    // second: a binder laid out by the opening's worker is not walked again.
+    const QList<MovedDocument> moves = layOut ? normalizeFolderLayout(journal, scan) : QList<MovedDocument>();
+    m_layoutPasses += layOut ? 1 : 0;
     for (const MovedDocument &move : moves)
         m_pendingMoves.insert(move.from, move);
 

@@ -14,7 +14,9 @@
 #include <QMap>
 #include <QObject>
 #include <QString>
+#include <functional>
 #include <optional>
+#include <utility>
 
 namespace velto {
 
@@ -54,12 +56,21 @@ public:
     // writer thread; saveManifestNow() returns with the file written (or
     // its failure told).
     void writeManifest();
+    // The opening's write of a binder a worker has just laid out (its files
+    // where its titles put them): the layout pass is not run again here.
+    void writeLaidOutManifest();
+    // How many layout passes this window's writes ran.
+    int layoutPasses() const { return m_layoutPasses; }
     void scheduleManifestSave();
     void saveManifestNow();
     void scheduleManifestWriteRetry();
     // Waits for the writes given to the writer thread and takes their
     // outcomes, as if they had been written at once.
     void settleWrites() { m_writer.settle(); }
+    // Runs `then` once the writes given to the writer thread have reached
+    // the disk (or failed), at once when there are none: the window goes
+    // on meanwhile.
+    void whenWritesSettle(std::function<void()> then);
     // Writes of a manifest of at least `bytes` bytes go to the writer thread.
     void setBackgroundWriteThreshold(qsizetype bytes) { m_backgroundFromBytes = bytes; }
 
@@ -116,7 +127,7 @@ private:
     };
     // The write: `atOnce` keeps it on the main thread (merging a copy
     // someone else wrote happens there).
-    void write(bool atOnce);
+    void write(bool atOnce, bool layOut = true);
     bool writesInBackground() const;
     // The bookkeeping after the disk took the bytes (or already held them).
     void finishWrite(const QByteArray &bytes, const BinderItem &writtenRoot, bool unchanged, bool versionRecorded);
@@ -165,6 +176,7 @@ private:
     bool m_reloadRequested = false;
     bool m_checkInFlight = false;
     bool m_didPruneOrphans = false;
+    int m_layoutPasses = 0;
     quint64 m_generation = 0;
     // Counts our own writes, so a check whose read began before the newest
     // one knows that what it read is already out of date.
@@ -213,7 +225,13 @@ private:
     // Writes large manifests and the version history's copies one at a
     // time, in order; it finishes what it was given before the persistence
     // goes.
-    ManifestWriter m_writer{[this](const ManifestWriteOutcome &outcome) { takeOutcome(outcome); }};
+    ManifestWriter m_writer{[this](const ManifestWriteOutcome &outcome) {
+        takeOutcome(outcome);
+        if (!m_writer.busy())
+            for (const std::function<void()> &then : std::exchange(m_afterWrites, {}))
+                then();
+    }};
+    QList<std::function<void()>> m_afterWrites;
 };
 
 // True when the bytes hold a sealed (end-to-end encrypted) manifest: a JSON

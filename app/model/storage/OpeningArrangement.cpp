@@ -124,9 +124,18 @@ Outcome arrange(const QString &folder, const std::atomic_bool *cancelled)
     context.relinkBoardItems = [&outcome](const QList<MovedPair> &pairs) { outcome.boardPairs = pairs; };
     const QList<MovedDocument> moves = FolderLayout::normalizeFolderLayout(context);
 
-    if (moves.isEmpty() && journal.isEmpty()) {
-        outcome.manifest = std::move(manifest);
+    // The binder as the window will take it, indexed here.
+    const auto indexed = [&outcome, &root] {
+        outcome.indexedRoot = root;
+        outcome.indexedRoot.children = outcome.manifest->items;
+        outcome.index = BinderIndex::build(outcome.indexedRoot);
+        outcome.laidOut = true;
         return outcome;
+    };
+    if (moves.isEmpty() && journal.isEmpty()) {
+        manifest.items = root.children;
+        outcome.manifest = std::move(manifest);
+        return indexed();
     }
     manifest.items = root.children;
     if (manifest.luaFilters || !luaFilters.isEmpty())
@@ -164,7 +173,7 @@ Outcome arrange(const QString &folder, const std::atomic_bool *cancelled)
     outcome.moved = int(moves.size());
     outcome.asRead = manifest;
     outcome.manifest = std::move(manifest);
-    return outcome;
+    return indexed();
 }
 
 } // namespace velto::OpeningArrangement

@@ -2,6 +2,7 @@
 
 #include "VeltoCore/foundation/BoundedRead.h"
 #include "VeltoCore/model/ProjectManifest.h"
+#include "app/model/project/BinderIndex.h"
 #include "app/model/storage/FolderLayout.h"
 #include "app/model/storage/ManifestRepair.h"
 
@@ -45,6 +46,13 @@ struct Outcome {
     // Files moved; board items naming an old place follow once the board
     // is loaded.
     int moved = 0;
+    // Whether the binder of `manifest` was laid out here, its files moved
+    // where its titles put them (a cloud working copy's is not).
+    bool laidOut = false;
+    // Where every item of the binder (a root with `rootID` and the items of
+    // `manifest`) sits, so that the window need not index it.
+    BinderItem indexedRoot;
+    QHash<QUuid, ItemLocation> index;
     QList<MovedPair> boardPairs;
     // Sentences for the window's error alert.
     QStringList errors;

@@ -141,8 +141,10 @@ void ProjectOpener::open(const QString &requestedFolder, const QString &folder,
     const QString name = QFileInfo(folder).fileName();
     const QString manifestPath = QDir(folder).filePath("velto.json");
     if (arranged && arranged->manifest && arranged->asRead) {
+        if (arranged->laidOut)
+            m_host.offerBinderIndex(arranged->indexedRoot, arranged->index);
         adopt(folder, arranged->file, *arranged->asRead, std::move(*arranged->manifest), arranged->rootID,
-              arranged->repaired);
+              arranged->repaired, arranged->laidOut);
         if (!arranged->boardPairs.isEmpty())
             m_host.relinkBoardItems(arranged->boardPairs);
         for (const QString &error : std::as_const(arranged->errors))
@@ -210,7 +212,7 @@ void ProjectOpener::open(const QString &requestedFolder, const QString &folder,
 
 void ProjectOpener::adopt(const QString &folder, const BoundedRead::FileContent &manifestFile,
                           const ProjectManifest &asRead, ProjectManifest manifest, const QUuid &rootID,
-                          const ManifestRepair::Outcome &repaired)
+                          const ManifestRepair::Outcome &repaired, bool laidOut)
 {
     const QString name = QFileInfo(folder).fileName();
     const QString manifestPath = QDir(folder).filePath("velto.json");
@@ -251,7 +253,10 @@ void ProjectOpener::adopt(const QString &folder, const BoundedRead::FileContent 
         bibliographies << (path.startsWith('/') ? path : QDir(folder).filePath(path));
     m_host.restoreExternalBibliographies(bibliographies);
 
-    m_persistence.writeManifest();
+    if (laidOut)
+        m_persistence.writeLaidOutManifest();
+    else
+        m_persistence.writeManifest();
     if (contentHadFiles && !containsRegularFiles(contentFolder))
         m_host.showNotice(QStringLiteral("Migrated the old Content folder to Draft."), QStringLiteral("folder"));
 

@@ -37,6 +37,9 @@ public:
     // the manifest's items), standard folders, restored window state and
     // the selection.
     virtual void adoptManifest(const QString &folder, const ProjectManifest &manifest, const QUuid &rootID) = 0;
+    // Where every item of `root` sits, found on the opening's worker: the
+    // model takes it for the binder it adopts when that is still `root`.
+    virtual void offerBinderIndex(const BinderItem &, const QHash<QUuid, ItemLocation> &) {}
     // Outside bibliography files (absolute paths), without writing the manifest.
     virtual void restoreExternalBibliographies(const QStringList &) {}
     // Board, comments, suggestions and editing locks.
@@ -93,7 +96,8 @@ private:
     void endOpening();
     void open(const QString &requestedFolder, const QString &folder, std::optional<OpeningArrangement::Outcome> arranged);
     void adopt(const QString &folder, const BoundedRead::FileContent &manifestFile, const ProjectManifest &asRead,
-               ProjectManifest manifest, const QUuid &rootID, const ManifestRepair::Outcome &repaired);
+               ProjectManifest manifest, const QUuid &rootID, const ManifestRepair::Outcome &repaired,
+               bool laidOut = false);
 
     ProjectOpeningHost &m_host;
     ManifestPersistence &m_persistence;

@@ -196,12 +196,14 @@ Outcome runWithDisk(ProjectModel &model, const QStringList &diskList, bool selec
     timer.start();
 
     // One pass over the binder: the names items give, the missing entries
-    // by file name and the entries of junk files.
+    // by file name and the entries of junk files. Only names in Research are
+    // asked about below: the others (a hundred thousand documents) are not
+    // kept.
     QSet<QString> referenced;
     QHash<QString, QList<BinderItem>> missingByName;
     QList<QUuid> junk;
     model.root().forEachDescendant([&](const BinderItem &item) {
-        if (!item.fileName || item.fileName->isEmpty())
+        if (!item.fileName || !item.fileName->startsWith(researchPrefix))
             return;
         referenced.insert(composed(*item.fileName));
         if (!isResearchEntry(item))
@@ -217,9 +219,10 @@ Outcome runWithDisk(ProjectModel &model, const QStringList &diskList, bool selec
         if (!info.exists() && !info.isSymLink())
             missingByName[lastComponent(*item.fileName).toLower()].append(item);
     });
+    // Board pictures outside Research are never asked about.
     QSet<QString> boardOnly;
     for (const QString &path : ProjectBoardSession::of(model).boards().boardAssetPaths())
-        if (!referenced.contains(composed(path)))
+        if (path.startsWith(researchPrefix) && !referenced.contains(composed(path)))
             boardOnly.insert(composed(path));
 
     // Every change below goes into one tree, published once.

@@ -1,5 +1,8 @@
 #include "tests/app/support/ProjectModelTestSupport.h"
 
+#include <QSemaphore>
+#include <QThreadPool>
+
 using namespace velto;
 using namespace velto::testing;
 
@@ -171,4 +174,74 @@ TEST_F(WordCountTest, TheManuscriptCountCountsDocumentsNotCountedYet)
     ASSERT_TRUE(model->wordCountCache().isEmpty());
     EXPECT_EQ(model->manuscriptWordCount(), 3 + 0 + 3 + 2 + 3);
     EXPECT_EQ(model->wordCountCache().value(reviewed.id), 3);
+}
+
+using ManuscriptCountTest = ProjectFixture;
+
+TEST_F(ManuscriptCountTest, OnlyDocumentsOfTheManuscriptFoldersCount)
+{
+    // Each document has as many words as the power of two in its name, so
+    // the total says exactly which were counted.
+    int power = 1;
+    const auto counted = [&](const QString &title, bool include = true, QList<BinderItem> children = {}) {
+        const QString name = title + QStringLiteral(".md");
+        writeFile(QStringLiteral("Draft/") + name, QStringLiteral("w ").repeated(power).toUtf8());
+        power *= 2;
+        BinderItem item = document(title, name, std::move(children));
+        item.includeInCompile = include;
+        return item;
+    };
+    const BinderItem scene = counted("Scene");               // 1
+    const BinderItem under = counted("Under");                // 2
+    const BinderItem top = counted("Top", true, {under});     // 4
+    const BinderItem left = counted("Left", false);           // 8: not in the compile
+    const BinderItem research = counted("Research note");     // 16
+    const BinderItem templ = counted("Template");              // 32
+    const BinderItem bib = counted("Bibliography doc");       // 64
+    const BinderItem kept = counted("Kept journal");          // 128
+    const BinderItem dropped = counted("Dropped journal");    // 256
+    const BinderItem trashed = counted("Trashed");            // 512
+    BinderItem references = document("refs", QStringLiteral("refs.bib"));
+    writeFile(QStringLiteral("Draft/refs.bib"), "@book{a, title={words here}}");
+    BinderItem journalIn = folder("Journal", {kept});
+    BinderItem journalOut = folder("Journal", {dropped});
+    journalOut.includeInCompile = false;
+    open({folder("Draft", {scene, left, references}), top, folder("Research", {research}),
+          folder("Templates", {templ}), folder("Bibliography", {bib}), journalIn, journalOut,
+          folder("Trash", {trashed})});
+    EXPECT_EQ(model->manuscriptWordCount(), 1 + 2 + 4 + 128);
+}
+
+TEST_F(ManuscriptCountTest, AWarmPassOverALargeBinderCountsTheBinderAsItIsWhenItsWalkComesBack)
+{
+    for (const bool editedMeanwhile : {false, true}) {
+        SCOPED_TRACE(editedMeanwhile ? "a document added while the walk ran" : "nothing changed meanwhile");
+        QList<BinderItem> scenes;
+        for (int i = 0; i < 12000; ++i)
+            scenes.append(document(QStringLiteral("Scene %1").arg(i)));
+        scenes[7].fileName = QStringLiteral("seven.md");
+        writeFile(QStringLiteral("Draft/seven.md"), "one two three");
+        writeFile(QStringLiteral("Draft/added.md"), "four five");
+        open({folder("Draft", scenes)});
+
+        // The walk waits for a worker until the writer's edit is in.
+        QThreadPool &pool = *QThreadPool::globalInstance();
+        QSemaphore gate;
+        const int blockers = pool.maxThreadCount();
+        for (int i = 0; i < blockers; ++i)
+            pool.start([&gate] { gate.acquire(); });
+        bool done = false;
+        model->scheduleWordCountWarm([&done] { done = true; }, 0);
+        QCoreApplication::processEvents();
+        const BinderItem added = document("Added", QStringLiteral("added.md"));
+        if (editedMeanwhile) {
+            BinderItem root = model->root();
+            root.children[0].children.append(added);
+            model->setRoot(root);
+        }
+        gate.release(blockers);
+        ASSERT_TRUE(waitUntil([&] { return done; }, 60000));
+        EXPECT_EQ(model->wordCountCache().value(scenes[7].id), 3);
+        EXPECT_EQ(model->wordCountCache().value(added.id, -1), editedMeanwhile ? 2 : -1);
+    }
 }

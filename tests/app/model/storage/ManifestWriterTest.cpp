@@ -165,3 +165,27 @@ TEST_F(ManifestWriterTest, ACopyWrittenElsewhereIsKeptAndMergedOnTheMainThread)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ManifestWriterTest, WhatWaitsForTheWritesRunsOnceTheyLandWithoutHoldingTheWindow)
+{
+    host.settings.title = QStringLiteral("Landed");
+    persistence->writeManifest();
+    QStringList ran;
+    persistence->whenWritesSettle([&] {
+        ran << QStringLiteral("first");
+        EXPECT_EQ(onDisk().title, "Landed");
+        EXPECT_FALSE(persistence->hasPendingWrite());
+    });
+    persistence->whenWritesSettle([&] { ran << QStringLiteral("second"); });
+    // Returned at once: the write is still the writer thread's.
+    EXPECT_TRUE(ran.isEmpty());
+    ASSERT_TRUE(waitUntil([&] { return ran.size() == 2; }, 10000));
+    EXPECT_EQ(ran, QStringList({"first", "second"}));
+    // Nothing pending: at once.
+    persistence->whenWritesSettle([&] { ran << QStringLiteral("third"); });
+    EXPECT_EQ(ran.size(), 3);
+}
+
+} // namespace

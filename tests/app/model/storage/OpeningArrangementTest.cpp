@@ -8,8 +8,10 @@
 #include "VeltoCore/foundation/Unicode.h"
 #include "VeltoCore/model/ProjectManifest.h"
 #include "app/model/core/Preferences.h"
+#include "app/model/project/BinderIndex.h"
 #include "app/model/project/ProjectModel.h"
 #include "app/model/project/ProjectStorage.h"
+#include "app/model/storage/ManifestPersistence.h"
 #include "app/model/storage/StorageRuntime.h"
 #include "tests/QStringPrinting.h"
 
@@ -164,6 +166,13 @@ TEST_F(OpeningArrangementTest, TheWorkerGivesWhatTheUsualOpeningGivesAndTheWindo
 
     EXPECT_EQ(fileNames(window.model), fileNames(plain.model));
     EXPECT_EQ(draftFiles(arranged), draftFiles(usual));
+    // The binder the worker laid out is not walked again on the window's
+    // thread; the usual opening lays it out there once.
+    EXPECT_EQ(window.storage->manifestPersistence().layoutPasses(), 0);
+    window.model.root().forEachDescendant([&](const BinderItem &item) {
+        EXPECT_EQ(window.model.locateItem(item.id), BinderIndex::locateByWalking(window.model.root(), item.id));
+    });
+    EXPECT_EQ(plain.storage->manifestPersistence().layoutPasses(), 1);
     EXPECT_NE(draftFiles(arranged), asSent);
     // The link follows the file it names.
     QByteArray linking;

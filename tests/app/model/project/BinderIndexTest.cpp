@@ -1,0 +1,179 @@
+#include "tests/app/support/ProjectModelTestSupport.h"
+
+#include "app/model/project/BinderIndex.h"
+
+#include <QCoreApplication>
+#include <QThreadPool>
+
+using namespace velto;
+using namespace velto::testing;
+
+namespace {
+
+// Folders of documents, large enough that the model indexes them on a worker.
+QList<BinderItem> largeBinder(int folders, int documentsEach)
+{
+    QList<BinderItem> items;
+    for (int f = 0; f < folders; ++f) {
+        QList<BinderItem> documents;
+        for (int d = 0; d < documentsEach; ++d)
+            documents.append(document(QStringLiteral("Scene %1.%2").arg(f).arg(d)));
+        items.append(folder(QStringLiteral("Part %1").arg(f), documents));
+    }
+    return items;
+}
+
+// Every index build posted so far has come back and been taken.
+void settleWorkers()
+{
+    ASSERT_TRUE(QThreadPool::globalInstance()->waitForDone(30000));
+    QCoreApplication::processEvents();
+}
+
+} // namespace
+
+using BinderIndexTest = ProjectFixture;
+
+TEST_F(BinderIndexTest, ReachFollowsPositionsAndTellsAChangedTreeFromAnUnknownItem)
+{
+    BinderItem a = document("A"), b = document("B"), c = document("C");
+    BinderItem inner = folder("Inner", {b, c});
+    BinderItem root = folder("ROOT", {a, inner});
+    const BinderIndex::Locations locations = BinderIndex::build(root);
+    EXPECT_EQ(locations.size(), 4);
+    bool stale = true;
+    ASSERT_NE(BinderIndex::reach(root, locations, c.id, &stale), nullptr);
+    EXPECT_EQ(BinderIndex::reach(root, locations, c.id)->title, QStringLiteral("C"));
+    EXPECT_FALSE(stale);
+    EXPECT_EQ(BinderIndex::reach(root, locations, root.id), &root);
+    EXPECT_EQ(BinderIndex::reach(root, locations, QUuid::createUuid(), &stale), nullptr);
+    EXPECT_FALSE(stale);
+
+    // The same index over a tree whose shape changed leads nowhere, and
+    // says so; walking the tree still finds the item where it is now.
+    BinderItem changed = root;
+    changed.children[1].children.removeFirst();
+    changed.children.append(b);
+    EXPECT_EQ(BinderIndex::reach(changed, locations, c.id, &stale), nullptr);
+    EXPECT_TRUE(stale);
+    EXPECT_EQ(BinderIndex::findByWalking(changed, c.id)->title, QStringLiteral("C"));
+    EXPECT_EQ(BinderIndex::locateByWalking(changed, b.id), (ItemLocation{root.id, 2}));
+    EXPECT_TRUE(BinderIndex::holdsMoreThan(changed, 3));
+    EXPECT_FALSE(BinderIndex::holdsMoreThan(changed, 4));
+}
+
+TEST_F(BinderIndexTest, ALargeBinderAnswersAtOnceAndTakesItsIndexFromAWorker)
+{
+    const QList<BinderItem> items = largeBinder(12, 1000);
+    open(items);
+    const BinderItem &last = items.last().children.last();
+    // Answered before the index exists: the first lookup does not index a
+    // large binder on the window's thread.
+    EXPECT_EQ(model->itemWithID(last.id)->title, last.title);
+    EXPECT_EQ(model->locateItem(last.id), (ItemLocation{items.last().id, 999}));
+    EXPECT_EQ(model->existingItemIDs({last.id, QUuid::createUuid()}), QSet<QUuid>{last.id});
+    EXPECT_FALSE(model->isTreeIndexBuilt());
+    settleWorkers();
+    ASSERT_TRUE(model->isTreeIndexBuilt());
+    EXPECT_EQ(model->itemWithID(items.first().children.first().id)->title, items.first().children.first().title);
+    EXPECT_FALSE(model->itemWithID(QUuid::createUuid()).has_value());
+}
+
+TEST_F(BinderIndexTest, AnIndexOfTheTreeBeforeAnEditIsDroppedAndTheEditStands)
+{
+    const QList<BinderItem> items = largeBinder(12, 1000);
+    open(items);
+    const BinderItem moved = items.first().children.first();
+    (void)model->itemWithID(moved.id); // the worker starts over the binder as it is
+    // The writer moves a document while the worker indexes the old tree.
+    BinderItem root = model->root();
+    root.children[0].children.removeFirst();
+    root.children[11].children.prepend(moved);
+    model->setRoot(root);
+    settleWorkers();
+    EXPECT_FALSE(model->isTreeIndexBuilt());
+    EXPECT_EQ(model->locateItem(moved.id), (ItemLocation{items.last().id, 0}));
+    settleWorkers();
+    ASSERT_TRUE(model->isTreeIndexBuilt());
+    EXPECT_EQ(model->locateItem(moved.id), (ItemLocation{items.last().id, 0}));
+    EXPECT_EQ(model->locateItem(items.first().children.at(1).id), (ItemLocation{items.first().id, 0}));
+    EXPECT_EQ(model->root().find(moved.id)->title, moved.title);
+}
+
+TEST_F(BinderIndexTest, ManyLookupsBeforeTheWorkerAnswersIndexOnceHere)
+{
+    const QList<BinderItem> items = largeBinder(12, 1000);
+    open(items);
+    // A pass that looks up every document must not walk the tree for each.
+    for (const BinderItem &each : items.at(3).children)
+        ASSERT_EQ(model->itemWithID(each.id)->title, each.title);
+    EXPECT_TRUE(model->isTreeIndexBuilt());
+    settleWorkers();
+    EXPECT_EQ(model->locateItem(items.at(3).children.at(7).id), (ItemLocation{items.at(3).id, 7}));
+}
+
+namespace {
+
+// Whether the model's index puts every item where the tree has it.
+bool indexMatchesTree(ProjectModel &model)
+{
+    bool matches = true;
+    model.root().forEachDescendant([&](const BinderItem &item) {
+        matches = matches && model.locateItem(item.id) == BinderIndex::locateByWalking(model.root(), item.id);
+    });
+    return matches;
+}
+
+} // namespace
+
+TEST_F(BinderIndexTest, StandardFoldersAddedOrMovedKeepTheIndexInPlace)
+{
+    struct Case {
+        const char *name;
+        QStringList topTitles; // besides the large Draft
+    };
+    const Case cases[] = {
+        {"none present", {}},
+        {"trash in the middle", {"Trash", "Notes"}},
+        {"research first", {"Research", "Notes", "Templates"}},
+        {"all in place", {"Research", "Bibliography", "Templates", "Trash"}},
+    };
+    for (const Case &each : cases) {
+        SCOPED_TRACE(each.name);
+        QList<BinderItem> items = largeBinder(11, 1000);
+        for (const QString &title : each.topTitles)
+            items.append(folder(title, {document(title + QStringLiteral(" doc"))}));
+        open(items);
+        model->rebuildTreeIndex();
+        model->ensureStandardFolders();
+        EXPECT_TRUE(model->isTreeIndexBuilt());
+        EXPECT_TRUE(indexMatchesTree(*model));
+        QStringList last;
+        for (qsizetype i = model->root().children.size() - 3; i < model->root().children.size(); ++i)
+            last.append(model->root().children.at(i).title);
+        EXPECT_TRUE(last.endsWith(QStringLiteral("Templates")) || last.endsWith(QStringLiteral("Trash")));
+    }
+}
+
+TEST_F(BinderIndexTest, AnIndexOfferedForTheBinderIsTakenOnlyWhileTheBinderIsThatTree)
+{
+    const QList<BinderItem> items = largeBinder(12, 1000);
+    open(items);
+    const BinderItem root = model->root();
+    model->offerTreeIndex(root, BinderIndex::build(root));
+    EXPECT_EQ(model->locateItem(items.at(5).children.at(9).id), (ItemLocation{items.at(5).id, 9}));
+    EXPECT_TRUE(model->isTreeIndexBuilt());
+
+    // Offered for the tree as it was before a move: the move stands.
+    open(items);
+    const BinderItem before = model->root();
+    BinderItem moved = model->root();
+    const BinderItem scene = moved.children[0].children.takeFirst();
+    moved.children[1].children.append(scene);
+    model->setRoot(moved);
+    model->offerTreeIndex(before, BinderIndex::build(before));
+    EXPECT_EQ(model->locateItem(scene.id), (ItemLocation{items.at(1).id, 1000}));
+    EXPECT_FALSE(model->isTreeIndexBuilt());
+    settleWorkers();
+    EXPECT_TRUE(indexMatchesTree(*model));
+}
