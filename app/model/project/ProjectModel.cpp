@@ -150,6 +150,7 @@ void ProjectModel::setDocuments(std::shared_ptr<ProjectDocuments> documents)
 {
     if (documents)
         m_documents = std::move(documents);
+    m_resolvedFiles.clear();
 }
 
 // ---- Document store events --------------------------------------------------
@@ -361,6 +362,7 @@ void ProjectModel::invalidateTreeIndex()
     m_treeIndex.reset();
     m_locateIndex.reset();
     m_serverRelativePathIndex.reset();
+    m_resolvedFiles.clear(); // a move, a rename or a deletion finds files anew
     ++m_structureVersion;
 }
 

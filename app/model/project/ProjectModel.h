@@ -553,6 +553,18 @@ private:
     // Identity and binder.
     QString m_projectURL;
     QString m_singleFileURL;
+    // The file each open document was found at, by its name then: every
+    // access while it stays open (each key typed reads and writes its text)
+    // answers without walking the project's folders again. A new name, a
+    // new binder (a move, a rename, a deletion) or the document's closing
+    // finds it anew.
+    struct ResolvedFile {
+        QString projectURL;
+        QString fileName;
+        bool isResource = false;
+        QString path;
+    };
+    mutable QHash<QUuid, ResolvedFile> m_resolvedFiles;
     BinderItem m_root;
     quint64 m_structureVersion = 0;
     std::optional<QHash<QUuid, BinderItem>> m_treeIndex;
