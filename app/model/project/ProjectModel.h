@@ -364,6 +364,9 @@ public:
     QString documentText(const QUuid &id);
     // The file of a binder item, or empty when it has none.
     QString fileURL(const BinderItem &item) const;
+    // The files of the open documents are looked for and judged anew at
+    // their next access (the project folder changed on disk).
+    void forgetFoundFiles() { m_resolvedFiles.clear(); }
     // Why the item's document opens read-only, as a sentence for the writer:
     // its file name leads outside the project, or its file is there but
     // could not be read (see ProjectDocuments::refusal). Nothing for an
