@@ -58,11 +58,16 @@ def find_window(display, name, pid, limit=60.0):
 
 
 def measure(display, pid, window, click, keys, before_typing=None, after=3.0):
-    """Clicks into the text, types, and returns main-thread CPU ms per key:
-    from the first key until `after` seconds past the last (the deferred
-    passes after the burst included), less what the idle program uses."""
+    """Clicks into the text, puts the caret three words into its first
+    paragraph, types, and returns main-thread CPU ms per key: from the
+    first key until `after` seconds past the last (the deferred passes
+    after the burst included), less what the idle program uses."""
     xdotool(display, "windowactivate", "--sync", window)
     xdotool(display, "mousemove", "--window", window, str(click[0]), str(click[1]), "click", "1")
+    # The same place in every window, whatever its width: three words into
+    # the first paragraph of prose (after the heading and the blank line),
+    # so one pane, two panes and the reference type into the same words.
+    xdotool(display, "key", "ctrl+Home", "Down", "Down", "Home", "ctrl+Right", "ctrl+Right", "ctrl+Right")
     if before_typing:
         before_typing()
     time.sleep(3)

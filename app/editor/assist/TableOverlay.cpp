@@ -14,6 +14,7 @@
 #include <QToolTip>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace velto {
 
@@ -37,9 +38,11 @@ QColor tableOverlayAlpha(QColor color, double alpha)
 TableOverlay::TableOverlay(CitationTextView &view) : m_view(view), m_viewport(view.viewport())
 {
     m_viewport->installEventFilter(this);
-    connect(view.document(), &QTextDocument::contentsChanged, this, &TableOverlay::updateTableOverlays);
-    connect(&view, &QTextEdit::cursorPositionChanged, this, &TableOverlay::updateTableOverlays);
-    connect(&view, &QTextEdit::selectionChanged, this, &TableOverlay::updateTableOverlays);
+    // The text's own changes, not the formats the highlighting sets on it.
+    connect(&view, &CitationTextView::characterEdited, this, [this] { ++m_edits; });
+    connect(view.document(), &QTextDocument::contentsChanged, this, &TableOverlay::tablesMayHaveChanged);
+    connect(&view, &QTextEdit::cursorPositionChanged, this, &TableOverlay::tablesMayHaveChanged);
+    connect(&view, &QTextEdit::selectionChanged, this, &TableOverlay::tablesMayHaveChanged);
 }
 
 TableOverlay::~TableOverlay() = default;
@@ -56,17 +59,39 @@ void TableOverlay::detach()
 
 void TableOverlay::updateTableOverlays()
 {
-    // Only the tables that come, go or change are painted again, not the
-    // whole screen on every key and caret move: the text's own changes
-    // are painted where they are.
     const QList<TableOverlayRules::RenderedTable> before = m_tables;
     m_dirty = true;
     if (!m_viewport)
         return;
-    const QList<TableOverlayRules::RenderedTable> after = renderedTables();
-    // Looked at again when painted: the passes after this change (code
-    // found anew, the caret's paragraph) are done by then.
+    repaintChanged(before);
+    // Looked at again when painted: the passes after this change (settings,
+    // code found anew) are done by then.
     m_dirty = true;
+}
+
+void TableOverlay::tablesMayHaveChanged()
+{
+    // A key sends two of these (its contents, the caret's move) and is
+    // painted after them: the paragraphs on screen are read once for all
+    // three. What the passes after it change (code found anew) is seen
+    // when painted.
+    if (!m_viewport)
+        return;
+    const QList<TableOverlayRules::RenderedTable> before = m_tables;
+    repaintChanged(before);
+}
+
+TableOverlay::Inputs TableOverlay::currentInputs() const
+{
+    return Inputs{m_edits, m_view.selectedRange(), m_view.state().protectedRanges, isEnabledForView()};
+}
+
+void TableOverlay::repaintChanged(const QList<TableOverlayRules::RenderedTable> &before)
+{
+    // Only the tables that come, go or change are painted again, not the
+    // whole screen on every key and caret move: the text's own changes
+    // are painted where they are.
+    const QList<TableOverlayRules::RenderedTable> after = renderedTables();
     // A table that only moved with the text before it is the same picture:
     // where it moved on screen, the text is painted again anyway.
     const auto samePicture = [](const TableOverlayRules::RenderedTable &a, const TableOverlayRules::RenderedTable &b) {
@@ -118,10 +143,13 @@ TextRange TableOverlay::visibleStretch() const
 
 const QList<TableOverlayRules::RenderedTable> &TableOverlay::tablesIn(TextRange stretch)
 {
-    if (m_dirty || m_tablesStretch != stretch) {
+    Inputs inputs = currentInputs();
+    if (m_dirty || m_tablesStretch != stretch || inputs != m_inputs) {
         m_dirty = false;
         m_tablesStretch = stretch;
-        m_tables = isEnabledForView() ? TableOverlayRules::renderedTables(m_view.editorText(), m_view.selectedRange(),
+        ++m_scans;
+        m_inputs = std::move(inputs);
+        m_tables = m_inputs.enabled ? TableOverlayRules::renderedTables(m_view.editorText(), m_view.selectedRange(),
                                                                           m_view.state().protectedRanges, stretch)
                                       : QList<TableOverlayRules::RenderedTable>();
     }

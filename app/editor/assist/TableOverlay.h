@@ -30,6 +30,8 @@ public:
     // Marks the pictures for a fresh look at the text, selection and
     // settings at the next paint.
     void updateTableOverlays();
+    // How many times the paragraphs on screen were read for tables (tests).
+    int scanCount() const { return m_scans; }
     // The tables drawn now: those of the paragraphs on screen, decided
     // afresh when marked or scrolled.
     const QList<TableOverlayRules::RenderedTable> &renderedTables();
@@ -48,6 +50,20 @@ protected:
 
 private:
     bool isEnabledForView() const;
+    // The text, the caret or the selection changed: the tables are read
+    // again only if what they are decided from did, and those that came,
+    // went or changed are painted again.
+    void tablesMayHaveChanged();
+    void repaintChanged(const QList<TableOverlayRules::RenderedTable> &before);
+    // What the tables on screen are decided from, besides the stretch.
+    struct Inputs {
+        quint64 edits = 0;
+        TextRange selection;
+        QList<TextRange> protectedRanges;
+        bool enabled = false;
+        friend bool operator==(const Inputs &, const Inputs &) = default;
+    };
+    Inputs currentInputs() const;
     // The tables that meet a stretch of the text, kept until the text, the
     // selection or the stretch changes.
     const QList<TableOverlayRules::RenderedTable> &tablesIn(TextRange stretch);
@@ -68,6 +84,9 @@ private:
     std::optional<TextRange> m_tablesStretch;
     QHash<QString, QPixmap> m_pictures;
     bool m_dirty = true;
+    Inputs m_inputs;
+    quint64 m_edits = 0; // changes of the text
+    int m_scans = 0;
 };
 
 } // namespace velto

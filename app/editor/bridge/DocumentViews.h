@@ -21,8 +21,8 @@ class ProjectModel;
 // One document, many views: the editors of a project window (the main
 // pane, the split pane, the third pane, the sections of a stack) that show
 // the same binder document show one text. An edit typed in one is shown in
-// the others as an edit that keeps their carets: a frame or two later, all
-// the keys typed meanwhile at once (FollowSchedule), so a key costs the
+// the others as an edit that keeps their carets: a tenth of a second later,
+// all the keys typed meanwhile at once (FollowSchedule), so a key costs the
 // editor typed in alone; an editor with the focus shows it at once, and one
 // the writer turns to catches up before the focus, key or click reaches it.
 // A change made elsewhere (a command, an outside program, a remote writer)

@@ -12,7 +12,7 @@ namespace velto {
 // When an editor shows an edit typed in another editor of the same
 // document. The editor the writer types in pays for its own key alone: the
 // others (a split pane, a section of the stack, the third pane) wait and
-// then take every edit made meanwhile at once, a frame or two later. An
+// then take every edit made meanwhile at once, a tenth of a second later. An
 // editor with the focus never waits, and one the writer turns to (focus,
 // a key, a click, a drop) catches up before that reaches it.
 //
@@ -21,8 +21,11 @@ namespace velto {
 // what it answers.
 class FollowSchedule {
 public:
-    // How long a view may lag behind the edits typed elsewhere.
-    static constexpr qint64 defaultLagMs = 32;
+    // How long a view may lag behind the edits typed elsewhere: longer
+    // than the gap between a fast typist's keys (about 40 ms), so a pane
+    // beside the one typed in lays out and paints once for several keys,
+    // and short enough to read as following the typing.
+    static constexpr qint64 defaultLagMs = 100;
 
     explicit FollowSchedule(qint64 lagMs = defaultLagMs) : m_lagMs(lagMs) {}
 

@@ -23,10 +23,15 @@ BlockHighlight &BlockHighlight::ensure(QTextBlock &block)
 
 double BlockFormats::advance(const QFont &font, QStringView cluster)
 {
-    const QString fontKey = font.key();
-    if (!m_lastTable || fontKey != m_lastKey) {
-        m_lastTable = &m_advances[fontKey];
-        m_lastKey = fontKey;
+    // A paragraph asks for many clusters in one font: its key (a string
+    // written anew on each call) is only made when the font changes.
+    if (!m_lastTable || font != m_lastFont) {
+        const QString fontKey = font.key();
+        if (!m_lastTable || fontKey != m_lastKey) {
+            m_lastTable = &m_advances[fontKey];
+            m_lastKey = fontKey;
+        }
+        m_lastFont = font;
     }
     const QString key = cluster.toString();
     const auto found = m_lastTable->constFind(key);

@@ -55,6 +55,7 @@ private:
     QHash<QString, QHash<QString, double>> m_advances; // font key -> cluster -> advance
     QHash<QString, double> *m_lastTable = nullptr;
     QString m_lastKey;
+    QFont m_lastFont; // the font m_lastKey was made of
 };
 
 } // namespace velto

@@ -43,7 +43,21 @@ QString ProjectModel::fileURL(const BinderItem &item) const
             && ProjectPaths::standardized(name) == ProjectPaths::standardized(m_singleFileURL);
         return ownFile ? ProjectPaths::standardized(name) : QString();
     }
-    return ProjectPaths::documentFile(m_projectURL, name, item.isResource);
+    // An open document's text is in memory and is saved to the file it was
+    // found at: while it stays open under the same name, that file stands.
+    const bool open = m_documents && m_documents->isOpen(item.id);
+    if (open) {
+        const auto known = m_resolvedFiles.constFind(item.id);
+        if (known != m_resolvedFiles.cend() && known->projectURL == m_projectURL && known->fileName == name
+            && known->isResource == item.isResource)
+            return known->path;
+    }
+    QString path = ProjectPaths::documentFile(m_projectURL, name, item.isResource);
+    if (open && !path.isEmpty())
+        m_resolvedFiles.insert(item.id, ResolvedFile{m_projectURL, name, item.isResource, path});
+    else
+        m_resolvedFiles.remove(item.id);
+    return path;
 }
 
 std::optional<QString> ProjectModel::documentRefusal(const QUuid &id)
@@ -192,8 +206,11 @@ void ProjectModel::setDocumentText(const QString &text, const QUuid &id, const K
     // The edit goes first: a refused edit (the file is not available yet)
     // must leave no revision marks for text that never arrived.
     const bool accepted = m_documents->editText(id, path, text);
-    if (accepted)
+    if (accepted) {
+        // The file the document is now open at, for the keys that follow.
+        m_resolvedFiles.insert(id, ResolvedFile{m_projectURL, *item->fileName, item->isResource, path});
         DocumentTextEvents::report(*this, id);
+    }
 
     if (accepted && oldText
         && (m_activeRevisionPass >= 1 || (m_services.hasRevisionMarks && m_services.hasRevisionMarks(id)))) {

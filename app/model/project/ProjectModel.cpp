@@ -135,6 +135,7 @@ void ProjectModel::setDocuments(std::shared_ptr<ProjectDocuments> documents)
 {
     if (documents)
         m_documents = std::move(documents);
+    m_resolvedFiles.clear();
 }
 
 // ---- Document store events --------------------------------------------------
@@ -355,6 +356,7 @@ void ProjectModel::invalidateTreeIndex()
 {
     m_locateIndex.reset();
     m_serverRelativePathIndex.reset();
+    m_resolvedFiles.clear(); // a move, a rename or a deletion finds files anew
     ++m_structureVersion;
     ++m_indexGeneration;
 }

@@ -367,6 +367,9 @@ public:
     QString documentText(const QUuid &id);
     // The file of a binder item, or empty when it has none.
     QString fileURL(const BinderItem &item) const;
+    // The files of the open documents are looked for and judged anew at
+    // their next access (the project folder changed on disk).
+    void forgetFoundFiles() { m_resolvedFiles.clear(); }
     // Why the item's document opens read-only, as a sentence for the writer:
     // its file name leads outside the project, or its file is there but
     // could not be read (see ProjectDocuments::refusal). Nothing for an
@@ -564,6 +567,18 @@ private:
     // Identity and binder.
     QString m_projectURL;
     QString m_singleFileURL;
+    // The file each open document was found at, by its name then: every
+    // access while it stays open (each key typed reads and writes its text)
+    // answers without walking the project's folders again. A new name, a
+    // new binder (a move, a rename, a deletion) or the document's closing
+    // finds it anew.
+    struct ResolvedFile {
+        QString projectURL;
+        QString fileName;
+        bool isResource = false;
+        QString path;
+    };
+    mutable QHash<QUuid, ResolvedFile> m_resolvedFiles;
     BinderItem m_root;
     quint64 m_structureVersion = 0;
     // The binder index: where each item sits. A large binder's is built on

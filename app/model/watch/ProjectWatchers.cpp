@@ -180,6 +180,9 @@ void ProjectWatchers::handleBatch(const QList<FolderEvent> &events)
     const QString folder = model.projectURL();
     if (folder.isEmpty())
         return;
+    // Something in the folder changed (a file moved away, a folder swapped
+    // for a link): the open documents' files are found and judged anew.
+    model.forgetFoundFiles();
     const QString researchPrefix = standardized(folder + QStringLiteral("/Research")) + QLatin1Char('/');
     constexpr quint32 contentKinds = FolderEvent::Created | FolderEvent::Renamed | FolderEvent::Modified;
 

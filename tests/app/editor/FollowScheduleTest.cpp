@@ -1,10 +1,12 @@
 // When an editor shows what is typed in another editor of its document:
-// the one with the focus at once, the others a frame or two later with
+// the one with the focus at once, the others a tenth of a second later with
 // every key typed meanwhile, and one the writer turns to before anything
 // reaches it.
 #include "app/editor/bridge/FollowSchedule.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace velto;
 
@@ -43,6 +45,42 @@ TEST(FollowScheduleTest, AViewWithoutTheFocusWaitsFromItsFirstEditForTheLagAlone
     EXPECT_FALSE(schedule.isBehind(splitView));
     EXPECT_TRUE(schedule.isEmpty());
     EXPECT_FALSE(schedule.nextDue());
+}
+
+// A fast typist's keys, 40 ms apart, reach a pane beside the one typed in
+// a few at a time, each key within the lag; keys a slow typist types
+// further apart than the lag reach it one by one.
+TEST(FollowScheduleTest, AFastTypistsKeysReachTheOtherPaneAFewAtATime)
+{
+    struct Pace {
+        qint64 gapMs;
+        int keys;
+        int followsAtMost;
+        int followsAtLeast;
+    };
+    for (const Pace &pace : {Pace{40, 30, 12, 8}, Pace{250, 10, 10, 10}}) {
+        FollowSchedule schedule;
+        const QUuid chapter = QUuid::createUuid();
+        int follows = 0;
+        qint64 longestWait = 0;
+        qint64 firstWaiting = -1;
+        // The clock runs in steps of one millisecond; a key at each gap.
+        for (qint64 now = 0; now <= pace.gapMs * pace.keys + FollowSchedule::defaultLagMs; ++now) {
+            if (now % pace.gapMs == 0 && now / pace.gapMs < pace.keys) {
+                if (!schedule.isBehind(splitView))
+                    firstWaiting = now;
+                EXPECT_TRUE(schedule.defer(splitView, chapter, false, now, QString()));
+            }
+            if (!schedule.takeDue(now).isEmpty()) {
+                ++follows;
+                longestWait = std::max(longestWait, now - firstWaiting);
+            }
+        }
+        EXPECT_TRUE(schedule.isEmpty()) << pace.gapMs;
+        EXPECT_LE(follows, pace.followsAtMost) << pace.gapMs;
+        EXPECT_GE(follows, pace.followsAtLeast) << pace.gapMs;
+        EXPECT_LE(longestWait, FollowSchedule::defaultLagMs) << pace.gapMs;
+    }
 }
 
 TEST(FollowScheduleTest, AViewWithTheFocusFollowsAtOnce)

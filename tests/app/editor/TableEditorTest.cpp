@@ -19,6 +19,8 @@
 #include <QTextDocument>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace velto;
 
 namespace {
@@ -295,6 +297,60 @@ TEST(TableEditorTest, ARenderedTableCoversItsSourceAndAClickShowsTheSource)
     EXPECT_TRUE(overlay.renderedTables().isEmpty());
     EXPECT_EQ(view->editorText(), text) << "a picture never changes the text";
     keepPicture(settledPicture(*editor), QStringLiteral("table-overlay-source.png"));
+
+    editor.reset();
+    test::drainEvents();
+}
+
+// A key typed beside a rendered table reads the paragraphs on screen for
+// tables once (not for the text's change, the caret's move and the paint
+// each), and the picture still follows every change of the table's text.
+TEST(TableEditorTest, AKeyReadsTheTablesOnScreenOnceAndThePictureFollowsTheText)
+{
+    test::DocumentStore store;
+    const QString text = QStringLiteral("Above the table.\n\n| Boat | Crew | Port |\n|:-----|-----:|:----:|\n"
+                                        "| Tern | 4 | Leith |\n| Skua | 12 | Oban |\n\nBelow the table.\n");
+    const QUuid id = store.add(text);
+    auto editor = std::make_unique<MarkdownEditor>(store.inputs(id));
+    editor->resize(700, 500);
+    editor->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(editor.get()));
+    CitationTextView *view = editor->textView();
+    view->setFocus();
+    view->setSelectedRange(TextRange(text.indexOf(QStringLiteral("Below")) + 5, 0));
+    TableOverlay &overlay = editor->assist()->tableOverlay();
+    settledPicture(*editor);
+    ASSERT_EQ(overlay.renderedTables().size(), 1);
+
+    struct Step {
+        const char *what;
+        std::function<void()> act;
+        int scans;
+    };
+    const QList<Step> steps{
+        {"a key", [&] { QTest::keyClick(view, Qt::Key_X); }, 1},
+        {"a deletion", [&] { QTest::keyClick(view, Qt::Key_Backspace); }, 1},
+        {"a paint alone", [] {}, 0},
+    };
+    for (const Step &step : steps) {
+        const int before = overlay.scanCount();
+        step.act();
+        view->viewport()->repaint();
+        EXPECT_EQ(overlay.scanCount() - before, step.scans) << step.what;
+        EXPECT_EQ(overlay.renderedTables().size(), 1) << step.what;
+    }
+
+    // Typed into the table: its source shows while the caret is in it, and
+    // its picture shows the new text once the caret leaves.
+    view->setSelectedRange(TextRange(view->editorText().indexOf(QStringLiteral("Skua")) + 4, 0));
+    QTest::keyClick(view, Qt::Key_Y);
+    view->viewport()->repaint();
+    EXPECT_TRUE(overlay.renderedTables().isEmpty());
+    view->setSelectedRange(TextRange(0, 0));
+    view->viewport()->repaint();
+    ASSERT_EQ(overlay.renderedTables().size(), 1);
+    ASSERT_EQ(overlay.renderedTables().first().model.rows.size(), 2);
+    EXPECT_EQ(overlay.renderedTables().first().model.rows.at(1).value(0), QStringLiteral("Skuay"));
 
     editor.reset();
     test::drainEvents();

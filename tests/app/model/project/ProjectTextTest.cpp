@@ -111,6 +111,31 @@ TEST_F(ProjectTextTest, BareNamesAreLookedForInDraftThenContent)
     }
 }
 
+// A document open in the window keeps the file it was found at: a file of
+// its name appearing in a folder looked in first (another program's, a
+// copy) is neither written over by the typing nor taken for the document.
+// A new binder finds the files anew.
+TEST_F(ProjectTextTest, AnOpenDocumentKeepsItsFileWhenAnotherOfItsNameAppears)
+{
+    writeFile("Content/older.md", "kept in Content");
+    BinderItem older = document("Older", "older.md");
+    open({older});
+    model->setDocumentText(QStringLiteral("typed once"), older.id);
+    ASSERT_TRUE(documents->isOpen(older.id));
+    writeFile("Draft/older.md", "another program's");
+
+    model->setDocumentText(QStringLiteral("typed twice"), older.id);
+    EXPECT_EQ(model->fileURL(older), projectFolder + "/Content/older.md");
+    EXPECT_EQ(model->documentText(older.id), QStringLiteral("typed twice"));
+    documents->saveAllAndWait();
+    EXPECT_EQ(readFile("Content/older.md"), QByteArray("typed twice"));
+    EXPECT_EQ(readFile("Draft/older.md"), QByteArray("another program's"));
+
+    const BinderItem binder = model->root();
+    model->setRoot(binder);
+    EXPECT_EQ(model->fileURL(older), projectFolder + "/Draft/older.md");
+}
+
 TEST_F(ProjectTextTest, APathsCandidatesFromTheNamesAloneHoldTheFileTheBinderFinds)
 {
     writeFile("Content/older.md", "kept in Content");

@@ -5,6 +5,10 @@
 #include "app/model/watch/ProjectWatchSession.h"
 #include "app/model/watch/ProjectWatchers.h"
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
 using namespace velto;
 using namespace velto::testing;
 
@@ -79,6 +83,28 @@ TEST_F(ProjectWatchersTest, RealChangesReachTheirFollowUpsInBatches)
     ASSERT_TRUE(waitUntil([&] { return bibliographyReloads > 0 && !model->wordCountCache().contains(chapter.id); }));
     EXPECT_GT(model->editTicker().tick(), tick);
     EXPECT_EQ(reconciles, 0);
+}
+
+// An open document keeps the file it was found at while typing goes on;
+// once the folder reports a change (here its folder swapped for a link
+// that leads out of the project) the file is judged anew and refused.
+TEST_F(ProjectWatchersTest, AChangeInTheFolderHasTheOpenDocumentsFilesJudgedAnew)
+{
+    model->setDocumentText(QStringLiteral("Typed."), chapter.id);
+    ASSERT_EQ(model->fileURL(chapter), projectFolder + QStringLiteral("/Draft/chapter.md"));
+    QTemporaryDir outside;
+    ASSERT_TRUE(outside.isValid());
+    QFile secret(outside.filePath(QStringLiteral("chapter.md")));
+    ASSERT_TRUE(secret.open(QIODevice::WriteOnly));
+    secret.write("secret");
+    secret.close();
+    ASSERT_TRUE(QDir(projectFolder).rename(QStringLiteral("Draft"), QStringLiteral("Draft-old")));
+    ASSERT_TRUE(QFile::link(outside.path(), projectFolder + QStringLiteral("/Draft")));
+
+    watchers->start();
+    watchers->handleEvents({event(QStringLiteral("Draft"), FolderEvent::Removed | FolderEvent::IsDirectory),
+                            event(QStringLiteral("Draft"), FolderEvent::Created)});
+    EXPECT_TRUE(model->fileURL(chapter).isEmpty());
 }
 
 TEST_F(ProjectWatchersTest, ResearchBatchesReconcileOnceAfterTheBurst)
