@@ -135,9 +135,27 @@ QString unavailableNotice()
                           "Velto Writer as your own user for the full preview.");
 }
 
+namespace {
+bool engineStarted = false;
+} // namespace
+
+bool started()
+{
+    return engineStarted;
+}
+
+bool startAheadOfFirstView()
+{
+    if (engineStarted || !available())
+        return false;
+    profile();
+    return true;
+}
+
 QWebEngineProfile &profile()
 {
     static QWebEngineProfile *shared = [] {
+        engineStarted = true;
         // No storage name: nothing is kept on disk.
         auto *created = new QWebEngineProfile;
         created->setHttpCacheType(QWebEngineProfile::MemoryHttpCache);

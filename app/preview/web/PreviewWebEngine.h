@@ -41,6 +41,13 @@ void setAvailableForTesting(std::optional<bool> available);
 QString unavailableNotice();
 
 QWebEngineProfile &profile();
+// Whether the engine (its profile) has started.
+bool started();
+// Starting the engine is the longest step of the first web view. Starts it
+// now and answers true when it had not started and may start here: the
+// caller then makes its view in a later turn, so that the window stops
+// twice briefly rather than once long. False: make the view now.
+bool startAheadOfFirstView();
 // Drops every memory and disk cache entry of the preview profile.
 void clearCaches();
 
