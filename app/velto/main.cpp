@@ -106,9 +106,11 @@ int main(int argc, char **argv)
     velto::shelllog::quietByDefault();
 
     // QtWebEngine (the preview, the compile window's card preview) knows
-    // the preview's page scheme, and shares the application's GL contexts,
-    // only when told before start-up.
+    // the preview's page scheme, paints in the window's own backing store,
+    // and shares the application's GL contexts, only when told before
+    // start-up.
     velto::PreviewWebEngine::registerScheme();
+    velto::PreviewWebEngine::paintInWindowBackingStore();
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication application(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Velto"));

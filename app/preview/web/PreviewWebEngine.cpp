@@ -13,6 +13,8 @@
 #include <QJsonValue>
 #include <QLoggingCategory>
 #include <QMimeDatabase>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
 #include <QWebEngineUrlRequestInterceptor>
@@ -106,6 +108,12 @@ void registerScheme()
     QWebEngineUrlScheme::registerScheme(scheme);
 }
 
+void paintInWindowBackingStore()
+{
+    if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+}
+
 bool available()
 {
     if (availableOverride())
@@ -127,9 +135,27 @@ QString unavailableNotice()
                           "Velto Writer as your own user for the full preview.");
 }
 
+namespace {
+bool engineStarted = false;
+} // namespace
+
+bool started()
+{
+    return engineStarted;
+}
+
+bool startAheadOfFirstView()
+{
+    if (engineStarted || !available())
+        return false;
+    profile();
+    return true;
+}
+
 QWebEngineProfile &profile()
 {
     static QWebEngineProfile *shared = [] {
+        engineStarted = true;
         // No storage name: nothing is kept on disk.
         auto *created = new QWebEngineProfile;
         created->setHttpCacheType(QWebEngineProfile::MemoryHttpCache);

@@ -22,6 +22,15 @@ namespace PreviewWebEngine {
 // (the program's and the tests' start-up call it).
 void registerScheme();
 
+// Web views paint through their window's own raster backing store (Qt
+// Quick's software renderer). Otherwise the first web view shown in a
+// window turns that whole window to GL composition: Qt makes the window
+// anew, which froze it a quarter of a second or more, and every later
+// repaint of the window goes through GL (software GL on many desktops).
+// The preview's pages run no WebGL, so nothing is lost. Must run before
+// the QApplication exists; a renderer chosen in QT_QUICK_BACKEND is kept.
+void paintInWindowBackingStore();
+
 // Whether the engine may start here: its sandbox refuses to run as root
 // unless QTWEBENGINE_DISABLE_SANDBOX is set.
 bool available();
@@ -32,6 +41,13 @@ void setAvailableForTesting(std::optional<bool> available);
 QString unavailableNotice();
 
 QWebEngineProfile &profile();
+// Whether the engine (its profile) has started.
+bool started();
+// Starting the engine is the longest step of the first web view. Starts it
+// now and answers true when it had not started and may start here: the
+// caller then makes its view in a later turn, so that the window stops
+// twice briefly rather than once long. False: make the view now.
+bool startAheadOfFirstView();
 // Drops every memory and disk cache entry of the preview profile.
 void clearCaches();
 

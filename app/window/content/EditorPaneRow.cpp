@@ -20,6 +20,7 @@
 #include "app/panels/PanelWidgets.h"
 #include "app/preview/PreviewPane.h"
 #include "app/preview/PreviewWindow.h"
+#include "app/preview/web/PreviewWebEngine.h"
 #include "app/review/EditorReviewParts.h"
 #include "app/window/content/EditorBars.h"
 #include "app/window/content/ScriveningsStack.h"
@@ -30,6 +31,7 @@
 #include "app/window/state/WindowSettings.h"
 
 #include <QDateTime>
+#include <QTimer>
 #include <QGuiApplication>
 #include <QScopeGuard>
 #include <QLabel>
@@ -372,6 +374,12 @@ void EditorPaneRow::updatePanes()
     keepPane(m_thirdPane, set.hasThird() ? set.thirdDocID : std::nullopt, tr("Close the third pane"),
              &EditorPaneRow::closeThird);
 
+    if (set.previewIsPane() && !m_preview && PreviewWebEngine::startAheadOfFirstView()) {
+        // The web engine started in this turn; the preview pane comes a
+        // moment later, once the window has answered what waited meanwhile.
+        QTimer::singleShot(30, this, &EditorPaneRow::updatePanes);
+        set.showPreview = false;
+    }
     if (set.previewIsPane() && !m_preview) {
         m_preview = new PreviewPane(
             m_model, m_prefs, [this] { m_model.setShowPreview(false); },

@@ -278,4 +278,33 @@ TEST(PreviewWebViewFallbackTest, WithoutTheEngineTheHtmlShowsInATextBrowser)
     EXPECT_TRUE(view.textBrowser()->toPlainText().contains(u"paragraph 2999."_qs));
 }
 
+// A window starts the engine in one turn and makes its first view in a
+// later one: only the first view of the run, and only where the engine may
+// start, waits for that.
+TEST(PreviewEngineStartTest, TheEngineStartsAheadOfTheFirstViewOnlyOnce)
+{
+    previewApplication();
+    if (PreviewWebEngine::started())
+        GTEST_SKIP() << "an earlier test of this run started the engine";
+    PreviewWebEngine::setAvailableForTesting(false);
+    EXPECT_FALSE(PreviewWebEngine::startAheadOfFirstView()) << "where the engine may not start, a view is made at once";
+    EXPECT_FALSE(PreviewWebEngine::started());
+    PreviewWebEngine::setAvailableForTesting(std::nullopt);
+    if (!PreviewWebEngine::available())
+        GTEST_SKIP() << "QtWebEngine cannot start here";
+
+    EXPECT_TRUE(PreviewWebEngine::startAheadOfFirstView());
+    EXPECT_TRUE(PreviewWebEngine::started());
+    EXPECT_FALSE(PreviewWebEngine::startAheadOfFirstView()) << "a later view is made at once";
+
+    // The view made in the next turn shows its page on the started engine.
+    PreviewWebView view;
+    view.resize(400, 300);
+    view.show();
+    ASSERT_TRUE(view.usesWebEngine());
+    view.setHtml(u"<p>Started ahead.</p>"_qs);
+    ASSERT_TRUE(waitFor([&] { return view.loadsFinished() >= 1; }));
+    EXPECT_EQ(evaluate(view, u"document.body.innerText.trim()"_qs).toString(), u"Started ahead."_qs);
+}
+
 } // namespace
