@@ -178,6 +178,7 @@ void ManifestPersistence::write(bool atOnce, bool layOut)
         m_runtime->cancel(m_saveTask);
         m_saveTask = 0;
     }
+    m_adoptedManifest.reset();
     m_host.ensureStandardFolders();
     // One walk of the document folders answers the layout pass and the
     // orphan pass for every file the binder names.
@@ -441,6 +442,7 @@ void ManifestPersistence::reportFailure(const QString &error)
 
 void ManifestPersistence::scheduleManifestSave()
 {
+    m_adoptedManifest.reset();
     if (m_saveTask)
         m_runtime->cancel(m_saveTask);
     QPointer<ManifestPersistence> self(this);
@@ -557,6 +559,18 @@ void ManifestPersistence::applyManifestFromDisk(const QByteArray &bytes, bool fr
     const QByteArray digest = storageDigest(bytes);
     if (m_lastManifestHash && *m_lastManifestHash == digest)
         return;
+    // The save that waits may be only the one the server's previous copy
+    // asked for as it was taken in, the binder untouched since: it carries
+    // nothing of this window's, and merging the next copy into it would
+    // take that copy for one crossing the writer's change (a conflict copy,
+    // and the older binder's names kept). The new copy is taken as it is.
+    const bool onlyAdoptionWaits =
+        m_saveTask && fromServer && m_adoptedManifest && *m_adoptedManifest == m_host.manifestFromModel();
+    m_adoptedManifest.reset();
+    if (onlyAdoptionWaits) {
+        m_runtime->cancel(m_saveTask);
+        m_saveTask = 0;
+    }
     if (m_saveTask) {
         // The server's copy is on the disk already (its sync wrote it
         // there): the save that waits merges it now, so what the binder
@@ -571,8 +585,11 @@ void ManifestPersistence::applyManifestFromDisk(const QByteArray &bytes, bool fr
         return;
     }
     Result<ProjectManifest> decoded = ProjectManifest::decode(bytes);
-    if (!decoded)
+    if (!decoded) {
+        if (onlyAdoptionWaits)
+            scheduleManifestSave();
         return;
+    }
     const ManifestRepair::Outcome repaired =
         ManifestRepair::repair(decoded.value().items, folder, {m_host.root().id});
 
@@ -620,6 +637,8 @@ void ManifestPersistence::applyManifestFromDisk(const QByteArray &bytes, bool fr
     recordManifestMergeBase();
     m_metadataBase = bytes;
     scheduleManifestSave();
+    if (fromServer)
+        m_adoptedManifest = m_host.manifestFromModel();
     if (const std::optional<QString> notice = ManifestRepair::notice(repaired))
         m_host.presentError(*notice);
 }

@@ -198,6 +198,9 @@ private:
         BoundedRead::FileIdentity identity;
     };
     std::optional<KnownFile> m_knownFile;
+    // The binder as a copy from the server left it, while the save that
+    // taking it in asked for waits and nothing else asked for one.
+    std::optional<ProjectManifest> m_adoptedManifest;
     ManifestMerge::FieldRecordMap m_syncBase;
     IdTable<QList<QByteArray>> m_fieldHistory;
     ManifestMerge::PlacementMap m_structureBase;

@@ -419,6 +419,65 @@ TEST_F(ProjectSyncHostTest, AServerManifestCrossingAnUnsavedChangeIsMergedAndKep
     EXPECT_EQ(manifestConflictCopies(workingCopy), 1);
 }
 
+TEST_F(ProjectSyncHostTest, AServerManifestArrivingRightAfterAnotherIsTakenAsItIs)
+{
+    SyncWindow &window = openWindow();
+    window.storage->openProject(workingCopy);
+    ASSERT_TRUE(waitSyncing(window));
+    ASSERT_TRUE(cloudtest::waitUntil([&] {
+        return !window.host().serverSync()->pendingOutbox() && !window.storage->manifestPersistence().hasPendingSave();
+    }));
+    ASSERT_EQ(manifestConflictCopies(workingCopy), 0);
+
+    // Another writer gives a chapter a synopsis, then puts it first: the
+    // second binder arrives while the save that taking in the first asked
+    // for still waits, and this window changed nothing in between.
+    const QByteArray disk = fileBytes(QDir(workingCopy).filePath(QStringLiteral("velto.json")));
+    Result<ProjectManifest> decoded = ProjectManifest::decode(disk);
+    ASSERT_TRUE(decoded);
+    ProjectManifest first = decoded.value();
+    BinderItem root;
+    root.children = first.items;
+    ASSERT_TRUE(root.update(lettersID, [](BinderItem &item) { item.synopsis = QStringLiteral("Theirs."); }));
+    first.items = root.children;
+    QUuid draftID;
+    for (const BinderItem &top : root.children)
+        for (const BinderItem &child : top.children)
+            if (child.id == lettersID)
+                draftID = top.id;
+    ASSERT_FALSE(draftID.isNull());
+    const BinderItem letters = root.remove(lettersID).value();
+    ASSERT_TRUE(root.update(draftID, [&letters](BinderItem &folder) { folder.children.prepend(letters); }));
+    ProjectManifest second = first;
+    second.items = root.children;
+    QList<QUuid> order;
+    const BinderItem draft = root.find(draftID).value();
+    for (const BinderItem &child : draft.children)
+        order << child.id;
+    ASSERT_EQ(order.first(), lettersID);
+
+    window.host().manifestDidChange(first.encode().value(), 98);
+    ASSERT_TRUE(window.storage->manifestPersistence().hasPendingSave());
+    window.host().manifestDidChange(second.encode().value(), 99);
+
+    const auto drafted = [&] {
+        QList<QUuid> ids;
+        if (const std::optional<BinderItem> folder = window.model->itemWithID(draftID))
+            for (const BinderItem &child : folder->children)
+                ids << child.id;
+        return ids;
+    };
+    EXPECT_EQ(drafted(), order);
+    EXPECT_EQ(window.model->itemWithID(lettersID)->synopsis, QStringLiteral("Theirs."));
+    EXPECT_EQ(manifestConflictCopies(workingCopy), 0);
+    // The save it asks for in its turn finds nothing of this window's to
+    // merge either.
+    EXPECT_TRUE(cloudtest::waitUntil([&] { return !window.storage->manifestPersistence().hasPendingSave(); }));
+    EXPECT_EQ(drafted(), order);
+    EXPECT_EQ(manifestConflictCopies(workingCopy), 0);
+    EXPECT_FALSE(window.model->isErrorPresented()) << qPrintable(window.model->errorMessage());
+}
+
 TEST_F(ProjectSyncHostTest, ADocumentAndAResearchFileMovedInOneWindowMoveInTheOther)
 {
     SyncWindow &first = openWindow();
