@@ -69,6 +69,17 @@ qsizetype trailingWhitespace(const QString &text)
     return n;
 }
 
+// Whether the comment already holds the reply, as an earlier import of the
+// review wrote it.
+bool holdsReply(const InlineComment &comment, const WordReview::Reply &reply)
+{
+    const QString bare = ReviewDocuments::withoutWhitespace(reply.text);
+    const QString author = InlineComments::cleanAuthor(reply.author);
+    return std::any_of(comment.replies.cbegin(), comment.replies.cend(), [&](const InlineComment::Reply &r) {
+        return ReviewImportChecks::importedReplyMatches(r, author, bare);
+    });
+}
+
 bool isWhitespaceAt(qsizetype index, const QString &text)
 {
     if (index < 0 || index >= text.size())
@@ -385,11 +396,7 @@ private:
             });
             if (target == comments.cend())
                 break;
-            const QString bare = ReviewDocuments::withoutWhitespace(reply.text);
-            const QString author = InlineComments::cleanAuthor(reply.author);
-            if (std::any_of(target->replies.cbegin(), target->replies.cend(), [&](const InlineComment::Reply &r) {
-                    return ReviewImportChecks::importedReplyMatches(r, author, bare);
-                }))
+            if (holdsReply(*target, reply))
                 continue;
             working = InlineComments::apply({InlineComments::addReply(*target, reply.author, dateOr(reply.date), reply.text)},
                                             working);
@@ -483,11 +490,7 @@ private:
             const auto target = std::find_if(comments.cbegin(), comments.cend(), isTarget);
             if (target == comments.cend())
                 break;
-            const QString bare = ReviewDocuments::withoutWhitespace(reply.text);
-            const QString author = InlineComments::cleanAuthor(reply.author);
-            if (std::any_of(target->replies.cbegin(), target->replies.cend(), [&](const InlineComment::Reply &r) {
-                    return ReviewImportChecks::importedReplyMatches(r, author, bare);
-                }))
+            if (holdsReply(*target, reply))
                 continue;
             const InlineComments::TextEdit edit =
                 InlineComments::addReply(*target, reply.author, dateOr(reply.date), reply.text);
