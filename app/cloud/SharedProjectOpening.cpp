@@ -3,6 +3,7 @@
 #include "app/model/cloud/CloudPrompts.h"
 #include "app/model/project/ProjectModel.h"
 #include "app/model/sync/ProjectSyncHost.h"
+#include "app/panels/WaitingProgress.h"
 
 #include "VeltoCore/cloud/ServerProjectLink.h"
 
@@ -26,18 +27,10 @@ void followShareDownloads(ProjectModel &model, QWidget *window)
         }
         if (*dialog)
             return;
-        auto *progress = new QProgressDialog(QStringLiteral("Downloading the shared project\u2026"),
-                                             QStringLiteral("Cancel"), 0, 0, window);
-        progress->setObjectName(QStringLiteral("sharedProjectProgress"));
-        progress->setWindowTitle(QStringLiteral("Velto Cloud"));
-        progress->setWindowModality(Qt::WindowModal);
-        progress->setAutoClose(false);
-        progress->setAutoReset(false);
         // A project already on this computer opens before the dialog shows.
-        // Qt restarts the dialog's timer for a new minimum duration only at
-        // the minimum value; before any value it keeps four seconds.
-        progress->setValue(0);
-        progress->setMinimumDuration(400);
+        QProgressDialog *progress = waitingProgressDialog(QStringLiteral("Downloading the shared project\u2026"),
+                                                          QStringLiteral("Velto Cloud"), window);
+        progress->setObjectName(QStringLiteral("sharedProjectProgress"));
         QObject::connect(progress, &QProgressDialog::canceled, host, &ProjectSyncHost::cancelJoin);
         *dialog = progress;
     });

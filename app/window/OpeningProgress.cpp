@@ -2,6 +2,7 @@
 
 #include "VeltoCore/foundation/Unicode.h"
 #include "app/model/storage/ProjectOpener.h"
+#include "app/panels/WaitingProgress.h"
 
 #include <QFileInfo>
 #include <QPointer>
@@ -13,19 +14,11 @@ namespace velto {
 
 QProgressDialog *openingProgressDialog(const QString &folder, QWidget *window)
 {
-    auto *progress = new QProgressDialog(
+    // A project that is ready soon opens before the dialog shows.
+    QProgressDialog *progress = waitingProgressDialog(
         QStringLiteral("Opening %1\u2026").arg(Unicode::quotedName(QFileInfo(folder).fileName())),
-        QStringLiteral("Cancel"), 0, 0, window);
+        QStringLiteral("Velto Writer"), window);
     progress->setObjectName(QStringLiteral("openingProgress"));
-    progress->setWindowTitle(QStringLiteral("Velto Writer"));
-    progress->setWindowModality(Qt::WindowModal);
-    progress->setAutoClose(false);
-    progress->setAutoReset(false);
-    // A project that is ready soon opens before the dialog shows. Qt restarts
-    // the dialog's own timer with a new minimum duration only at the
-    // minimum value; before any value it keeps its first four seconds.
-    progress->setValue(0);
-    progress->setMinimumDuration(400);
     return progress;
 }
 
