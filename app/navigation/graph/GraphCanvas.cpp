@@ -9,6 +9,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QResizeEvent>
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
@@ -41,6 +42,8 @@ GraphCanvas::GraphCanvas(GraphPhysics &physics, QWidget *parent) : QWidget(paren
 
 void GraphCanvas::layoutMoved()
 {
+    if (m_followsLayout)
+        fit();
     const qint64 wait = m_draggingNode ? 0 : m_pace.wait(m_clock.elapsed());
     if (wait <= 0) {
         m_drawLater.stop();
@@ -53,6 +56,9 @@ void GraphCanvas::layoutMoved()
 void GraphCanvas::setGraph(const LinkGraph::Graph &graph)
 {
     m_graph = graph;
+    // A new graph is laid out afresh: whatever view the writer chose for
+    // the old one shows nothing in particular of it.
+    m_followsLayout = true;
     m_hovered.reset();
     m_pickedKnown = false;
     m_importance = GraphLabels::importanceOrder(m_graph);
@@ -150,6 +156,7 @@ QSizeF GraphCanvas::labelSize(int node, const QFont &font)
 
 void GraphCanvas::setView(double zoom, const QPointF &pan)
 {
+    m_followsLayout = false;
     m_zoom = std::clamp(zoom, minimumZoom, maximumZoom);
     m_pan = pan;
     update();
@@ -187,6 +194,7 @@ std::optional<int> GraphCanvas::nodeAt(const QPointF &point) const
 
 void GraphCanvas::zoomAround(double factor, const QPointF &anchor)
 {
+    m_followsLayout = false;
     const double next = std::clamp(m_zoom * factor, minimumZoom, maximumZoom);
     if (next == m_zoom)
         return;
@@ -202,22 +210,17 @@ void GraphCanvas::zoomAroundCenter(double factor)
 
 void GraphCanvas::fitToWindow()
 {
-    const QList<QPointF> &positions = m_physics.positions();
-    if (positions.isEmpty() || width() <= 40)
-        return;
-    double minX = positions.first().x(), maxX = minX, minY = positions.first().y(), maxY = minY;
-    for (const QPointF &point : positions) {
-        minX = std::min(minX, point.x());
-        maxX = std::max(maxX, point.x());
-        minY = std::min(minY, point.y());
-        maxY = std::max(maxY, point.y());
-    }
-    const double w = std::max(maxX - minX, 60.0);
-    const double h = std::max(maxY - minY, 60.0);
-    m_zoom = std::clamp(std::min((width() - 60) / w, (height() - 60) / h), minimumZoom, maximumZoom);
-    const QPointF centre(minX + w / 2, minY + h / 2);
-    m_pan = QPointF(width() / 2.0, height() / 2.0) - m_zoom * centre;
+    fit();
     update();
+}
+
+void GraphCanvas::fit()
+{
+    if (const std::optional<GraphView> view
+        = GraphFit::fitted(m_physics.positions(), QSizeF(size()), minimumZoom, maximumZoom)) {
+        m_zoom = view->zoom;
+        m_pan = view->pan;
+    }
 }
 
 void GraphCanvas::paintEvent(QPaintEvent *event)
@@ -407,6 +410,9 @@ void GraphCanvas::mouseMoveEvent(QMouseEvent *event)
     const QPointF translation = event->position() - *m_pressAt;
     if (std::abs(translation.x()) + std::abs(translation.y()) > dragThreshold)
         m_dragMoved = true;
+    // A node held by the pointer stays under it: the view stops following.
+    if (m_dragMoved || m_draggingNode)
+        m_followsLayout = false;
     if (m_draggingNode) {
         m_physics.moveNode(*m_draggingNode, toLayout(event->position()));
     } else if (m_panStart && m_dragMoved) {
@@ -441,6 +447,13 @@ void GraphCanvas::leaveEvent(QEvent *event)
     }
 }
 
+void GraphCanvas::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (m_followsLayout)
+        fit();
+}
+
 void GraphCanvas::wheelEvent(QWheelEvent *event)
 {
     // A touchpad's pixel deltas are fine-grained; a wheel's come in lines.
@@ -456,6 +469,8 @@ bool GraphCanvas::event(QEvent *event)
     // gesture goes.
     if (event->type() == QEvent::NativeGesture) {
         auto *gesture = static_cast<QNativeGestureEvent *>(event);
+        if (gesture->gestureType() == Qt::ZoomNativeGesture)
+            m_followsLayout = false;
         if (gesture->gestureType() == Qt::BeginNativeGesture) {
             m_zoomAnchor = m_zoom;
         } else if (gesture->gestureType() == Qt::ZoomNativeGesture) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/navigation/graph/GraphDrawingPace.h"
+#include "app/navigation/graph/GraphFit.h"
 #include "app/navigation/graph/LinkGraph.h"
 
 #include <QElapsedTimer>
@@ -26,7 +27,9 @@ class GraphPhysics;
 // click a document's node to open it. It draws only what lies on screen,
 // each node from a picture made once for its colour and size, and writes
 // the titles of the important nodes where they fit (more as it zooms in),
-// so a graph of thousands of notes draws in a few milliseconds.
+// so a graph of thousands of notes draws in a few milliseconds. Until the
+// writer pans, zooms or drags, the view keeps the whole graph in sight as
+// it settles: unlinked notes drift far apart, out of any fixed view.
 class GraphCanvas final : public QWidget {
     Q_OBJECT
 public:
@@ -49,12 +52,16 @@ public:
     double zoom() const { return m_zoom; }
     QPointF pan() const { return m_pan; }
     void setView(double zoom, const QPointF &pan);
+    // Whether the view still follows the layout (the writer has not moved
+    // it since the graph was set).
+    bool followsLayout() const { return m_followsLayout; }
     std::optional<int> hoveredNode() const { return m_hovered; }
 
     std::optional<int> nodeAt(const QPointF &point) const;
     double radius(int node) const;
     void zoomAround(double factor, const QPointF &anchor);
     void zoomAroundCenter(double factor);
+    // Shows the whole graph; the view follows the layout no more than before.
     void fitToWindow();
 
 protected:
@@ -63,6 +70,7 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void leaveEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
     bool event(QEvent *event) override;
 
@@ -81,12 +89,14 @@ private:
     // The layout moved: drawn now, or once the last drawing's share of the
     // thread allows; at once while the writer drags a node.
     void layoutMoved();
+    void fit();
 
     GraphPhysics &m_physics;
     LinkGraph::Graph m_graph;
     QString m_filter;
-    double m_zoom = 0.5;
-    QPointF m_pan{30, 10};
+    double m_zoom = GraphView().zoom;
+    QPointF m_pan = GraphView().pan;
+    bool m_followsLayout = true;
     std::optional<QPointF> m_pressAt;
     std::optional<QPointF> m_panStart;
     std::optional<int> m_draggingNode;

@@ -1,3 +1,5 @@
+#include "app/navigation/graph/GraphCanvas.h"
+#include "app/navigation/graph/GraphFit.h"
 #include "app/navigation/graph/GraphLabels.h"
 #include "app/navigation/graph/GraphPhysics.h"
 #include "app/navigation/graph/LinkGraph.h"
@@ -163,6 +165,83 @@ TEST(LinkGraphTest, TheLoopCoolsInBatchesAndIsDrawnOnlyWhenANodeMoves)
     EXPECT_EQ(drawn, physics.publishes());
     EXPECT_LE(physics.publishes(), physics.steps() / 6 + 2);
 
+}
+
+TEST(LinkGraphTest, AFittedViewShowsEveryNodeWithinTheMargin)
+{
+    struct Case {
+        QList<QPointF> positions;
+        QSizeF canvas;
+        double zoom;
+        QPointF pan;
+    };
+    for (const Case &test : {
+             // Wider than tall: the height decides.
+             Case{{{0, 0}, {200, 100}, {50, 20}}, QSizeF(460, 260), 2.0, QPointF(30, 30)},
+             // A lone node is centred, not blown up past the largest zoom.
+             Case{{{100, 100}}, QSizeF(400, 300), 4.0, QPointF(-200, -250)},
+             // A row of nodes is shown at the zoom of its width.
+             Case{{{0, 0}, {1000, 0}}, QSizeF(560, 400), 0.5, QPointF(30, 200)},
+             // Far apart: as far out as the zoom goes.
+             Case{{{-100000, 0}, {100000, 0}}, QSizeF(560, 400), 0.08, QPointF(280, 200)},
+         }) {
+        const std::optional<GraphView> view = GraphFit::fitted(test.positions, test.canvas, 0.08, 4.0);
+        ASSERT_TRUE(view) << test.canvas.width();
+        EXPECT_DOUBLE_EQ(view->zoom, test.zoom);
+        expectNear(view->pan, test.pan.x(), test.pan.y());
+    }
+    EXPECT_FALSE(GraphFit::fitted({}, QSizeF(400, 300), 0.08, 4.0));
+    EXPECT_FALSE(GraphFit::fitted({{0, 0}}, QSizeF(40, 300), 0.08, 4.0)); // no room to show anything
+}
+
+// Notes without links push one another far beyond the view the graph
+// opens in. Until the writer moves the view it keeps every note in sight as
+// the layout settles; from then on it stays where the writer put it, until
+// a new graph is laid out.
+TEST(LinkGraphTest, TheViewKeepsTheNotesInSightUntilTheWriterMovesIt)
+{
+    LinkGraph::Graph graph;
+    for (int i = 0; i < 4; ++i)
+        graph.nodes.append({QUuid::createUuid(), QStringLiteral("Note %1").arg(i), false, std::nullopt, 0});
+    graph.neighbors = QList<QSet<int>>(4);
+    GraphPhysics physics;
+    GraphCanvas canvas(physics);
+    canvas.resize(1100, 640);
+    const auto seen = [&](const GraphView &view) {
+        return std::count_if(physics.positions().begin(), physics.positions().end(), [&](const QPointF &point) {
+            return QRectF(canvas.rect()).contains(point * view.zoom + view.pan);
+        });
+    };
+    const auto current = [&] { return GraphView{canvas.zoom(), canvas.pan()}; };
+    const auto settle = [&] {
+        physics.stop(); // stepped by hand
+        for (int step = 0; step < 5000 && physics.alpha() > GraphPhysics::stopAlpha; ++step)
+            physics.tick();
+    };
+
+    canvas.setGraph(graph);
+    physics.setGraph(4, {}, QSizeF(1600, 1200));
+    EXPECT_TRUE(canvas.followsLayout());
+    EXPECT_EQ(seen(current()), 4); // at the start
+    settle();
+    EXPECT_LT(seen(GraphView()), 4); // the view it opened in has lost some
+    EXPECT_EQ(seen(current()), 4);
+
+    canvas.zoomAroundCenter(1.25);
+    EXPECT_FALSE(canvas.followsLayout());
+    const GraphView chosen = current();
+    physics.moveNode(0, QPointF(-5000, -5000));
+    settle();
+    EXPECT_EQ(current(), chosen);
+    canvas.fitToWindow(); // shows all once, and follows no more
+    EXPECT_EQ(seen(current()), 4);
+    EXPECT_FALSE(canvas.followsLayout());
+
+    canvas.setGraph(graph);
+    physics.setGraph(4, {}, QSizeF(1600, 1200));
+    EXPECT_TRUE(canvas.followsLayout());
+    settle();
+    EXPECT_EQ(seen(current()), 4);
 }
 
 BinderItem item(const QString &title, bool folder = false, QList<BinderItem> children = {})

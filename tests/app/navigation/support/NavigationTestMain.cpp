@@ -1,13 +1,14 @@
 // The entry of the navigation tests: one application on the offscreen
-// platform, so that rows can be measured in real fonts.
-#include <QGuiApplication>
+// platform, so that rows can be measured in real fonts and the graph's
+// canvas can be made.
+#include <QApplication>
 #include <gtest/gtest.h>
 
 int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
