@@ -1,6 +1,8 @@
 #include "app/shell/menus/MenuKeyboard.h"
 
+#include "app/model/project/ProjectModel.h"
 #include "app/shell/menus/MenuAccelerators.h"
+#include "app/window/RootWindow.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
@@ -84,6 +86,20 @@ void MenuKeyboard::keepMenuBarLetters(QWidget &control)
     setMnemonicText(control, MenuAccelerators::withMark(title, letter));
 }
 
+void MenuKeyboard::endQuietTyping(const QWidget &menus)
+{
+    // A menu is a window of its own: its parents lead to the project
+    // window (the menu bar's menus, an editor's context menu); a menu
+    // without one serves the window the writer is in.
+    const QWidget *owner = &menus;
+    while (owner && !qobject_cast<const RootWindow *>(owner))
+        owner = owner->parentWidget();
+    if (!owner)
+        owner = QApplication::activeWindow();
+    if (const auto *window = qobject_cast<const RootWindow *>(owner))
+        window->model().endQuietTyping();
+}
+
 MenuKeyboard::MenuKeyboard(QObject *parent) : QObject(parent) {}
 
 void MenuKeyboard::assignAccelerators(const QList<QAction *> &actions, const QSet<QChar> &taken)
@@ -137,12 +153,20 @@ bool MenuKeyboard::eventFilter(QObject *watched, QEvent *event)
     case QEvent::Show:
         // Before the menu is drawn; its items' widths do not change with
         // the mark.
-        if (auto *menu = qobject_cast<QMenu *>(watched))
+        if (auto *menu = qobject_cast<QMenu *>(watched)) {
             assignAccelerators(menu->actions());
+            endQuietTyping(*menu);
+        }
         // A panel's control whose letter is a menu's would take Alt with
         // that letter from the menu bar.
         else if (qobject_cast<QAbstractButton *>(watched) || qobject_cast<QLabel *>(watched))
             keepMenuBarLetters(*static_cast<QWidget *>(watched));
+        return false;
+    case QEvent::FocusIn:
+        // Alt alone, or F10: the menu bar takes the keyboard before any
+        // menu opens.
+        if (auto *bar = qobject_cast<QMenuBar *>(watched))
+            endQuietTyping(*bar);
         return false;
     case QEvent::KeyPress:
         if (watched->isWidgetType()

@@ -22,7 +22,11 @@ namespace velto {
 // - a control of a window's panels (a check box, a button, a field's label)
 //   never keeps a mnemonic letter of one of the window's menus: as it shows
 //   it gets another letter of its title, or none, so Alt with a menu's
-//   letter always opens that menu.
+//   letter always opens that menu;
+// - the writer turning to the menus (a menu opening, the menu bar taking
+//   the keyboard) ends quiet typing in that window: the Alt that opens a
+//   menu is a key press in the editor, and the toolbar and the bars around
+//   the editor, faded by it, would stay blank while the menu is in use.
 // Installed once on the application.
 class MenuKeyboard final : public QObject {
     Q_OBJECT
@@ -45,6 +49,10 @@ public:
 
     // Moves `control`'s mnemonic off a letter of its window's menu bar.
     static void keepMenuBarLetters(QWidget &control);
+
+    // Brings back the faded bars of the project window a menu or the menu
+    // bar `menus` belongs to.
+    static void endQuietTyping(const QWidget &menus);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

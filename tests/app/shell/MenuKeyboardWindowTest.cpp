@@ -166,5 +166,33 @@ TEST_F(MenuKeyboardWindowTest, AltWithALetterOpensAMenuOrDoesNothingButNeverType
     }
 }
 
+// Typing fades the toolbar and the bars around the editor. The writer
+// turning to the menus brings them back: a menu opening (with the Alt that
+// goes down in the editor), or the menu bar taking the keyboard before any
+// menu opens.
+TEST_F(MenuKeyboardWindowTest, TheBarsComeBackWhenTheWriterTurnsToTheMenus)
+{
+    select(sample::arrival);
+    CitationTextView *editor = mainEditor()->textView();
+    focus(editor);
+    QTest::keyClicks(editor, QStringLiteral("x"));
+    ASSERT_TRUE(model().isTypingQuietly()) << "typing fades the bars";
+    QTest::keyPress(editor, Qt::Key_Alt, Qt::AltModifier);
+    QTest::keyClick(editor, Qt::Key_F, Qt::AltModifier);
+    QCoreApplication::processEvents();
+    QWidget *popup = QApplication::activePopupWidget();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_FALSE(model().isTypingQuietly()) << "the menu shows over the bars it faded";
+    popup->close();
+    QTest::keyRelease(editor, Qt::Key_Alt);
+    QCoreApplication::processEvents();
+
+    focus(editor);
+    model().setTypingQuietly(true);
+    window->menuBar()->setFocus(Qt::MenuBarFocusReason);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(model().isTypingQuietly()) << "the menu bar took the keyboard";
+}
+
 } // namespace
 } // namespace velto::testing
