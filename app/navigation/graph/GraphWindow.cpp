@@ -166,6 +166,9 @@ GraphWindow::GraphWindow(ProjectModel &model, Preferences &preferences)
     }
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_0), this), &QShortcut::activated, m_canvas,
             &GraphCanvas::fitToWindow);
+    // Escape is Done, as in a dialog: the window is no dialog, and its
+    // default button takes no key of its own.
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
     connect(m_search, &QLineEdit::textChanged, m_canvas, &GraphCanvas::setFilter);
     buildSettingsPanel();
     connect(controls, &QToolButton::clicked, this, [this, controls] {
