@@ -4,6 +4,7 @@
 #include "VeltoCore/text/review/CriticMarkup.h"
 #include "app/editor/bridge/BufferBridge.h"
 #include "app/editor/keys/HeadingMarker.h"
+#include "app/editor/keys/TypingKey.h"
 #include "app/editor/layout/EditorDocumentLayout.h"
 #include "app/editor/review/TrackedDocument.h"
 #include "app/editor/rules/ConcealRanges.h"
@@ -454,8 +455,7 @@ bool CitationTextView::event(QEvent *event)
 
 void CitationTextView::keyPressEvent(QKeyEvent *event)
 {
-    const Qt::KeyboardModifiers modifiers = event->modifiers();
-    if (!(modifiers & (Qt::ControlModifier | Qt::MetaModifier)))
+    if (keyCountsAsTyping(event->key(), event->modifiers()))
         NotificationBus::instance().post(NotificationBus::Name::EditorTyping, QVariant::fromValue<QObject *>(window()));
     // A read-only document takes no key that edits: only the text view's
     // own moves and selection reach it.

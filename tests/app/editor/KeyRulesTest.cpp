@@ -1,6 +1,7 @@
 #include "app/editor/keys/HeadingMarker.h"
 #include "app/editor/keys/ReturnAndTab.h"
 #include "app/editor/keys/TypedPairs.h"
+#include "app/editor/keys/TypingKey.h"
 
 #include "support/LineEditSupport.h"
 
@@ -138,4 +139,32 @@ TEST(KeyRules, ConcealedHeadingMarkersAreFoundOnlyWhereHidden)
     // Markers the concealer shows are no obstacle.
     EXPECT_FALSE(HeadingMarker::concealedAt(QStringLiteral("## Head"), 1, [](qint64) { return false; }));
     EXPECT_FALSE(HeadingMarker::concealedAt(QString(), 0, hidden));
+}
+
+TEST(KeyRules, OnlyKeysThatWriteCountAsTyping)
+{
+    struct Case {
+        const char *name;
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        bool typing;
+    };
+    const QList<Case> cases = {
+        {"a letter", Qt::Key_A, Qt::NoModifier, true},
+        {"a capital", Qt::Key_A, Qt::ShiftModifier, true},
+        {"a digit on the keypad", Qt::Key_5, Qt::KeypadModifier, true},
+        {"Backspace", Qt::Key_Backspace, Qt::NoModifier, true},
+        {"Return", Qt::Key_Return, Qt::NoModifier, true},
+        {"an arrow", Qt::Key_Left, Qt::NoModifier, true},
+        {"Alt alone, reaching for the menus", Qt::Key_Alt, Qt::AltModifier, false},
+        {"Alt+F, a menu's key", Qt::Key_F, Qt::AltModifier, false},
+        {"Shift alone", Qt::Key_Shift, Qt::ShiftModifier, false},
+        {"AltGr alone", Qt::Key_AltGr, Qt::GroupSwitchModifier, false},
+        {"the Super key", Qt::Key_Super_L, Qt::MetaModifier, false},
+        {"Caps Lock", Qt::Key_CapsLock, Qt::NoModifier, false},
+        {"Ctrl+S", Qt::Key_S, Qt::ControlModifier, false},
+        {"a character typed with AltGr", Qt::Key_At, Qt::GroupSwitchModifier, true},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(keyCountsAsTyping(c.key, c.modifiers), c.typing) << c.name;
 }
