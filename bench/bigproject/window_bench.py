@@ -403,8 +403,12 @@ def run(args, scenarios, work, display):
             def type_query():
                 session.xdotool("key", "ctrl+shift+f")
                 time.sleep(0.8)
-                session.xdotool("type", "--delay", "150", "Padraig")
+                # xdotool waits after each key it types, the last one too:
+                # the last key is sent alone, timed from before it is sent.
+                session.xdotool("type", "--delay", "150", "Padrai")
+                time.sleep(0.15)
                 typed["last key"] = time.monotonic()
+                session.xdotool("key", "g")
                 typed["settled"] = settled_after(session, typed["last key"])
             times += session.watch(6, type_query)
             settled.append(typed["settled"])
