@@ -396,7 +396,7 @@ def run(args, scenarios, work, display):
         time.sleep(0.5)
     if "search" in scenarios:
         # Rounds alternate with rg's runs, so that both meet the same load.
-        settled, outside, times = [], [], []
+        settled, outside, busy, times = [], [], [], []
         for _ in range(args.rounds):
             typed = {}
 
@@ -408,19 +408,24 @@ def run(args, scenarios, work, display):
                 session.xdotool("type", "--delay", "150", "Padrai")
                 time.sleep(0.15)
                 typed["last key"] = time.monotonic()
+                typed["busy"] = main_thread_ns(session.process.pid)
                 session.xdotool("key", "g")
                 typed["settled"] = settled_after(session, typed["last key"])
+                typed["busy"] = (main_thread_ns(session.process.pid) - typed["busy"]) / 1e6
             times += session.watch(6, type_query)
             settled.append(typed["settled"])
+            busy.append(typed["busy"])
             outside.append(outside_ms(["rg", "-i", "-F", "-c", "Padraig", os.path.join(chapters, "Draft")], runs=3))
             session.xdotool("key", "Escape")
             time.sleep(0.5)
         ratios = [mine / max(theirs, 0.1) for mine, theirs in zip(settled, outside)]
         report("search", times, "typing \"Padraig\" into the project search (1,026 documents match), %d rounds: "
                "list settled %s ms after the last key (median %.0f) | rg -i -F -c %s ms (median %.0f), "
-               "ratio median %.1fx" % (
+               "ratio median %.1fx; main thread busy %s ms from the last key (median %.0f, the probe's pings "
+               "included)" % (
                    len(settled), " ".join("%.0f" % t for t in settled), median(settled),
-                   " ".join("%.0f" % t for t in outside), median(outside), median(ratios)))
+                   " ".join("%.0f" % t for t in outside), median(outside), median(ratios),
+                   " ".join("%.0f" % t for t in busy), median(busy)))
     if "replace" in scenarios:
         session.click_row(0)
         time.sleep(1)
