@@ -409,9 +409,15 @@ def run(args, scenarios, work, display):
                 time.sleep(0.15)
                 typed["last key"] = time.monotonic()
                 typed["busy"] = main_thread_ns(session.process.pid)
-                session.xdotool("key", "g")
-                typed["settled"] = settled_after(session, typed["last key"])
+                # Watched while xdotool still runs: the list may settle
+                # before it has ended.
+                key = subprocess.Popen(["xdotool", "key", "g"], env=dict(os.environ, DISPLAY=session.display),
+                                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                # On a loaded machine a busy main thread gets a fraction of a
+                # core: a lower mark than the default still clears the pings.
+                typed["settled"] = settled_after(session, typed["last key"], busy=0.15)
                 typed["busy"] = (main_thread_ns(session.process.pid) - typed["busy"]) / 1e6
+                key.wait()
             times += session.watch(6, type_query)
             settled.append(typed["settled"])
             busy.append(typed["busy"])
