@@ -19,7 +19,8 @@ xdotool does what a writer does:
   check       Check Manuscript (Ctrl+Alt+K) until it has shown its findings
   search      type a query into the project search (Ctrl+Shift+F): the
               time from the last key until the main thread has finished
-              the list (searched, filled and drawn), beside rg -i -F -c
+              the list (searched, filled and drawn), beside rg -i -F -c,
+              in rounds that alternate with rg's runs (--rounds, 5)
   replace     Replace in Project: find, replace in every document (the time
               from the click until the main thread rests, beside
               rg -l | xargs sed -i on a copy), then Edit > Undo Replace in
@@ -259,6 +260,12 @@ def settled_after(session, since, quiet=0.4, limit=10, poll=0.005, busy=0.4):
     return max(0.0, (busy_until - since) * 1000)
 
 
+def median(values):
+    ordered = sorted(values)
+    middle = len(ordered) // 2
+    return ordered[middle] if len(ordered) % 2 else (ordered[middle - 1] + ordered[middle]) / 2
+
+
 def outside_ms(command, runs=5):
     """The median wall time of an outside program, in milliseconds."""
     times = []
@@ -388,21 +395,43 @@ def run(args, scenarios, work, display):
         session.xdotool("key", "Escape")
         time.sleep(0.5)
     if "search" in scenarios:
-        typed = {}
+        # Rounds alternate with rg's runs, so that both meet the same load.
+        settled, outside, busy, times = [], [], [], []
+        for _ in range(args.rounds):
+            typed = {}
 
-        def type_query():
-            session.xdotool("key", "ctrl+shift+f")
-            time.sleep(0.8)
-            session.xdotool("type", "--delay", "150", "Padraig")
-            typed["last key"] = time.monotonic()
-            typed["settled"] = settled_after(session, typed["last key"])
-        times = session.watch(6, type_query)
-        rg = outside_ms(["rg", "-i", "-F", "-c", "Padraig", os.path.join(chapters, "Draft")])
-        report("search", times, "typing \"Padraig\" into the project search (1,026 documents match): list settled "
-               "%.0f ms after the last key | rg -i -F -c %.0f ms, ratio %.1fx" % (
-                   typed["settled"], rg, typed["settled"] / max(rg, 0.1)))
-        session.xdotool("key", "Escape")
-        time.sleep(0.5)
+            def type_query():
+                session.xdotool("key", "ctrl+shift+f")
+                time.sleep(0.8)
+                # xdotool waits after each key it types, the last one too:
+                # the last key is sent alone, timed from before it is sent.
+                session.xdotool("type", "--delay", "150", "Padrai")
+                time.sleep(0.15)
+                typed["last key"] = time.monotonic()
+                typed["busy"] = main_thread_ns(session.process.pid)
+                # Watched while xdotool still runs: the list may settle
+                # before it has ended.
+                key = subprocess.Popen(["xdotool", "key", "g"], env=dict(os.environ, DISPLAY=session.display),
+                                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                # On a loaded machine a busy main thread gets a fraction of a
+                # core: a lower mark than the default still clears the pings.
+                typed["settled"] = settled_after(session, typed["last key"], busy=0.15)
+                typed["busy"] = (main_thread_ns(session.process.pid) - typed["busy"]) / 1e6
+                key.wait()
+            times += session.watch(6, type_query)
+            settled.append(typed["settled"])
+            busy.append(typed["busy"])
+            outside.append(outside_ms(["rg", "-i", "-F", "-c", "Padraig", os.path.join(chapters, "Draft")], runs=3))
+            session.xdotool("key", "Escape")
+            time.sleep(0.5)
+        ratios = [mine / max(theirs, 0.1) for mine, theirs in zip(settled, outside)]
+        report("search", times, "typing \"Padraig\" into the project search (1,026 documents match), %d rounds: "
+               "list settled %s ms after the last key (median %.0f) | rg -i -F -c %s ms (median %.0f), "
+               "ratio median %.1fx; main thread busy %s ms from the last key (median %.0f, the probe's pings "
+               "included)" % (
+                   len(settled), " ".join("%.0f" % t for t in settled), median(settled),
+                   " ".join("%.0f" % t for t in outside), median(outside), median(ratios),
+                   " ".join("%.0f" % t for t in busy), median(busy)))
     if "replace" in scenarios:
         session.click_row(0)
         time.sleep(1)
@@ -524,6 +553,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--velto", required=True)
     parser.add_argument("--scenarios", default=ALL)
+    parser.add_argument("--rounds", type=int, default=5, help="rounds of the search scenario")
     parser.add_argument("--shots", help="a folder for a screenshot at the end of each scenario")
     args = parser.parse_args()
     global SHOTS

@@ -2,10 +2,14 @@
 
 #include "app/model/project/FileDocuments.h"
 #include "app/model/project/ProjectModel.h"
+#include "app/model/search/SearchParts.h"
 #include "app/model/tags/Tags.h"
 
 #include <QFileInfo>
 #include <QMutexLocker>
+
+#include <utility>
+#include <vector>
 
 namespace velto {
 
@@ -103,8 +107,17 @@ SearchCorpus::SearchCorpus(SearchSnapshot snapshot, SearchTextStore &store)
     : m_snapshot(std::move(snapshot)), m_store(store)
 {
     m_texts = m_snapshot.openTexts;
-    for (auto it = m_snapshot.files.constBegin(); it != m_snapshot.files.constEnd(); ++it)
-        m_texts.insert(it.key(), m_store.fileText(it.value()));
+    // Each file is asked of the disk (its size and time, to know whether the
+    // kept text still holds): thousands of them are asked side by side.
+    const std::vector<std::pair<QUuid, QString>> files(m_snapshot.files.keyValueBegin(), m_snapshot.files.keyValueEnd());
+    std::vector<QString> texts(files.size());
+    SearchParts::run(qsizetype(files.size()), [&](int, qsizetype from, qsizetype to) {
+        for (qsizetype i = from; i < to; ++i)
+            texts[std::size_t(i)] = m_store.fileText(files[std::size_t(i)].second);
+    });
+    m_texts.reserve(m_texts.size() + qsizetype(files.size()));
+    for (std::size_t i = 0; i < files.size(); ++i)
+        m_texts.insert(files[i].first, std::move(texts[i]));
 }
 
 const QString &SearchCorpus::text(const QUuid &id) const

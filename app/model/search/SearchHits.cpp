@@ -1,12 +1,14 @@
 #include "app/model/search/SearchHits.h"
 
 #include "app/model/search/SearchCorpus.h"
+#include "app/model/search/SearchParts.h"
 #include "app/model/search/SearchQuery.h"
 #include "VeltoCore/text/review/CriticMarkup.h"
 
 #include <QStringMatcher>
-#include <algorithm>
 #include <QTextBoundaryFinder>
+#include <algorithm>
+#include <vector>
 
 namespace velto::SearchHits {
 
@@ -149,20 +151,29 @@ QList<SearchHit> compute(const QString &rawQuery, const SearchCorpus &corpus, co
         return hits;
     }
 
+    // The texts are scanned in parts side by side, each part's hits in
+    // binder order, joined in the parts' order.
     const QStringMatcher matcher(query, Qt::CaseInsensitive);
-    for (const SearchSnapshot::Entry &entry : corpus.entries()) {
-        if (isCancelled())
-            break;
-        const BinderItem &item = entry.item;
-        if (item.isFolder || item.isResource)
-            continue;
-        const QString &text = corpus.text(item.id);
-        const qsizetype at = text.isEmpty() ? -1 : matcher.indexIn(text);
-        if (at >= 0)
-            hits.append({item.id, item.title, readingSnippet(text, at, at + query.size())});
-        else if (item.title.contains(query, Qt::CaseInsensitive))
-            hits.append({item.id, item.title, QString()});
-    }
+    const QList<SearchSnapshot::Entry> &entries = corpus.entries();
+    std::vector<QList<SearchHit>> found(std::size_t(SearchParts::partCount(entries.size())));
+    SearchParts::run(entries.size(), [&](int part, qsizetype from, qsizetype to) {
+        QList<SearchHit> &partHits = found[std::size_t(part)];
+        for (qsizetype i = from; i < to; ++i) {
+            if (isCancelled())
+                break;
+            const BinderItem &item = entries.at(i).item;
+            if (item.isFolder || item.isResource)
+                continue;
+            const QString &text = corpus.text(item.id);
+            const qsizetype at = text.isEmpty() ? -1 : matcher.indexIn(text);
+            if (at >= 0)
+                partHits.append({item.id, item.title, readingSnippet(text, at, at + query.size())});
+            else if (item.title.contains(query, Qt::CaseInsensitive))
+                partHits.append({item.id, item.title, QString()});
+        }
+    });
+    for (QList<SearchHit> &partHits : found)
+        hits.append(std::move(partHits));
     return hits;
 }
 

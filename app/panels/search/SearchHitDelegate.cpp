@@ -34,6 +34,10 @@ QFont snippetFont(const QFont &base)
 
 qreal SearchHitDelegate::snippetHeight(const QString &snippet, const QFont &font, qreal width) const
 {
+    if (!m_bounds || m_bounds->font() != font)
+        m_bounds.emplace(font);
+    if (const std::optional<int> lines = m_bounds->lineCount(snippet, width, snippetLines))
+        return *lines * m_bounds->lineSpacing();
     // A list asks at a few widths (with and without its scroll bar, before
     // and after it is shown): each keeps its own measures.
     if (font != m_heightsFont || m_kept >= keptHeights || (!m_heights.contains(width) && m_heights.size() >= 4)) {

@@ -1,6 +1,9 @@
 #include "app/model/search/SearchCorpus.h"
 #include "app/model/search/SearchHits.h"
 
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 using namespace velto;
@@ -135,4 +138,39 @@ TEST(SearchHitsTest, SnippetsReadAsTheTextReadsWithoutReviewMarkup)
         ASSERT_GE(at, 0);
         EXPECT_EQ(SearchHits::readingSnippet(c.text, at, at + c.query.size()), c.snippet) << c.text.toStdString();
     }
+}
+
+TEST(SearchHitsTest, AProjectOfThousandsIsSearchedInPartsAndListedInBinderOrder)
+{
+    // Enough documents to be read and searched in parts side by side; every
+    // other one is read from its file, the rest are open.
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QStringList lines;
+    QStringList expected;
+    constexpr int documents = 1500;
+    for (int n = 0; n < documents; ++n) {
+        const QString text = n % 7 == 0 ? u"The harbour %1 at dawn."_qs.arg(n) : u"Nothing %1 here."_qs.arg(n);
+        lines.append(u"D Doc %1|%2"_qs.arg(n).arg(text));
+        if (n % 7 == 0 || n % 500 == 3)
+            expected.append(u"Doc %1"_qs.arg(n));
+    }
+    Corpus corpus(lines);
+    // Three titles match the query too.
+    for (int n : {3, 503, 1003})
+        corpus.snapshot.entries[n].item.title = u"Doc %1 harbour"_qs.arg(n);
+    for (int n : {3, 503, 1003})
+        expected.replace(expected.indexOf(u"Doc %1"_qs.arg(n)), u"Doc %1 harbour"_qs.arg(n));
+    for (int n = 0; n < documents; n += 2) {
+        const QUuid id = corpus.snapshot.entries.at(n).item.id;
+        const QString path = folder.filePath(u"%1.md"_qs.arg(n));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(corpus.snapshot.openTexts.take(id).toUtf8());
+        file.close();
+        corpus.snapshot.files.insert(id, path);
+    }
+    EXPECT_EQ(corpus.titles(u"HARBOUR"_qs), expected);
+    EXPECT_EQ(corpus.snippetOf(u"harbour"_qs, u"Doc 700"_qs), u"…The harbour 700 at dawn.…"_qs);
+    EXPECT_EQ(corpus.snippetOf(u"harbour"_qs, u"Doc 1001"_qs), u"…The harbour 1001 at dawn.…"_qs);
 }

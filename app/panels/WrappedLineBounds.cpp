@@ -1,0 +1,85 @@
+#include "app/panels/WrappedLineBounds.h"
+
+#include <algorithm>
+
+namespace velto {
+
+namespace {
+
+// A laid-out line is not quite the sum of its characters' widths: kerning
+// pulls pairs together, and a ligature is narrower than its letters. Latin
+// prose moves by well under one per cent; the margin keeps clear of that.
+constexpr qreal widthTolerance = 0.05;
+constexpr qreal widthSlack = 2;
+
+bool isBreakableSpace(char16_t unit) { return unit == u' ' || unit == 0x00A0; }
+
+} // namespace
+
+WrappedLineBounds::WrappedLineBounds(const QFont &font) : m_font(font), m_metrics(font)
+{
+    m_advances.fill(-1);
+}
+
+int WrappedLineBounds::slot(char16_t unit)
+{
+    // Controls, the soft hyphen (a break that shows a hyphen) and combining
+    // marks lay out otherwise than their widths add up.
+    if (unit < 0x20 || (unit >= 0x7F && unit < 0xA0) || unit == 0x00AD)
+        return -1;
+    if (unit < latinEnd)
+        return unit;
+    // Without the invisible controls (U+2028 to U+202E: separators and
+    // direction marks).
+    if (unit >= punctuationFirst && unit < punctuationEnd && (unit < 0x2028 || unit > 0x202E))
+        return latinEnd + (unit - punctuationFirst);
+    return -1;
+}
+
+qreal WrappedLineBounds::advance(int slot, char16_t unit) const
+{
+    qreal &width = m_advances[std::size_t(slot)];
+    if (width < 0)
+        width = m_metrics.horizontalAdvance(QChar(unit));
+    return width;
+}
+
+std::optional<int> WrappedLineBounds::lineCount(const QString &text, qreal width, int maximumLines) const
+{
+    if (text.isEmpty() || width <= 0 || maximumLines < 1)
+        return 0;
+    if (maximumLines == 1)
+        return 1;
+    qreal total = 0;
+    qreal widest = 0;
+    qreal spaces = 0;
+    qreal widestSpaces = 0;
+    for (const QChar character : text) {
+        const char16_t unit = character.unicode();
+        const int at = slot(unit);
+        if (at < 0)
+            return std::nullopt;
+        const qreal advance = this->advance(at, unit);
+        total += advance;
+        widest = std::max(widest, advance);
+        if (isBreakableSpace(unit)) {
+            spaces += advance;
+            widestSpaces = std::max(widestSpaces, spaces);
+        } else {
+            spaces = 0;
+        }
+    }
+    // A line narrower than a few characters breaks inside them.
+    if (widest * 4 > width)
+        return std::nullopt;
+    if (total * (1 + widthTolerance) + widthSlack <= width)
+        return 1;
+    // Fewer lines would hold all but the spaces left hanging at their ends,
+    // one run at most per line: wider than that, the text fills every line.
+    const int fewer = maximumLines - 1;
+    if ((total - fewer * widestSpaces) * (1 - widthTolerance) - widthSlack > fewer * width)
+        return maximumLines;
+    return std::nullopt;
+}
+
+} // namespace velto
