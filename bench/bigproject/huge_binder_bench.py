@@ -24,7 +24,7 @@ sends to one bucket (the same XOR of its words).
 --steps then does what a writer does next in the binder, by keyboard (a
 click on its first row gives it the keys): selects a folder, adds a
 document (Ctrl+N), moves it up and down (Ctrl+Shift+Up/Down), renames it
-(Return), and moves it to the Trash (Ctrl+Backspace). After each step the
+(Return), and moves it to the Trash (Delete). After each step the
 window is pinged for a few seconds, long enough for the manifest write that
 follows, and the longest stall is printed. --shots keeps a screenshot after
 each step.
@@ -105,7 +105,7 @@ STEPS = [
     ("move it up", [["key", "ctrl+shift+Up"]]),
     ("move it down", [["key", "ctrl+shift+Down"]]),
     ("rename it", [["key", "Return"], ["type", "Renamed"], ["key", "Return"]]),
-    ("move it to the Trash", [["key", "ctrl+BackSpace"]]),
+    ("move it to the Trash", [["key", "Delete"]]),
 ]
 STEP_WATCH_SECONDS = 4.0
 
