@@ -16,9 +16,18 @@ and beside them the outside references on the same files: jq reading the
 manifest and counting its documents, and find listing the folder.
 
   huge_binder_bench.py --velto build/asan/app/velto [--items 100000] [--colliding]
+                       [--steps] [--shots DIR]
 
 --colliding gives every item an identifier that Qt's own qHash(QUuid)
 sends to one bucket (the same XOR of its words).
+
+--steps then does what a writer does next in the binder, by keyboard (a
+click on its first row gives it the keys): selects a folder, adds a
+document (Ctrl+N), moves it up and down (Ctrl+Shift+Up/Down), renames it
+(Return), and moves it to the Trash (Delete). After each step the
+window is pinged for a few seconds, long enough for the manifest write that
+follows, and the longest stall is printed. --shots keeps a screenshot after
+each step.
 """
 
 import argparse
@@ -88,7 +97,54 @@ def title_of(display, window):
                           stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True).stdout.strip()
 
 
-def open_in_window(velto, display, home, project, limit=180.0):
+# What a writer does next, as keys sent to the binder: (name, xdotool
+# commands, each a list of words, sent a moment apart).
+STEPS = [
+    ("select a folder", [["key", "Down"]]),
+    ("add a document", [["key", "ctrl+n"]]),
+    ("move it up", [["key", "ctrl+shift+Up"]]),
+    ("move it down", [["key", "ctrl+shift+Down"]]),
+    ("rename it", [["key", "Return"], ["type", "Renamed"], ["key", "Return"]]),
+    ("move it to the Trash", [["key", "Delete"]]),
+]
+STEP_WATCH_SECONDS = 4.0
+
+
+def watch(probe, window, seconds):
+    """The longest answer to a ping over `seconds`, and how many passed 100 ms."""
+    times = []
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        answer = probe.round_trip(window, timeout=60)
+        if answer is None:
+            break
+        times.append(answer)
+        time.sleep(0.005)
+    return (max(times) if times else None), len([t for t in times if t > 0.1])
+
+
+def run_steps(display, window, probe, shots):
+    env = dict(os.environ, DISPLAY=display)
+    # The first row of the binder (the draft folder) takes the click.
+    geometry = subprocess.run(["xdotool", "getwindowgeometry", "--shell", str(window)], env=env,
+                              stdout=subprocess.PIPE, text=True).stdout
+    place = dict(line.split("=", 1) for line in geometry.split())
+    subprocess.run(["xdotool", "mousemove", "--window", str(window), "60", "96", "click", "1"], env=env)
+    print("window    %sx%s; the binder's first row clicked" % (place.get("WIDTH"), place.get("HEIGHT")))
+    results = []
+    for index, (name, commands) in enumerate(STEPS):
+        for number, words in enumerate(commands):
+            if number:
+                time.sleep(0.3)
+            subprocess.run(["xdotool"] + words, env=env)
+        longest, over = watch(probe, window, STEP_WATCH_SECONDS)
+        results.append((name, longest, over))
+        if shots:
+            subprocess.run(["import", "-window", "root", os.path.join(shots, "step%d.png" % (index + 1))], env=env)
+    return results
+
+
+def open_in_window(velto, display, home, project, limit=180.0, steps=False, shots=None):
     env = dict(os.environ)
     env.pop("WAYLAND_DISPLAY", None)
     env.update({"DISPLAY": display, "HOME": home, "QT_QPA_PLATFORM": "xcb",
@@ -131,6 +187,8 @@ def open_in_window(velto, display, home, project, limit=180.0):
         time.sleep(max(0.0, 0.005 - (time.monotonic() - sent)))
     if result["opened"] is not None:
         result["settled"] = max(result["opened"], (last_stall_end or start) - start)
+        if steps:
+            result["steps"] = run_steps(display, window, probe, shots)
     process.terminate()
     try:
         process.wait(60)
@@ -145,6 +203,8 @@ def main():
     parser.add_argument("--velto", required=True)
     parser.add_argument("--items", type=int, default=100000)
     parser.add_argument("--colliding", action="store_true")
+    parser.add_argument("--steps", action="store_true")
+    parser.add_argument("--shots")
     args = parser.parse_args()
     work = tempfile.mkdtemp(prefix="velto-huge-")
     server = None
@@ -163,7 +223,8 @@ def main():
             time.sleep(0.5)
         home = os.path.join(work, "home")
         os.makedirs(home)
-        result = open_in_window(os.path.abspath(args.velto), display, home, project)
+        result = open_in_window(os.path.abspath(args.velto), display, home, project, steps=args.steps,
+                                shots=args.shots)
         times = result["times"]
         print("manifest  %.1f MB, %s documents (files absent)%s" % (size, jq_count,
                                                                    ", colliding identifiers" if args.colliding else ""))
@@ -175,6 +236,9 @@ def main():
         print("velto     opened %.2f s, settled %.2f s (%.1fx jq); longest stall %.0f ms, %d over 100 ms, %d pings" % (
             result["opened"], result["settled"], result["settled"] / jq_time if jq_time else 0,
             max(times) * 1000, len([t for t in times if t > 0.1]), len(times)))
+        for name, longest, over in result.get("steps", []):
+            print("step      %-22s longest stall %s, %d over 100 ms" % (
+                name, "%.0f ms" % (longest * 1000) if longest is not None else "(no answer)", over))
         return 0
     finally:
         if wm:

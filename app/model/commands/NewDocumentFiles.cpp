@@ -24,12 +24,15 @@ QString uniqueFileName(ProjectModel &model, const QString &title, const QUuid &i
 {
     const QString ext = extension.isEmpty() ? QStringLiteral("md") : extension;
     const QString fragment = id.toString(QUuid::WithoutBraces).left(4).toLower();
+    // One walk without copies: a binder of 100,000 documents is asked
+    // about on a key press.
     QSet<QString> taken;
-    for (const auto &[item, depth] : model.root().flattened(0)) {
+    model.root().forEachDescendant([&](const BinderItem &item) {
         if (item.isFolder || !item.fileName || item.id == id)
-            continue;
-        taken.insert(QFileInfo(*item.fileName).fileName().toLower());
-    }
+            return;
+        const QString &name = *item.fileName;
+        taken.insert(name.mid(name.lastIndexOf(u'/') + 1).toLower());
+    });
     const QString project = model.projectURL();
     const QString candidate = CanonicalNaming::resolvePath(
         safeTitle(title), ext, fragment, model.draftFolderName(), alwaysFragment, id, [&](const QString &path) {

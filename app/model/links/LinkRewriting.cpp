@@ -6,6 +6,7 @@
 #include "VeltoCore/model/OutlineText.h"
 #include "app/model/links/WikiLinkResolver.h"
 #include "app/model/project/FileDocuments.h"
+#include "app/model/project/ProjectPaths.h"
 #include "app/model/project/ProjectModel.h"
 #include "app/model/storage/TextFileWriters.h"
 
@@ -38,9 +39,13 @@ QThreadPool &rewriteQueue()
     return pool;
 }
 
+// A closed document's file; found from its name on the queue's thread when
+// `path` is empty.
 struct ClosedFile {
     QUuid id;
     QString path;
+    QString fileName;
+    bool isResource = false;
 };
 
 struct FileResults {
@@ -99,11 +104,16 @@ void retryMoved(ProjectModel &model, const QList<ClosedFile> &files, const QStri
             outcome.changed = rewriteOpen(model, file.id, *open, needle, transform) || outcome.changed;
             continue;
         }
+        // Still under the name it was looked for by: not moved, only
+        // missing (a binder of 100,000 sent without its files would have
+        // each confined again here).
+        if (!file.fileName.isEmpty() && item->fileName == file.fileName && item->isResource == file.isResource)
+            continue;
         const QString path = model.fileURL(*item);
         if (path.isEmpty() || path == file.path)
             continue;
         FileResults results;
-        rewriteFile({file.id, path}, needle, transform, results);
+        rewriteFile({file.id, path, QString(), false}, needle, transform, results);
         outcome.changed = outcome.changed || results.changed;
         outcome.failures += results.failures;
     }
@@ -152,25 +162,37 @@ void rewriteLinksInFiles(ProjectModel &model, const QString &needle, const Trans
 {
     Outcome opened;
     QList<ClosedFile> closed;
-    for (const auto &entry : model.root().flattened(0)) {
-        const BinderItem &item = entry.first;
+    // A project's closed documents are found by their names on the queue's
+    // thread: confining a hundred thousand paths held the window seconds.
+    const QString projectFolder = model.projectURL();
+    const BinderItem root = model.root();
+    root.forEachDescendant([&](const BinderItem &item) {
         if (item.isFolder || item.isResource)
-            continue;
+            return;
         if (const std::optional<QString> open = model.documents().text(item.id)) {
             opened.changed = rewriteOpen(model, item.id, *open, needle, transform) || opened.changed;
-            continue;
+            return;
         }
-        if (const QString path = model.fileURL(item); !path.isEmpty())
-            closed.append({item.id, path});
-    }
+        if (!item.fileName || item.fileName->isEmpty())
+            return;
+        // An open document keeps the file it was found at: the model knows it.
+        if (!projectFolder.isEmpty() && !model.documents().isOpen(item.id))
+            closed.append({item.id, QString(), *item.fileName, item.isResource});
+        else if (const QString path = model.fileURL(item); !path.isEmpty())
+            closed.append({item.id, path, QString(), false});
+    });
 
     ++pendingCount;
     QPointer<ProjectModel> weak(&model);
     const quint64 generation = model.projectOpenGeneration();
-    rewriteQueue().start([weak, generation, closed, needle, transform, finished, opened] {
+    rewriteQueue().start([weak, generation, closed, projectFolder, needle, transform, finished, opened] {
         auto results = std::make_shared<FileResults>();
-        for (const ClosedFile &file : closed)
-            rewriteFile(file, needle, transform, *results);
+        for (ClosedFile file : closed) {
+            if (file.path.isEmpty())
+                file.path = ProjectPaths::documentFile(projectFolder, file.fileName, file.isResource);
+            if (!file.path.isEmpty())
+                rewriteFile(file, needle, transform, *results);
+        }
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
             [weak, generation, results, needle, transform, finished, opened] {

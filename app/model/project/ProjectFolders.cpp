@@ -265,17 +265,67 @@ bool ProjectModel::needsHeadingSectionTypes(const QList<BinderItem> &children)
 
 void ProjectModel::fillHeadingSectionTypes(QList<BinderItem> &children)
 {
-    // A stack of its own: a binder may nest thousands of levels deep.
-    std::vector<QList<BinderItem> *> pending{&children};
-    while (!pending.empty()) {
-        QList<BinderItem> *list = pending.back();
-        pending.pop_back();
-        for (BinderItem &item : *list) {
-            if (wantsHeadingSectionType(item))
-                item.sectionType = QStringLiteral("Heading");
-            if (!item.children.isEmpty())
-                pending.push_back(&item.children);
+    // Writing through a shared list copies it: only the lists on the way to
+    // a folder that takes the type are written to, so the thousands of
+    // documents beside those folders stay shared with every other copy of
+    // the binder. A first walk reads, in pre-order, which subtrees hold such
+    // a folder and how large each is; the second writes and skips the rest.
+    // Both keep a stack of their own: a binder may nest thousands of levels
+    // deep.
+    struct Reading {
+        const QList<BinderItem> *list;
+        qsizetype next;
+        qsizetype owner;
+    };
+    std::vector<qsizetype> parents;
+    std::vector<qsizetype> sizes;
+    std::vector<char> wanted;
+    std::vector<Reading> reading{{&std::as_const(children), 0, -1}};
+    while (!reading.empty()) {
+        Reading &level = reading.back();
+        if (level.next == level.list->size()) {
+            reading.pop_back();
+            continue;
         }
+        const BinderItem &item = level.list->at(level.next++);
+        const qsizetype number = qsizetype(parents.size());
+        parents.push_back(level.owner);
+        sizes.push_back(1);
+        wanted.push_back(wantsHeadingSectionType(item) ? 1 : 0);
+        if (!item.children.isEmpty())
+            reading.push_back({&item.children, 0, number}); // `level` is gone from here on
+    }
+    for (qsizetype i = qsizetype(parents.size()) - 1; i >= 0; --i) {
+        const qsizetype parent = parents[size_t(i)];
+        if (parent < 0)
+            continue;
+        sizes[size_t(parent)] += sizes[size_t(i)];
+        wanted[size_t(parent)] = char(wanted[size_t(parent)] | wanted[size_t(i)]);
+    }
+
+    struct Writing {
+        QList<BinderItem> *list;
+        qsizetype next;
+    };
+    std::vector<Writing> writing{{&children, 0}};
+    size_t number = 0;
+    while (!writing.empty()) {
+        Writing &level = writing.back();
+        if (level.next == level.list->size()) {
+            writing.pop_back();
+            continue;
+        }
+        const qsizetype at = level.next++;
+        if (!wanted[number]) {
+            number += size_t(sizes[number]);
+            continue;
+        }
+        ++number;
+        BinderItem &item = (*level.list)[at];
+        if (wantsHeadingSectionType(item))
+            item.sectionType = QStringLiteral("Heading");
+        if (!item.children.isEmpty())
+            writing.push_back({&item.children, 0}); // `level` is gone from here on
     }
 }
 

@@ -92,7 +92,8 @@ void walk(const QList<BinderItem> &items, const QString &folder, bool alwaysAddF
         bool alwaysAddFragment;
     };
     std::vector<Level> stack{{&items, 0, folder, alwaysAddFragment}};
-    while (!stack.empty()) {
+    // A look ahead has its answer at the first thing to do.
+    while (!stack.empty() && !pass.wanted) {
         Level &level = stack.back();
         if (level.next == level.items->size()) {
             stack.pop_back();
@@ -426,9 +427,16 @@ void syncDocumentFileName(const BinderItem &item, const QString &folder, bool al
     CloudDriveProbe &cloud = context.cloud ? *context.cloud : CloudDriveProbe::local();
     const bool fileExists = pass.confinement->exists(*url);
     if (fileExists && cloud.needsDownload(*url)) {
-        cloud.startDownloading(*url);
+        if (pass.openTexts)
+            pass.wanted = true;
+        else
+            cloud.startDownloading(*url);
         return;
     }
+    const auto hasOpenText = [&] {
+        return pass.openTexts ? pass.openTexts->contains(item.id)
+                              : context.documents && context.documents->currentText(item.id).has_value();
+    };
 
     const QString &fileName = *item.fileName;
     QString oldPath;
@@ -444,7 +452,7 @@ void syncDocumentFileName(const BinderItem &item, const QString &folder, bool al
     // below): its name stays, kept from every other document, without the
     // naming work a hundred thousand of them would cost.
     if (!fileExists && !pass.confinement->entryExists(ProjectFiles::joinedPath(context.projectFolder, folder))
-        && !(context.documents && context.documents->currentText(item.id))) {
+        && !hasOpenText()) {
         pass.takenPaths.insert(oldPath);
         return;
     }
@@ -463,7 +471,10 @@ void syncDocumentFileName(const BinderItem &item, const QString &folder, bool al
     // The new place must stay inside the project as well.
     const QString target = ProjectFiles::joinedPath(context.projectFolder, newPath);
     if (!PathGuard::isSafeRelativePath(newPath) || !pass.confinement->isInside(target)) {
-        relocationFailed(item.title, QStringLiteral("The new place lies outside the project folder."), context);
+        if (pass.openTexts)
+            pass.wanted = true;
+        else
+            relocationFailed(item.title, QStringLiteral("The new place lies outside the project folder."), context);
         return;
     }
     // A missing file is written at its new place only from its open
@@ -471,9 +482,18 @@ void syncDocumentFileName(const BinderItem &item, const QString &folder, bool al
     // folder is made for it.
     std::optional<QString> text;
     if (!fileExists && !pass.confinement->entryExists(target)) {
+        if (pass.openTexts) {
+            pass.wanted = pass.wanted || hasOpenText();
+            return;
+        }
         text = context.documents ? context.documents->currentText(item.id) : std::nullopt;
         if (!text)
             return;
+    }
+    // From here on the pass moves or writes the file.
+    if (pass.openTexts) {
+        pass.wanted = true;
+        return;
     }
     // Documents come folder by folder: each folder is made (or found) once.
     const QString targetFolder = target.left(target.lastIndexOf(u'/'));
@@ -571,11 +591,11 @@ DocumentPlace placeOfChildren(const BinderItem &root, const QUuid &parentID, con
     return place;
 }
 
-QList<MovedDocument> normalizeFolderLayout(LayoutContext &context)
+namespace {
+
+// Places every item of the binder, top-level folder by folder.
+void walkBinder(LayoutPass &pass, LayoutContext &context)
 {
-    if (context.projectFolder.isEmpty() || !context.root)
-        return {};
-    LayoutPass pass;
     pass.confinement = std::make_shared<ProjectFiles::ConfinementCache>(context.projectFolder, context.scan);
     // Sized once for every document: a large binder's sets never grow.
     qsizetype documents = 0;
@@ -595,6 +615,26 @@ QList<MovedDocument> normalizeFolderLayout(LayoutContext &context)
             walk(item.children, context.draftFolderName, true, pass, context);
         }
     }
+}
+
+} // namespace
+
+bool layoutWanted(LayoutContext &context, const IdSet &openTexts)
+{
+    if (context.projectFolder.isEmpty() || !context.root)
+        return false;
+    LayoutPass pass;
+    pass.openTexts = &openTexts;
+    walkBinder(pass, context);
+    return pass.wanted;
+}
+
+QList<MovedDocument> normalizeFolderLayout(LayoutContext &context)
+{
+    if (context.projectFolder.isEmpty() || !context.root)
+        return {};
+    LayoutPass pass;
+    walkBinder(pass, context);
 
     finishMoves(pass, context);
     applyNewFileNames(pass.newFileNames, context);

@@ -107,6 +107,11 @@ struct LayoutPass {
     // Folders the pass made or found in place for the files it moved.
     QSet<QString> readyFolders;
     bool changed = false;
+    // A look ahead (see layoutWanted) instead of a pass: nothing is moved,
+    // written, made or told; `wanted` is set where a pass would do any of
+    // it. The identifiers of the documents open with a text of their own.
+    const IdSet *openTexts = nullptr;
+    bool wanted = false;
 };
 
 // Document files live where their binder place says, named after their
@@ -117,6 +122,14 @@ namespace FolderLayout {
 // title give, repairs references to moved files and removes folders left
 // empty. The moves made, in walk order.
 QList<MovedDocument> normalizeFolderLayout(LayoutContext &context);
+
+// Whether normalizeFolderLayout would move or write a file, start a
+// download or tell the writer of a document it cannot place; `openTexts`
+// are the documents whose open text a pass would write (the context's
+// documents are not asked). Reads the disk only, through `context.scan`
+// when given: any thread, over a copy of the binder. A large binder's
+// writes ask this on a worker and leave the pass out when it says no.
+bool layoutWanted(LayoutContext &context, const IdSet &openTexts);
 
 // Where the pass places the documents that are children of `parentID` in
 // `root` (the root's identifier, or one the binder lacks: the top level): the folder

@@ -8,6 +8,7 @@
 #include "VeltoCore/history/VersionVault.h"
 #include "app/model/storage/CloudDriveProbe.h"
 #include "app/model/storage/DocumentStore.h"
+#include "app/model/project/BinderIndex.h"
 #include "app/model/storage/ManifestHost.h"
 #include "app/model/storage/ManifestRepair.h"
 #include "app/model/storage/ProjectFiles.h"
@@ -142,20 +143,107 @@ bool ManifestPersistence::preserveManifestCopy(const QByteArray &bytes)
 
 void ManifestPersistence::writeManifest()
 {
-    write(false);
+    write(false, Layout::lookAhead);
 }
 
 void ManifestPersistence::whenWritesSettle(std::function<void()> then)
 {
-    if (m_writer.busy())
+    if (hasPendingWrite())
         m_afterWrites.append(std::move(then));
     else
         then();
 }
 
+void ManifestPersistence::runAfterWrites()
+{
+    if (!hasPendingWrite())
+        for (const std::function<void()> &then : std::exchange(m_afterWrites, {}))
+            then();
+}
+
+void ManifestPersistence::settleWrites()
+{
+    settleLayoutLook();
+    m_writer.settle();
+}
+
 void ManifestPersistence::writeLaidOutManifest()
 {
-    write(false, false);
+    write(false, Layout::laidOut);
+}
+
+bool ManifestPersistence::wantsLayoutLook() const
+{
+    return m_lookAheadFromItems >= 0 && writesInBackground()
+        && BinderIndex::holdsMoreThan(m_host.root(), m_lookAheadFromItems);
+}
+
+void ManifestPersistence::startLayoutLook()
+{
+    struct Look {
+        BinderItem root;
+        QStringList luaFilters;
+        QString folder;
+        QString draftFolderName;
+        std::optional<QUuid> journalFolderID;
+        IdSet openTexts;
+        bool wanted = true;
+    };
+    auto look = std::make_shared<Look>();
+    look->root = m_host.root();
+    look->luaFilters = m_host.luaFilterPaths();
+    look->folder = m_host.projectFolder();
+    look->draftFolderName = m_host.draftFolderName();
+    look->journalFolderID = m_host.journalFolderID();
+    if (m_documents)
+        for (const QUuid &id : m_documents->openIDs())
+            if (m_documents->currentText(id))
+                look->openTexts.insert(id);
+    const quint64 serial = ++m_layoutLookSerial;
+    m_layoutLook = serial;
+    const quint64 generation = m_generation;
+    QPointer<ManifestPersistence> self(this);
+    // The probe is only asked there, never told to fetch anything.
+    CloudDriveProbe *cloud = m_cloud;
+    m_runtime->runInBackground(
+        [look, cloud] {
+            ProjectFolderScan scan(look->folder, {QStringLiteral("Draft"), QStringLiteral("Content")});
+            LayoutContext context;
+            context.projectFolder = look->folder;
+            context.root = &look->root;
+            context.draftFolderName = look->draftFolderName;
+            context.journalFolderID = look->journalFolderID;
+            context.luaFilterPaths = &look->luaFilters;
+            context.scan = &scan;
+            context.cloud = cloud;
+            look->wanted = FolderLayout::layoutWanted(context, look->openTexts);
+        },
+        [self, serial, generation, look] {
+            // Settled meanwhile (the write was made at once), or for a
+            // project this window has left.
+            if (!self || self->m_layoutLook != serial || self->m_generation != generation)
+                return;
+            self->m_layoutLook = 0;
+            const BinderItem root = self->m_host.root();
+            // A binder changed meanwhile is looked at again: any change of
+            // the tree copies the lists the look was given.
+            const bool same = root.id == look->root.id && root.children.isSharedWith(look->root.children)
+                && self->m_host.luaFilterPaths() == look->luaFilters;
+            if (!same)
+                self->write(false, Layout::lookAhead);
+            else
+                self->write(false, look->wanted ? Layout::pass : Layout::looked);
+            self->runAfterWrites();
+            self->reloadHandOver();
+        });
+}
+
+void ManifestPersistence::settleLayoutLook()
+{
+    if (!m_layoutLook)
+        return;
+    m_layoutLook = 0;
+    write(false, Layout::pass);
 }
 
 bool ManifestPersistence::writesInBackground() const
@@ -163,7 +251,7 @@ bool ManifestPersistence::writesInBackground() const
     return m_manifestSize >= m_backgroundFromBytes && !m_host.syncsWithServer();
 }
 
-void ManifestPersistence::write(bool atOnce, bool layOut)
+void ManifestPersistence::write(bool atOnce, Layout layout)
 {
     // A window without a project folder (a single file, the empty window)
     // has no manifest, and its binder must not take the standard folders.
@@ -180,20 +268,42 @@ void ManifestPersistence::write(bool atOnce, bool layOut)
     }
     m_adoptedManifest.reset();
     m_host.ensureStandardFolders();
+    if (layout == Layout::lookAhead && !atOnce) {
+        // A look under way is followed by a write of the binder as it is
+        // then, which carries this one.
+        if (!m_layoutLook && wantsLayoutLook())
+            startLayoutLook();
+        if (m_layoutLook)
+            return;
+    }
+    // This write carries what a write waiting for a look would.
+    m_layoutLook = 0;
+    const bool layOut = layout == Layout::pass || layout == Layout::lookAhead;
     // One walk of the document folders answers the layout pass and the
     // orphan pass for every file the binder names.
-    ProjectFolderScan scan(m_host.projectFolder(), {QStringLiteral("Draft"), QStringLiteral("Content")});
+    std::optional<ProjectFolderScan> scan;
+    if (layOut || !m_didPruneOrphans)
+        scan.emplace(m_host.projectFolder(), QStringList{QStringLiteral("Draft"), QStringLiteral("Content")});
     LayoutJournal journal;
     // A binder of a hundred thousand items takes the pass a third of a
-    // second: a binder laid out by the opening's worker is not walked again.
-    const QList<MovedDocument> moves = layOut ? normalizeFolderLayout(journal, scan) : QList<MovedDocument>();
+    // second: a binder laid out by the opening's worker, or one a worker
+    // found in order, is not walked again here.
+    const QList<MovedDocument> moves = layOut ? normalizeFolderLayout(journal, *scan) : QList<MovedDocument>();
     m_layoutPasses += layOut ? 1 : 0;
     for (const MovedDocument &move : moves)
         m_pendingMoves.insert(move.from, move);
+    if (layout == Layout::looked) {
+        // The one step of the pass that is not about the binder's files.
+        BinderItem root = m_host.root();
+        QStringList luaFilters = m_host.luaFilterPaths();
+        LayoutContext context = layoutContext(root, luaFilters);
+        context.scan = scan ? &*scan : nullptr;
+        FolderLayout::removeUnusedStandardFolders(context);
+    }
 
     if (!m_didPruneOrphans) {
         m_didPruneOrphans = true;
-        m_host.pruneOrphanFiles(scan);
+        m_host.pruneOrphanFiles(*scan);
     }
 
     const QString path = manifestPath();
@@ -461,7 +571,7 @@ void ManifestPersistence::saveManifestNow()
         m_runtime->cancel(m_saveTask);
         m_saveTask = 0;
     }
-    writeManifest();
+    write(false, Layout::pass);
     // Saving returns with the file written, or its failure told.
     m_writer.settle();
     reloadHandOver();
@@ -498,7 +608,7 @@ void ManifestPersistence::retryManifestWrite(const QString &folder)
 
 void ManifestPersistence::reloadHandOver()
 {
-    if (m_reloadRequested && !m_checkInFlight && !m_saveTask && !m_retryTask && !m_writer.busy()) {
+    if (m_reloadRequested && !m_checkInFlight && !m_saveTask && !m_retryTask && !hasPendingWrite()) {
         m_reloadRequested = false;
         checkManifestForOutsideChange();
     }
@@ -514,7 +624,7 @@ void ManifestPersistence::checkManifestForOutsideChange()
         return;
     // While a write is on its way the file is about to change: it is read
     // again once the write came back.
-    if (m_checkInFlight || m_writer.busy()) {
+    if (m_checkInFlight || hasPendingWrite()) {
         m_reloadRequested = true;
         return;
     }
@@ -523,9 +633,16 @@ void ManifestPersistence::checkManifestForOutsideChange()
     const quint64 writeSerial = m_writeSerial;
     const QString standardizedFolder = QDir::cleanPath(folder);
     auto bytes = std::make_shared<std::optional<QByteArray>>();
+    // Hashed where it is read: a large manifest's digest would hold the
+    // window a tenth of a second after every change the folder reports.
+    auto digest = std::make_shared<QByteArray>();
     QPointer<ManifestPersistence> self(this);
-    m_runtime->runInBackground([path, bytes]() { *bytes = StorageFiles::readManifestBytes(path); },
-                               [self, generation, writeSerial, standardizedFolder, path, bytes]() {
+    m_runtime->runInBackground([path, bytes, digest]() {
+                                   *bytes = StorageFiles::readManifestBytes(path);
+                                   if (*bytes)
+                                       *digest = storageDigest(**bytes);
+                               },
+                               [self, generation, writeSerial, standardizedFolder, path, bytes, digest]() {
                                    if (!self || self->m_generation != generation
                                        || QDir::cleanPath(self->m_host.projectFolder()) != standardizedFolder
                                        || self->manifestPath() != path)
@@ -533,7 +650,7 @@ void ManifestPersistence::checkManifestForOutsideChange()
                                    self->m_checkInFlight = false;
                                    // Our own write went out meanwhile: the file is read again
                                    // once it has come back.
-                                   if (self->m_writer.busy()) {
+                                   if (self->hasPendingWrite()) {
                                        self->m_reloadRequested = true;
                                        return;
                                    }
@@ -542,12 +659,17 @@ void ManifestPersistence::checkManifestForOutsideChange()
                                    // write look like a conflict. Any outside copy older than our write
                                    // was already merged by it.
                                    if (*bytes && self->m_writeSerial == writeSerial)
-                                       self->applyManifestFromDisk(**bytes, false);
+                                       self->applyManifestFromDisk(**bytes, false, *digest);
                                    self->reloadHandOver();
                                });
 }
 
 void ManifestPersistence::applyManifestFromDisk(const QByteArray &bytes, bool fromServer)
+{
+    applyManifestFromDisk(bytes, fromServer, storageDigest(bytes));
+}
+
+void ManifestPersistence::applyManifestFromDisk(const QByteArray &bytes, bool fromServer, const QByteArray &digest)
 {
     const QString folder = m_host.projectFolder();
     if (folder.isEmpty())
@@ -555,8 +677,7 @@ void ManifestPersistence::applyManifestFromDisk(const QByteArray &bytes, bool fr
     // A copy from elsewhere (the server's, a cloud drive's) is taken after
     // our own write on its way has landed, as if that had been written at
     // once.
-    m_writer.settle();
-    const QByteArray digest = storageDigest(bytes);
+    settleWrites();
     if (m_lastManifestHash && *m_lastManifestHash == digest)
         return;
     // The save that waits may be only the one the server's previous copy
@@ -646,16 +767,23 @@ void ManifestPersistence::applyManifestFromDisk(const QByteArray &bytes, bool fr
 // Merge state -----------------------------------------------------------
 
 void ManifestPersistence::beginOpening(const QByteArray &manifestBytes, const QString &path,
-                                       const ProjectManifest &decoded, const BoundedRead::FileIdentity &file)
+                                       const ProjectManifest &decoded, const BoundedRead::FileIdentity &file,
+                                       const QByteArray &digest)
 {
+    if (!digest.isEmpty()) {
+        m_digestedBytes = manifestBytes;
+        m_digest = digest;
+    }
     beginOpening(manifestBytes);
     m_knownFile = KnownFile{path, manifestBytes, decoded, file};
 }
 
 void ManifestPersistence::beginOpening(const QByteArray &manifestBytes)
 {
-    // The previous project's writes land before its state goes.
+    // The previous project's writes land before its state goes; a look at
+    // its layout is for no write any more.
     m_writer.settle();
+    m_layoutLook = 0;
     ++m_generation;
     if (m_saveTask) {
         m_runtime->cancel(m_saveTask);
@@ -693,13 +821,12 @@ QByteArray ManifestPersistence::manifestDigest(const QByteArray &bytes)
 void ManifestPersistence::resetManifestMergeState()
 {
     m_metadataBase.reset();
-    m_syncBase.clear();
     m_structureBase.clear();
     m_structureSource.reset();
-    m_fieldHistory.clear();
     m_recordedChildren.reset();
     m_pendingBase.reset();
-    m_recordCache.clear();
+    m_records = MergeRecords{};
+    ++m_recordsSerial;
     m_seenHashes.clear();
     m_reassertGate = ReassertGate(reassertIntervalSeconds);
 }
@@ -731,6 +858,40 @@ void ManifestPersistence::recordManifestMergeBase(const BinderItem &root)
     if (m_pendingBase)
         foldMergeBase(*m_pendingBase);
     m_pendingBase = root;
+    foldPendingBaseOnWorker();
+}
+
+void ManifestPersistence::foldPendingBaseOnWorker()
+{
+    if (!m_pendingBase || m_foldUnderWay || m_lookAheadFromItems < 0
+        || !BinderIndex::holdsMoreThan(*m_pendingBase, m_lookAheadFromItems))
+        return;
+    // Encoding every item of a binder of 100,000 takes a quarter of a
+    // second: the window's next write would wait for it.
+    m_foldUnderWay = true;
+    struct Job {
+        MergeRecords records;
+        BinderItem root;
+    };
+    auto job = std::make_shared<Job>(Job{m_records, *m_pendingBase});
+    const quint64 serial = m_recordsSerial;
+    QPointer<ManifestPersistence> self(this);
+    m_runtime->runInBackground([job] { fold(job->records, job->root); },
+                               [self, job, serial] {
+                                   if (!self)
+                                       return;
+                                   self->m_foldUnderWay = false;
+                                   // Folded here meanwhile, or the base is another binder now.
+                                   const std::optional<BinderItem> &pending = self->m_pendingBase;
+                                   if (self->m_recordsSerial == serial && pending && pending->id == job->root.id
+                                       && pending->children.isSharedWith(job->root.children)) {
+                                       std::swap(self->m_records, job->records);
+                                       ++self->m_recordsSerial;
+                                       self->m_structureSource = job->root.children;
+                                       self->m_pendingBase.reset();
+                                   }
+                                   self->foldPendingBaseOnWorker();
+                               });
 }
 
 void ManifestPersistence::settleMergeBase()
@@ -745,34 +906,42 @@ void ManifestPersistence::settleMergeBase()
 const ManifestMerge::FieldRecordMap &ManifestPersistence::manifestSyncBase()
 {
     settleMergeBase();
-    return m_syncBase;
+    return m_records.syncBase;
 }
 
 void ManifestPersistence::foldMergeBase(const BinderItem &root)
+{
+    fold(m_records, root);
+    ++m_recordsSerial;
+    // The placements are taken when a merge asks for them.
+    m_structureSource = root.children;
+}
+
+void ManifestPersistence::fold(MergeRecords &records, const BinderItem &root)
 {
     // Only the items that changed since the binder folded last are encoded
     // and entered: adding one document to a binder of thousands touches one
     // record, not every one. Each visit stamps its entry; entries left with
     // an older stamp belong to items that are gone.
-    const quint64 stamp = ++m_foldStamp;
+    const quint64 stamp = ++records.stamp;
     root.forEachDescendant([&](const BinderItem &item) {
-        const auto cached = m_recordCache.find(item.id);
-        if (cached != m_recordCache.end() && cached->fields.ownFieldsEqual(item)) {
+        const auto cached = records.cache.find(item.id);
+        if (cached != records.cache.end() && cached->fields.ownFieldsEqual(item)) {
             cached->stamp = stamp;
             return;
         }
         const std::optional<QByteArray> record = ManifestMerge::strippedFieldData(item);
         if (!record) {
-            m_syncBase.remove(item.id);
-            if (cached != m_recordCache.end())
-                m_recordCache.erase(cached);
+            records.syncBase.remove(item.id);
+            if (cached != records.cache.end())
+                records.cache.erase(cached);
             return;
         }
         BinderItem fields = item;
         fields.children.clear();
-        m_recordCache.insert(item.id, RecordedItem{std::move(fields), *record, stamp});
-        m_syncBase.insert(item.id, *record);
-        QList<QByteArray> &history = m_fieldHistory[item.id];
+        records.cache.insert(item.id, RecordedItem{std::move(fields), *record, stamp});
+        records.syncBase.insert(item.id, *record);
+        QList<QByteArray> &history = records.fieldHistory[item.id];
         if (!history.isEmpty() && history.last() == *record)
             return;
         history.removeAll(*record);
@@ -780,16 +949,14 @@ void ManifestPersistence::foldMergeBase(const BinderItem &root)
         while (history.size() > 3)
             history.removeFirst();
     });
-    for (auto it = m_recordCache.begin(); it != m_recordCache.end();) {
+    for (auto it = records.cache.begin(); it != records.cache.end();) {
         if (it->stamp == stamp) {
             ++it;
             continue;
         }
-        m_syncBase.remove(it.key());
-        it = m_recordCache.erase(it);
+        records.syncBase.remove(it.key());
+        it = records.cache.erase(it);
     }
-    // The placements are taken when a merge asks for them.
-    m_structureSource = root.children;
 }
 
 const ManifestMerge::PlacementMap &ManifestPersistence::structureBase()
@@ -820,12 +987,12 @@ bool ManifestPersistence::mergeRemoteManifest(const ProjectManifest &remote)
             tombstones.insert(*id);
     }
     ManifestMerge::FieldHistory history;
-    for (auto it = m_fieldHistory.cbegin(); it != m_fieldHistory.cend(); ++it)
+    for (auto it = m_records.fieldHistory.cbegin(); it != m_records.fieldHistory.cend(); ++it)
         history.insert(it.key(), QSet<QByteArray>(it.value().cbegin(), it.value().cend()));
 
     BinderItem root = m_host.root();
     const bool changed =
-        ManifestMerge::mergeFields(remote.items, root, m_syncBase, tombstones, history, structureBase());
+        ManifestMerge::mergeFields(remote.items, root, m_records.syncBase, tombstones, history, structureBase());
     m_host.setRoot(root);
     if (changed)
         m_host.ensureStandardFolders();

@@ -45,6 +45,11 @@ public:
     // main thread: below it, encoding and writing take well under a
     // millisecond and are done at once.
     static constexpr qsizetype backgroundWriteBytes = 128 * 1024;
+    // From this many binder items on, a write that leaves the main thread
+    // first asks a worker whether the layout pass has anything to do (a
+    // pass over a hundred thousand items holds the window a third of a
+    // second): most writes after an edit find every file in place.
+    static constexpr qsizetype layoutLookAheadItems = 10000;
 
     ManifestPersistence(ManifestHost &host, StorageRuntime *runtime = nullptr, CloudDriveProbe *cloud = nullptr,
                         const DocumentHooks *hooks = nullptr, QObject *parent = nullptr);
@@ -66,26 +71,32 @@ public:
     void scheduleManifestWriteRetry();
     // Waits for the writes given to the writer thread and takes their
     // outcomes, as if they had been written at once.
-    void settleWrites() { m_writer.settle(); }
+    void settleWrites();
     // Runs `then` once the writes given to the writer thread have reached
     // the disk (or failed), at once when there are none: the window goes
     // on meanwhile.
     void whenWritesSettle(std::function<void()> then);
     // Writes of a manifest of at least `bytes` bytes go to the writer thread.
     void setBackgroundWriteThreshold(qsizetype bytes) { m_backgroundFromBytes = bytes; }
+    // Binders of more than `items` items are looked at on a worker before
+    // a write lays them out; negative: never.
+    void setLayoutLookAheadItems(qsizetype items) { m_lookAheadFromItems = items; }
 
     // Reading what others wrote.
     void checkManifestForOutsideChange();
     void applyManifestFromDisk(const QByteArray &bytes, bool fromServer);
+    // The same with the bytes' digest, taken where they were read.
+    void applyManifestFromDisk(const QByteArray &bytes, bool fromServer, const QByteArray &digest);
 
     // Opening a project: forgets the previous project's merge state and
     // records the manifest bytes as read.
     void beginOpening(const QByteArray &manifestBytes);
     // The same, knowing the manifest the bytes decode to and the state of
     // the file at `path` they were read from: the first write then need not
-    // encode the binder again when nothing changed it.
+    // encode the binder again when nothing changed it. A `digest` of the
+    // bytes taken elsewhere (the opening's worker) spares hashing them here.
     void beginOpening(const QByteArray &manifestBytes, const QString &path, const ProjectManifest &decoded,
-                      const BoundedRead::FileIdentity &file);
+                      const BoundedRead::FileIdentity &file, const QByteArray &digest = {});
     // The automatic orphan clean-up runs again before the next write.
     void resetOrphanPass() { m_didPruneOrphans = false; }
     void resetManifestMergeState();
@@ -102,8 +113,10 @@ public:
     const ManifestMerge::FieldRecordMap &manifestSyncBase();
     bool hasPendingSave() const { return m_saveTask != 0; }
     bool hasPendingRetry() const { return m_retryTask != 0; }
-    // A write given to the writer thread has not come back yet.
-    bool hasPendingWrite() const { return m_writer.busy(); }
+    // A write given to the writer thread has not come back yet, or one
+    // waits for a worker's look at the layout.
+    bool hasPendingWrite() const { return m_writer.busy() || m_layoutLook != 0; }
+    bool hasPendingLayoutLook() const { return m_layoutLook != 0; }
     int retryAttempt() const { return m_retryAttempt; }
     bool reloadRequested() const { return m_reloadRequested; }
     bool checkInFlight() const { return m_checkInFlight; }
@@ -125,9 +138,20 @@ private:
         QList<MovedDocument> moves;
         LayoutJournal journal;
     };
+    // How a write treats the folder layout: the pass runs here; a large
+    // binder's may be looked at on a worker first; a worker found nothing
+    // to do; or the opening's worker has just laid it out.
+    enum class Layout { pass, lookAhead, looked, laidOut };
     // The write: `atOnce` keeps it on the main thread (merging a copy
     // someone else wrote happens there).
-    void write(bool atOnce, bool layOut = true);
+    void write(bool atOnce, Layout layout = Layout::pass);
+    bool wantsLayoutLook() const;
+    // Asks a worker whether the layout pass would do anything over the
+    // binder as it is now; the write follows when it answers.
+    void startLayoutLook();
+    // A write waiting for a look is made now, the pass run here.
+    void settleLayoutLook();
+    void runAfterWrites();
     bool writesInBackground() const;
     // The bookkeeping after the disk took the bytes (or already held them).
     void finishWrite(const QByteArray &bytes, const BinderItem &writtenRoot, bool unchanged, bool versionRecorded);
@@ -177,6 +201,10 @@ private:
     bool m_checkInFlight = false;
     bool m_didPruneOrphans = false;
     int m_layoutPasses = 0;
+    // The look at the layout under way (its serial), or 0.
+    quint64 m_layoutLook = 0;
+    quint64 m_layoutLookSerial = 0;
+    qsizetype m_lookAheadFromItems = layoutLookAheadItems;
     quint64 m_generation = 0;
     // Counts our own writes, so a check whose read began before the newest
     // one knows that what it read is already out of date.
@@ -201,20 +229,33 @@ private:
     // The binder as a copy from the server left it, while the save that
     // taking it in asked for waits and nothing else asked for one.
     std::optional<ProjectManifest> m_adoptedManifest;
-    ManifestMerge::FieldRecordMap m_syncBase;
-    IdTable<QList<QByteArray>> m_fieldHistory;
     ManifestMerge::PlacementMap m_structureBase;
-    // The binder the merge base was last taken from, and each item's record
-    // with the fields it was made from, so an unchanged item is not encoded
-    // again on every write.
+    // The binder the merge base was last taken from.
     std::optional<QList<BinderItem>> m_recordedChildren;
+    // The merge's field base and each item's last few records, and each
+    // item's record with the fields it was made from, so an unchanged item
+    // is not encoded again on every write. Plain data: a large binder's are
+    // folded on a worker over a copy.
     struct RecordedItem {
         BinderItem fields;
         QByteArray record;
         quint64 stamp = 0;
     };
-    IdTable<RecordedItem> m_recordCache;
-    quint64 m_foldStamp = 0;
+    struct MergeRecords {
+        ManifestMerge::FieldRecordMap syncBase;
+        IdTable<QList<QByteArray>> fieldHistory;
+        IdTable<RecordedItem> cache;
+        quint64 stamp = 0;
+    };
+    static void fold(MergeRecords &records, const BinderItem &root);
+    // Folds the binder waiting for its records on a worker, when it is
+    // large: the window's next write then finds them made.
+    void foldPendingBaseOnWorker();
+    MergeRecords m_records;
+    // Moves on with every change of m_records: a fold made over an older
+    // copy is dropped.
+    quint64 m_recordsSerial = 0;
+    bool m_foldUnderWay = false;
     // The binder whose placements m_structureBase is to hold, until a merge
     // asks for them.
     std::optional<QList<BinderItem>> m_structureSource;
@@ -230,9 +271,7 @@ private:
     // goes.
     ManifestWriter m_writer{[this](const ManifestWriteOutcome &outcome) {
         takeOutcome(outcome);
-        if (!m_writer.busy())
-            for (const std::function<void()> &then : std::exchange(m_afterWrites, {}))
-                then();
+        runAfterWrites();
     }};
     QList<std::function<void()>> m_afterWrites;
 };

@@ -3,6 +3,7 @@
 #include "VeltoCore/cloud/ServerProjectLink.h"
 #include "VeltoCore/foundation/AtomicFile.h"
 #include "VeltoCore/model/ManifestReader.h"
+#include "app/model/storage/DocumentHooks.h"
 #include "app/model/storage/ManifestPersistence.h"
 #include "app/model/storage/ProjectFolderScan.h"
 #include "app/model/storage/StorageFiles.h"
@@ -73,7 +74,9 @@ bool wanted(const QString &folder, qint64 minimumBytes)
     return true;
 }
 
-Outcome arrange(const QString &folder, const std::atomic_bool *cancelled)
+namespace {
+
+Outcome arrangeFiles(const QString &folder, const std::atomic_bool *cancelled)
 {
     const auto stop = [cancelled] { return cancelled && cancelled->load(); };
     Outcome outcome;
@@ -174,6 +177,16 @@ Outcome arrange(const QString &folder, const std::atomic_bool *cancelled)
     outcome.asRead = manifest;
     outcome.manifest = std::move(manifest);
     return indexed();
+}
+
+} // namespace
+
+Outcome arrange(const QString &folder, const std::atomic_bool *cancelled)
+{
+    Outcome outcome = arrangeFiles(folder, cancelled);
+    if (outcome.manifest && outcome.file.ok())
+        outcome.digest = storageDigest(outcome.file.bytes);
+    return outcome;
 }
 
 } // namespace velto::OpeningArrangement

@@ -6,6 +6,7 @@
 #include "app/model/storage/FolderLayout.h"
 #include "app/model/storage/ManifestRepair.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -38,6 +39,10 @@ struct Outcome {
     // it could not be read or decoded (the window then reads it itself and
     // tells why).
     BoundedRead::FileContent file;
+    // The SHA-256 of `file`'s bytes, as the window keeps it to know its own
+    // copy again (79 MB take a tenth of a second to hash); empty when
+    // `manifest` is.
+    QByteArray digest;
     // The manifest as `file` holds it, and repaired as the window uses it.
     std::optional<ProjectManifest> asRead;
     std::optional<ProjectManifest> manifest;

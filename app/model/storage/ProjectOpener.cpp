@@ -144,7 +144,7 @@ void ProjectOpener::open(const QString &requestedFolder, const QString &folder,
         if (arranged->laidOut)
             m_host.offerBinderIndex(arranged->indexedRoot, arranged->index);
         adopt(folder, arranged->file, *arranged->asRead, std::move(*arranged->manifest), arranged->rootID,
-              arranged->repaired, arranged->laidOut);
+              arranged->repaired, arranged->laidOut, arranged->digest);
         if (!arranged->boardPairs.isEmpty())
             m_host.relinkBoardItems(arranged->boardPairs);
         for (const QString &error : std::as_const(arranged->errors))
@@ -212,7 +212,7 @@ void ProjectOpener::open(const QString &requestedFolder, const QString &folder,
 
 void ProjectOpener::adopt(const QString &folder, const BoundedRead::FileContent &manifestFile,
                           const ProjectManifest &asRead, ProjectManifest manifest, const QUuid &rootID,
-                          const ManifestRepair::Outcome &repaired, bool laidOut)
+                          const ManifestRepair::Outcome &repaired, bool laidOut, const QByteArray &digest)
 {
     const QString name = QFileInfo(folder).fileName();
     const QString manifestPath = QDir(folder).filePath("velto.json");
@@ -232,7 +232,7 @@ void ProjectOpener::adopt(const QString &folder, const BoundedRead::FileContent 
     }
     m_documents.closeAll();
 
-    m_persistence.beginOpening(manifestFile.bytes, manifestPath, asRead, manifestFile.identity);
+    m_persistence.beginOpening(manifestFile.bytes, manifestPath, asRead, manifestFile.identity, digest);
     m_host.resetForOpening();
 
     // Stale preview pages at the top level.

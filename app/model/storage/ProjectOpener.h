@@ -97,7 +97,7 @@ private:
     void open(const QString &requestedFolder, const QString &folder, std::optional<OpeningArrangement::Outcome> arranged);
     void adopt(const QString &folder, const BoundedRead::FileContent &manifestFile, const ProjectManifest &asRead,
                ProjectManifest manifest, const QUuid &rootID, const ManifestRepair::Outcome &repaired,
-               bool laidOut = false);
+               bool laidOut = false, const QByteArray &digest = {});
 
     ProjectOpeningHost &m_host;
     ManifestPersistence &m_persistence;

@@ -128,25 +128,28 @@ QSet<QString> ProjectWatchers::missingResearchNames() const
 }
 
 std::optional<BinderItem> ProjectWatchers::itemForFilePath(const QString &path,
-                                                           std::optional<QMultiHash<QString, BinderItem>> &table)
+                                                           std::optional<QMultiHash<QString, QUuid>> &table)
 {
     if (!table) {
         table.emplace();
         // By the names alone: confining every document's path for each
         // batch cost a large binder milliseconds whenever a file changed.
+        // Identifiers, not copies of the items: a binder of 100,000 made
+        // that a fifth of a second for each file the window wrote itself.
         const QString folder = m_model->projectURL();
         forEachInTreeOrder(m_model->root(), [&](const BinderItem &item) {
             if (!item.fileName || item.fileName->isEmpty())
                 return;
             for (const QString &candidate : ProjectPaths::documentFileCandidates(folder, *item.fileName, item.isResource))
-                table->insert(candidate, item);
+                table->insert(candidate, item.id);
         });
     }
     // Only the items that may name the path are confined; the later one in
     // tree order wins (values come newest first).
     for (auto it = table->constFind(path); it != table->cend() && it.key() == path; ++it) {
-        if (m_model->fileURL(it.value()) == path)
-            return it.value();
+        const std::optional<BinderItem> item = m_model->itemWithID(it.value());
+        if (item && m_model->fileURL(*item) == path)
+            return item;
     }
     return std::nullopt;
 }
@@ -217,7 +220,7 @@ void ProjectWatchers::handleBatch(const QList<FolderEvent> &events)
     bool bibliographySeen = false;
     bool boardChanged = false;
     const QString boardFile = standardized(folder) + u'/' + BoardSidecar::fileName();
-    std::optional<QMultiHash<QString, BinderItem>> table;
+    std::optional<QMultiHash<QString, QUuid>> table;
     const bool linked = m_hooks.isServerLinked && m_hooks.isServerLinked();
     for (const FolderEvent &event : events) {
         const QString name = lastComponent(event.path);

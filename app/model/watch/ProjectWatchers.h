@@ -87,10 +87,10 @@ private:
     bool guardHolds(const Guard &guard) const;
     void handleBatch(const QList<FolderEvent> &events);
     QSet<QString> missingResearchNames() const;
-    // The item whose file is `path`; `table` holds the binder's items by the
-    // paths their names may stand for, made once for a batch of events.
-    std::optional<BinderItem> itemForFilePath(const QString &path,
-                                              std::optional<QMultiHash<QString, BinderItem>> &table);
+    // The item whose file is `path`; `table` holds the binder's items'
+    // identifiers by the paths their names may stand for, made once for a
+    // batch of events.
+    std::optional<BinderItem> itemForFilePath(const QString &path, std::optional<QMultiHash<QString, QUuid>> &table);
     std::optional<BinderItem> resourceItemForPath(const QString &path) const;
 
     QPointer<ProjectModel> m_model;

@@ -64,6 +64,34 @@ TEST_F(ProjectFoldersTest, ExpandAndCollapseAll)
     EXPECT_TRUE(model->expandedFolders().isEmpty());
 }
 
+// Only the lists on the way to a folder that takes the section type are
+// written to: the documents beside it stay shared with the binder's other
+// copies (writing a shared list copies it whole).
+TEST(HeadingSectionTypes, FillWritesOnlyThePathsToFoldersThatTakeThem)
+{
+    BinderItem scenes = folder("Scenes", {document("One"), document("Two", std::nullopt, {document("Note")})});
+    scenes.sectionType = QStringLiteral("Scene");
+    BinderItem excluded = folder("Excluded", {folder("Inner")});
+    excluded.includeInCompile = false;
+    const QList<BinderItem> before{folder("Part", {document("A"), folder("Chapter", {folder("Deep"), document("B")})}),
+                                   scenes, excluded, document("Loose", std::nullopt, {folder("Under")})};
+    QList<BinderItem> children = before;
+    ProjectModel::fillHeadingSectionTypes(children);
+
+    BinderItem root;
+    root.children = children;
+    QStringList headed;
+    root.forEachDescendant([&](const BinderItem &item) {
+        if (item.sectionType == u"Heading")
+            headed << item.title;
+    });
+    EXPECT_EQ(headed, QStringList({"Part", "Chapter", "Deep", "Inner", "Under"}));
+    EXPECT_EQ(children[1].sectionType, QStringLiteral("Scene"));
+    EXPECT_TRUE(children[1].children.isSharedWith(before[1].children));
+    EXPECT_FALSE(children[0].children.isSharedWith(before[0].children));
+    EXPECT_FALSE(ProjectModel::needsHeadingSectionTypes(children));
+}
+
 using ProjectListsTest = ProjectFixture;
 
 TEST_F(ProjectListsTest, SavedSearches)

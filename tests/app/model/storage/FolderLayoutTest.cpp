@@ -112,6 +112,52 @@ TEST_F(FolderLayoutTest, DocumentsSentWithoutTheirFilesKeepTheirNamesAndNoOneTak
     }
 }
 
+// The look a large binder's write takes on a worker answers whether the
+// pass would do anything: it agrees with the pass that follows.
+TEST_F(FolderLayoutTest, TheLookAheadTellsWhetherThePassHasAnythingToDo)
+{
+    const BinderItem chapter = documentItem("Chapter", "Draft/Part/old.md");
+    const QString placed = "Draft/Part/Chapter-" + chapter.id.toString(QUuid::WithoutBraces).left(4).toLower() + ".md";
+    const struct {
+        const char *name;
+        QString fileName;
+        QStringList files;
+        bool openText;
+        bool wanted;
+    } cases[] = {
+        {"in place", placed, {placed}, false, false},
+        {"under another name", "Draft/Part/old.md", {"Draft/Part/old.md"}, false, true},
+        {"sent without its folder", "Draft/Part/old.md", {}, false, false},
+        {"missing from its folder", "Draft/Part/old.md", {"Draft/Part/other.txt"}, false, false},
+        {"missing, its text open", "Draft/Part/old.md", {"Draft/Part/other.txt"}, true, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(QDir(at("Draft")).removeRecursively());
+        for (const QString &file : c.files)
+            put(file, "text");
+        BinderItem item = chapter;
+        item.fileName = c.fileName;
+        root.children = {folderItem("Manuscript", {folderItem("Part", {item})})};
+        IdSet openTexts;
+        if (c.openText)
+            openTexts.insert(item.id);
+        ProjectFolderScan scan(project, {QStringLiteral("Draft"), QStringLiteral("Content")});
+        for (ProjectFolderScan *walk : {static_cast<ProjectFolderScan *>(nullptr), &scan}) {
+            context.scan = walk;
+            EXPECT_EQ(FolderLayout::layoutWanted(context, openTexts), c.wanted);
+        }
+        context.scan = nullptr;
+        // Nothing was moved or made by looking.
+        EXPECT_EQ(fileNameOf(item.id), c.fileName);
+        EXPECT_EQ(QFileInfo::exists(at("Draft/Part")), !c.files.isEmpty());
+        if (!c.openText) {
+            EXPECT_EQ(!FolderLayout::normalizeFolderLayout(context).isEmpty(), c.wanted);
+        }
+    }
+    EXPECT_TRUE(errors.isEmpty());
+}
+
 TEST_F(FolderLayoutTest, StandardFoldersGoWhenNothingLivesInThem)
 {
     put("Content/.DS_Store", "");

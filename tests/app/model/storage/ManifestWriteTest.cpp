@@ -215,4 +215,30 @@ TEST_F(ManifestWriteTest, MergeBaseFollowsEveryChangedItem)
     EXPECT_EQ(persistence->manifestSyncBase(), ManifestMerge::fieldSnapshot(host.binder.children));
 }
 
+// A large binder's records are made on a worker; one recorded while the
+// worker folds an older binder is folded here, and the worker's work for
+// the older one is dropped.
+TEST_F(ManifestWriteTest, ALargeBindersMergeBaseIsFoldedOnAWorker)
+{
+    persistence->setLayoutLookAheadItems(0);
+    BinderItem a = documentItem("A", "Draft/a.md");
+    host.binder.children = {folderItem("Manuscript", {a})};
+    persistence->recordManifestMergeBase();
+    runtime.runDue();
+    const ManifestMerge::FieldRecordMap first = ManifestMerge::fieldSnapshot(host.binder.children);
+    EXPECT_EQ(persistence->manifestSyncBase(), first);
+
+    runtime.holdBackground(true);
+    host.binder.update(a.id, [](BinderItem &item) { item.synopsis = "second"; });
+    persistence->recordManifestMergeBase();
+    host.binder.update(a.id, [](BinderItem &item) { item.synopsis = "third"; });
+    host.binder.children[0].children.append(documentItem("B", "Draft/b.md"));
+    persistence->recordManifestMergeBase();
+    runtime.releaseBackground();
+    runtime.runDue();
+    runtime.runDue();
+    EXPECT_EQ(persistence->manifestSyncBase(), ManifestMerge::fieldSnapshot(host.binder.children));
+    EXPECT_NE(persistence->manifestSyncBase(), first);
+}
+
 } // namespace

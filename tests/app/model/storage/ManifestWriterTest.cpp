@@ -133,6 +133,61 @@ TEST_F(ManifestWriterTest, AFailedWriteAlertsOnceRetriesAndPutsMovedFilesBack)
     EXPECT_EQ(written.items[0].fileName, moved);
 }
 
+// A large binder's write first asks a worker whether the layout pass has
+// anything to do: files in place leave the pass out of the window's thread,
+// a file to move has it run there, a binder changed meanwhile is looked at
+// again, and saving does not wait for the look.
+TEST_F(ManifestWriterTest, ALargeBindersWriteLooksAtTheLayoutOnAWorkerFirst)
+{
+    persistence->setLayoutLookAheadItems(0);
+    BinderItem doc = documentItem("Chapter", "Draft/old.md");
+    put("Draft/old.md", "chapter text");
+    host.binder.children.append(doc);
+    const QString fragment = doc.id.toString(QUuid::WithoutBraces).left(4).toLower();
+    const auto fileName = [&] { return host.binder.find(doc.id)->fileName.value_or(QString()); };
+
+    persistence->writeManifest();
+    EXPECT_TRUE(persistence->hasPendingLayoutLook());
+    EXPECT_TRUE(persistence->hasPendingWrite());
+    EXPECT_EQ(persistence->layoutPasses(), 0);
+    runtime.runDue();
+    persistence->settleWrites();
+    EXPECT_EQ(persistence->layoutPasses(), 1);
+    EXPECT_EQ(fileName(), "Draft/Chapter-" + fragment + ".md");
+    EXPECT_EQ(onDisk().items[0].fileName, fileName());
+
+    // Everything in place: the write needs no pass.
+    host.settings.title = "Edited";
+    persistence->writeManifest();
+    persistence->writeManifest(); // carried by the look under way
+    runtime.runDue();
+    persistence->settleWrites();
+    EXPECT_EQ(persistence->layoutPasses(), 1);
+    EXPECT_EQ(onDisk().title, "Edited");
+
+    // Renamed after the worker looked at the binder as it was: that look,
+    // which found everything in place, is not taken for this binder.
+    persistence->writeManifest();
+    host.binder.children[0].title = "Renamed";
+    runtime.runDue();
+    persistence->settleWrites();
+    EXPECT_EQ(persistence->layoutPasses(), 2);
+    EXPECT_EQ(fileName(), "Draft/Renamed-" + fragment + ".md");
+    EXPECT_EQ(readFile(at(fileName())), "chapter text");
+
+    host.settings.title = "Saved";
+    persistence->writeManifest();
+    persistence->saveManifestNow();
+    EXPECT_FALSE(persistence->hasPendingWrite());
+    EXPECT_EQ(onDisk().title, "Saved");
+    EXPECT_EQ(persistence->layoutPasses(), 3);
+    runtime.runDue(); // the look's answer is for no write
+    EXPECT_EQ(persistence->layoutPasses(), 3);
+    EXPECT_FALSE(persistence->hasPendingWrite());
+    EXPECT_TRUE(recorder.preserved.isEmpty());
+    EXPECT_TRUE(host.error.isEmpty());
+}
+
 TEST_F(ManifestWriterTest, ACopyWrittenElsewhereIsKeptAndMergedOnTheMainThread)
 {
     ProjectManifest theirs = host.manifestFromModel();
