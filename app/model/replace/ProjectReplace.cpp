@@ -7,6 +7,7 @@
 #include "app/model/project/ProjectModel.h"
 #include "app/model/storage/TextFileWriters.h"
 #include "VeltoCore/history/SnapshotStore.h"
+#include "VeltoCore/history/TextDecoding.h"
 #include "VeltoCore/foundation/ParallelFor.h"
 #include "app/model/project/ProjectDocuments.h"
 
@@ -231,6 +232,38 @@ Applied applyReplaceMatches(const QList<ReplaceMatch> &matches, const QString &r
     return applied;
 }
 
+std::optional<QList<ReplaceMatch>> matchesAfter(const QList<ReplaceMatch> &matches, const Outcome &outcome,
+                                                const QString &search, bool caseSensitive, bool wholeWords)
+{
+    if (outcome.cancelled || outcome.report.skipped > 0 || !outcome.report.failures.isEmpty())
+        return std::nullopt;
+    QHash<QUuid, const Change *> changed;
+    for (const Change &change : outcome.changes)
+        changed.insert(change.id, &change);
+    QList<ReplaceMatch> after;
+    after.reserve(matches.size());
+    // A document's matches lie side by side: its first one stands for it.
+    QUuid searched;
+    for (const ReplaceMatch &match : matches) {
+        const auto found = changed.constFind(match.documentID);
+        if (found == changed.cend()) {
+            after.append(match);
+            after.last().enabled = true;
+            continue;
+        }
+        if (match.documentID == searched)
+            continue;
+        searched = match.documentID;
+        const Change &change = **found;
+        // Read back as a search reads the file.
+        const Source source{change.id, match.documentTitle,
+                            change.open ? change.textAfter
+                                        : TextDecoding::decode(change.bytesAfter).value_or(QString())};
+        after.append(findMatches(search, {source}, caseSensitive, wholeWords));
+    }
+    return after;
+}
+
 Plan planReplace(ProjectModel &model, const QList<ReplaceMatch> &matches, const QString &replacement)
 {
     QList<QUuid> order;
@@ -280,7 +313,7 @@ void carryOutDocument(const Plan &plan, const Plan::Document &document, const Sn
             if (!plan.projectFolder.isEmpty())
                 snapshots.stage(*document.openText, document.id, QStringLiteral("Before Replace in Project"),
                                 QUuid::createUuid(), plan.date, work.batch);
-            work.change = Change{document.id, document.path, true, *document.openText, work.applied.text, {}, {}};
+            work.change = Change{document.id, document.path, true, *document.openText, work.applied.text, {}, {}, {}};
         }
         return;
     }
@@ -304,7 +337,7 @@ void carryOutDocument(const Plan &plan, const Plan::Document &document, const Sn
                   },
                   &before, &after, work.batch);
     if (work.result.outcome == RewriteOutcome::Written)
-        work.change = Change{document.id, document.path, false, {}, {}, before, after};
+        work.change = Change{document.id, document.path, false, {}, {}, before, after, {}};
 }
 
 // Folders of documents are read, worked out and staged a few at once: each
@@ -402,6 +435,7 @@ Outcome carryOut(const Plan &plan, const std::function<bool()> &cancelled, const
             ++outcome.report.documentsChanged;
             outcome.report.replaced += document.applied.replaced;
             outcome.report.skipped += document.applied.skipped;
+            document.change.written = OwnFileWrites::stateOf(document.change.path);
         }
         outcome.changes.append(std::move(document.change));
     }
@@ -417,6 +451,8 @@ void finishReplace(ProjectModel &model, Outcome &outcome)
         if (!change.open) {
             // The file changed under the model: what it knew of it goes.
             model.forgetItemCaches(change.id);
+            if (change.written)
+                OwnFileWrites::of(model).note(change.path, *change.written);
             kept.append(change);
             continue;
         }

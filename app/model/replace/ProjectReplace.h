@@ -2,6 +2,7 @@
 
 #include "VeltoCore/foundation/TextRange.h"
 #include "app/model/project/PlannedTexts.h"
+#include "app/model/watch/OwnFileWrites.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -96,6 +97,9 @@ struct Change {
     QString textAfter;
     QByteArray bytesBefore;
     QByteArray bytesAfter;
+    // The file as the replace left it, so that its own write is not taken
+    // for another program's.
+    std::optional<OwnFileWrites::State> written;
 };
 
 // A replace in three steps, so that the long one runs on a worker: the plan
@@ -125,6 +129,16 @@ struct Outcome {
     QList<Change> changes;
     bool cancelled = false;
 };
+
+// What searching again right after `outcome` would find, without reading
+// every document again: a document the replace changed is searched in its
+// new text, and every other one still holds what it held when `matches`
+// (the search the replace worked from, in its order) were found, each match
+// ticked as a new search gives it. Nothing when the replace left a document
+// it meant to change as it was (stopped, skipped, failed): only a new
+// search tells what those hold. Pure; any thread.
+std::optional<QList<ReplaceMatch>> matchesAfter(const QList<ReplaceMatch> &matches, const Outcome &outcome,
+                                                const QString &search, bool caseSensitive, bool wholeWords);
 
 Plan planReplace(ProjectModel &model, const QList<ReplaceMatch> &matches, const QString &replacement);
 // Stops between documents once `cancelled` answers true (what is done

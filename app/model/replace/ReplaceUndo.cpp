@@ -6,6 +6,7 @@
 #include "app/model/review/ProjectComments.h"
 #include "app/model/review/ProjectReview.h"
 #include "app/model/storage/TextFileWriters.h"
+#include "app/model/watch/OwnFileWrites.h"
 
 #include "VeltoCore/history/TextDecoding.h"
 
@@ -76,8 +77,10 @@ bool moveOpenText(ProjectModel &model, const QUuid &id, const QString &from, con
     return true;
 }
 
+// `written` tells the changes whose files were put back, `left` the state
+// each was left in.
 void finishApply(ProjectModel &model, const QList<ProjectReplace::Change> &changes, const QList<bool> &written,
-                 bool forward, QStringList failures)
+                 const QList<std::optional<OwnFileWrites::State>> &left, bool forward, QStringList failures)
 {
     for (qsizetype i = 0; i < changes.size(); ++i) {
         const ProjectReplace::Change &change = changes.at(i);
@@ -85,6 +88,8 @@ void finishApply(ProjectModel &model, const QList<ProjectReplace::Change> &chang
         if (change.open || (!written.value(i) && model.documents().isOpen(change.id)))
             continue;
         model.forgetItemCaches(change.id);
+        if (const std::optional<OwnFileWrites::State> state = left.value(i))
+            OwnFileWrites::of(model).note(change.path, *state);
         // Opened while its file was being written: it follows the file.
         if (written.value(i) && model.documents().isOpen(change.id)
             && !moveOpenText(model, change.id, decodedText(forward ? change.bytesBefore : change.bytesAfter),
@@ -132,7 +137,7 @@ void ReplaceUndoCommand::apply(bool forward)
         files.append(change);
     }
     if (files.isEmpty()) {
-        finishApply(model, m_changes, {}, forward, failures);
+        finishApply(model, m_changes, {}, {}, forward, failures);
         return;
     }
     QPointer<ProjectModel> project = m_model;
@@ -140,6 +145,7 @@ void ReplaceUndoCommand::apply(bool forward)
     replaceFileWorker().start(QRunnable::create([project, all, files, forward, failures]() mutable {
         // Staged together and put in place at once, as the replace wrote them.
         QList<bool> written(all.size(), false);
+        QList<std::optional<OwnFileWrites::State>> left(all.size());
         QList<std::pair<qsizetype, qsizetype>> staged; // change, batch entry
         AtomicFile::Batch batch;
         for (qsizetype i = 0, f = 0; i < all.size() && f < files.size(); ++i) {
@@ -162,14 +168,16 @@ void ReplaceUndoCommand::apply(bool forward)
         const QStringList placed = batch.commit();
         for (const auto &[change, entry] : std::as_const(staged)) {
             written[change] = placed.value(entry).isEmpty();
-            if (!written.at(change))
+            if (written.at(change))
+                left[change] = OwnFileWrites::stateOf(all.at(change).path);
+            else
                 failures.append(placed.value(entry));
         }
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
-            [project, all, written, forward, failures] {
+            [project, all, written, left, forward, failures] {
                 if (project)
-                    finishApply(*project, all, written, forward, failures);
+                    finishApply(*project, all, written, left, forward, failures);
             },
             Qt::QueuedConnection);
     }));

@@ -3,6 +3,7 @@
 #include "VeltoCore/model/BoardSidecar.h"
 #include "app/model/project/ProjectModel.h"
 #include "app/model/project/ProjectPaths.h"
+#include "app/model/watch/OwnFileWrites.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -222,6 +223,7 @@ void ProjectWatchers::handleBatch(const QList<FolderEvent> &events)
     const QString boardFile = standardized(folder) + u'/' + BoardSidecar::fileName();
     std::optional<QMultiHash<QString, QUuid>> table;
     const bool linked = m_hooks.isServerLinked && m_hooks.isServerLinked();
+    OwnFileWrites &ownWrites = OwnFileWrites::of(model);
     for (const FolderEvent &event : events) {
         const QString name = lastComponent(event.path);
         if (event.path.startsWith(researchPrefix) && !event.has(FolderEvent::IsDirectory)
@@ -241,7 +243,7 @@ void ProjectWatchers::handleBatch(const QList<FolderEvent> &events)
         // The window's own save, noticed: nothing changed that a view
         // does not have already.
         if (!event.has(FolderEvent::IsDirectory) && !event.has(FolderEvent::Removed)
-            && model.documents().knowsDiskStateOf(event.path))
+            && (model.documents().knowsDiskStateOf(event.path) || ownWrites.holds(event.path)))
             continue;
         if (name.endsWith(QLatin1String(".bib"), Qt::CaseInsensitive)
             || name.endsWith(QLatin1String(".json"), Qt::CaseInsensitive))

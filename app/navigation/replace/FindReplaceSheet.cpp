@@ -170,11 +170,17 @@ const QList<ReplaceMatch> &FindReplaceSheet::matches() const
     return m_model->matches();
 }
 
+FindReplaceSheet::Terms FindReplaceSheet::terms() const
+{
+    return {m_find->text(), m_matchCase->isChecked(), m_wholeWords->isChecked()};
+}
+
 void FindReplaceSheet::search()
 {
     if (!m_project)
         return;
-    const QString needle = m_find->text();
+    const Terms searched = terms();
+    const QString needle = searched.needle;
     // A newer search makes every earlier one stale: its result is dropped.
     const quint64 generation = ++m_generation;
     if (needle.isEmpty()) {
@@ -189,19 +195,18 @@ void FindReplaceSheet::search()
     updateState();
     // The files are read on the worker, not here.
     const QList<PlannedText> planned = ProjectReplace::plannedSources(*m_project);
-    const bool caseSensitive = m_matchCase->isChecked();
-    const bool wholeWords = m_wholeWords->isChecked();
     QPointer<FindReplaceSheet> self(this);
-    QThreadPool::globalInstance()->start(QRunnable::create([self, generation, needle, planned, caseSensitive, wholeWords] {
-        QList<ReplaceMatch> found =
-            ProjectReplace::findMatches(needle, ProjectReplace::readSources(planned), caseSensitive, wholeWords);
+    QThreadPool::globalInstance()->start(QRunnable::create([self, generation, searched, planned] {
+        QList<ReplaceMatch> found = ProjectReplace::findMatches(
+            searched.needle, ProjectReplace::readSources(planned), searched.caseSensitive, searched.wholeWords);
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
-            [self, generation, found = std::move(found)] {
+            [self, generation, searched, found = std::move(found)] {
                 if (!self || generation != self->m_generation)
                     return;
                 self->m_searching = false;
                 self->m_searched = true;
+                self->m_shown = searched;
                 self->m_model->setMatches(found);
                 self->updateState();
             },
@@ -216,6 +221,8 @@ void FindReplaceSheet::replaceSelected()
         return;
     const qsizetype selected = FindReplaceTexts::selectedCount(m_model->matches());
     const ProjectReplace::Plan plan = ProjectReplace::planReplace(*m_project, m_model->matches(), m_replace->text());
+    const QList<ReplaceMatch> listed = m_model->matches();
+    const Terms searched = m_shown;
     m_replacing = true;
     m_report.reset();
     const quint64 run = ++m_replaceRun;
@@ -226,7 +233,7 @@ void FindReplaceSheet::replaceSelected()
     QPointer<FindReplaceSheet> self(this);
     QPointer<ProjectModel> project = m_project;
     const std::shared_ptr<std::atomic<bool>> stop = m_stopReplace;
-    QThreadPool::globalInstance()->start(QRunnable::create([self, project, run, plan, stop, selected] {
+    QThreadPool::globalInstance()->start(QRunnable::create([self, project, run, plan, stop, selected, listed, searched] {
         auto told = std::make_shared<int>(-1);
         ProjectReplace::Outcome outcome = ProjectReplace::carryOut(
             plan, [stop] { return stop->load(); },
@@ -243,20 +250,29 @@ void FindReplaceSheet::replaceSelected()
                     },
                     Qt::QueuedConnection);
             });
+        // The list after the replace, worked out here from the new texts
+        // rather than by reading every document again.
+        std::optional<QList<ReplaceMatch>> after = ProjectReplace::matchesAfter(
+            listed, outcome, searched.needle, searched.caseSensitive, searched.wholeWords);
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
-            [self, project, run, selected, outcome = std::move(outcome)]() mutable {
+            [self, project, run, selected, searched, outcome = std::move(outcome), after = std::move(after)]() mutable {
                 // Finished with the project even when the sheet was closed
                 // meanwhile: the open documents follow, and it is undoable.
                 if (!project)
                     return;
+                const qsizetype made = outcome.changes.size();
                 ProjectReplace::finishReplace(*project, outcome);
+                // An open document edited meanwhile kept its text: what it
+                // holds now is known only to a new search.
+                if (outcome.changes.size() != made)
+                    after.reset();
                 if (!outcome.changes.isEmpty()) {
                     if (QUndoStack *stack = ProjectUndo::stack(*project))
                         stack->push(new ReplaceUndoCommand(*project, outcome.changes));
                 }
                 if (self)
-                    self->finishReplacing(run, selected, outcome);
+                    self->finishReplacing(run, selected, outcome, searched, after);
             },
             Qt::QueuedConnection);
     }));
@@ -268,13 +284,22 @@ void FindReplaceSheet::stopReplacing()
         m_stopReplace->store(true);
 }
 
-void FindReplaceSheet::finishReplacing(quint64 run, qsizetype selected, const ProjectReplace::Outcome &outcome)
+void FindReplaceSheet::finishReplacing(quint64 run, qsizetype selected, const ProjectReplace::Outcome &outcome,
+                                       const Terms &searched, const std::optional<QList<ReplaceMatch>> &after)
 {
     if (run != m_replaceRun)
         return;
     m_replacing = false;
     m_busy->setRange(0, 0);
-    search();
+    // The list shows what is still found for the fields as they are now.
+    if (after && !searched.needle.isEmpty() && searched == terms()) {
+        ++m_generation; // a search started meanwhile is older than this
+        m_searching = false;
+        m_searched = true;
+        m_model->setMatches(*after);
+    } else {
+        search();
+    }
     m_report = FindReplaceTexts::report(selected, outcome.report)
                + (outcome.cancelled ? tr(" Stopped before the last documents.") : QString());
     updateState();

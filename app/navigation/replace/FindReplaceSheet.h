@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <memory>
+#include <optional>
 
 #include <QDialog>
 #include <QPointer>
@@ -61,11 +62,21 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // What a search looked for.
+    struct Terms {
+        QString needle;
+        bool caseSensitive = false;
+        bool wholeWords = false;
+        friend bool operator==(const Terms &, const Terms &) = default;
+    };
+    Terms terms() const;
     void updateState();
     void revealMatch(const ReplaceMatch &match);
     // The sheet's side of a finished replace (the project's is done by then:
     // its open documents set and one step on the undo stack).
-    void finishReplacing(quint64 run, qsizetype selected, const ProjectReplace::Outcome &outcome);
+    // `after` is what the replace left to find for `searched`, when it knows.
+    void finishReplacing(quint64 run, qsizetype selected, const ProjectReplace::Outcome &outcome,
+                         const Terms &searched, const std::optional<QList<ReplaceMatch>> &after);
 
     QPointer<ProjectModel> m_project;
     QLineEdit *m_find;
@@ -84,6 +95,7 @@ private:
     QPushButton *m_stop;
     ReplaceListModel *m_model;
     std::optional<QString> m_report;
+    Terms m_shown; // what the listed matches were found for
     bool m_searching = false;
     bool m_searched = false;
     bool m_replacing = false;

@@ -273,3 +273,33 @@ TEST_F(ProjectReplaceTest, ManyFoldersAreReplacedAsIfOneAfterTheOther)
         EXPECT_EQ(kept.first().label, QStringLiteral("Before Replace in Project"));
     }
 }
+
+TEST(ProjectReplaceAfterTest, ChangedDocumentsAreSearchedInTheirNewTextsAndOthersKeepTheirMatches)
+{
+    const ProjectReplace::Source changed{QUuid::createUuid(), QStringLiteral("Changed"), QStringLiteral("a cat, a cat")};
+    const ProjectReplace::Source kept{QUuid::createUuid(), QStringLiteral("Kept"), QStringLiteral("the cat")};
+    QList<ReplaceMatch> found = ProjectReplace::findMatches(QStringLiteral("cat"), {changed, kept}, false, false);
+    ASSERT_EQ(found.size(), 3);
+    found[2].enabled = false; // the writer kept this one
+    ProjectReplace::Outcome outcome;
+    outcome.report.replaced = 2;
+    // The replacement holds the word: a new search finds it there.
+    outcome.changes.append({changed.id, QString(), false, {}, {}, changed.text.toUtf8(),
+                            QByteArray("a cats, a dog"), {}});
+    const auto after = ProjectReplace::matchesAfter(found, outcome, QStringLiteral("cat"), false, false);
+    ASSERT_TRUE(after);
+    ASSERT_EQ(after->size(), 2);
+    EXPECT_EQ(after->at(0).documentID, changed.id);
+    EXPECT_EQ(after->at(0).context, QStringLiteral("a cats, a dog"));
+    EXPECT_EQ(after->at(1), found.at(2));
+    EXPECT_TRUE(after->at(1).enabled);
+
+    // A replace that left a document it meant to change says nothing.
+    for (const auto &leave : {+[](ProjectReplace::Outcome &o) { o.report.skipped = 1; },
+                              +[](ProjectReplace::Outcome &o) { o.cancelled = true; },
+                              +[](ProjectReplace::Outcome &o) { o.report.failures.append(QStringLiteral("No.")); }}) {
+        ProjectReplace::Outcome partial = outcome;
+        leave(partial);
+        EXPECT_FALSE(ProjectReplace::matchesAfter(found, partial, QStringLiteral("cat"), false, false));
+    }
+}

@@ -1,6 +1,8 @@
 #include "tests/app/support/ProjectModelTestSupport.h"
 
 #include "app/model/project/StoreDocuments.h"
+#include "app/model/replace/ProjectReplace.h"
+#include "app/model/replace/ReplaceUndo.h"
 #include "app/model/storage/DocumentStore.h"
 #include "app/model/watch/ProjectWatchSession.h"
 #include "app/model/watch/ProjectWatchers.h"
@@ -8,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QUndoStack>
 
 using namespace velto;
 using namespace velto::testing;
@@ -248,6 +251,41 @@ TEST_F(ProjectWatchersTest, TheEchoOfTheWindowsOwnSaveChangesNothing)
     watchers->handleEvents({event(QStringLiteral("Draft/chapter.md"), FolderEvent::Modified)});
     EXPECT_EQ(model->editTicker().tick(), tick + 1);
     model->setDocuments(documents);
+}
+
+TEST_F(ProjectWatchersTest, TheEchoOfAReplaceAcrossClosedFilesAndOfItsUndoChangesNothing)
+{
+    watchers->start();
+    QUndoStack undo;
+    ProjectUndo::attach(*model, &undo);
+    const QList<ReplaceMatch> found = ProjectReplace::findMatches(
+        QStringLiteral("Once"), ProjectReplace::sources(*model), true, false);
+    ASSERT_EQ(found.size(), 1);
+    ProjectReplace::Outcome outcome =
+        ProjectReplace::carryOut(ProjectReplace::planReplace(*model, found, QStringLiteral("Twice")));
+    ProjectReplace::finishReplace(*model, outcome);
+    ASSERT_EQ(readFile("Draft/chapter.md"), QByteArray("Twice."));
+    undo.push(new ReplaceUndoCommand(*model, outcome.changes));
+    const FolderEvent written = event(QStringLiteral("Draft/chapter.md"), FolderEvent::Created | FolderEvent::Renamed);
+    quint64 tick = model->editTicker().tick();
+    watchers->handleEvents({written});
+    EXPECT_EQ(model->editTicker().tick(), tick);
+
+    // Put back by the undo, on its worker: the echo of that write too.
+    undo.undo();
+    ReplaceUndoCommand::waitForFiles();
+    ASSERT_EQ(readFile("Draft/chapter.md"), QByteArray("Once."));
+    tick = model->editTicker().tick();
+    watchers->handleEvents({written});
+    EXPECT_EQ(model->editTicker().tick(), tick);
+
+    // Another program's write of the file afterwards is a change, every
+    // time it is reported.
+    writeFile(QStringLiteral("Draft/chapter.md"), "Changed elsewhere.");
+    watchers->handleEvents({event(QStringLiteral("Draft/chapter.md"), FolderEvent::Modified)});
+    EXPECT_EQ(model->editTicker().tick(), tick + 1);
+    watchers->handleEvents({event(QStringLiteral("Draft/chapter.md"), FolderEvent::Modified)});
+    EXPECT_EQ(model->editTicker().tick(), tick + 2);
 }
 
 TEST_F(ProjectWatchersTest, AFileCopiedIntoResearchFromOutsideIsListedWithoutARelaunch)
