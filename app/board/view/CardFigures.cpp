@@ -13,6 +13,15 @@
 
 namespace velto {
 
+namespace {
+
+bool isPdf(const QString &relativePath)
+{
+    return QFileInfo(relativePath).suffix().toLower() == u"pdf";
+}
+
+} // namespace
+
 CardFigures::CardFigures(ProjectModel &model, QObject *parent, int longerSide)
     : QObject(parent), m_model(model), m_longerSide(longerSide)
 {
@@ -21,17 +30,38 @@ CardFigures::CardFigures(ProjectModel &model, QObject *parent, int longerSide)
 
 CardFigures::~CardFigures() = default;
 
-QPixmap CardFigures::picture(const QString &relativePath)
+bool CardFigures::readable(const QString &relativePath) const
 {
     const QString folder = m_model.projectURL();
-    if (folder.isEmpty() || !BoardAssets::isSafePath(relativePath) || !FileMoves::isContained(folder, relativePath))
+    return !folder.isEmpty() && BoardAssets::isSafePath(relativePath) && FileMoves::isContained(folder, relativePath);
+}
+
+QString CardFigures::pictureKey(const QString &relativePath) const
+{
+    const QString path = QDir(m_model.projectURL()).filePath(relativePath);
+    return path + u'|' + QString::number(QFileInfo(path).lastModified().toMSecsSinceEpoch());
+}
+
+bool CardFigures::isReading(const QString &relativePath) const
+{
+    if (!readable(relativePath))
+        return false;
+    if (isPdf(relativePath))
+        return ProjectBoardSession::of(m_model).pdfPictures().isRendering(m_model.projectURL(), relativePath);
+    return m_pending.contains(pictureKey(relativePath));
+}
+
+QPixmap CardFigures::picture(const QString &relativePath)
+{
+    if (!readable(relativePath))
         return {};
-    if (QFileInfo(relativePath).suffix().toLower() == u"pdf") {
+    const QString folder = m_model.projectURL();
+    if (isPdf(relativePath)) {
         const QImage page = ProjectBoardSession::of(m_model).pdfPictures().picture(folder, relativePath);
         return page.isNull() ? QPixmap() : QPixmap::fromImage(page);
     }
     const QString path = QDir(folder).filePath(relativePath);
-    const QString key = path + u'|' + QString::number(QFileInfo(path).lastModified().toMSecsSinceEpoch());
+    const QString key = pictureKey(relativePath);
     if (const auto found = m_pictures.constFind(key); found != m_pictures.cend())
         return *found;
     if (m_pending.contains(key) || !QFileInfo(path).isFile())

@@ -27,11 +27,19 @@ public:
     // The picture for the project-relative file, or a null one while it is
     // read (or when it cannot be).
     QPixmap picture(const QString &relativePath);
+    // Whether that picture is being read now, so that `ready` is still to
+    // come for it; a null picture not being read is one that cannot be.
+    bool isReading(const QString &relativePath) const;
 
 signals:
     void ready();
 
 private:
+    // Whether the file may be read at all: inside the project only.
+    bool readable(const QString &relativePath) const;
+    // A picture is kept per state of its file, so a changed file is read again.
+    QString pictureKey(const QString &relativePath) const;
+
     ProjectModel &m_model;
     int m_longerSide;
     QHash<QString, QPixmap> m_pictures;

@@ -294,6 +294,7 @@ private:
     void placeOverlays();
     void placeEditor();
     void placeCropBar();
+    void updateCropDone();
     void placeConnectorControls();
     void updateObjectItem(const QUuid &id);
     void updateLayers();
@@ -328,6 +329,9 @@ private:
     // Objects.
     void commitObject(const BoardItem &item);
     QPixmap pictureOf(const BoardItem &item) const;
+    // Whether the image object's picture is still being read (its reading
+    // is started when it was not asked for yet).
+    bool pictureIsReading(const BoardItem &item) const;
     QPixmap thumbnailOf(const BoardItem &item) const;
     void thumbnailArrived();
 

@@ -218,6 +218,15 @@ QPixmap FreeformCanvas::pictureOf(const BoardItem &item) const
     return m_figures->picture(BoardAssets::projectRelativePath(*item.fileName));
 }
 
+bool FreeformCanvas::pictureIsReading(const BoardItem &item) const
+{
+    // Asked for here when it was not yet (pictures are asked for when
+    // painted), so the answer never waits on a paint.
+    if (item.kind != Kind::Image || !item.fileName || !pictureOf(item).isNull())
+        return false;
+    return m_figures->isReading(BoardAssets::projectRelativePath(*item.fileName));
+}
+
 QPixmap FreeformCanvas::thumbnailOf(const BoardItem &item) const
 {
     // A file's preview: its picture or its first page, for files that have
@@ -229,6 +238,7 @@ QPixmap FreeformCanvas::thumbnailOf(const BoardItem &item) const
 
 void FreeformCanvas::thumbnailArrived()
 {
+    updateCropDone();
     for (ObjectItem *shown : std::as_const(m_objects))
         if (BoardObjectGeometry::editsNote(shown->item().kind))
             shown->refresh();
@@ -457,6 +467,7 @@ void FreeformCanvas::startCrop(const QUuid &id)
     m_cropBar->show();
     m_cropBar->raise();
     updateObjectItem(id);
+    updateCropDone();
     placeCropBar();
     viewport()->update();
 }
@@ -492,16 +503,34 @@ void FreeformCanvas::applyCrop()
     if (!m_crop)
         return;
     const Crop crop = *m_crop;
-    cancelCrop();
     const std::optional<BoardItem> item = object(crop.id);
-    if (!item)
+    if (!item) {
+        cancelCrop();
         return;
+    }
+    // The height is fitted to the cropped part of the picture, whose
+    // proportions only the picture tells: while it is still being read the
+    // crop waits for it (Done is greyed), rather than being stored over the
+    // old proportions and drawn stretched.
+    if (pictureIsReading(*item)) {
+        updateCropDone();
+        return;
+    }
+    cancelCrop();
     const QPixmap picture = pictureOf(*item);
     const std::optional<QSizeF> size =
         picture.isNull() ? std::nullopt : std::optional(QSizeF(picture.size()) / picture.devicePixelRatio());
     const BoardItem cropped = BoardCrop::applied(*item, crop.draft, size);
     if (cropped != *item)
         commitObject(cropped);
+}
+
+void FreeformCanvas::updateCropDone()
+{
+    if (!m_cropBar || !m_crop)
+        return;
+    const std::optional<BoardItem> item = object(m_crop->id);
+    m_cropBar->doneButton()->setEnabled(!item || !pictureIsReading(*item));
 }
 
 void FreeformCanvas::placeCropBar()

@@ -73,6 +73,12 @@ QImage BoardPdfPictures::picture(const QString &projectFolder, const QString &re
     return QImage();
 }
 
+bool BoardPdfPictures::isRendering(const QString &projectFolder, const QString &relativePath) const
+{
+    return isReadablePdfPath(projectFolder, relativePath)
+           && m_rendering.contains(pictureKey(QFileInfo(QDir(projectFolder).filePath(relativePath))));
+}
+
 void BoardPdfPictures::finished(const QString &key, const QImage &image, const QString &projectFolder,
                                 const QString &relativePath)
 {

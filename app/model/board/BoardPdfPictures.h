@@ -31,6 +31,9 @@ public:
     // `pictureReady` follows. A refused path or a file that is no readable
     // PDF stays a null image and is not tried again until it changes.
     QImage picture(const QString &projectFolder, const QString &relativePath);
+    // Whether the first page of that PDF is being rendered now, so that
+    // `pictureReady` is still to come for it.
+    bool isRendering(const QString &projectFolder, const QString &relativePath) const;
     // Whether the path may be read at all (see the class comment).
     static bool isReadablePdfPath(const QString &projectFolder, const QString &relativePath);
 

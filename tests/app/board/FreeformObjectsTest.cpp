@@ -11,6 +11,8 @@
 #include "app/model/project/GroupSelectionStore.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QMenu>
@@ -236,7 +238,8 @@ TEST_F(FreeformObjectsTest, AnImageIsCroppedInPlace)
     shown.width = 200;
     shown.height = 150;
     put({shown});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return seen(QPointF(700, 375)).blue() > 200; }, 5000));
+    // The picture itself, not the light placeholder drawn while it is read.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return seen(QPointF(700, 375)) == QColor(Qt::blue); }, 5000));
     choose(shown.id, QStringLiteral("Crop Image\u2026"));
     ASSERT_EQ(canvas().croppingID(), shown.id);
     EXPECT_EQ(canvas().cropDraft(), QRectF(0, 0, 1, 1));
@@ -261,6 +264,50 @@ TEST_F(FreeformObjectsTest, AnImageIsCroppedInPlace)
     EXPECT_EQ(stored(shown.id).cropW, 0.5);
     choose(shown.id, QStringLiteral("Reset Crop"));
     EXPECT_FALSE(stored(shown.id).cropRect());
+}
+
+TEST_F(FreeformObjectsTest, ACropWaitsForThePictureBeingRead)
+{
+    // On the board before their files are there, so nothing is read yet.
+    BoardItem readable = made(ObjectKind::Image, {600, 300, 200, 150});
+    readable.fileName = QStringLiteral("Research/Freeform/quay.png");
+    BoardItem torn = made(ObjectKind::Image, {100, 300, 200, 150});
+    torn.fileName = QStringLiteral("Research/Freeform/torn.png");
+    put({readable, torn});
+    const QDir project(model->projectURL());
+    ASSERT_TRUE(project.mkpath(QStringLiteral("Research/Freeform")));
+    QImage image(400, 300, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    ASSERT_TRUE(image.save(project.filePath(*readable.fileName)));
+    QFile broken(project.filePath(*torn.fileName));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("no picture in here");
+    broken.close();
+    // Done, as soon as it can be pressed.
+    const auto done = [this] {
+        ASSERT_TRUE(QTest::qWaitFor([this] { return canvas().cropBar()->doneButton()->isEnabled(); }, 5000));
+        canvas().cropBar()->doneButton()->click();
+        settle();
+        EXPECT_FALSE(canvas().croppingID());
+    };
+    // The editor starts the reading, which cannot end before events are
+    // handled: Done is greyed and does nothing yet; the window still moves.
+    canvas().startCrop(readable.id);
+    ASSERT_NE(canvas().cropBar(), nullptr);
+    EXPECT_FALSE(canvas().cropBar()->doneButton()->isEnabled());
+    canvas().applyCrop();
+    EXPECT_EQ(canvas().croppingID(), readable.id);
+    drag(QPointF(800, 450), QPoint(-100, 0));
+    done();
+    EXPECT_EQ(stored(readable.id).cropW, 0.5);
+    EXPECT_EQ(stored(readable.id).height, 300);
+    // A file that turns out unreadable holds nothing back: the crop is kept
+    // at the object's own height.
+    canvas().startCrop(torn.id);
+    drag(QPointF(300, 450), QPoint(-100, 0));
+    done();
+    EXPECT_EQ(stored(torn.id).cropW, 0.5);
+    EXPECT_EQ(stored(torn.id).height, 150);
 }
 
 TEST_F(FreeformObjectsTest, CaptionsAndTheWordsOfObjectsAreEditedInPlace)
