@@ -16,6 +16,7 @@
 #include "VeltoCore/cloud/ServerAPI.h"
 #include "VeltoCore/cloud/ServerProjectPublisher.h"
 #include "VeltoCore/live/E2EE.h"
+#include "app/model/storage/TypingJournal.h"
 
 #include <QDirIterator>
 #include <QElapsedTimer>
@@ -62,6 +63,78 @@ struct Writer {
         QFile file(chapterFile());
         return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
     }
+    // What the program's document holds of the chapter, as far as its disk
+    // tells: the typing journal (what was typed since the last save, written
+    // every half second), else the saved file.
+    QString heldText() const
+    {
+        const QString file = chapterFile();
+        const std::optional<TypingJournal::Contents> journal =
+            TypingJournal::read(session.home() + QStringLiteral("/XDG_STATE_HOME/Velto/Typing"), file);
+        return journal ? journal->text : chapterText();
+    }
+};
+
+// How many of a writer's keys, from the first, a text holds in the order
+// they were typed, where the writer typed them: at the text's start or at
+// its end, in one run of the keys' characters (none of the sample's).
+qsizetype keysInOrder(const QString &text, const QString &keys, bool atStart)
+{
+    const auto isKey = [&keys](QChar c) { return keys.contains(c); };
+    qsizetype run = 0;
+    if (atStart) {
+        while (run < text.size() && isKey(text.at(run)))
+            ++run;
+    } else {
+        while (run < text.size() && isKey(text.at(text.size() - 1 - run)))
+            ++run;
+    }
+    const QStringView typed = atStart ? QStringView(text).left(run) : QStringView(text).right(run);
+    qsizetype same = 0;
+    while (same < typed.size() && same < keys.size() && typed.at(same) == keys.at(same))
+        ++same;
+    return same;
+}
+
+// What was seen of one writer while the keys went in: how far its own
+// document held them in order (sampled), and every other window that had
+// its display's keyboard meanwhile. Tells keys that never reached the
+// program (the keyboard was elsewhere, or they are missing from its own
+// document from the first) apart from keys its document held and lost.
+struct TypingWatch {
+    TypingWatch() = default;
+    TypingWatch(QString typed, bool typedAtStart) : keys(std::move(typed)), atStart(typedAtStart) {}
+
+    QString keys;
+    bool atStart = true;
+    qsizetype longestHeld = 0;
+    QStringList otherFocus;
+
+    void sample(const Writer &writer, qint64 elapsedMs)
+    {
+        longestHeld = std::max(longestHeld, keysInOrder(writer.heldText(), keys, atStart));
+        const std::optional<QString> focus = writer.session.run(QStringLiteral("xdotool"), {QStringLiteral("getwindowfocus")});
+        const QString focused = focus ? focus->trimmed() : QStringLiteral("none");
+        if (writer.window && focused != *writer.window && otherFocus.size() < 20)
+            otherFocus.append(QStringLiteral("%1 at %2 s").arg(focused).arg(double(elapsedMs) / 1000.0, 0, 'f', 1));
+    }
+    // Why an agreed text lacks some of the keys, as far as it can be told.
+    std::string diagnosis(const QString &agreed) const
+    {
+        const qsizetype kept = keysInOrder(agreed, keys, atStart);
+        if (kept >= keys.size())
+            return {};
+        QString why = QStringLiteral("the agreed text holds the first %1 of %2 keys in order; the writer's own document "
+                                     "held the first %3 in order while typing")
+                          .arg(kept)
+                          .arg(keys.size())
+                          .arg(longestHeld);
+        why += longestHeld > kept ? QStringLiteral(": keys the program held were lost afterwards")
+                                  : QStringLiteral(": the missing keys were never seen in its document");
+        if (!otherFocus.isEmpty())
+            why += QStringLiteral("; the keyboard was elsewhere: ") + otherFocus.join(QStringLiteral(", "));
+        return why.toStdString();
+    }
 };
 
 // Keys of one writer, none of the other's and none of the sample chapter's
@@ -99,9 +172,15 @@ protected:
                     std::cerr << "upgrade " << entry.toObject().value("path").toString().toStdString() << " "
                               << entry.toObject().value("query").toString().left(60).toStdString() << std::endl;
             }
-            for (Writer *writer : {&first, &second})
+            for (Writer *writer : {&first, &second}) {
                 std::cerr << "The program's output on " << writer->session.display().toStdString() << ":\n"
                           << writer->session.programOutput().toStdString() << std::endl;
+                // An X server starved of time drops input it cannot queue,
+                // and says so here.
+                QFile xLog(writer->session.home() + QStringLiteral("/xvfb.log"));
+                if (xLog.open(QIODevice::ReadOnly))
+                    std::cerr << "The X server's log:\n" << xLog.readAll().right(4000).toStdString() << std::endl;
+            }
         }
     }
 
@@ -187,8 +266,17 @@ protected:
         }
         if (midway)
             midway();
+        firstWatch = TypingWatch(firstKeys, true);
+        secondWatch = TypingWatch(secondKeys, false);
         for (const auto &typist : typists) {
-            if (typist->state() != QProcess::NotRunning && !typist->waitForFinished(90000))
+            // What the programs hold is looked at while the keys go in; the
+            // look decides nothing, it only tells a failure's cause.
+            while (typist->state() != QProcess::NotRunning && !typing.hasExpired(90000)) {
+                firstWatch.sample(first, typing.elapsed());
+                secondWatch.sample(second, typing.elapsed());
+                typist->waitForFinished(100);
+            }
+            if (typist->state() != QProcess::NotRunning)
                 return false;
             if (typist->exitStatus() != QProcess::NormalExit || typist->exitCode() != 0)
                 return false;
@@ -212,6 +300,10 @@ protected:
         EXPECT_TRUE(met) << "first: " << text.size() << " second: " << second.chapterText().size()
                          << " server: " << serverText().size() << " wanted: "
                          << start.size() + firstKeys.size() + secondKeys.size();
+        for (const auto &[name, watch] : {std::pair{"first", &firstWatch}, std::pair{"second", &secondWatch}}) {
+            if (const std::string why = watch->diagnosis(text); !why.empty())
+                ADD_FAILURE() << "The " << name << " writer's keys: " << why;
+        }
         for (const QString &keys : {firstKeys, secondKeys}) {
             for (const QChar key : QSet<QChar>(keys.cbegin(), keys.cend()))
                 EXPECT_EQ(text.count(key), start.count(key) + keys.count(key)) << "key " << qPrintable(QString(key));
@@ -242,6 +334,8 @@ protected:
     }()};
     Writer first;
     Writer second;
+    TypingWatch firstWatch;
+    TypingWatch secondWatch;
 };
 
 TEST_F(LiveCoEditingEndToEndTest, TwoWritersTypeIntoOneChapterAtOnce)
