@@ -25,6 +25,7 @@
 #include <QStandardPaths>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <iostream>
 #include <thread>
 #include <vector>
@@ -75,21 +76,22 @@ struct Writer {
     }
 };
 
+// The run of a writer's keys in a text, where the writer typed them: at the
+// text's start or at its end (the keys' characters are none of the
+// sample's there).
+QStringView runOfKeys(const QString &text, const QString &keys, bool atStart)
+{
+    qsizetype run = 0;
+    while (run < text.size() && keys.contains(text.at(atStart ? run : text.size() - 1 - run)))
+        ++run;
+    return atStart ? QStringView(text).left(run) : QStringView(text).right(run);
+}
+
 // How many of a writer's keys, from the first, a text holds in the order
-// they were typed, where the writer typed them: at the text's start or at
-// its end, in one run of the keys' characters (none of the sample's).
+// they were typed.
 qsizetype keysInOrder(const QString &text, const QString &keys, bool atStart)
 {
-    const auto isKey = [&keys](QChar c) { return keys.contains(c); };
-    qsizetype run = 0;
-    if (atStart) {
-        while (run < text.size() && isKey(text.at(run)))
-            ++run;
-    } else {
-        while (run < text.size() && isKey(text.at(text.size() - 1 - run)))
-            ++run;
-    }
-    const QStringView typed = atStart ? QStringView(text).left(run) : QStringView(text).right(run);
+    const QStringView typed = runOfKeys(text, keys, atStart);
     qsizetype same = 0;
     while (same < typed.size() && same < keys.size() && typed.at(same) == keys.at(same))
         ++same;
@@ -118,19 +120,24 @@ struct TypingWatch {
         if (writer.window && focused != *writer.window && otherFocus.size() < 20)
             otherFocus.append(QStringLiteral("%1 at %2 s").arg(focused).arg(double(elapsedMs) / 1000.0, 0, 'f', 1));
     }
-    // Why an agreed text lacks some of the keys, as far as it can be told.
+    // Why an agreed text does not hold the keys as typed, as far as it can
+    // be told.
     std::string diagnosis(const QString &agreed) const
     {
         const qsizetype kept = keysInOrder(agreed, keys, atStart);
-        if (kept >= keys.size())
+        const qsizetype held = runOfKeys(agreed, keys, atStart).size();
+        if (kept == keys.size() && held == keys.size())
             return {};
-        QString why = QStringLiteral("the agreed text holds the first %1 of %2 keys in order; the writer's own document "
-                                     "held the first %3 in order while typing")
+        QString why = QStringLiteral("the agreed text holds the first %1 of the %2 keys in order and %3 in all; the "
+                                     "writer's own document held the first %4 in order")
                           .arg(kept)
                           .arg(keys.size())
+                          .arg(held)
                           .arg(longestHeld);
-        why += longestHeld > kept ? QStringLiteral(": keys the program held were lost afterwards")
-                                  : QStringLiteral(": the missing keys were never seen in its document");
+        why += longestHeld > kept
+                   ? QStringLiteral(": keys it held were lost or doubled afterwards")
+                   : QStringLiteral(": it went astray at the same key (as far as seen every tenth of a second), so "
+                                    "the keys came to its window so, or never came");
         if (!otherFocus.isEmpty())
             why += QStringLiteral("; the keyboard was elsewhere: ") + otherFocus.join(QStringLiteral(", "));
         return why.toStdString();
@@ -250,7 +257,6 @@ protected:
             || !second.session.pressKeys(*second.window, QStringLiteral("ctrl+End")))
             return false;
         std::vector<std::unique_ptr<QProcess>> typists;
-        QElapsedTimer typing;
         typing.start();
         for (const auto &[writer, keys] : {std::pair{&first, firstKeys}, std::pair{&second, secondKeys}}) {
             auto typist = std::make_unique<QProcess>();
@@ -286,16 +292,39 @@ protected:
     }
 
     // Both working copies and the server hold one text, with every key once.
+    // A sanitizer build starved of time on a loaded machine takes in the
+    // keys queued for it long after the typist is done (hundreds of them,
+    // measured): the copies are waited for while any of them still changes,
+    // and for 30 s after the last change (three minutes in all at most). A
+    // lost key changes nothing more, so it still fails, 30 s after the
+    // copies came to rest.
     void expectOneText(const QString &start, const QString &firstKeys, const QString &secondKeys,
                        const std::function<QString()> &serverText)
     {
-        const bool met = cloudtest::waitUntil(
+        const qsizetype wanted = start.size() + firstKeys.size() + secondKeys.size();
+        const auto copies = [&] { return std::array<QString, 3>{first.chapterText(), second.chapterText(), serverText()}; };
+        std::array<QString, 3> seen = copies();
+        QElapsedTimer sinceChange;
+        sinceChange.start();
+        QElapsedTimer sinceSample;
+        sinceSample.start();
+        bool met = false;
+        cloudtest::waitUntil(
             [&] {
-                const QString text = first.chapterText();
-                return text.size() == start.size() + firstKeys.size() + secondKeys.size()
-                    && second.chapterText() == text && serverText() == text;
+                const std::array<QString, 3> now = copies();
+                met = now[0].size() == wanted && now[1] == now[0] && now[2] == now[0];
+                if (now != seen) {
+                    seen = now;
+                    sinceChange.restart();
+                }
+                if (sinceSample.hasExpired(100)) {
+                    firstWatch.sample(first, typing.elapsed());
+                    secondWatch.sample(second, typing.elapsed());
+                    sinceSample.restart();
+                }
+                return met || sinceChange.hasExpired(30000);
             },
-            30000);
+            180000);
         const QString text = first.chapterText();
         EXPECT_TRUE(met) << "first: " << text.size() << " second: " << second.chapterText().size()
                          << " server: " << serverText().size() << " wanted: "
@@ -336,6 +365,8 @@ protected:
     Writer second;
     TypingWatch firstWatch;
     TypingWatch secondWatch;
+    // Since the typists started.
+    QElapsedTimer typing;
 };
 
 TEST_F(LiveCoEditingEndToEndTest, TwoWritersTypeIntoOneChapterAtOnce)
