@@ -76,68 +76,62 @@ struct Writer {
     }
 };
 
-// The run of a writer's keys in a text, where the writer typed them: at the
-// text's start or at its end (the keys' characters are none of the
-// sample's there).
-QStringView runOfKeys(const QString &text, const QString &keys, bool atStart)
+// How many of a writer's keys a text holds beyond those of `start`: the
+// writers' alphabets share no character.
+qsizetype keysIn(const QString &text, const QString &start, const QString &keys)
 {
-    qsizetype run = 0;
-    while (run < text.size() && keys.contains(text.at(atStart ? run : text.size() - 1 - run)))
-        ++run;
-    return atStart ? QStringView(text).left(run) : QStringView(text).right(run);
+    qsizetype count = 0;
+    for (const QChar c : text)
+        count += keys.contains(c);
+    for (const QChar c : start)
+        count -= keys.contains(c);
+    return count;
 }
 
-// How many of a writer's keys, from the first, a text holds in the order
-// they were typed.
-qsizetype keysInOrder(const QString &text, const QString &keys, bool atStart)
-{
-    const QStringView typed = runOfKeys(text, keys, atStart);
-    qsizetype same = 0;
-    while (same < typed.size() && same < keys.size() && typed.at(same) == keys.at(same))
-        ++same;
-    return same;
-}
-
-// What was seen of one writer while the keys went in: how far its own
-// document held them in order (sampled), and every other window that had
-// its display's keyboard meanwhile. Tells keys that never reached the
-// program (the keyboard was elsewhere, or they are missing from its own
-// document from the first) apart from keys its document held and lost.
+// What was seen of one writer while the keys went in and were taken in:
+// the most of its keys its own document held at one time (sampled), and
+// every other window that had its display's keyboard meanwhile. Tells keys
+// that never reached the program (the keyboard was elsewhere, or its own
+// document never held them) apart from keys its document held and lost.
+// Counted, not read in order: the editor closes a pair ("$" for "$") ahead
+// of the caret until the closing key is typed over it.
 struct TypingWatch {
     TypingWatch() = default;
-    TypingWatch(QString typed, bool typedAtStart) : keys(std::move(typed)), atStart(typedAtStart) {}
+    TypingWatch(QString typed, QString startText) : keys(std::move(typed)), start(std::move(startText)) {}
 
     QString keys;
-    bool atStart = true;
-    qsizetype longestHeld = 0;
+    QString start;
+    qsizetype mostHeld = 0;
     QStringList otherFocus;
 
     void sample(const Writer &writer, qint64 elapsedMs)
     {
-        longestHeld = std::max(longestHeld, keysInOrder(writer.heldText(), keys, atStart));
+        mostHeld = std::max(mostHeld, keysIn(writer.heldText(), start, keys));
         const std::optional<QString> focus = writer.session.run(QStringLiteral("xdotool"), {QStringLiteral("getwindowfocus")});
         const QString focused = focus ? focus->trimmed() : QStringLiteral("none");
         if (writer.window && focused != *writer.window && otherFocus.size() < 20)
             otherFocus.append(QStringLiteral("%1 at %2 s").arg(focused).arg(double(elapsedMs) / 1000.0, 0, 'f', 1));
     }
-    // Why an agreed text does not hold the keys as typed, as far as it can
+    // Why an agreed text does not hold the keys once each, as far as it can
     // be told.
     std::string diagnosis(const QString &agreed) const
     {
-        const qsizetype kept = keysInOrder(agreed, keys, atStart);
-        const qsizetype held = runOfKeys(agreed, keys, atStart).size();
-        if (kept == keys.size() && held == keys.size())
+        const qsizetype held = keysIn(agreed, start, keys);
+        if (held == keys.size())
             return {};
-        QString why = QStringLiteral("the agreed text holds the first %1 of the %2 keys in order and %3 in all; the "
-                                     "writer's own document held the first %4 in order")
-                          .arg(kept)
-                          .arg(keys.size())
+        QString why = QStringLiteral("the agreed text holds %1 of the %2 keys typed; the writer's own document held "
+                                     "%3 at most")
                           .arg(held)
-                          .arg(longestHeld);
-        why += longestHeld > kept
-                   ? QStringLiteral(": keys it held were lost or doubled afterwards")
-                   : QStringLiteral(": it went astray at the same key (as far as seen every tenth of a second), so "
-                                    "the keys came to its window so, or never came");
+                          .arg(keys.size())
+                          .arg(mostHeld);
+        // A pair the editor closed ahead of the caret counts one more.
+        if (held > keys.size())
+            why += QStringLiteral(": keys came twice");
+        else if (mostHeld > held + 1)
+            why += QStringLiteral(": keys it held were lost afterwards");
+        else
+            why += QStringLiteral(": the missing keys never came to its document (as far as seen every tenth of a "
+                                  "second)");
         if (!otherFocus.isEmpty())
             why += QStringLiteral("; the keyboard was elsewhere: ") + otherFocus.join(QStringLiteral(", "));
         return why.toStdString();
@@ -253,6 +247,8 @@ protected:
     // the second at its end. `midway` runs while they type.
     bool typeTogether(const QString &firstKeys, const QString &secondKeys, const std::function<void()> &midway = {})
     {
+        firstWatch = TypingWatch(firstKeys, first.chapterText());
+        secondWatch = TypingWatch(secondKeys, second.chapterText());
         if (!first.session.pressKeys(*first.window, QStringLiteral("ctrl+Home"))
             || !second.session.pressKeys(*second.window, QStringLiteral("ctrl+End")))
             return false;
@@ -272,8 +268,6 @@ protected:
         }
         if (midway)
             midway();
-        firstWatch = TypingWatch(firstKeys, true);
-        secondWatch = TypingWatch(secondKeys, false);
         for (const auto &typist : typists) {
             // What the programs hold is looked at while the keys go in; the
             // look decides nothing, it only tells a failure's cause.
