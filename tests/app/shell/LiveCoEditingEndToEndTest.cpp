@@ -16,6 +16,7 @@
 #include "VeltoCore/cloud/ServerAPI.h"
 #include "VeltoCore/cloud/ServerProjectPublisher.h"
 #include "VeltoCore/live/E2EE.h"
+#include "app/model/storage/TypingJournal.h"
 
 #include <QDirIterator>
 #include <QElapsedTimer>
@@ -24,6 +25,7 @@
 #include <QStandardPaths>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <iostream>
 #include <thread>
 #include <vector>
@@ -62,6 +64,78 @@ struct Writer {
         QFile file(chapterFile());
         return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
     }
+    // What the program's document holds of the chapter, as far as its disk
+    // tells: the typing journal (what was typed since the last save, written
+    // every half second), else the saved file.
+    QString heldText() const
+    {
+        const QString file = chapterFile();
+        const std::optional<TypingJournal::Contents> journal =
+            TypingJournal::read(session.home() + QStringLiteral("/XDG_STATE_HOME/Velto/Typing"), file);
+        return journal ? journal->text : chapterText();
+    }
+};
+
+// How many of a writer's keys a text holds beyond those of `start`: the
+// writers' alphabets share no character.
+qsizetype keysIn(const QString &text, const QString &start, const QString &keys)
+{
+    qsizetype count = 0;
+    for (const QChar c : text)
+        count += keys.contains(c);
+    for (const QChar c : start)
+        count -= keys.contains(c);
+    return count;
+}
+
+// What was seen of one writer while the keys went in and were taken in:
+// the most of its keys its own document held at one time (sampled), and
+// every other window that had its display's keyboard meanwhile. Tells keys
+// that never reached the program (the keyboard was elsewhere, or its own
+// document never held them) apart from keys its document held and lost.
+// Counted, not read in order: the editor closes a pair ("$" for "$") ahead
+// of the caret until the closing key is typed over it.
+struct TypingWatch {
+    TypingWatch() = default;
+    TypingWatch(QString typed, QString startText) : keys(std::move(typed)), start(std::move(startText)) {}
+
+    QString keys;
+    QString start;
+    qsizetype mostHeld = 0;
+    QStringList otherFocus;
+
+    void sample(const Writer &writer, qint64 elapsedMs)
+    {
+        mostHeld = std::max(mostHeld, keysIn(writer.heldText(), start, keys));
+        const std::optional<QString> focus = writer.session.run(QStringLiteral("xdotool"), {QStringLiteral("getwindowfocus")});
+        const QString focused = focus ? focus->trimmed() : QStringLiteral("none");
+        if (writer.window && focused != *writer.window && otherFocus.size() < 20)
+            otherFocus.append(QStringLiteral("%1 at %2 s").arg(focused).arg(double(elapsedMs) / 1000.0, 0, 'f', 1));
+    }
+    // Why an agreed text does not hold the keys once each, as far as it can
+    // be told.
+    std::string diagnosis(const QString &agreed) const
+    {
+        const qsizetype held = keysIn(agreed, start, keys);
+        if (held == keys.size())
+            return {};
+        QString why = QStringLiteral("the agreed text holds %1 of the %2 keys typed; the writer's own document held "
+                                     "%3 at most")
+                          .arg(held)
+                          .arg(keys.size())
+                          .arg(mostHeld);
+        // A pair the editor closed ahead of the caret counts one more.
+        if (held > keys.size())
+            why += QStringLiteral(": keys came twice");
+        else if (mostHeld > held + 1)
+            why += QStringLiteral(": keys it held were lost afterwards");
+        else
+            why += QStringLiteral(": the missing keys never came to its document (as far as seen every tenth of a "
+                                  "second)");
+        if (!otherFocus.isEmpty())
+            why += QStringLiteral("; the keyboard was elsewhere: ") + otherFocus.join(QStringLiteral(", "));
+        return why.toStdString();
+    }
 };
 
 // Keys of one writer, none of the other's and none of the sample chapter's
@@ -99,9 +173,15 @@ protected:
                     std::cerr << "upgrade " << entry.toObject().value("path").toString().toStdString() << " "
                               << entry.toObject().value("query").toString().left(60).toStdString() << std::endl;
             }
-            for (Writer *writer : {&first, &second})
+            for (Writer *writer : {&first, &second}) {
                 std::cerr << "The program's output on " << writer->session.display().toStdString() << ":\n"
                           << writer->session.programOutput().toStdString() << std::endl;
+                // An X server starved of time drops input it cannot queue,
+                // and says so here.
+                QFile xLog(writer->session.home() + QStringLiteral("/xvfb.log"));
+                if (xLog.open(QIODevice::ReadOnly))
+                    std::cerr << "The X server's log:\n" << xLog.readAll().right(4000).toStdString() << std::endl;
+            }
         }
     }
 
@@ -167,11 +247,12 @@ protected:
     // the second at its end. `midway` runs while they type.
     bool typeTogether(const QString &firstKeys, const QString &secondKeys, const std::function<void()> &midway = {})
     {
+        firstWatch = TypingWatch(firstKeys, first.chapterText());
+        secondWatch = TypingWatch(secondKeys, second.chapterText());
         if (!first.session.pressKeys(*first.window, QStringLiteral("ctrl+Home"))
             || !second.session.pressKeys(*second.window, QStringLiteral("ctrl+End")))
             return false;
         std::vector<std::unique_ptr<QProcess>> typists;
-        QElapsedTimer typing;
         typing.start();
         for (const auto &[writer, keys] : {std::pair{&first, firstKeys}, std::pair{&second, secondKeys}}) {
             auto typist = std::make_unique<QProcess>();
@@ -188,7 +269,14 @@ protected:
         if (midway)
             midway();
         for (const auto &typist : typists) {
-            if (typist->state() != QProcess::NotRunning && !typist->waitForFinished(90000))
+            // What the programs hold is looked at while the keys go in; the
+            // look decides nothing, it only tells a failure's cause.
+            while (typist->state() != QProcess::NotRunning && !typing.hasExpired(90000)) {
+                firstWatch.sample(first, typing.elapsed());
+                secondWatch.sample(second, typing.elapsed());
+                typist->waitForFinished(100);
+            }
+            if (typist->state() != QProcess::NotRunning)
                 return false;
             if (typist->exitStatus() != QProcess::NormalExit || typist->exitCode() != 0)
                 return false;
@@ -198,20 +286,47 @@ protected:
     }
 
     // Both working copies and the server hold one text, with every key once.
+    // A sanitizer build starved of time on a loaded machine takes in the
+    // keys queued for it long after the typist is done (hundreds of them,
+    // measured): the copies are waited for while any of them still changes,
+    // and for 30 s after the last change (three minutes in all at most). A
+    // lost key changes nothing more, so it still fails, 30 s after the
+    // copies came to rest.
     void expectOneText(const QString &start, const QString &firstKeys, const QString &secondKeys,
                        const std::function<QString()> &serverText)
     {
-        const bool met = cloudtest::waitUntil(
+        const qsizetype wanted = start.size() + firstKeys.size() + secondKeys.size();
+        const auto copies = [&] { return std::array<QString, 3>{first.chapterText(), second.chapterText(), serverText()}; };
+        std::array<QString, 3> seen = copies();
+        QElapsedTimer sinceChange;
+        sinceChange.start();
+        QElapsedTimer sinceSample;
+        sinceSample.start();
+        bool met = false;
+        cloudtest::waitUntil(
             [&] {
-                const QString text = first.chapterText();
-                return text.size() == start.size() + firstKeys.size() + secondKeys.size()
-                    && second.chapterText() == text && serverText() == text;
+                const std::array<QString, 3> now = copies();
+                met = now[0].size() == wanted && now[1] == now[0] && now[2] == now[0];
+                if (now != seen) {
+                    seen = now;
+                    sinceChange.restart();
+                }
+                if (sinceSample.hasExpired(100)) {
+                    firstWatch.sample(first, typing.elapsed());
+                    secondWatch.sample(second, typing.elapsed());
+                    sinceSample.restart();
+                }
+                return met || sinceChange.hasExpired(30000);
             },
-            30000);
+            180000);
         const QString text = first.chapterText();
         EXPECT_TRUE(met) << "first: " << text.size() << " second: " << second.chapterText().size()
                          << " server: " << serverText().size() << " wanted: "
                          << start.size() + firstKeys.size() + secondKeys.size();
+        for (const auto &[name, watch] : {std::pair{"first", &firstWatch}, std::pair{"second", &secondWatch}}) {
+            if (const std::string why = watch->diagnosis(text); !why.empty())
+                ADD_FAILURE() << "The " << name << " writer's keys: " << why;
+        }
         for (const QString &keys : {firstKeys, secondKeys}) {
             for (const QChar key : QSet<QChar>(keys.cbegin(), keys.cend()))
                 EXPECT_EQ(text.count(key), start.count(key) + keys.count(key)) << "key " << qPrintable(QString(key));
@@ -242,6 +357,10 @@ protected:
     }()};
     Writer first;
     Writer second;
+    TypingWatch firstWatch;
+    TypingWatch secondWatch;
+    // Since the typists started.
+    QElapsedTimer typing;
 };
 
 TEST_F(LiveCoEditingEndToEndTest, TwoWritersTypeIntoOneChapterAtOnce)

@@ -75,12 +75,17 @@ public:
         // -displayfd: the server takes the first display number that is free
         // (its lock file and sockets are created atomically) and writes it
         // once it listens. -noreset: the server does not reset, dropping new
-        // connections for a moment, each time its last client leaves.
+        // connections for a moment, each time its last client leaves. -r
+        // and a repeat delay of a minute (the keyboard extension keeps its
+        // own): no key repeats by itself. A typist starved of time on a
+        // loaded machine can hold a key down past the usual delay, and the
+        // key then arrives two or three times (seen as "555" for one "5").
         m_server.setProgram(QStringLiteral("Xvfb"));
         m_server.setArguments({QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
                                QStringLiteral("0"),
                                QStringLiteral("%1x%2x24").arg(screen.width()).arg(screen.height()),
-                               QStringLiteral("-nolisten"), QStringLiteral("tcp"), QStringLiteral("-noreset")});
+                               QStringLiteral("-nolisten"), QStringLiteral("tcp"), QStringLiteral("-noreset"),
+                               QStringLiteral("-r"), QStringLiteral("-ardelay"), QStringLiteral("60000")});
         m_server.setStandardErrorFile(logPath(QStringLiteral("xvfb.log")));
         m_server.start();
         if (!m_server.waitForStarted(5000))
