@@ -12,6 +12,9 @@ thread's CPU time from /proc before the typing and after it has settled
 
     bench/editor/typing_cpu.py --velto build/release/app/velto \\
         --bench build/release/bench/editor/EditorBench --display :120 [--tracked] [--split]
+
+With --alternate N it types N rounds into one pane and then two, each in a
+fresh program, and gives the split ÷ one ratio of each round and medians.
 """
 import argparse
 import os
@@ -80,6 +83,27 @@ def measure(display, pid, window, click, keys, before_typing=None, after=3.0):
     return (thread_cpu_ns(pid) - start - idle * elapsed) / 1e6 / len(keys)
 
 
+def start_velto(display, velto, project, private, split):
+    """The program on the project, its window, and with `split` the
+    chapter's second pane beside the first."""
+    process = subprocess.Popen([velto, project], env=private, stdout=subprocess.DEVNULL,
+                               stderr=subprocess.DEVNULL)
+    window = find_window(display, "Velto Writer", process.pid)
+    time.sleep(5)  # the window's first passes over the text
+    if split:
+        xdotool(display, "windowactivate", "--sync", window)
+        xdotool(display, "mousemove", "--window", window, "420", "385", "click", "1")
+        xdotool(display, "key", "ctrl+alt+backslash")
+        time.sleep(3)
+    return process, window
+
+
+def median(values):
+    ordered = sorted(values)
+    middle = len(ordered) // 2
+    return ordered[middle] if len(ordered) % 2 else (ordered[middle - 1] + ordered[middle]) / 2
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--velto", required=True)
@@ -89,6 +113,9 @@ def main():
     parser.add_argument("--keys", type=int, default=200)
     parser.add_argument("--tracked", action="store_true", help="type with Suggesting on")
     parser.add_argument("--split", action="store_true", help="type in the left of two panes of the chapter")
+    parser.add_argument("--alternate", type=int, default=0, metavar="N",
+                        help="N rounds of one pane then two panes, each in a fresh program, and the "
+                             "split ÷ one ratio of each round with their medians")
     parser.add_argument("--reference", choices=["plain", "rules"], default="plain",
                         help="the stock widget with three rules, or with the editor's rules")
     parser.add_argument("--suggesting-toggle", default="255,866",
@@ -108,17 +135,29 @@ def main():
                                           stderr=subprocess.DEVNULL))
         time.sleep(1)
 
-        project = os.path.join(work, "Typing.velto")
-        shutil.copytree(SAMPLE, project)
-        chapter = os.path.join(project, "Draft", "01-arrival.md")
+        # The project as every run finds it: a typed run saves its keys and
+        # its panes, which the next run must not start from.
+        pristine = os.path.join(work, "Pristine.velto")
+        shutil.copytree(SAMPLE, pristine)
+        chapter = os.path.join(pristine, "Draft", "01-arrival.md")
         subprocess.run([args.bench, "1", "document", str(args.units), chapter], check=True,
                        env={**env, "QT_QPA_PLATFORM": "offscreen"}, capture_output=True)
-        home = os.path.join(work, "home")
-        runtime = os.path.join(work, "run")
-        os.makedirs(home)
-        os.makedirs(runtime, mode=0o700)
-        private = {**env, "HOME": home, "XDG_CONFIG_HOME": os.path.join(home, ".config"),
-                   "XDG_DATA_HOME": os.path.join(home, ".local", "share"), "XDG_RUNTIME_DIR": runtime}
+        runs = []
+
+        def fresh_run():
+            """A copy of the project and a home folder of its own."""
+            folder = os.path.join(work, f"run{len(runs)}")
+            project = os.path.join(folder, "Typing.velto")
+            shutil.copytree(pristine, project)
+            home = os.path.join(folder, "home")
+            runtime = os.path.join(folder, "run")
+            os.makedirs(home)
+            os.makedirs(runtime, mode=0o700)
+            runs.append(folder)
+            return project, {**env, "HOME": home, "XDG_CONFIG_HOME": os.path.join(home, ".config"),
+                             "XDG_DATA_HOME": os.path.join(home, ".local", "share"), "XDG_RUNTIME_DIR": runtime}
+
+        _, private = fresh_run()
 
         kind = "plain-window" if args.reference == "plain" else "reference-window"
         reference = subprocess.Popen([args.bench, "1", kind, chapter], env=private,
@@ -129,27 +168,48 @@ def main():
         reference.terminate()
         reference.wait()
 
-        velto = subprocess.Popen([args.velto, project], env=private, stdout=subprocess.DEVNULL,
-                                 stderr=subprocess.DEVNULL)
-        processes.append(velto)
-        window = find_window(args.display, "Velto Writer", velto.pid)
-        time.sleep(5)  # the window's first passes over the text
-        if args.split:
-            xdotool(args.display, "windowactivate", "--sync", window)
-            xdotool(args.display, "mousemove", "--window", window, "420", "385", "click", "1")
-            xdotool(args.display, "key", "ctrl+alt+backslash")
-            time.sleep(3)
-        toggle = None
-        if args.tracked:
-            x, y = (int(v) for v in args.suggesting_toggle.split(","))
-            toggle = lambda: xdotool(args.display, "mousemove", "--window", window, str(x), str(y), "click", "1")
-        shot = os.path.join(work, "window.png")
-        ours_ms = measure(args.display, velto.pid, window, (420, 385), keys, toggle)
-        subprocess.run(["import", "-window", "root", shot], env=env, capture_output=True)
-        velto.terminate()
-        velto.wait(timeout=30)
+        def typed_in(split):
+            project, private = fresh_run()
+            velto, window = start_velto(args.display, args.velto, project, private, split)
+            processes.append(velto)
+            toggle = None
+            if args.tracked:
+                x, y = (int(v) for v in args.suggesting_toggle.split(","))
+                toggle = lambda: xdotool(args.display, "mousemove", "--window", window, str(x), str(y), "click", "1")
+            ms = measure(args.display, velto.pid, window, (420, 385), keys, toggle)
+            shot = os.path.join(work, "window-split.png" if split else "window.png")
+            subprocess.run(["import", "-window", "root", shot], env=env, capture_output=True)
+            # Quitting saves the chapter: on a busy machine that can take a while.
+            velto.terminate()
+            try:
+                velto.wait(timeout=120)
+            except subprocess.TimeoutExpired:
+                velto.kill()
+                velto.wait()
+            return ms, shot
 
-        mode = ("Suggesting" if args.tracked else "Editing") + (", split" if args.split else "")
+        mode = "Suggesting" if args.tracked else "Editing"
+        if args.alternate > 0:
+            # The same typing, one pane and two panes in turn: the machine's
+            # load drifts, the ratio of a round's two runs much less.
+            ones, splits, ratios = [], [], []
+            for round_ in range(args.alternate):
+                one_ms, _ = typed_in(False)
+                split_ms, shot = typed_in(True)
+                ones.append(one_ms)
+                splits.append(split_ms)
+                ratios.append(split_ms / one_ms)
+                print(f"round {round_ + 1}: one pane {one_ms:.2f} ms | split {split_ms:.2f} ms | "
+                      f"split ÷ one {split_ms / one_ms:.2f}x", flush=True)
+            print(f"typing {len(keys)} keys into {args.units} units ({mode}): main-thread CPU per key, "
+                  f"medians of {args.alternate}: reference {ref_ms:.2f} ms | one pane {median(ones):.2f} ms | "
+                  f"split {median(splits):.2f} ms | split ÷ one {median(splits) / median(ones):.2f}x "
+                  f"(median of the rounds' ratios {median(ratios):.2f}x) | one ÷ reference "
+                  f"{median(ones) / ref_ms:.2f}x")
+            print(f"the window after typing in two panes: {shot}")
+            return
+        ours_ms, shot = typed_in(args.split)
+        mode += ", split" if args.split else ""
         print(f"typing {len(keys)} keys into {args.units} units ({mode}): main-thread CPU per key "
               f"reference {ref_ms:.2f} ms | editor {ours_ms:.2f} ms | ratio {ours_ms / ref_ms:.2f}x")
         print(f"the window after typing: {shot}")
