@@ -446,6 +446,7 @@ void EditorCoordinator::runPendingWork()
         m_fullPassTimer.stop();
         fullPass(); // here and now, not on a worker
     }
+    m_concealer.finishRefresh();
     if (m_overlayTimer.isActive()) {
         m_overlayTimer.stop();
         m_editor.passes().run(EditorPassRegistry::Moment::overlayRefresh, m_editor);
