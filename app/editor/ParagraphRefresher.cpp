@@ -4,7 +4,9 @@
 #include "app/editor/layout/EditorDocumentLayout.h"
 #include "app/editor/view/CitationTextView.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QScrollBar>
 #include <algorithm>
 
@@ -27,10 +29,28 @@ void ParagraphRefresher::refresh(TextRange range)
         work(range);
         return;
     }
+    if (!m_view)
+        return;
     m_backlog.add(range);
-    m_backlog.runVisible(nearView(), [this](TextRange step) { work(step); });
-    if (!m_backlog.isEmpty())
-        m_slice.start();
+    m_backlog.runVisible(nearView(*m_view), [this](TextRange step) { work(step); });
+    if (m_backlog.isEmpty())
+        return;
+    m_slice.start();
+    // The caller may scroll still (a write-back puts the scroll position
+    // back after its pass): the screen is looked at again before the next
+    // paint, which a posted event of higher priority comes ahead of.
+    if (!std::exchange(m_screenPosted, true))
+        QCoreApplication::postEvent(this, new QEvent(QEvent::User), Qt::HighEventPriority);
+}
+
+bool ParagraphRefresher::event(QEvent *event)
+{
+    if (event->type() != QEvent::User)
+        return QObject::event(event);
+    m_screenPosted = false;
+    if (m_view)
+        m_backlog.runVisible(nearView(*m_view), [this](TextRange step) { work(step); });
+    return true;
 }
 
 void ParagraphRefresher::finish()
@@ -48,19 +68,17 @@ void ParagraphRefresher::cancel()
     m_backlog.clear();
 }
 
-TextRange ParagraphRefresher::nearView() const
+TextRange ParagraphRefresher::nearView(CitationTextView &view)
 {
-    if (!m_view)
-        return TextRange::absent();
-    const EditorDocumentLayout *layout = m_view->editorLayout();
-    const double height = m_view->viewport()->height();
-    const double top = m_view->verticalScrollBar()->value();
+    const EditorDocumentLayout *layout = view.editorLayout();
+    const double height = view.viewport()->height();
+    const double top = view.verticalScrollBar()->value();
     const double last = std::max(0.0, layout->documentSize().height() - 1);
     const auto positionAt = [&](double y, double x) {
         return std::max(0, layout->hitTest(QPointF(x, std::clamp(y, 0.0, last)), Qt::FuzzyHit));
     };
     const int from = positionAt(top - height, 0);
-    const int to = positionAt(top + 2 * height, m_view->viewport()->width());
+    const int to = positionAt(top + 2 * height, view.viewport()->width());
     return TextRange::fromBounds(std::min(from, to), std::max(from, to) + 1);
 }
 
@@ -83,7 +101,7 @@ void ParagraphRefresher::runSlice()
     QElapsedTimer clock;
     clock.start();
     const bool more = m_backlog.runSlice(
-        nearView(), sliceBudgetNs, [this](TextRange step) { work(step); }, [&clock] { return clock.nsecsElapsed(); });
+        nearView(*m_view), sliceBudgetNs, [this](TextRange step) { work(step); }, [&clock] { return clock.nsecsElapsed(); });
     if (more)
         m_slice.start();
 }

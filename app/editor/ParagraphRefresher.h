@@ -14,8 +14,8 @@ class EditorFormatter;
 // Builds again the formats of the paragraphs a concealment pass changed,
 // without holding up the window on a large text: a short stretch at once;
 // a long one on screen (and a screen either side) at once and the rest in
-// slices of a few milliseconds from the event loop, the stretch on screen
-// first whenever the writer scrolls. Main thread only.
+// slices of a few milliseconds from the event loop, each slice taking what
+// is then on screen first. Main thread only.
 class ParagraphRefresher final : public QObject {
     Q_OBJECT
 public:
@@ -34,9 +34,13 @@ public:
     // Forgets the waiting paragraphs (a new text is loaded).
     void cancel();
 
-private:
     // The stretch on screen, with a screen's height before and after it.
-    TextRange nearView() const;
+    static TextRange nearView(CitationTextView &view);
+
+protected:
+    bool event(QEvent *event) override;
+
+private:
     void work(TextRange step);
     void runSlice();
 
@@ -44,6 +48,7 @@ private:
     QPointer<CitationTextView> m_view;
     RefreshBacklog m_backlog;
     QTimer m_slice;
+    bool m_screenPosted = false;
 };
 
 } // namespace velto

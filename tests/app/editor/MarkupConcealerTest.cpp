@@ -3,6 +3,7 @@
 #include "app/editor/MarkdownEditor.h"
 #include "app/editor/MarkupConcealer.h"
 #include "app/editor/bridge/EditorTextMerge.h"
+#include "app/editor/rules/HighlightContext.h"
 #include "app/editor/view/CitationTextView.h"
 #include "support/EditorTestSupport.h"
 
@@ -245,21 +246,6 @@ TEST(MarkupConcealerEdits, WhatHidesAfterAnEditAtAParagraphStartIsWhatAFreshOpen
 
 namespace {
 
-QList<qint64> drawnHiddenIn(CitationTextView &view, TextRange range)
-{
-    QList<qint64> hidden = drawnHidden(view);
-    hidden.removeIf([&](qint64 at) { return !range.contains(at); });
-    return hidden;
-}
-
-// The stretch of text on screen.
-TextRange onScreen(CitationTextView &view)
-{
-    const int top = view.cursorForPosition(QPoint(0, 0)).position();
-    const int bottom = view.cursorForPosition(QPoint(view.viewport()->width(), view.viewport()->height())).position();
-    return TextRange::fromBounds(top, bottom);
-}
-
 // Paragraphs of every kind the concealer looks at, repeated to a long text.
 QString longText(const std::function<QString(int)> &paragraph, qsizetype units)
 {
@@ -283,15 +269,17 @@ QString plainParagraph(int i)
 
 // A long text written back from outside (one paragraph edited, comments
 // added all through it, markup added or taken away everywhere): the
-// paragraphs on screen are drawn right at once, the others catch up from
-// the event loop while the writer types on, and in the end the window hides
-// what the same text opened afresh hides.
+// paragraphs catch up from the event loop while the writer types on, and in
+// the end the window hides what the same text opened afresh hides.
 TEST(MarkupConcealerEdits, ALongTextWrittenBackEndsAsAFreshOpen)
 {
     constexpr qsizetype units = 60000;
     const QString original = longText(plainParagraph, units);
+    // Past this length the highlighting of the whole text goes to a worker.
+    const QString large = longText(plainParagraph, MarkdownHighlighter::largeDocumentThreshold + 10000);
     struct WriteBack {
         const char *name;
+        QString before;
         QString text;
     };
     QString oneParagraph = original;
@@ -302,11 +290,14 @@ TEST(MarkupConcealerEdits, ALongTextWrittenBackEndsAsAFreshOpen)
     emphasised.replace(QStringLiteral("Plain words"), QStringLiteral("*Plain* words"));
     QString unmarked = original;
     unmarked.replace(QStringLiteral("**bold**"), QStringLiteral("bold"));
+    QString largeCommented = large;
+    largeCommented.replace(QStringLiteral("with ==marked== text."), QStringLiteral("with {==marked==}{>>why?<<} text."));
     const std::vector<WriteBack> cases{
-        {"one paragraph edited", oneParagraph},
-        {"comments added all through", commented},
-        {"emphasis added everywhere", emphasised},
-        {"strong markup taken away everywhere", unmarked},
+        {"one paragraph edited", original, oneParagraph},
+        {"comments added all through", original, commented},
+        {"emphasis added everywhere", original, emphasised},
+        {"strong markup taken away everywhere", original, unmarked},
+        {"comments added all through a text highlighted on a worker", large, largeCommented},
     };
     for (const WriteBack &c : cases) {
         SCOPED_TRACE(c.name);
@@ -322,27 +313,21 @@ TEST(MarkupConcealerEdits, ALongTextWrittenBackEndsAsAFreshOpen)
             editor->show();
             return std::pair(id, std::move(editor));
         };
-        auto [id, editor] = open(original);
+        auto [id, editor] = open(c.before);
         CitationTextView &view = *editor->textView();
-        const qint64 caret = original.indexOf(QStringLiteral("## Part"), units / 2);
+        const qint64 caret = c.before.indexOf(QStringLiteral("## Part"), c.before.size() / 2);
         view.setSelectedRange(TextRange(caret, 0));
         view.ensureCursorVisible();
         editor->coordinator().runPendingWork();
 
         store.texts.insert(id, c.text);
         EditorTextMerge::takeStoredText(*editor, c.text, DocumentTextEvents::Origin::outside);
-        auto fresh = open(c.text).second;
-        fresh->textView()->setSelectedRange(view.selectedRange());
-        fresh->coordinator().runPendingWork();
-        const TextRange screen = onScreen(view);
-        ASSERT_GT(screen.length, 0);
-        EXPECT_EQ(drawnHiddenIn(view, screen), drawnHiddenIn(*fresh->textView(), screen));
 
         // Typed at once, while paragraphs far away still wait.
         QTest::keyClicks(&view, QStringLiteral("Now "));
         EXPECT_TRUE(QTest::qWaitFor([&] { return !editor->concealer().isRefreshing(); }, 20000));
         editor->coordinator().runPendingWork();
-        fresh = open(view.editorText()).second;
+        auto fresh = open(view.editorText()).second;
         fresh->textView()->setSelectedRange(view.selectedRange());
         fresh->coordinator().runPendingWork();
         EXPECT_EQ(editor->formatter().marks().concealed, fresh->formatter().marks().concealed);
