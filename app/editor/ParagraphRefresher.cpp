@@ -77,8 +77,11 @@ TextRange ParagraphRefresher::nearView(CitationTextView &view)
     const auto positionAt = [&](double y, double x) {
         return std::max(0, layout->hitTest(QPointF(x, std::clamp(y, 0.0, last)), Qt::FuzzyHit));
     };
-    const int from = positionAt(top - height, 0);
-    const int to = positionAt(top + 2 * height, view.viewport()->width());
+    // Heights of paragraphs not laid out yet are estimates: what is built
+    // at once stays bounded however far they are off.
+    const int at = positionAt(top, 0);
+    const int from = std::max(positionAt(top - height, 0), at - int(nearViewUnits / 3));
+    const int to = std::min(positionAt(top + 2 * height, view.viewport()->width()), at + int(nearViewUnits));
     return TextRange::fromBounds(std::min(from, to), std::max(from, to) + 1);
 }
 

@@ -23,6 +23,8 @@ public:
     static constexpr qint64 immediateUnits = 20000;
     // How long one slice may hold the event loop.
     static constexpr qint64 sliceBudgetNs = 8'000'000;
+    // At most this much text counts as near the screen.
+    static constexpr qint64 nearViewUnits = 30000;
 
     ParagraphRefresher(EditorFormatter &formatter, CitationTextView &view);
 
