@@ -6,6 +6,7 @@
 #include "app/editor/review/TrackedDocument.h"
 #include "app/editor/review/TrackedPublication.h"
 #include "app/editor/MarkupConcealer.h"
+#include "app/editor/ParagraphRefresher.h"
 #include "app/editor/bridge/BufferBridge.h"
 #include "app/editor/layout/EditorDocumentLayout.h"
 #include "app/editor/layout/StyleFormats.h"
@@ -143,10 +144,45 @@ void EditorCoordinator::fullPass()
 {
     if (!m_view)
         return;
+    if (m_view->editorText().size() < MarkdownHighlighter::largeDocumentThreshold || !mayHighlightOnWorker()) {
+        fullPassHere();
+        return;
+    }
+    // A large text: the paragraphs near the screen are highlighted now and
+    // the whole text on a worker. Its concealment reads no highlighting (a
+    // large text has no protected ranges), so it is done now, once.
+    ++m_fullPassCount;
+    m_largeTextCode.reset();
+    m_view->state().protectedRanges.clear();
+    const QString &text = m_view->editorText();
+    const TextRange screen = ParagraphRefresher::nearView(*m_view);
+    if (!screen.isAbsent() && screen.end() <= text.size()) {
+        const TextRange paragraphs = MarkupScanner::editedParagraph(text, screen.location, screen.length);
+        MarkdownHighlighter::Context context = highlightContext();
+        context.tracked = trackedRuns(m_view->document(), paragraphs.location, paragraphs.end());
+        m_formatter.applyHighlight(MarkdownHighlighter::applyRules(text, paragraphs, context));
+    }
+    finishFullPass();
+    m_concealedAt = m_documentChanges;
+    deferredFullPass();
+}
+
+void EditorCoordinator::fullPassHere()
+{
     ++m_fullPassCount;
     ++m_fullPassGeneration; // a pass still on a worker comes too late
+    m_workerPassPending = false;
+    m_concealedAt.reset();
     highlightAll();
     finishFullPass();
+}
+
+bool EditorCoordinator::mayHighlightOnWorker() const
+{
+    // During a composition, for BibTeX (one pass of its own rules) and when
+    // a feature adds passes of its own (they may read the window's state),
+    // the pass runs on the window's thread.
+    return !m_view->hasMarkedText() && !m_view->state().isBibDocument && m_editor.passes().highlightPasses().isEmpty();
 }
 
 void EditorCoordinator::finishFullPass()
@@ -371,11 +407,8 @@ void EditorCoordinator::deferredFullPass()
 {
     if (!m_view)
         return;
-    // During a composition, for BibTeX (one pass of its own rules) and when
-    // a feature adds passes of its own (they may read the window's state),
-    // the pass runs here as it always did.
-    if (m_view->hasMarkedText() || m_view->state().isBibDocument || !m_editor.passes().highlightPasses().isEmpty()) {
-        fullPass();
+    if (!mayHighlightOnWorker()) {
+        fullPassHere();
         return;
     }
     // The rules read the whole text on a worker, over a copy; the result is
@@ -386,6 +419,7 @@ void EditorCoordinator::deferredFullPass()
     context.knownCode.reset();
     context.tracked = trackedRuns(m_view->document(), 0, text.size());
     const quint64 generation = ++m_fullPassGeneration;
+    m_workerPassPending = true;
     const quint64 changes = m_documentChanges;
     const TextRange selection = context.selection;
     const QPointer<EditorCoordinator> self(this);
@@ -411,6 +445,9 @@ void EditorCoordinator::takeFullPass(quint64 generation, quint64 changes, TextRa
 {
     if (!m_view || generation != m_fullPassGeneration)
         return; // a newer pass is on its way, or one ran here since
+    m_workerPassPending = false;
+    // Concealed on this very buffer when the pass was asked: not again.
+    const bool concealed = std::exchange(m_concealedAt, std::nullopt) == changes;
     if (changes != m_documentChanges || m_view->hasMarkedText()) {
         // The buffer changed meanwhile (an edit schedules its own pass; a
         // change of marks alone may not): try again after a pause.
@@ -437,15 +474,17 @@ void EditorCoordinator::takeFullPass(quint64 generation, quint64 changes, TextRa
             m_formatter.applyHighlight(MarkdownHighlighter::applyRules(text, *paragraph, context));
         }
     }
-    finishFullPass();
+    if (!concealed)
+        finishFullPass();
 }
 
 void EditorCoordinator::runPendingWork()
 {
-    if (m_fullPassTimer.isActive()) {
+    if (m_fullPassTimer.isActive() || m_workerPassPending) {
         m_fullPassTimer.stop();
-        fullPass(); // here and now, not on a worker
+        fullPassHere(); // here and now, not on a worker
     }
+    m_concealer.finishRefresh();
     if (m_overlayTimer.isActive()) {
         m_overlayTimer.stop();
         m_editor.passes().run(EditorPassRegistry::Moment::overlayRefresh, m_editor);

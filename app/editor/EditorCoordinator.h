@@ -55,7 +55,9 @@ public:
     QString paintedCommentKey;
 
     // Passes over the view.
-    void fullPass();           // highlight, forget concealed lists, conceal
+    // Highlight, forget concealed lists, conceal. A large text is
+    // highlighted near the screen now and whole on a worker.
+    void fullPass();
     void highlightAll();
     void highlightEditedParagraphs();
     void highlightCaretParagraph();
@@ -70,7 +72,7 @@ public:
     bool showsPart() const { return m_showsPart; }
 
     // The deferred work, for tests and for closing: run what is pending now.
-    bool hasPendingFullPass() const { return m_fullPassTimer.isActive(); }
+    bool hasPendingFullPass() const { return m_fullPassTimer.isActive() || m_workerPassPending; }
     bool hasPendingOverlayRefresh() const { return m_overlayTimer.isActive(); }
     void runPendingWork();
     int fullPassCount() const { return m_fullPassCount; }
@@ -84,6 +86,9 @@ public:
     void reportClearTarget();
 
 private:
+    // The whole pass on this thread.
+    void fullPassHere();
+    bool mayHighlightOnWorker() const;
     void deferredFullPass();
     void takeFullPass(quint64 generation, quint64 changes, TextRange selection,
                       const std::optional<QList<TextRange>> &code, const MarkdownHighlighter::FullPass &pass);
@@ -117,6 +122,10 @@ private:
     // for the buffer as it was asked (text and marks: any change counts).
     quint64 m_fullPassGeneration = 0;
     quint64 m_documentChanges = 0;
+    bool m_workerPassPending = false;
+    // The buffer (by its count of changes) a large text's pass concealed
+    // while its highlighting went to a worker.
+    std::optional<quint64> m_concealedAt;
 };
 
 } // namespace velto

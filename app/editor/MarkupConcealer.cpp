@@ -2,6 +2,7 @@
 
 #include "VeltoCore/text/review/CriticMarkup.h"
 #include "app/editor/EditorFormatter.h"
+#include "app/editor/ParagraphRefresher.h"
 #include "app/editor/layout/EditorDocumentLayout.h"
 #include "app/editor/rules/EditorPreferences.h"
 #include "app/editor/view/CitationTextView.h"
@@ -56,6 +57,19 @@ TextRange paragraphsAround(const QString &text, TextRange range)
 
 MarkupConcealer::MarkupConcealer(EditorFormatter &formatter) : m_formatter(formatter) {}
 
+MarkupConcealer::~MarkupConcealer() = default;
+
+bool MarkupConcealer::isRefreshing() const
+{
+    return m_refresher && m_refresher->isPending();
+}
+
+void MarkupConcealer::finishRefresh()
+{
+    if (m_refresher)
+        m_refresher->finish();
+}
+
 void MarkupConcealer::forgetConcealed()
 {
     m_lists.concealed.clear();
@@ -67,6 +81,9 @@ void MarkupConcealer::forgetText()
 {
     m_hardBreak = HardBreakPass::State{};
     m_hasFullPass = false;
+    // What waited belongs to the text that went.
+    if (m_refresher)
+        m_refresher->cancel();
 }
 
 void MarkupConcealer::adjustForEdit(qint64 location, qint64 replacedLength, qint64 replacementLength)
@@ -420,8 +437,9 @@ void MarkupConcealer::apply(CitationTextView &view, ConcealRanges::Lists next, c
                           : inText;
     }
     if (changed) {
-        const TextRange widened = paragraphsAround(text, *changed);
-        m_formatter.refreshParagraphs(widened.location, widened.length);
+        if (!m_refresher)
+            m_refresher = std::make_unique<ParagraphRefresher>(m_formatter, view);
+        m_refresher->refresh(paragraphsAround(text, *changed));
     }
     if (caretNeedsFix)
         view.viewport()->update();

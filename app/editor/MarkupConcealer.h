@@ -9,12 +9,14 @@
 #include <QList>
 #include <QString>
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace velto {
 
 class CitationTextView;
 class EditorFormatter;
+class ParagraphRefresher;
 
 // Decides which characters of a document the editor hides or shows as
 // labels and pictures, without changing the text: markup away from the
@@ -25,6 +27,7 @@ class EditorFormatter;
 class MarkupConcealer {
 public:
     explicit MarkupConcealer(EditorFormatter &formatter);
+    ~MarkupConcealer();
 
     // Switches, set by the editor before a pass.
     bool isEnabled = false;
@@ -74,6 +77,11 @@ public:
     void updateHardBreaks(CitationTextView &view);
     // An edit, described against the text before it.
     void adjustForEdit(qint64 location, qint64 replacedLength, qint64 replacementLength);
+    // A pass over a large text builds the paragraphs on screen at once and
+    // the others from the event loop: whether some still wait, and building
+    // them all now.
+    bool isRefreshing() const;
+    void finishRefresh();
 
 private:
     void applyHardBreaks(CitationTextView &view);
@@ -91,6 +99,7 @@ private:
     QList<qint64> m_touchedAt;
 
     EditorFormatter &m_formatter;
+    std::unique_ptr<ParagraphRefresher> m_refresher; // made with the first pass that needs it
     ConcealRanges::Lists m_lists;
     HardBreakPass::State m_hardBreak;
     double m_imageColumnWidth = 0;

@@ -5,6 +5,7 @@
 // because the machine is shared.
 #include "BenchDocuments.h"
 #include "BenchEnvironment.h"
+#include "ThreeRuleHighlighter.h"
 
 #include "app/editor/EditorCoordinator.h"
 #include "app/editor/EditorFormatter.h"
@@ -72,40 +73,6 @@ private:
     StyleFormats m_formats;
 };
 
-// The plain reference: a stock QPlainTextEdit with three rules of its own
-// (headings, strong and emphasis, inline code), as a writer would set one up.
-class ThreeRuleHighlighter final : public QSyntaxHighlighter {
-public:
-    explicit ThreeRuleHighlighter(QTextDocument *document) : QSyntaxHighlighter(document)
-    {
-        m_heading.setFontWeight(QFont::Bold);
-        m_heading.setFontPointSize(16);
-        m_emphasis.setFontItalic(true);
-        m_code.setFontFamilies({QStringLiteral("DejaVu Sans Mono")});
-    }
-
-protected:
-    void highlightBlock(const QString &text) override
-    {
-        static const QRegularExpression heading(QStringLiteral("^#{1,6} .*"));
-        static const QRegularExpression emphasis(QStringLiteral("(\\*\\*|\\*)[^*]+\\1"));
-        static const QRegularExpression code(QStringLiteral("`[^`]+`"));
-        const auto apply = [&](const QRegularExpression &rule, const QTextCharFormat &format) {
-            for (auto it = rule.globalMatch(text); it.hasNext();) {
-                const QRegularExpressionMatch match = it.next();
-                setFormat(int(match.capturedStart()), int(match.capturedLength()), format);
-            }
-        };
-        apply(heading, m_heading);
-        apply(emphasis, m_emphasis);
-        apply(code, m_code);
-    }
-
-private:
-    QTextCharFormat m_heading;
-    QTextCharFormat m_emphasis;
-    QTextCharFormat m_code;
-};
 
 // Wall time by default. On a loaded machine the wall clock mostly measures
 // the other processes: VELTO_BENCH_CLOCK=cpu times the main thread's own CPU

@@ -2,6 +2,8 @@
 #include "app/editor/EditorFormatter.h"
 #include "app/editor/MarkdownEditor.h"
 #include "app/editor/MarkupConcealer.h"
+#include "app/editor/bridge/EditorTextMerge.h"
+#include "app/editor/rules/HighlightContext.h"
 #include "app/editor/view/CitationTextView.h"
 #include "support/EditorTestSupport.h"
 
@@ -11,6 +13,7 @@
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QTextCursor>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace velto;
@@ -238,5 +241,99 @@ TEST(MarkupConcealerEdits, WhatHidesAfterAnEditAtAParagraphStartIsWhatAFreshOpen
         editor.reset();
         test::drainEvents();
         EXPECT_EQ(store.texts.value(id), original);
+    }
+}
+
+namespace {
+
+// Paragraphs of every kind the concealer looks at, repeated to a long text.
+QString longText(const std::function<QString(int)> &paragraph, qsizetype units)
+{
+    QString text;
+    for (int i = 0; text.size() < units; ++i)
+        text += paragraph(i);
+    return text;
+}
+
+QString plainParagraph(int i)
+{
+    switch (i % 4) {
+    case 0: return QStringLiteral("## Part %1\n\n").arg(i);
+    case 1: return QStringLiteral("Some **bold** and *it* text, `co**de**` and [@doe] in %1.\n\n").arg(i);
+    case 2: return QStringLiteral("Plain words run on here, number %1, with ==marked== text.\n\n").arg(i);
+    default: return QStringLiteral("```\n**code stays** %1\n```\n\n").arg(i);
+    }
+}
+
+} // namespace
+
+// A long text written back from outside (one paragraph edited, comments
+// added all through it, markup added or taken away everywhere): the
+// paragraphs catch up from the event loop while the writer types on, and in
+// the end the window hides what the same text opened afresh hides.
+TEST(MarkupConcealerEdits, ALongTextWrittenBackEndsAsAFreshOpen)
+{
+    constexpr qsizetype units = 60000;
+    const QString original = longText(plainParagraph, units);
+    // Past this length the highlighting of the whole text goes to a worker.
+    const QString large = longText(plainParagraph, MarkdownHighlighter::largeDocumentThreshold + 10000);
+    struct WriteBack {
+        const char *name;
+        QString before;
+        QString text;
+    };
+    QString oneParagraph = original;
+    oneParagraph.replace(original.indexOf(QStringLiteral("Plain words"), units / 2), 5, QStringLiteral("**Bold**"));
+    QString commented = original;
+    commented.replace(QStringLiteral("with ==marked== text."), QStringLiteral("with {==marked==}{>>why?<<} text."));
+    QString emphasised = original;
+    emphasised.replace(QStringLiteral("Plain words"), QStringLiteral("*Plain* words"));
+    QString unmarked = original;
+    unmarked.replace(QStringLiteral("**bold**"), QStringLiteral("bold"));
+    QString largeCommented = large;
+    largeCommented.replace(QStringLiteral("with ==marked== text."), QStringLiteral("with {==marked==}{>>why?<<} text."));
+    const std::vector<WriteBack> cases{
+        {"one paragraph edited", original, oneParagraph},
+        {"comments added all through", original, commented},
+        {"emphasis added everywhere", original, emphasised},
+        {"strong markup taken away everywhere", original, unmarked},
+        {"comments added all through a text highlighted on a worker", large, largeCommented},
+    };
+    for (const WriteBack &c : cases) {
+        SCOPED_TRACE(c.name);
+        test::DocumentStore store;
+        const auto open = [&](const QString &text) {
+            const QUuid id = store.add(text);
+            EditorInputs inputs = store.inputs(id);
+            inputs.hideMarkup = true;
+            inputs.renderCitations = true;
+            inputs.citationLabels = {{QStringLiteral("doe"), QStringLiteral("Doe")}};
+            auto editor = std::make_unique<MarkdownEditor>(inputs);
+            editor->resize(700, 500);
+            editor->show();
+            return std::pair(id, std::move(editor));
+        };
+        auto [id, editor] = open(c.before);
+        CitationTextView &view = *editor->textView();
+        const qint64 caret = c.before.indexOf(QStringLiteral("## Part"), c.before.size() / 2);
+        view.setSelectedRange(TextRange(caret, 0));
+        view.ensureCursorVisible();
+        editor->coordinator().runPendingWork();
+
+        store.texts.insert(id, c.text);
+        EditorTextMerge::takeStoredText(*editor, c.text, DocumentTextEvents::Origin::outside);
+
+        // Typed at once, while paragraphs far away still wait.
+        QTest::keyClicks(&view, QStringLiteral("Now "));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !editor->concealer().isRefreshing(); }, 20000));
+        editor->coordinator().runPendingWork();
+        auto fresh = open(view.editorText()).second;
+        fresh->textView()->setSelectedRange(view.selectedRange());
+        fresh->coordinator().runPendingWork();
+        EXPECT_EQ(editor->formatter().marks().concealed, fresh->formatter().marks().concealed);
+        EXPECT_TRUE(drawnHidden(view) == drawnHidden(*fresh->textView()));
+        fresh.reset();
+        editor.reset();
+        test::drainEvents();
     }
 }
