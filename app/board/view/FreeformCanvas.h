@@ -189,6 +189,14 @@ public:
     // budget) or a PDF page (when the name ends in ".pdf"), as it shows at
     // the current zoom, without selection, handles or fields.
     BoardExportRules::Outcome exportTo(const QString &path);
+    // Asks for every picture the board draws (image objects and file
+    // previews are read on workers, otherwise only once painted) and answers
+    // whether some is still being read, so that `pictureArrived` is to come.
+    bool picturesAreReading() const;
+
+signals:
+    // A picture the board draws was read, or found unreadable.
+    void pictureArrived();
 
 public slots:
     // Edit > Undo and Redo while the board has the keyboard: the writer's

@@ -17,6 +17,7 @@
 #include "app/model/project/GroupSelectionStore.h"
 #include "app/model/project/ProjectModel.h"
 #include "app/panels/PanelStyle.h"
+#include "app/panels/WaitingProgress.h"
 
 #include <QActionGroup>
 #include <QApplication>
@@ -25,6 +26,8 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMimeData>
+#include <QPointer>
+#include <QProgressDialog>
 #include <QScrollBar>
 #include <QUrl>
 
@@ -300,7 +303,31 @@ void FreeformCommands::exportBoardImage()
     const QString path = pickExportFile(view->window(), QDir(folder).filePath(BoardExportRules::proposedName(title)));
     if (path.isEmpty())
         return;
-    const BoardExportRules::Outcome outcome = view->exportTo(path);
+    // Pictures are read on workers and first asked for when drawn: the
+    // export waits for every one it draws, so none comes out a placeholder.
+    if (!view->picturesAreReading()) {
+        exportBoardTo(*view, path);
+        return;
+    }
+    QProgressDialog *progress =
+        waitingProgressDialog(tr("Reading the board\u2019s pictures\u2026"), tr("Export as Image"), view->window());
+    connect(view, &QObject::destroyed, progress, &QObject::deleteLater);
+    connect(progress, &QProgressDialog::canceled, progress, &QObject::deleteLater);
+    const QPointer<FreeformCommands> self(this);
+    connect(view, &FreeformCanvas::pictureArrived, progress, [self, view, progress, path] {
+        if (progress->wasCanceled() || view->picturesAreReading())
+            return;
+        QObject::disconnect(view, &FreeformCanvas::pictureArrived, progress, nullptr);
+        progress->deleteLater();
+        if (self)
+            self->exportBoardTo(*view, path);
+    });
+}
+
+void FreeformCommands::exportBoardTo(FreeformCanvas &view, const QString &path)
+{
+    ProjectModel &model = m_board.model();
+    const BoardExportRules::Outcome outcome = view.exportTo(path);
     if (outcome.error) {
         model.presentError(*outcome.error);
         return;

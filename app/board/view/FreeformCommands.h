@@ -78,7 +78,8 @@ public:
     QString boardBackdrop() const;
     void setBoardBackdrop(const QString &raw);
     // Asks for a file and saves the whole board there, as a PDF when it ends
-    // in ".pdf", else as a PNG; shows the file when written.
+    // in ".pdf", else as a PNG, once every picture it draws is read (with
+    // progress and Cancel while that takes long); shows the file when written.
     void exportBoardImage();
     bool canBookmark() const;
     bool isBookmarked() const;
@@ -103,6 +104,7 @@ public:
     void fillBoardMenu(QMenu &menu);
 
 private:
+    void exportBoardTo(FreeformCanvas &view, const QString &path);
     FreeformCanvas *canvas() const;
     BoardEditing *editing() const;
     QUuid boardID() const;

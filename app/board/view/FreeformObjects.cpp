@@ -236,9 +236,22 @@ QPixmap FreeformCanvas::thumbnailOf(const BoardItem &item) const
     return m_figures->picture(BoardAssets::projectRelativePath(*item.fileName));
 }
 
+bool FreeformCanvas::picturesAreReading() const
+{
+    bool reading = false;
+    for (const BoardItem &item : std::as_const(m_items)) {
+        // Every one is asked for before answering, so all are read at once.
+        const bool shown = !(item.kind == Kind::Image ? pictureOf(item) : thumbnailOf(item)).isNull();
+        if (!shown && item.fileName && m_figures->isReading(BoardAssets::projectRelativePath(*item.fileName)))
+            reading = true;
+    }
+    return reading;
+}
+
 void FreeformCanvas::thumbnailArrived()
 {
     updateCropDone();
+    emit pictureArrived();
     for (ObjectItem *shown : std::as_const(m_objects))
         if (BoardObjectGeometry::editsNote(shown->item().kind))
             shown->refresh();

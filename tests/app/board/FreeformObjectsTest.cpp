@@ -7,10 +7,12 @@
 #include "tests/app/board/FreeformFixture.h"
 
 #include "app/board/view/BoardFloatingBars.h"
+#include "app/board/view/FreeformCommands.h"
 #include "app/model/board/BoardEditing.h"
 #include "app/model/project/GroupSelectionStore.h"
 
 #include <QApplication>
+#include <cstdlib>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -18,6 +20,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTimer>
@@ -58,6 +61,22 @@ protected:
     QColor seen(const QPointF &boardPoint)
     {
         return viewport()->grab().toImage().pixelColor(onScreen(boardPoint) * viewport()->devicePixelRatioF());
+    }
+    // Writes the image object's file into the project: a blue 400 by 300
+    // picture, or bytes no reader takes.
+    void writePicture(const BoardItem &item, bool readable = true)
+    {
+        const QString path = QDir(model->projectURL()).filePath(*item.fileName);
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
+        if (readable) {
+            QImage image(400, 300, QImage::Format_RGB32);
+            image.fill(Qt::blue);
+            ASSERT_TRUE(image.save(path));
+            return;
+        }
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("no picture in here");
     }
 };
 
@@ -274,15 +293,8 @@ TEST_F(FreeformObjectsTest, ACropWaitsForThePictureBeingRead)
     BoardItem torn = made(ObjectKind::Image, {100, 300, 200, 150});
     torn.fileName = QStringLiteral("Research/Freeform/torn.png");
     put({readable, torn});
-    const QDir project(model->projectURL());
-    ASSERT_TRUE(project.mkpath(QStringLiteral("Research/Freeform")));
-    QImage image(400, 300, QImage::Format_RGB32);
-    image.fill(Qt::blue);
-    ASSERT_TRUE(image.save(project.filePath(*readable.fileName)));
-    QFile broken(project.filePath(*torn.fileName));
-    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
-    broken.write("no picture in here");
-    broken.close();
+    writePicture(readable);
+    writePicture(torn, false);
     // Done, as soon as it can be pressed.
     const auto done = [this] {
         ASSERT_TRUE(QTest::qWaitFor([this] { return canvas().cropBar()->doneButton()->isEnabled(); }, 5000));
@@ -469,6 +481,55 @@ TEST_F(FreeformObjectsTest, TheWholeBoardIsExportedAsPngAndPdf)
     EXPECT_GT(inside.blue(), inside.red() + 40);
     // An existing file is replaced.
     EXPECT_FALSE(canvas().exportTo(png).error);
+}
+
+TEST_F(FreeformObjectsTest, AnExportWaitsForThePicturesItDraws)
+{
+    // Both lie far out of view, so nothing has asked for their pictures yet.
+    BoardItem far = made(ObjectKind::Image, {2600, 1800, 200, 150});
+    far.fileName = QStringLiteral("Research/Freeform/far.png");
+    BoardItem broken = made(ObjectKind::Image, {2600, 1400, 200, 150});
+    broken.fileName = QStringLiteral("Research/Freeform/broken.png");
+    writePicture(far);
+    writePicture(broken, false);
+    put({far, broken});
+    FreeformCommands &commands = *board->freeformCommands();
+    const QString png = temp.filePath(QStringLiteral("pictures.png"));
+    commands.pickExportFile = [png](QWidget *, const QString &) { return png; };
+    commands.exportBoardImage();
+    // The unreadable picture does not hold the export up.
+    ASSERT_TRUE(QTest::qWaitFor([&png] { return QFileInfo::exists(png); }, 20000));
+    const QImage written(png);
+    ASSERT_FALSE(written.isNull());
+    const double scale = written.width() / canvas().extent().width();
+    EXPECT_EQ(written.pixelColor(QPointF(2700, 1875).toPoint() * scale), QColor(Qt::blue));
+    // The unreadable one shows as the board draws it: its placeholder.
+    const QColor placeholder = written.pixelColor(QPointF(2700, 1475).toPoint() * scale);
+    EXPECT_GT(placeholder.blue(), 150);
+    EXPECT_LT(std::abs(placeholder.blue() - placeholder.red()), 30);
+}
+
+TEST_F(FreeformObjectsTest, AnExportCancelledWhileItsPicturesAreReadWritesNothing)
+{
+    BoardItem far = made(ObjectKind::Image, {2600, 1800, 200, 150});
+    far.fileName = QStringLiteral("Research/Freeform/far.png");
+    writePicture(far);
+    put({far});
+    FreeformCommands &commands = *board->freeformCommands();
+    const QString png = temp.filePath(QStringLiteral("cancelled.png"));
+    commands.pickExportFile = [png](QWidget *, const QString &) { return png; };
+    commands.exportBoardImage();
+    // The picture is read after events are handled, so the wait is under way.
+    auto *progress = board->window()->findChild<QProgressDialog *>();
+    ASSERT_NE(progress, nullptr);
+    auto *cancel = progress->findChild<QPushButton *>();
+    ASSERT_NE(cancel, nullptr);
+    cancel->click();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !canvas().picturesAreReading(); }, 20000));
+    settle();
+    EXPECT_FALSE(QFileInfo::exists(png));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(board->window()->findChild<QProgressDialog *>(), nullptr);
 }
 
 } // namespace
