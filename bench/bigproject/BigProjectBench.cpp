@@ -293,6 +293,18 @@ int graph(const QString &project, int rounds)
     const double fittedZoom = canvas.zoom();
     const QPointF fittedPan = canvas.pan();
 
+    // The window's first frame: the notes still packed where the layout
+    // starts them and the view fitted to them, near enough for arrows.
+    GraphPhysics starting;
+    starting.setGraph(int(built.nodes.size()), built.edges, QSizeF(size));
+    starting.tick();
+    GraphCanvas startCanvas(starting);
+    startCanvas.resize(size);
+    startCanvas.setGraph(built);
+    startCanvas.fitToWindow();
+    const double packed = drawings(1, [&](QPainter &painter) { startCanvas.render(&painter); });
+    const double packedZoom = startCanvas.zoom();
+
     // The stock view: the same nodes, edges and titles as scene items.
     QGraphicsScene scene;
     scene.setItemIndexMethod(QGraphicsScene::BspTreeIndex);
@@ -321,11 +333,11 @@ int graph(const QString &project, int rounds)
     };
     const double stockOpening = drawStock(openingZoom, openingPan);
     const double stockFitted = drawStock(fittedZoom, fittedPan);
-    std::printf("graph: %lld nodes, %lld links  first drawing %.2f ms;  opening zoom %.2f: canvas %.2f ms | QGraphicsView "
+    std::printf("graph: %lld nodes, %lld links  first frame, packed at zoom %.2f: %.2f ms;  first drawing %.2f ms;  opening zoom %.2f: canvas %.2f ms | QGraphicsView "
                 "%.2f ms  ratio %.2fx;  "
                 "fitted zoom %.2f: canvas %.2f ms | QGraphicsView %.2f ms  ratio %.2fx;  typing a search: canvas "
                 "median %.2f ms, slowest key %.2f ms\n",
-                (long long)built.nodes.size(), (long long)built.edges.size(), first, openingZoom, opening, stockOpening,
+                (long long)built.nodes.size(), (long long)built.edges.size(), packedZoom, packed, first, openingZoom, opening, stockOpening,
                 stockOpening > 0 ? opening / stockOpening : 0.0, fittedZoom, fitted, stockFitted,
                 stockFitted > 0 ? fitted / stockFitted : 0.0, medianOf(typed),
                 *std::max_element(typed.cbegin(), typed.cend()));

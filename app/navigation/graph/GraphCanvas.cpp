@@ -20,6 +20,9 @@ namespace {
 
 constexpr double hitDistance = 16;
 constexpr double dragThreshold = 3;
+// Above this many links or arrow heads on screen, they are drawn without
+// smoothing: they read as well, and cost far less.
+constexpr qsizetype smoothedShapes = 1500;
 
 QColor withOpacity(QColor color, double opacity)
 {
@@ -263,8 +266,7 @@ void GraphCanvas::drawGraph(const QRect &area)
         QVector<QLineF> &lines = !chosen || (chosen->contains(a) && chosen->contains(b)) ? normal : dimmed;
         lines.append(QLineF(toCanvas(p), toCanvas(q)));
     }
-    // Many thin lines read as well without smoothing, and cost far less.
-    painter.setRenderHint(QPainter::Antialiasing, normal.size() + dimmed.size() < 1500);
+    painter.setRenderHint(QPainter::Antialiasing, normal.size() + dimmed.size() < smoothedShapes);
     // Thousands of links on screen would pile up into a haze that hides
     // the notes and their titles: the more there are, the fainter each.
     const double density = std::clamp(std::sqrt(1500.0 / std::max<double>(1.0, normal.size() + dimmed.size())), 0.3, 1.0);
@@ -276,6 +278,7 @@ void GraphCanvas::drawGraph(const QRect &area)
 
     if (showArrows && m_zoom > 0.55) {
         QPainterPath heads;
+        qsizetype headCount = 0;
         for (const auto &[s, d] : m_graph.arrows) {
             if (chosen && (!chosen->contains(s) || !chosen->contains(d)))
                 continue;
@@ -295,8 +298,14 @@ void GraphCanvas::drawGraph(const QRect &area)
             heads.lineTo(base + across * 2.5);
             heads.lineTo(base - across * 2.5);
             heads.closeSubpath();
+            ++headCount;
         }
+        // The first frames of a big project lay its notes close together,
+        // zoomed in far enough for arrows: smoothing thousands of heads in
+        // one fill held the window well over 100 ms.
+        painter.setRenderHint(QPainter::Antialiasing, headCount < smoothedShapes);
         painter.fillPath(heads, withOpacity(secondary, 0.5 / secondary.alphaF()));
+        painter.setRenderHint(QPainter::Antialiasing);
     }
 
     for (int index = 0; index < m_graph.nodes.size(); ++index) {
