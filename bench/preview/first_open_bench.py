@@ -2,7 +2,7 @@
 """The first opening of the preview in the running window, as the writer
 feels it: the longest the window goes without an answer (stall_probe's
 pings) while the preview pane opens for the first time in a session, then
-closes and opens again, on a copy of the sample project.
+closes and opens again, on a copy of the sample project (or of the project given).
 
 Starts the program on a private Xvfb display (with openbox when installed)
 under a scratch home, waits until it has settled after launch, then presses
@@ -12,7 +12,7 @@ is found again and the ping that went unanswered counts until the new one
 answers. Run as root, it sets QTWEBENGINE_DISABLE_SANDBOX=1 so the web
 engine starts.
 
-  first_open_bench.py --velto build/asan/app/velto [--runs 3] [--settle 6]
+  first_open_bench.py --velto build/asan/app/velto [--runs 3] [--settle 6] [--project P.velto]
 """
 
 import argparse
@@ -69,11 +69,11 @@ def watch(session, seconds, action):
     return times
 
 
-def one_run(velto, display, settle):
+def one_run(velto, display, settle, source):
     work = tempfile.mkdtemp(prefix="velto-preview-open-")
     try:
-        project = os.path.join(work, "Sample.velto")
-        shutil.copytree(SAMPLE, project)
+        project = os.path.join(work, os.path.basename(os.path.normpath(source)))
+        shutil.copytree(source, project)
         home = os.path.join(work, "home")
         os.makedirs(home)
         session = Session(velto, display, home, project)
@@ -99,6 +99,7 @@ def main():
     parser.add_argument("--velto", required=True)
     parser.add_argument("--runs", type=int, default=3)
     parser.add_argument("--settle", type=float, default=6.0, help="seconds after launch before the preview opens")
+    parser.add_argument("--project", default=SAMPLE, help="project folder to open (a copy of it); the sample by default")
     args = parser.parse_args()
     if os.geteuid() == 0:
         os.environ["QTWEBENGINE_DISABLE_SANDBOX"] = "1"
@@ -109,7 +110,7 @@ def main():
             manager = subprocess.Popen(["openbox"], env=dict(os.environ, DISPLAY=display),
                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
             time.sleep(1)
-        results = [r for r in (one_run(os.path.abspath(args.velto), display, args.settle) for _ in range(args.runs))
+        results = [r for r in (one_run(os.path.abspath(args.velto), display, args.settle, args.project) for _ in range(args.runs))
                    if r]
     finally:
         if manager:

@@ -132,10 +132,15 @@ void setMermaidLibraryForTesting(const std::optional<QString> &library)
     mermaidOverride() = library;
 }
 
-QString mermaidScript(const QString &html, const QString &library, const QString &nonce)
+bool hasMermaidDiagram(const QString &html)
 {
     static const QRegularExpression diagram(QStringLiteral("class=\"[^\"]*mermaid"));
-    if (library.isEmpty() || !diagram.match(html).hasMatch())
+    return diagram.match(html).hasMatch();
+}
+
+QString mermaidScript(const QString &html, const QString &library, const QString &nonce)
+{
+    if (library.isEmpty() || !hasMermaidDiagram(html))
         return QString();
     const QString open = nonce.isEmpty() ? QStringLiteral("<script>")
                                          : QStringLiteral("<script nonce=\"") + nonce + QStringLiteral("\">");

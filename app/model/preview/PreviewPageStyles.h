@@ -37,6 +37,9 @@ QString injectPreviewStyle(const QString &document, const QString &styleRaw, con
 // library's strict security level: labels are text, never markup or
 // click handlers.
 QString mermaidScript(const QString &html, const QString &library, const QString &nonce);
+// Whether `html` holds an element of a "mermaid" class: only such a page
+// needs the library, whose first reading is megabytes of script.
+bool hasMermaidDiagram(const QString &html);
 // The library's text, read once per process from the first of the
 // candidate files that reads, with "</script>" written "<\/script>";
 // empty when none reads.

@@ -352,7 +352,10 @@ QString PreviewPaneModel::pageHTML()
             styles = SpanStyles::loadStyles(m_prefs);
     }
     inputs.dropCapCSS = PreviewPageStyles::dropCapCSS(styles);
-    inputs.mermaidLibrary = PreviewPageStyles::mermaidLibrary();
+    // Read (once) only for a page that draws a diagram: reading it for every
+    // first page held the window up while the preview opened.
+    if (PreviewPageStyles::hasMermaidDiagram(m_html))
+        inputs.mermaidLibrary = PreviewPageStyles::mermaidLibrary();
     // A page that shows the same gets the same nonce, so the web view does
     // not load it again.
     inputs.nonce = m_pageInputs.nonce;

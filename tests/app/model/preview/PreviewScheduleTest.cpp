@@ -1,4 +1,5 @@
 #include "app/model/preview/PreviewPaneModel.h"
+#include "app/model/preview/PreviewPageStyles.h"
 #include "app/model/preview/PreviewRenderSchedule.h"
 
 #include "tests/app/model/compile/support/CompileTestSupport.h"
@@ -329,6 +330,20 @@ TEST_F(PreviewPaneScheduleTest, StyleAndZoomChangeThePageButRenderNothing)
     settle();
     advance(600);
     ASSERT_TRUE(rendered(3));
+}
+
+TEST_F(PreviewPaneScheduleTest, OnlyAPageWithADiagramCarriesTheDiagramLibrary)
+{
+    PreviewPageStyles::setMermaidLibraryForTesting(u"var mermaid={};"_qs);
+    pane->setDocument(first.id);
+    advance(250);
+    ASSERT_TRUE(rendered(1));
+    EXPECT_FALSE(pane->pageHTML().contains(u"var mermaid={};"_qs));
+    type(u"<pre class=\"mermaid\">graph TD</pre>"_qs);
+    advance(600);
+    ASSERT_TRUE(rendered(2));
+    EXPECT_TRUE(pane->pageHTML().contains(u"var mermaid={};</script>"_qs));
+    PreviewPageStyles::setMermaidLibraryForTesting(std::nullopt);
 }
 
 } // namespace
