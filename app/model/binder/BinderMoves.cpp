@@ -280,7 +280,7 @@ bool BinderOperations::moveUpOrDownUnrecorded(const QUuid &id, int step)
     else
         root.update(location->parentID, swap);
     if (swapped)
-        commitRoot(root);
+        m_model.setRootWithNeighboursSwapped(root, location->parentID, location->index, next);
     return true;
 }
 

@@ -16,6 +16,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+#include <vector>
+
 namespace velto {
 
 namespace {
@@ -166,18 +169,30 @@ void BinderOperations::deletePermanently(const QUuid &id)
         deleted.insert(entry.first.id);
     }
     // Files that remaining documents still use stay, with their folders.
-    QStringList kept;
+    // Sorted, so that each removed path is a few searches, not a pass over
+    // every kept file.
+    std::vector<QString> kept;
     for (const auto &entry : m_model.root().flattened(0)) {
         const BinderItem &other = entry.first;
         if (deleted.contains(other.id) || other.isFolder)
             continue;
         const QString path = m_model.fileURL(other);
         if (!path.isEmpty())
-            kept.append(ProjectPaths::standardized(path));
+            kept.push_back(ProjectPaths::standardized(path));
     }
+    std::sort(kept.begin(), kept.end());
+    const auto keeps = [&](const QString &path) { return std::binary_search(kept.cbegin(), kept.cend(), path); };
     const auto isShared = [&](const QString &path) {
-        for (const QString &k : std::as_const(kept)) {
-            if (k == path || k.startsWith(path + u'/') || path.startsWith(k + u'/'))
+        if (keeps(path))
+            return true;
+        // A kept file inside it (it is a folder) sorts right after "path/".
+        const QString below = path + u'/';
+        const auto next = std::lower_bound(kept.cbegin(), kept.cend(), below);
+        if (next != kept.cend() && next->startsWith(below))
+            return true;
+        // It lies inside a kept path.
+        for (qsizetype slash = path.lastIndexOf(u'/'); slash > 0; slash = path.lastIndexOf(u'/', slash - 1)) {
+            if (keeps(path.left(slash)))
                 return true;
         }
         return false;

@@ -21,6 +21,7 @@
 #include <QTimer>
 #include <QVariantMap>
 #include <algorithm>
+#include <cstdlib>
 #include <utility>
 
 namespace velto {
@@ -254,6 +255,62 @@ void ProjectModel::setRoot(const BinderItem &root)
     // file it had before (one a layout pass has just moved away).
     invalidateTreeIndex();
     publish("root");
+}
+
+void ProjectModel::setRootWithNeighboursSwapped(const BinderItem &root, const QUuid &parentID, qsizetype first,
+                                                qsizetype second)
+{
+    takeOfferedTreeIndex();
+    if (!m_locateIndex || !swapInTreeIndex(root, parentID, first, second)) {
+        setRoot(root);
+        return;
+    }
+    m_root = root;
+    m_serverRelativePathIndex.reset();
+    m_resolvedFiles.clear();
+    ++m_structureVersion;
+    ++m_indexGeneration; // an index under way on a worker is of the tree before
+    publish("root");
+}
+
+// Checks, before m_root is replaced, that every item in the two swapped
+// subtrees is the one its identifier's entry names: then no identifier
+// there has another copy that wins, inside or outside them, and the swap
+// of neighbours keeps every other copy's order in the tree. Only the two
+// entries of the swapped items change; their descendants keep their parents
+// and places.
+bool ProjectModel::swapInTreeIndex(const BinderItem &root, const QUuid &parentID, qsizetype first, qsizetype second)
+{
+    // Beyond this the walk below costs as much as indexing anew on a worker.
+    constexpr qsizetype largestCheckedSubtrees = 20000;
+    if (std::abs(first - second) != 1 || first < 0 || second < 0)
+        return false;
+    const BinderItem *before = parentID == m_root.id ? &m_root : BinderIndex::reach(m_root, *m_locateIndex, parentID);
+    const BinderItem *after = parentID == root.id ? &root : BinderIndex::reach(root, *m_locateIndex, parentID);
+    if (!before || !after || root.id != m_root.id || before->children.size() != after->children.size()
+        || std::max(first, second) >= before->children.size()
+        || before->children.at(first).id != after->children.at(second).id
+        || before->children.at(second).id != after->children.at(first).id)
+        return false;
+    qsizetype checked = 0;
+    const std::function<bool(const BinderItem &, const QUuid &, qsizetype)> holds =
+        [&](const BinderItem &item, const QUuid &parent, qsizetype index) {
+            if (++checked > largestCheckedSubtrees)
+                return false;
+            const auto entry = m_locateIndex->constFind(BinderIndex::key(item.id));
+            if (entry == m_locateIndex->constEnd() || *entry != ItemLocation{parent, index})
+                return false;
+            for (qsizetype i = 0; i < item.children.size(); ++i) {
+                if (!holds(item.children.at(i), item.id, i))
+                    return false;
+            }
+            return true;
+        };
+    if (!holds(before->children.at(first), parentID, first) || !holds(before->children.at(second), parentID, second))
+        return false;
+    m_locateIndex->insert(BinderIndex::key(before->children.at(first).id), ItemLocation{parentID, second});
+    m_locateIndex->insert(BinderIndex::key(before->children.at(second).id), ItemLocation{parentID, first});
+    return true;
 }
 
 bool ProjectModel::mutateItem(const QUuid &id, const std::function<void(BinderItem &)> &change)

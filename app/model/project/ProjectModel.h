@@ -136,6 +136,12 @@ public:
     // Replaces the binder tree; the caller invalidates the index when the
     // change is structural (any change of any item is).
     void setRoot(const BinderItem &root);
+    // Replaces the binder with `root`, which is the current binder with the
+    // neighbouring children `first` and `second` of `parentID` swapped. The
+    // index follows the two instead of being dropped, so the views' lookups
+    // after a move never index a large binder on the window's thread.
+    void setRootWithNeighboursSwapped(const BinderItem &root, const QUuid &parentID, qsizetype first,
+                                      qsizetype second);
     // Changes one item in place, invalidates the index and publishes root.
     bool mutateItem(const QUuid &id, const std::function<void(BinderItem &)> &change);
 
@@ -546,6 +552,7 @@ private:
     // tree as it is now.
     void prepareTreeIndex();
     void takeOfferedTreeIndex();
+    bool swapInTreeIndex(const BinderItem &root, const QUuid &parentID, qsizetype first, qsizetype second);
     // The index after the top-level items from `from` on changed places.
     void placeTopLevelItems(qsizetype from);
     void takeBuiltTreeIndex(quint64 generation, QHash<QUuid, ItemLocation> locations);

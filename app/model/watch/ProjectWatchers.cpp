@@ -3,6 +3,7 @@
 #include "VeltoCore/model/BoardSidecar.h"
 #include "app/model/project/ProjectModel.h"
 #include "app/model/project/ProjectPaths.h"
+#include "app/model/watch/ItemFileTable.h"
 #include "app/model/watch/OwnFileWrites.h"
 
 #include <QDir>
@@ -128,27 +129,17 @@ QSet<QString> ProjectWatchers::missingResearchNames() const
     return missing;
 }
 
-std::optional<BinderItem> ProjectWatchers::itemForFilePath(const QString &path,
-                                                           std::optional<QMultiHash<QString, QUuid>> &table)
+std::optional<BinderItem> ProjectWatchers::itemForFilePath(const QString &path, std::optional<ItemFileTable> &table)
 {
-    if (!table) {
-        table.emplace();
-        // By the names alone: confining every document's path for each
-        // batch cost a large binder milliseconds whenever a file changed.
-        // Identifiers, not copies of the items: a binder of 100,000 made
-        // that a fifth of a second for each file the window wrote itself.
-        const QString folder = m_model->projectURL();
-        forEachInTreeOrder(m_model->root(), [&](const BinderItem &item) {
-            if (!item.fileName || item.fileName->isEmpty())
-                return;
-            for (const QString &candidate : ProjectPaths::documentFileCandidates(folder, *item.fileName, item.isResource))
-                table->insert(candidate, item.id);
-        });
-    }
+    // Made once for a batch, by the names alone: confining or cleaning
+    // every document's path for each batch cost a large binder a tenth of
+    // a second whenever the window wrote a file itself.
+    if (!table)
+        table.emplace(m_model->root(), m_model->projectURL());
     // Only the items that may name the path are confined; the later one in
-    // tree order wins (values come newest first).
-    for (auto it = table->constFind(path); it != table->cend() && it.key() == path; ++it) {
-        const std::optional<BinderItem> item = m_model->itemWithID(it.value());
+    // tree order wins.
+    for (const QUuid &id : table->candidatesFor(path)) {
+        const std::optional<BinderItem> item = m_model->itemWithID(id);
         if (item && m_model->fileURL(*item) == path)
             return item;
     }
@@ -221,7 +212,7 @@ void ProjectWatchers::handleBatch(const QList<FolderEvent> &events)
     bool bibliographySeen = false;
     bool boardChanged = false;
     const QString boardFile = standardized(folder) + u'/' + BoardSidecar::fileName();
-    std::optional<QMultiHash<QString, QUuid>> table;
+    std::optional<ItemFileTable> table;
     const bool linked = m_hooks.isServerLinked && m_hooks.isServerLinked();
     OwnFileWrites &ownWrites = OwnFileWrites::of(model);
     for (const FolderEvent &event : events) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/model/watch/FolderWatcher.h"
+#include "app/model/watch/ItemFileTable.h"
 
 #include <QHash>
 #include <QObject>
@@ -87,10 +88,9 @@ private:
     bool guardHolds(const Guard &guard) const;
     void handleBatch(const QList<FolderEvent> &events);
     QSet<QString> missingResearchNames() const;
-    // The item whose file is `path`; `table` holds the binder's items'
-    // identifiers by the paths their names may stand for, made once for a
-    // batch of events.
-    std::optional<BinderItem> itemForFilePath(const QString &path, std::optional<QMultiHash<QString, QUuid>> &table);
+    // The item whose file is `path`; `table` holds the binder's items by
+    // their file names, made once for a batch of events.
+    std::optional<BinderItem> itemForFilePath(const QString &path, std::optional<ItemFileTable> &table);
     std::optional<BinderItem> resourceItemForPath(const QString &path) const;
 
     QPointer<ProjectModel> m_model;

@@ -197,6 +197,38 @@ TEST_F(BinderTrashTest, FilesOtherDocumentsUseStay)
     EXPECT_EQ(writes, 2);
 }
 
+TEST_F(BinderTrashTest, AFileStaysWhenAKeptFileIsItOrLiesInsideOrAroundIt)
+{
+    writeFile("Draft/Box/in.md", "in");
+    writeFile("Draft/Par.md", "par");
+    writeFile("Draft/tw.md", "tw");
+    struct Case {
+        const char *fileName;
+        bool stays;
+    };
+    const Case cases[] = {
+        {"Draft/two.md", true},     // the same file as a kept document
+        {"Draft/Part", true},       // a folder holding a kept document's file
+        {"Draft/Box/in.md", true},  // inside what a kept document names
+        {"Draft/Par.md", false},    // a kept path's start, but not at a "/"
+        {"Draft/tw.md", false},     // likewise, against "Draft/two.md"
+    };
+    QList<BinderItem> items = model->root().children;
+    items[0].children.append(document("Holder", "Draft/Box"));
+    QList<BinderItem> trashed;
+    for (const Case &c : cases)
+        trashed.append(document(QString::fromLatin1(c.fileName), QString::fromLatin1(c.fileName)));
+    items.append(standardFolder("Trash", trashed));
+    open(items);
+    for (qsizetype i = 0; i < trashed.size(); ++i) {
+        operations->deletePermanently(trashed[i].id);
+        EXPECT_EQ(QFileInfo::exists(projectFolder + u'/' + QLatin1String(cases[i].fileName)), cases[i].stays)
+            << cases[i].fileName;
+    }
+    EXPECT_EQ(readFile("Draft/Part/three.md"), QByteArray("three"));
+    EXPECT_EQ(trashedFiles(), (QStringList{QStringLiteral("Par.md"), QStringLiteral("tw.md")}));
+}
+
 TEST_F(BinderTrashTest, DeclinedEmptyTrashChangesNothing)
 {
     operations->moveToTrash(id("One"), false);

@@ -177,3 +177,46 @@ TEST_F(BinderIndexTest, AnIndexOfferedForTheBinderIsTakenOnlyWhileTheBinderIsTha
     settleWorkers();
     EXPECT_TRUE(indexMatchesTree(*model));
 }
+
+TEST_F(BinderIndexTest, NeighboursSwappedKeepTheIndexUnlessACopyOfTheirItemsCouldWin)
+{
+    BinderItem a = document("A"), x = document("X"), y1 = document("Y1"), y2 = document("Y2"), z = document("Z");
+    BinderItem y = folder("Y", {y1, y2});
+    BinderItem b = document("B");
+    const auto copyOf = [](BinderItem item, const char *title) {
+        item.title = QString::fromLatin1(title);
+        item.children.clear();
+        return item;
+    };
+    struct Case {
+        const char *name;
+        QList<BinderItem> items;
+        int parent; // -1: the top level, else that top-level item
+        qsizetype first;
+        qsizetype second;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"in a folder", {a, folder("P", {x, y, z}), b}, 1, 0, 1, true},
+        {"at the top level", {a, folder("P", {x, y, z}), b}, -1, 0, 1, true},
+        {"the other way", {a, folder("P", {x, y, z}), b}, 1, 2, 1, true},
+        {"a copy before the pair", {copyOf(x, "X again"), folder("P", {x, y, z}), b}, 1, 0, 1, true},
+        {"a copy inside the pair", {a, folder("P", {x, folder("Y", {y1, copyOf(x, "X again")}), z}), b}, 1, 0, 1,
+         false},
+        {"a copy after the pair", {a, folder("P", {x, y, z}), copyOf(y1, "Y1 again")}, 1, 0, 1, false},
+        {"not neighbours", {a, folder("P", {x, y, z}), b}, 1, 0, 2, false},
+    };
+    for (const Case &each : cases) {
+        SCOPED_TRACE(each.name);
+        open(each.items);
+        model->rebuildTreeIndex();
+        BinderItem root = model->root();
+        const QUuid parent = each.parent < 0 ? root.id : root.children.at(each.parent).id;
+        BinderItem &holder = each.parent < 0 ? root : root.children[each.parent];
+        holder.children.swapItemsAt(each.first, each.second);
+        model->setRootWithNeighboursSwapped(root, parent, each.first, each.second);
+        EXPECT_EQ(model->isTreeIndexBuilt(), each.kept);
+        EXPECT_EQ(model->root().children, root.children);
+        EXPECT_TRUE(indexMatchesTree(*model));
+    }
+}
