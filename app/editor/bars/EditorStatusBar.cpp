@@ -112,13 +112,47 @@ qint64 EditorStatusBar::wordTotal() const
     return total;
 }
 
-QString EditorStatusBar::wordLabel() const
+namespace {
+
+QString wordLabelFor(qint64 words, bool withReadingTime)
 {
-    const qint64 words = wordTotal();
     QString label = StatusBarTexts::wordText(words);
-    if (words >= 1)
+    if (withReadingTime && words >= 1)
         label += QStringLiteral(" · ") + StatusBarTexts::readingTimeText(words);
     return label;
+}
+
+} // namespace
+
+QString EditorStatusBar::wordLabel() const
+{
+    return wordLabelFor(wordTotal(), true);
+}
+
+int EditorStatusBar::roomForWordLabel() const
+{
+    const QMargins margins = layout()->contentsMargins();
+    int used = margins.left() + margins.right();
+    for (const QWidget *widget : {static_cast<const QWidget *>(m_switch), static_cast<const QWidget *>(m_mode),
+                                  static_cast<const QWidget *>(m_markup), static_cast<const QWidget *>(m_zoom)}) {
+        if (!widget->isHidden())
+            used += widget->sizeHint().width() + layout()->spacing();
+    }
+    return width() - used;
+}
+
+void EditorStatusBar::fitWordLabel()
+{
+    const qint64 words = wordTotal();
+    m_targets->setText(wordLabelFor(words, true));
+    if (m_targets->sizeHint().width() > roomForWordLabel())
+        m_targets->setText(wordLabelFor(words, false));
+}
+
+void EditorStatusBar::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    fitWordLabel();
 }
 
 bool EditorStatusBar::showsMarkupMenu() const
@@ -207,7 +241,7 @@ void EditorStatusBar::refresh()
     if (index < actions.size())
         actions.at(index)->setChecked(true);
     m_markup->setVisible(showsMarkupMenu());
-    m_targets->setText(wordLabel());
+    fitWordLabel();
     // The live target glyph: progress toward the goal that applies now.
     const std::optional<WritingTargets::Progress> progress = WritingTargets::liveProgress(m_model);
     m_targets->setIcon(TargetGlyph::icon(

@@ -45,12 +45,18 @@ public:
 
 protected:
     void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 signals:
     // The targets button was pressed.
     void targetsRequested();
 
 private:
+    // The word count with its reading time where it fits, else the count
+    // alone: a narrow pane would otherwise cut the count in the middle.
+    void fitWordLabel();
+    int roomForWordLabel() const;
+
     ProjectModel &m_model;
     Preferences &m_preferences;
     CountedItems m_counted;

@@ -45,8 +45,9 @@ ZoomControl::ZoomControl(Preferences &preferences, QWidget *parent, QString key)
     m_in->setAccessibleName(tr("Zoom in"));
     m_percent = new QPushButton(this);
     m_percent->setFlat(true);
-    m_percent->setMinimumWidth(34);
     m_percent->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    // Room for the widest figure and its sign in the button's own font.
+    m_percent->setMinimumWidth(m_percent->fontMetrics().horizontalAdvance(QStringLiteral("200%")) + 12);
     m_percent->setToolTip(tr("View zoom — click for actual size (Ctrl+0)"));
     for (QWidget *child : {static_cast<QWidget *>(m_out), static_cast<QWidget *>(m_slider),
                            static_cast<QWidget *>(m_in), static_cast<QWidget *>(m_percent)})

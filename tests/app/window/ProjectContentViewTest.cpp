@@ -19,6 +19,7 @@
 #include "app/editor/bars/EditorStatusBar.h"
 #include "app/editor/bars/FadesWhileTyping.h"
 #include "app/editor/bars/FormatBar.h"
+#include "app/editor/bars/ZoomControl.h"
 #include "app/window/content/DocumentHeader.h"
 #include "app/window/content/EditorBars.h"
 #include "app/window/content/ToolbarFade.h"
@@ -42,6 +43,7 @@
 #include <QPalette>
 #include <QScrollBar>
 #include <QTest>
+#include <QToolButton>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -426,6 +428,22 @@ TEST_F(ProjectContentViewTest, TheOutlineModeShowsItsViewOnceBuiltAndTheEditorCo
     content.switchViewMode(GroupViewMode::outline);
     EXPECT_EQ(content.groupView(GroupViewMode::outline), outline);
     EXPECT_TRUE(outline->isVisible());
+}
+
+TEST_F(ProjectContentViewTest, ANarrowStatusBarKeepsTheWholeWordCountAndDropsTheReadingTime)
+{
+    ProjectContentView &content = makeView();
+    model->selectItem(one.id);
+    QCoreApplication::processEvents();
+    EditorStatusBar *bar = content.panes().bars().statusBar();
+    ASSERT_TRUE(waitUntil([&] { return bar->wordTotal() == 3; }));
+    bar->resize(900, bar->height());
+    EXPECT_EQ(bar->targetsButton()->text(), QStringLiteral("3 words · 1 min read"));
+    // As narrow as one of two panes side by side on a small screen.
+    bar->resize(bar->zoomControl()->sizeHint().width() + 150, bar->height());
+    EXPECT_EQ(bar->targetsButton()->text(), QStringLiteral("3 words"));
+    bar->resize(900, bar->height());
+    EXPECT_EQ(bar->targetsButton()->text(), QStringLiteral("3 words · 1 min read"));
 }
 
 TEST_F(ProjectContentViewTest, TheFormatBarStandsWhereThePreferenceSaysAndTheStatusBarUnderTheEditor)
