@@ -6,6 +6,7 @@
 // Runs on the offscreen platform; the machine may be shared, so candidates
 // alternate round by round.
 #include "BenchEnvironment.h"
+#include "BenchFigures.h"
 #include "app/editor/MarkdownEditor.h"
 #include "app/editor/math/InlinePictures.h"
 #include "app/editor/math/MathTypesetter.h"
@@ -36,12 +37,6 @@ QString formula(int i)
     static const char *shapes[] = {"x_{%1}^{2}+y^{2}", "\\frac{a_{%1}}{b+c}", "\\sum_{k=1}^{%1} k^{2}",
                                    "\\int_0^{%1} e^{-t^2}\\,dt", "\\sqrt{%1+\\alpha}", "\\binom{n}{%1}"};
     return QString::fromLatin1(shapes[i % 6]).arg(i);
-}
-
-double median(QList<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.isEmpty() ? 0 : values.at(values.size() / 2);
 }
 
 // Typesets `count` formulas through a fresh worker; answers the first

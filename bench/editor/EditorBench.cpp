@@ -4,6 +4,7 @@
 // Runs on the offscreen platform; candidates are interleaved round by round
 // because the machine is shared.
 #include "BenchDocuments.h"
+#include "BenchFigures.h"
 #include "BenchEnvironment.h"
 #include "ThreeRuleHighlighter.h"
 
@@ -252,16 +253,6 @@ QByteArray spreadOf(const QList<double> &values)
 int typingRoundsFor(int rounds)
 {
     return std::clamp(rounds / 3, 3, 5);
-}
-
-template <typename Edit>
-void placeInMiddle(Edit *edit)
-{
-    QTextCursor cursor = edit->textCursor();
-    cursor.setPosition(edit->document()->characterCount() / 2);
-    cursor.movePosition(QTextCursor::EndOfBlock);
-    edit->setTextCursor(cursor);
-    edit->ensureCursorVisible();
 }
 
 struct Reference {

@@ -4,6 +4,7 @@
 // reject of the same markup. Runs on the offscreen platform; candidates are
 // interleaved round by round because the machine is shared.
 #include "BenchDocuments.h"
+#include "BenchFigures.h"
 #include "BenchEnvironment.h"
 
 #include "VeltoCore/text/review/CriticMarkup.h"
@@ -26,14 +27,6 @@
 using namespace velto;
 
 namespace {
-
-double median(QList<double> values)
-{
-    if (values.isEmpty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    return values.at(values.size() / 2);
-}
 
 double upper(QList<double> values)
 {

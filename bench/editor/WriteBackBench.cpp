@@ -8,6 +8,7 @@
 // Runs on the offscreen platform; candidates alternate round by round on a
 // shared machine. Arguments: rounds (default 5), units (default 1400000).
 #include "BenchDocuments.h"
+#include "BenchFigures.h"
 #include "BenchEnvironment.h"
 #include "ThreeRuleHighlighter.h"
 
@@ -37,14 +38,6 @@
 using namespace velto;
 
 namespace {
-
-double median(QList<double> values)
-{
-    if (values.isEmpty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    return values.at(values.size() / 2);
-}
 
 void runLoopFor(int ms)
 {
@@ -76,15 +69,6 @@ double longestStall(const std::function<void()> &act, int settleMs)
     runLoopFor(settleMs);
     heartbeat.stop();
     return double(widest) / 1e6;
-}
-
-void placeInMiddle(QTextEdit *edit)
-{
-    QTextCursor cursor = edit->textCursor();
-    cursor.setPosition(edit->document()->characterCount() / 2);
-    cursor.movePosition(QTextCursor::EndOfBlock);
-    edit->setTextCursor(cursor);
-    edit->ensureCursorVisible();
 }
 
 // The write-backs, each a function of the text open in the editor.
