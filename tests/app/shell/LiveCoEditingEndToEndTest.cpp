@@ -21,10 +21,12 @@
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QJsonObject>
+#include <QMap>
 #include <QProcess>
 #include <QStandardPaths>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <iostream>
 #include <thread>
@@ -103,14 +105,25 @@ struct TypingWatch {
     QString start;
     qsizetype mostHeld = 0;
     QStringList otherFocus;
+    QMap<QString, QString> focusedWindows;
 
     void sample(const Writer &writer, qint64 elapsedMs)
     {
         mostHeld = std::max(mostHeld, keysIn(writer.heldText(), start, keys));
         const std::optional<QString> focus = writer.session.run(QStringLiteral("xdotool"), {QStringLiteral("getwindowfocus")});
         const QString focused = focus ? focus->trimmed() : QStringLiteral("none");
-        if (writer.window && focused != *writer.window && otherFocus.size() < 20)
+        if (!writer.window || focused == *writer.window)
+            return;
+        if (otherFocus.size() < 20)
             otherFocus.append(QStringLiteral("%1 at %2 s").arg(focused).arg(double(elapsedMs) / 1000.0, 0, 'f', 1));
+        // Which window it is, asked once while it still exists.
+        bool ok = false;
+        if (!focusedWindows.contains(focused) && focusedWindows.size() < 5 && focused.toULong(&ok) && ok) {
+            const std::optional<QString> props = writer.session.run(
+                QStringLiteral("xprop"), {QStringLiteral("-id"), focused, QStringLiteral("WM_NAME"), QStringLiteral("WM_CLASS"),
+                                          QStringLiteral("_NET_WM_WINDOW_TYPE"), QStringLiteral("WM_TRANSIENT_FOR")});
+            focusedWindows.insert(focused, props ? props->simplified() : QStringLiteral("(gone)"));
+        }
     }
     // Why an agreed text does not hold the keys once each, as far as it can
     // be told.
@@ -134,6 +147,8 @@ struct TypingWatch {
                                   "second)");
         if (!otherFocus.isEmpty())
             why += QStringLiteral("; the keyboard was elsewhere: ") + otherFocus.join(QStringLiteral(", "));
+        for (auto window = focusedWindows.cbegin(); window != focusedWindows.cend(); ++window)
+            why += QStringLiteral("; window %1 is %2").arg(window.key(), window.value());
         return why.toStdString();
     }
 };
@@ -285,6 +300,20 @@ protected:
         return true;
     }
 
+    // Waits `ms` while the keys go in, looking at both writers as the
+    // typists' loop does: what happens midway (the server stopped) is seen
+    // when it happens, not only after.
+    void watchFor(int ms)
+    {
+        QElapsedTimer waited;
+        waited.start();
+        while (!waited.hasExpired(ms)) {
+            firstWatch.sample(first, typing.elapsed());
+            secondWatch.sample(second, typing.elapsed());
+            cloudtest::waitUntil([] { return false; }, int(std::clamp<qint64>(ms - waited.elapsed(), 0, 100)));
+        }
+    }
+
     // Both working copies and the server hold one text, with every key once.
     // A sanitizer build starved of time on a loaded machine takes in the
     // keys queued for it long after the typist is done (hundreds of them,
@@ -415,9 +444,9 @@ TEST_F(LiveCoEditingEndToEndTest, TypingGoesOnWhileTheServerIsAwayForTwentySecon
     const QString firstKeys = keysOf(QStringLiteral("0123456789"), 1800);
     const QString secondKeys = keysOf(QStringLiteral("@#$%&+=<>~"), 1800);
     ASSERT_TRUE(typeTogether(firstKeys, secondKeys, [&] {
-        cloudtest::waitUntil([] { return false; }, 5000);
+        watchFor(5000);
         server.kill();
-        cloudtest::waitUntil([] { return false; }, 20000);
+        watchFor(20000);
         ASSERT_TRUE(server.restart());
     }));
     expectOneText(start, firstKeys, secondKeys, [&] { return storedText(*link); });
