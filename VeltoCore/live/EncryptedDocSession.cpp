@@ -58,6 +58,7 @@ EncryptedDocSession::EncryptedDocSession(QString relative, std::unique_ptr<WebSo
     , m_userColor(std::move(userColor))
 {
     m_document->text(); // the shared text every client names "content"
+    observe();
     if (!resumeState.isEmpty()) {
         if (m_document->applyUpdate(resumeState).ok() && !m_document->hasPending()) {
             m_joining = true;
@@ -94,7 +95,17 @@ void EncryptedDocSession::dropCarriedDocument()
     m_joining = false;
     m_document = std::make_unique<crdt::Doc>();
     m_document->text();
+    observe();
+    noteRemoteEdits(std::nullopt); // another document: no edits of the last text
     m_lastSentStateVector.clear();
+}
+
+void EncryptedDocSession::observe()
+{
+    m_document->text().setEditObserver([this](const crdt::TextEdits &edits, bool local) {
+        if (!local)
+            noteRemoteEdits(edits);
+    });
 }
 
 bool EncryptedDocSession::joinLog(const std::vector<Item> &items, std::function<void()> next)
@@ -131,8 +142,10 @@ void EncryptedDocSession::deliverSharedText()
 
 void EncryptedDocSession::reportText()
 {
-    if (m_onRemoteText)
-        m_onRemoteText(currentText());
+    if (!m_onRemoteText)
+        return;
+    beginReport();
+    m_onRemoteText(currentText());
 }
 
 void EncryptedDocSession::doStart(std::function<void(Status)> done)

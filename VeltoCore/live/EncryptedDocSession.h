@@ -92,6 +92,9 @@ private:
     void sendSnapshot(std::function<void(Status)> done);
     void sendAwareness(const QString &extraMember, std::function<void(Status)> done);
     void reportText();
+    // Keeps the others' edits since the last report, so that the owner
+    // can show a collaborator's key as that key, not as a new text.
+    void observe();
 
     std::unique_ptr<crdt::Doc> m_document;
     bool m_joining = false;

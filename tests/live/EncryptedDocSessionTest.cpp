@@ -26,6 +26,7 @@ struct SealedSession {
     E2EE::Key key = E2EE::Key::generate();
     std::shared_ptr<FakeLine> line = std::make_shared<FakeLine>();
     std::vector<QString> texts;
+    std::vector<std::pair<std::uint64_t, crdt::TextEdits>> reports;
     std::vector<QList<AwarenessEntry>> awareness;
     int fetches = 0;
     std::optional<QString> serverCopy;
@@ -40,7 +41,11 @@ struct SealedSession {
                 ++fetches;
                 QTimer::singleShot(0, [this, done] { done(serverCopy); });
             },
-            u"Ann"_qs, u"#112233"_qs, [this](const QString &text) { texts.push_back(text); },
+            u"Ann"_qs, u"#112233"_qs,
+            [this](const QString &text) {
+                texts.push_back(text);
+                reports.emplace_back(session->reportNumber(), session->reportedEdits());
+            },
             [this](const QList<AwarenessEntry> &entries) { awareness.push_back(entries); });
         session->setOnClosed([this] { ++closes; });
     }
@@ -278,4 +283,36 @@ TEST(EncryptedDocSession, SnapshotsEveryThreeHundredUpdatesOnRequestAndOnStop)
     dropped.line->serverClose();
     settle();
     EXPECT_EQ(dropped.closes, 1);
+}
+
+// A sealed collaborator's key reaches the owner as that key, as a plain
+// one does: the report carries the edits since the last report.
+TEST(EncryptedDocSession, ReportsCarryTheOthersEditsSinceTheLastReport)
+{
+    SealedSession s;
+    crdt::Doc other(90);
+    other.text().insert(0, u"ab");
+    const QString log = QString::fromUtf8(QJsonDocument(QJsonObject{
+        {u"t"_qs, u"log"_qs},
+        {u"items"_qs, QJsonArray{QJsonObject{{u"t"_qs, u"s"_qs}, {u"b"_qs, s.sealed(*other.encodeStateAsUpdate())}}}}})
+                                              .toJson(QJsonDocument::Compact));
+    ASSERT_TRUE(s.start(WebSocketFrame::makeText(log)).ok());
+    ASSERT_EQ(s.reports.size(), 1u);
+    const std::uint64_t first = s.reports.back().first;
+    s.session->applyLocalEdit(u"ab"_qs, u"aXb"_qs, LocalTextEdit{1, 0, u"X"_qs});
+    settle();
+    const QByteArray vector = other.stateVector();
+    other.transact([&] {
+        other.text().remove(0, 1);
+        other.text().insert(1, u"yz");
+    });
+    s.push(s.frame(u"u"_qs, s.sealed(*other.encodeStateAsUpdate(vector))));
+    ASSERT_EQ(s.reports.size(), 2u);
+    EXPECT_EQ(s.reports.back().first, first + 1);
+    ASSERT_TRUE(s.reports.back().second);
+    QString text = u"aXb"_qs;
+    for (const crdt::TextEdit &edit : *s.reports.back().second)
+        text.replace(qsizetype(edit.position), qsizetype(edit.removed), edit.inserted);
+    EXPECT_EQ(text, s.texts.back());
+    EXPECT_EQ(text, u"Xbyz"_qs);
 }

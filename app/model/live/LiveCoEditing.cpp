@@ -166,7 +166,7 @@ std::optional<BinderItem> LiveCoEditing::currentLiveDocumentItem()
 bool LiveCoEditing::isLiveDocumentPath(const QString &path) const
 {
     return (m_liveDoc && m_liveDoc->relative() == path) || m_pendingRelative == path
-        || (m_kept && m_kept->path == path);
+        || (m_kept && m_kept->path == path) || m_closingPath == path;
 }
 
 std::shared_ptr<CloudNetworkSession> LiveCoEditing::network() const
@@ -413,6 +413,12 @@ void LiveCoEditing::liveDocumentClosed(const QString &path, quint64 generation)
     const std::shared_ptr<LiveDocSession> closed = m_liveDoc;
     const bool wasReady = m_liveDocReady;
     const QString known = m_known;
+    // Between the close and the kept copy the document must not look free:
+    // the sync engine would push its text on a base older than the room's,
+    // and a conflict there would put the server's text into the editor, to
+    // be taken for the writer's own deletions when the copy is made.
+    if (wasReady)
+        m_closingPath = path;
     stopSession(KeptDocument::keep);
     QPointer<LiveCoEditing> self(this);
     const auto reopenSoon = [self] {
@@ -440,6 +446,12 @@ void LiveCoEditing::liveDocumentClosed(const QString &path, quint64 generation)
                 if (keptGeneration == self->m_generation && !self->m_liveDoc && !self->m_pendingRelative
                     && self->stillWanted(path))
                     self->keepDocument(path, state, known);
+                if (self->m_closingPath == path) {
+                    self->m_closingPath.reset();
+                    // Not kept: the document goes the ordinary way now.
+                    if (!self->isLiveDocumentPath(path))
+                        emit self->sessionChanged();
+                }
                 reopenSoon();
             },
             Qt::QueuedConnection);

@@ -218,6 +218,10 @@ private:
     // writer's typing until a session carries on from it.
     struct KeptDocumentCopy;
     std::unique_ptr<KeptDocumentCopy> m_kept;
+    // The path of a ready session that closed, until its document is kept
+    // (or found not worth keeping): it stays the session's meanwhile, so no
+    // ordinary push or pull takes a text the room holds more of.
+    std::optional<QString> m_closingPath;
     // Its text when the opening session took it over.
     std::optional<QString> m_handedOver;
     QTimer *m_restWrite = nullptr;

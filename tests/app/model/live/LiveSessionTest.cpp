@@ -385,6 +385,15 @@ TEST_F(LiveSessionTest, TypingGoesOnWhileTheServerIsAwayAndMeetsAgain)
     ann.type(0, QStringLiteral("a"));
     ASSERT_TRUE(cloudtest::waitUntil([&] { return bo.text() == "aStart.\n"; }));
     cloudtest::waitUntil([] { return false; }, 300); // the room stores what it has
+    // From the server's going until a session carries on, the chapter stays
+    // the session's: at no moment may the sync engine take it up (it would
+    // push it on an old base and put the server's text into the editor).
+    QStringList freed;
+    for (Writer *writer : {&ann, &bo})
+        QObject::connect(writer->live, &LiveCoEditing::sessionChanged, writer->live, [&freed, writer] {
+            if (!writer->live->isLiveDocumentPath(QStringLiteral("Draft/chapter.md")))
+                freed << writer->prefs.stringValue(Prefs::collaboratorName.key());
+        });
 
     durable.kill();
     ASSERT_TRUE(cloudtest::waitUntil([&] { return !ann.ready() && !bo.ready(); }));
@@ -395,6 +404,7 @@ TEST_F(LiveSessionTest, TypingGoesOnWhileTheServerIsAwayAndMeetsAgain)
         << qPrintable(ann.text() + " | " + bo.text());
     expectEveryKeyOnce(ann.text(), QStringLiteral("Start.\n"), QStringLiteral("abc"));
     EXPECT_TRUE(ann.text().contains(QStringLiteral("Start.")));
+    EXPECT_TRUE(freed.isEmpty()) << qPrintable(freed.join(u','));
 }
 
 // The keys typed just before the server went reached it and the other
