@@ -109,6 +109,24 @@ std::optional<TextRange> differingMarks(const QList<TrackedMarks::Mark> &a, cons
     return TextRange::fromBounds(from, to);
 }
 
+// Marks as the buffer reads them back: touching stretches of one stamp
+// are one mark.
+QList<TrackedMarks::Mark> joinedMarks(const QList<TrackedMarks::Mark> &marks)
+{
+    QList<TrackedMarks::Mark> joined;
+    joined.reserve(marks.size());
+    for (const TrackedMarks::Mark &mark : marks) {
+        if (mark.range.length <= 0)
+            continue;
+        if (!joined.isEmpty() && joined.last().range.end() == mark.range.location
+            && joined.last().deletion == mark.deletion && joined.last().author == mark.author)
+            joined.last().range.length += mark.range.length;
+        else
+            joined.append(mark);
+    }
+    return joined;
+}
+
 } // namespace
 
 bool takeStoredText(MarkdownEditor &editor, const QString &storedText, DocumentTextEvents::Origin origin)
@@ -167,9 +185,16 @@ bool takeStoredText(MarkdownEditor &editor, const QString &storedText, DocumentT
     marksCursor.beginEditBlock(); // text and marks: one undo step
     replaceHunks(document, hunks, 0, wanted.text);
     if (marks) {
-        TrackedDocument::setMark(document, TextRange(0, document->characterCount() - 1), std::nullopt);
-        for (const TrackedMarks::Mark &mark : wanted.marks)
-            TrackedDocument::setMark(document, mark.range, TrackedDocument::Stamp{mark.deletion, mark.author});
+        // Only the stretch whose marks differ is marked again: a format set
+        // over the whole buffer has every paragraph laid out and
+        // highlighted anew, which on a long chapter freezes the window.
+        if (const std::optional<TextRange> differing =
+                differingMarks(TrackedDocument::marks(document), joinedMarks(wanted.marks))) {
+            TrackedDocument::setMark(document, *differing, std::nullopt);
+            for (const TrackedMarks::Mark &mark : wanted.marks)
+                if (mark.range.location >= differing->location && mark.range.end() <= differing->end())
+                    TrackedDocument::setMark(document, mark.range, TrackedDocument::Stamp{mark.deletion, mark.author});
+        }
     }
     marksCursor.endEditBlock();
     if (outside)

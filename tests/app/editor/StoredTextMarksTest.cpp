@@ -1,0 +1,86 @@
+// A stored text taken into an open editor (another window's save, an
+// import, a collaborator) brings its tracked changes with it: the buffer
+// ends with the very marks opening that text gives, and only the stretch
+// whose marks changed is marked again, never the whole chapter.
+#include "app/editor/MarkdownEditor.h"
+#include "app/editor/bridge/EditorTextMerge.h"
+#include "app/editor/review/TrackedDocument.h"
+#include "app/editor/view/CitationTextView.h"
+#include "support/EditorTestSupport.h"
+#include "tests/QStringPrinting.h"
+
+#include <QTextDocument>
+#include <gtest/gtest.h>
+
+using namespace velto;
+
+namespace {
+
+QString describe(const QList<TrackedMarks::Mark> &marks)
+{
+    QStringList out;
+    for (const TrackedMarks::Mark &mark : marks)
+        out << QStringLiteral("%1+%2%3%4")
+                   .arg(mark.range.location)
+                   .arg(mark.range.length)
+                   .arg(mark.deletion ? u'-' : u'+')
+                   .arg(mark.author);
+    return out.join(u' ');
+}
+
+struct OpenEditor {
+    test::DocumentStore store;
+    QUuid id;
+    std::unique_ptr<MarkdownEditor> editor;
+
+    explicit OpenEditor(const QString &text)
+    {
+        id = store.add(text);
+        editor = std::make_unique<MarkdownEditor>(store.inputs(id));
+        editor->resize(700, 500);
+    }
+    QTextDocument *document() const { return editor->textView()->document(); }
+};
+
+} // namespace
+
+TEST(StoredTextMarksTest, TheBufferTakesTheStoredMarksAndMarksAgainOnlyWhereTheyDiffer)
+{
+    const QString body = QStringLiteral("A plain paragraph of the chapter.\n").repeated(300);
+    const QString head = QStringLiteral("Start {++added++} here.\n");
+    const QString before = head + body + QStringLiteral("The end.");
+    struct Case {
+        const char *what;
+        QString after;
+        bool headUntouched; // nothing in the first paragraph changed
+    };
+    const Case cases[] = {
+        {"a suggestion added at the end", head + body + QStringLiteral("The {++very++} end."), true},
+        {"a deletion marked at the end", head + body + QStringLiteral("The {--end--}."), true},
+        {"a suggestion given an author", head + body + QStringLiteral("The end{++.++}{>>@Ann<<}"), true},
+        {"the first suggestion accepted", QStringLiteral("Start added here.\n") + body + QStringLiteral("The end."), false},
+        {"an insertion turned deletion", QStringLiteral("Start {--added--} here.\n") + body + QStringLiteral("The end."),
+         false},
+        {"text typed before a suggestion", QStringLiteral("Start again {++added++} here.\n") + body
+                                               + QStringLiteral("The end."),
+         false},
+        {"two touching suggestions", head + body + QStringLiteral("The {++ve++}{++ry++} end."), true},
+        {"every mark gone", QStringLiteral("Start added here.\n") + body + QStringLiteral("The end."), false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        OpenEditor open(before);
+        qint64 firstTouched = open.document()->characterCount();
+        QObject::connect(open.document(), &QTextDocument::contentsChange, open.document(),
+                         [&firstTouched](int position, int, int) { firstTouched = std::min<qint64>(firstTouched, position); });
+        open.store.texts.insert(open.id, c.after);
+        ASSERT_TRUE(EditorTextMerge::takeStoredText(*open.editor, c.after, DocumentTextEvents::Origin::outside));
+        const OpenEditor reference(c.after);
+        EXPECT_EQ(describe(TrackedDocument::marks(open.document())), describe(TrackedDocument::marks(reference.document())));
+        EXPECT_EQ(open.editor->textView()->editorText(), reference.editor->textView()->editorText());
+        EXPECT_EQ(open.editor->publishedText(), reference.editor->publishedText());
+        if (c.headUntouched) {
+            EXPECT_GE(firstTouched, head.size()) << "the first paragraph was marked again";
+        }
+    }
+}
