@@ -78,7 +78,19 @@ void saveDesktopThumbnail(const QString &path, const QImage &picture, const QStr
 
 ThumbnailCache &ThumbnailCache::shared()
 {
-    static ThumbnailCache *cache = new ThumbnailCache(QString(), QCoreApplication::instance());
+    static ThumbnailCache *cache = [] {
+        auto *made = new ThumbnailCache(QString(), QCoreApplication::instance());
+        // Pictures still being read or saved when the event loop ends would
+        // otherwise run on while the application object is torn down
+        // around them (the image writer among what goes): those not begun
+        // are dropped, the rest finish first.
+        if (QCoreApplication *application = QCoreApplication::instance())
+            QObject::connect(application, &QCoreApplication::aboutToQuit, made, [made] {
+                made->m_pool.clear();
+                made->m_pool.waitForDone();
+            });
+        return made;
+    }();
     return *cache;
 }
 
