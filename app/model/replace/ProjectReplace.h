@@ -104,7 +104,8 @@ struct Change {
 
 // A replace in three steps, so that the long one runs on a worker: the plan
 // is made on the main thread (the matches by document, the open documents'
-// texts, the files' paths), carried out anywhere (a snapshot of every
+// texts and paths, the closed ones' names), carried out anywhere (their
+// files found and confined to the project, a snapshot of every
 // document first, "Before Replace in Project" with one date; the files
 // rewritten; the open documents' new texts worked out), and finished on the
 // main thread (those texts set, comments re-anchored).
@@ -115,6 +116,10 @@ struct Plan {
         QString path;
         std::optional<QString> openText;
         QList<ReplaceMatch> matches;
+        // Without a path: the name in the binder of a closed document of
+        // the project, whose file the worker finds (confining every path
+        // cost the main thread a moment per document).
+        QString fileName;
     };
     QString projectFolder;
     QString replacement;
