@@ -11,6 +11,7 @@
 #include "VeltoCore/foundation/ParallelFor.h"
 #include "app/model/project/ProjectDocuments.h"
 #include "app/model/project/ProjectPaths.h"
+#include "app/model/watch/ProjectWatchSession.h"
 
 #include <QHash>
 #include <QRandomGenerator>
@@ -524,12 +525,20 @@ void finishReplace(ProjectModel &model, Outcome &outcome)
         }
     }
     outcome.changes = kept;
+    if (!outcome.changes.isEmpty())
+        takeWriteEchoes(model);
     if (outcome.report.replaced > 0) {
         model.editTicker().bump();
         // Side-file comments follow their passages, or lose them.
         for (const Change &change : std::as_const(outcome.changes))
             ProjectReview::of(model).comments().reanchorSidecarComments(change.id);
     }
+}
+
+void takeWriteEchoes(ProjectModel &model)
+{
+    if (FolderWatcher *watcher = ProjectWatchSession::of(model).watchers().folderWatcher())
+        watcher->flush();
 }
 
 Report replaceInProject(ProjectModel &model, const QList<ReplaceMatch> &matches, const QString &replacement)

@@ -151,6 +151,10 @@ Plan planReplace(ProjectModel &model, const QList<ReplaceMatch> &matches, const 
 Outcome carryOut(const Plan &plan, const std::function<bool()> &cancelled = {},
                  const std::function<void(double)> &progress = {});
 void finishReplace(ProjectModel &model, Outcome &outcome);
+// The folder watcher's echoes of the files a replace (or its undo) wrote,
+// taken as soon as they are written: told from the writer's own a moment
+// later, a thousand of them would keep the main thread busy once more.
+void takeWriteEchoes(ProjectModel &model);
 
 // Applies the enabled matches document by document: open documents through
 // the model, closed files rewritten in their own encoding under the document
