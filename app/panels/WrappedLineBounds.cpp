@@ -16,9 +16,13 @@ bool isBreakableSpace(char16_t unit) { return unit == u' ' || unit == 0x00A0; }
 
 } // namespace
 
-WrappedLineBounds::WrappedLineBounds(const QFont &font) : m_font(font), m_metrics(font)
+WrappedLineBounds::WrappedLineBounds(const QFont &font, const std::optional<QFont> &emphasis)
+    : m_font(font), m_metrics(font), m_emphasis(emphasis)
 {
+    if (m_emphasis)
+        m_emphasisMetrics.emplace(*m_emphasis);
     m_advances.fill(-1);
+    m_emphasisAdvances.fill(-1);
 }
 
 int WrappedLineBounds::slot(char16_t unit)
@@ -36,15 +40,16 @@ int WrappedLineBounds::slot(char16_t unit)
     return -1;
 }
 
-qreal WrappedLineBounds::advance(int slot, char16_t unit) const
+qreal WrappedLineBounds::advance(Advances &advances, const QFontMetricsF &metrics, int slot, char16_t unit)
 {
-    qreal &width = m_advances[std::size_t(slot)];
+    qreal &width = advances[std::size_t(slot)];
     if (width < 0)
-        width = m_metrics.horizontalAdvance(QChar(unit));
+        width = metrics.horizontalAdvance(QChar(unit));
     return width;
 }
 
-std::optional<int> WrappedLineBounds::lineCount(const QString &text, qreal width, int maximumLines) const
+std::optional<int> WrappedLineBounds::lineCount(const QString &text, qreal width, int maximumLines,
+                                                TextRange emphasised) const
 {
     if (text.isEmpty() || width <= 0 || maximumLines < 1)
         return 0;
@@ -54,12 +59,16 @@ std::optional<int> WrappedLineBounds::lineCount(const QString &text, qreal width
     qreal widest = 0;
     qreal spaces = 0;
     qreal widestSpaces = 0;
-    for (const QChar character : text) {
-        const char16_t unit = character.unicode();
+    // Without an emphasis font a marked range keeps the text's own.
+    const bool marked = m_emphasisMetrics && !emphasised.isAbsent() && emphasised.length > 0;
+    for (qsizetype index = 0; index < text.size(); ++index) {
+        const char16_t unit = text.at(index).unicode();
         const int at = slot(unit);
         if (at < 0)
             return std::nullopt;
-        const qreal advance = this->advance(at, unit);
+        const qreal advance = marked && emphasised.contains(index)
+                                  ? this->advance(m_emphasisAdvances, *m_emphasisMetrics, at, unit)
+                                  : this->advance(m_advances, m_metrics, at, unit);
         total += advance;
         widest = std::max(widest, advance);
         if (isBreakableSpace(unit)) {

@@ -10,6 +10,8 @@
 #include "VeltoCore/history/TextDecoding.h"
 #include "VeltoCore/foundation/ParallelFor.h"
 #include "app/model/project/ProjectDocuments.h"
+#include "app/model/project/ProjectPaths.h"
+#include "app/model/watch/ProjectWatchSession.h"
 
 #include <QHash>
 #include <QRandomGenerator>
@@ -60,6 +62,10 @@ std::pair<qsizetype, qsizetype> lineBounds(const QString &text, qsizetype positi
     }
     return {start, stop};
 }
+
+// The changed documents searched again after a replace, at most this many
+// at once (searching is work for the processor, not the disk).
+constexpr int searchThreads = 4;
 
 // Version 4 identifiers from a generator seeded once per search: a search
 // can make a hundred thousand matches, and asking the system for each
@@ -114,59 +120,69 @@ QList<Source> readSources(const QList<PlannedText> &planned)
     return list;
 }
 
+namespace {
+
+// One source's matches, appended to `matches` with identifiers from `ids`.
+void findMatchesIn(const QString &search, const Source &source, Qt::CaseSensitivity sensitivity, bool wholeWords,
+                   MatchIDs &ids, QList<ReplaceMatch> &matches)
+{
+    // A search without a line break finds each match inside one line, which
+    // later matches on that line can share.
+    const bool singleLine = std::none_of(search.cbegin(), search.cend(), isLineTerminator);
+    const QString &text = source.text;
+    // Several matches on one line share it and its context.
+    qsizetype lineStart = -1;
+    qsizetype lineEnd = -1;
+    QString context;
+    qsizetype leading = 0;
+    qsizetype from = 0;
+    while (from < text.size()) {
+        const qsizetype at = text.indexOf(search, from, sensitivity);
+        if (at < 0)
+            break;
+        const qsizetype length = search.size();
+        from = at + std::max<qsizetype>(length, 1);
+        if (wholeWords) {
+            const bool wordBefore = at > 0 && isWordCharacter(text.at(at - 1));
+            const bool wordAfter = at + length < text.size() && isWordCharacter(text.at(at + length));
+            if (wordBefore || wordAfter)
+                continue;
+        }
+        if (!singleLine || at < lineStart || at + length >= lineEnd) {
+            std::tie(lineStart, lineEnd) = lineBounds(text, at, at + length);
+            const QStringView line = QStringView(text).mid(lineStart, lineEnd - lineStart);
+            context = line.trimmed().toString();
+            // What the trimming took from the front, so the range points
+            // at the occurrence within the context.
+            leading = 0;
+            while (leading < line.size() && line.at(leading).isSpace())
+                ++leading;
+        }
+        const QStringView found = QStringView(text).mid(at, length);
+        ReplaceMatch match;
+        match.id = ids.next();
+        match.documentID = source.id;
+        match.documentTitle = source.title;
+        match.range = TextRange(at, length);
+        match.context = context;
+        match.contextRange = TextRange(std::max<qsizetype>(at - lineStart - leading, 0), length);
+        match.matchedText = found == search ? search : found.toString();
+        matches.append(std::move(match));
+    }
+}
+
+} // namespace
+
 QList<ReplaceMatch> findMatches(const QString &search, const QList<Source> &sources, bool caseSensitive,
                                 bool wholeWords)
 {
     QList<ReplaceMatch> matches;
     if (search.isEmpty())
         return matches;
-    const Qt::CaseSensitivity sensitivity = caseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive;
     MatchIDs ids;
-    // A search without a line break finds each match inside one line, which
-    // later matches on that line can share.
-    const bool singleLine = std::none_of(search.cbegin(), search.cend(), isLineTerminator);
-    for (const Source &source : sources) {
-        const QString &text = source.text;
-        // Several matches on one line share it and its context.
-        qsizetype lineStart = -1;
-        qsizetype lineEnd = -1;
-        QString context;
-        qsizetype leading = 0;
-        qsizetype from = 0;
-        while (from < text.size()) {
-            const qsizetype at = text.indexOf(search, from, sensitivity);
-            if (at < 0)
-                break;
-            const qsizetype length = search.size();
-            from = at + std::max<qsizetype>(length, 1);
-            if (wholeWords) {
-                const bool wordBefore = at > 0 && isWordCharacter(text.at(at - 1));
-                const bool wordAfter = at + length < text.size() && isWordCharacter(text.at(at + length));
-                if (wordBefore || wordAfter)
-                    continue;
-            }
-            if (!singleLine || at < lineStart || at + length >= lineEnd) {
-                std::tie(lineStart, lineEnd) = lineBounds(text, at, at + length);
-                const QStringView line = QStringView(text).mid(lineStart, lineEnd - lineStart);
-                context = line.trimmed().toString();
-                // What the trimming took from the front, so the range points
-                // at the occurrence within the context.
-                leading = 0;
-                while (leading < line.size() && line.at(leading).isSpace())
-                    ++leading;
-            }
-            const QStringView found = QStringView(text).mid(at, length);
-            ReplaceMatch match;
-            match.id = ids.next();
-            match.documentID = source.id;
-            match.documentTitle = source.title;
-            match.range = TextRange(at, length);
-            match.context = context;
-            match.contextRange = TextRange(std::max<qsizetype>(at - lineStart - leading, 0), length);
-            match.matchedText = found == search ? search : found.toString();
-            matches.append(std::move(match));
-        }
-    }
+    for (const Source &source : sources)
+        findMatchesIn(search, source, caseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive, wholeWords, ids,
+                      matches);
     return matches;
 }
 
@@ -240,26 +256,55 @@ std::optional<QList<ReplaceMatch>> matchesAfter(const QList<ReplaceMatch> &match
     QHash<QUuid, const Change *> changed;
     for (const Change &change : outcome.changes)
         changed.insert(change.id, &change);
+    // A document's matches lie side by side: its first one stands for it.
+    // The changed documents are searched again side by side, each worker
+    // with its own identifiers, then put back in the list's order.
+    struct Searched {
+        const ReplaceMatch *first;
+        const Change *change;
+        QList<ReplaceMatch> found;
+    };
+    std::vector<Searched> searched;
+    {
+        QUuid previous;
+        for (const ReplaceMatch &match : matches) {
+            const auto found = changed.constFind(match.documentID);
+            if (found == changed.cend() || match.documentID == previous)
+                continue;
+            previous = match.documentID;
+            searched.push_back({&match, *found, {}});
+        }
+    }
+    if (!search.isEmpty()) {
+        const Qt::CaseSensitivity sensitivity = caseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive;
+        const qsizetype count = qsizetype(searched.size());
+        const int threads = int(std::min<qsizetype>(searchThreads, std::max<qsizetype>(count / 64, 1)));
+        ParallelFor::forEachIndex(threads, threads, [&](qsizetype part) {
+            MatchIDs ids;
+            for (qsizetype index = part * count / threads; index < (part + 1) * count / threads; ++index) {
+                Searched &document = searched[size_t(index)];
+                const Change &change = *document.change;
+                // Read back as a search reads the file.
+                const Source source{change.id, document.first->documentTitle,
+                                    change.open ? change.textAfter
+                                                : TextDecoding::decode(change.bytesAfter).value_or(QString())};
+                findMatchesIn(search, source, sensitivity, wholeWords, ids, document.found);
+            }
+        });
+    }
     QList<ReplaceMatch> after;
     after.reserve(matches.size());
-    // A document's matches lie side by side: its first one stands for it.
-    QUuid searched;
+    auto next = searched.begin();
     for (const ReplaceMatch &match : matches) {
-        const auto found = changed.constFind(match.documentID);
-        if (found == changed.cend()) {
-            after.append(match);
-            after.last().enabled = true;
+        if (next != searched.end() && next->first == &match) {
+            after.append(std::move(next->found));
+            ++next;
             continue;
         }
-        if (match.documentID == searched)
+        if (changed.contains(match.documentID))
             continue;
-        searched = match.documentID;
-        const Change &change = **found;
-        // Read back as a search reads the file.
-        const Source source{change.id, match.documentTitle,
-                            change.open ? change.textAfter
-                                        : TextDecoding::decode(change.bytesAfter).value_or(QString())};
-        after.append(findMatches(search, {source}, caseSensitive, wholeWords));
+        after.append(match);
+        after.last().enabled = true;
     }
     return after;
 }
@@ -287,7 +332,11 @@ Plan planReplace(ProjectModel &model, const QList<ReplaceMatch> &matches, const 
             plan.skipped += byDocument.value(id).size();
             continue;
         }
-        plan.documents.append({id, item->title, model.fileURL(*item), model.documents().text(id), byDocument.value(id)});
+        std::optional<QString> openText = model.documents().text(id);
+        const bool found = openText || plan.projectFolder.isEmpty() || item->isResource || !item->fileName
+                           || item->fileName->isEmpty();
+        plan.documents.append({id, item->title, found ? model.fileURL(*item) : QString(), std::move(openText),
+                               byDocument.value(id), found ? QString() : *item->fileName});
     }
     return plan;
 }
@@ -303,8 +352,8 @@ struct DocumentWork {
     AtomicFile::Batch batch;      // its snapshot, then its file
 };
 
-void carryOutDocument(const Plan &plan, const Plan::Document &document, const SnapshotStore &snapshots,
-                      DocumentWork &work)
+void carryOutDocument(const Plan &plan, const Plan::Document &document, const QString &path,
+                      const SnapshotStore &snapshots, DocumentWork &work)
 {
     work.visited = true;
     if (document.openText) {
@@ -313,18 +362,18 @@ void carryOutDocument(const Plan &plan, const Plan::Document &document, const Sn
             if (!plan.projectFolder.isEmpty())
                 snapshots.stage(*document.openText, document.id, QStringLiteral("Before Replace in Project"),
                                 QUuid::createUuid(), plan.date, work.batch);
-            work.change = Change{document.id, document.path, true, *document.openText, work.applied.text, {}, {}, {}};
+            work.change = Change{document.id, path, true, *document.openText, work.applied.text, {}, {}, {}};
         }
         return;
     }
     QByteArray before;
     QByteArray after;
     work.result =
-        document.path.isEmpty()
+        path.isEmpty()
             ? RewriteResult{RewriteOutcome::NotReadable,
                             QStringLiteral("%1 has no file to change.").arg(Unicode::quotedName(document.title))}
             : stageTextFileRewrite(
-                  document.path,
+                  path,
                   [&](const QString &current) -> std::optional<QString> {
                       work.applied = applyReplaceMatches(document.matches, plan.replacement, current, plan.suggestedBy);
                       if (work.applied.replaced == 0 || work.applied.text == current)
@@ -337,7 +386,7 @@ void carryOutDocument(const Plan &plan, const Plan::Document &document, const Sn
                   },
                   &before, &after, work.batch);
     if (work.result.outcome == RewriteOutcome::Written)
-        work.change = Change{document.id, document.path, false, {}, {}, before, after, {}};
+        work.change = Change{document.id, path, false, {}, {}, before, after, {}};
 }
 
 // Folders of documents are read, worked out and staged a few at once: each
@@ -352,13 +401,21 @@ Outcome carryOut(const Plan &plan, const std::function<bool()> &cancelled, const
     outcome.report.skipped = plan.skipped;
     const SnapshotStore snapshots(plan.projectFolder);
     std::vector<DocumentWork> works(size_t(plan.documents.size()));
+    // Each closed document's file, found and confined by its name.
+    std::vector<QString> paths(size_t(plan.documents.size()));
+    ParallelFor::forEachIndex(plan.documents.size(), documentThreads, [&](qsizetype index) {
+        const Plan::Document &document = plan.documents.at(index);
+        paths[size_t(index)] = document.path.isEmpty() && !document.fileName.isEmpty()
+                                   ? ProjectPaths::documentFile(plan.projectFolder, document.fileName, false)
+                                   : document.path;
+    });
     // The documents of one folder share its write lock: they go one after
     // the other on one thread, the folders side by side.
     QList<QList<qsizetype>> folders;
     {
         QHash<QString, qsizetype> folderIndex;
         for (qsizetype index = 0; index < plan.documents.size(); ++index) {
-            const QString &path = plan.documents.at(index).path;
+            const QString &path = paths[size_t(index)];
             const QString folder = path.left(std::max<qsizetype>(path.lastIndexOf(u'/'), 0));
             const auto found = folderIndex.constFind(folder);
             if (found == folderIndex.constEnd()) {
@@ -384,7 +441,7 @@ Outcome carryOut(const Plan &plan, const std::function<bool()> &cancelled, const
                 if (progress)
                     progress(0.9 * double(visited++) / double(std::max<qsizetype>(plan.documents.size(), 1)));
             }
-            carryOutDocument(plan, plan.documents.at(index), snapshots, works[size_t(index)]);
+            carryOutDocument(plan, plan.documents.at(index), paths[size_t(index)], snapshots, works[size_t(index)]);
         }
     });
     outcome.cancelled = stopped;
@@ -468,12 +525,20 @@ void finishReplace(ProjectModel &model, Outcome &outcome)
         }
     }
     outcome.changes = kept;
+    if (!outcome.changes.isEmpty())
+        takeWriteEchoes(model);
     if (outcome.report.replaced > 0) {
         model.editTicker().bump();
         // Side-file comments follow their passages, or lose them.
         for (const Change &change : std::as_const(outcome.changes))
             ProjectReview::of(model).comments().reanchorSidecarComments(change.id);
     }
+}
+
+void takeWriteEchoes(ProjectModel &model)
+{
+    if (FolderWatcher *watcher = ProjectWatchSession::of(model).watchers().folderWatcher())
+        watcher->flush();
 }
 
 Report replaceInProject(ProjectModel &model, const QList<ReplaceMatch> &matches, const QString &replacement)

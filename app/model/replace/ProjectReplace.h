@@ -104,7 +104,8 @@ struct Change {
 
 // A replace in three steps, so that the long one runs on a worker: the plan
 // is made on the main thread (the matches by document, the open documents'
-// texts, the files' paths), carried out anywhere (a snapshot of every
+// texts and paths, the closed ones' names), carried out anywhere (their
+// files found and confined to the project, a snapshot of every
 // document first, "Before Replace in Project" with one date; the files
 // rewritten; the open documents' new texts worked out), and finished on the
 // main thread (those texts set, comments re-anchored).
@@ -115,6 +116,10 @@ struct Plan {
         QString path;
         std::optional<QString> openText;
         QList<ReplaceMatch> matches;
+        // Without a path: the name in the binder of a closed document of
+        // the project, whose file the worker finds (confining every path
+        // cost the main thread a moment per document).
+        QString fileName;
     };
     QString projectFolder;
     QString replacement;
@@ -146,6 +151,10 @@ Plan planReplace(ProjectModel &model, const QList<ReplaceMatch> &matches, const 
 Outcome carryOut(const Plan &plan, const std::function<bool()> &cancelled = {},
                  const std::function<void(double)> &progress = {});
 void finishReplace(ProjectModel &model, Outcome &outcome);
+// The folder watcher's echoes of the files a replace (or its undo) wrote,
+// taken as soon as they are written: told from the writer's own a moment
+// later, a thousand of them would keep the main thread busy once more.
+void takeWriteEchoes(ProjectModel &model);
 
 // Applies the enabled matches document by document: open documents through
 // the model, closed files rewritten in their own encoding under the document

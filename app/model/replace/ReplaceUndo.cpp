@@ -96,6 +96,8 @@ void finishApply(ProjectModel &model, const QList<ProjectReplace::Change> &chang
                              decodedText(forward ? change.bytesAfter : change.bytesBefore)))
             failures.append(QStringLiteral("A document changed since and was left as it is."));
     }
+    if (written.contains(true))
+        ProjectReplace::takeWriteEchoes(model);
     model.editTicker().bump();
     for (const ProjectReplace::Change &change : changes)
         ProjectReview::of(model).comments().reanchorSidecarComments(change.id);

@@ -241,6 +241,11 @@ void FolderWatcher::readEvents()
 
 void FolderWatcher::flush()
 {
+    // What the kernel has queued and the notifier not yet handed over
+    // belongs to the batch: a caller flushing after its own writes wants
+    // their echoes now, not in a batch of their own later.
+    if (m_fd >= 0)
+        readEvents();
     m_batchTimer->stop();
     if (m_pending.isEmpty())
         return;

@@ -67,7 +67,8 @@ public:
     static qint64 userWatchLimit();
     int watchBudget() const { return m_budget; }
 
-    // Delivers the pending batch now (closing, tests).
+    // Delivers the pending batch now, with the events the kernel holds
+    // for it (closing, a window done writing many files itself, tests).
     void flush();
 
 private:

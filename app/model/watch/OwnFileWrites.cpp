@@ -2,7 +2,9 @@
 
 #include "app/model/project/ProjectModel.h"
 
-#include <QFileInfo>
+#include <QFile>
+
+#include <sys/stat.h>
 
 namespace velto {
 
@@ -15,10 +17,12 @@ OwnFileWrites &OwnFileWrites::of(ProjectModel &model)
 
 std::optional<OwnFileWrites::State> OwnFileWrites::stateOf(const QString &path)
 {
-    const QFileInfo info(path);
-    if (path.isEmpty() || !info.isFile())
+    // One stat, without a date made of it: the folder watcher asks this of
+    // every file a replace wrote, on the main thread, when their echoes come.
+    struct stat status {};
+    if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &status) != 0 || !S_ISREG(status.st_mode))
         return std::nullopt;
-    return State{info.fileTime(QFileDevice::FileModificationTime).toUTC(), info.size()};
+    return State{qint64(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec, qint64(status.st_size)};
 }
 
 void OwnFileWrites::note(const QString &path, const State &state)

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QDateTime>
 #include <QHash>
 #include <QObject>
 #include <QString>
@@ -22,7 +21,7 @@ class OwnFileWrites final : public QObject {
     Q_OBJECT
 public:
     struct State {
-        QDateTime modified;
+        qint64 modifiedNanoseconds = 0; // since the epoch, as the file system keeps it
         qint64 size = -1;
         friend bool operator==(const State &, const State &) = default;
     };

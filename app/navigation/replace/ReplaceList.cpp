@@ -135,8 +135,10 @@ QSize ReplaceRowDelegate::sizeHint(const QStyleOptionViewItem &option, const QMo
     }
     int &height = m_heights[matchIndex];
     if (height < 0) {
+        if (!m_measures || m_measures->font() != font)
+            m_measures.emplace(ReplaceRowLayout::measures(font));
         const ReplaceMatch &match = model->matches().at(matchIndex);
-        height = ReplaceRowLayout::rowHeight(match.context, match.contextRange, font, width);
+        height = ReplaceRowLayout::rowHeight(match.context, match.contextRange, *m_measures, width);
         ++m_measured;
     }
     const auto *view = qobject_cast<const QAbstractScrollArea *>(option.widget);

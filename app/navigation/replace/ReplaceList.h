@@ -1,9 +1,12 @@
 #pragma once
 
 #include "app/model/replace/ProjectReplace.h"
+#include "app/panels/WrappedLineBounds.h"
 
 #include <QAbstractListModel>
 #include <QStyledItemDelegate>
+
+#include <optional>
 
 namespace velto {
 
@@ -46,7 +49,9 @@ private:
 // Draws the headers and the rows (box, line on two lines at most, the
 // occurrence bold on a tint); a row left out is drawn faded. A row's height
 // is measured once for a width and font: a list view asks for every row's
-// size at each layout, and thousands of matches made each ask long.
+// size at each layout, and thousands of matches made each ask long. Most
+// heights are told from the widths of the characters (WrappedLineBounds),
+// the rest by laying the row out.
 class ReplaceRowDelegate final : public QStyledItemDelegate {
     Q_OBJECT
 public:
@@ -58,6 +63,7 @@ public:
     qsizetype measuredCount() const { return m_measured; }
 
 private:
+    mutable std::optional<WrappedLineBounds> m_measures;
     mutable QList<int> m_heights; // by match, -1 until measured
     mutable const ReplaceListModel *m_heightsModel = nullptr;
     mutable quint64 m_heightsGeneration = 0;

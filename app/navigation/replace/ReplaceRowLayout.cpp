@@ -17,6 +17,11 @@ bool onCharacterBoundary(const QString &text, qsizetype offset)
 {
     if (offset <= 0 || offset >= text.size())
         return offset == 0 || offset == text.size();
+    // Between two printable ASCII characters there is always a boundary;
+    // finding one otherwise reads the whole line, and every row asks twice.
+    const auto printable = [](QChar c) { return c.unicode() >= 0x20 && c.unicode() < 0x7F; };
+    if (printable(text.at(offset - 1)) && printable(text.at(offset)))
+        return true;
     QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
     finder.setPosition(int(offset));
     return finder.isAtBoundary();
@@ -123,28 +128,28 @@ int ReplaceRowLayout::rowHeight() const
     return heightOf(m_lineCount, m_font);
 }
 
-int ReplaceRowLayout::rowHeight(const QString &line, TextRange occurrence, const QFont &font, int rowWidth)
+WrappedLineBounds ReplaceRowLayout::measures(const QFont &font)
+{
+    return WrappedLineBounds(font, boldOf(font));
+}
+
+int ReplaceRowLayout::rowHeight(const QString &line, TextRange occurrence, const WrappedLineBounds &measures,
+                                int rowWidth, bool *laidOut)
 {
     const ContextExcerpt::Excerpt excerpt = ContextExcerpt::around(line, occurrence);
-    const int width = textWidth(rowWidth);
-    const QFontMetrics metrics(font);
-    // Nothing past what two lines could hold at the narrowest is measured.
-    const int narrowest = std::max(1, metrics.horizontalAdvance(u'i'));
-    const qsizetype reach = std::min<qsizetype>(excerpt.text.size(), qsizetype(2) * width / narrowest + 2);
-    const QStringView measured = QStringView(excerpt.text).left(reach);
-    qreal advance = metrics.horizontalAdvance(measured.toString());
-    // The occurrence is set in bold, which is wider.
-    if (const std::optional<TextRange> mark = markable(excerpt.text, excerpt.range); mark && mark->location < reach) {
-        const QString bold = measured.mid(mark->location, std::min<qint64>(mark->length, reach - mark->location))
-                                 .toString();
-        advance += QFontMetrics(boldOf(font)).horizontalAdvance(bold) - metrics.horizontalAdvance(bold);
-    }
-    if (advance <= width)
-        return heightOf(1, font);
-    // Far longer than two lines, however it breaks: two lines.
-    if (advance > 2.5 * width)
-        return heightOf(maximumLines, font);
-    return ReplaceRowLayout(line, occurrence, font, rowWidth).rowHeight();
+    const std::optional<TextRange> mark = markable(excerpt.text, excerpt.range);
+    const std::optional<int> lines =
+        measures.lineCount(excerpt.text, textWidth(rowWidth), maximumLines, mark.value_or(TextRange::absent()));
+    if (laidOut)
+        *laidOut = !lines;
+    if (lines)
+        return heightOf(*lines, measures.font());
+    return ReplaceRowLayout(line, occurrence, measures.font(), rowWidth).rowHeight();
+}
+
+int ReplaceRowLayout::rowHeight(const QString &line, TextRange occurrence, const QFont &font, int rowWidth)
+{
+    return rowHeight(line, occurrence, measures(font), rowWidth);
 }
 
 } // namespace velto

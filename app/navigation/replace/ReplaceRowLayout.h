@@ -1,6 +1,7 @@
 #pragma once
 
 #include "VeltoCore/foundation/TextRange.h"
+#include "app/panels/WrappedLineBounds.h"
 
 #include <QColor>
 #include <QFont>
@@ -31,9 +32,15 @@ public:
     ReplaceRowLayout(const QString &line, TextRange occurrence, const QFont &font, int rowWidth,
                      QPaintDevice *device = nullptr, const QColor &markTint = QColor());
 
-    // The row's height alone, without laying the text out where its width
-    // tells (a line that fits, a paragraph far longer than two lines): a
-    // search can list tens of thousands of rows.
+    // The widths a row's height is told from: `font`'s, and its bold for
+    // the occurrence. Kept by whoever measures many rows in one font.
+    static WrappedLineBounds measures(const QFont &font);
+    // The row's height alone, without laying the text out where the widths
+    // of its characters tell the line count (most lines of prose): a search
+    // can list tens of thousands of rows. `laidOut` says whether it was
+    // laid out all the same.
+    static int rowHeight(const QString &line, TextRange occurrence, const WrappedLineBounds &measures, int rowWidth,
+                         bool *laidOut = nullptr);
     static int rowHeight(const QString &line, TextRange occurrence, const QFont &font, int rowWidth);
 
     static QRect checkRect(const QRect &row);

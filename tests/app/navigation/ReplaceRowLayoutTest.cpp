@@ -5,6 +5,8 @@
 #include "tests/QStringPrinting.h"
 
 #include <QFontMetrics>
+#include <QFontMetricsF>
+#include <cmath>
 #include <gtest/gtest.h>
 
 using namespace velto;
@@ -97,6 +99,61 @@ TEST_F(ReplaceRowLayoutTest, TheOccurrenceIsMarkedInTheTextAsDrawn)
     ASSERT_TRUE(cut.mark().has_value());
     EXPECT_LE(cut.mark()->end(), cut.text().size());
     EXPECT_EQ(cut.lineCount(), 2);
+}
+
+TEST_F(ReplaceRowLayoutTest, AHeightToldFromWidthsIsTheLaidOutRowsAtEveryWidth)
+{
+    const QString prose = u"She walked along the harbour wall until the lights came on at dusk. "_qs;
+    // The occurrence ends the line: at the narrowest width that keeps the
+    // line whole, one pixel less wraps it at the occurrence.
+    const QString ending = u"The keeper rowed out past the breakwater to the harbour"_qs;
+    const TextRange endingMatch(ending.indexOf(u"harbour"_qs), 7);
+    int wrapPoint = 120;
+    while (wrapPoint < 900 && ReplaceRowLayout(ending, endingMatch, font(), wrapPoint).lineCount() > 1)
+        ++wrapPoint;
+    ASSERT_LT(wrapPoint, 900);
+    // How the sheet's width (620) measures the row.
+    enum class By { widths, layout, either };
+    struct Case {
+        const char *what;
+        QString line;
+        TextRange match;
+        By by;
+    };
+    const QList<Case> cases{
+        {"a short line", u"# Chapter 2"_qs, TextRange(2, 7), By::widths},
+        {"a paragraph, far longer than two lines", prose.repeated(12), TextRange(21, 7), By::widths},
+        {"a match far into a paragraph", prose.repeated(12), TextRange(prose.size() * 9 + 21, 7), By::widths},
+        {"a line of two lines", prose.repeated(2).trimmed(), TextRange(21, 7), By::either},
+        {"wide letters", u"WWW MMM mmm www "_qs.repeated(6), TextRange(4, 3), By::widths},
+        {"the occurrence at the wrap point", ending, endingMatch, By::either},
+        {"accents and quotes", u"“Été” à la mer, naïve et très élégante — "_qs.repeated(5), TextRange(1, 3), By::widths},
+        {"wide characters", u"港口的墙边灯火通明，"_qs.repeated(12), TextRange(2, 2), By::layout},
+        {"right to left", u"שלום עולם ומה שלומך היום "_qs.repeated(8), TextRange(5, 4), By::layout},
+        {"Arabic", u"مرحبا بالعالم في الميناء "_qs.repeated(8), TextRange(6, 7), By::layout},
+        {"a combining mark", u"mu\u0308ller walked by "_qs.repeated(10), TextRange(0, 7), By::layout},
+        {"an empty line", QString(), TextRange(0, 0), By::widths},
+        {"the whole line is the occurrence", u"HARBOUR WALL AT DUSK, HARBOUR WALL AT DUSK"_qs, TextRange(0, 42), By::widths},
+    };
+    const WrappedLineBounds measures = ReplaceRowLayout::measures(font());
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        bool laidOut = true;
+        EXPECT_EQ(ReplaceRowLayout::rowHeight(c.line, c.match, measures, 620, &laidOut),
+                  ReplaceRowLayout(c.line, c.match, font(), 620).rowHeight());
+        if (c.by != By::either) {
+            EXPECT_EQ(laidOut, c.by == By::layout);
+        }
+        // From a sidebar's width to a wide sheet's, and about the wrap point.
+        QList<int> widths{wrapPoint - 1, wrapPoint, wrapPoint + 1};
+        for (int width = 120; width <= 900; width += 7)
+            widths.append(width);
+        for (const int width : std::as_const(widths)) {
+            ASSERT_EQ(ReplaceRowLayout::rowHeight(c.line, c.match, measures, width),
+                      ReplaceRowLayout(c.line, c.match, font(), width).rowHeight())
+                << "at " << width;
+        }
+    }
 }
 
 } // namespace

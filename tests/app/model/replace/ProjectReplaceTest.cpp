@@ -4,6 +4,7 @@
 #include "app/model/replace/ReplaceUndo.h"
 #include "VeltoCore/history/SnapshotStore.h"
 
+#include <QSet>
 #include <QUndoStack>
 
 using namespace velto;
@@ -137,6 +138,34 @@ TEST_F(ProjectReplaceTest, ReplacesInOpenAndClosedDocumentsInTheirOwnEncoding)
     EXPECT_EQ(refused.replaced, 0);
     ASSERT_EQ(refused.failures.size(), 1);
     EXPECT_EQ(readFile("Draft/latin.md"), QByteArray("caf\xe9 vert"));
+}
+
+TEST_F(ProjectReplaceTest, AFileWhoseLinkLeadsOutOfTheProjectIsNotWritten)
+{
+    // Found by their names on the worker: confined there as they were on
+    // the main thread.
+    const QString outside = temp.filePath(QStringLiteral("outside.md"));
+    ASSERT_TRUE(writeBytes(outside, "red"));
+    ASSERT_TRUE(QFile::link(outside, projectFolder + QStringLiteral("/Draft/linked.md")));
+    writeFile("Draft/inside.md", "red");
+    open({folder("Draft", {document("Linked", "Draft/linked.md"), document("Inside", "Draft/inside.md")})});
+    QList<ReplaceMatch> matches;
+    for (const char *name : {"Linked", "Inside"}) {
+        ReplaceMatch match;
+        match.id = QUuid::createUuid();
+        match.documentID = id(QString::fromLatin1(name));
+        match.documentTitle = QString::fromLatin1(name);
+        match.range = TextRange(0, 3);
+        match.matchedText = QStringLiteral("red");
+        matches.append(match);
+    }
+    const ProjectReplace::Report report = ProjectReplace::replaceInProject(*model, matches, QStringLiteral("blue"));
+    EXPECT_EQ(report.replaced, 1);
+    EXPECT_EQ(report.failures.size(), 1);
+    QFile kept(outside);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("red"));
+    EXPECT_EQ(readFile("Draft/inside.md"), QByteArray("blue"));
 }
 
 // While the writer suggests changes, a replacement in the project is a
@@ -302,4 +331,45 @@ TEST(ProjectReplaceAfterTest, ChangedDocumentsAreSearchedInTheirNewTextsAndOther
         leave(partial);
         EXPECT_FALSE(ProjectReplace::matchesAfter(found, partial, QStringLiteral("cat"), false, false));
     }
+}
+
+TEST(ProjectReplaceAfterTest, ManyChangedDocumentsComeBackInTheListsOrderAsANewSearchFindsThem)
+{
+    // Enough changed documents to be searched again side by side, among
+    // documents the replace did not touch.
+    QList<ProjectReplace::Source> before;
+    QList<ProjectReplace::Source> now;
+    ProjectReplace::Outcome outcome;
+    for (int i = 0; i < 600; ++i) {
+        const QUuid id = QUuid::createUuid();
+        const QString text = QStringLiteral("cat %1\nno cat here, cat\n").arg(i);
+        before.append({id, QStringLiteral("Scene %1").arg(i), text});
+        if (i % 3 == 2) {
+            now.append(before.last());
+            continue;
+        }
+        // What the replace left: some of the word (the writer's unticked
+        // ones, or ones the replacement made), on other lines.
+        const QString after = i % 2 ? QStringLiteral("dog %1\ncat again\nand a cat\n").arg(i)
+                                    : QStringLiteral("dog %1\n").arg(i);
+        now.append({id, before.last().title, after});
+        outcome.changes.append({id, QString(), false, {}, {}, text.toUtf8(), after.toUtf8(), {}});
+        outcome.report.replaced += 3;
+    }
+    const QList<ReplaceMatch> found = ProjectReplace::findMatches(QStringLiteral("cat"), before, false, false);
+    const auto after = ProjectReplace::matchesAfter(found, outcome, QStringLiteral("cat"), false, false);
+    ASSERT_TRUE(after);
+    const QList<ReplaceMatch> expected = ProjectReplace::findMatches(QStringLiteral("cat"), now, false, false);
+    ASSERT_EQ(after->size(), expected.size());
+    QSet<QUuid> ids;
+    for (qsizetype i = 0; i < expected.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(after->at(i).documentID, expected.at(i).documentID);
+        EXPECT_EQ(after->at(i).documentTitle, expected.at(i).documentTitle);
+        EXPECT_EQ(after->at(i).range, expected.at(i).range);
+        EXPECT_EQ(after->at(i).context, expected.at(i).context);
+        EXPECT_EQ(after->at(i).contextRange, expected.at(i).contextRange);
+        ids.insert(after->at(i).id);
+    }
+    EXPECT_EQ(ids.size(), after->size()); // every match its own
 }

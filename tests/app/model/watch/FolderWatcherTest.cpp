@@ -118,3 +118,20 @@ TEST_F(FolderWatcherTest, AMissingFolderIsNotWatched)
     const auto watcher = watch();
     EXPECT_FALSE(watcher->isWatching());
 }
+
+TEST_F(FolderWatcherTest, AFlushDeliversWhatTheKernelHoldsWithoutWaitingForTheNotifier)
+{
+    write(QStringLiteral("Draft/one.md"));
+    const auto watcher = watch();
+    ASSERT_TRUE(watcher->isWatching());
+    // Written, then flushed before any event is handled: one batch with
+    // the writes, and nothing left for a later one.
+    write(QStringLiteral("Draft/one.md"), "changed");
+    write(QStringLiteral("Draft/two.md"));
+    watcher->flush();
+    ASSERT_EQ(batches.size(), 1);
+    EXPECT_TRUE(seen(QStringLiteral("Draft/one.md"), FolderEvent::Modified));
+    EXPECT_TRUE(seen(QStringLiteral("Draft/two.md"), FolderEvent::Created));
+    spin(100);
+    EXPECT_EQ(batches.size(), 1);
+}
