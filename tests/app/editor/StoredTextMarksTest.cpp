@@ -39,6 +39,13 @@ struct OpenEditor {
         editor = std::make_unique<MarkdownEditor>(store.inputs(id));
         editor->resize(700, 500);
     }
+    // The editor hands its text back to the store once it is gone, from the
+    // event loop: the store outlives that.
+    ~OpenEditor()
+    {
+        editor.reset();
+        test::drainEvents();
+    }
     QTextDocument *document() const { return editor->textView()->document(); }
 };
 
