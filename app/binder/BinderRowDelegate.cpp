@@ -87,12 +87,10 @@ bool BinderRowDelegate::isDraftFolder(const QUuid &id) const
 
 QColor BinderRowDelegate::iconColor(const QStyleOptionViewItem &option, const BinderItem &item, bool selected) const
 {
-    const std::optional<QColor> label = labelColor(item, option.palette);
-    if (!item.isFolder)
-        return label.value_or(PanelStyle::secondary(option.palette));
-    if (selected)
-        return option.palette.color(QPalette::HighlightedText);
-    return label.value_or(PanelStyle::accent(option.palette));
+    const QPalette &palette = option.palette;
+    return BinderRowFace::iconColour(item.isFolder, labelColor(item, palette), selected,
+                                     {PanelStyle::accent(palette), PanelStyle::secondary(palette),
+                                      palette.color(QPalette::Highlight), palette.color(QPalette::HighlightedText)});
 }
 
 void BinderRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const

@@ -5,6 +5,9 @@
 #include <QFileInfo>
 #include <QObject>
 
+#include <algorithm>
+#include <cmath>
+
 namespace velto::BinderRowFace {
 
 std::optional<Badge> exclusionBadge(const BinderItem &item)
@@ -91,5 +94,25 @@ QString extensionSuffix(const BinderItem &item, bool showFileExtensions)
     return extension.isEmpty() ? QString() : u'.' + extension;
 }
 
+QColor iconColour(bool isFolder, const std::optional<QColor> &label, bool selected, const IconColours &colours)
+{
+    if (selected && (isFolder || (label && blendsInto(*label, colours.highlight))))
+        return colours.highlightedText;
+    if (label)
+        return *label;
+    return isFolder ? colours.accent : colours.secondary;
+}
+
+bool blendsInto(const QColor &colour, const QColor &background)
+{
+    const QColor a = colour.toHsl();
+    const QColor b = background.toHsl();
+    constexpr float coloured = 0.25f;
+    if (a.hslHueF() < 0 || b.hslHueF() < 0 || a.hslSaturationF() < coloured || b.hslSaturationF() < coloured)
+        return false;
+    float hues = std::abs(a.hslHueF() - b.hslHueF());
+    hues = std::min(hues, 1.0f - hues);
+    return hues < 30.0f / 360.0f && std::abs(a.lightnessF() - b.lightnessF()) < 0.25f;
+}
 
 } // namespace velto::BinderRowFace

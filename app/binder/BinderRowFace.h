@@ -2,6 +2,7 @@
 
 #include "VeltoCore/model/BinderItem.h"
 
+#include <QColor>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -37,6 +38,23 @@ bool isStaleFigure(const BinderItem &item, const QSet<QString> &staleNames);
 // The marks of the row, left to right.
 QList<Badge> badges(const BinderItem &item, bool notDownloaded = false, bool changedSinceExport = false,
                     bool staleFigure = false);
+
+// The colours a row's icon is chosen from.
+struct IconColours {
+    QColor accent;
+    QColor secondary;
+    QColor highlight;       // the selection's background
+    QColor highlightedText; // text on it
+};
+// A selected folder's icon takes the selection's text colour; otherwise the
+// label colour, else the accent for a folder and the secondary colour for a
+// document. A selected document whose label is a shade of the selection
+// itself (a blue label on a blue selection) takes the selection's text
+// colour too, or its icon would vanish.
+QColor iconColour(bool isFolder, const std::optional<QColor> &label, bool selected, const IconColours &colours);
+// True when `colour` would not stand out on `background`: a hue within a
+// few degrees and a lightness close by, both of them coloured, not grey.
+bool blendsInto(const QColor &colour, const QColor &background);
 
 // ".md" after the title when extensions are shown, for anything but a folder.
 QString extensionSuffix(const BinderItem &item, bool showFileExtensions);

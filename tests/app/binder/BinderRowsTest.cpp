@@ -203,3 +203,37 @@ TEST_F(BinderRowsModelTest, ReviewCountsOpenCommentsAndFollowsTheText)
     EXPECT_EQ(counts.count(item(QStringLiteral("Draft"))), 0);
     EXPECT_EQ(BinderReviewCounts::help(2), QStringLiteral("Comments: 2"));
 }
+
+// The icon's colour stands out from the row it is drawn on: a label shown
+// on a selection of its own shade gives way to the selection's text colour.
+TEST(BinderRowsTest, IconColoursStandOutFromTheSelection)
+{
+    const BinderRowFace::IconColours light{QColor(0x3D, 0xAE, 0xE9), QColor(0x80, 0x80, 0x80), QColor(0x3D, 0xAE, 0xE9),
+                                           Qt::white};
+    const BinderRowFace::IconColours dark{QColor(0x0A, 0x84, 0xFF), QColor(0x99, 0x99, 0x99), QColor(0x0A, 0x84, 0xFF),
+                                          Qt::white};
+    const QColor blue(0x0A, 0x84, 0xFF), lightBlue(0x00, 0x7A, 0xFF), purple(0xBF, 0x5A, 0xF2), gray(0x98, 0x98, 0x9D);
+    struct Case {
+        const char *what;
+        bool folder;
+        std::optional<QColor> label;
+        bool selected;
+        BinderRowFace::IconColours colours;
+        QColor expected;
+    };
+    const Case cases[] = {
+        {"a selected folder", true, purple, true, dark, Qt::white},
+        {"a folder without a label", true, std::nullopt, false, dark, dark.accent},
+        {"a labelled folder", true, purple, false, dark, purple},
+        {"a document without a label", false, std::nullopt, true, dark, dark.secondary},
+        {"a selected blue document, dark", false, blue, true, dark, Qt::white},
+        {"a selected blue document, light", false, lightBlue, true, light, Qt::white},
+        {"a blue document not selected", false, blue, false, dark, blue},
+        {"a selected purple document", false, purple, true, dark, purple},
+        {"a selected gray document", false, gray, true, dark, gray},
+        {"a selected blue document, window inactive", false, blue, true,
+         {dark.accent, dark.secondary, QColor(0x48, 0x48, 0x4C), Qt::white}, blue},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(BinderRowFace::iconColour(c.folder, c.label, c.selected, c.colours), c.expected) << c.what;
+}
