@@ -92,7 +92,8 @@ LayoutContext ManifestPersistence::layoutContext(BinderItem &root, QStringList &
     return context;
 }
 
-QList<MovedDocument> ManifestPersistence::normalizeFolderLayout(LayoutJournal &journal, ProjectFolderScan &scan)
+QList<MovedDocument> ManifestPersistence::normalizeFolderLayout(LayoutJournal &journal, ProjectFolderScan &scan,
+                                                               const LayoutPlan *plan)
 {
     BinderItem root = m_host.root();
     const BinderItem before = root;
@@ -101,7 +102,8 @@ QList<MovedDocument> ManifestPersistence::normalizeFolderLayout(LayoutJournal &j
     LayoutContext context = layoutContext(root, luaFilters);
     context.journal = &journal;
     context.scan = &scan;
-    const QList<MovedDocument> moves = FolderLayout::normalizeFolderLayout(context);
+    const QList<MovedDocument> moves =
+        plan ? FolderLayout::applyFolderLayout(*plan, context) : FolderLayout::normalizeFolderLayout(context);
     // A pass that renamed nothing left the binder's lists shared with the
     // model's: no walk of the whole tree tells that.
     if (!root.children.isSharedWith(before.children) && root != before)
@@ -187,7 +189,7 @@ void ManifestPersistence::startLayoutLook()
         QString draftFolderName;
         std::optional<QUuid> journalFolderID;
         IdSet openTexts;
-        bool wanted = true;
+        LayoutPlan plan;
     };
     auto look = std::make_shared<Look>();
     look->root = m_host.root();
@@ -216,7 +218,7 @@ void ManifestPersistence::startLayoutLook()
             context.luaFilterPaths = &look->luaFilters;
             context.scan = &scan;
             context.cloud = cloud;
-            look->wanted = FolderLayout::layoutWanted(context, look->openTexts);
+            look->plan = FolderLayout::planFolderLayout(context, look->openTexts);
         },
         [self, serial, generation, look] {
             // Settled meanwhile (the write was made at once), or for a
@@ -231,8 +233,12 @@ void ManifestPersistence::startLayoutLook()
                 && self->m_host.luaFilterPaths() == look->luaFilters;
             if (!same)
                 self->write(false, Layout::lookAhead);
+            else if (look->plan.steps.empty())
+                self->write(false, Layout::looked);
+            else if (look->plan.complete)
+                self->write(false, Layout::planned, &look->plan);
             else
-                self->write(false, look->wanted ? Layout::pass : Layout::looked);
+                self->write(false, Layout::pass);
             self->runAfterWrites();
             self->reloadHandOver();
         });
@@ -251,7 +257,7 @@ bool ManifestPersistence::writesInBackground() const
     return m_manifestSize >= m_backgroundFromBytes && !m_host.syncsWithServer();
 }
 
-void ManifestPersistence::write(bool atOnce, Layout layout)
+void ManifestPersistence::write(bool atOnce, Layout layout, const LayoutPlan *plan)
 {
     // A window without a project folder (a single file, the empty window)
     // has no manifest, and its binder must not take the standard folders.
@@ -278,7 +284,7 @@ void ManifestPersistence::write(bool atOnce, Layout layout)
     }
     // This write carries what a write waiting for a look would.
     m_layoutLook = 0;
-    const bool layOut = layout == Layout::pass || layout == Layout::lookAhead;
+    const bool layOut = layout == Layout::pass || layout == Layout::lookAhead || layout == Layout::planned;
     // One walk of the document folders answers the layout pass and the
     // orphan pass for every file the binder names.
     std::optional<ProjectFolderScan> scan;
@@ -288,7 +294,9 @@ void ManifestPersistence::write(bool atOnce, Layout layout)
     // A binder of a hundred thousand items takes the pass a third of a
     // second: a binder laid out by the opening's worker, or one a worker
     // found in order, is not walked again here.
-    const QList<MovedDocument> moves = layOut ? normalizeFolderLayout(journal, *scan) : QList<MovedDocument>();
+    const QList<MovedDocument> moves =
+        layOut ? normalizeFolderLayout(journal, *scan, layout == Layout::planned ? plan : nullptr)
+               : QList<MovedDocument>();
     m_layoutPasses += layOut ? 1 : 0;
     for (const MovedDocument &move : moves)
         m_pendingMoves.insert(move.from, move);

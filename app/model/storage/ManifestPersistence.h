@@ -140,11 +140,13 @@ private:
     };
     // How a write treats the folder layout: the pass runs here; a large
     // binder's may be looked at on a worker first; a worker found nothing
-    // to do; or the opening's worker has just laid it out.
-    enum class Layout { pass, lookAhead, looked, laidOut };
+    // to do; a worker found what to do (the plan), which is all done here;
+    // or the opening's worker has just laid it out.
+    enum class Layout { pass, lookAhead, looked, planned, laidOut };
     // The write: `atOnce` keeps it on the main thread (merging a copy
-    // someone else wrote happens there).
-    void write(bool atOnce, Layout layout = Layout::pass);
+    // someone else wrote happens there). `plan` goes with Layout::planned,
+    // made over the binder as it is.
+    void write(bool atOnce, Layout layout = Layout::pass, const LayoutPlan *plan = nullptr);
     bool wantsLayoutLook() const;
     // Asks a worker whether the layout pass would do anything over the
     // binder as it is now; the write follows when it answers.
@@ -175,7 +177,9 @@ private:
     void retryManifestWrite(const QString &folder);
     void reloadHandOver();
     void rollBack(const QList<MovedDocument> &moves, const LayoutJournal &journal);
-    QList<MovedDocument> normalizeFolderLayout(LayoutJournal &journal, ProjectFolderScan &scan);
+    // With a plan, only its steps are taken (see FolderLayout::applyFolderLayout).
+    QList<MovedDocument> normalizeFolderLayout(LayoutJournal &journal, ProjectFolderScan &scan,
+                                               const LayoutPlan *plan = nullptr);
     // Keeps the copy of "velto.json" on disk before it is replaced or merged,
     // keeping at most as many such copies as the version history keeps.
     bool preserveManifestCopy(const QByteArray &bytes);
