@@ -87,18 +87,24 @@ void BinderOperations::moveIntoTrash(const BinderItem &item, bool holdsBibliogra
     std::optional<BinderItem> removed = root.remove(item.id);
     if (!removed)
         return;
-    commitRoot(root);
     removed->originParentID = location && location->parentID != root.id ? std::optional(location->parentID)
                                                                          : std::nullopt;
     removed->originIndex = location ? std::optional<qint64>(location->index) : std::nullopt;
-    if (!m_model.trashFolder()) {
+    // The binder changes once, with the item in the Trash: every view told
+    // of a new binder looks it up again, and a large one's index is made
+    // once instead of for each step.
+    qsizetype trashIndex = -1;
+    for (qsizetype i = 0; i < root.children.size() && trashIndex < 0; ++i) {
+        if (root.children.at(i).isFolder && root.children.at(i).title == QLatin1String("Trash"))
+            trashIndex = i;
+    }
+    if (trashIndex < 0) {
         root.children.append(newTrashFolder());
-        commitRoot(root);
+        trashIndex = root.children.size() - 1;
     }
-    if (const std::optional<BinderItem> trash = m_model.trashFolder()) {
-        root.update(trash->id, [&](BinderItem &folder) { folder.children.append(*removed); });
-        commitRoot(root);
-    }
+    const QUuid trashID = root.children.at(trashIndex).id;
+    root.update(trashID, [&](BinderItem &folder) { folder.children.append(*removed); });
+    commitRoot(root);
     writeManifest();
     if (holdsBibliographyFile && m_model.services().scheduleBibliographyReload)
         m_model.services().scheduleBibliographyReload();
