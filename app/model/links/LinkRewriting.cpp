@@ -100,14 +100,15 @@ void retryMoved(ProjectModel &model, const QList<ClosedFile> &files, const QStri
         return;
     // The files' items, found in one walk of the binder (the last of an
     // identifier's copies, as a lookup finds it). An item still under the
-    // name its file was looked for by was not moved, only missing: only the
-    // others are copied (a binder of 100,000 sent without its files would
-    // have each looked up and copied here).
+    // name its file was looked for by was not moved, only missing, and has
+    // nothing to retry unless its document is open: only the others are
+    // kept, and only a moved one is copied (a binder of 100,000 sent
+    // without its files would have each looked up and copied here).
     IdTable<const ClosedFile *> byID;
     byID.reserve(files.size());
     for (const ClosedFile &file : files)
         byID.insert(file.id, &file);
-    IdTable<std::optional<BinderItem>> found;
+    IdTable<std::optional<BinderItem>> retried;
     model.root().forEachDescendant([&](const BinderItem &item) {
         const auto file = byID.constFind(item.id);
         if (file == byID.cend())
@@ -115,11 +116,18 @@ void retryMoved(ProjectModel &model, const QList<ClosedFile> &files, const QStri
         const ClosedFile &looked = **file;
         const bool sameName =
             !looked.fileName.isEmpty() && item.fileName == looked.fileName && item.isResource == looked.isResource;
-        found.insert(item.id, sameName ? std::nullopt : std::optional(item));
+        if (!sameName)
+            retried.insert(item.id, item);
+        else if (model.documents().text(item.id))
+            retried.insert(item.id, std::nullopt);
+        else
+            retried.remove(item.id); // a later copy wins
     });
+    if (retried.isEmpty())
+        return;
     for (const ClosedFile &file : files) {
-        const auto entry = found.constFind(file.id);
-        if (entry == found.cend())
+        const auto entry = retried.constFind(file.id);
+        if (entry == retried.cend())
             continue;
         if (const std::optional<QString> open = model.documents().text(file.id)) {
             outcome.changed = rewriteOpen(model, file.id, *open, needle, transform) || outcome.changed;
