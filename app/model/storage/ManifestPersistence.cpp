@@ -86,7 +86,10 @@ LayoutContext ManifestPersistence::layoutContext(BinderItem &root, QStringList &
     context.documents = m_documents;
     context.cloud = m_cloud;
     context.luaFilterPaths = &luaFilters;
-    context.presentError = [this](const QString &message) { m_host.presentError(message); };
+    context.presentError = [this](const QString &message) {
+        m_layoutTroubled = true;
+        m_host.presentError(message);
+    };
     context.relinkBoardItems = [this](const QList<MovedPair> &pairs) { m_host.relinkBoardItems(pairs); };
     context.advanceEditTicker = [this]() { m_host.advanceEditTicker(); };
     return context;
@@ -117,6 +120,7 @@ void ManifestPersistence::rollBack(const QList<MovedDocument> &moves, const Layo
 {
     if (moves.isEmpty() && journal.isEmpty())
         return;
+    m_laidOut.reset();
     BinderItem root = m_host.root();
     QStringList luaFilters = m_host.luaFilterPaths();
     const QStringList filtersBefore = luaFilters;
@@ -197,10 +201,7 @@ void ManifestPersistence::startLayoutLook()
     look->folder = m_host.projectFolder();
     look->draftFolderName = m_host.draftFolderName();
     look->journalFolderID = m_host.journalFolderID();
-    if (m_documents)
-        for (const QUuid &id : m_documents->openIDs())
-            if (m_documents->currentText(id))
-                look->openTexts.insert(id);
+    look->openTexts = openTextIDs();
     const quint64 serial = ++m_layoutLookSerial;
     m_layoutLook = serial;
     const quint64 generation = m_generation;
@@ -244,6 +245,25 @@ void ManifestPersistence::startLayoutLook()
         });
 }
 
+IdSet ManifestPersistence::openTextIDs() const
+{
+    IdSet ids;
+    if (m_documents)
+        for (const QUuid &id : m_documents->openIDs())
+            if (m_documents->currentText(id))
+                ids.insert(id);
+    return ids;
+}
+
+bool ManifestPersistence::isLaidOut() const
+{
+    if (!m_laidOut || m_laidOut->generation != m_generation)
+        return false;
+    const BinderItem root = m_host.root();
+    return root.id == m_laidOut->root.id && root.children.isSharedWith(m_laidOut->root.children)
+        && m_host.luaFilterPaths() == m_laidOut->luaFilters && openTextIDs() == m_laidOut->openTexts;
+}
+
 void ManifestPersistence::settleLayoutLook()
 {
     if (!m_layoutLook)
@@ -274,6 +294,11 @@ void ManifestPersistence::write(bool atOnce, Layout layout, const LayoutPlan *pl
     }
     m_adoptedManifest.reset();
     m_host.ensureStandardFolders();
+    // A binder laid out already is not placed again here: saving and
+    // quitting write the binder the last edit's write laid out (a look may
+    // be under way for it; that look is for no write then).
+    if (layout == Layout::pass && isLaidOut())
+        layout = Layout::looked;
     if (layout == Layout::lookAhead && !atOnce) {
         // A look under way is followed by a write of the binder as it is
         // then, which carries this one.
@@ -291,6 +316,7 @@ void ManifestPersistence::write(bool atOnce, Layout layout, const LayoutPlan *pl
     if (layOut || !m_didPruneOrphans)
         scan.emplace(m_host.projectFolder(), QStringList{QStringLiteral("Draft"), QStringLiteral("Content")});
     LayoutJournal journal;
+    m_layoutTroubled = false;
     // A binder of a hundred thousand items takes the pass a third of a
     // second: a binder laid out by the opening's worker, or one a worker
     // found in order, is not walked again here.
@@ -308,6 +334,13 @@ void ManifestPersistence::write(bool atOnce, Layout layout, const LayoutPlan *pl
         context.scan = scan ? &*scan : nullptr;
         FolderLayout::removeUnusedStandardFolders(context);
     }
+
+    // A pass that told the writer of a file it could not place or relink
+    // left the binder to be laid out again.
+    if (m_layoutTroubled)
+        m_laidOut.reset();
+    else
+        m_laidOut = LaidOut{m_host.root(), m_host.luaFilterPaths(), openTextIDs(), m_generation};
 
     if (!m_didPruneOrphans) {
         m_didPruneOrphans = true;

@@ -148,6 +148,12 @@ private:
     // made over the binder as it is.
     void write(bool atOnce, Layout layout = Layout::pass, const LayoutPlan *plan = nullptr);
     bool wantsLayoutLook() const;
+    // The documents open with a text of their own (a pass writes a missing
+    // file from it).
+    IdSet openTextIDs() const;
+    // Whether the binder is the one the last write laid out, with the same
+    // Lua filters and open texts.
+    bool isLaidOut() const;
     // Asks a worker whether the layout pass would do anything over the
     // binder as it is now; the write follows when it answers.
     void startLayoutLook();
@@ -207,6 +213,17 @@ private:
     int m_layoutPasses = 0;
     // The look at the layout under way (its serial), or 0.
     quint64 m_layoutLook = 0;
+    // The binder as the last write left it laid out (by a pass, a plan, a
+    // look that found nothing to do or the opening's worker).
+    struct LaidOut {
+        BinderItem root;
+        QStringList luaFilters;
+        IdSet openTexts;
+        quint64 generation = 0;
+    };
+    std::optional<LaidOut> m_laidOut;
+    // The layout pass of the write under way told the writer of a failure.
+    bool m_layoutTroubled = false;
     quint64 m_layoutLookSerial = 0;
     qsizetype m_lookAheadFromItems = layoutLookAheadItems;
     quint64 m_generation = 0;
