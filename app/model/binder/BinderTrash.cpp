@@ -98,13 +98,20 @@ void BinderOperations::moveIntoTrash(const BinderItem &item, bool holdsBibliogra
         if (root.children.at(i).isFolder && root.children.at(i).title == QLatin1String("Trash"))
             trashIndex = i;
     }
-    if (trashIndex < 0) {
+    const bool trashIsNew = trashIndex < 0;
+    if (trashIsNew) {
         root.children.append(newTrashFolder());
         trashIndex = root.children.size() - 1;
     }
     const QUuid trashID = root.children.at(trashIndex).id;
     root.update(trashID, [&](BinderItem &folder) { folder.children.append(*removed); });
-    commitRoot(root);
+    if (!location || trashIsNew || location->parentID == trashID) {
+        commitRoot(root);
+    } else {
+        // Only the list it left and the Trash change: the binder's index
+        // follows them.
+        m_model.setRootWithChildrenChanged(root, {location->parentID, trashID});
+    }
     writeManifest();
     if (holdsBibliographyFile && m_model.services().scheduleBibliographyReload)
         m_model.services().scheduleBibliographyReload();
