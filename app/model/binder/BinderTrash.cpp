@@ -105,12 +105,16 @@ void BinderOperations::moveIntoTrash(const BinderItem &item, bool holdsBibliogra
     }
     const QUuid trashID = root.children.at(trashIndex).id;
     root.update(trashID, [&](BinderItem &folder) { folder.children.append(*removed); });
-    if (!location || trashIsNew || location->parentID == trashID) {
+    if (!location || location->parentID == trashID) {
         commitRoot(root);
     } else {
-        // Only the list it left and the Trash change: the binder's index
-        // follows them.
-        m_model.setRootWithChildrenChanged(root, {location->parentID, trashID});
+        // Only the list it left and the Trash change (or the top level, when
+        // the Trash is new): the binder's index follows them.
+        QList<QUuid> changed{location->parentID};
+        const QUuid joined = trashIsNew ? root.id : trashID;
+        if (!changed.contains(joined))
+            changed.append(joined);
+        m_model.setRootWithChildrenChanged(root, changed);
     }
     writeManifest();
     if (holdsBibliographyFile && m_model.services().scheduleBibliographyReload)

@@ -107,16 +107,24 @@ bool reindexChildren(Locations &locations, const BinderItem &before, const Binde
             const QUuid childKey = key(child.id);
             const auto known = locations.find(childKey);
             if (known == locations.end()) {
-                // New to the binder, with everything below it.
+                // New to the binder, with everything below it: items there
+                // are new too, or come from a changed list (a new Trash
+                // takes in what is moved there), or sit below one that came.
                 locations.insert(childKey, ItemLocation{parent, i});
-                bool fresh = true;
+                bool fits = true;
                 walk(child, [&](const BinderItem &item, const QUuid &parentID, qsizetype index) {
-                    fresh = locations.constFind(key(item.id)) == locations.cend();
-                    if (fresh)
-                        locations.insert(key(item.id), ItemLocation{parentID, index});
-                    return fresh;
+                    const ItemLocation here{parentID, index};
+                    const auto met = locations.find(key(item.id));
+                    if (met == locations.end())
+                        locations.insert(key(item.id), here);
+                    else if (*met != here && changed.contains(met->parentID) && !placed.contains(item.id))
+                        *met = here;
+                    else
+                        fits = *met == here;
+                    placed.insert(item.id);
+                    return fits;
                 });
-                if (!fresh)
+                if (!fits)
                     return false;
                 continue;
             }

@@ -290,6 +290,20 @@ void ProjectModel::setRootWithChildrenChanged(const BinderItem &root, const QLis
     publish("root");
 }
 
+void ProjectModel::setRootWithSameShape(const BinderItem &root)
+{
+    takeOfferedTreeIndex();
+    if (!m_locateIndex || root.id != m_root.id) {
+        setRoot(root);
+        return;
+    }
+    m_root = root;
+    m_serverRelativePathIndex.reset();
+    m_resolvedFiles.clear();
+    ++m_structureVersion;
+    publish("root");
+}
+
 bool ProjectModel::indexHoldsEveryItemOnce()
 {
     // Asked once for each index made: a walk of the binder without copies.

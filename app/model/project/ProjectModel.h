@@ -149,6 +149,11 @@ public:
     // lookups after a document is added or moved to the Trash never index a
     // large binder on the window's thread.
     void setRootWithChildrenChanged(const BinderItem &root, const QList<QUuid> &parents);
+    // Replaces the binder with `root`, which is the current binder with some
+    // items' own fields changed (file names a layout pass gave): every item
+    // keeps its place, so the index stays; the files found through the
+    // items are found anew.
+    void setRootWithSameShape(const BinderItem &root);
     // Changes one item in place, invalidates the index and publishes root.
     bool mutateItem(const QUuid &id, const std::function<void(BinderItem &)> &change);
 

@@ -205,28 +205,44 @@ std::vector<MoveOutcome> makeMoves(const std::vector<PlannedMove> &moves)
 }
 
 // Sets the file names of the first items (in preorder) carrying the
-// identifiers still in `names`, taking each out once set. Walked with a
-// stack of its own: a binder may be thousands of levels deep.
+// identifiers still in `names`, taking each out once set. The items are
+// found by reading (a write through a list the model shares copies it, and
+// every list on the way would be copied), then written along their paths
+// alone. Walked with a stack of its own: a binder may be thousands of
+// levels deep.
 void setFileNamesInPreorder(QList<BinderItem> &items, QHash<QUuid, QString> &names)
 {
     struct Level {
-        QList<BinderItem> *list;
+        const QList<BinderItem> *list;
         qsizetype next;
     };
     std::vector<Level> stack{{&items, 0}};
+    std::vector<std::pair<std::vector<qsizetype>, QString>> found;
     while (!stack.empty() && !names.isEmpty()) {
         Level &level = stack.back();
         if (level.next == level.list->size()) {
             stack.pop_back();
             continue;
         }
-        BinderItem &item = (*level.list)[level.next++];
-        if (const auto found = names.find(item.id); found != names.end()) {
-            item.fileName = found.value();
-            names.erase(found);
+        const BinderItem &item = level.list->at(level.next++);
+        if (const auto name = names.find(item.id); name != names.end()) {
+            std::vector<qsizetype> path;
+            for (const Level &above : stack)
+                path.push_back(above.next - 1);
+            found.emplace_back(std::move(path), name.value());
+            names.erase(name);
         }
         if (!item.children.isEmpty())
-            stack.push_back({&item.children, 0});
+            stack.push_back({&item.children, 0}); // `level` is gone from here on
+    }
+    for (const auto &[path, name] : found) {
+        QList<BinderItem> *list = &items;
+        BinderItem *item = nullptr;
+        for (const qsizetype index : path) {
+            item = &(*list)[index];
+            list = &item->children;
+        }
+        item->fileName = name;
     }
 }
 

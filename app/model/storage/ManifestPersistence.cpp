@@ -110,7 +110,7 @@ QList<MovedDocument> ManifestPersistence::normalizeFolderLayout(LayoutJournal &j
     // A pass that renamed nothing left the binder's lists shared with the
     // model's: no walk of the whole tree tells that.
     if (!root.children.isSharedWith(before.children) && root != before)
-        m_host.setRoot(root);
+        m_host.setRootWithSameShape(root);
     if (luaFilters != filtersBefore)
         m_host.setLuaFilterPaths(luaFilters);
     return moves;

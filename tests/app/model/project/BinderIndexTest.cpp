@@ -247,6 +247,7 @@ TEST_F(BinderIndexTest, ChildrenListsChangedBringTheIndexWhereARebuildWould)
         ASSERT_TRUE(taken);
         append(tree, trash.id, {*taken});
     };
+    const BinderItem newTrash = folder("Trash");
     struct Case {
         const char *name;
         std::function<void(BinderItem &)> edit;
@@ -262,6 +263,13 @@ TEST_F(BinderIndexTest, ChildrenListsChangedBringTheIndexWhereARebuildWould)
          {draft.id, trash.id}, true},
         {"a top-level document moved to the Trash", [&](BinderItem &tree) { toTrash(tree, loose.id); },
          {root.id, trash.id}, true},
+        {"a folder moved to a new Trash, what it holds with it",
+         [&](BinderItem &tree) {
+             BinderItem bin = newTrash;
+             bin.children.append(*tree.remove(part.id));
+             tree.children.append(bin);
+         },
+         {draft.id, root.id}, true},
         {"a folder taken out with what it holds", [&](BinderItem &tree) { tree.remove(part.id); }, {draft.id}, true},
         {"an item copied", [&](BinderItem &tree) { append(tree, trash.id, {one}); }, {trash.id}, false},
         {"an item added twice", [&](BinderItem &tree) { append(tree, trash.id, {added, added}); }, {trash.id},
@@ -296,4 +304,21 @@ TEST_F(BinderIndexTest, ChildrenListsChangedBringTheIndexWhereARebuildWould)
     // A binder with a repeated identifier is indexed anew.
     const BinderItem repeated = folder("ROOT", {draft, one});
     EXPECT_FALSE(BinderIndex::holdsEveryItemOnce(repeated, BinderIndex::build(repeated)));
+}
+
+// A layout pass gives items other file names and nothing else: the index
+// stays, and lookups see the new names.
+TEST_F(BinderIndexTest, FileNamesChangedKeepTheIndexAndLookupsSeeThem)
+{
+    open({folder("Draft", {document("One"), folder("Part", {document("Two")})})});
+    model->rebuildTreeIndex();
+    const QUuid two = model->root().children.at(0).children.at(1).children.at(0).id;
+    BinderItem renamed = model->root();
+    renamed.update(two, [](BinderItem &item) { item.fileName = QStringLiteral("Draft/Part/Two-abcd.md"); });
+    const quint64 version = model->structureVersion();
+    model->setRootWithSameShape(renamed);
+    EXPECT_TRUE(model->isTreeIndexBuilt());
+    EXPECT_GT(model->structureVersion(), version);
+    EXPECT_EQ(model->itemWithID(two)->fileName, QStringLiteral("Draft/Part/Two-abcd.md"));
+    EXPECT_TRUE(indexMatchesTree(*model));
 }
