@@ -64,26 +64,60 @@ ItemFileTable::ItemFileTable(const BinderItem &root, const QString &projectFolde
     });
 }
 
+ItemFileTable::ItemFileTable(const BinderItem &root, const QString &projectFolder, const QStringList &paths)
+    : m_folder(projectFolder)
+{
+    if (projectFolder.isEmpty())
+        return;
+    const QString clean = QDir::cleanPath(projectFolder);
+    m_prefix = clean.endsWith(u'/') ? clean : clean + u'/';
+    QSet<QString> wantedNames;
+    const QSet<QString> wantedPaths(paths.cbegin(), paths.cend());
+    for (const QString &path : paths)
+        for (const QString &name : namesFor(path))
+            wantedNames.insert(name);
+    qsizetype order = 0;
+    walk(root, [&](const BinderItem &item) {
+        ++order;
+        if (!item.fileName || item.fileName->isEmpty())
+            return;
+        const Entry entry{order, item.id, item.isResource};
+        if (isPlainName(*item.fileName)) {
+            if (wantedNames.contains(*item.fileName))
+                m_byName.insert(*item.fileName, entry);
+            return;
+        }
+        QStringList candidates = ProjectPaths::documentFileCandidates(m_folder, *item.fileName, item.isResource);
+        candidates.removeDuplicates();
+        for (const QString &candidate : std::as_const(candidates))
+            if (wantedPaths.contains(candidate))
+                m_byPath.insert(candidate, entry);
+    });
+}
+
+QStringList ItemFileTable::namesFor(const QString &path) const
+{
+    if (m_prefix.isEmpty() || !path.startsWith(m_prefix))
+        return {};
+    const QString relative = path.mid(m_prefix.size());
+    QStringList names{relative};
+    for (const QLatin1String folder : {QLatin1String("Draft/"), QLatin1String("Content/")}) {
+        if (relative.startsWith(folder) && relative.size() > folder.size())
+            names.append(relative.mid(folder.size()));
+    }
+    return names;
+}
+
 QList<QUuid> ItemFileTable::candidatesFor(const QString &path) const
 {
     QList<Entry> found;
     for (auto it = m_byPath.constFind(path); it != m_byPath.cend() && it.key() == path; ++it)
         found.append(it.value());
-    if (!m_prefix.isEmpty() && path.startsWith(m_prefix)) {
-        // The names that may stand for the path: itself inside the project,
-        // or without the folder a bare name is looked for in.
-        const QString relative = path.mid(m_prefix.size());
-        QStringList names{relative};
-        for (const QLatin1String folder : {QLatin1String("Draft/"), QLatin1String("Content/")}) {
-            if (relative.startsWith(folder) && relative.size() > folder.size())
-                names.append(relative.mid(folder.size()));
-        }
-        for (const QString &name : std::as_const(names)) {
-            for (auto it = m_byName.constFind(name); it != m_byName.cend() && it.key() == name; ++it) {
-                // The rule itself decides, for the few names found.
-                if (ProjectPaths::documentFileCandidates(m_folder, name, it.value().isResource).contains(path))
-                    found.append(it.value());
-            }
+    for (const QString &name : namesFor(path)) {
+        for (auto it = m_byName.constFind(name); it != m_byName.cend() && it.key() == name; ++it) {
+            // The rule itself decides, for the few names found.
+            if (ProjectPaths::documentFileCandidates(m_folder, name, it.value().isResource).contains(path))
+                found.append(it.value());
         }
     }
     std::sort(found.begin(), found.end(), [](const Entry &a, const Entry &b) { return a.order > b.order; });
