@@ -22,6 +22,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPointer>
+#include <QThreadPool>
+
+#include <algorithm>
 
 namespace velto {
 
@@ -66,6 +69,12 @@ ManifestPersistence::~ManifestPersistence()
         m_runtime->cancel(m_saveTask);
     if (m_retryTask)
         m_runtime->cancel(m_retryTask);
+    // A large binder's merge records are let go on a worker: freeing a
+    // hundred thousand of them held a closing window a fifth of a second.
+    if (m_records.cache.size() >= largeRecordCount) {
+        auto records = std::make_shared<MergeRecords>(std::exchange(m_records, {}));
+        QThreadPool::globalInstance()->start([records]() mutable { records.reset(); });
+    }
 }
 
 QString ManifestPersistence::manifestPath() const
@@ -259,9 +268,17 @@ bool ManifestPersistence::isLaidOut() const
 {
     if (!m_laidOut || m_laidOut->generation != m_generation)
         return false;
+    // The same lists, or equal ones (a binder copied without a change,
+    // as the standard folders' check may leave it): comparing costs a
+    // small part of a pass.
     const BinderItem root = m_host.root();
-    return root.id == m_laidOut->root.id && root.children.isSharedWith(m_laidOut->root.children)
-        && m_host.luaFilterPaths() == m_laidOut->luaFilters && openTextIDs() == m_laidOut->openTexts;
+    if (root.id != m_laidOut->root.id || m_host.luaFilterPaths() != m_laidOut->luaFilters
+        || !(root.children.isSharedWith(m_laidOut->root.children) || root.children == m_laidOut->root.children))
+        return false;
+    // A document closed since has no text for a pass to write; one opened
+    // since might (its file missing).
+    const IdSet open = openTextIDs();
+    return std::all_of(open.cbegin(), open.cend(), [&](const IdKey &id) { return m_laidOut->openTexts.contains(id); });
 }
 
 void ManifestPersistence::settleLayoutLook()

@@ -50,6 +50,8 @@ public:
     // pass over a hundred thousand items holds the window a third of a
     // second): most writes after an edit find every file in place.
     static constexpr qsizetype layoutLookAheadItems = 10000;
+    // From this many items on, the merge records are freed on a worker.
+    static constexpr qsizetype largeRecordCount = 10000;
 
     ManifestPersistence(ManifestHost &host, StorageRuntime *runtime = nullptr, CloudDriveProbe *cloud = nullptr,
                         const DocumentHooks *hooks = nullptr, QObject *parent = nullptr);
