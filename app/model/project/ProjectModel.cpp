@@ -265,11 +265,17 @@ void ProjectModel::setRootWithNeighboursSwapped(const BinderItem &root, const QU
         setRoot(root);
         return;
     }
+    takeRootKeepingIndex(root, true);
+}
+
+void ProjectModel::takeRootKeepingIndex(const BinderItem &root, bool placesChanged)
+{
     m_root = root;
     m_serverRelativePathIndex.reset();
-    m_resolvedFiles.clear();
+    m_resolvedFiles.clear(); // the items' files are found anew
     ++m_structureVersion;
-    ++m_indexGeneration; // an index under way on a worker is of the tree before
+    if (placesChanged)
+        ++m_indexGeneration; // an index under way on a worker is of the tree before
     publish("root");
 }
 
@@ -281,13 +287,8 @@ void ProjectModel::setRootWithChildrenChanged(const BinderItem &root, const QLis
         setRoot(root); // drops an index the attempt left half changed
         return;
     }
-    m_root = root;
     m_lastIndexSize = m_locateIndex->size();
-    m_serverRelativePathIndex.reset();
-    m_resolvedFiles.clear();
-    ++m_structureVersion;
-    ++m_indexGeneration; // an index under way on a worker is of the tree before
-    publish("root");
+    takeRootKeepingIndex(root, true);
 }
 
 void ProjectModel::setRootWithSameShape(const BinderItem &root)
@@ -297,11 +298,7 @@ void ProjectModel::setRootWithSameShape(const BinderItem &root)
         setRoot(root);
         return;
     }
-    m_root = root;
-    m_serverRelativePathIndex.reset();
-    m_resolvedFiles.clear();
-    ++m_structureVersion;
-    publish("root");
+    takeRootKeepingIndex(root, false);
 }
 
 bool ProjectModel::indexHoldsEveryItemOnce()

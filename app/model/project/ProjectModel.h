@@ -565,6 +565,9 @@ private:
     void prepareTreeIndex();
     void takeOfferedTreeIndex();
     bool swapInTreeIndex(const BinderItem &root, const QUuid &parentID, qsizetype first, qsizetype second);
+    // Takes `root` as the binder with the index kept (the caller brought it
+    // along); `placesChanged` drops an index being made on a worker.
+    void takeRootKeepingIndex(const BinderItem &root, bool placesChanged);
     // Whether the index holds every item of the binder once (no identifier
     // repeated), asked once for each index made.
     bool indexHoldsEveryItemOnce();

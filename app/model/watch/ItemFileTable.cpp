@@ -43,39 +43,29 @@ void walk(const BinderItem &node, const std::function<void(const BinderItem &)> 
 
 ItemFileTable::ItemFileTable(const BinderItem &root, const QString &projectFolder) : m_folder(projectFolder)
 {
-    if (projectFolder.isEmpty())
-        return;
-    const QString clean = QDir::cleanPath(projectFolder);
-    m_prefix = clean.endsWith(u'/') ? clean : clean + u'/';
-    qsizetype order = 0;
-    walk(root, [&](const BinderItem &item) {
-        ++order;
-        if (!item.fileName || item.fileName->isEmpty())
-            return;
-        const Entry entry{order, item.id, item.isResource};
-        if (isPlainName(*item.fileName)) {
-            m_byName.insert(*item.fileName, entry);
-            return;
-        }
-        QStringList candidates = ProjectPaths::documentFileCandidates(m_folder, *item.fileName, item.isResource);
-        candidates.removeDuplicates(); // "../a.md" is the same path from either folder
-        for (const QString &candidate : std::as_const(candidates))
-            m_byPath.insert(candidate, entry);
-    });
+    fill(root, nullptr);
 }
 
 ItemFileTable::ItemFileTable(const BinderItem &root, const QString &projectFolder, const QStringList &paths)
     : m_folder(projectFolder)
 {
-    if (projectFolder.isEmpty())
+    fill(root, &paths);
+}
+
+void ItemFileTable::fill(const BinderItem &root, const QStringList *paths)
+{
+    if (m_folder.isEmpty())
         return;
-    const QString clean = QDir::cleanPath(projectFolder);
+    const QString clean = QDir::cleanPath(m_folder);
     m_prefix = clean.endsWith(u'/') ? clean : clean + u'/';
     QSet<QString> wantedNames;
-    const QSet<QString> wantedPaths(paths.cbegin(), paths.cend());
-    for (const QString &path : paths)
-        for (const QString &name : namesFor(path))
-            wantedNames.insert(name);
+    QSet<QString> wantedPaths;
+    if (paths) {
+        wantedPaths = QSet<QString>(paths->cbegin(), paths->cend());
+        for (const QString &path : *paths)
+            for (const QString &name : namesFor(path))
+                wantedNames.insert(name);
+    }
     qsizetype order = 0;
     walk(root, [&](const BinderItem &item) {
         ++order;
@@ -83,14 +73,14 @@ ItemFileTable::ItemFileTable(const BinderItem &root, const QString &projectFolde
             return;
         const Entry entry{order, item.id, item.isResource};
         if (isPlainName(*item.fileName)) {
-            if (wantedNames.contains(*item.fileName))
+            if (!paths || wantedNames.contains(*item.fileName))
                 m_byName.insert(*item.fileName, entry);
             return;
         }
         QStringList candidates = ProjectPaths::documentFileCandidates(m_folder, *item.fileName, item.isResource);
-        candidates.removeDuplicates();
+        candidates.removeDuplicates(); // "../a.md" is the same path from either folder
         for (const QString &candidate : std::as_const(candidates))
-            if (wantedPaths.contains(candidate))
+            if (!paths || wantedPaths.contains(candidate))
                 m_byPath.insert(candidate, entry);
     });
 }

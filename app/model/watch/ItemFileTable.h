@@ -42,6 +42,8 @@ private:
     QMultiHash<QString, Entry> m_byName;
     QMultiHash<QString, Entry> m_byPath;
 
+    // Every name, or those that may stand for `paths`.
+    void fill(const BinderItem &root, const QStringList *paths);
     // The names that may stand for a path: itself inside the project, or
     // without the folder a bare name is looked for in.
     QStringList namesFor(const QString &path) const;
