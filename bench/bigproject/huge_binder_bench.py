@@ -11,6 +11,7 @@ _NET_WM_PING) until it has shown the project and answered every ping within
   opened   seconds from the launch until the window's title names the project
   settled  seconds until the last stall over 100 ms ended (the window at rest)
   stalls   the longest one and how many passed 100 ms
+  quit     seconds from the request to quit (SIGTERM) until the process ended
 
 and beside them the outside references on the same files: jq reading the
 manifest and counting its documents, and find listing the folder.
@@ -189,9 +190,11 @@ def open_in_window(velto, display, home, project, limit=180.0, steps=False, shot
         result["settled"] = max(result["opened"], (last_stall_end or start) - start)
         if steps:
             result["steps"] = run_steps(display, window, probe, shots)
+    quit_start = time.monotonic()
     process.terminate()
     try:
         process.wait(60)
+        result["quit"] = time.monotonic() - quit_start
     except subprocess.TimeoutExpired:
         process.kill()
         process.wait()
@@ -239,6 +242,10 @@ def main():
         for name, longest, over in result.get("steps", []):
             print("step      %-22s longest stall %s, %d over 100 ms" % (
                 name, "%.0f ms" % (longest * 1000) if longest is not None else "(no answer)", over))
+        if result.get("quit") is not None:
+            print("quit      %.2f s" % result["quit"])
+        else:
+            print("quit      not within 60 s")
         return 0
     finally:
         if wm:

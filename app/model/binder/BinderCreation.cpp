@@ -76,11 +76,12 @@ void BinderOperations::insertItem(const BinderItem &item, const std::optional<QU
 {
     BinderItem root = m_model.root();
     const QUuid container = insertionContainer(target);
+    // Only the container's list changes: the binder's index follows it.
     if (container == root.id) {
         root.children.append(item);
-        commitRoot(root);
+        m_model.setRootWithChildrenChanged(root, {container});
     } else if (root.update(container, [&](BinderItem &parent) { parent.children.append(item); })) {
-        commitRoot(root);
+        m_model.setRootWithChildrenChanged(root, {container});
         expandFolder(container);
     }
     writeManifest();

@@ -87,17 +87,34 @@ void BinderOperations::moveIntoTrash(const BinderItem &item, bool holdsBibliogra
     std::optional<BinderItem> removed = root.remove(item.id);
     if (!removed)
         return;
-    commitRoot(root);
     removed->originParentID = location && location->parentID != root.id ? std::optional(location->parentID)
                                                                          : std::nullopt;
     removed->originIndex = location ? std::optional<qint64>(location->index) : std::nullopt;
-    if (!m_model.trashFolder()) {
-        root.children.append(newTrashFolder());
-        commitRoot(root);
+    // The binder changes once, with the item in the Trash: every view told
+    // of a new binder looks it up again, and a large one's index is made
+    // once instead of for each step.
+    qsizetype trashIndex = -1;
+    for (qsizetype i = 0; i < root.children.size() && trashIndex < 0; ++i) {
+        if (root.children.at(i).isFolder && root.children.at(i).title == QLatin1String("Trash"))
+            trashIndex = i;
     }
-    if (const std::optional<BinderItem> trash = m_model.trashFolder()) {
-        root.update(trash->id, [&](BinderItem &folder) { folder.children.append(*removed); });
+    const bool trashIsNew = trashIndex < 0;
+    if (trashIsNew) {
+        root.children.append(newTrashFolder());
+        trashIndex = root.children.size() - 1;
+    }
+    const QUuid trashID = root.children.at(trashIndex).id;
+    root.update(trashID, [&](BinderItem &folder) { folder.children.append(*removed); });
+    if (!location || location->parentID == trashID) {
         commitRoot(root);
+    } else {
+        // Only the list it left and the Trash change (or the top level, when
+        // the Trash is new): the binder's index follows them.
+        QList<QUuid> changed{location->parentID};
+        const QUuid joined = trashIsNew ? root.id : trashID;
+        if (!changed.contains(joined))
+            changed.append(joined);
+        m_model.setRootWithChildrenChanged(root, changed);
     }
     writeManifest();
     if (holdsBibliographyFile && m_model.services().scheduleBibliographyReload)

@@ -96,18 +96,45 @@ bool rewriteOpen(ProjectModel &model, const QUuid &id, const QString &text, cons
 void retryMoved(ProjectModel &model, const QList<ClosedFile> &files, const QString &needle,
                 const Transform &transform, Outcome &outcome)
 {
+    if (files.isEmpty())
+        return;
+    // The files' items, found in one walk of the binder (the last of an
+    // identifier's copies, as a lookup finds it). An item still under the
+    // name its file was looked for by was not moved, only missing, and has
+    // nothing to retry unless its document is open: only the others are
+    // kept, and only a moved one is copied (a binder of 100,000 sent
+    // without its files would have each looked up and copied here).
+    IdTable<const ClosedFile *> byID;
+    byID.reserve(files.size());
+    for (const ClosedFile &file : files)
+        byID.insert(file.id, &file);
+    IdTable<std::optional<BinderItem>> retried;
+    model.root().forEachDescendant([&](const BinderItem &item) {
+        const auto file = byID.constFind(item.id);
+        if (file == byID.cend())
+            return;
+        const ClosedFile &looked = **file;
+        const bool sameName =
+            !looked.fileName.isEmpty() && item.fileName == looked.fileName && item.isResource == looked.isResource;
+        if (!sameName)
+            retried.insert(item.id, item);
+        else if (model.documents().text(item.id))
+            retried.insert(item.id, std::nullopt);
+        else
+            retried.remove(item.id); // a later copy wins
+    });
+    if (retried.isEmpty())
+        return;
     for (const ClosedFile &file : files) {
-        const std::optional<BinderItem> item = model.itemWithID(file.id);
-        if (!item)
+        const auto entry = retried.constFind(file.id);
+        if (entry == retried.cend())
             continue;
         if (const std::optional<QString> open = model.documents().text(file.id)) {
             outcome.changed = rewriteOpen(model, file.id, *open, needle, transform) || outcome.changed;
             continue;
         }
-        // Still under the name it was looked for by: not moved, only
-        // missing (a binder of 100,000 sent without its files would have
-        // each confined again here).
-        if (!file.fileName.isEmpty() && item->fileName == file.fileName && item->isResource == file.isResource)
+        const std::optional<BinderItem> &item = *entry;
+        if (!item)
             continue;
         const QString path = model.fileURL(*item);
         if (path.isEmpty() || path == file.path)
@@ -230,12 +257,21 @@ void rewriteLinksAfterRename(ProjectModel &model, const QString &oldTitle, const
     const QString old = OutlineText::trimmedSpacesAndTabs(oldTitle).toString();
     if (old.isEmpty() || WikiLinkResolver::titlesEqual(old, newTitle))
         return;
-    const WikiLinkResolver resolver(model.root());
-    for (const auto &entry : model.root().flattened(0)) {
-        const BinderItem &item = entry.first;
-        // Links naming the old title still designate this item.
-        if (!item.isResource && resolver.isLive(item.id) && WikiLinkResolver::titlesEqual(item.title, old))
-            return;
+    // Links naming the old title still designate an item that keeps it.
+    // Such items are few: the titles are compared in a walk without copies,
+    // and only when one matches is the binder indexed to ask whether it is
+    // outside the Trash.
+    bool titleKept = false;
+    model.root().forEachDescendant([&](const BinderItem &item) {
+        titleKept = titleKept || (!item.isResource && WikiLinkResolver::titlesEqual(item.title, old));
+    });
+    if (titleKept) {
+        const WikiLinkResolver resolver(model.root());
+        for (const auto &entry : model.root().flattened(0)) {
+            const BinderItem &item = entry.first;
+            if (!item.isResource && resolver.isLive(item.id) && WikiLinkResolver::titlesEqual(item.title, old))
+                return;
+        }
     }
     rewriteLinksInFiles(
         model, linkNeedle, [old, newTitle](const QString &text) { return renameWikiLinks(text, old, newTitle); },

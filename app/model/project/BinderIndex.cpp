@@ -2,6 +2,8 @@
 
 #include "VeltoCore/foundation/SeededHash.h"
 
+#include <QSet>
+
 #include <vector>
 
 namespace velto::BinderIndex {
@@ -65,6 +67,90 @@ Locations build(const BinderItem &root, qsizetype expected)
         return true;
     });
     return locations;
+}
+
+bool holdsEveryItemOnce(const BinderItem &root, const Locations &locations)
+{
+    qsizetype items = 0;
+    walk(root, [&](const BinderItem &, const QUuid &, qsizetype) { return ++items <= locations.size(); });
+    return items == locations.size();
+}
+
+bool reindexChildren(Locations &locations, const BinderItem &before, const BinderItem &after,
+                     const QList<QUuid> &parents)
+{
+    if (before.id != after.id)
+        return false;
+    // The lists as they were, found while the index is still the old tree's
+    // (a parent new to the binder had none).
+    std::vector<const BinderItem *> old;
+    for (const QUuid &parent : parents)
+        old.push_back(parent == before.id ? &before : reach(before, locations, parent));
+    const QSet<QUuid> changed(parents.cbegin(), parents.cend());
+    QSet<QUuid> placed;
+    // Items that left a changed list: gone unless another changed list
+    // takes them in.
+    std::vector<const BinderItem *> left;
+    for (qsizetype p = 0; p < parents.size(); ++p) {
+        const QUuid &parent = parents.at(p);
+        const BinderItem *now = parent == after.id ? &after : reach(after, locations, parent);
+        if (!now)
+            return false;
+        QSet<QUuid> staying;
+        staying.reserve(now->children.size());
+        for (qsizetype i = 0; i < now->children.size(); ++i) {
+            const BinderItem &child = now->children.at(i);
+            staying.insert(child.id);
+            if (placed.contains(child.id))
+                return false; // listed twice
+            placed.insert(child.id);
+            const QUuid childKey = key(child.id);
+            const auto known = locations.find(childKey);
+            if (known == locations.end()) {
+                // New to the binder, with everything below it: items there
+                // are new too, or come from a changed list (a new Trash
+                // takes in what is moved there), or sit below one that came.
+                locations.insert(childKey, ItemLocation{parent, i});
+                bool fits = true;
+                walk(child, [&](const BinderItem &item, const QUuid &parentID, qsizetype index) {
+                    const ItemLocation here{parentID, index};
+                    const auto met = locations.find(key(item.id));
+                    if (met == locations.end())
+                        locations.insert(key(item.id), here);
+                    else if (*met != here && changed.contains(met->parentID) && !placed.contains(item.id))
+                        *met = here;
+                    else
+                        fits = *met == here;
+                    placed.insert(item.id);
+                    return fits;
+                });
+                if (!fits)
+                    return false;
+                continue;
+            }
+            // An item met before comes only from a changed list (else it is
+            // a copy); what is below it keeps its places.
+            if (known->parentID != parent && !changed.contains(known->parentID))
+                return false;
+            *known = ItemLocation{parent, i};
+        }
+        if (const BinderItem *was = old[size_t(p)]) {
+            for (const BinderItem &child : was->children)
+                if (!staying.contains(child.id))
+                    left.push_back(&child);
+        }
+    }
+    for (const BinderItem *item : left) {
+        if (reach(after, locations, item->id))
+            continue; // taken in by another changed list
+        locations.remove(key(item->id));
+        walk(*item, [&](const BinderItem &below, const QUuid &, qsizetype) {
+            if (!reach(after, locations, below.id))
+                locations.remove(key(below.id));
+            return true;
+        });
+    }
+    return true;
 }
 
 bool holdsMoreThan(const BinderItem &root, qsizetype count)

@@ -4,6 +4,7 @@
 #include "app/model/project/ProjectTypes.h"
 
 #include <QHash>
+#include <QList>
 #include <QUuid>
 
 #include <optional>
@@ -21,6 +22,21 @@ QUuid key(const QUuid &id);
 
 // Every item below `root` (not the root itself), sized for `expected` items.
 Locations build(const BinderItem &root, qsizetype expected = 0);
+
+// Whether `locations` holds an entry for every item below `root`: then no
+// identifier is repeated in the tree (each copy would share one entry).
+bool holdsEveryItemOnce(const BinderItem &root, const Locations &locations);
+
+// Brings `locations`, an index of `before` that holds every item once,
+// to the index of `after`: `before` with only the children of `parents`
+// changed (items moved between those lists, added with what is below them,
+// or taken out with it). A parent is reached in `after` through the index,
+// so one that is new sits in a list named earlier. Only the changed lists
+// and what is added or taken out are visited. False when `after` is no
+// such change (an item added twice, a copy of one kept elsewhere): then
+// `locations` is no index of either tree.
+bool reindexChildren(Locations &locations, const BinderItem &before, const BinderItem &after,
+                     const QList<QUuid> &parents);
 
 // Whether the tree below `root` holds more than `count` items; stops
 // counting there, so the question costs little on any binder.

@@ -265,12 +265,50 @@ void ProjectModel::setRootWithNeighboursSwapped(const BinderItem &root, const QU
         setRoot(root);
         return;
     }
+    takeRootKeepingIndex(root, true);
+}
+
+void ProjectModel::takeRootKeepingIndex(const BinderItem &root, bool placesChanged)
+{
     m_root = root;
     m_serverRelativePathIndex.reset();
-    m_resolvedFiles.clear();
+    m_resolvedFiles.clear(); // the items' files are found anew
     ++m_structureVersion;
-    ++m_indexGeneration; // an index under way on a worker is of the tree before
+    if (placesChanged)
+        ++m_indexGeneration; // an index under way on a worker is of the tree before
     publish("root");
+}
+
+void ProjectModel::setRootWithChildrenChanged(const BinderItem &root, const QList<QUuid> &parents)
+{
+    takeOfferedTreeIndex();
+    if (!m_locateIndex || !indexHoldsEveryItemOnce()
+        || !BinderIndex::reindexChildren(*m_locateIndex, m_root, root, parents)) {
+        setRoot(root); // drops an index the attempt left half changed
+        return;
+    }
+    m_lastIndexSize = m_locateIndex->size();
+    takeRootKeepingIndex(root, true);
+}
+
+void ProjectModel::setRootWithSameShape(const BinderItem &root)
+{
+    takeOfferedTreeIndex();
+    if (!m_locateIndex || root.id != m_root.id) {
+        setRoot(root);
+        return;
+    }
+    takeRootKeepingIndex(root, false);
+}
+
+bool ProjectModel::indexHoldsEveryItemOnce()
+{
+    // Asked once for each index made: a walk of the binder without copies.
+    if (!m_indexCompleteKnown) {
+        m_indexComplete = m_locateIndex && BinderIndex::holdsEveryItemOnce(m_root, *m_locateIndex);
+        m_indexCompleteKnown = true;
+    }
+    return m_indexComplete;
 }
 
 // Checks, before m_root is replaced, that every item in the two swapped
@@ -412,6 +450,7 @@ QSet<QUuid> ProjectModel::existingItemIDs(const QSet<QUuid> &ids)
 void ProjectModel::invalidateTreeIndex()
 {
     m_locateIndex.reset();
+    m_indexCompleteKnown = false;
     m_serverRelativePathIndex.reset();
     m_resolvedFiles.clear(); // a move, a rename or a deletion finds files anew
     ++m_structureVersion;
@@ -423,6 +462,7 @@ void ProjectModel::rebuildTreeIndex()
     // Sized as the binder was last time: a binder of thousands is indexed
     // without its table growing step by step.
     m_locateIndex = BinderIndex::build(m_root, m_lastIndexSize);
+    m_indexCompleteKnown = false;
     m_lastIndexSize = m_locateIndex->size();
 }
 
@@ -440,6 +480,7 @@ void ProjectModel::takeOfferedTreeIndex()
     if (m_locateIndex || offered->first.id != m_root.id || !offered->first.children.isSharedWith(m_root.children))
         return;
     m_locateIndex = offered->second;
+    m_indexCompleteKnown = false;
     m_lastIndexSize = m_locateIndex->size();
 }
 
@@ -507,6 +548,7 @@ void ProjectModel::takeBuiltTreeIndex(quint64 generation, BinderIndex::Locations
         return;
     m_lastIndexSize = locations.size();
     m_locateIndex = std::move(locations);
+    m_indexCompleteKnown = false;
 }
 
 const BinderItem *ProjectModel::indexedItem(const QUuid &id)
@@ -521,6 +563,7 @@ const BinderItem *ProjectModel::indexedItem(const QUuid &id)
         // The tree changed without the index hearing of it: the next
         // lookup indexes it again, this one walks it.
         m_locateIndex.reset();
+        m_indexCompleteKnown = false;
     }
     return BinderIndex::findByWalking(m_root, id);
 }

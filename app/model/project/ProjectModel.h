@@ -142,6 +142,18 @@ public:
     // after a move never index a large binder on the window's thread.
     void setRootWithNeighboursSwapped(const BinderItem &root, const QUuid &parentID, qsizetype first,
                                       qsizetype second);
+    // Replaces the binder with `root`, which is the current binder with only
+    // the children of `parents` changed, listed from the top down (an item
+    // added, or moved between those lists): the index follows (see
+    // BinderIndex::reindexChildren) instead of being dropped, so the views'
+    // lookups after a document is added or moved to the Trash never index a
+    // large binder on the window's thread.
+    void setRootWithChildrenChanged(const BinderItem &root, const QList<QUuid> &parents);
+    // Replaces the binder with `root`, which is the current binder with some
+    // items' own fields changed (file names a layout pass gave): every item
+    // keeps its place, so the index stays; the files found through the
+    // items are found anew.
+    void setRootWithSameShape(const BinderItem &root);
     // Changes one item in place, invalidates the index and publishes root.
     bool mutateItem(const QUuid &id, const std::function<void(BinderItem &)> &change);
 
@@ -553,6 +565,12 @@ private:
     void prepareTreeIndex();
     void takeOfferedTreeIndex();
     bool swapInTreeIndex(const BinderItem &root, const QUuid &parentID, qsizetype first, qsizetype second);
+    // Takes `root` as the binder with the index kept (the caller brought it
+    // along); `placesChanged` drops an index being made on a worker.
+    void takeRootKeepingIndex(const BinderItem &root, bool placesChanged);
+    // Whether the index holds every item of the binder once (no identifier
+    // repeated), asked once for each index made.
+    bool indexHoldsEveryItemOnce();
     // The index after the top-level items from `from` on changed places.
     void placeTopLevelItems(qsizetype from);
     void takeBuiltTreeIndex(quint64 generation, QHash<QUuid, ItemLocation> locations);
@@ -598,6 +616,8 @@ private:
     quint64 m_indexBuildGeneration = 0;
     bool m_indexBuilding = false;
     int m_unindexedLookups = 0;
+    bool m_indexCompleteKnown = false;
+    bool m_indexComplete = false;
     std::optional<std::pair<BinderItem, QHash<QUuid, ItemLocation>>> m_offeredIndex;
     std::optional<QHash<QString, BinderItem>> m_serverRelativePathIndex;
     QString m_draftFolderName = QStringLiteral("Draft");

@@ -218,6 +218,11 @@ void ProjectStorage::setRoot(const BinderItem &root)
     model().invalidateTreeIndex();
 }
 
+void ProjectStorage::setRootWithSameShape(const BinderItem &root)
+{
+    model().setRootWithSameShape(root);
+}
+
 QMap<QString, QDateTime> ProjectStorage::deletedIDs() const
 {
     return model().deletedIDs();

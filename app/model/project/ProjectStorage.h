@@ -63,6 +63,7 @@ public:
     void applyManifestToModel(const ProjectManifest &manifest) override;
     BinderItem root() const override;
     void setRoot(const BinderItem &root) override;
+    void setRootWithSameShape(const BinderItem &root) override;
     QMap<QString, QDateTime> deletedIDs() const override;
     void setDeletedIDs(const QMap<QString, QDateTime> &deletedIDs) override;
     void ensureStandardFolders() override;

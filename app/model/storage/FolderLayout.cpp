@@ -80,6 +80,13 @@ QString nestedFolder(const QString &parent, const QString &title, const LayoutCo
     return nested;
 }
 
+// Whether a look has its answer: a plain look at the first thing to do, a
+// plan when it holds too many steps.
+bool lookDone(const LayoutPass &pass)
+{
+    return pass.plan ? !pass.plan->complete : pass.wanted;
+}
+
 // Places every document below `items`, depth first with a stack of its
 // own: a binder may nest thousands of levels deep.
 void walk(const QList<BinderItem> &items, const QString &folder, bool alwaysAddFragment, LayoutPass &pass,
@@ -93,7 +100,7 @@ void walk(const QList<BinderItem> &items, const QString &folder, bool alwaysAddF
     };
     std::vector<Level> stack{{&items, 0, folder, alwaysAddFragment}};
     // A look ahead has its answer at the first thing to do.
-    while (!stack.empty() && !pass.wanted) {
+    while (!stack.empty() && !lookDone(pass)) {
         Level &level = stack.back();
         if (level.next == level.items->size()) {
             stack.pop_back();
@@ -198,28 +205,44 @@ std::vector<MoveOutcome> makeMoves(const std::vector<PlannedMove> &moves)
 }
 
 // Sets the file names of the first items (in preorder) carrying the
-// identifiers still in `names`, taking each out once set. Walked with a
-// stack of its own: a binder may be thousands of levels deep.
+// identifiers still in `names`, taking each out once set. The items are
+// found by reading (a write through a list the model shares copies it, and
+// every list on the way would be copied), then written along their paths
+// alone. Walked with a stack of its own: a binder may be thousands of
+// levels deep.
 void setFileNamesInPreorder(QList<BinderItem> &items, QHash<QUuid, QString> &names)
 {
     struct Level {
-        QList<BinderItem> *list;
+        const QList<BinderItem> *list;
         qsizetype next;
     };
     std::vector<Level> stack{{&items, 0}};
+    std::vector<std::pair<std::vector<qsizetype>, QString>> found;
     while (!stack.empty() && !names.isEmpty()) {
         Level &level = stack.back();
         if (level.next == level.list->size()) {
             stack.pop_back();
             continue;
         }
-        BinderItem &item = (*level.list)[level.next++];
-        if (const auto found = names.find(item.id); found != names.end()) {
-            item.fileName = found.value();
-            names.erase(found);
+        const BinderItem &item = level.list->at(level.next++);
+        if (const auto name = names.find(item.id); name != names.end()) {
+            std::vector<qsizetype> path;
+            for (const Level &above : stack)
+                path.push_back(above.next - 1);
+            found.emplace_back(std::move(path), name.value());
+            names.erase(name);
         }
         if (!item.children.isEmpty())
-            stack.push_back({&item.children, 0});
+            stack.push_back({&item.children, 0}); // `level` is gone from here on
+    }
+    for (const auto &[path, name] : found) {
+        QList<BinderItem> *list = &items;
+        BinderItem *item = nullptr;
+        for (const qsizetype index : path) {
+            item = &(*list)[index];
+            list = &item->children;
+        }
+        item->fileName = name;
     }
 }
 
@@ -234,7 +257,8 @@ void noticeRewrite(const QUuid &id, LayoutContext &context)
 // Every binder document file outside the Trash gets the replacement, in the
 // file's own encoding; a file whose encoding cannot hold the new text is
 // left as it was, and the writer is told.
-bool rewriteLinksInFiles(const QList<MovedPair> &pairs, LayoutContext &context)
+bool rewriteLinksInFiles(const QList<MovedPair> &pairs, LayoutContext &context, const LayoutPlan *plan,
+                         const QHash<QUuid, QString> &newFileNames)
 {
     bool anyChanged = false;
     QStringList refused;
@@ -246,15 +270,29 @@ bool rewriteLinksInFiles(const QList<MovedPair> &pairs, LayoutContext &context)
         QString path;
     };
     std::vector<Candidate> candidates;
-    context.root->forEachDescendant([&](const BinderItem &item) {
-        if (item.isFolder || item.isResource)
-            return;
-        const std::optional<QString> path = ProjectFiles::fileURL(item, context.projectFolder, &confinement);
-        // A file that is not there has no links to rewrite (nor has
-        // anything but a regular file: the read below takes nothing else).
-        if (path && !path->startsWith(trash))
-            candidates.push_back({item.id, *path});
-    });
+    if (plan) {
+        // The plan's walk found the files; only the moved ones are placed anew.
+        for (const LayoutPlan::LinkFile &file : plan->linkFiles) {
+            QString path = file.path;
+            if (const auto renamed = newFileNames.constFind(file.id); renamed != newFileNames.cend()) {
+                path = ProjectFiles::joinedPath(context.projectFolder, *renamed);
+                if (!confinement.isInside(path))
+                    continue;
+            }
+            if (!path.startsWith(trash))
+                candidates.push_back({file.id, path});
+        }
+    } else {
+        context.root->forEachDescendant([&](const BinderItem &item) {
+            if (item.isFolder || item.isResource)
+                return;
+            const std::optional<QString> path = ProjectFiles::fileURL(item, context.projectFolder, &confinement);
+            // A file that is not there has no links to rewrite (nor has
+            // anything but a regular file: the read below takes nothing else).
+            if (path && !path->startsWith(trash))
+                candidates.push_back({item.id, *path});
+        });
+    }
     // Most files hold no moved path: reads without the lock, side by side
     // on a few threads, pass them over. The rewrite itself runs here in the
     // file's own encoding under the document write lock, so a link rewrite
@@ -305,7 +343,8 @@ bool rewriteLinksInFiles(const QList<MovedPair> &pairs, LayoutContext &context)
     return anyChanged;
 }
 
-void relinkAfterMove(const QList<MovedPair> &pairs, LayoutContext &context)
+void relinkAfterMove(const QList<MovedPair> &pairs, LayoutContext &context, const LayoutPlan *plan,
+                     const QHash<QUuid, QString> &newFileNames)
 {
     if (pairs.isEmpty())
         return;
@@ -314,7 +353,7 @@ void relinkAfterMove(const QList<MovedPair> &pairs, LayoutContext &context)
         if (context.journal)
             context.journal->boardPairs = pairs;
     }
-    if (rewriteLinksInFiles(linkPairs(pairs), context) && context.advanceEditTicker)
+    if (rewriteLinksInFiles(linkPairs(pairs), context, plan, newFileNames) && context.advanceEditTicker)
         context.advanceEditTicker();
 }
 
@@ -406,6 +445,65 @@ bool isLayoutPathTaken(const QString &candidate, const QString &currentPath, con
     return files.entryExists(ProjectFiles::joinedPath(projectFolder, candidate));
 }
 
+namespace {
+
+// A look that plans records the step (and the document among the files a
+// link rewrite reads, unless `listed` already); any look has its answer.
+void want(LayoutPass &pass, LayoutPlan::Step step, bool listed)
+{
+    pass.wanted = true;
+    if (!pass.plan)
+        return;
+    if (!listed && step.kind == LayoutPlan::Step::Kind::place)
+        pass.plan->linkFiles.push_back({step.id, step.url});
+    pass.plan->steps.push_back(std::move(step));
+    if (pass.plan->steps.size() > LayoutPlan::largestPlan)
+        pass.plan->complete = false;
+}
+
+// The pass's work for one document whose place it has decided: the file is
+// moved (with the others, see finishMoves) or written from its open text
+// when it is missing, and the item takes the new name.
+void placeFile(const LayoutPlan::Step &step, LayoutPass &pass, LayoutContext &context)
+{
+    // A missing file is written at its new place only from its open
+    // document's text; without one there is nothing to place, and no
+    // folder is made for it.
+    std::optional<QString> text;
+    if (!step.fileExists && !pass.confinement->entryExists(step.target)) {
+        text = context.documents ? context.documents->currentText(step.id) : std::nullopt;
+        if (!text)
+            return;
+    }
+    // Documents come folder by folder: each folder is made (or found) once.
+    const QString targetFolder = step.target.left(step.target.lastIndexOf(u'/'));
+    if (!pass.readyFolders.contains(targetFolder)) {
+        if (!QDir().mkpath(targetFolder)) {
+            relocationFailed(step.title, QStringLiteral("The folder could not be created."), context);
+            return;
+        }
+        pass.readyFolders.insert(targetFolder);
+    }
+
+    if (step.fileExists) {
+        // Decided now, made with the others (finishMoves): the places of
+        // the items after this one are chosen as if it had been made.
+        pass.plannedMoves.push_back({step.id, step.title, step.url, step.target, step.oldPath, step.newPath});
+        pass.confinement->moved(step.url, step.target);
+        return;
+    }
+    if (text) {
+        // A file written from the open text must not land on a file that
+        // only the planned renames would take away: they are made first.
+        finishMoves(pass, context);
+        (void)coordinatedWriteText(*text, step.target);
+        pass.confinement->forget(step.target);
+    }
+    recordMove(pass, step.id, step.oldPath, step.newPath);
+}
+
+} // namespace
+
 void syncDocumentFileName(const BinderItem &item, const QString &folder, bool alwaysAddFragment, LayoutPass &pass,
                           LayoutContext &context)
 {
@@ -416,6 +514,9 @@ void syncDocumentFileName(const BinderItem &item, const QString &folder, bool al
     const std::optional<QString> url = ProjectFiles::fileURL(item, context.projectFolder, pass.confinement.get());
     if (!url)
         return;
+    const bool somethingThere = pass.plan && pass.confinement->entryExists(*url);
+    if (somethingThere)
+        pass.plan->linkFiles.push_back({item.id, *url});
     const qsizetype seenBefore = pass.seenItemIDs.size();
     pass.seenItemIDs.insert(item.id);
     if (pass.seenItemIDs.size() == seenBefore) {
@@ -428,7 +529,7 @@ void syncDocumentFileName(const BinderItem &item, const QString &folder, bool al
     const bool fileExists = pass.confinement->exists(*url);
     if (fileExists && cloud.needsDownload(*url)) {
         if (pass.openTexts)
-            pass.wanted = true;
+            want(pass, {LayoutPlan::Step::Kind::download, item.id, item.title, *url, {}, {}, {}, true}, somethingThere);
         else
             cloud.startDownloading(*url);
         return;
@@ -472,54 +573,25 @@ void syncDocumentFileName(const BinderItem &item, const QString &folder, bool al
     const QString target = ProjectFiles::joinedPath(context.projectFolder, newPath);
     if (!PathGuard::isSafeRelativePath(newPath) || !pass.confinement->isInside(target)) {
         if (pass.openTexts)
-            pass.wanted = true;
+            want(pass, {LayoutPlan::Step::Kind::outside, item.id, item.title, *url, target, oldPath, newPath, true},
+                 somethingThere);
         else
             relocationFailed(item.title, QStringLiteral("The new place lies outside the project folder."), context);
         return;
     }
-    // A missing file is written at its new place only from its open
-    // document's text; without one there is nothing to place, and no
-    // folder is made for it.
-    std::optional<QString> text;
-    if (!fileExists && !pass.confinement->entryExists(target)) {
-        if (pass.openTexts) {
-            pass.wanted = pass.wanted || hasOpenText();
-            return;
-        }
-        text = context.documents ? context.documents->currentText(item.id) : std::nullopt;
-        if (!text)
-            return;
-    }
-    // From here on the pass moves or writes the file.
+    LayoutPlan::Step step{LayoutPlan::Step::Kind::place, item.id, item.title, *url, target, oldPath, newPath,
+                          fileExists};
     if (pass.openTexts) {
-        pass.wanted = true;
-        return;
-    }
-    // Documents come folder by folder: each folder is made (or found) once.
-    const QString targetFolder = target.left(target.lastIndexOf(u'/'));
-    if (!pass.readyFolders.contains(targetFolder)) {
-        if (!QDir().mkpath(targetFolder)) {
-            relocationFailed(item.title, QStringLiteral("The folder could not be created."), context);
+        // A missing file without an open text has nothing to place (see placeFile).
+        if (!fileExists && !pass.confinement->entryExists(target) && !hasOpenText())
             return;
-        }
-        pass.readyFolders.insert(targetFolder);
-    }
-
-    if (fileExists) {
-        // Decided now, made with the others (finishMoves): the places of
-        // the items after this one are chosen as if it had been made.
-        pass.plannedMoves.push_back({item.id, item.title, *url, target, oldPath, newPath});
-        pass.confinement->moved(*url, target);
+        // A plan's view of the folders follows the move, as the pass's does.
+        if (pass.plan && fileExists)
+            pass.confinement->moved(*url, target);
+        want(pass, std::move(step), somethingThere);
         return;
     }
-    if (text) {
-        // A file written from the open text must not land on a file that
-        // only the planned renames would take away: they are made first.
-        finishMoves(pass, context);
-        (void)coordinatedWriteText(*text, target);
-        pass.confinement->forget(target);
-    }
-    recordMove(pass, item.id, oldPath, newPath);
+    placeFile(step, pass, context);
 }
 
 void finishMoves(LayoutPass &pass, LayoutContext &context)
@@ -617,28 +689,13 @@ void walkBinder(LayoutPass &pass, LayoutContext &context)
     }
 }
 
-} // namespace
-
-bool layoutWanted(LayoutContext &context, const IdSet &openTexts)
+// What the pass does after its walk: the renames, the new names in the
+// binder, the links, the Lua filters and the folders left empty.
+QList<MovedDocument> finishPass(LayoutPass &pass, LayoutContext &context, const LayoutPlan *plan)
 {
-    if (context.projectFolder.isEmpty() || !context.root)
-        return false;
-    LayoutPass pass;
-    pass.openTexts = &openTexts;
-    walkBinder(pass, context);
-    return pass.wanted;
-}
-
-QList<MovedDocument> normalizeFolderLayout(LayoutContext &context)
-{
-    if (context.projectFolder.isEmpty() || !context.root)
-        return {};
-    LayoutPass pass;
-    walkBinder(pass, context);
-
     finishMoves(pass, context);
     applyNewFileNames(pass.newFileNames, context);
-    relinkAfterMove(pass.movedPairs, context);
+    relinkAfterMove(pass.movedPairs, context, plan, pass.newFileNames);
 
     if (!pass.movedPairs.isEmpty() && context.luaFilterPaths && !context.luaFilterPaths->isEmpty()) {
         QStringList mapped;
@@ -664,6 +721,62 @@ QList<MovedDocument> normalizeFolderLayout(LayoutContext &context)
         removeEmptySubfolders(QDir(context.projectFolder).filePath("Draft"), cloud);
     removeUnusedStandardFolders(context);
     return pass.movedDocuments;
+}
+
+} // namespace
+
+LayoutPlan planFolderLayout(LayoutContext &context, const IdSet &openTexts)
+{
+    LayoutPlan plan;
+    if (context.projectFolder.isEmpty() || !context.root)
+        return plan;
+    LayoutPass pass;
+    pass.openTexts = &openTexts;
+    pass.plan = &plan;
+    walkBinder(pass, context);
+    return plan;
+}
+
+QList<MovedDocument> applyFolderLayout(const LayoutPlan &plan, LayoutContext &context)
+{
+    if (context.projectFolder.isEmpty() || !context.root)
+        return {};
+    LayoutPass pass;
+    pass.confinement = std::make_shared<ProjectFiles::ConfinementCache>(context.projectFolder, context.scan);
+    CloudDriveProbe &cloud = context.cloud ? *context.cloud : CloudDriveProbe::local();
+    for (const LayoutPlan::Step &step : plan.steps) {
+        switch (step.kind) {
+        case LayoutPlan::Step::Kind::download:
+            cloud.startDownloading(step.url);
+            break;
+        case LayoutPlan::Step::Kind::outside:
+            relocationFailed(step.title, QStringLiteral("The new place lies outside the project folder."), context);
+            break;
+        case LayoutPlan::Step::Kind::place:
+            placeFile(step, pass, context);
+            break;
+        }
+    }
+    return finishPass(pass, context, &plan);
+}
+
+bool layoutWanted(LayoutContext &context, const IdSet &openTexts)
+{
+    if (context.projectFolder.isEmpty() || !context.root)
+        return false;
+    LayoutPass pass;
+    pass.openTexts = &openTexts;
+    walkBinder(pass, context);
+    return pass.wanted;
+}
+
+QList<MovedDocument> normalizeFolderLayout(LayoutContext &context)
+{
+    if (context.projectFolder.isEmpty() || !context.root)
+        return {};
+    LayoutPass pass;
+    walkBinder(pass, context);
+    return finishPass(pass, context, nullptr);
 }
 
 void rollBack(const QList<MovedDocument> &moves, const LayoutJournal &journal, LayoutContext &context)

@@ -89,6 +89,40 @@ struct PlannedMove {
     QString newPath;
 };
 
+// What a look over a copy of the binder found a pass would do, in walk
+// order: made on a worker (see planFolderLayout), so that the window's
+// thread does only that (see applyFolderLayout) instead of placing every
+// document of a large binder again.
+struct LayoutPlan {
+    struct Step {
+        // A download to start, a place outside the project to tell of, or
+        // a file to move (or to write from its open text).
+        enum class Kind { download, outside, place };
+        Kind kind = Kind::place;
+        QUuid id;
+        QString title;
+        QString url;    // where the file is (absolute)
+        QString target; // where it goes (absolute)
+        QString oldPath;
+        QString newPath;
+        bool fileExists = false;
+    };
+    std::vector<Step> steps;
+    // The documents whose files a rewrite of links after the moves reads:
+    // every one with something at its place, and every one a step names,
+    // in binder order (Trash included: where they end decides).
+    struct LinkFile {
+        QUuid id;
+        QString path;
+    };
+    std::vector<LinkFile> linkFiles;
+    // False when the look stopped at more steps than a plan holds: then the
+    // whole pass runs instead.
+    bool complete = true;
+    // From this many steps on, the look stops.
+    static constexpr size_t largestPlan = 64;
+};
+
 // State of one layout pass.
 struct LayoutPass {
     std::shared_ptr<ProjectFiles::ConfinementCache> confinement;
@@ -112,6 +146,9 @@ struct LayoutPass {
     // it. The identifiers of the documents open with a text of their own.
     const IdSet *openTexts = nullptr;
     bool wanted = false;
+    // With openTexts: what a pass would do is written here, and the look
+    // goes on to the end of the binder.
+    LayoutPlan *plan = nullptr;
 };
 
 // Document files live where their binder place says, named after their
@@ -130,6 +167,17 @@ QList<MovedDocument> normalizeFolderLayout(LayoutContext &context);
 // when given: any thread, over a copy of the binder. A large binder's
 // writes ask this on a worker and leave the pass out when it says no.
 bool layoutWanted(LayoutContext &context, const IdSet &openTexts);
+
+// The same look, to the end of the binder: every step the pass would take,
+// found as the pass would find it over the same binder and folders (its
+// view of the folders follows the moves it plans). Any thread, over a copy.
+LayoutPlan planFolderLayout(LayoutContext &context, const IdSet &openTexts);
+
+// Takes the plan's steps over the binder it was made from, then does what
+// normalizeFolderLayout does after its walk (the moves, the new names, the
+// links, the Lua filters, the empty folders): its result for that binder,
+// with no walk of the whole binder on this thread. Main thread.
+QList<MovedDocument> applyFolderLayout(const LayoutPlan &plan, LayoutContext &context);
 
 // Where the pass places the documents that are children of `parentID` in
 // `root` (the root's identifier, or one the binder lacks: the top level): the folder

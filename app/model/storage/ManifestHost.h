@@ -32,6 +32,9 @@ public:
     virtual BinderItem root() const = 0;
     // Replaces the binder root (publishes it and invalidates the tree index).
     virtual void setRoot(const BinderItem &root) = 0;
+    // The same for a binder whose items only took other file names (the
+    // layout pass): every item keeps its place, so the index may stay.
+    virtual void setRootWithSameShape(const BinderItem &root) { setRoot(root); }
     virtual QMap<QString, QDateTime> deletedIDs() const = 0;
     virtual void setDeletedIDs(const QMap<QString, QDateTime> &deletedIDs) = 0;
     virtual void ensureStandardFolders() = 0;

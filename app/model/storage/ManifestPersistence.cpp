@@ -22,6 +22,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPointer>
+#include <QThreadPool>
+
+#include <algorithm>
 
 namespace velto {
 
@@ -66,6 +69,12 @@ ManifestPersistence::~ManifestPersistence()
         m_runtime->cancel(m_saveTask);
     if (m_retryTask)
         m_runtime->cancel(m_retryTask);
+    // A large binder's merge records are let go on a worker: freeing a
+    // hundred thousand of them held a closing window a fifth of a second.
+    if (m_records.cache.size() >= largeRecordCount) {
+        auto records = std::make_shared<MergeRecords>(std::exchange(m_records, {}));
+        QThreadPool::globalInstance()->start([records]() mutable { records.reset(); });
+    }
 }
 
 QString ManifestPersistence::manifestPath() const
@@ -86,13 +95,17 @@ LayoutContext ManifestPersistence::layoutContext(BinderItem &root, QStringList &
     context.documents = m_documents;
     context.cloud = m_cloud;
     context.luaFilterPaths = &luaFilters;
-    context.presentError = [this](const QString &message) { m_host.presentError(message); };
+    context.presentError = [this](const QString &message) {
+        m_layoutTroubled = true;
+        m_host.presentError(message);
+    };
     context.relinkBoardItems = [this](const QList<MovedPair> &pairs) { m_host.relinkBoardItems(pairs); };
     context.advanceEditTicker = [this]() { m_host.advanceEditTicker(); };
     return context;
 }
 
-QList<MovedDocument> ManifestPersistence::normalizeFolderLayout(LayoutJournal &journal, ProjectFolderScan &scan)
+QList<MovedDocument> ManifestPersistence::normalizeFolderLayout(LayoutJournal &journal, ProjectFolderScan &scan,
+                                                               const LayoutPlan *plan)
 {
     BinderItem root = m_host.root();
     const BinderItem before = root;
@@ -101,11 +114,12 @@ QList<MovedDocument> ManifestPersistence::normalizeFolderLayout(LayoutJournal &j
     LayoutContext context = layoutContext(root, luaFilters);
     context.journal = &journal;
     context.scan = &scan;
-    const QList<MovedDocument> moves = FolderLayout::normalizeFolderLayout(context);
+    const QList<MovedDocument> moves =
+        plan ? FolderLayout::applyFolderLayout(*plan, context) : FolderLayout::normalizeFolderLayout(context);
     // A pass that renamed nothing left the binder's lists shared with the
     // model's: no walk of the whole tree tells that.
     if (!root.children.isSharedWith(before.children) && root != before)
-        m_host.setRoot(root);
+        m_host.setRootWithSameShape(root);
     if (luaFilters != filtersBefore)
         m_host.setLuaFilterPaths(luaFilters);
     return moves;
@@ -115,6 +129,7 @@ void ManifestPersistence::rollBack(const QList<MovedDocument> &moves, const Layo
 {
     if (moves.isEmpty() && journal.isEmpty())
         return;
+    m_laidOut.reset();
     BinderItem root = m_host.root();
     QStringList luaFilters = m_host.luaFilterPaths();
     const QStringList filtersBefore = luaFilters;
@@ -187,7 +202,7 @@ void ManifestPersistence::startLayoutLook()
         QString draftFolderName;
         std::optional<QUuid> journalFolderID;
         IdSet openTexts;
-        bool wanted = true;
+        LayoutPlan plan;
     };
     auto look = std::make_shared<Look>();
     look->root = m_host.root();
@@ -195,10 +210,7 @@ void ManifestPersistence::startLayoutLook()
     look->folder = m_host.projectFolder();
     look->draftFolderName = m_host.draftFolderName();
     look->journalFolderID = m_host.journalFolderID();
-    if (m_documents)
-        for (const QUuid &id : m_documents->openIDs())
-            if (m_documents->currentText(id))
-                look->openTexts.insert(id);
+    look->openTexts = openTextIDs();
     const quint64 serial = ++m_layoutLookSerial;
     m_layoutLook = serial;
     const quint64 generation = m_generation;
@@ -216,7 +228,7 @@ void ManifestPersistence::startLayoutLook()
             context.luaFilterPaths = &look->luaFilters;
             context.scan = &scan;
             context.cloud = cloud;
-            look->wanted = FolderLayout::layoutWanted(context, look->openTexts);
+            look->plan = FolderLayout::planFolderLayout(context, look->openTexts);
         },
         [self, serial, generation, look] {
             // Settled meanwhile (the write was made at once), or for a
@@ -231,11 +243,42 @@ void ManifestPersistence::startLayoutLook()
                 && self->m_host.luaFilterPaths() == look->luaFilters;
             if (!same)
                 self->write(false, Layout::lookAhead);
+            else if (look->plan.steps.empty())
+                self->write(false, Layout::looked);
+            else if (look->plan.complete)
+                self->write(false, Layout::planned, &look->plan);
             else
-                self->write(false, look->wanted ? Layout::pass : Layout::looked);
+                self->write(false, Layout::pass);
             self->runAfterWrites();
             self->reloadHandOver();
         });
+}
+
+IdSet ManifestPersistence::openTextIDs() const
+{
+    IdSet ids;
+    if (m_documents)
+        for (const QUuid &id : m_documents->openIDs())
+            if (m_documents->currentText(id))
+                ids.insert(id);
+    return ids;
+}
+
+bool ManifestPersistence::isLaidOut() const
+{
+    if (!m_laidOut || m_laidOut->generation != m_generation)
+        return false;
+    // The same lists, or equal ones (a binder copied without a change,
+    // as the standard folders' check may leave it): comparing costs a
+    // small part of a pass.
+    const BinderItem root = m_host.root();
+    if (root.id != m_laidOut->root.id || m_host.luaFilterPaths() != m_laidOut->luaFilters
+        || !(root.children.isSharedWith(m_laidOut->root.children) || root.children == m_laidOut->root.children))
+        return false;
+    // A document closed since has no text for a pass to write; one opened
+    // since might (its file missing).
+    const IdSet open = openTextIDs();
+    return std::all_of(open.cbegin(), open.cend(), [&](const IdKey &id) { return m_laidOut->openTexts.contains(id); });
 }
 
 void ManifestPersistence::settleLayoutLook()
@@ -251,7 +294,7 @@ bool ManifestPersistence::writesInBackground() const
     return m_manifestSize >= m_backgroundFromBytes && !m_host.syncsWithServer();
 }
 
-void ManifestPersistence::write(bool atOnce, Layout layout)
+void ManifestPersistence::write(bool atOnce, Layout layout, const LayoutPlan *plan)
 {
     // A window without a project folder (a single file, the empty window)
     // has no manifest, and its binder must not take the standard folders.
@@ -268,6 +311,11 @@ void ManifestPersistence::write(bool atOnce, Layout layout)
     }
     m_adoptedManifest.reset();
     m_host.ensureStandardFolders();
+    // A binder laid out already is not placed again here: saving and
+    // quitting write the binder the last edit's write laid out (a look may
+    // be under way for it; that look is for no write then).
+    if (layout == Layout::pass && isLaidOut())
+        layout = Layout::looked;
     if (layout == Layout::lookAhead && !atOnce) {
         // A look under way is followed by a write of the binder as it is
         // then, which carries this one.
@@ -278,17 +326,20 @@ void ManifestPersistence::write(bool atOnce, Layout layout)
     }
     // This write carries what a write waiting for a look would.
     m_layoutLook = 0;
-    const bool layOut = layout == Layout::pass || layout == Layout::lookAhead;
+    const bool layOut = layout == Layout::pass || layout == Layout::lookAhead || layout == Layout::planned;
     // One walk of the document folders answers the layout pass and the
     // orphan pass for every file the binder names.
     std::optional<ProjectFolderScan> scan;
     if (layOut || !m_didPruneOrphans)
         scan.emplace(m_host.projectFolder(), QStringList{QStringLiteral("Draft"), QStringLiteral("Content")});
     LayoutJournal journal;
+    m_layoutTroubled = false;
     // A binder of a hundred thousand items takes the pass a third of a
     // second: a binder laid out by the opening's worker, or one a worker
     // found in order, is not walked again here.
-    const QList<MovedDocument> moves = layOut ? normalizeFolderLayout(journal, *scan) : QList<MovedDocument>();
+    const QList<MovedDocument> moves =
+        layOut ? normalizeFolderLayout(journal, *scan, layout == Layout::planned ? plan : nullptr)
+               : QList<MovedDocument>();
     m_layoutPasses += layOut ? 1 : 0;
     for (const MovedDocument &move : moves)
         m_pendingMoves.insert(move.from, move);
@@ -300,6 +351,13 @@ void ManifestPersistence::write(bool atOnce, Layout layout)
         context.scan = scan ? &*scan : nullptr;
         FolderLayout::removeUnusedStandardFolders(context);
     }
+
+    // A pass that told the writer of a file it could not place or relink
+    // left the binder to be laid out again.
+    if (m_layoutTroubled)
+        m_laidOut.reset();
+    else
+        m_laidOut = LaidOut{m_host.root(), m_host.luaFilterPaths(), openTextIDs(), m_generation};
 
     if (!m_didPruneOrphans) {
         m_didPruneOrphans = true;

@@ -50,6 +50,8 @@ public:
     // pass over a hundred thousand items holds the window a third of a
     // second): most writes after an edit find every file in place.
     static constexpr qsizetype layoutLookAheadItems = 10000;
+    // From this many items on, the merge records are freed on a worker.
+    static constexpr qsizetype largeRecordCount = 10000;
 
     ManifestPersistence(ManifestHost &host, StorageRuntime *runtime = nullptr, CloudDriveProbe *cloud = nullptr,
                         const DocumentHooks *hooks = nullptr, QObject *parent = nullptr);
@@ -140,12 +142,20 @@ private:
     };
     // How a write treats the folder layout: the pass runs here; a large
     // binder's may be looked at on a worker first; a worker found nothing
-    // to do; or the opening's worker has just laid it out.
-    enum class Layout { pass, lookAhead, looked, laidOut };
+    // to do; a worker found what to do (the plan), which is all done here;
+    // or the opening's worker has just laid it out.
+    enum class Layout { pass, lookAhead, looked, planned, laidOut };
     // The write: `atOnce` keeps it on the main thread (merging a copy
-    // someone else wrote happens there).
-    void write(bool atOnce, Layout layout = Layout::pass);
+    // someone else wrote happens there). `plan` goes with Layout::planned,
+    // made over the binder as it is.
+    void write(bool atOnce, Layout layout = Layout::pass, const LayoutPlan *plan = nullptr);
     bool wantsLayoutLook() const;
+    // The documents open with a text of their own (a pass writes a missing
+    // file from it).
+    IdSet openTextIDs() const;
+    // Whether the binder is the one the last write laid out, with the same
+    // Lua filters and open texts.
+    bool isLaidOut() const;
     // Asks a worker whether the layout pass would do anything over the
     // binder as it is now; the write follows when it answers.
     void startLayoutLook();
@@ -175,7 +185,9 @@ private:
     void retryManifestWrite(const QString &folder);
     void reloadHandOver();
     void rollBack(const QList<MovedDocument> &moves, const LayoutJournal &journal);
-    QList<MovedDocument> normalizeFolderLayout(LayoutJournal &journal, ProjectFolderScan &scan);
+    // With a plan, only its steps are taken (see FolderLayout::applyFolderLayout).
+    QList<MovedDocument> normalizeFolderLayout(LayoutJournal &journal, ProjectFolderScan &scan,
+                                               const LayoutPlan *plan = nullptr);
     // Keeps the copy of "velto.json" on disk before it is replaced or merged,
     // keeping at most as many such copies as the version history keeps.
     bool preserveManifestCopy(const QByteArray &bytes);
@@ -203,6 +215,17 @@ private:
     int m_layoutPasses = 0;
     // The look at the layout under way (its serial), or 0.
     quint64 m_layoutLook = 0;
+    // The binder as the last write left it laid out (by a pass, a plan, a
+    // look that found nothing to do or the opening's worker).
+    struct LaidOut {
+        BinderItem root;
+        QStringList luaFilters;
+        IdSet openTexts;
+        quint64 generation = 0;
+    };
+    std::optional<LaidOut> m_laidOut;
+    // The layout pass of the write under way told the writer of a failure.
+    bool m_layoutTroubled = false;
     quint64 m_layoutLookSerial = 0;
     qsizetype m_lookAheadFromItems = layoutLookAheadItems;
     quint64 m_generation = 0;

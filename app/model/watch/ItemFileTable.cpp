@@ -43,10 +43,29 @@ void walk(const BinderItem &node, const std::function<void(const BinderItem &)> 
 
 ItemFileTable::ItemFileTable(const BinderItem &root, const QString &projectFolder) : m_folder(projectFolder)
 {
-    if (projectFolder.isEmpty())
+    fill(root, nullptr);
+}
+
+ItemFileTable::ItemFileTable(const BinderItem &root, const QString &projectFolder, const QStringList &paths)
+    : m_folder(projectFolder)
+{
+    fill(root, &paths);
+}
+
+void ItemFileTable::fill(const BinderItem &root, const QStringList *paths)
+{
+    if (m_folder.isEmpty())
         return;
-    const QString clean = QDir::cleanPath(projectFolder);
+    const QString clean = QDir::cleanPath(m_folder);
     m_prefix = clean.endsWith(u'/') ? clean : clean + u'/';
+    QSet<QString> wantedNames;
+    QSet<QString> wantedPaths;
+    if (paths) {
+        wantedPaths = QSet<QString>(paths->cbegin(), paths->cend());
+        for (const QString &path : *paths)
+            for (const QString &name : namesFor(path))
+                wantedNames.insert(name);
+    }
     qsizetype order = 0;
     walk(root, [&](const BinderItem &item) {
         ++order;
@@ -54,14 +73,29 @@ ItemFileTable::ItemFileTable(const BinderItem &root, const QString &projectFolde
             return;
         const Entry entry{order, item.id, item.isResource};
         if (isPlainName(*item.fileName)) {
-            m_byName.insert(*item.fileName, entry);
+            if (!paths || wantedNames.contains(*item.fileName))
+                m_byName.insert(*item.fileName, entry);
             return;
         }
         QStringList candidates = ProjectPaths::documentFileCandidates(m_folder, *item.fileName, item.isResource);
         candidates.removeDuplicates(); // "../a.md" is the same path from either folder
         for (const QString &candidate : std::as_const(candidates))
-            m_byPath.insert(candidate, entry);
+            if (!paths || wantedPaths.contains(candidate))
+                m_byPath.insert(candidate, entry);
     });
+}
+
+QStringList ItemFileTable::namesFor(const QString &path) const
+{
+    if (m_prefix.isEmpty() || !path.startsWith(m_prefix))
+        return {};
+    const QString relative = path.mid(m_prefix.size());
+    QStringList names{relative};
+    for (const QLatin1String folder : {QLatin1String("Draft/"), QLatin1String("Content/")}) {
+        if (relative.startsWith(folder) && relative.size() > folder.size())
+            names.append(relative.mid(folder.size()));
+    }
+    return names;
 }
 
 QList<QUuid> ItemFileTable::candidatesFor(const QString &path) const
@@ -69,21 +103,11 @@ QList<QUuid> ItemFileTable::candidatesFor(const QString &path) const
     QList<Entry> found;
     for (auto it = m_byPath.constFind(path); it != m_byPath.cend() && it.key() == path; ++it)
         found.append(it.value());
-    if (!m_prefix.isEmpty() && path.startsWith(m_prefix)) {
-        // The names that may stand for the path: itself inside the project,
-        // or without the folder a bare name is looked for in.
-        const QString relative = path.mid(m_prefix.size());
-        QStringList names{relative};
-        for (const QLatin1String folder : {QLatin1String("Draft/"), QLatin1String("Content/")}) {
-            if (relative.startsWith(folder) && relative.size() > folder.size())
-                names.append(relative.mid(folder.size()));
-        }
-        for (const QString &name : std::as_const(names)) {
-            for (auto it = m_byName.constFind(name); it != m_byName.cend() && it.key() == name; ++it) {
-                // The rule itself decides, for the few names found.
-                if (ProjectPaths::documentFileCandidates(m_folder, name, it.value().isResource).contains(path))
-                    found.append(it.value());
-            }
+    for (const QString &name : namesFor(path)) {
+        for (auto it = m_byName.constFind(name); it != m_byName.cend() && it.key() == name; ++it) {
+            // The rule itself decides, for the few names found.
+            if (ProjectPaths::documentFileCandidates(m_folder, name, it.value().isResource).contains(path))
+                found.append(it.value());
         }
     }
     std::sort(found.begin(), found.end(), [](const Entry &a, const Entry &b) { return a.order > b.order; });

@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QUuid>
 
@@ -19,6 +20,11 @@ class ItemFileTable
 {
 public:
     ItemFileTable(const BinderItem &root, const QString &projectFolder);
+    // The table for `paths` alone (clean absolute paths): candidatesFor
+    // answers as the whole table does for those, and the names that stand
+    // for none of them are not kept, so a batch of a few changed files
+    // costs one walk of the binder, not a table of all its names.
+    ItemFileTable(const BinderItem &root, const QString &projectFolder, const QStringList &paths);
 
     // The items whose names may stand for `path` (a clean absolute path),
     // later ones in tree order first.
@@ -35,6 +41,12 @@ private:
     QString m_prefix; // the clean project folder with a trailing "/"
     QMultiHash<QString, Entry> m_byName;
     QMultiHash<QString, Entry> m_byPath;
+
+    // Every name, or those that may stand for `paths`.
+    void fill(const BinderItem &root, const QStringList *paths);
+    // The names that may stand for a path: itself inside the project, or
+    // without the folder a bare name is looked for in.
+    QStringList namesFor(const QString &path) const;
 };
 
 } // namespace velto

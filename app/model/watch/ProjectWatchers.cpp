@@ -129,13 +129,16 @@ QSet<QString> ProjectWatchers::missingResearchNames() const
     return missing;
 }
 
-std::optional<BinderItem> ProjectWatchers::itemForFilePath(const QString &path, std::optional<ItemFileTable> &table)
+std::optional<BinderItem> ProjectWatchers::itemForFilePath(const QString &path, std::optional<ItemFileTable> &table,
+                                                           const QStringList &batchPaths)
 {
     // Made once for a batch, by the names alone: confining or cleaning
     // every document's path for each batch cost a large binder a tenth of
-    // a second whenever the window wrote a file itself.
+    // a second whenever the window wrote a file itself. It keeps only the
+    // names that may stand for the batch's paths: a table of every name
+    // cost as much again.
     if (!table)
-        table.emplace(m_model->root(), m_model->projectURL());
+        table.emplace(m_model->root(), m_model->projectURL(), batchPaths);
     // Only the items that may name the path are confined; the later one in
     // tree order wins.
     for (const QUuid &id : table->candidatesFor(path)) {
@@ -213,6 +216,9 @@ void ProjectWatchers::handleBatch(const QList<FolderEvent> &events)
     bool boardChanged = false;
     const QString boardFile = standardized(folder) + u'/' + BoardSidecar::fileName();
     std::optional<ItemFileTable> table;
+    QStringList batchPaths;
+    for (const FolderEvent &event : events)
+        batchPaths.append(event.path);
     const bool linked = m_hooks.isServerLinked && m_hooks.isServerLinked();
     OwnFileWrites &ownWrites = OwnFileWrites::of(model);
     for (const FolderEvent &event : events) {
@@ -239,7 +245,7 @@ void ProjectWatchers::handleBatch(const QList<FolderEvent> &events)
         if (name.endsWith(QLatin1String(".bib"), Qt::CaseInsensitive)
             || name.endsWith(QLatin1String(".json"), Qt::CaseInsensitive))
             bibliographySeen = true;
-        const auto item = itemForFilePath(event.path, table);
+        const auto item = itemForFilePath(event.path, table, batchPaths);
         // A file that arrived under Research from outside (copied or moved
         // in by a file manager) and that no entry names yet is listed.
         if (!item && !researchMayHaveMoved && event.path.startsWith(researchPrefix)

@@ -90,7 +90,9 @@ private:
     QSet<QString> missingResearchNames() const;
     // The item whose file is `path`; `table` holds the binder's items by
     // their file names, made once for a batch of events.
-    std::optional<BinderItem> itemForFilePath(const QString &path, std::optional<ItemFileTable> &table);
+    // `batchPaths`: every path of the batch, which the table is made for.
+    std::optional<BinderItem> itemForFilePath(const QString &path, std::optional<ItemFileTable> &table,
+                                              const QStringList &batchPaths);
     std::optional<BinderItem> resourceItemForPath(const QString &path) const;
 
     QPointer<ProjectModel> m_model;

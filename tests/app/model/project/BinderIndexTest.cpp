@@ -5,6 +5,9 @@
 #include <QCoreApplication>
 #include <QThreadPool>
 
+#include <algorithm>
+#include <functional>
+
 using namespace velto;
 using namespace velto::testing;
 
@@ -219,4 +222,103 @@ TEST_F(BinderIndexTest, NeighboursSwappedKeepTheIndexUnlessACopyOfTheirItemsCoul
         EXPECT_EQ(model->root().children, root.children);
         EXPECT_TRUE(indexMatchesTree(*model));
     }
+}
+
+// An edit that changes only some children lists (a document added, moved
+// to the Trash and back, a folder taken out with what it holds) brings the
+// index to what indexing the new tree gives; one that copies an item, adds
+// one twice or names too few lists leaves it to be made again.
+TEST_F(BinderIndexTest, ChildrenListsChangedBringTheIndexWhereARebuildWould)
+{
+    BinderItem one = document("One"), two = document("Two"), three = document("Three"), loose = document("Loose");
+    BinderItem part = folder("Part", {three});
+    BinderItem draft = folder("Draft", {one, two, part});
+    BinderItem trash = folder("Trash");
+    const BinderItem root = folder("ROOT", {draft, loose, trash});
+    const BinderItem added = document("Added");
+    const auto append = [](BinderItem &tree, const QUuid &parent, const QList<BinderItem> &items) {
+        if (parent == tree.id)
+            tree.children.append(items);
+        else
+            tree.update(parent, [&](BinderItem &holder) { holder.children.append(items); });
+    };
+    const auto toTrash = [&](BinderItem &tree, const QUuid &id) {
+        const std::optional<BinderItem> taken = tree.remove(id);
+        ASSERT_TRUE(taken);
+        append(tree, trash.id, {*taken});
+    };
+    const BinderItem newTrash = folder("Trash");
+    struct Case {
+        const char *name;
+        std::function<void(BinderItem &)> edit;
+        QList<QUuid> parents;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"a document added to a folder", [&](BinderItem &tree) { append(tree, part.id, {added}); }, {part.id}, true},
+        {"a document added at the top", [&](BinderItem &tree) { append(tree, tree.id, {added}); }, {root.id}, true},
+        {"a document moved to the Trash", [&](BinderItem &tree) { toTrash(tree, two.id); }, {draft.id, trash.id},
+         true},
+        {"a folder moved to the Trash, what it holds with it", [&](BinderItem &tree) { toTrash(tree, part.id); },
+         {draft.id, trash.id}, true},
+        {"a top-level document moved to the Trash", [&](BinderItem &tree) { toTrash(tree, loose.id); },
+         {root.id, trash.id}, true},
+        {"a folder moved to a new Trash, what it holds with it",
+         [&](BinderItem &tree) {
+             BinderItem bin = newTrash;
+             bin.children.append(*tree.remove(part.id));
+             tree.children.append(bin);
+         },
+         {draft.id, root.id}, true},
+        {"a folder taken out with what it holds", [&](BinderItem &tree) { tree.remove(part.id); }, {draft.id}, true},
+        {"an item copied", [&](BinderItem &tree) { append(tree, trash.id, {one}); }, {trash.id}, false},
+        {"an item added twice", [&](BinderItem &tree) { append(tree, trash.id, {added, added}); }, {trash.id},
+         false},
+        {"a list left unnamed", [&](BinderItem &tree) { toTrash(tree, one.id); }, {trash.id}, false},
+    };
+    for (const Case &each : cases) {
+        SCOPED_TRACE(each.name);
+        BinderItem after = root;
+        each.edit(after);
+        BinderIndex::Locations locations = BinderIndex::build(root);
+        ASSERT_TRUE(BinderIndex::holdsEveryItemOnce(root, locations));
+        const bool kept = BinderIndex::reindexChildren(locations, root, after, each.parents);
+        EXPECT_EQ(kept, each.kept);
+        if (kept) {
+            EXPECT_EQ(locations, BinderIndex::build(after));
+            EXPECT_TRUE(BinderIndex::holdsEveryItemOnce(after, locations));
+        }
+
+        // The model keeps the index through the same edit, or drops it.
+        open(root.children);
+        model->rebuildTreeIndex();
+        BinderItem edited = model->root();
+        edited.children = after.children;
+        QList<QUuid> parents = each.parents;
+        std::replace(parents.begin(), parents.end(), root.id, edited.id);
+        model->setRootWithChildrenChanged(edited, parents);
+        EXPECT_EQ(model->isTreeIndexBuilt(), each.kept);
+        EXPECT_EQ(model->root().children, after.children);
+        EXPECT_TRUE(indexMatchesTree(*model));
+    }
+    // A binder with a repeated identifier is indexed anew.
+    const BinderItem repeated = folder("ROOT", {draft, one});
+    EXPECT_FALSE(BinderIndex::holdsEveryItemOnce(repeated, BinderIndex::build(repeated)));
+}
+
+// A layout pass gives items other file names and nothing else: the index
+// stays, and lookups see the new names.
+TEST_F(BinderIndexTest, FileNamesChangedKeepTheIndexAndLookupsSeeThem)
+{
+    open({folder("Draft", {document("One"), folder("Part", {document("Two")})})});
+    model->rebuildTreeIndex();
+    const QUuid two = model->root().children.at(0).children.at(1).children.at(0).id;
+    BinderItem renamed = model->root();
+    renamed.update(two, [](BinderItem &item) { item.fileName = QStringLiteral("Draft/Part/Two-abcd.md"); });
+    const quint64 version = model->structureVersion();
+    model->setRootWithSameShape(renamed);
+    EXPECT_TRUE(model->isTreeIndexBuilt());
+    EXPECT_GT(model->structureVersion(), version);
+    EXPECT_EQ(model->itemWithID(two)->fileName, QStringLiteral("Draft/Part/Two-abcd.md"));
+    EXPECT_TRUE(indexMatchesTree(*model));
 }

@@ -3,6 +3,11 @@
 #include "tests/app/support/FileNameTestSupport.h"
 #include "app/model/storage/MovedPathRewriter.h"
 
+#include <QDirIterator>
+#include <QTemporaryDir>
+
+#include <functional>
+
 using namespace velto;
 using namespace velto::testing;
 
@@ -184,6 +189,130 @@ TEST_F(FolderLayoutTest, UniqueFileNamesAvoidOtherItemsAndFiles)
               "Title-abcd5678000040008000000000000002.md");
     put("Draft/Fresh.md", "a file");
     EXPECT_EQ(FolderLayout::uniqueFileName("Fresh", second, "md", false, context), "Fresh-abcd.md");
+}
+
+// A large binder's write plans the pass on a worker, over a copy of the
+// binder, and takes only the plan's steps on the window's thread. Two
+// projects alike go through the same edits, one laid out by the whole pass
+// and one by the plan: after each edit they hold the same binder, the same
+// files with the same texts, and told the same to the boards, the filters
+// and the writer.
+TEST_F(FolderLayoutTest, ThePlannedStepsEndWhereTheWholePassEnds)
+{
+    struct Project {
+        QTemporaryDir dir;
+        QString folder;
+        BinderItem root;
+        LayoutContext context;
+        QStringList errors;
+        QList<QList<MovedPair>> relinks;
+        QStringList filters{"Draft/s.md"};
+        QList<MovedDocument> moves;
+    };
+    const BinderItem chapter = documentItem("Chapter", "Draft/c.md");
+    const BinderItem scene = documentItem("Scene", "Draft/s.md");
+    const BinderItem notes = documentItem("Notes", "Draft/n.md");
+    const BinderItem manuscript = folderItem("Manuscript", {chapter, scene, notes});
+    const BinderItem research = folderItem("Research");
+    const BinderItem trash = folderItem("Trash");
+    const auto make = [&](Project &p) {
+        ASSERT_TRUE(p.dir.isValid());
+        p.folder = p.dir.filePath("Book.velto");
+        ASSERT_TRUE(writeFile(p.folder + "/Draft/c.md", "chapter"));
+        ASSERT_TRUE(writeFile(p.folder + "/Draft/s.md", "scene"));
+        ASSERT_TRUE(writeFile(p.folder + "/Draft/n.md", "See [c](Draft/c.md) and [s](Draft/s.md)."));
+        p.root = folderItem("ROOT", {manuscript, research, trash});
+        p.context.projectFolder = p.folder;
+        p.context.root = &p.root;
+        p.context.cloud = &cloud;
+        p.context.luaFilterPaths = &p.filters;
+        p.context.presentError = [&p](const QString &message) { p.errors << message; };
+        p.context.relinkBoardItems = [&p](const QList<MovedPair> &pairs) { p.relinks << pairs; };
+    };
+    Project whole;
+    Project planned;
+    make(whole);
+    make(planned);
+    const QStringList folders{QStringLiteral("Draft"), QStringLiteral("Content")};
+    const auto layOutWhole = [&] {
+        ProjectFolderScan scan(whole.folder, folders);
+        whole.context.scan = &scan;
+        whole.moves = FolderLayout::normalizeFolderLayout(whole.context);
+        whole.context.scan = nullptr;
+    };
+    // As the write does it: the plan over a copy with a walk of its own,
+    // the steps with the walk the write makes.
+    const auto layOutPlanned = [&](bool expectSteps) {
+        BinderItem copy = planned.root;
+        QStringList filters = planned.filters;
+        LayoutContext look = planned.context;
+        look.root = &copy;
+        look.luaFilterPaths = &filters;
+        ProjectFolderScan lookScan(planned.folder, folders);
+        look.scan = &lookScan;
+        const LayoutPlan plan = FolderLayout::planFolderLayout(look, IdSet{});
+        EXPECT_TRUE(plan.complete);
+        EXPECT_EQ(!plan.steps.empty(), expectSteps);
+        EXPECT_EQ(copy, planned.root); // looking moved nothing
+        ProjectFolderScan scan(planned.folder, folders);
+        planned.context.scan = &scan;
+        planned.moves = FolderLayout::applyFolderLayout(plan, planned.context);
+        planned.context.scan = nullptr;
+    };
+    const auto files = [](const QString &folder) {
+        QMap<QString, QByteArray> found;
+        QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            found.insert(QDir(folder).relativeFilePath(path), readFile(path));
+        }
+        return found;
+    };
+    const auto moveTo = [](BinderItem &root, const QUuid &id, const QUuid &parent, qsizetype index) {
+        std::optional<BinderItem> item = root.remove(id);
+        ASSERT_TRUE(item);
+        root.update(parent, [&](BinderItem &folder) {
+            folder.children.insert(std::min(index, folder.children.size()), *item);
+        });
+    };
+    const auto retitle = [](BinderItem &root, const QUuid &id, const QString &title) {
+        root.update(id, [&](BinderItem &item) { item.title = title; });
+    };
+    const struct {
+        const char *name;
+        std::function<void(BinderItem &)> edit;
+        bool moves;
+    } edits[] = {
+        {"laid out the first time", [](BinderItem &) {}, true},
+        {"laid out already", [](BinderItem &) {}, false},
+        {"a document renamed", [&](BinderItem &root) { retitle(root, chapter.id, "Chapter: Two"); }, true},
+        {"its rename undone", [&](BinderItem &root) { retitle(root, chapter.id, "Chapter"); }, true},
+        {"a document moved to the Trash", [&](BinderItem &root) { moveTo(root, scene.id, trash.id, 0); }, true},
+        {"its move undone", [&](BinderItem &root) { moveTo(root, scene.id, manuscript.id, 1); }, true},
+        {"two documents trade titles",
+         [&](BinderItem &root) {
+             retitle(root, chapter.id, "Scene");
+             retitle(root, scene.id, "Chapter");
+         },
+         true},
+        {"a document moved to Research", [&](BinderItem &root) { moveTo(root, notes.id, research.id, 0); }, true},
+    };
+    for (const auto &e : edits) {
+        SCOPED_TRACE(e.name);
+        e.edit(whole.root);
+        e.edit(planned.root);
+        layOutWhole();
+        layOutPlanned(e.moves);
+        EXPECT_EQ(!whole.moves.isEmpty(), e.moves);
+        EXPECT_EQ(planned.moves, whole.moves);
+        EXPECT_EQ(planned.root.children, whole.root.children);
+        EXPECT_EQ(files(planned.folder), files(whole.folder));
+        EXPECT_EQ(planned.relinks, whole.relinks);
+        EXPECT_EQ(planned.filters, whole.filters);
+        EXPECT_EQ(planned.errors, whole.errors);
+    }
+    // The links followed the documents all the way.
+    EXPECT_TRUE(readFile(whole.folder + '/' + *whole.root.find(notes.id)->fileName).contains("Scene-"));
 }
 
 TEST_F(FolderLayoutTest, RollBackPutsFilesAndNamesBack)

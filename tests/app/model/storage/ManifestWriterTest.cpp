@@ -175,14 +175,22 @@ TEST_F(ManifestWriterTest, ALargeBindersWriteLooksAtTheLayoutOnAWorkerFirst)
     EXPECT_EQ(fileName(), "Draft/Renamed-" + fragment + ".md");
     EXPECT_EQ(readFile(at(fileName())), "chapter text");
 
+    // Saved (as quitting saves) with the binder the last pass laid out: it
+    // is not placed again.
     host.settings.title = "Saved";
     persistence->writeManifest();
     persistence->saveManifestNow();
     EXPECT_FALSE(persistence->hasPendingWrite());
     EXPECT_EQ(onDisk().title, "Saved");
-    EXPECT_EQ(persistence->layoutPasses(), 3);
+    EXPECT_EQ(persistence->layoutPasses(), 2);
     runtime.runDue(); // the look's answer is for no write
+    EXPECT_EQ(persistence->layoutPasses(), 2);
+
+    // A binder changed since is laid out when saved.
+    host.binder.children[0].title = "Saved Again";
+    persistence->saveManifestNow();
     EXPECT_EQ(persistence->layoutPasses(), 3);
+    EXPECT_EQ(fileName(), "Draft/Saved Again-" + fragment + ".md");
     EXPECT_FALSE(persistence->hasPendingWrite());
     EXPECT_TRUE(recorder.preserved.isEmpty());
     EXPECT_TRUE(host.error.isEmpty());

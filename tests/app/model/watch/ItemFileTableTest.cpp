@@ -70,6 +70,9 @@ TEST(ItemFileTableTest, FindsTheItemsThePathRuleNamesForEachPath)
                 expected.append(item.id);
         }
         EXPECT_EQ(table.candidatesFor(path), expected) << qPrintable(path);
+        // A table made for a batch holding the path answers the same.
+        const ItemFileTable forBatch(tree, root, {root + QStringLiteral("/Draft/unrelated.md"), path});
+        EXPECT_EQ(forBatch.candidatesFor(path), expected) << qPrintable(path);
     }
     // The names that stand for something were all found somewhere.
     EXPECT_EQ(table.candidatesFor(root + QStringLiteral("/Draft/one.md")).size(), 3);
