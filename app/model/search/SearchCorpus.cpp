@@ -5,7 +5,6 @@
 #include "app/model/search/SearchParts.h"
 #include "app/model/tags/Tags.h"
 
-#include <QFileInfo>
 #include <QMutexLocker>
 
 #include <utility>
@@ -65,16 +64,17 @@ SearchSnapshot SearchSnapshot::take(ProjectModel &model, const QHash<QUuid, QStr
 
 QString SearchTextStore::fileText(const QString &path)
 {
-    const QFileInfo info(path);
-    const qint64 size = info.exists() ? info.size() : -1;
-    const QDateTime modified = info.lastModified();
+    // A file that is gone, or not a regular file, has no text to search.
+    const std::optional<OwnFileWrites::State> state = OwnFileWrites::stateOf(path);
+    if (!state)
+        return QString();
     {
         QMutexLocker lock(&m_mutex);
         const auto it = m_files.constFind(path);
-        if (it != m_files.constEnd() && it->size == size && it->modified == modified)
+        if (it != m_files.constEnd() && it->state == *state)
             return it->text;
     }
-    FileText entry{size, modified, readTextFile(path).value_or(QString())};
+    FileText entry{*state, readTextFile(path).value_or(QString())};
     QMutexLocker lock(&m_mutex);
     m_files.insert(path, entry);
     return entry.text;

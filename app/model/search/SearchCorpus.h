@@ -1,8 +1,8 @@
 #pragma once
 
 #include "VeltoCore/model/BinderItem.h"
+#include "app/model/watch/OwnFileWrites.h"
 
-#include <QDateTime>
 #include <QHash>
 #include <QMap>
 #include <QMutex>
@@ -39,7 +39,8 @@ struct SearchSnapshot {
 
 // The texts of a project's documents as a search reads them, kept between
 // searches: a file is read again only when its size or modification time
-// changed. Inline tags are kept per text. Safe to use from one thread at a
+// changed, which one stat per file tells (no date is made of it: a local
+// date per file cost more than the search). Inline tags are kept per text. Safe to use from one thread at a
 // time (guarded by a lock).
 class SearchTextStore {
 public:
@@ -50,8 +51,7 @@ public:
 
 private:
     struct FileText {
-        qint64 size = -1;
-        QDateTime modified;
+        OwnFileWrites::State state;
         QString text;
     };
     struct Tagged {
