@@ -14,12 +14,11 @@ ProjectSearchResults::ProjectSearchResults(ProjectModel &model, QObject *parent)
         if (name == u"root" || name == u"projectURL") {
             ++m_rootRevision;
             refresh();
-        } else if (name == u"searchQuery") {
-            refreshNow();
         } else if (name == u"labelNames") {
             refresh();
         }
     });
+    connect(&model, &ProjectModel::searchQueryChanged, this, &ProjectSearchResults::refreshNow);
     connect(&model.editTicker(), &EditTicker::tickChanged, this, &ProjectSearchResults::refresh);
     connect(&model.remoteTextTicker(), &EditTicker::tickChanged, this, &ProjectSearchResults::refresh);
     if (isActive())
