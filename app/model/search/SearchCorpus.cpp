@@ -64,10 +64,14 @@ SearchSnapshot SearchSnapshot::take(ProjectModel &model, const QHash<QUuid, QStr
 
 QString SearchTextStore::fileText(const QString &path)
 {
-    // A file that is gone, or not a regular file, has no text to search.
+    // A file that is gone, or not a regular file, has no text to search; a
+    // file of that name made later is read, whatever its size and time.
     const std::optional<OwnFileWrites::State> state = OwnFileWrites::stateOf(path);
-    if (!state)
+    if (!state) {
+        QMutexLocker lock(&m_mutex);
+        m_files.remove(path);
         return QString();
+    }
     {
         QMutexLocker lock(&m_mutex);
         const auto it = m_files.constFind(path);

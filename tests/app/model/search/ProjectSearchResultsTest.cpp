@@ -121,3 +121,25 @@ TEST_F(ProjectSearchResultsTest, ANewerStateWhileSearchingIsSearchedNext)
     EXPECT_EQ(results->query(), u"tide"_qs);
     EXPECT_EQ(titles(), QStringList{u"Tide"_qs});
 }
+
+TEST_F(ProjectSearchResultsTest, AKeyIsHandedToThePoolBeforeTheOtherListenersOfTheSearchText)
+{
+    // A listener that was there first (as the window's editors are) finds
+    // the search already started when it hears of the new text.
+    results.reset();
+    std::optional<int> searchesWhenHeard;
+    QObject::connect(model.get(), &ProjectModel::published, [&](const QString &name) {
+        if (name == u"searchQuery" && results)
+            searchesWhenHeard = results->searchCount();
+    });
+    results = std::make_unique<ProjectSearchResults>(*model);
+    results->setRuntime(runtime);
+    runtime.holdBackground(true);
+    model->setSearchQuery(u"tide"_qs);
+    EXPECT_EQ(searchesWhenHeard, 1);
+    EXPECT_EQ(runtime.heldBackgroundCount(), 1);
+    runtime.holdBackground(false);
+    runtime.releaseBackground();
+    runtime.runDue();
+    EXPECT_EQ(titles(), QStringList{u"Tide"_qs});
+}
