@@ -102,12 +102,14 @@ void ProjectSearchResults::start()
         }
         return;
     }
-    // Resolving files stats the disk: done once per binder change.
+    // Resolving files stats the disk, and copying thousands of items takes a
+    // millisecond of each key: both are done once per binder change.
     if (!m_filesRevision || *m_filesRevision != key.rootRevision + key.structure) {
         m_files = SearchSnapshot::documentFiles(*m_model);
+        m_entries = SearchSnapshot::entriesOf(*m_model);
         m_filesRevision = key.rootRevision + key.structure;
     }
-    auto snapshot = std::make_shared<SearchSnapshot>(SearchSnapshot::take(*m_model, m_files));
+    auto snapshot = std::make_shared<SearchSnapshot>(SearchSnapshot::take(*m_model, m_entries, m_files));
     auto result = std::make_shared<QList<SearchHit>>();
     m_cancel = std::make_shared<std::atomic_bool>(false);
     m_runningKey = key;

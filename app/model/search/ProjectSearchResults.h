@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/model/search/SearchCorpus.h"
 #include "app/model/search/SearchHits.h"
 
 #include <QHash>
@@ -14,7 +15,6 @@
 namespace velto {
 
 class ProjectModel;
-class SearchTextStore;
 class StorageRuntime;
 
 // The hits of a project window's search text (ProjectModel::searchQuery),
@@ -84,6 +84,7 @@ private:
     quint64 m_rootRevision = 0;
     std::optional<quint64> m_filesRevision;
     QHash<QUuid, QString> m_files;
+    QList<SearchSnapshot::Entry> m_entries;
     int m_searchCount = 0;
 };
 

@@ -32,29 +32,37 @@ QHash<QUuid, QString> SearchSnapshot::documentFiles(ProjectModel &model)
     return files;
 }
 
-SearchSnapshot SearchSnapshot::take(ProjectModel &model, const QHash<QUuid, QString> &files)
+QList<SearchSnapshot::Entry> SearchSnapshot::entriesOf(ProjectModel &model)
 {
-    SearchSnapshot snapshot;
-    const auto trash = model.trashFolder();
     QSet<QUuid> trashed;
-    if (trash) {
+    if (const auto trash = model.trashFolder()) {
         for (const auto &[item, depth] : trash->flattened(0)) {
             Q_UNUSED(depth);
             trashed.insert(item.id);
         }
     }
-    const ProjectDocuments &documents = model.documents();
+    QList<Entry> entries;
     for (auto [item, depth] : model.root().flattened(0)) {
         Q_UNUSED(depth);
         item.children.clear();
-        if (isSearchedDocument(item)) {
-            if (auto open = documents.text(item.id))
-                snapshot.openTexts.insert(item.id, *open);
-            else if (const QString path = files.value(item.id); !path.isEmpty())
-                snapshot.files.insert(item.id, path);
-        }
         const bool inTrash = trashed.contains(item.id);
-        snapshot.entries.append({std::move(item), inTrash});
+        entries.append({std::move(item), inTrash});
+    }
+    return entries;
+}
+
+SearchSnapshot SearchSnapshot::take(ProjectModel &model, const QList<Entry> &entries,
+                                    const QHash<QUuid, QString> &files)
+{
+    SearchSnapshot snapshot;
+    snapshot.entries = entries;
+    snapshot.files = files;
+    const ProjectDocuments &documents = model.documents();
+    for (const QUuid &id : documents.openIDs()) {
+        if (!files.contains(id))
+            continue; // not a searched document of the binder
+        if (auto open = documents.text(id))
+            snapshot.openTexts.insert(id, std::move(*open));
     }
     snapshot.labelNames = model.labelNames();
     return snapshot;
@@ -113,7 +121,12 @@ SearchCorpus::SearchCorpus(SearchSnapshot snapshot, SearchTextStore &store)
     m_texts = m_snapshot.openTexts;
     // Each file is asked of the disk (its size and time, to know whether the
     // kept text still holds): thousands of them are asked side by side.
-    const std::vector<std::pair<QUuid, QString>> files(m_snapshot.files.keyValueBegin(), m_snapshot.files.keyValueEnd());
+    std::vector<std::pair<QUuid, QString>> files;
+    files.reserve(std::size_t(m_snapshot.files.size()));
+    for (auto it = m_snapshot.files.cbegin(); it != m_snapshot.files.cend(); ++it) {
+        if (!it.value().isEmpty() && !m_texts.contains(it.key()))
+            files.emplace_back(it.key(), it.value());
+    }
     std::vector<QString> texts(files.size());
     SearchParts::run(qsizetype(files.size()), [&](int, qsizetype from, qsizetype to) {
         for (qsizetype i = from; i < to; ++i)

@@ -27,12 +27,17 @@ struct SearchSnapshot {
     };
     QList<Entry> entries;
     QHash<QUuid, QString> openTexts;
+    // The file of a document (empty: none); an open one is searched in its
+    // text in `openTexts` instead.
     QHash<QUuid, QString> files;
     QMap<QString, QString> labelNames;
 
-    // `files` maps every document that is not open to its file, which the
-    // caller resolves (ProjectModel::fileURL) and may cache.
-    static SearchSnapshot take(ProjectModel &model, const QHash<QUuid, QString> &files);
+    // `entries` and `files` are the binder's as entriesOf and documentFiles
+    // give them, which the caller keeps while the binder stays as it is: at
+    // each key only the open documents' texts are taken.
+    static SearchSnapshot take(ProjectModel &model, const QList<Entry> &entries, const QHash<QUuid, QString> &files);
+    // The binder's items in binder order (the root excluded), children left out.
+    static QList<Entry> entriesOf(ProjectModel &model);
     // The file of every document of the binder (empty: none).
     static QHash<QUuid, QString> documentFiles(ProjectModel &model);
 };
