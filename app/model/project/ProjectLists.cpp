@@ -53,6 +53,7 @@ QString plainSearchPhrase(const QString &query)
 void ProjectModel::setSearchQuery(const QString &query)
 {
     m_searchQuery = query;
+    emit searchQueryChanged();
     publish("searchQuery");
 }
 

@@ -538,6 +538,10 @@ public:
 signals:
     // A published value changed; `name` is the property's name.
     void published(const QString &name);
+    // The search text changed; sent just before it is published, so that the
+    // project search starts on the pool before the listeners of `published`
+    // (the editors' highlights, the window) take the main thread.
+    void searchQueryChanged();
 
 private:
     friend class ProjectModelWarmPass;

@@ -14,12 +14,11 @@ ProjectSearchResults::ProjectSearchResults(ProjectModel &model, QObject *parent)
         if (name == u"root" || name == u"projectURL") {
             ++m_rootRevision;
             refresh();
-        } else if (name == u"searchQuery") {
-            refreshNow();
         } else if (name == u"labelNames") {
             refresh();
         }
     });
+    connect(&model, &ProjectModel::searchQueryChanged, this, &ProjectSearchResults::refreshNow);
     connect(&model.editTicker(), &EditTicker::tickChanged, this, &ProjectSearchResults::refresh);
     connect(&model.remoteTextTicker(), &EditTicker::tickChanged, this, &ProjectSearchResults::refresh);
     if (isActive())
@@ -103,12 +102,14 @@ void ProjectSearchResults::start()
         }
         return;
     }
-    // Resolving files stats the disk: done once per binder change.
+    // Resolving files stats the disk, and copying thousands of items takes a
+    // millisecond of each key: both are done once per binder change.
     if (!m_filesRevision || *m_filesRevision != key.rootRevision + key.structure) {
         m_files = SearchSnapshot::documentFiles(*m_model);
+        m_entries = SearchSnapshot::entriesOf(*m_model);
         m_filesRevision = key.rootRevision + key.structure;
     }
-    auto snapshot = std::make_shared<SearchSnapshot>(SearchSnapshot::take(*m_model, m_files));
+    auto snapshot = std::make_shared<SearchSnapshot>(SearchSnapshot::take(*m_model, m_entries, m_files));
     auto result = std::make_shared<QList<SearchHit>>();
     m_cancel = std::make_shared<std::atomic_bool>(false);
     m_runningKey = key;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/model/search/SearchCorpus.h"
 #include "app/model/search/SearchHits.h"
 
 #include <QHash>
@@ -14,18 +15,18 @@
 namespace velto {
 
 class ProjectModel;
-class SearchTextStore;
 class StorageRuntime;
 
 // The hits of a project window's search text (ProjectModel::searchQuery),
 // kept current off the main thread. The query is searched at its first
 // key, with no wait; keys typed while a search runs stop it, and the newest
 // query is searched as soon as it has ended. Edits to the texts are followed
-// after a short quiet period. A search takes a snapshot of the binder and of
-// the open documents' texts on the main thread, reads the other documents'
-// files and searches on the thread pool, and publishes the newest result
-// only. A result is kept for its query, edit tick and binder state, so a
-// refresh with nothing changed searches nothing. Main thread.
+// after a short quiet period. A search takes the open documents' texts on
+// the main thread (the binder's items and files once per binder change),
+// reads the other documents' files and searches on the thread pool, and
+// publishes the newest result only. A result is kept for its query, edit
+// tick and binder state, so a refresh with nothing changed searches
+// nothing. Main thread.
 class ProjectSearchResults final : public QObject {
     Q_OBJECT
 public:
@@ -84,6 +85,7 @@ private:
     quint64 m_rootRevision = 0;
     std::optional<quint64> m_filesRevision;
     QHash<QUuid, QString> m_files;
+    QList<SearchSnapshot::Entry> m_entries;
     int m_searchCount = 0;
 };
 

@@ -5,7 +5,6 @@
 #include "app/model/search/SearchParts.h"
 #include "app/model/tags/Tags.h"
 
-#include <QFileInfo>
 #include <QMutexLocker>
 
 #include <utility>
@@ -33,29 +32,37 @@ QHash<QUuid, QString> SearchSnapshot::documentFiles(ProjectModel &model)
     return files;
 }
 
-SearchSnapshot SearchSnapshot::take(ProjectModel &model, const QHash<QUuid, QString> &files)
+QList<SearchSnapshot::Entry> SearchSnapshot::entriesOf(ProjectModel &model)
 {
-    SearchSnapshot snapshot;
-    const auto trash = model.trashFolder();
     QSet<QUuid> trashed;
-    if (trash) {
+    if (const auto trash = model.trashFolder()) {
         for (const auto &[item, depth] : trash->flattened(0)) {
             Q_UNUSED(depth);
             trashed.insert(item.id);
         }
     }
-    const ProjectDocuments &documents = model.documents();
+    QList<Entry> entries;
     for (auto [item, depth] : model.root().flattened(0)) {
         Q_UNUSED(depth);
         item.children.clear();
-        if (isSearchedDocument(item)) {
-            if (auto open = documents.text(item.id))
-                snapshot.openTexts.insert(item.id, *open);
-            else if (const QString path = files.value(item.id); !path.isEmpty())
-                snapshot.files.insert(item.id, path);
-        }
         const bool inTrash = trashed.contains(item.id);
-        snapshot.entries.append({std::move(item), inTrash});
+        entries.append({std::move(item), inTrash});
+    }
+    return entries;
+}
+
+SearchSnapshot SearchSnapshot::take(ProjectModel &model, const QList<Entry> &entries,
+                                    const QHash<QUuid, QString> &files)
+{
+    SearchSnapshot snapshot;
+    snapshot.entries = entries;
+    snapshot.files = files;
+    const ProjectDocuments &documents = model.documents();
+    for (const QUuid &id : documents.openIDs()) {
+        if (!files.contains(id))
+            continue; // not a searched document of the binder
+        if (auto open = documents.text(id))
+            snapshot.openTexts.insert(id, std::move(*open));
     }
     snapshot.labelNames = model.labelNames();
     return snapshot;
@@ -65,16 +72,21 @@ SearchSnapshot SearchSnapshot::take(ProjectModel &model, const QHash<QUuid, QStr
 
 QString SearchTextStore::fileText(const QString &path)
 {
-    const QFileInfo info(path);
-    const qint64 size = info.exists() ? info.size() : -1;
-    const QDateTime modified = info.lastModified();
+    // A file that is gone, or not a regular file, has no text to search; a
+    // file of that name made later is read, whatever its size and time.
+    const std::optional<OwnFileWrites::State> state = OwnFileWrites::stateOf(path);
+    if (!state) {
+        QMutexLocker lock(&m_mutex);
+        m_files.remove(path);
+        return QString();
+    }
     {
         QMutexLocker lock(&m_mutex);
         const auto it = m_files.constFind(path);
-        if (it != m_files.constEnd() && it->size == size && it->modified == modified)
+        if (it != m_files.constEnd() && it->state == *state)
             return it->text;
     }
-    FileText entry{size, modified, readTextFile(path).value_or(QString())};
+    FileText entry{*state, readTextFile(path).value_or(QString())};
     QMutexLocker lock(&m_mutex);
     m_files.insert(path, entry);
     return entry.text;
@@ -109,7 +121,12 @@ SearchCorpus::SearchCorpus(SearchSnapshot snapshot, SearchTextStore &store)
     m_texts = m_snapshot.openTexts;
     // Each file is asked of the disk (its size and time, to know whether the
     // kept text still holds): thousands of them are asked side by side.
-    const std::vector<std::pair<QUuid, QString>> files(m_snapshot.files.keyValueBegin(), m_snapshot.files.keyValueEnd());
+    std::vector<std::pair<QUuid, QString>> files;
+    files.reserve(std::size_t(m_snapshot.files.size()));
+    for (auto it = m_snapshot.files.cbegin(); it != m_snapshot.files.cend(); ++it) {
+        if (!it.value().isEmpty() && !m_texts.contains(it.key()))
+            files.emplace_back(it.key(), it.value());
+    }
     std::vector<QString> texts(files.size());
     SearchParts::run(qsizetype(files.size()), [&](int, qsizetype from, qsizetype to) {
         for (qsizetype i = from; i < to; ++i)

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "VeltoCore/model/BinderItem.h"
+#include "app/model/watch/OwnFileWrites.h"
 
-#include <QDateTime>
 #include <QHash>
 #include <QMap>
 #include <QMutex>
@@ -27,19 +27,25 @@ struct SearchSnapshot {
     };
     QList<Entry> entries;
     QHash<QUuid, QString> openTexts;
+    // The file of a document (empty: none); an open one is searched in its
+    // text in `openTexts` instead.
     QHash<QUuid, QString> files;
     QMap<QString, QString> labelNames;
 
-    // `files` maps every document that is not open to its file, which the
-    // caller resolves (ProjectModel::fileURL) and may cache.
-    static SearchSnapshot take(ProjectModel &model, const QHash<QUuid, QString> &files);
+    // `entries` and `files` are the binder's as entriesOf and documentFiles
+    // give them, which the caller keeps while the binder stays as it is: at
+    // each key only the open documents' texts are taken.
+    static SearchSnapshot take(ProjectModel &model, const QList<Entry> &entries, const QHash<QUuid, QString> &files);
+    // The binder's items in binder order (the root excluded), children left out.
+    static QList<Entry> entriesOf(ProjectModel &model);
     // The file of every document of the binder (empty: none).
     static QHash<QUuid, QString> documentFiles(ProjectModel &model);
 };
 
 // The texts of a project's documents as a search reads them, kept between
 // searches: a file is read again only when its size or modification time
-// changed. Inline tags are kept per text. Safe to use from one thread at a
+// changed, which one stat per file tells (no date is made of it: a local
+// date per file cost more than the search). Inline tags are kept per text. Safe to use from one thread at a
 // time (guarded by a lock).
 class SearchTextStore {
 public:
@@ -50,8 +56,7 @@ public:
 
 private:
     struct FileText {
-        qint64 size = -1;
-        QDateTime modified;
+        OwnFileWrites::State state;
         QString text;
     };
     struct Tagged {

@@ -12,9 +12,9 @@ namespace {
 
 // Fewer items than this in a part cost more to hand over than to search.
 constexpr qsizetype smallestPart = 128;
-// A search reads and scans memory: past a few threads it gains little, and
-// the machine has other work.
-constexpr int mostParts = 4;
+// A search stats thousands of files and scans memory: past eight threads
+// it gained little on a large project, and the machine has other work.
+constexpr int mostParts = 8;
 
 QThreadPool &pool()
 {

@@ -121,3 +121,47 @@ TEST_F(ProjectSearchResultsTest, ANewerStateWhileSearchingIsSearchedNext)
     EXPECT_EQ(results->query(), u"tide"_qs);
     EXPECT_EQ(titles(), QStringList{u"Tide"_qs});
 }
+
+TEST_F(ProjectSearchResultsTest, AKeyIsHandedToThePoolBeforeTheOtherListenersOfTheSearchText)
+{
+    // A listener that was there first (as the window's editors are) finds
+    // the search already started when it hears of the new text.
+    results.reset();
+    std::optional<int> searchesWhenHeard;
+    QObject::connect(model.get(), &ProjectModel::published, [&](const QString &name) {
+        if (name == u"searchQuery" && results)
+            searchesWhenHeard = results->searchCount();
+    });
+    results = std::make_unique<ProjectSearchResults>(*model);
+    results->setRuntime(runtime);
+    runtime.holdBackground(true);
+    model->setSearchQuery(u"tide"_qs);
+    EXPECT_EQ(searchesWhenHeard, 1);
+    EXPECT_EQ(runtime.heldBackgroundCount(), 1);
+    runtime.holdBackground(false);
+    runtime.releaseBackground();
+    runtime.runDue();
+    EXPECT_EQ(titles(), QStringList{u"Tide"_qs});
+}
+
+TEST_F(ProjectSearchResultsTest, TheBinderKeptBetweenKeysIsTakenAnewWhenAnItemChanges)
+{
+    model->setSearchQuery(u"tid"_qs);
+    runtime.runDue();
+    ASSERT_EQ(titles(), QStringList{u"Tide"_qs});
+    // Renamed, and its text edited in the editor: the next key lists it by
+    // its new title, searched in its new text.
+    ASSERT_TRUE(model->mutateItem(tide.id, [](BinderItem &item) { item.title = u"Ebb"_qs; }));
+    documents->editText(harbour.id, model->fileURL(harbour), u"Boats on the tide.\n"_qs);
+    model->editTicker().bump();
+    model->setSearchQuery(u"tide"_qs);
+    runtime.runDue();
+    EXPECT_EQ(titles(), (QStringList{u"Harbour"_qs, u"Ebb"_qs}));
+    // The harbour closed again: its file is what is searched.
+    documents->close(harbour.id);
+    model->setSearchQuery(u"tide t"_qs);
+    runtime.runDue();
+    model->setSearchQuery(u"tide"_qs);
+    runtime.runDue();
+    EXPECT_EQ(titles(), QStringList{u"Ebb"_qs});
+}
