@@ -144,9 +144,27 @@ std::optional<QString> CitationHover::linkAt(const QPoint &point) const
             continue;
         const QTextBlock block = document->findBlock(candidate);
         const int inBlock = candidate - block.position();
-        for (const QTextLayout::FormatRange &range : block.layout()->formats()) {
-            if (range.format.isAnchor() && inBlock >= range.start && inBlock < range.start + range.length)
-                return range.format.anchorHref();
+        const QList<QTextLayout::FormatRange> formats = block.layout()->formats();
+        for (const QTextLayout::FormatRange &range : formats) {
+            if (!range.format.isAnchor() || inBlock < range.start || inBlock >= range.start + range.length)
+                continue;
+            const QString href = range.format.anchorHref();
+            if (href != QLatin1String("velto-check:"))
+                return href;
+            // A task box's link names no position: the box starts where its
+            // link does (the run may be cut in pieces by other styles).
+            int start = range.start;
+            for (bool moved = true; moved;) {
+                moved = false;
+                for (const QTextLayout::FormatRange &before : formats) {
+                    if (before.start < start && before.start + before.length >= start && before.format.isAnchor()
+                        && before.format.anchorHref() == href) {
+                        start = before.start;
+                        moved = true;
+                    }
+                }
+            }
+            return href + QString::number(block.position() + start);
         }
         return std::nullopt;
     }

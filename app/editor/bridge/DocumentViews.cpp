@@ -15,6 +15,10 @@
 
 namespace velto {
 
+namespace {
+constexpr const char *agreePassName = "documentViews.agreeOnOpen";
+} // namespace
+
 DocumentViews &DocumentViews::of(ProjectModel &model)
 {
     if (auto *views = model.findChild<DocumentViews *>(QString(), Qt::FindDirectChildrenOnly))
@@ -57,6 +61,17 @@ void DocumentViews::attach(MarkdownEditor &editor)
     }
     m_editors.removeAll(nullptr);
     m_editors.append(&editor);
+    // A pane opened on a document (a split, a section), or turned to
+    // another, shows its stored text: where it and the others already show
+    // that too, they agree from here, and the first edit followed compares
+    // the marks of what changed since, not of the whole text.
+    QPointer<DocumentViews> self(this);
+    editor.passes().add({QString::fromLatin1(agreePassName), EditorPassRegistry::Moment::documentSwitched,
+                         [self](MarkdownEditor &shown) {
+                             if (self)
+                                 self->agreeOnOpen(shown);
+                         }});
+    agreeOnOpen(editor);
     // The writer turning to it (focus, keys, clicks on the page) finds it
     // caught up.
     if (CitationTextView *view = editor.textView()) {
@@ -68,6 +83,7 @@ void DocumentViews::attach(MarkdownEditor &editor)
 void DocumentViews::detach(MarkdownEditor &editor)
 {
     m_editors.removeAll(&editor);
+    editor.passes().remove(QString::fromLatin1(agreePassName));
     m_schedule.forget(&editor);
     if (CitationTextView *view = editor.textView()) {
         view->removeEventFilter(this);
@@ -301,6 +317,13 @@ void DocumentViews::catchUpEditor(MarkdownEditor &editor, const QUuid &id, const
     // takes the stored text (as an edit too).
     EditorTextMerge::takeStoredText(editor, stored);
     agreeIfInStep(id, stored);
+}
+
+void DocumentViews::agreeOnOpen(const MarkdownEditor &editor)
+{
+    const std::optional<QUuid> &id = editor.coordinator().currentDocID;
+    if (m_model && id && !m_schedule.isBehindOn(*id))
+        agreeIfInStep(*id, m_model->documentText(*id));
 }
 
 void DocumentViews::agreeIfInStep(const QUuid &id, const QString &stored)

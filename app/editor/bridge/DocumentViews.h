@@ -74,6 +74,9 @@ private:
     // When every editor of the document shows its stored text, they agree
     // from here: each starts counting its changes afresh.
     void agreeIfInStep(const QUuid &id, const QString &stored);
+    // An editor that has just shown a document: it agrees with the others
+    // if they all show its stored text.
+    void agreeOnOpen(const MarkdownEditor &editor);
 
     QPointer<ProjectModel> m_model;
     QList<QPointer<MarkdownEditor>> m_editors;

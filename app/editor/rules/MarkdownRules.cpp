@@ -113,7 +113,11 @@ void taskBoxes(StyleRuns &runs, const QString &text, TextRange range, const Sett
         const TextRange rest = match.range(2);
         const bool done = match.captured(1).toLower() == QLatin1String("[x]");
         TextStyle boxStyle;
-        boxStyle.link = QStringLiteral("velto-check:") + QString::number(box.location);
+        // The link names no place in the text: a position would go stale as
+        // the text above moves, and every box below an edit would be styled
+        // anew at the next full pass (in every pane of the document). A
+        // click finds the box where it stands (CitationHover::linkAt).
+        boxStyle.link = QStringLiteral("velto-check:");
         boxStyle.foreground = ColorSpec::system(done ? Palette::SystemColor::green : Palette::SystemColor::orange);
         runs.add(box, boxStyle);
         if (done && !rest.isAbsent() && rest.length > 0) {

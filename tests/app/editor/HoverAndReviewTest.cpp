@@ -1,3 +1,4 @@
+#include "app/editor/EditorCoordinator.h"
 #include "app/editor/MarkdownEditor.h"
 #include "app/editor/assist/CitationHover.h"
 #include "app/editor/assist/EditorAssist.h"
@@ -10,6 +11,7 @@
 
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextCursor>
 #include <gtest/gtest.h>
 
 using namespace velto;
@@ -33,6 +35,32 @@ TEST(HoverAndReviewTest, CitationKeysUnderTheMouse)
     EXPECT_EQ(CitationHover::toggledTaskBox(QStringLiteral("- [X] a"), 2), QStringLiteral("[ ]"));
     EXPECT_FALSE(CitationHover::toggledTaskBox(QStringLiteral("- [ ] a"), 3));
     EXPECT_FALSE(CitationHover::toggledTaskBox(QStringLiteral("- [ ]"), 3));
+}
+
+// A click on a task box toggles the box it lands on, also when text typed
+// above has moved it since the paragraph was last styled.
+TEST(HoverAndReviewTest, AClickedTaskBoxTogglesWhereItStandsNow)
+{
+    test::DocumentStore store;
+    const QUuid id = store.add(QStringLiteral("- [ ] one\n- [ ] two\n"));
+    auto editor = std::make_unique<MarkdownEditor>(store.inputs(id));
+    editor->resize(600, 400);
+    editor->show();
+    CitationTextView *view = editor->textView();
+    editor->coordinator().runPendingWork();
+    ASSERT_TRUE(view->replaceText(TextRange(0, 0), QStringLiteral("Typed above.\n")));
+    const qint64 box = view->editorText().indexOf(QStringLiteral("[ ] two"));
+    QTextCursor inside(view->document());
+    inside.setPosition(int(box + 1));
+    const QPoint point = view->cursorRect(inside).center() + QPoint(2, 0);
+    CitationHover &hover = editor->assist()->hover();
+    const std::optional<QString> link = hover.linkAt(point);
+    ASSERT_TRUE(link);
+    EXPECT_EQ(*link, QStringLiteral("velto-check:%1").arg(box));
+    EXPECT_TRUE(hover.linkClicked(*link));
+    EXPECT_EQ(view->editorText(), QStringLiteral("Typed above.\n- [ ] one\n- [x] two\n"));
+    editor.reset();
+    test::drainEvents();
 }
 
 TEST(HoverAndReviewTest, TheCardOpensAfterAPauseOnAKnownKey)

@@ -99,8 +99,13 @@ TEST(MarkdownHighlighterTest, TaskBoxesScriptsAndTables)
     const StyleRuns runs = highlight(text, markdown()).runs;
     const qsizetype box = text.indexOf(QStringLiteral("[X]"));
     const TextStyle done = runs.styleAt(box);
-    EXPECT_EQ(done.link, QStringLiteral("velto-check:%1").arg(box));
+    EXPECT_EQ(done.link, QStringLiteral("velto-check:"));
     EXPECT_EQ(done.foreground->value, int(Palette::SystemColor::green));
+    // A paragraph's styles do not hang on the text above it: text typed
+    // higher up leaves every box below styled as it was (else the pause's
+    // full pass restyles them all, in every pane of the document).
+    const QString typedAbove = QStringLiteral("Words typed above.\n") + text;
+    EXPECT_EQ(highlight(typedAbove, markdown()).runs.styleAt(typedAbove.indexOf(QStringLiteral("[X]"))), done);
     const TextStyle doneWords = at(runs, text, "done item");
     EXPECT_TRUE(doneWords.strikethrough.value_or(false));
     EXPECT_TRUE(colored(doneWords, Role::syntax));

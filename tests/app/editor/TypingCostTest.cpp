@@ -273,9 +273,15 @@ TEST_P(TypingCostTest, AnotherPaneFollowingRunsNoPassOverTheWholeText)
     QApplication::setActiveWindow(editor->window());
     view->setFocus();
     test::drainEvents();
-    // The first key and its following open the chapter and compare once.
-    press(view, Qt::Key_A, QStringLiteral("a"));
-    DocumentViews::of(model).catchUp();
+    // The first key and its following open the chapter and compare its
+    // text once; the two panes agreed when the second opened, so the marks
+    // are compared only where the key changed them.
+    {
+        Recording first;
+        press(view, Qt::Key_A, QStringLiteral("a"));
+        DocumentViews::of(model).catchUp();
+        EXPECT_EQ(first.wholeText().count("TrackedDocument::marks"), 0u);
+    }
     {
         Recording typing;
         for (int i = 0; i < 12; ++i) {
