@@ -15,7 +15,7 @@ namespace velto {
 SearchBinder::SearchBinder(BinderItem root, std::optional<QUuid> trashFolder, QString projectFolder,
                            QHash<QUuid, QString> found)
     : m_root(std::move(root)), m_trashFolder(std::move(trashFolder)), m_projectFolder(std::move(projectFolder)),
-      m_files(std::move(found))
+      m_found(std::move(found))
 {
 }
 
@@ -59,33 +59,48 @@ const QList<SearchEntry> &SearchBinder::entries() const
     return m_entries;
 }
 
+const QHash<QUuid, SearchBinder::Named> &SearchBinder::named() const
+{
+    std::call_once(m_namesTaken, [this] {
+        if (m_projectFolder.isEmpty())
+            return; // every file was found when the binder was taken
+        m_root.forEachDescendant([&](const BinderItem &item) {
+            if (isSearchedDocument(item) && !m_found.contains(item.id))
+                m_named.insert(item.id, {item.fileName.value_or(QString()), item.isResource});
+        });
+    });
+    return m_named;
+}
+
+QString SearchBinder::fileOf(const QUuid &id) const
+{
+    if (const auto found = m_found.constFind(id); found != m_found.cend())
+        return *found;
+    const auto named = this->named().constFind(id);
+    if (named == m_named.cend() || named->fileName.isEmpty())
+        return QString();
+    return ProjectPaths::documentFile(m_projectFolder, named->fileName, named->isResource);
+}
+
 const QHash<QUuid, QString> &SearchBinder::files() const
 {
     std::call_once(m_filesFound, [this] {
-        if (m_projectFolder.isEmpty())
-            return; // every file was found when the binder was taken
-        struct Named {
-            QUuid id;
-            QString fileName;
-            bool isResource;
-        };
-        std::vector<Named> named;
-        m_root.forEachDescendant([&](const BinderItem &item) {
-            if (!isSearchedDocument(item) || m_files.contains(item.id))
-                return;
-            named.push_back({item.id, item.fileName.value_or(QString()), item.isResource});
-        });
+        m_files = m_found;
+        std::vector<std::pair<QUuid, Named>> named;
+        named.reserve(std::size_t(this->named().size()));
+        for (auto it = m_named.cbegin(); it != m_named.cend(); ++it)
+            named.emplace_back(it.key(), it.value());
         std::vector<QString> paths(named.size());
         SearchParts::run(qsizetype(named.size()), [&](int, qsizetype from, qsizetype to) {
             for (qsizetype i = from; i < to; ++i) {
-                const Named &file = named[std::size_t(i)];
+                const Named &file = named[std::size_t(i)].second;
                 if (!file.fileName.isEmpty())
                     paths[std::size_t(i)] = ProjectPaths::documentFile(m_projectFolder, file.fileName, file.isResource);
             }
         });
         m_files.reserve(m_files.size() + qsizetype(named.size()));
         for (std::size_t i = 0; i < named.size(); ++i)
-            m_files.insert(named[i].id, std::move(paths[i]));
+            m_files.insert(named[i].first, std::move(paths[i]));
     });
     return m_files;
 }

@@ -47,15 +47,28 @@ public:
     // The file of every document (empty: none, or its file leads out of the
     // project). Found on the first call, side by side; safe from any thread.
     const QHash<QUuid, QString> &files() const;
+    // One document's file, found now (empty: none, or not a searched
+    // document): for a search that reads only some documents. Safe from any
+    // thread.
+    QString fileOf(const QUuid &id) const;
 
 private:
+    struct Named {
+        QString fileName;
+        bool isResource = false;
+    };
+    const QHash<QUuid, Named> &named() const;
+
     BinderItem m_root;
     std::optional<QUuid> m_trashFolder;
     QString m_projectFolder;
     mutable QList<SearchEntry> m_entries;
+    QHash<QUuid, QString> m_found; // never changed once taken
     mutable QHash<QUuid, QString> m_files;
+    mutable QHash<QUuid, Named> m_named;
     mutable std::once_flag m_entriesMade;
     mutable std::once_flag m_filesFound;
+    mutable std::once_flag m_namesTaken;
 };
 
 } // namespace velto
