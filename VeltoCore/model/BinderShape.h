@@ -5,6 +5,7 @@
 #include <QSet>
 #include <QUuid>
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -39,6 +40,21 @@ struct BinderShape {
     // listings in the shape are ignored.
     template <typename Node>
     static Node applied(const BinderShape &shape, const Node &root, const QSet<QUuid> &keep);
+
+    // What applied() with nothing kept gives, made by changing only the
+    // children lists in which the shape differs from `current` (the root's
+    // own shape, whose parentOf() is `parentsNow`). Only the paths down to
+    // those lists are copied, so undoing a move in a large binder does not
+    // copy every item. Items those lists hold that the shape lists nowhere
+    // (a Trash made by the step) go back to their places, as in applied().
+    // The lists changed go to `changedLists`, each after its ancestors.
+    // Absent when an item the shape puts in those lists is not in them now
+    // (added, removed or moved elsewhere meanwhile): applied() then
+    // rebuilds the whole tree.
+    template <typename Node>
+    static std::optional<Node> rearranged(const BinderShape &shape, const BinderShape &current,
+                                          const QHash<QUuid, QUuid> &parentsNow, const Node &root,
+                                          QList<QUuid> &changedLists);
 
 private:
     template <typename Node>
@@ -202,6 +218,139 @@ Node BinderShape::applied(const BinderShape &shape, const Node &root, const QSet
         for (qsizetype index : path)
             target = &target->children[index];
         target->children.insert(std::min(left.index, target->children.size()), std::move(node));
+    }
+    return result;
+}
+
+template <typename Node>
+std::optional<Node> BinderShape::rearranged(const BinderShape &shape, const BinderShape &current,
+                                            const QHash<QUuid, QUuid> &parentsNow, const Node &root,
+                                            QList<QUuid> &changedLists)
+{
+    changedLists.clear();
+    if (shape.rootID != root.id || current.rootID != root.id)
+        return std::nullopt;
+    // The lists that differ, and the items they hold now and in the shape.
+    QSet<QUuid> differing;
+    for (auto it = current.order.cbegin(); it != current.order.cend(); ++it)
+        if (shape.order.value(it.key()) != it.value())
+            differing.insert(it.key());
+    for (auto it = shape.order.cbegin(); it != shape.order.cend(); ++it)
+        if (!current.order.contains(it.key()))
+            differing.insert(it.key());
+    if (differing.isEmpty())
+        return root;
+    qsizetype listedNow = 0;
+    qsizetype listedThen = 0;
+    QSet<QUuid> heldNow;
+    QSet<QUuid> heldThen;
+    for (const QUuid &list : std::as_const(differing)) {
+        if (list != root.id && !parentsNow.contains(list))
+            return std::nullopt; // a list whose item is no longer in the binder
+        for (const QUuid &id : current.order.value(list))
+            heldNow.insert(id), ++listedNow;
+        for (const QUuid &id : shape.order.value(list))
+            heldThen.insert(id), ++listedThen;
+    }
+    if (heldNow.size() != listedNow || heldThen.size() != listedThen || !heldNow.contains(heldThen))
+        return std::nullopt;
+    // Items held now that the shape does not put in those lists: the shape
+    // must list them nowhere, and they keep their places.
+    const QSet<QUuid> unlisted = heldNow - heldThen;
+    if (!unlisted.isEmpty()) {
+        for (auto it = shape.order.cbegin(); it != shape.order.cend(); ++it)
+            for (const QUuid &id : it.value())
+                if (unlisted.contains(id))
+                    return std::nullopt;
+    }
+    struct Place {
+        QUuid id;
+        qsizetype index;
+    };
+    QHash<QUuid, QList<Place>> unlistedPlaces; // by the list holding them now
+
+    // The changed lists and everything above them: the only items walked.
+    QSet<QUuid> onPath = differing;
+    for (const QUuid &list : std::as_const(differing)) {
+        QUuid at = list;
+        for (qsizetype steps = 0; at != root.id; ++steps) {
+            const auto up = parentsNow.constFind(at);
+            if (up == parentsNow.cend() || steps > parentsNow.size())
+                return std::nullopt;
+            at = *up;
+            if (onPath.contains(at))
+                break;
+            onPath.insert(at);
+        }
+    }
+
+    // Take the changed lists' items out, each with what is below it; lists
+    // lower down are emptied first, so an item taken out carries no
+    // changed list that still holds anything.
+    Node result = root;
+    QHash<QUuid, Node> taken;
+    {
+        struct Frame {
+            Node *node;
+            qsizetype next;
+        };
+        std::vector<Frame> stack{{&result, 0}};
+        while (!stack.empty()) {
+            Node *node = stack.back().node;
+            const qsizetype index = stack.back().next;
+            if (index < node->children.size()) {
+                ++stack.back().next;
+                Node *child = &node->children[index];
+                if (onPath.contains(child->id))
+                    stack.push_back({child, 0});
+                continue;
+            }
+            stack.pop_back();
+            if (!differing.contains(node->id))
+                continue;
+            for (qsizetype i = 0; i < node->children.size(); ++i) {
+                const QUuid id = node->children.at(i).id;
+                if (taken.contains(id))
+                    return std::nullopt; // an identifier held twice
+                if (unlisted.contains(id))
+                    unlistedPlaces[node->id].append({id, i});
+                taken.insert(id, std::move(node->children[i]));
+            }
+            node->children.clear();
+        }
+    }
+
+    // Put them back in the shape's lists, from the top down, so that a list
+    // moved with its item is filled where the item now stands.
+    std::vector<Node *> stack{&result};
+    while (!stack.empty()) {
+        Node *node = stack.back();
+        stack.pop_back();
+        if (differing.contains(node->id)) {
+            const QList<QUuid> ids = shape.order.value(node->id);
+            node->children.reserve(ids.size());
+            for (const QUuid &id : ids) {
+                auto found = taken.find(id);
+                if (found == taken.end())
+                    return std::nullopt; // placed already: the shape would make a cycle
+                node->children.append(std::move(found.value()));
+                taken.erase(found);
+            }
+            for (const Place &place : unlistedPlaces.value(node->id)) {
+                auto found = taken.find(place.id);
+                node->children.insert(std::min(place.index, node->children.size()), std::move(found.value()));
+                taken.erase(found);
+            }
+            changedLists.append(node->id);
+        }
+        for (qsizetype i = node->children.size() - 1; i >= 0; --i)
+            if (onPath.contains(node->children.at(i).id))
+                stack.push_back(&node->children[i]);
+    }
+    // An item left over would be lost: it was to go under an item of its own.
+    if (!taken.isEmpty() || changedLists.size() != differing.size()) {
+        changedLists.clear();
+        return std::nullopt;
     }
     return result;
 }

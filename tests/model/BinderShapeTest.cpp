@@ -116,3 +116,61 @@ TEST(BinderShape, DeepTreeRoundTrips)
     }
     EXPECT_EQ(BinderShape::applied(shape, flat, {}), root);
 }
+
+// Undo in a large binder changes only the lists a step changed; where it can,
+// it must end exactly where rebuilding the whole tree ends.
+TEST(BinderShape, RearrangingOnlyTheChangedListsEndsWhereApplyingEnds)
+{
+    const auto check = [](const BinderItem &root, const BinderShape &shape, bool fast, const char *name) {
+        const BinderShape current = BinderShape::of(root);
+        QList<QUuid> lists;
+        const std::optional<BinderItem> rearranged =
+            BinderShape::rearranged(shape, current, current.parentOf(), root, lists);
+        ASSERT_EQ(rearranged.has_value(), fast) << name;
+        if (!rearranged)
+            return;
+        const BinderItem whole = BinderShape::applied(shape, root, {});
+        EXPECT_EQ(*rearranged, whole) << name << ": " << show(*rearranged).toStdString() << " against "
+                                      << show(whole).toStdString();
+        // Each changed list comes after the changed lists above it.
+        const QHash<QUuid, QUuid> parents = BinderShape::of(*rearranged).parentOf();
+        for (qsizetype i = 0; i < lists.size(); ++i)
+            for (QUuid up = parents.value(lists.at(i)); !up.isNull(); up = parents.value(up))
+                EXPECT_TRUE(!lists.contains(up) || lists.indexOf(up) < i) << name;
+    };
+
+    const BinderItem flat = shapeItem(u"R"_qs, {shapeItem(u"A"_qs), shapeItem(u"B"_qs), shapeItem(u"C"_qs)});
+    check(flat, BinderShape::of(flat), true, "unchanged");
+    check(flat, shapeWith({{"R", "C,A,B"}}), true, "reordered");
+    check(shapeItem(u"R"_qs, {shapeItem(u"A"_qs, {shapeItem(u"X"_qs)}), shapeItem(u"B"_qs)}),
+          shapeWith({{"R", "A,B"}, {"B", "X"}}), true, "moved between folders");
+    // Undo of a move to a Trash the move made: the Trash stays, emptied.
+    check(shapeItem(u"R"_qs, {shapeItem(u"A"_qs, {shapeItem(u"Y"_qs)}), shapeItem(u"T"_qs, {shapeItem(u"X"_qs)}),
+                              shapeItem(u"B"_qs)}),
+          shapeWith({{"R", "A,B"}, {"A", "X,Y"}}), true, "out of a new Trash");
+    check(shapeItem(u"R"_qs, {shapeItem(u"B"_qs, {shapeItem(u"A"_qs, {shapeItem(u"X"_qs)})})}),
+          shapeWith({{"R", "A,B"}, {"A", "X"}}), true, "a folder out of its sibling");
+    check(shapeItem(u"R"_qs, {shapeItem(u"A"_qs, {shapeItem(u"B"_qs, {shapeItem(u"C"_qs)})})}),
+          shapeWith({{"R", "A,C"}, {"A", "B"}}), true, "out of a list below another");
+    check(shapeItem(u"R"_qs, {shapeItem(u"A"_qs), shapeItem(u"B"_qs, {shapeItem(u"C"_qs), shapeItem(u"D"_qs)})}),
+          shapeWith({{"R", "A,B"}, {"A", "C"}, {"B", "D"}}), true, "into a list that was empty");
+
+    // Where the lists do not hold the same items, the whole rebuild is taken.
+    check(flat, shapeWith({{"R", "A,B,C,Z"}}), false, "an item gone since");
+    check(shapeItem(u"R"_qs, {shapeItem(u"A"_qs), shapeItem(u"B"_qs)}), shapeWith({{"R", "A"}, {"A", "B"}, {"B", "A"}}),
+          false, "a cycle");
+    check(shapeItem(u"R"_qs, {shapeItem(u"A"_qs), shapeItem(u"B"_qs), shapeItem(u"X"_qs)}),
+          shapeWith({{"R", "A,B"}, {"A", "X"}, {"B", "X"}}), false, "listed twice");
+    check(shapeItem(u"R"_qs, {shapeItem(u"A"_qs, {shapeItem(u"X"_qs)}), shapeItem(u"B"_qs)}),
+          shapeWith({{"R", "A,B"}, {"B", "X"}, {"A", "X"}}), false, "a list holding it elsewhere too");
+
+    // A deep chain is walked without recursion: its last link goes to the top.
+    BinderItem chain = shapeItem(u"L0"_qs);
+    for (int i = 1; i < 1000; ++i)
+        chain = shapeItem(u"L"_qs + QString::number(i), {chain});
+    const BinderItem deep = shapeItem(u"R"_qs, {chain});
+    BinderShape leafOnTop = BinderShape::of(deep);
+    leafOnTop.order.remove(shapeID(u"L1"_qs));
+    leafOnTop.order[shapeID(u"R"_qs)].append(shapeID(u"L0"_qs));
+    check(deep, leafOnTop, true, "a deep chain");
+}

@@ -102,16 +102,32 @@ std::pair<BinderShape, BinderShape> BinderOperations::applyStructureUndo(const B
         if (recorded == parentsAfter.cend() || *recorded != it.value())
             changed.insert(it.key());
     }
-    commitRoot(BinderShape::applied(restore, m_model.root(), changed));
+    // With nothing moved since, only the lists the step changed are put
+    // back, and the index follows them; otherwise the tree is rebuilt.
+    QList<QUuid> lists;
+    std::optional<BinderItem> rearranged;
+    if (changed.isEmpty())
+        rearranged = BinderShape::rearranged(restore, current, parentsNow, m_model.root(), lists);
+    if (rearranged)
+        m_model.setRootWithChildrenChanged(*rearranged, lists);
+    else
+        commitRoot(BinderShape::applied(restore, m_model.root(), changed));
     m_model.ensureStandardFolders();
 
-    const QHash<QUuid, QUuid> parentsRestored = currentShape().parentOf();
     QList<QUuid> reparented;
-    for (const auto &entry : m_model.root().flattened(0)) {
-        const QUuid &id = entry.first.id;
-        const auto before = parentsNow.constFind(id);
-        if (before == parentsNow.cend() || *before != parentsRestored.value(id))
-            reparented.append(id);
+    if (rearranged) {
+        for (const QUuid &list : std::as_const(lists))
+            for (const QUuid &id : restore.order.value(list))
+                if (parentsNow.value(id) != list)
+                    reparented.append(id);
+    } else {
+        const QHash<QUuid, QUuid> parentsRestored = currentShape().parentOf();
+        for (const auto &entry : m_model.root().flattened(0)) {
+            const QUuid &id = entry.first.id;
+            const auto before = parentsNow.constFind(id);
+            if (before == parentsNow.cend() || *before != parentsRestored.value(id))
+                reparented.append(id);
+        }
     }
     for (const QUuid &id : std::as_const(reparented))
         LinkRewriting::rewriteLinksAfterMove(m_model, id);

@@ -16,6 +16,8 @@
 
 #include <algorithm>
 #include <memory>
+#include <mutex>
+#include <optional>
 
 namespace velto::LinkRewriting {
 
@@ -278,17 +280,34 @@ void rewriteLinksAfterRename(ProjectModel &model, const QString &oldTitle, const
         reporter(model, QStringLiteral("Updated links to %1").arg(Unicode::quotedName(newTitle))));
 }
 
+namespace {
+
+// The moved note a link's target may name: a path whose last component is
+// one of their titles (a bare title resolves wherever the note goes). Told
+// without the resolver, so that one is made only for such a link.
+const MovedDocument *movedNoteNamed(const QString &target, const QList<MovedDocument> &moved, QString *last)
+{
+    const QStringList components = WikiLinkResolver::trimmedComponents(target);
+    if (components.size() < 2 || components.last().isEmpty())
+        return nullptr;
+    const auto document = std::find_if(moved.cbegin(), moved.cend(), [&](const MovedDocument &item) {
+        return WikiLinkResolver::titlesEqual(item.title, components.last());
+    });
+    if (document == moved.cend())
+        return nullptr;
+    if (last)
+        *last = components.last();
+    return &*document;
+}
+
+} // namespace
+
 std::optional<QString> movedLinkTarget(const WikiLinkResolver &resolver, const QString &target,
                                        const QList<MovedDocument> &moved)
 {
-    const QStringList components = WikiLinkResolver::trimmedComponents(target);
-    if (components.size() < 2)
-        return std::nullopt; // a bare title resolves wherever the document goes
-    const QString &last = components.last();
-    const auto document = std::find_if(moved.cbegin(), moved.cend(), [&](const MovedDocument &item) {
-        return WikiLinkResolver::titlesEqual(item.title, last);
-    });
-    if (last.isEmpty() || document == moved.cend() || resolver.resolve(target))
+    QString last;
+    const MovedDocument *document = movedNoteNamed(target, moved, &last);
+    if (!document || resolver.resolve(target))
         return std::nullopt;
     if (resolver.liveDocumentCount(last) > 1 && document->parentTitle)
         return *document->parentTitle + u'/' + document->title;
@@ -321,10 +340,30 @@ void rewriteLinksAfterMove(ProjectModel &model, const QUuid &id)
     }
     if (moved.isEmpty())
         return;
-    auto resolver = std::make_shared<const WikiLinkResolver>(model.root());
+    // The resolver knows every item of the binder: it is made only when a
+    // link that may name a moved note is met, most often on the queue's
+    // thread, not by the window for every move or undo.
+    struct LazyResolver {
+        explicit LazyResolver(BinderItem binder) : root(std::move(binder)) {}
+        const WikiLinkResolver &get()
+        {
+            std::call_once(made, [this] { resolver.emplace(root); });
+            return *resolver;
+        }
+        BinderItem root;
+        std::once_flag made;
+        std::optional<WikiLinkResolver> resolver;
+    };
+    auto resolver = std::make_shared<LazyResolver>(model.root());
     rewriteLinksInFiles(
         model, linkNeedle,
-        [resolver, moved](const QString &text) { return relinkMovedWikiLinks(*resolver, text, moved); },
+        [resolver, moved](const QString &text) {
+            return rewriteEachLink(text, [&](const QString &target) -> std::optional<QString> {
+                if (!movedNoteNamed(target, moved, nullptr))
+                    return std::nullopt;
+                return movedLinkTarget(resolver->get(), target, moved);
+            });
+        },
         reporter(model, QStringLiteral("Updated links to moved notes")));
 }
 

@@ -102,14 +102,13 @@ void ProjectSearchResults::start()
         }
         return;
     }
-    // Resolving files stats the disk, and copying thousands of items takes a
-    // millisecond of each key: both are done once per binder change.
-    if (!m_filesRevision || *m_filesRevision != key.rootRevision + key.structure) {
-        m_files = SearchSnapshot::documentFiles(*m_model);
-        m_entries = SearchSnapshot::entriesOf(*m_model);
-        m_filesRevision = key.rootRevision + key.structure;
+    // Listing the items and finding their files (a stat or two each) are
+    // done on the searching thread, once per binder change.
+    if (!m_binderRevision || *m_binderRevision != key.rootRevision + key.structure) {
+        m_binder = SearchBinder::of(*m_model);
+        m_binderRevision = key.rootRevision + key.structure;
     }
-    auto snapshot = std::make_shared<SearchSnapshot>(SearchSnapshot::take(*m_model, m_entries, m_files));
+    auto snapshot = std::make_shared<SearchSnapshot>(SearchSnapshot::take(*m_model, m_binder));
     auto result = std::make_shared<QList<SearchHit>>();
     m_cancel = std::make_shared<std::atomic_bool>(false);
     m_runningKey = key;

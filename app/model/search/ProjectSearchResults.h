@@ -83,9 +83,8 @@ private:
     std::optional<quint64> m_scheduled;
     bool m_rerun = false;
     quint64 m_rootRevision = 0;
-    std::optional<quint64> m_filesRevision;
-    QHash<QUuid, QString> m_files;
-    QList<SearchSnapshot::Entry> m_entries;
+    std::optional<quint64> m_binderRevision;
+    std::shared_ptr<const SearchBinder> m_binder;
     int m_searchCount = 0;
 };
 

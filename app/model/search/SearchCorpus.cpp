@@ -14,56 +14,21 @@ namespace velto {
 
 namespace {
 
-bool isSearchedDocument(const BinderItem &item) { return !item.isFolder && !item.isResource; }
-
 // Typst, metadata and bibliography documents keep no inline tags.
 bool hasTextTags(const BinderItem &item) { return !item.isTypst() && !item.isMetadata() && !item.isBib(); }
 
 } // namespace
 
-QHash<QUuid, QString> SearchSnapshot::documentFiles(ProjectModel &model)
-{
-    QHash<QUuid, QString> files;
-    for (const auto &[item, depth] : model.root().flattened(0)) {
-        Q_UNUSED(depth);
-        if (isSearchedDocument(item))
-            files.insert(item.id, model.fileURL(item));
-    }
-    return files;
-}
-
-QList<SearchSnapshot::Entry> SearchSnapshot::entriesOf(ProjectModel &model)
-{
-    QSet<QUuid> trashed;
-    if (const auto trash = model.trashFolder()) {
-        for (const auto &[item, depth] : trash->flattened(0)) {
-            Q_UNUSED(depth);
-            trashed.insert(item.id);
-        }
-    }
-    QList<Entry> entries;
-    for (auto [item, depth] : model.root().flattened(0)) {
-        Q_UNUSED(depth);
-        item.children.clear();
-        const bool inTrash = trashed.contains(item.id);
-        entries.append({std::move(item), inTrash});
-    }
-    return entries;
-}
-
-SearchSnapshot SearchSnapshot::take(ProjectModel &model, const QList<Entry> &entries,
-                                    const QHash<QUuid, QString> &files)
+SearchSnapshot SearchSnapshot::take(ProjectModel &model, const std::shared_ptr<const SearchBinder> &binder)
 {
     SearchSnapshot snapshot;
-    snapshot.entries = entries;
-    snapshot.files = files;
+    snapshot.binder = binder;
+    // Every open document's text: one that is not a searched document of
+    // the binder is never asked for.
     const ProjectDocuments &documents = model.documents();
-    for (const QUuid &id : documents.openIDs()) {
-        if (!files.contains(id))
-            continue; // not a searched document of the binder
+    for (const QUuid &id : documents.openIDs())
         if (auto open = documents.text(id))
             snapshot.openTexts.insert(id, std::move(*open));
-    }
     snapshot.labelNames = model.labelNames();
     return snapshot;
 }
@@ -118,6 +83,10 @@ void SearchTextStore::clear()
 SearchCorpus::SearchCorpus(SearchSnapshot snapshot, SearchTextStore &store)
     : m_snapshot(std::move(snapshot)), m_store(store)
 {
+    if (m_snapshot.binder) {
+        m_snapshot.entries = m_snapshot.binder->entries();
+        m_snapshot.files = m_snapshot.binder->files();
+    }
     m_texts = m_snapshot.openTexts;
     // Each file is asked of the disk (its size and time, to know whether the
     // kept text still holds): thousands of them are asked side by side.
@@ -155,7 +124,7 @@ void SearchCorpus::buildTagIndex() const
     QHash<QString, QSet<QUuid>> index;
     for (const SearchSnapshot::Entry &entry : m_snapshot.entries) {
         const BinderItem &item = entry.item;
-        if (entry.inTrash || !isSearchedDocument(item))
+        if (entry.inTrash || !SearchBinder::isSearchedDocument(item))
             continue;
         QStringList tags = item.keywords.value_or(QStringList());
         if (hasTextTags(item))

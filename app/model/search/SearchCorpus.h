@@ -1,6 +1,7 @@
 #pragma once
 
 #include "VeltoCore/model/BinderItem.h"
+#include "app/model/search/SearchBinder.h"
 #include "app/model/watch/OwnFileWrites.h"
 
 #include <QHash>
@@ -10,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 #include <QUuid>
+#include <memory>
 #include <optional>
 
 namespace velto {
@@ -17,29 +19,26 @@ namespace velto {
 class ProjectModel;
 
 // What a project search looks at, taken from a project window on the main
-// thread without reading any file: the binder items in binder order (the
-// root excluded), the texts of the open documents (unsaved edits included)
-// and the files of the others, and the label names.
+// thread without reading any file or walking the binder: the binder (its
+// items in binder order, the root excluded, and the files of its documents,
+// made on the searching thread), the texts of the open documents (unsaved
+// edits included) and the label names.
 struct SearchSnapshot {
-    struct Entry {
-        BinderItem item; // its own fields; children left out
-        bool inTrash = false;
-    };
+    using Entry = SearchEntry;
+    // When set, `entries` and `files` are made from it on the searching
+    // thread; a caller may give them itself instead.
+    std::shared_ptr<const SearchBinder> binder;
     QList<Entry> entries;
-    QHash<QUuid, QString> openTexts;
     // The file of a document (empty: none); an open one is searched in its
     // text in `openTexts` instead.
     QHash<QUuid, QString> files;
+    QHash<QUuid, QString> openTexts;
     QMap<QString, QString> labelNames;
 
-    // `entries` and `files` are the binder's as entriesOf and documentFiles
-    // give them, which the caller keeps while the binder stays as it is: at
-    // each key only the open documents' texts are taken.
-    static SearchSnapshot take(ProjectModel &model, const QList<Entry> &entries, const QHash<QUuid, QString> &files);
-    // The binder's items in binder order (the root excluded), children left out.
-    static QList<Entry> entriesOf(ProjectModel &model);
-    // The file of every document of the binder (empty: none).
-    static QHash<QUuid, QString> documentFiles(ProjectModel &model);
+    // `binder` is the window's as SearchBinder::of gives it, which the
+    // caller keeps while the binder stays as it is: at each key only the
+    // open documents' texts are taken.
+    static SearchSnapshot take(ProjectModel &model, const std::shared_ptr<const SearchBinder> &binder);
 };
 
 // The texts of a project's documents as a search reads them, kept between

@@ -44,7 +44,8 @@ QList<std::pair<qsizetype, qsizetype>> firstOccurrence(const QString &line, cons
 NavigatorDialog::NavigatorDialog(ProjectModel &model, Preferences &preferences, QWidget *parent)
     : QuickListDialog(NavigatorRows::placeholder(QStringLiteral("all")), QSize(640, 480), parent),
       m_model(&model),
-      m_preferences(preferences)
+      m_preferences(preferences),
+      m_textSearch(model)
 {
     setWindowTitle(tr("Go To"));
     m_tab = preferences.stringValue(QString::fromLatin1(NavigatorRows::tabKey), QStringLiteral("all"));
@@ -75,6 +76,14 @@ NavigatorDialog::NavigatorDialog(ProjectModel &model, Preferences &preferences, 
     m_search.setSingleShot(true);
     m_search.setInterval(textSearchDelayMilliseconds);
     connect(&m_search, &QTimer::timeout, this, &NavigatorDialog::runTextSearch);
+    connect(&m_textSearch, &NavigatorTextSearch::hitsChanged, this, [this] {
+        if (!NavigatorRows::searchesText(m_tab, filterField()->text()))
+            return; // the filter was cleared or the tab changed meanwhile
+        m_hits = m_textSearch.hits();
+        const int keep = highlighted();
+        refill();
+        setHighlighted(keep);
+    });
     connect(filterField(), &QLineEdit::textChanged, this, [this] { scheduleTextSearch(); });
     // Another document chosen elsewhere (a remote selection, the binder
     // behind the sheet): its headings and hits.
@@ -379,13 +388,8 @@ void NavigatorDialog::runTextSearch()
     m_search.stop();
     if (!m_model || !NavigatorRows::searchesText(m_tab, filterField()->text()))
         return;
-    const QList<NavigatorRows::SearchedDocument> documents = searchedDocuments();
     const QString query = FuzzyMatch::trimmedOfSpaces(filterField()->text()).toString();
-    m_hits = NavigatorRows::searchText(query, documents, currentDocument(),
-                                       [this](const QUuid &id) { return textOf(id); });
-    const int keep = highlighted();
-    refill();
-    setHighlighted(keep);
+    m_textSearch.search(query, searchedDocuments(), currentDocument());
 }
 
 void NavigatorDialog::reveal(const QString &word, const QString &context, const QUuid &document)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/model/navigation/NavigatorReview.h"
+#include "app/model/navigation/NavigatorTextSearch.h"
 #include "app/panels/quick/QuickList.h"
 
 #include <QHash>
@@ -26,8 +27,8 @@ class ProjectModel;
 // The expensive reads (the binder, the tag index, the current document's
 // headings) happen when it opens, on a tab change and when the current
 // document changes; typing only filters them. The All tab searches the
-// documents' text 0.12 s after the last keystroke, through texts kept for
-// as long as no edit was made.
+// documents' text 0.12 s after the last keystroke, off the window's thread,
+// and shows its lines when it ends.
 class NavigatorDialog final : public QuickListDialog {
     Q_OBJECT
 public:
@@ -39,7 +40,8 @@ public:
 
     QString tab() const { return m_tab; }
     void setTab(const QString &tab);
-    // The full-text search now, as the timer would run it (tests).
+    // The full-text search started now, as the timer would start it
+    // (tests); textHits() holds its lines once it has ended.
     void runTextSearch();
     bool isTextSearchPending() const { return m_search.isActive(); }
     const QList<NavigatorRows::TextHit> &textHits() const { return m_hits; }
@@ -81,6 +83,7 @@ private:
     QList<NavigatorRows::Figure> m_figures;
     QList<NavigatorRows::ReviewStop> m_stops;
     QTimer m_search;
+    NavigatorTextSearch m_textSearch;
 
     // What the rows shown stand for, by row number.
     NavigatorRows::AllList m_all;
@@ -91,7 +94,8 @@ private:
     QList<NavigatorRows::Figure> m_shownFigures;
     QList<NavigatorRows::ReviewStop> m_shownStops;
 
-    // Document texts read for the text search, kept until the next edit.
+    // Document texts read for the review and figure tabs, kept until the
+    // next edit.
     QHash<QUuid, QString> m_texts;
     quint64 m_textsTick = 0;
 };

@@ -165,8 +165,8 @@ TEST_F(QuickSheetsTest, NavigatorTabsKeysAndJumps)
     EXPECT_TRUE(navigator.isTextSearchPending());
     press(*navigator.filterField(), Qt::Key_Left); // moves the caret: the filter holds text
     EXPECT_EQ(navigator.tab(), u"all"_qs);
-    navigator.runTextSearch();
-    ASSERT_EQ(navigator.textHits().size(), 3);
+    navigator.runTextSearch(); // searched off the window's thread
+    ASSERT_TRUE(QTest::qWaitFor([&] { return navigator.textHits().size() == 3; }, 10000));
     EXPECT_TRUE(navigator.textHits().first().here);
     keepPictures(navigator, u"navigator-search"_qs);
 

@@ -34,8 +34,15 @@ TEST_F(BinderMovesTest, MoveIntoAParentAppendsAndUndoRedoGoBackAndForth)
     model->mutateItem(id("Intro"), [](BinderItem &item) { item.title = QStringLiteral("Preface"); });
     undo->undo();
     EXPECT_EQ(outline({item("Draft")}), QStringLiteral("Draft(Part One(Scene),Part Two(Other),Preface)"));
+    // The index follows the lists the undo put back, as a fresh one would.
+    const auto placeOf = [&](const char *name) {
+        const std::optional<ItemLocation> place = model->locateItem(id(name));
+        return place ? std::pair(place->parentID, place->index) : std::pair(QUuid(), qsizetype(-1));
+    };
+    EXPECT_EQ(placeOf("Preface"), std::pair(id("Draft"), qsizetype(2)));
     undo->redo();
     EXPECT_EQ(tree(), QString(moved).replace(QStringLiteral("Intro"), QStringLiteral("Preface")));
+    EXPECT_EQ(placeOf("Preface"), std::pair(id("Part Two"), qsizetype(1)));
 }
 
 TEST_F(BinderMovesTest, RefusedMovesChangeNothingAndRecordNothing)
