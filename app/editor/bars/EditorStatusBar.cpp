@@ -6,6 +6,7 @@
 #include "app/editor/bars/ZoomControl.h"
 #include "app/editor/review/TrackedMarks.h"
 #include "app/editor/rules/EditorPreferences.h"
+#include "app/model/core/BackgroundWork.h"
 #include "app/model/core/Preferences.h"
 #include "app/model/project/DeferredFile.h"
 #include "app/model/project/DocumentTextEvents.h"
@@ -17,7 +18,6 @@
 #include <QActionGroup>
 #include <QCoreApplication>
 #include <QPointer>
-#include <QThreadPool>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -205,7 +205,7 @@ void EditorStatusBar::readInBackground(const QList<std::pair<QUuid, DeferredFile
     QPointer<const EditorStatusBar> self(this);
     // A bar of a closed pane may outlive its window's model by a turn.
     QPointer<ProjectModel> model(&m_model);
-    QThreadPool::globalInstance()->start([self, model, files] {
+    BackgroundWork::start([self, model, files] {
         QHash<QUuid, bool> found;
         for (const auto &[id, file] : files) {
             const QString path = file.path();

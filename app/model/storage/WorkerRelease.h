@@ -1,7 +1,8 @@
 #pragma once
 
+#include "app/model/core/BackgroundWork.h"
+
 #include <QByteArray>
-#include <QThreadPool>
 
 #include <memory>
 #include <type_traits>
@@ -17,7 +18,7 @@ void releaseOnWorker(T &&value)
 {
     auto held = std::make_shared<std::decay_t<T>>(std::forward<T>(value));
     // The task holds the only reference, so the last one goes there.
-    QThreadPool::globalInstance()->start([held = std::move(held)]() mutable { held.reset(); });
+    BackgroundWork::start([held = std::move(held)]() mutable { held.reset(); });
 }
 
 // From this size on, bytes replaced or dropped on the window's thread are

@@ -4,6 +4,8 @@
 #include "app/model/storage/WorkerRelease.h"
 
 #include <QThread>
+#include "app/model/core/BackgroundWork.h"
+
 #include <QThreadPool>
 
 #include <gtest/gtest.h>
@@ -37,7 +39,7 @@ TEST(WorkerReleaseTest, TheLastReferenceGoesOnAWorker)
     for (int round = 0; round < 200; ++round) {
         FreedWhere where;
         releaseOnWorker(Large(where));
-        ASSERT_TRUE(QThreadPool::globalInstance()->waitForDone(10000));
+        ASSERT_TRUE(BackgroundWork::waitForDone(10000));
         ASSERT_NE(where.thread->load(), nullptr) << round;
         ASSERT_NE(where.thread->load(), QThread::currentThread()) << round;
     }
@@ -49,7 +51,7 @@ TEST(WorkerReleaseTest, ReplacedBytesAreTheNewOnesAndSharedOnesAreKept)
     const QByteArray shared = held;
     replaceBytes(held, QByteArray("next"));
     EXPECT_EQ(held, QByteArray("next"));
-    ASSERT_TRUE(QThreadPool::globalInstance()->waitForDone(10000));
+    ASSERT_TRUE(BackgroundWork::waitForDone(10000));
     // Another holder's share is untouched.
     EXPECT_EQ(shared.size(), largeBytes);
     EXPECT_EQ(shared.at(largeBytes - 1), 'a');
