@@ -32,6 +32,7 @@ extern "C" const char *__ubsan_default_options()
 // threads alive into the leak check, and the per-thread state libraries keep
 // (the digest library's among them) would be reported now and then. The pool
 // is drained and its threads ended first.
+#include <QCoreApplication>
 #include <QThreadPool>
 
 #include <gtest/gtest.h>
@@ -40,7 +41,17 @@ namespace {
 
 class ThreadPoolDrain final : public ::testing::Environment {
 public:
-    void TearDown() override { QThreadPool::globalInstance()->waitForDone(); }
+    void TearDown() override
+    {
+        // The program's own pool (app/model/core/BackgroundWork) first: its
+        // tasks may still start work on the global one.
+        if (QCoreApplication *application = QCoreApplication::instance()) {
+            if (auto *own = application->findChild<QThreadPool *>(QStringLiteral("velto-background"),
+                                                                   Qt::FindDirectChildrenOnly))
+                own->waitForDone();
+        }
+        QThreadPool::globalInstance()->waitForDone();
+    }
 };
 
 [[maybe_unused]] ::testing::Environment *const threadPoolDrain

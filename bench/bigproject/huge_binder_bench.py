@@ -17,7 +17,7 @@ and beside them the outside references on the same files: jq reading the
 manifest and counting its documents, and find listing the folder.
 
   huge_binder_bench.py --velto build/asan/app/velto [--items 100000] [--colliding]
-                       [--steps] [--shots DIR]
+                       [--steps] [--view binder|editor|corkboard] [--adds N] [--shots DIR]
 
 --colliding gives every item an identifier that Qt's own qHash(QUuid)
 sends to one bucket (the same XOR of its words).
@@ -27,8 +27,12 @@ click on its first row gives it the keys): selects a folder, adds a
 document (Ctrl+N), moves it up and down (Ctrl+Shift+Up/Down), renames it
 (Return), and moves it to the Trash (Delete). After each step the
 window is pinged for a few seconds, long enough for the manifest write that
-follows, and the longest stall is printed. --shots keeps a screenshot after
-each step.
+follows, and the longest stall is printed. --view picks what the content
+view shows while that happens: the editor (Ctrl+1, the folder's documents
+in one stack) or the corkboard (Ctrl+2, the folder's cards); the binder
+keeps the keys either way. --adds repeats the add N times (each a new
+document after the last), to catch a stall that only some adds meet.
+--shots keeps a screenshot after each step.
 """
 
 import argparse
@@ -124,7 +128,11 @@ def watch(probe, window, seconds):
     return (max(times) if times else None), len([t for t in times if t > 0.1])
 
 
-def run_steps(display, window, probe, shots):
+# The content view's own shortcut, pressed once the folder is selected.
+VIEW_KEYS = {"editor": "ctrl+1", "corkboard": "ctrl+2"}
+
+
+def run_steps(display, window, probe, shots, view="binder", adds=1):
     env = dict(os.environ, DISPLAY=display)
     # The first row of the binder (the draft folder) takes the click.
     geometry = subprocess.run(["xdotool", "getwindowgeometry", "--shell", str(window)], env=env,
@@ -133,11 +141,17 @@ def run_steps(display, window, probe, shots):
     subprocess.run(["xdotool", "mousemove", "--window", str(window), "60", "96", "click", "1"], env=env)
     print("window    %sx%s; the binder's first row clicked" % (place.get("WIDTH"), place.get("HEIGHT")))
     results = []
-    for index, (name, commands) in enumerate(STEPS):
+    steps = STEPS[:1] + STEPS[1:2] * adds + STEPS[2:]
+    for index, (name, commands) in enumerate(steps):
         for number, words in enumerate(commands):
             if number:
                 time.sleep(0.3)
             subprocess.run(["xdotool"] + words, env=env)
+        if index == 0 and view in VIEW_KEYS:
+            subprocess.run(["xdotool", "key", VIEW_KEYS[view]], env=env)
+            watch(probe, window, STEP_WATCH_SECONDS)
+            # The view's key may take the focus: the binder's row has it back.
+            subprocess.run(["xdotool", "mousemove", "--window", str(window), "60", "116", "click", "1"], env=env)
         longest, over = watch(probe, window, STEP_WATCH_SECONDS)
         results.append((name, longest, over))
         if shots:
@@ -145,7 +159,7 @@ def run_steps(display, window, probe, shots):
     return results
 
 
-def open_in_window(velto, display, home, project, limit=180.0, steps=False, shots=None):
+def open_in_window(velto, display, home, project, limit=180.0, steps=False, shots=None, view="binder", adds=1):
     env = dict(os.environ)
     env.pop("WAYLAND_DISPLAY", None)
     env.update({"DISPLAY": display, "HOME": home, "QT_QPA_PLATFORM": "xcb",
@@ -189,7 +203,7 @@ def open_in_window(velto, display, home, project, limit=180.0, steps=False, shot
     if result["opened"] is not None:
         result["settled"] = max(result["opened"], (last_stall_end or start) - start)
         if steps:
-            result["steps"] = run_steps(display, window, probe, shots)
+            result["steps"] = run_steps(display, window, probe, shots, view, adds)
     quit_start = time.monotonic()
     process.terminate()
     try:
@@ -207,6 +221,8 @@ def main():
     parser.add_argument("--items", type=int, default=100000)
     parser.add_argument("--colliding", action="store_true")
     parser.add_argument("--steps", action="store_true")
+    parser.add_argument("--view", choices=["binder", "editor", "corkboard"], default="binder")
+    parser.add_argument("--adds", type=int, default=1)
     parser.add_argument("--shots")
     args = parser.parse_args()
     work = tempfile.mkdtemp(prefix="velto-huge-")
@@ -227,7 +243,7 @@ def main():
         home = os.path.join(work, "home")
         os.makedirs(home)
         result = open_in_window(os.path.abspath(args.velto), display, home, project, steps=args.steps,
-                                shots=args.shots)
+                                shots=args.shots, view=args.view, adds=args.adds)
         times = result["times"]
         print("manifest  %.1f MB, %s documents (files absent)%s" % (size, jq_count,
                                                                    ", colliding identifiers" if args.colliding else ""))

@@ -2,6 +2,7 @@
 
 #include "app/model/project/ProjectModel.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -44,13 +45,74 @@ IndexCardContext IndexCardContext::build(const BinderItem &root)
     return context;
 }
 
-const IndexCardContext &IndexCardContextCache::context(ProjectModel &model)
+IndexCardContext IndexCardContext::ofChildren(const BinderItem &root, const BinderItem &container,
+                                              const BinderItem *topLevel)
 {
-    if (!m_context || m_structureVersion != model.structureVersion()) {
-        m_context = IndexCardContext::build(model.root());
-        m_structureVersion = model.structureVersion();
-        ++m_builds;
+    IndexCardContext context;
+    if (!topLevel) {
+        // The root's own children: none lies inside the draft or the Trash.
+        for (const BinderItem &top : container.children) {
+            if (top.isPeripheryFolder())
+                context.rootPeripheryIDs.insert(top.id);
+        }
+        return context;
     }
+    const bool inDraft = !topLevel->isPeripheryFolder();
+    const auto trash = std::find_if(root.children.cbegin(), root.children.cend(), [](const BinderItem &top) {
+        return top.isFolder && top.title == u"Trash";
+    });
+    const bool inTrash = trash != root.children.cend() && trash->id == topLevel->id;
+    for (const BinderItem &child : container.children) {
+        if (inDraft)
+            context.draftItemIDs.insert(child.id);
+        if (inTrash)
+            context.trashItemIDs.insert(child.id);
+    }
+    return context;
+}
+
+namespace {
+
+// The root's child that holds the item (the item itself when it is one),
+// found by climbing the model's index; none when it is not in the binder.
+std::optional<BinderItem> topLevelHolder(ProjectModel &model, const QUuid &id)
+{
+    const BinderItem &root = model.root();
+    QUuid at = id;
+    // Bounded by the depth of any sane binder; a cycle ends it too.
+    for (int depth = 0; depth < 4096; ++depth) {
+        const std::optional<ItemLocation> location = model.locateItem(at);
+        if (!location)
+            return std::nullopt;
+        if (location->parentID == root.id) {
+            if (location->index < 0 || location->index >= root.children.size()
+                || root.children.at(location->index).id != at)
+                return std::nullopt;
+            return root.children.at(location->index);
+        }
+        at = location->parentID;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+const IndexCardContext &IndexCardContextCache::context(ProjectModel &model, const BinderItem &container)
+{
+    if (m_context && m_structureVersion == model.structureVersion() && m_container == container.id)
+        return *m_context;
+    const BinderItem &root = model.root();
+    if (container.id == root.id) {
+        m_context = IndexCardContext::ofChildren(root, root, nullptr);
+    } else if (const std::optional<BinderItem> top = topLevelHolder(model, container.id)) {
+        m_context = IndexCardContext::ofChildren(root, container, &*top);
+    } else {
+        // A container the index does not know: the whole binder answers.
+        m_context = IndexCardContext::build(root);
+    }
+    m_structureVersion = model.structureVersion();
+    m_container = container.id;
+    ++m_builds;
     return *m_context;
 }
 

@@ -23,19 +23,26 @@ struct IndexCardContext {
     QSet<QUuid> rootPeripheryIDs;
 
     static IndexCardContext build(const BinderItem &root);
+    // What build() says about the children of `container` alone (the cards
+    // of one board), found from the root's child that holds the container
+    // (`topLevel`, the container itself when it is one; none for the root):
+    // a card added to a folder of a large binder walks that folder only.
+    static IndexCardContext ofChildren(const BinderItem &root, const BinderItem &container,
+                                       const BinderItem *topLevel);
     friend bool operator==(const IndexCardContext &, const IndexCardContext &) = default;
 };
 
-// The context of the binder as it stands, rebuilt only when the model's
-// structure version moved on.
+// The context of one board's cards as the binder stands, rebuilt only when
+// the model's structure version moved on or another container is shown.
 class IndexCardContextCache {
 public:
-    const IndexCardContext &context(ProjectModel &model);
+    const IndexCardContext &context(ProjectModel &model, const BinderItem &container);
     // How many times the context was built (the walks are what it saves).
     int builds() const { return m_builds; }
 
 private:
     quint64 m_structureVersion = std::numeric_limits<quint64>::max();
+    QUuid m_container;
     std::optional<IndexCardContext> m_context;
     int m_builds = 0;
 };

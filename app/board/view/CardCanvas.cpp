@@ -201,7 +201,7 @@ void CardCanvas::relayout(double viewportWidth, double viewportHeight)
     const CardStyle cardStyle = style();
     const quint64 lookBefore = m_pictures.look();
     m_pictures.setStyle(cardStyle);
-    const IndexCardContext &context = m_board.contextCache().context(model);
+    const IndexCardContext &context = m_board.contextCache().context(model, container);
     const QSet<QUuid> selected = m_board.selectedIDs();
 
     const QList<Card> cardsBefore = std::exchange(m_cards, {});

@@ -208,7 +208,7 @@ void FreeformCanvas::rebuild()
     m_pictures.setStyle(cardStyle);
 
     // Cards: kept, changed or made, one by one.
-    const IndexCardContext &context = m_board.contextCache().context(model);
+    const IndexCardContext &context = m_board.contextCache().context(model, container);
     const QSet<QUuid> selected = m_board.selectedIDs();
     const QSizeF cardSize(CardMetrics::cardWidth(scale), CardMetrics::cardHeight(scale));
     QSet<QUuid> shown;

@@ -6,7 +6,9 @@
 #include "app/editor/bars/ZoomControl.h"
 #include "app/editor/review/TrackedMarks.h"
 #include "app/editor/rules/EditorPreferences.h"
+#include "app/model/core/BackgroundWork.h"
 #include "app/model/core/Preferences.h"
+#include "app/model/project/DeferredFile.h"
 #include "app/model/project/DocumentTextEvents.h"
 #include "app/model/project/FileDocuments.h"
 #include "app/model/project/ProjectDocuments.h"
@@ -16,7 +18,6 @@
 #include <QActionGroup>
 #include <QCoreApplication>
 #include <QPointer>
-#include <QThreadPool>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -165,7 +166,7 @@ bool EditorStatusBar::hasTrackedChanges() const
     // Known documents are looked at again only when their text changed;
     // those not open are read on a worker, never here (a stack of
     // thousands would read them all on every key).
-    QList<std::pair<QUuid, QString>> unread;
+    QList<std::pair<QUuid, DeferredFile>> unread;
     bool found = false;
     for (const QUuid &id : m_counted()) {
         auto known = m_changes.constFind(id);
@@ -174,11 +175,13 @@ bool EditorStatusBar::hasTrackedChanges() const
                 known = m_changes.insert(id, holdsTrackedChange(*open));
             } else {
                 if (!m_reading.contains(id)) {
+                    // Confined on the worker as it reads: a stack of a
+                    // thousand would otherwise make thousands of system
+                    // calls here whenever the binder changes.
                     const std::optional<BinderItem> item = m_model.itemWithID(id);
-                    const QString path = item ? m_model.fileURL(*item) : QString();
-                    if (!path.isEmpty()) {
+                    if (item && item->fileName && !item->fileName->isEmpty()) {
                         m_reading.insert(id);
-                        unread.append({id, path});
+                        unread.append({id, DeferredFile::of(m_model, *item)});
                     }
                 }
                 continue;
@@ -197,15 +200,17 @@ void EditorStatusBar::forgetTrackedChanges()
     m_changes.clear();
 }
 
-void EditorStatusBar::readInBackground(const QList<std::pair<QUuid, QString>> &files) const
+void EditorStatusBar::readInBackground(const QList<std::pair<QUuid, DeferredFile>> &files) const
 {
     QPointer<const EditorStatusBar> self(this);
     // A bar of a closed pane may outlive its window's model by a turn.
     QPointer<ProjectModel> model(&m_model);
-    QThreadPool::globalInstance()->start([self, model, files] {
+    BackgroundWork::start([self, model, files] {
         QHash<QUuid, bool> found;
-        for (const auto &[id, path] : files)
-            found.insert(id, holdsTrackedChange(readTextFile(path).value_or(QString())));
+        for (const auto &[id, file] : files) {
+            const QString path = file.path();
+            found.insert(id, !path.isEmpty() && holdsTrackedChange(readTextFile(path).value_or(QString())));
+        }
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
             [self, model, found] {

@@ -16,6 +16,7 @@ namespace velto {
 class CompactSwitch;
 class Preferences;
 class ProjectModel;
+struct DeferredFile;
 class ZoomControl;
 
 // The strip under an editor pane: the Editing/Suggesting switch, the markup
@@ -65,7 +66,7 @@ private:
     QToolButton *m_markup = nullptr;
     QToolButton *m_targets = nullptr;
     ZoomControl *m_zoom = nullptr;
-    void readInBackground(const QList<std::pair<QUuid, QString>> &files) const;
+    void readInBackground(const QList<std::pair<QUuid, DeferredFile>> &files) const;
 
     // Whether each counted document holds a tracked change: each text is
     // looked at once per change however often the bar is drawn; those not

@@ -118,12 +118,14 @@ void BinderOperations::addNewDocument(const std::optional<QUuid> &selection, con
     const auto insertAfterSelection = [&](BinderItem &parent) {
         parent.children.insert(std::min(location->index + 1, parent.children.size()), document);
     };
+    // Only the selection's list changes: the binder's index follows it (a
+    // new index of a large binder, and every lookup walking the binder
+    // until it is made, held the window for each document added).
     if (location->parentID == root.id) {
         insertAfterSelection(root);
-        commitRoot(root);
-    } else {
-        root.update(location->parentID, insertAfterSelection);
-        commitRoot(root);
+        m_model.setRootWithChildrenChanged(root, {root.id});
+    } else if (root.update(location->parentID, insertAfterSelection)) {
+        m_model.setRootWithChildrenChanged(root, {location->parentID});
         expandFolder(location->parentID);
     }
     m_model.setStayInGroupViewOnce(true);

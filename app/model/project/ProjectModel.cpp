@@ -1,4 +1,6 @@
 #include "app/model/project/ProjectModel.h"
+
+#include "app/model/core/BackgroundWork.h"
 #include "app/model/project/BinderIndex.h"
 #include "app/model/review/ProjectReview.h"
 
@@ -17,7 +19,6 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QPointer>
-#include <QThreadPool>
 #include <QTimer>
 #include <QVariantMap>
 #include <algorithm>
@@ -528,7 +529,7 @@ void ProjectModel::prepareTreeIndex()
     const QPointer<ProjectModel> self(this);
     const quint64 generation = m_indexGeneration;
     const qsizetype expected = m_lastIndexSize;
-    QThreadPool::globalInstance()->start([self, generation, expected, snapshot = m_root] {
+    BackgroundWork::start([self, generation, expected, snapshot = m_root] {
         auto built = std::make_shared<BinderIndex::Locations>(BinderIndex::build(snapshot, expected));
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),

@@ -1,6 +1,7 @@
 // The document summary cache of the open project and its background pass.
 #include "app/model/project/ProjectModel.h"
 
+#include "app/model/core/BackgroundWork.h"
 #include "app/model/project/BinderIndex.h"
 #include "app/model/project/DocumentSummaryCache.h"
 #include "app/model/project/ProjectPaths.h"
@@ -263,7 +264,7 @@ void ProjectModel::warmDocumentSummaries(quint64 generation, const QString &proj
     const QPointer<ProjectModel> self(this);
     const auto cancelled = m_wordCountWarmTask ? static_cast<WarmTask *>(m_wordCountWarmTask.data())->cancelled
                                                : std::make_shared<std::atomic_bool>(false);
-    QThreadPool::globalInstance()->start([self, cancelled, proceed, openHere, items, whole, open,
+    BackgroundWork::start([self, cancelled, proceed, openHere, items, whole, open,
                                           counts = m_wordCountCache, summaries = m_documentSummaryCache,
                                           generation] {
         auto walk = std::make_shared<WarmWalk>(walkForWarm(
@@ -322,7 +323,7 @@ void ProjectModel::runWarmBatches(quint64 generation, const QString &projectURL,
     }
     QPointer<ProjectModel> model(this);
     const auto cancelled = task->cancelled;
-    QThreadPool::globalInstance()->start([model, cancelled, generation, projectURL, targets, start] {
+    BackgroundWork::start([model, cancelled, generation, projectURL, targets, start] {
         // The documents' names are confined beneath the project folder,
         // opened once for the pass.
         const ProjectPaths::OpenFolderScope folder(projectURL);

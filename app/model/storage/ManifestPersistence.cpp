@@ -16,13 +16,14 @@
 #include "app/model/storage/StorageFiles.h"
 #include "app/model/storage/StorageLog.h"
 #include "app/model/storage/StorageRuntime.h"
+#include "app/model/storage/WorkerRelease.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPointer>
-#include <QThreadPool>
+#include <QScopeGuard>
 
 #include <algorithm>
 
@@ -71,10 +72,8 @@ ManifestPersistence::~ManifestPersistence()
         m_runtime->cancel(m_retryTask);
     // A large binder's merge records are let go on a worker: freeing a
     // hundred thousand of them held a closing window a fifth of a second.
-    if (m_records.cache.size() >= largeRecordCount) {
-        auto records = std::make_shared<MergeRecords>(std::exchange(m_records, {}));
-        QThreadPool::globalInstance()->start([records]() mutable { records.reset(); });
-    }
+    if (m_records.cache.size() >= largeRecordCount)
+        releaseOnWorker(std::exchange(m_records, {}));
 }
 
 QString ManifestPersistence::manifestPath() const
@@ -452,14 +451,18 @@ void ManifestPersistence::finishWrite(const QByteArray &bytes, const BinderItem 
     m_lastManifestHash = digest;
     rememberManifestHash(digest);
     recordManifestMergeBase(writtenRoot);
-    m_metadataBase = bytes;
+    // The bytes of the last write go on a worker (a large manifest's take
+    // the window's thread a hundredth of a second to unmap).
+    if (!m_metadataBase)
+        m_metadataBase.emplace();
+    replaceBytes(*m_metadataBase, bytes);
     // The same bytes go to the history once; a copy that was already on
     // disk is kept as well, as the version a later change may be undone to.
     if (versionRecorded) {
-        m_versionedBytes = bytes;
+        replaceBytes(m_versionedBytes, bytes);
     } else if (!unchanged || !sameBytes(m_versionedBytes, bytes)) {
         recordVersion(bytes, unchanged);
-        m_versionedBytes = bytes;
+        replaceBytes(m_versionedBytes, bytes);
     }
     if (!alreadySeen && !m_pendingMoves.isEmpty()) {
         QList<MovedDocument> sorted = m_pendingMoves.values(); // QMap: ascending by old path
@@ -701,6 +704,11 @@ void ManifestPersistence::checkManifestForOutsideChange()
                                        *digest = storageDigest(**bytes);
                                },
                                [self, generation, writeSerial, standardizedFolder, path, bytes, digest]() {
+                                   // What was read goes on a worker once looked at.
+                                   const auto letGo = qScopeGuard([bytes] {
+                                       if (*bytes && (*bytes)->size() >= largeBytes)
+                                           releaseOnWorker(std::exchange(**bytes, QByteArray()));
+                                   });
                                    if (!self || self->m_generation != generation
                                        || QDir::cleanPath(self->m_host.projectFolder()) != standardizedFolder
                                        || self->manifestPath() != path)
@@ -936,6 +944,9 @@ void ManifestPersistence::foldPendingBaseOnWorker()
     QPointer<ManifestPersistence> self(this);
     m_runtime->runInBackground([job] { fold(job->records, job->root); },
                                [self, job, serial] {
+                                   // The records the window no longer needs (its old ones
+                                   // or a stale fold) are freed on a worker.
+                                   const auto letGo = qScopeGuard([job] { releaseOnWorker(std::move(job->records)); });
                                    if (!self)
                                        return;
                                    self->m_foldUnderWay = false;

@@ -1,12 +1,13 @@
 #include "app/model/storage/StorageRuntime.h"
 
+#include "app/model/core/BackgroundWork.h"
+
 #include <QCoreApplication>
 #include <algorithm>
 #include <limits>
 #include <QHash>
 #include <QObject>
 #include <QPointer>
-#include <QThreadPool>
 #include <QTimer>
 
 namespace velto {
@@ -52,7 +53,7 @@ public:
     void runInBackground(std::function<void()> work, std::function<void()> done) override
     {
         QPointer<QObject> context(&m_context);
-        QThreadPool::globalInstance()->start([context, work = std::move(work), done = std::move(done)]() mutable {
+        BackgroundWork::start([context, work = std::move(work), done = std::move(done)]() mutable {
             work();
             if (context)
                 QMetaObject::invokeMethod(context, std::move(done), Qt::QueuedConnection);

@@ -24,6 +24,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 namespace velto {
 
@@ -179,12 +180,36 @@ void ScriveningsStack::showDocuments(const QList<BinderItem> &items)
         }
         return;
     }
-    clear();
+    QList<QUuid> ids;
+    ids.reserve(items.size());
+    for (const BinderItem &item : items)
+        ids.append(item.id);
+    // Documents added to or taken out of the list shown (a new document in
+    // the folder): the others keep their sections, heights and the place
+    // looked at, and only a new section on screen is built.
+    const std::optional<QList<int>> kept = ScriveningsGeometry::keptInOrder(documents(), ids);
+    QList<Entry> before;
+    if (kept)
+        before = std::exchange(m_entries, {});
+    else
+        clear();
     // Only what is already known: no file is read for a section not shown.
     m_entries.reserve(items.size());
     QList<int> estimates;
     estimates.reserve(items.size());
-    for (const BinderItem &item : items) {
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        const BinderItem &item = items.at(i);
+        const int old = kept ? kept->at(i) : -1;
+        if (old >= 0) {
+            Entry entry = std::move(before[old]);
+            before[old] = Entry{};
+            entry.item = item;
+            if (entry.section.widget)
+                refreshSection(entry.section, item);
+            estimates.append(0);
+            m_entries.append(std::move(entry));
+            continue;
+        }
         Entry entry;
         entry.item = item;
         if (const std::optional<QString> open = m_model.documents().text(item.id))
@@ -196,11 +221,18 @@ void ScriveningsStack::showDocuments(const QList<BinderItem> &items)
         estimates.append(estimateFor(entry));
         m_entries.append(std::move(entry));
     }
-    m_geometry.reset(estimates);
-    m_adjusting = true;
-    updateScrollRange();
-    verticalScrollBar()->setValue(0);
-    m_adjusting = false;
+    if (kept) {
+        for (Entry &gone : before)
+            dropSection(gone.section);
+        m_geometry.carryOver(*kept, estimates);
+        relayout();
+    } else {
+        m_geometry.reset(estimates);
+        m_adjusting = true;
+        updateScrollRange();
+        verticalScrollBar()->setValue(0);
+        m_adjusting = false;
+    }
     updateSections();
 }
 
@@ -338,14 +370,20 @@ bool ScriveningsStack::mayRelease(const Entry &entry) const
 
 void ScriveningsStack::release(int index)
 {
-    Section &section = m_entries[index].section;
+    dropSection(m_entries[index].section);
+    // Its last height stays the guess for it.
+    m_geometry.forgetMeasure(index);
+}
+
+void ScriveningsStack::dropSection(Section &section)
+{
+    if (!section.widget)
+        return;
     section.editor->dismantle();
     section.widget->removeEventFilter(this);
     section.widget->hide();
     section.widget->deleteLater();
     section = Section{};
-    // Its last height stays the guess for it.
-    m_geometry.forgetMeasure(index);
 }
 
 void ScriveningsStack::updateScrollRange()
@@ -530,16 +568,8 @@ MarkdownEditor *ScriveningsStack::revealDocument(const QUuid &id)
 
 void ScriveningsStack::clear()
 {
-    for (Entry &entry : m_entries) {
-        Section &section = entry.section;
-        if (!section.widget)
-            continue;
-        section.editor->dismantle();
-        section.widget->removeEventFilter(this);
-        section.widget->hide();
-        section.widget->deleteLater();
-        section = Section{};
-    }
+    for (Entry &entry : m_entries)
+        dropSection(entry.section);
     m_entries.clear();
     m_geometry.reset({});
     m_adjusting = true;

@@ -32,7 +32,8 @@ public:
     ScriveningsStack(ProjectModel &model, Preferences &prefs, QWidget *parent = nullptr);
     ~ScriveningsStack() override;
 
-    // Shows `items` (a new list starts at its top).
+    // Shows `items`: a new list starts at its top; the same list with
+    // documents added or taken out keeps its sections and its place.
     void showDocuments(const QList<BinderItem> &items);
     // Rests: every editor writes its last keystrokes and the sections go.
     void clear();
@@ -78,6 +79,8 @@ private:
 
     void build(int index);
     void release(int index);
+    // Lets a built section go (its editor writes its last keystrokes).
+    void dropSection(Section &section);
     bool mayRelease(const Entry &entry) const;
     void refreshSection(Section &section, const BinderItem &item);
     // Builds what the screen shows now and schedules what lies just beyond.

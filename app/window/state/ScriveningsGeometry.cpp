@@ -1,7 +1,11 @@
 #include "app/window/state/ScriveningsGeometry.h"
 
+#include <QHash>
+#include <QSet>
+
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace velto {
 
@@ -14,6 +18,60 @@ void ScriveningsGeometry::reset(const QList<int> &estimates)
     m_topsValid = false;
     m_anchorIndex = 0;
     m_anchorOffset = 0;
+}
+
+std::optional<QList<int>> ScriveningsGeometry::keptInOrder(const QList<QUuid> &before, const QList<QUuid> &now)
+{
+    QHash<QUuid, int> where;
+    where.reserve(before.size());
+    for (qsizetype i = 0; i < before.size(); ++i) {
+        if (where.contains(before.at(i)))
+            return std::nullopt;
+        where.insert(before.at(i), int(i));
+    }
+    QList<int> kept;
+    kept.reserve(now.size());
+    QSet<QUuid> seen;
+    int last = -1;
+    for (const QUuid &id : now) {
+        if (seen.contains(id))
+            return std::nullopt;
+        seen.insert(id);
+        const int at = where.value(id, -1);
+        if (at >= 0) {
+            if (at < last)
+                return std::nullopt;
+            last = at;
+        }
+        kept.append(at);
+    }
+    if (last < 0)
+        return std::nullopt;
+    return kept;
+}
+
+void ScriveningsGeometry::carryOver(const QList<int> &kept, const QList<int> &estimates)
+{
+    const QList<int> heights = std::exchange(m_heights, {});
+    const QList<bool> measured = std::exchange(m_measured, {});
+    const int anchor = m_anchorIndex;
+    int anchorIndex = -1;
+    int anchorOffset = 0;
+    m_heights.reserve(kept.size());
+    m_measured.reserve(kept.size());
+    for (qsizetype i = 0; i < kept.size(); ++i) {
+        const int old = kept.at(i);
+        const bool carried = old >= 0 && old < heights.size();
+        m_heights.append(carried ? heights.at(old) : std::max(estimates.value(i), 1));
+        m_measured.append(carried && measured.at(old));
+        if (anchorIndex < 0 && carried && old >= anchor) {
+            anchorIndex = int(i);
+            anchorOffset = old == anchor ? m_anchorOffset : 0;
+        }
+    }
+    m_topsValid = false;
+    m_anchorIndex = anchorIndex >= 0 ? anchorIndex : std::max(0, int(m_heights.size()) - 1);
+    m_anchorOffset = anchorOffset;
 }
 
 bool ScriveningsGeometry::setMeasured(int index, int height)

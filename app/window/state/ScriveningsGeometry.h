@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QList>
+#include <QUuid>
 #include <QtGlobal>
+#include <optional>
 
 #include <utility>
 
@@ -17,6 +19,16 @@ class ScriveningsGeometry {
 public:
     // Starts over with one estimated height per section.
     void reset(const QList<int> &estimates);
+    // For each document of `now`, its index in `before` (-1 for one not
+    // there), when `now` is `before` with documents inserted and removed
+    // only, the others in their order and none twice, and at least one
+    // kept; else nothing (a new list).
+    static std::optional<QList<int>> keptInOrder(const QList<QUuid> &before, const QList<QUuid> &now);
+    // Starts over for such a list (`kept` as keptInOrder gives it): a kept
+    // section keeps its height, measured or not, a new one takes its
+    // estimate, and the place looked at stays on its section (on the next
+    // kept one below when that one went, at its top).
+    void carryOver(const QList<int> &kept, const QList<int> &estimates);
     int count() const { return int(m_heights.size()); }
 
     int height(int index) const { return m_heights.at(index); }

@@ -58,15 +58,52 @@ TEST_F(CardPresentationTest, ContextOfDraftTrashAndPeriphery)
     EXPECT_FALSE(presentation("Loose", context, id("Scene")).requestsTitleEdit);
 }
 
-TEST_F(CardPresentationTest, ContextIsBuiltOncePerStructureVersion)
+TEST_F(CardPresentationTest, ContextIsBuiltOncePerStructureVersionAndContainer)
 {
     IndexCardContextCache cache;
-    cache.context(*model);
-    cache.context(*model);
+    cache.context(*model, item("Manuscript"));
+    cache.context(*model, item("Manuscript"));
     EXPECT_EQ(cache.builds(), 1);
     operations->renameItem(id("Scene"), "Opening");
-    cache.context(*model);
+    cache.context(*model, item("Manuscript"));
     EXPECT_EQ(cache.builds(), 2);
+    cache.context(*model, item("Part"));
+    EXPECT_EQ(cache.builds(), 3);
+}
+
+// A board's context is found from its container alone; for every card it
+// shows it must say what the whole binder's context says, before and after
+// the binder changes under it.
+TEST_F(CardPresentationTest, AContainersContextAgreesWithTheWholeBindersForItsCards)
+{
+    const auto check = [this](const QString &when) {
+        const IndexCardContext whole = IndexCardContext::build(model->root());
+        QList<BinderItem> containers = {model->root()};
+        model->root().forEachDescendant([&](const BinderItem &each) {
+            if (!each.children.isEmpty())
+                containers.append(each);
+        });
+        for (const BinderItem &container : containers) {
+            IndexCardContextCache cache;
+            const IndexCardContext &own = cache.context(*model, container);
+            for (const BinderItem &card : container.children) {
+                const QString what = when + ": " + container.title + " / " + card.title;
+                EXPECT_EQ(own.draftItemIDs.contains(card.id), whole.draftItemIDs.contains(card.id)) << what.toStdString();
+                EXPECT_EQ(own.trashItemIDs.contains(card.id), whole.trashItemIDs.contains(card.id)) << what.toStdString();
+                EXPECT_EQ(own.rootPeripheryIDs.contains(card.id), whole.rootPeripheryIDs.contains(card.id))
+                    << what.toStdString();
+            }
+        }
+    };
+    check("opened");
+    ASSERT_TRUE(operations->moveItemsToParent(id("Notes"), id("Part")));
+    check("a research document moved into the draft");
+    operations->moveToTrash(id("Deep"), true);
+    check("a nested document in the Trash");
+    operations->moveToTrash(id("Part"), true);
+    check("its folder in the Trash");
+    operations->moveToTrash(id("Journal"), true);
+    check("a top-level folder in the Trash");
 }
 
 TEST(IndexCardFaceTest, OnlyWhatTheCardShowsMakesItDiffer)

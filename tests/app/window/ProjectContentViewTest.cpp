@@ -688,6 +688,69 @@ TEST_F(ProjectContentViewTest, AFolderShowsItsDocumentsStackedAndEachEditorWrite
 }
 
 
+// A document added to the folder a stack shows (or taken out of it) leaves
+// the other sections as they are: the place looked at, the sections built
+// and their editors stay, and nothing is built again.
+TEST_F(ProjectContentViewTest, ADocumentAddedToTheStackedFolderKeepsTheOtherSections)
+{
+    QList<BinderItem> scenes;
+    for (int i = 0; i < 40; ++i) {
+        const QString name = QStringLiteral("scene%1.md").arg(i);
+        QByteArray text = "# Scene\n\n";
+        for (int line = 0; line < 6; ++line)
+            text += "The tide came in while she wrote another line of her letter to the keeper.\n\n";
+        writeFile(QStringLiteral("Draft/") + name, text);
+        scenes.append(document(QStringLiteral("Scene %1").arg(i), name));
+    }
+    const BinderItem book = folder(QStringLiteral("Book"), scenes);
+    open({one, two, book});
+    ProjectContentView &content = makeView();
+    ScriveningsStack &stack = *content.panes().stack();
+    BinderOperations operations(*model, nullptr, nullptr);
+    model->selectItem(book.id);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(content.panes().showsStack());
+    MarkdownEditor *middle = stack.revealDocument(scenes.at(20).id);
+    ASSERT_TRUE(middle);
+    // The sections ahead of the screen are built one a turn: all of them
+    // first, so that what follows counts only what the change builds.
+    for (int turn = 0, built = -1; turn < 200 && built != stack.builtSections(); ++turn) {
+        built = stack.builtSections();
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+    }
+    const int scroll = stack.verticalScrollBar()->value();
+    const int y = middle->parentWidget()->y();
+    ASSERT_GT(scroll, 0);
+
+    const auto keptAsItWas = [&](const QString &when) {
+        EXPECT_EQ(stack.editorFor(scenes.at(20).id), middle) << when.toStdString();
+        EXPECT_EQ(middle->parentWidget()->y(), y) << when.toStdString();
+        EXPECT_EQ(stack.verticalScrollBar()->value(), scroll) << when.toStdString();
+    };
+    // Added at the end, the selection still the folder's.
+    WidgetBirths births;
+    BinderItem added = document(QStringLiteral("Added"), QStringLiteral("added.md"));
+    operations.insertItem(added, scenes.last().id);
+    model->setEditorSelection({book.id});
+    QCoreApplication::processEvents();
+    ASSERT_EQ(stack.documents().size(), 41);
+    EXPECT_EQ(stack.documents().last(), added.id);
+    EXPECT_EQ(births.count, 0);
+    keptAsItWas(QStringLiteral("added at the end"));
+    // One taken out below the place looked at.
+    operations.moveToTrash(scenes.at(30).id, true);
+    model->setEditorSelection({book.id});
+    QCoreApplication::processEvents();
+    ASSERT_EQ(stack.documents().size(), 40);
+    EXPECT_FALSE(stack.documents().contains(scenes.at(30).id));
+    keptAsItWas(QStringLiteral("one taken out"));
+    // The geometry stays that of the sections shown.
+    const ScriveningsGeometry &geometry = stack.geometryOfSections();
+    EXPECT_EQ(geometry.count(), 40);
+    EXPECT_EQ(middle->parentWidget()->y(), geometry.top(20) - scroll);
+}
+
 TEST_F(ProjectContentViewTest, AStackOfManyDocumentsBuildsOnlyTheSectionsOnScreen)
 {
     QList<BinderItem> scenes;

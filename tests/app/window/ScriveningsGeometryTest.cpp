@@ -5,6 +5,8 @@
 #include "app/window/state/ScriveningsGeometry.h"
 
 #include <gtest/gtest.h>
+#include <numeric>
+#include <optional>
 
 namespace velto::testing {
 namespace {
@@ -57,6 +59,67 @@ TEST(ScriveningsGeometryTest, ThePlaceLookedAtStaysWhenAGuessAboveItWasWrong)
     EXPECT_EQ(geometry.anchoredPosition(300), geometry.total() - 300);
     geometry.reset({40});
     EXPECT_EQ(geometry.anchoredPosition(300), 0);
+}
+
+TEST(ScriveningsGeometryTest, AListWithDocumentsInsertedOrRemovedKeepsTheOthers)
+{
+    const QList<QUuid> ids = {QUuid::createUuid(), QUuid::createUuid(), QUuid::createUuid(), QUuid::createUuid()};
+    const QUuid fresh = QUuid::createUuid();
+    const QUuid a = ids[0], b = ids[1], c = ids[2], d = ids[3];
+    const struct {
+        const char *what;
+        QList<QUuid> before, now;
+        std::optional<QList<int>> kept;
+    } cases[] = {
+        {"one added at the end", {a, b, c}, {a, b, c, fresh}, QList<int>{0, 1, 2, -1}},
+        {"one added at the top", {a, b, c}, {fresh, a, b, c}, QList<int>{-1, 0, 1, 2}},
+        {"one taken out", {a, b, c, d}, {a, c, d}, QList<int>{0, 2, 3}},
+        {"taken out and added", {a, b, c}, {a, fresh, c}, QList<int>{0, -1, 2}},
+        {"two trading places", {a, b, c}, {a, c, b}, std::nullopt},
+        {"a document twice", {a, b}, {a, b, b}, std::nullopt},
+        {"twice before", {a, a}, {a}, std::nullopt},
+        {"none kept", {a, b}, {c, d}, std::nullopt},
+        {"from nothing", {}, {a}, std::nullopt},
+    };
+    for (const auto &each : cases)
+        EXPECT_EQ(ScriveningsGeometry::keptInOrder(each.before, each.now), each.kept) << each.what;
+}
+
+TEST(ScriveningsGeometryTest, CarriedOverSectionsKeepTheirHeightsAndThePlaceLookedAt)
+{
+    const auto start = [] {
+        ScriveningsGeometry geometry;
+        geometry.reset({100, 100, 100, 100});
+        geometry.setMeasured(1, 250);
+        geometry.anchorAt(370); // 20 pixels into the third section
+        return geometry;
+    };
+    const struct {
+        const char *what;
+        QList<int> kept;
+        QList<int> heights;
+        QList<bool> measured;
+        int anchorIndex, anchorOffset;
+    } cases[] = {
+        {"one added at the end", {0, 1, 2, 3, -1}, {100, 250, 100, 100, 60},
+         {false, true, false, false, false}, 2, 20},
+        {"one added at the top", {-1, 0, 1, 2, 3}, {60, 100, 250, 100, 100},
+         {false, false, true, false, false}, 3, 20},
+        {"the section looked at taken out", {0, 1, 3}, {100, 250, 100}, {false, true, false}, 2, 0},
+        {"everything from it on taken out", {0, 1}, {100, 250}, {false, true}, 1, 0},
+    };
+    for (const auto &each : cases) {
+        ScriveningsGeometry geometry = start();
+        geometry.carryOver(each.kept, QList<int>(each.kept.size(), 60));
+        ASSERT_EQ(geometry.count(), each.kept.size()) << each.what;
+        for (int i = 0; i < geometry.count(); ++i) {
+            EXPECT_EQ(geometry.height(i), each.heights.at(i)) << each.what << " " << i;
+            EXPECT_EQ(geometry.isMeasured(i), each.measured.at(i)) << each.what << " " << i;
+        }
+        EXPECT_EQ(geometry.anchorIndex(), each.anchorIndex) << each.what;
+        EXPECT_EQ(geometry.anchorOffset(), each.anchorOffset) << each.what;
+        EXPECT_EQ(geometry.total(), std::accumulate(each.heights.cbegin(), each.heights.cend(), 0)) << each.what;
+    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "tests/app/model/support/OperationsTestSupport.h"
 
 #include "app/model/binder/BinderPlacement.h"
+#include "app/model/project/BinderIndex.h"
 
 using namespace velto;
 using namespace velto::testing;
@@ -43,6 +44,29 @@ TEST_F(BinderCreationTest, NewDocumentGoesAfterTheSelectionWithAnEmptyFile)
     operations->addNewDocument(std::nullopt, QString());
     EXPECT_EQ(model->root().children.last().id, selected().id);
     EXPECT_TRUE(model->expandedFolders().isEmpty());
+}
+
+// A document added after the selected one changes one list: the binder's
+// index is kept and brought to the new tree, not made again.
+TEST_F(BinderCreationTest, ADocumentAddedAfterTheSelectionKeepsTheBindersIndex)
+{
+    operations->addNewDocument(std::nullopt, QString());
+    const QUuid topLevel = selected().id;
+    for (const QUuid &after : {id("A"), id("E"), topLevel}) {
+        model->rebuildTreeIndex();
+        operations->addNewDocument(after, QString());
+        EXPECT_TRUE(model->isTreeIndexBuilt());
+        const QUuid added = selected().id;
+        // Every item is found where it is: the new one, and those after it
+        // in its list (moved one place down).
+        model->root().forEachDescendant([&](const BinderItem &each) {
+            EXPECT_EQ(model->locateItem(each.id), BinderIndex::locateByWalking(model->root(), each.id))
+                << each.title.toStdString();
+        });
+        EXPECT_EQ(model->itemWithID(added)->id, added);
+    }
+    EXPECT_EQ(tree(), QStringLiteral("Draft(A,Untitled,B,C,D,E,Untitled),Research,Bibliography,Templates,Trash(Old),"
+                                     "Untitled,Untitled"));
 }
 
 TEST_F(BinderCreationTest, ZettelTitlesInOneSecondGetDistinctFiles)

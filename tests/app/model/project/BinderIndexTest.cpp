@@ -1,5 +1,6 @@
 #include "tests/app/support/ProjectModelTestSupport.h"
 
+#include "app/model/core/BackgroundWork.h"
 #include "app/model/project/BinderIndex.h"
 
 #include <QCoreApplication>
@@ -29,7 +30,7 @@ QList<BinderItem> largeBinder(int folders, int documentsEach)
 // Every index build posted so far has come back and been taken.
 void settleWorkers()
 {
-    ASSERT_TRUE(QThreadPool::globalInstance()->waitForDone(30000));
+    ASSERT_TRUE(BackgroundWork::waitForDone(30000));
     QCoreApplication::processEvents();
 }
 

@@ -3,6 +3,7 @@
 
 #include "VeltoCore/text/review/CriticMarkup.h"
 #include "VeltoCore/text/review/TrackedText.h"
+#include "app/model/project/DeferredFile.h"
 #include "app/model/project/PlannedTexts.h"
 #include "app/model/project/ProjectPaths.h"
 #include "app/model/review/ProjectReview.h"
@@ -109,6 +110,51 @@ TEST_F(ProjectTextTest, BareNamesAreLookedForInDraftThenContent)
         // A document not written yet goes to the draft folder.
         EXPECT_EQ(model->fileURL(missing), projectFolder + "/Draft/missing.md");
     }
+}
+
+// A file confined later (on a worker, as it is read) is the file the model
+// names now, whatever the name; and it is judged when it is read, so a link
+// swapped in after it was handed over is refused then.
+TEST_F(ProjectTextTest, AFileConfinedLaterIsTheFileTheModelNamesAndIsJudgedWhenRead)
+{
+    writeFile("Content/older.md", "kept in Content");
+    writeFile("Draft/Part/scene.md", "a scene");
+    QTemporaryDir outside;
+    ASSERT_TRUE(QFile::link(outside.path(), projectFolder + "/Draft/linked"));
+    const QList<BinderItem> items = {document("Escape", "../../outside.md"),
+                                     document("Absolute", "/etc/hostname"),
+                                     document("Inside", projectFolder + "/Draft/chapter.md"),
+                                     document("Via link", "Draft/linked/secret.md"),
+                                     document("Older", "older.md"),
+                                     document("Missing", "missing.md"),
+                                     document("Scene", "Draft/Part/scene.md"),
+                                     document("No file"),
+                                     resource};
+    open(items);
+    model->setDocumentText(QStringLiteral("typed once"), items[4].id);
+    ASSERT_TRUE(documents->isOpen(items[4].id));
+    // The open document keeps the file it was found at.
+    writeFile("Draft/older.md", "another program's");
+    for (const BinderItem &item : items) {
+        const QString now = model->fileURL(item);
+        const DeferredFile later = DeferredFile::of(*model, item);
+        EXPECT_EQ(later.path(), now) << item.title.toStdString();
+        QString onWorker;
+        std::thread([&] { onWorker = later.path(); }).join();
+        EXPECT_EQ(onWorker, now) << item.title.toStdString();
+    }
+
+    // Handed over while the folder was a folder; read once it is a link
+    // that leads out: refused.
+    const DeferredFile scene = DeferredFile::of(*model, items[6]);
+    ASSERT_FALSE(scene.path().isEmpty());
+    ASSERT_TRUE(QDir(projectFolder + "/Draft/Part").removeRecursively());
+    QFile secret(outside.filePath("scene.md"));
+    ASSERT_TRUE(secret.open(QIODevice::WriteOnly));
+    secret.write("secret");
+    secret.close();
+    ASSERT_TRUE(QFile::link(outside.path(), projectFolder + "/Draft/Part"));
+    EXPECT_TRUE(scene.path().isEmpty());
 }
 
 // A document open in the window keeps the file it was found at: a file of

@@ -1,0 +1,41 @@
+// The program's long work keeps off Qt's global pool, which the window's
+// thread waits on while it paints (the raster engine splits large fills
+// over it).
+
+#include "app/model/core/BackgroundWork.h"
+
+#include <QSemaphore>
+#include <QThreadPool>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+
+namespace velto {
+namespace {
+
+TEST(BackgroundWorkTest, LongWorkLeavesTheGlobalPoolFreeForPainting)
+{
+    QThreadPool &own = BackgroundWork::pool();
+    ASSERT_NE(&own, QThreadPool::globalInstance());
+    // Every thread of our pool busy, as a large binder's passes keep it.
+    QSemaphore release;
+    std::atomic<int> started = 0;
+    const int busy = own.maxThreadCount();
+    for (int i = 0; i < busy; ++i)
+        BackgroundWork::start([&] {
+            ++started;
+            release.acquire();
+        });
+    // A piece of a fill handed to the global pool still runs at once.
+    std::atomic<bool> painted = false;
+    QThreadPool::globalInstance()->start([&] { painted = true; });
+    EXPECT_TRUE(QThreadPool::globalInstance()->waitForDone(10000));
+    EXPECT_TRUE(painted);
+    release.release(busy);
+    EXPECT_TRUE(BackgroundWork::waitForDone(10000));
+    EXPECT_EQ(started, busy);
+}
+
+} // namespace
+} // namespace velto
