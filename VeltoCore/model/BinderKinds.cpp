@@ -37,11 +37,14 @@ bool BinderItem::isLua() const { return isDocument(*this) && fileExtension() == 
 
 bool BinderItem::isMetadata() const
 {
+    // Compared without a lowered copy: the question is asked of every item
+    // of a binder, a hundred thousand of them, on the way to a sheet.
     return isDocument(*this)
-        && (title.toLower() == u"metadata" || sectionType.toLower() == u"metadata");
+        && (title.compare(u"metadata", Qt::CaseInsensitive) == 0
+            || sectionType.compare(u"metadata", Qt::CaseInsensitive) == 0);
 }
 
-bool BinderItem::isNotes() const { return !isFolder && sectionType.toLower() == u"notes"; }
+bool BinderItem::isNotes() const { return !isFolder && sectionType.compare(u"notes", Qt::CaseInsensitive) == 0; }
 
 bool BinderItem::isExcludedFromCompile() const
 {

@@ -1,5 +1,6 @@
 #include "app/model/health/LinkedFilesScan.h"
 
+#include "app/model/project/FileDocuments.h"
 #include "app/model/project/ProjectModel.h"
 
 #include "VeltoCore/foundation/Regex.h"
@@ -56,24 +57,36 @@ void addTargets(const QString &text, const QString &projectFolder, AssetReport &
     }
 }
 
-AssetReport scan(ProjectModel &model)
+Sources sourcesOf(ProjectModel &model)
+{
+    Sources sources;
+    sources.projectFolder = model.projectURL();
+    if (sources.projectFolder.isEmpty())
+        return sources;
+    sources.binder = SearchBinder::of(model);
+    const ProjectDocuments &documents = model.documents();
+    for (const QUuid &id : documents.openIDs())
+        if (std::optional<QString> open = documents.text(id))
+            sources.openTexts.insert(id, std::move(*open));
+    return sources;
+}
+
+AssetReport scan(const Sources &sources)
 {
     AssetReport report;
-    const QString folder = model.projectURL();
-    if (folder.isEmpty())
+    if (sources.projectFolder.isEmpty() || !sources.binder)
         return report;
-    QSet<QUuid> trashed;
-    if (const std::optional<BinderItem> trash = model.trashFolder()) {
-        for (const auto &[inside, level] : trash->flattened(0))
-            trashed.insert(inside.id);
-    }
-    const auto items = model.root().flattened(0);
-    for (const auto &[item, depth] : items) {
-        if (item.isFolder || item.isResource || item.isBib() || trashed.contains(item.id))
+    for (const SearchEntry &entry : sources.binder->entries()) {
+        const BinderItem &item = entry.item;
+        if (item.isFolder || item.isResource || item.isBib() || entry.inTrash)
             continue;
-        const QString text = model.loadDocumentText(item.id);
+        QString text;
+        if (const auto open = sources.openTexts.constFind(item.id); open != sources.openTexts.cend())
+            text = *open;
+        else if (const QString path = sources.binder->fileOf(item.id); !path.isEmpty())
+            text = readTextFile(path).value_or(QString()); // read only: nothing is opened or watched
         if (!text.isEmpty())
-            addTargets(text, folder, report);
+            addTargets(text, sources.projectFolder, report);
     }
     return report;
 }

@@ -1,6 +1,12 @@
 #pragma once
 
+#include "app/model/search/SearchBinder.h"
+
+#include <QHash>
 #include <QString>
+#include <QUuid>
+
+#include <memory>
 #include <optional>
 
 namespace velto {
@@ -26,10 +32,23 @@ namespace LinkedFilesScan {
 // Adds the targets of one text to the report.
 void addTargets(const QString &text, const QString &projectFolder, AssetReport &report);
 
-// The scan over the model's documents in binder order, leaving out
-// folders, resources, bibliography files, the Trash and empty texts. A
-// window without a project folder reports nothing missing.
-AssetReport scan(ProjectModel &model);
+// What the scan reads, taken from the window without reading a file or
+// walking the binder: the binder tree (shared), the project folder and the
+// open documents' texts.
+struct Sources {
+    QString projectFolder;
+    std::shared_ptr<const SearchBinder> binder;
+    QHash<QUuid, QString> openTexts;
+};
+Sources sourcesOf(ProjectModel &model);
+
+// The scan over the documents in binder order, leaving out folders,
+// resources, bibliography files, the Trash and empty texts; a closed
+// document is read from its file, confined to the project. Reading a
+// hundred thousand documents takes seconds: it runs on a worker (any
+// thread). A window without a project folder reports nothing missing.
+AssetReport scan(const Sources &sources);
+inline AssetReport scan(ProjectModel &model) { return scan(sourcesOf(model)); }
 
 } // namespace LinkedFilesScan
 } // namespace velto

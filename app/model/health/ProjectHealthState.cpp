@@ -1,5 +1,6 @@
 #include "app/model/health/ProjectHealthState.h"
 
+#include "app/model/core/BackgroundWork.h"
 #include "app/model/project/ProjectModel.h"
 
 #include <QCoreApplication>
@@ -18,17 +19,34 @@ void ProjectHealthState::refresh()
 {
     if (!m_model)
         return;
-    m_assetReport = LinkedFilesScan::scan(*m_model);
     const QString folder = m_model->projectURL();
     const quint64 generation = ++m_generation;
     if (folder.isEmpty()) {
+        m_assetReport = AssetReport{};
         m_bigFiles.clear();
         emit changed();
         return;
     }
+    // "Checking linked files…" until the documents have been read, on a
+    // worker: in a large project that takes seconds.
+    m_assetReport.reset();
     emit changed();
     QPointer<ProjectHealthState> self(this);
     const std::shared_ptr<std::atomic_bool> stop = m_stop;
+    BackgroundWork::start([self, stop, generation, sources = LinkedFilesScan::sourcesOf(*m_model)] {
+        const AssetReport report = LinkedFilesScan::scan(sources);
+        if (stop->load())
+            return;
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [self, generation, report] {
+                if (!self || self->m_generation != generation)
+                    return;
+                self->m_assetReport = report;
+                emit self->changed();
+            },
+            Qt::QueuedConnection);
+    });
     QThreadPool::globalInstance()->start([self, stop, folder, generation] {
         const qint64 bytes = ProjectDiskUsage::allocatedBytes(folder, stop.get());
         if (stop->load())

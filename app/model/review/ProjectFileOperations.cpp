@@ -17,19 +17,21 @@ namespace velto::ProjectFileOperations {
 
 std::optional<QString> frontMatterDocumentYAML(ProjectModel &model)
 {
-    for (const auto &[item, depth] : model.root().flattened(0)) {
-        Q_UNUSED(depth);
-        if (!item.isMetadata() || !item.includeInCompile)
-            continue;
-        static const Regex delimiters(QStringLiteral("^(---|\\.\\.\\.)\\s*$"), Regex::AnchorsMatchLines);
-        static const Regex fences(QStringLiteral("^```[ \\t]*$"), Regex::AnchorsMatchLines);
-        const QString yaml =
-            fences.replace(delimiters.replace(model.documentText(item.id), QString()), QString()).trimmed();
-        if (yaml.isEmpty())
-            return std::nullopt;
-        return yaml;
-    }
-    return std::nullopt;
+    // The first metadata document in binder order, found without copying
+    // the binder (the sheets ask for it several times as they open).
+    std::optional<QUuid> found;
+    model.root().forEachDescendant([&](const BinderItem &item) {
+        if (!found && item.includeInCompile && item.isMetadata())
+            found = item.id;
+    });
+    if (!found)
+        return std::nullopt;
+    static const Regex delimiters(QStringLiteral("^(---|\\.\\.\\.)\\s*$"), Regex::AnchorsMatchLines);
+    static const Regex fences(QStringLiteral("^```[ \\t]*$"), Regex::AnchorsMatchLines);
+    const QString yaml = fences.replace(delimiters.replace(model.documentText(*found), QString()), QString()).trimmed();
+    if (yaml.isEmpty())
+        return std::nullopt;
+    return yaml;
 }
 
 void ensureResearchFolder(ProjectModel &model, const BinderItem &item)

@@ -12,15 +12,19 @@ namespace velto::ReviewDocuments {
 
 QList<BinderItem> documents(const ProjectModel &model, bool includeTrash)
 {
+    // One walk without copies: a binder may hold a hundred thousand items,
+    // and a Trash of thousands was searched once for each of them.
     const std::optional<BinderItem> trash = includeTrash ? std::nullopt : model.trashFolder();
     QList<BinderItem> result;
-    for (const auto &[item, depth] : model.root().flattened(0)) {
-        Q_UNUSED(depth);
-        if (item.isFolder || item.isResource)
+    for (const BinderItem &top : model.root().children) {
+        if (trash && top.id == trash->id)
             continue;
-        if (trash && trash->find(item.id))
-            continue;
-        result.append(item);
+        const auto keep = [&](const BinderItem &item) {
+            if (!item.isFolder && !item.isResource)
+                result.append(item);
+        };
+        keep(top);
+        top.forEachDescendant(keep);
     }
     return result;
 }

@@ -1,7 +1,6 @@
 #include "app/panels/quick/CommandPaletteDialog.h"
 
 #include "app/model/core/Preferences.h"
-#include "app/model/navigation/FuzzyMatch.h"
 
 #include <QCoreApplication>
 #include <QLineEdit>
@@ -30,7 +29,7 @@ void CommandPaletteDialog::refill()
         const PaletteCommand &command = m_commands.at(index);
         QuickEntry entry;
         entry.title = command.title;
-        entry.marks = FuzzyMatch::marks(filter, command.title);
+        entry.fuzzyFilter = filter;
         entry.symbol = command.symbol;
         entry.detail = command.shortcut;
         entry.detailMonospace = true;
@@ -38,6 +37,7 @@ void CommandPaletteDialog::refill()
         return entry;
     };
     QList<QuickEntry> entries;
+    entries.reserve(m_sections.recent.size() + m_sections.others.size() + 2);
     if (!m_sections.recent.isEmpty()) {
         entries.append(QuickEntry::header(tr("Recently Used")));
         for (const qsizetype index : m_sections.recent)
@@ -46,7 +46,7 @@ void CommandPaletteDialog::refill()
     }
     for (const qsizetype index : m_sections.others)
         entries.append(entryOf(index));
-    setEntries(entries, tr("No command matches."));
+    setEntries(std::move(entries), tr("No command matches."));
 }
 
 void CommandPaletteDialog::activate(int row)

@@ -1,5 +1,6 @@
 #include "app/panels/quick/QuickList.h"
 
+#include "app/model/navigation/FuzzyMatch.h"
 #include "app/panels/PanelStyle.h"
 #include "app/panels/PanelWidgets.h"
 
@@ -211,7 +212,9 @@ void QuickRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
     wrapping.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     layout.setTextOption(wrapping);
     QList<QTextLayout::FormatRange> formats;
-    for (const auto &[start, length] : entry->marks) {
+    const QList<std::pair<qsizetype, qsizetype>> marks =
+        entry->fuzzyFilter.isEmpty() ? entry->marks : FuzzyMatch::marks(entry->fuzzyFilter, entry->title);
+    for (const auto &[start, length] : marks) {
         if (start >= title.size())
             continue;
         QTextLayout::FormatRange range;

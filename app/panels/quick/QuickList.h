@@ -22,6 +22,10 @@ struct QuickEntry {
     QString title;
     // Ranges of `title` (UTF-16 offset, length) drawn in the accent colour, bold.
     QList<std::pair<qsizetype, qsizetype>> marks;
+    // When set, the marks are the fuzzy matcher's for this filter, found
+    // when the row is drawn: a list of a hundred thousand rows finds them
+    // only for the rows on screen.
+    QString fuzzyFilter;
     QString subtitle;          // after the title, dimmed (a reference's title)
     int indent = 0;            // points before the title (nested headings)
     int maxLines = 1;          // a longer title wraps onto this many lines

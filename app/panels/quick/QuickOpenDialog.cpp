@@ -27,7 +27,7 @@ void QuickOpenDialog::refill()
     const auto entryOf = [&](const QuickOpenRows::Row &row) {
         QuickEntry entry;
         entry.title = row.shownTitle();
-        entry.marks = FuzzyMatch::marks(filter, entry.title);
+        entry.fuzzyFilter = filter;
         entry.detail = row.path;
         entry.detailElidesHead = true;
         entry.symbol = QStringLiteral("doc.text");
@@ -36,6 +36,7 @@ void QuickOpenDialog::refill()
         return entry;
     };
     QList<QuickEntry> entries;
+    entries.reserve(m_sections.recent.size() + m_sections.rest.size() + 2);
     if (!m_sections.recent.isEmpty()) {
         entries.append(QuickEntry::header(tr("Recent")));
         for (const auto &row : m_sections.recent)
@@ -44,7 +45,7 @@ void QuickOpenDialog::refill()
     }
     for (const auto &row : m_sections.rest)
         entries.append(entryOf(row));
-    setEntries(entries, QuickOpenRows::emptyText(filter));
+    setEntries(std::move(entries), QuickOpenRows::emptyText(filter));
 }
 
 void QuickOpenDialog::activate(int row)

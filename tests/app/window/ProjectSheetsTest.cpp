@@ -232,7 +232,10 @@ TEST_F(ProjectSheetsTest, HealthSheetReportsMissingOutsideFilesAndConflictCopies
     context.reviewConflicts = {{}, [&] { ++reviewed; }};
     ProjectHealthSheet sheet(*model, context);
     sheet.show();
-    ASSERT_TRUE(waitUntil([&] { return sheet.state().sizeBytes().has_value() && !sheet.state().bigFiles().isEmpty(); }));
+    ASSERT_TRUE(waitUntil([&] {
+        return sheet.state().sizeBytes().has_value() && !sheet.state().bigFiles().isEmpty()
+            && sheet.state().assetReport().has_value();
+    }));
     QCoreApplication::processEvents();
 
     QHash<QString, StatusRow *> rows;

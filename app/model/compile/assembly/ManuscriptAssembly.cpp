@@ -320,15 +320,13 @@ QString plainHeadingText(const QString &text, const QString &title)
 QList<QUuid> reviewMarkupCandidates(ProjectModel &model, const std::optional<QSet<QUuid>> &selection)
 {
     QList<QUuid> ids;
-    const BinderItem root = model.root();
-    for (const auto &[item, depth] : root.flattened(0)) {
-        Q_UNUSED(depth);
+    model.root().forEachDescendant([&](const BinderItem &item) {
         if (item.isResource || item.isBib() || item.isMetadata())
-            continue;
+            return;
         if (selection ? !selection->contains(item.id) : !item.includeInCompile)
-            continue;
+            return;
         ids.append(item.id);
-    }
+    });
     return ids;
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/model/project/FileDocuments.h"
 #include "app/model/project/ProjectModel.h"
+#include "app/model/project/ProjectPaths.h"
 #include "app/model/review/DocComments.h"
 #include "app/model/review/ProjectComments.h"
 #include "app/model/review/ProjectReview.h"
@@ -14,9 +15,11 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QLocale>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace velto::ExportCardPreview {
 
@@ -58,24 +61,48 @@ QString previewFileName(const QString &path)
     return slash < 0 ? path : path.mid(slash + 1);
 }
 
-void collectEligibleItems(const BinderItem &item, int depth, Sources &sources, ProjectModel &model)
+struct SideCounts {
+    int withPassage = 0;
+    int withoutPassage = 0;
+};
+
+void collectEligibleItems(const BinderItem &top, Sources &sources, ProjectModel &model,
+                          const QHash<QUuid, SideCounts> &sideComments)
 {
-    const bool eligible = item.includeInCompile && !item.isResource && !item.isBib();
-    if (eligible) {
-        if (depth == 1 && !item.title.isEmpty())
-            sources.chapters.append(item.title);
-        if (!item.isFolder) {
-            Sources::Document document{model.documents().text(item.id), model.fileURL(item), item.id};
-            for (const SidecarComment &comment : ProjectReview::of(model).comments().sidecarComments()) {
-                if (comment.documentID != item.id || comment.resolved)
-                    continue;
-                ++(comment.quote.isEmpty() ? document.sideCommentsWithoutPassage : document.sideComments);
+    // In binder order, each item before its children, without recursion.
+    struct Frame {
+        const BinderItem *item;
+        int depth;
+    };
+    std::vector<Frame> stack{{&top, 1}};
+    const bool inProject = !model.projectURL().isEmpty();
+    while (!stack.empty()) {
+        const Frame frame = stack.back();
+        stack.pop_back();
+        const BinderItem &item = *frame.item;
+        const bool eligible = item.includeInCompile && !item.isResource && !item.isBib();
+        if (eligible) {
+            if (frame.depth == 1 && !item.title.isEmpty())
+                sources.chapters.append(item.title);
+            if (!item.isFolder) {
+                Sources::Document document;
+                document.text = model.documents().text(item.id);
+                document.id = item.id;
+                // An open document keeps the file it was found at, which the
+                // model knows; a closed one is found where it is read.
+                if (!inProject || model.documents().isOpen(item.id))
+                    document.path = model.fileURL(item);
+                else
+                    document.fileName = item.fileName.value_or(QString());
+                const SideCounts counts = sideComments.value(item.id);
+                document.sideComments = counts.withPassage;
+                document.sideCommentsWithoutPassage = counts.withoutPassage;
+                sources.documents.append(document);
             }
-            sources.documents.append(document);
         }
+        for (qsizetype i = item.children.size() - 1; i >= 0; --i)
+            stack.push_back({&item.children.at(i), frame.depth + 1});
     }
-    for (const BinderItem &child : item.children)
-        collectEligibleItems(child, depth + 1, sources, model);
 }
 
 QString previewBadge(const QString &text, const char *tone = nullptr)
@@ -187,10 +214,18 @@ const QString &previewBaseStyleSheet()
 Sources collect(ProjectModel &model, const std::optional<QString> &cslPath, const QStringList &bibliographyFiles)
 {
     Sources sources;
+    // Each document's open comments kept beside its text, counted once.
+    QHash<QUuid, SideCounts> sideComments;
+    for (const SidecarComment &comment : ProjectReview::of(model).comments().sidecarComments()) {
+        if (comment.resolved)
+            continue;
+        SideCounts &counts = sideComments[comment.documentID];
+        ++(comment.quote.isEmpty() ? counts.withoutPassage : counts.withPassage);
+    }
     for (const BinderItem &top : model.root().children) {
         if (BinderStructure::isPeripheryFolder(top))
             continue;
-        collectEligibleItems(top, 1, sources, model);
+        collectEligibleItems(top, sources, model, sideComments);
     }
     sources.projectFolder = model.projectURL();
     sources.cslPath = cslPath;
@@ -208,9 +243,11 @@ Facts gather(const Sources &sources, const QString &titlePageHTML)
     facts.words = sources.words;
     bool firstChangeSeen = false;
     for (const Sources::Document &document : sources.documents) {
-        const QString text = document.text ? *document.text
-                                           : (document.path.isEmpty() ? QString()
-                                                                      : readTextFile(document.path).value_or(QString()));
+        QString path = document.path;
+        if (!document.text && path.isEmpty() && !document.fileName.isEmpty() && !sources.projectFolder.isEmpty())
+            path = ProjectPaths::documentFile(sources.projectFolder, document.fileName, false);
+        const QString text =
+            document.text ? *document.text : (path.isEmpty() ? QString() : readTextFile(path).value_or(QString()));
         if (text.isEmpty())
             continue;
         if (facts.headings.size() < 6 && heading.isValid()) {

@@ -50,14 +50,19 @@ struct Facts {
 };
 
 // What the facts are gathered from, read from the project model on the
-// main thread: the eligible documents in binder order (the open ones with
-// their text, the others by file), the top-level titles, the Research
-// folder, the citation style and bibliography files in use.
+// main thread without touching the disk: the eligible documents in binder
+// order (the open ones with their text, the others by file name), the
+// top-level titles, the Research folder, the citation style and
+// bibliography files in use.
 struct Sources {
     struct Document {
         std::optional<QString> text;
         QString path;
         QUuid id;
+        // A closed document's file name in the project, found and confined
+        // where it is read (when `path` is empty): confining a hundred
+        // thousand files on the main thread held the window seconds.
+        QString fileName;
         // Open comments kept beside the text, with a passage and without.
         int sideComments = 0;
         int sideCommentsWithoutPassage = 0;

@@ -186,3 +186,23 @@ TEST(ExportCardPreview, DrawingsAndSummaries)
         EXPECT_EQ(ExportCardPreview::summaryLine(card, facts), QString::fromUtf8(c.summary));
     }
 }
+
+// A closed document's file is found where it is read, off the window's
+// thread, and stays confined there: one linked out of the project is not read.
+TEST_F(ExportCardPreviewTest, AClosedDocumentsFileIsFoundWhereItIsReadAndALinkOutIsNotRead)
+{
+    const BinderItem inside = doc(QStringLiteral("Inside"), QStringLiteral("# Kept\n"));
+    BinderItem away = doc(QStringLiteral("Away"));
+    const QString outside = projectFolder + QStringLiteral("/../outside.md");
+    writeBytes(outside, "# Outside\n");
+    const QString awayFile = projectFolder + u'/' + *away.fileName;
+    QFile::remove(awayFile);
+    ASSERT_TRUE(QFile::link(QFileInfo(outside).absoluteFilePath(), awayFile));
+    open({folder(QStringLiteral("Part"), {inside, away})});
+
+    const ExportCardPreview::Sources sources = ExportCardPreview::collect(*model, std::nullopt, {});
+    ASSERT_EQ(sources.documents.size(), 2);
+    EXPECT_TRUE(sources.documents.at(0).path.isEmpty());
+    EXPECT_EQ(sources.documents.at(0).fileName, *inside.fileName);
+    EXPECT_EQ(ExportCardPreview::gather(sources, QString()).headings, QStringList{QStringLiteral("Kept")});
+}

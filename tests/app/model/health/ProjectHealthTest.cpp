@@ -91,8 +91,10 @@ TEST_F(ProjectFixture, HealthStateMeasuresOffTheMainThreadAndFindsBinderItems)
     open({folder(QStringLiteral("Draft"), {intro})});
     ProjectHealthState state(*model);
     state.refresh();
-    ASSERT_TRUE(state.assetReport().has_value());
-    ASSERT_TRUE(waitUntil([&] { return state.sizeBytes().has_value() && state.bigFiles().size() == 2; }));
+    EXPECT_FALSE(state.assetReport().has_value()); // read on a worker
+    ASSERT_TRUE(waitUntil([&] {
+        return state.assetReport().has_value() && state.sizeBytes().has_value() && state.bigFiles().size() == 2;
+    }));
     EXPECT_GE(*state.sizeBytes(), 580'000);
     EXPECT_EQ(state.bigFiles().first().relative, QStringLiteral("Draft/intro.md"));
     EXPECT_EQ(ProjectHealthState::findBinderItem(model->root().children, QStringLiteral("Draft/intro.md"))->id,
