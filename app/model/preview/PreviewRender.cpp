@@ -297,6 +297,11 @@ std::optional<size_t> signature(const Plan &plan)
     return seed;
 }
 
+bool needsCitationPass(const Plan &plan)
+{
+    return plan.markdown.contains(u'@') || !plan.setup.luaFilters.isEmpty() || !plan.setup.defaultsFile.isEmpty();
+}
+
 Result execute(const Plan &plan, const ToolContext &tools, PandocService::LocalToolRun &run)
 {
     switch (plan.kind) {
@@ -304,7 +309,10 @@ Result execute(const Plan &plan, const ToolContext &tools, PandocService::LocalT
         return {PreviewRoutes::Outcome::succeeded(plan.page), false};
     case Plan::Kind::pandoc: {
         PandocService::RenderSetup setup = plan.setup;
-        if (plan.citedSources) {
+        // No bibliography: pandoc is not asked for its citation pass.
+        if (!needsCitationPass(plan))
+            setup.bibliographies.clear();
+        else if (plan.citedSources) {
             if (const std::optional<QString> cited = PreviewBibliography::citedFile(*plan.citedSources, plan.markdown))
                 setup.bibliographies.prepend(*cited);
         }
