@@ -234,7 +234,12 @@ Plan plan(ProjectModel &model, const PreviewSubject &subject, const QDate &today
                 + PandocService::normalizeMarkdownForPandoc(body);
         };
         markdown = assembled(source);
-        markedMarkdown = finished(assembled(PreviewSourceMarks::marked(source, heading.has_value())));
+        // pandoc's own reader, with nothing of the writer's looking at the
+        // blocks, takes the marks as raw blocks.
+        const bool ownReader = luaFilters(subject, folder).isEmpty()
+            && !PandocConfiguration::previewDefaultsFile(subject.approved, folder);
+        const auto form = ownReader ? PreviewSourceMarks::MarkForm::rawBlock : PreviewSourceMarks::MarkForm::division;
+        markedMarkdown = finished(assembled(PreviewSourceMarks::marked(source, heading.has_value(), form)));
     }
     markdown = finished(markdown);
 

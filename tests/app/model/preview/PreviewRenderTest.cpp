@@ -118,10 +118,17 @@ TEST_F(PreviewRenderTest, ADocumentGetsItsTitleAsHeadingUnlessItsSectionTypeSays
     const PreviewRender::Plan titled = plan(subjectFor(chapter));
     ASSERT_EQ(titled.kind, Kind::pandoc);
     // The opening heading that repeats the title gives way to the title.
-    // Each block carries the source line it starts on.
-    EXPECT_EQ(titled.markdown, u"# Arrival\n\n<div data-velto-line=\"2\"></div>\nThe ferry left."_qs);
-    EXPECT_EQ(plan(subjectFor(text)).markdown, u"<div data-velto-line=\"0\"></div>\nLoose notes."_qs);
-    EXPECT_EQ(plan(subjectFor(container)).markdown, u"<div data-velto-line=\"0\"></div>\nPart text."_qs);
+    // Each block carries the source line it starts on, as a raw block for
+    // pandoc's own reader and as a division for a writer's filter.
+    const auto mark = [](int line) {
+        return u"```{=html}\n<div data-velto-line=\"%1\"></div>\n```\n"_qs.arg(line);
+    };
+    EXPECT_EQ(titled.markdown, u"# Arrival\n\n"_qs + mark(2) + u"The ferry left."_qs);
+    EXPECT_EQ(plan(subjectFor(text)).markdown, mark(0) + u"Loose notes."_qs);
+    EXPECT_EQ(plan(subjectFor(container)).markdown, mark(0) + u"Part text."_qs);
+    PreviewSubject filtered = subjectFor(chapter);
+    filtered.luaFilterCache = {writeScript(temp.filePath(u"blocks.lua"_qs), "return {}")};
+    EXPECT_EQ(plan(filtered).markdown, u"# Arrival\n\n<div data-velto-line=\"2\"></div>\nThe ferry left."_qs);
     EXPECT_TRUE(titled.prefix.isEmpty());
 }
 
