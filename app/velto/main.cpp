@@ -2,6 +2,7 @@
 // hands its paths to it.
 #include "app/model/cloud/CloudServices.h"
 #include "app/model/readaloud/SpeechThread.h"
+#include "app/preview/web/PreviewEngineWarmup.h"
 #include "app/preview/web/PreviewWebEngine.h"
 #include "app/shell/IconTheme.h"
 #include "app/shell/LaunchRequest.h"
@@ -47,6 +48,9 @@ int runApplication()
     velto::IconThemeFollower iconTheme;
     // No text field takes an item's identifier or takes text away from where it was dragged.
     velto::TextFieldDropGuard textFieldDrops;
+    // The preview's web engine starts once the first window is up and the
+    // writer pauses, so the first opening of the preview does not wait for it.
+    velto::PreviewEngineWarmup previewEngineWarmup;
 
     const velto::LaunchRequest request =
         velto::LaunchRequest::fromArguments(QCoreApplication::arguments().mid(1), QDir::currentPath());

@@ -234,7 +234,12 @@ Plan plan(ProjectModel &model, const PreviewSubject &subject, const QDate &today
                 + PandocService::normalizeMarkdownForPandoc(body);
         };
         markdown = assembled(source);
-        markedMarkdown = finished(assembled(PreviewSourceMarks::marked(source, heading.has_value())));
+        // pandoc's own reader, with nothing of the writer's looking at the
+        // blocks, takes the marks as raw blocks.
+        const bool ownReader = luaFilters(subject, folder).isEmpty()
+            && !PandocConfiguration::previewDefaultsFile(subject.approved, folder);
+        const auto form = ownReader ? PreviewSourceMarks::MarkForm::rawBlock : PreviewSourceMarks::MarkForm::division;
+        markedMarkdown = finished(assembled(PreviewSourceMarks::marked(source, heading.has_value(), form)));
     }
     markdown = finished(markdown);
 
@@ -297,6 +302,11 @@ std::optional<size_t> signature(const Plan &plan)
     return seed;
 }
 
+bool needsCitationPass(const Plan &plan)
+{
+    return plan.markdown.contains(u'@') || !plan.setup.luaFilters.isEmpty() || !plan.setup.defaultsFile.isEmpty();
+}
+
 Result execute(const Plan &plan, const ToolContext &tools, PandocService::LocalToolRun &run)
 {
     switch (plan.kind) {
@@ -304,7 +314,10 @@ Result execute(const Plan &plan, const ToolContext &tools, PandocService::LocalT
         return {PreviewRoutes::Outcome::succeeded(plan.page), false};
     case Plan::Kind::pandoc: {
         PandocService::RenderSetup setup = plan.setup;
-        if (plan.citedSources) {
+        // No bibliography: pandoc is not asked for its citation pass.
+        if (!needsCitationPass(plan))
+            setup.bibliographies.clear();
+        else if (plan.citedSources) {
             if (const std::optional<QString> cited = PreviewBibliography::citedFile(*plan.citedSources, plan.markdown))
                 setup.bibliographies.prepend(*cited);
         }

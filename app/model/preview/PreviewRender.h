@@ -65,6 +65,14 @@ Plan plan(ProjectModel &model, const PreviewSubject &subject, const QDate &today
 // signature give the same page, so the second need not run.
 std::optional<size_t> signature(const Plan &plan);
 
+// Whether pandoc's citation pass can change a pandoc plan's page. Every
+// citation and every nocite list holds an "@", so a text without one cites
+// nothing, and the pass (with an empty or unused bibliography) leaves the
+// page as it was; a filter or a defaults file of the writer's may add
+// citations of its own, so with either the pass always runs. Reading the
+// citation style and locale is a third of a long chapter's render.
+bool needsCitationPass(const Plan &plan);
+
 struct Result {
     PreviewRoutes::Outcome outcome;
     bool fullDocument = false;

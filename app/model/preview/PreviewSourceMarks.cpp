@@ -42,14 +42,15 @@ int reviewSpanDepthChange(const QString &line)
     return change;
 }
 
-QString sourceMark(qsizetype line)
+QString sourceMark(qsizetype line, MarkForm form)
 {
-    return QStringLiteral("<div data-velto-line=\"%1\"></div>").arg(line);
+    const QString division = QStringLiteral("<div data-velto-line=\"%1\"></div>").arg(line);
+    return form == MarkForm::rawBlock ? QStringLiteral("```{=html}\n") + division + QStringLiteral("\n```") : division;
 }
 
 } // namespace
 
-QString marked(const QString &text, bool skipLeadingHeading)
+QString marked(const QString &text, bool skipLeadingHeading, MarkForm form)
 {
     const QStringList lines = text.split(u'\n');
     QStringList out;
@@ -80,7 +81,7 @@ QString marked(const QString &text, bool skipLeadingHeading)
             const bool heading = first == u'#';
             const bool eligible = !first.isSpace() && first != u':' && !listItemLine(line);
             if (eligible && !(firstBlock && heading && skipLeadingHeading))
-                out.append(sourceMark(i));
+                out.append(sourceMark(i, form));
         }
         if (!blankSourceLine(line))
             firstBlock = firstBlock && blankSourceLine(line);
@@ -105,7 +106,12 @@ QString attached(const QString &html)
 {
     static const Regex mark(QStringLiteral("<div data-velto-line=\"([0-9]+)\">\\s*</div>\\s*<([A-Za-z][A-Za-z0-9]*)"));
     static const Regex leftover(QStringLiteral("<div data-velto-line=\"[0-9]+\">\\s*</div>\\s*"));
-    return leftover.replace(mark.replace(html, QStringLiteral("<$2 data-velto-line=\"$1\"")), QString());
+    // A mark whose block gave no element (a note's text) goes, rather than
+    // becoming an attribute of the next mark.
+    static const Regex chained(
+        QStringLiteral("<div data-velto-line=\"[0-9]+\">\\s*</div>\\s*(?=<div data-velto-line=\"[0-9]+\">\\s*</div>)"));
+    const QString unchained = chained.replace(html, QString());
+    return leftover.replace(mark.replace(unchained, QStringLiteral("<$2 data-velto-line=\"$1\"")), QString());
 }
 
 std::optional<TextRange> place(const QString &text, int line, int occurrence, const QString &word)

@@ -21,7 +21,14 @@ namespace velto::PreviewSourceMarks {
 // review-markup span, nor before a list item or a line that continues a
 // definition; `skipLeadingHeading` leaves out the first block when it is a
 // heading (the preview may drop it as the title repeated).
-QString marked(const QString &text, bool skipLeadingHeading);
+//
+// The mark is an empty division, or the same division as a raw HTML block
+// (a "```{=html}" fence), which pandoc's own Markdown reader takes without
+// parsing it as HTML: the page is the same and a long chapter's render
+// about 7 % shorter. The division is for a render whose defaults file may
+// choose another reader or whose filters may look for it.
+enum class MarkForm { division, rawBlock };
+QString marked(const QString &text, bool skipLeadingHeading, MarkForm form = MarkForm::division);
 
 // pandoc's HTML with each mark moved into the element after it.
 QString attached(const QString &html);

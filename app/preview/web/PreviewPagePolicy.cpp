@@ -121,6 +121,72 @@ bool showsPreview(const QUrl &url)
     return url.path().endsWith(u'/') || url.scheme() == u"data" || url == QUrl(QStringLiteral("about:blank"));
 }
 
+namespace {
+
+// Where a page's body begins (after its opening tag) and ends (at its
+// closing tag); none for a page without both.
+std::optional<std::pair<qsizetype, qsizetype>> bodyRange(const QString &page)
+{
+    static const Regex opening(QStringLiteral("<body(\\s[^>]*)?>"), Regex::CaseInsensitive);
+    const auto start = opening.firstMatch(page);
+    if (!start)
+        return std::nullopt;
+    const qsizetype end = page.lastIndexOf(QLatin1String("</body>"), -1, Qt::CaseInsensitive);
+    if (end < qsizetype(start->end()))
+        return std::nullopt;
+    return std::pair{qsizetype(start->end()), end};
+}
+
+} // namespace
+
+std::optional<QString> bodyInPlace(const QString &shown, const QString &next)
+{
+    const auto was = bodyRange(shown);
+    const auto will = bodyRange(next);
+    if (!was || !will || was->first != will->first)
+        return std::nullopt;
+    const QStringView before(shown);
+    const QStringView after(next);
+    if (before.first(was->first) != after.first(will->first)
+        || before.sliced(was->second) != after.sliced(will->second))
+        return std::nullopt;
+    const QStringView oldBody = before.sliced(was->first, was->second - was->first);
+    const QStringView newBody = after.sliced(will->first, will->second - will->first);
+    if (oldBody.contains(QLatin1String("<script"), Qt::CaseInsensitive)
+        || newBody.contains(QLatin1String("<script"), Qt::CaseInsensitive))
+        return std::nullopt;
+    return newBody.toString();
+}
+
+QString replaceBodyScript(const QString &body)
+{
+    // The new body is parsed as the body's inside (as innerHTML would), and
+    // only the run of top-level nodes between the unchanged ones at its
+    // start and end is swapped: a key typed in one paragraph lays out that
+    // paragraph again, not the whole chapter.
+    return QStringLiteral(
+               "(function (html) {\n"
+               "  var body = document.body;\n"
+               "  var range = document.createRange();\n"
+               "  range.selectNodeContents(body);\n"
+               "  var fresh = range.createContextualFragment(html).childNodes;\n"
+               "  var old = body.childNodes;\n"
+               "  var start = 0;\n"
+               "  while (start < old.length && start < fresh.length && old[start].isEqualNode(fresh[start])) start++;\n"
+               "  var endOld = old.length, endNew = fresh.length;\n"
+               "  while (endOld > start && endNew > start && old[endOld - 1].isEqualNode(fresh[endNew - 1])) {\n"
+               "    endOld--; endNew--;\n"
+               "  }\n"
+               "  var before = endOld < old.length ? old[endOld] : null;\n"
+               "  var drop = Array.prototype.slice.call(old, start, endOld);\n"
+               "  var add = Array.prototype.slice.call(fresh, start, endNew);\n"
+               "  drop.forEach(function (node) { body.removeChild(node); });\n"
+               "  add.forEach(function (node) { body.insertBefore(node, before); });\n"
+               "  window.scrollTo(0, 0);\n"
+               "})(%1);")
+        .arg(scriptString(body));
+}
+
 QString newViewToken()
 {
     return u'P' + QUuid::createUuid().toString(QUuid::Id128).left(7).toUpper();

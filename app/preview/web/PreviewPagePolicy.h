@@ -51,6 +51,17 @@ QString pageScrollScript(double fraction);
 // with a base address).
 bool showsPreview(const QUrl &url);
 
+// The inside of `next`'s body when it may take the place of the body of
+// `shown` in the document already loaded: both pages are the same up to
+// and including the body's opening tag and from its closing tag on, and
+// neither body holds a script (a body set in place runs none, and a page's
+// own scripts run once per load). None otherwise: the page is loaded.
+std::optional<QString> bodyInPlace(const QString &shown, const QString &next);
+// Makes the body's inside that of a body parsed from `body`, keeping the
+// top-level nodes that are the same at its start and end, and shows the
+// page from its top, as a load of the page does.
+QString replaceBodyScript(const QString &body);
+
 // A new view's token, the host of its preview URLs. It starts with a
 // letter: a host of digits alone is read by the engine as an IPv4 address
 // ("41786963" becomes "2.125.158.83"), and the view's files are not found.

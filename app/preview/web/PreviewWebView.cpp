@@ -213,8 +213,10 @@ void PreviewWebView::setInputs(const Inputs &inputs)
 
     if (inputs.goBackTick != m_lastBackTick) {
         m_lastBackTick = inputs.goBackTick;
-        if (m_engine && m_engine->history()->canGoBack())
+        if (m_engine && m_engine->history()->canGoBack()) {
+            m_shown.reset();
             m_engine->back();
+        }
     }
     if (inputs.printTick != m_lastPrintTick) {
         m_lastPrintTick = inputs.printTick;
@@ -234,9 +236,9 @@ void PreviewWebView::setInputs(const Inputs &inputs)
     Q_UNUSED(before);
 }
 
-QString PreviewWebView::preparedHTML(const QString &html) const
+QString PreviewWebView::preparedHTML(const QString &html, const QString &nonce) const
 {
-    const QString page = PreviewPagePolicy::withPolicy(html, m_inputs.scriptNonce);
+    const QString page = PreviewPagePolicy::withPolicy(html, nonce);
     return PanelStyle::isDark(palette()) ? PreviewPagePolicy::forDarkAppearance(page) : page;
 }
 
@@ -265,7 +267,7 @@ void PreviewWebView::load()
     m_lastHTML = m_inputs.html;
     m_lastScrollTarget = m_inputs.scrollTarget;
     m_darkShown = PanelStyle::isDark(palette());
-    const QString html = preparedHTML(m_inputs.html);
+    const QString html = preparedHTML(m_inputs.html, m_inputs.scriptNonce);
     m_loadedHTML = html;
     if (!m_engine) {
         const QString styles = TextBrowserPage::styleSheet(palette());
@@ -285,6 +287,10 @@ void PreviewWebView::load()
     }
     ensurePageFolder();
     const quint64 generation = ++m_loadGeneration;
+    // A page with only a new body takes it in the document shown. Its page
+    // file is written all the same: a reload after the renderer ended reads it.
+    const bool inPlace = replaceBodyInPlace(generation);
+    const QString nonce = m_inputs.scriptNonce;
     const QString previous = m_lastPreviewFile;
     const QString file = m_pageFolder.isEmpty()
         ? QString()
@@ -293,7 +299,7 @@ void PreviewWebView::load()
     QPointer<PreviewWebView> self(this);
     // The page file is written off the main thread; of several quick
     // changes only the newest is loaded.
-    pageWriter().start([self, html, file, previous, generation] {
+    pageWriter().start([self, html, nonce, file, previous, generation, inPlace] {
         bool written = false;
         if (!file.isEmpty()) {
             QSaveFile save(file);
@@ -303,16 +309,19 @@ void PreviewWebView::load()
             QFile::remove(previous);
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
-            [self, html, file, written, generation] {
+            [self, html, nonce, file, written, generation, inPlace] {
                 if (!self || generation != self->m_loadGeneration)
                     return;
+                self->m_previewFileReady = written;
+                if (inPlace)
+                    return;
                 if (written) {
-                    self->m_previewFileReady = true;
                     const QUrl url = PreviewWebEngine::viewURL(self->m_token, QFileInfo(file).fileName());
+                    self->m_shown.reset();
+                    self->m_loading = ShownPage{url, html, nonce};
                     self->m_page->expectLoad(url);
                     self->m_page->load(url);
                 } else {
-                    self->m_previewFileReady = false;
                     self->loadString(html, true);
                 }
             },
@@ -358,10 +367,31 @@ void PreviewWebView::loadDocumentOnWorker(const QString &styles)
     });
 }
 
+bool PreviewWebView::replaceBodyInPlace(quint64 generation)
+{
+    if (!m_shown || m_page->url().adjusted(QUrl::RemoveFragment) != m_shown->url)
+        return false;
+    // The page as the document shown would be with the new body: its
+    // policy keeps the nonce in force there.
+    const QString page = preparedHTML(m_inputs.html, m_shown->nonce);
+    const std::optional<QString> body = PreviewPagePolicy::bodyInPlace(m_shown->html, page);
+    if (!body)
+        return false;
+    m_shown->html = page;
+    QPointer<PreviewWebView> self(this);
+    runScript(PreviewPagePolicy::replaceBodyScript(*body), [self, generation](const QVariant &) {
+        if (self && generation == self->m_loadGeneration)
+            self->finishLoad();
+    });
+    return true;
+}
+
 void PreviewWebView::loadString(const QString &html, bool withBase)
 {
     if (!m_engine)
         return;
+    m_shown.reset();
+    m_loading.reset();
     if (withBase) {
         ensurePageFolder();
         m_page->setHtml(html, PreviewWebEngine::viewURL(m_token, QString()));
@@ -372,6 +402,14 @@ void PreviewWebView::loadString(const QString &html, bool withBase)
 
 void PreviewWebView::loadFinished(bool ok)
 {
+    // The page file that finished loading is what the engine shows; after
+    // any other load the next page is loaded too. (A load stopped by a
+    // newer one ends without success and changes nothing here.)
+    if (ok && m_loading && m_page->url().adjusted(QUrl::RemoveFragment) == m_loading->url) {
+        m_shown = std::exchange(m_loading, std::nullopt);
+    } else if (ok) {
+        m_shown.reset();
+    }
     if (ok) {
         finishLoad();
         return;
@@ -466,6 +504,7 @@ void PreviewWebView::processTerminated()
     if (m_recovered || m_lastHTML.isEmpty() || !PreviewPagePolicy::showsPreview(m_page->url()))
         return;
     m_recovered = true;
+    m_shown.reset();
     // One reload per page: the next crash of the same page leaves it empty.
     // The reload is also the page's one second try, so a load the ended
     // renderer reports as failed is not asked for again.
@@ -481,8 +520,10 @@ void PreviewWebView::reloadCurrentPage()
         [self] {
             if (!self)
                 return;
+            self->m_shown.reset();
             if (self->m_previewFileReady && !self->m_lastPreviewFile.isEmpty() && !self->m_inputs.baseFolder.isEmpty()) {
                 const QUrl url = PreviewWebEngine::viewURL(self->m_token, QFileInfo(self->m_lastPreviewFile).fileName());
+                self->m_loading = ShownPage{url, self->m_loadedHTML, self->m_inputs.scriptNonce};
                 self->m_page->expectLoad(url);
                 self->m_page->load(url);
             } else {

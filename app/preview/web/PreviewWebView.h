@@ -97,7 +97,10 @@ private:
     // A long page for the text browser is made into its document on a
     // worker; the browser takes it when it is ready.
     void loadDocumentOnWorker(const QString &styles);
-    QString preparedHTML(const QString &html) const;
+    QString preparedHTML(const QString &html, const QString &nonce) const;
+    // Sets the body of the page shown to that of the current inputs, when
+    // only the body changed; false when the page is to be loaded.
+    bool replaceBodyInPlace(quint64 generation);
     void loadFinished(bool ok);
     void finishFailedLoad();
     void finishLoad();
@@ -122,6 +125,18 @@ private:
     QString m_pageFolder;
     QString m_lastHTML;
     QString m_loadedHTML;
+    // The page the engine shows, as it was made with the nonce in force
+    // there, while it is a page file this view loaded and nothing else
+    // has been asked of the page since: a page with only a new body takes
+    // its body in place of a load. None: the next page is loaded.
+    struct ShownPage {
+        QUrl url;
+        QString html;
+        QString nonce;
+    };
+    std::optional<ShownPage> m_shown;
+    // The page file being loaded.
+    std::optional<ShownPage> m_loading;
     bool m_hasLoaded = false;
     bool m_previewFileReady = false;
     bool m_recovered = false;

@@ -224,6 +224,111 @@ TEST_F(PreviewWebViewTest, ThePageReloadsOnceAfterItsRendererEnds)
     EXPECT_EQ(view->loadsFinished(), 2) << "a second end of the same page is not reloaded";
 }
 
+// A new page whose head is the same takes its body in place of a load:
+// the document stays (a mark set on it survives), the body is the new one,
+// the page shows from its top as after a load, and the body's handlers stay
+// as dead as in a loaded page. A new head or a script loads the page.
+TEST_F(PreviewWebViewTest, ANewBodyUnderTheSameHeadIsSetInPlaceAndAnythingElseLoads)
+{
+    const auto page = [](const QString &style, const QString &body) {
+        return u"<!DOCTYPE html><html><head><style>"_qs + style + u"</style></head><body>"_qs + body
+            + u"</body></html>"_qs;
+    };
+    const QString tall = u"<div style=\"height: 3000px\">tall</div>"_qs;
+    PreviewWebView::Inputs inputs;
+    inputs.baseFolder = folder.path();
+    inputs.scriptNonce = u"n1"_qs;
+    inputs.html = page(u"p { color: red }"_qs, u"<p id=text>first</p>"_qs + tall);
+    view->setInputs(inputs);
+    ASSERT_TRUE(loads(1));
+    const auto text = [&] { return evaluate(*view, u"document.getElementById('text').textContent"_qs).toString(); };
+    const auto marked = [&] {
+        return evaluate(*view, u"document.documentElement.getAttribute('data-mark')"_qs).toString() == u"kept";
+    };
+    ASSERT_TRUE(waitFor([&] { return text() == u"first"; }));
+    evaluate(*view, u"document.documentElement.setAttribute('data-mark', 'kept'); window.scrollTo(0, 800)"_qs);
+    ASSERT_TRUE(waitFor([&] { return evaluate(*view, u"window.scrollY"_qs).toInt() > 0; }));
+    const QUrl url = view->engineView()->page()->url();
+
+    inputs.scriptNonce = u"n2"_qs;
+    inputs.html = page(u"p { color: red }"_qs, u"<p id=text>second</p>"_qs + tall
+                                                   + u"<img src=missing.png onerror=\"document.body.setAttribute('data-ran', 'x')\">"_qs);
+    view->setInputs(inputs);
+    ASSERT_TRUE(loads(2));
+    EXPECT_EQ(text(), u"second"_qs);
+    EXPECT_TRUE(marked()) << "the body was set in the document shown";
+    EXPECT_EQ(view->engineView()->page()->url(), url);
+    EXPECT_EQ(evaluate(*view, u"window.scrollY"_qs).toInt(), 0);
+    waitFor([] { return false; }, 200);
+    EXPECT_TRUE(evaluate(*view, u"document.body.getAttribute('data-ran')"_qs).isNull());
+
+    // Only what changed is swapped, and the body is what the new page's own
+    // body parses to.
+    inputs.html = page(u"p { color: red }"_qs, u"<h2>Arrival</h2>\n<p>one</p>\n<p>two</p>\n<p>three</p>\n"_qs + tall);
+    view->setInputs(inputs);
+    ASSERT_TRUE(loads(3));
+    evaluate(*view, u"document.querySelector('h2').kept = true; document.querySelector('div').kept = true"_qs);
+    const QString changed = u"<h2>Arrival</h2>\n<p>one</p>\n<p>two, <em>changed</em></p>\n<p>3</p>\n<p>four</p>\n"_qs;
+    inputs.html = page(u"p { color: red }"_qs, changed + tall);
+    view->setInputs(inputs);
+    ASSERT_TRUE(loads(4));
+    EXPECT_EQ(evaluate(*view, u"document.body.innerHTML"_qs).toString(), changed + tall);
+    EXPECT_TRUE(evaluate(*view, u"document.querySelector('h2').kept === true"_qs).toBool());
+    EXPECT_TRUE(evaluate(*view, u"document.querySelector('div').kept === true"_qs).toBool());
+    EXPECT_TRUE(marked());
+    // The page file follows, for a reload after the renderer ends.
+    EXPECT_TRUE(waitFor([&] {
+        return QDir(view->pageFolder()).entryList(QDir::Files | QDir::Hidden)
+            == QStringList{PreviewPagePolicy::pageFileName(view->token(), 4)};
+    }));
+
+    inputs.html = page(u"p { color: blue }"_qs, u"<p id=text>third</p>"_qs);
+    view->setInputs(inputs);
+    ASSERT_TRUE(loads(5));
+    EXPECT_TRUE(waitFor([&] { return text() == u"third"; }));
+    EXPECT_FALSE(marked()) << "a new head is a new load";
+
+    evaluate(*view, u"document.documentElement.setAttribute('data-mark', 'kept')"_qs);
+    inputs.scriptNonce = u"n3"_qs;
+    inputs.html = page(u"p { color: blue }"_qs, u"<p id=text>fourth</p><script nonce=\"n3\">"
+                                                    "document.body.setAttribute('data-own', 'yes');</script>"_qs);
+    view->setInputs(inputs);
+    ASSERT_TRUE(loads(6));
+    EXPECT_TRUE(waitFor([&] {
+        return evaluate(*view, u"document.body.getAttribute('data-own')"_qs).toString() == u"yes";
+    })) << "a page with a script of its own is loaded, and runs it";
+    EXPECT_FALSE(marked());
+}
+
+TEST(PreviewWebViewPolicyTest, OnlyABodyUnderTheSameHeadAndTailWithoutScriptsGoesInPlace)
+{
+    const QString head = u"<!DOCTYPE html><html><head><meta charset=utf-8><style>b {}</style></head>"_qs;
+    const QString shown = head + u"<body><p>old</p></body>\n</html>"_qs;
+    struct Case {
+        const char *what;
+        QString next;
+        std::optional<QString> body;
+    };
+    const QList<Case> cases = {
+        {"a new body", head + u"<body><p>new</p><img src=a.png></body>\n</html>"_qs, u"<p>new</p><img src=a.png>"_qs},
+        {"an empty body", head + u"<body></body>\n</html>"_qs, QString()},
+        {"another style", u"<!DOCTYPE html><html><head><meta charset=utf-8><style>i {}</style></head>"
+                          "<body><p>new</p></body>\n</html>"_qs,
+         std::nullopt},
+        {"another body tag", head + u"<body dir=rtl><p>new</p></body>\n</html>"_qs, std::nullopt},
+        {"another tail", head + u"<body><p>new</p></body></html>"_qs, std::nullopt},
+        {"a script", head + u"<body><p>new</p><SCRIPT nonce=x>go()</SCRIPT></body>\n</html>"_qs, std::nullopt},
+        {"no body", head + u"<p>new</p>"_qs, std::nullopt},
+    };
+    for (const Case &item : cases)
+        EXPECT_EQ(PreviewPagePolicy::bodyInPlace(shown, item.next), item.body) << item.what;
+    EXPECT_EQ(PreviewPagePolicy::bodyInPlace(head + u"<body><script>a()</script></body>\n</html>"_qs,
+                                             head + u"<body><p>new</p></body>\n</html>"_qs),
+              std::nullopt)
+        << "the page shown ran a script of its own";
+    EXPECT_TRUE(PreviewPagePolicy::replaceBodyScript(u"<p>\"x\"</p>"_qs).endsWith(u"})(\"<p>\\\"x\\\"</p>\");"_qs));
+}
+
 TEST(PreviewWebViewPolicyTest, ThePolicyGoesFirstInTheHeadAndNumbersAreWrittenForScripts)
 {
     const QString policy = PreviewPagePolicy::contentSecurityPolicy(u"abc"_qs);

@@ -2,6 +2,8 @@
 
 #include "VeltoCore/foundation/Regex.h"
 
+#include <algorithm>
+
 namespace velto::CrossReferences {
 
 namespace {
@@ -22,6 +24,16 @@ const Regex &reference()
 {
     static const Regex pattern(QStringLiteral(R"((?<=@)(fig|tbl|eq|sec|lst)([-:])([^\s\]\)\.,;:]+))"));
     return pattern;
+}
+
+// Every label and every rewritten reference holds "#" and a kind: a text
+// without any is left as it is (the regular expressions over every line of
+// a long chapter took the preview's render several milliseconds).
+bool mayDefineLabels(const QString &text)
+{
+    static const QStringList kinds = {QStringLiteral("#fig"), QStringLiteral("#tbl"), QStringLiteral("#eq"),
+                                      QStringLiteral("#sec"), QStringLiteral("#lst")};
+    return std::any_of(kinds.cbegin(), kinds.cend(), [&](const QString &kind) { return text.contains(kind); });
 }
 
 bool isFenceLine(const QString &line)
@@ -69,7 +81,7 @@ QString rewriteCrossReferenceLine(const QString &text, const QString &separator,
 
 QString convertCrossReferenceIDs(const QString &text, bool toQuarto)
 {
-    if (!labelPrefix().isValid() || !labelDefinition().isValid() || !reference().isValid())
+    if (!labelPrefix().isValid() || !labelDefinition().isValid() || !reference().isValid() || !mayDefineLabels(text))
         return text;
     const QString separator = toQuarto ? QStringLiteral("-") : QStringLiteral(":");
     QStringList lines = text.split(u'\n');

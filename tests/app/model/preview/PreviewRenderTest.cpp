@@ -118,10 +118,17 @@ TEST_F(PreviewRenderTest, ADocumentGetsItsTitleAsHeadingUnlessItsSectionTypeSays
     const PreviewRender::Plan titled = plan(subjectFor(chapter));
     ASSERT_EQ(titled.kind, Kind::pandoc);
     // The opening heading that repeats the title gives way to the title.
-    // Each block carries the source line it starts on.
-    EXPECT_EQ(titled.markdown, u"# Arrival\n\n<div data-velto-line=\"2\"></div>\nThe ferry left."_qs);
-    EXPECT_EQ(plan(subjectFor(text)).markdown, u"<div data-velto-line=\"0\"></div>\nLoose notes."_qs);
-    EXPECT_EQ(plan(subjectFor(container)).markdown, u"<div data-velto-line=\"0\"></div>\nPart text."_qs);
+    // Each block carries the source line it starts on, as a raw block for
+    // pandoc's own reader and as a division for a writer's filter.
+    const auto mark = [](int line) {
+        return u"```{=html}\n<div data-velto-line=\"%1\"></div>\n```\n"_qs.arg(line);
+    };
+    EXPECT_EQ(titled.markdown, u"# Arrival\n\n"_qs + mark(2) + u"The ferry left."_qs);
+    EXPECT_EQ(plan(subjectFor(text)).markdown, mark(0) + u"Loose notes."_qs);
+    EXPECT_EQ(plan(subjectFor(container)).markdown, mark(0) + u"Part text."_qs);
+    PreviewSubject filtered = subjectFor(chapter);
+    filtered.luaFilterCache = {writeScript(temp.filePath(u"blocks.lua"_qs), "return {}")};
+    EXPECT_EQ(plan(filtered).markdown, u"# Arrival\n\n<div data-velto-line=\"2\"></div>\nThe ferry left."_qs);
     EXPECT_TRUE(titled.prefix.isEmpty());
 }
 
@@ -150,6 +157,72 @@ TEST_F(PreviewRenderTest, ReferencesFooterOnlyWhenThereAreBibliographiesAndACita
     EXPECT_FALSE(cited->startsWith(projectFolder));
     EXPECT_TRUE(readBytes(*cited).contains("marlow2019"));
     EXPECT_FALSE(plan(subjectFor(plain)).markdown.contains(u"refs-footer"_qs));
+}
+
+// A pandoc that answers its version and otherwise writes down its
+// arguments and prints a paragraph.
+const QByteArray recordingPandoc = "here=$(dirname \"$0\")\n"
+                                   "case \"$1\" in --version) echo 'pandoc 2.17.1.1'; exit 0;; --list*) exit 0;; esac\n"
+                                   "printf '%s\\n' \"$@\" > \"$here/pandoc.args\"\n"
+                                   "cat > /dev/null; echo '<p>page</p>'\n";
+
+TEST_F(PreviewRenderTest, PandocIsAskedForItsCitationPassOnlyWhenTheTextCanCite)
+{
+    writeScript(tools + u"/pandoc"_qs, recordingPandoc);
+    const BinderItem cites = doc(u"Cites"_qs, u"As @marlow2019 says."_qs);
+    const BinderItem plain = doc(u"Plain"_qs, u"No citation here, only a note.[^1]\n\n[^1]: A note."_qs);
+    const BinderItem nocite = doc(u"Nocite"_qs, u"---\nnocite: '[@*]'\n---\nNothing cited in the text."_qs);
+    BinderItem bib = doc(u"references"_qs, u"@book{marlow2019, title={Storms}, year={2019}}"_qs);
+    bib.fileName = u"Draft/refs.bib"_qs;
+    writeBytes(projectFolder + u"/Draft/refs.bib"_qs, "@book{marlow2019, title={Storms}, year={2019}}");
+    open({folder(u"Draft"_qs, {cites, plain, nocite}), folder(u"Bibliography"_qs, {bib})});
+
+    const auto citationArguments = [&](const PreviewRender::Plan &made) {
+        PandocService::LocalToolRun once;
+        const PreviewRender::Result result = PreviewRender::execute(made, context, once);
+        EXPECT_TRUE(result.outcome.ok()) << result.outcome.error.toStdString();
+        QStringList found;
+        for (const QString &argument : argumentsOf(u"pandoc"_qs)) {
+            if (argument == u"--citeproc" || argument == u"--bibliography" || argument == u"--csl")
+                found.append(argument);
+        }
+        return found;
+    };
+    const QStringList pass{u"--citeproc"_qs, u"--bibliography"_qs};
+    EXPECT_EQ(citationArguments(plan(subjectFor(cites))), pass);
+    EXPECT_EQ(citationArguments(plan(subjectFor(nocite))), pass) << "a nocite list of the front matter";
+    EXPECT_EQ(citationArguments(plan(subjectFor(plain))), QStringList()) << "nothing to cite";
+
+    // A writer's filter or defaults file may cite on its own.
+    PreviewRender::Plan filtered = plan(subjectFor(plain));
+    filtered.setup.luaFilters = {writeScript(temp.filePath(u"cite.lua"_qs), "return {}")};
+    EXPECT_TRUE(PreviewRender::needsCitationPass(filtered));
+    EXPECT_TRUE(citationArguments(filtered).contains(u"--citeproc"_qs));
+    PreviewRender::Plan defaulted = plan(subjectFor(plain));
+    defaulted.setup.defaultsFile = u"/nowhere/preview.yaml"_qs;
+    EXPECT_TRUE(PreviewRender::needsCitationPass(defaulted));
+}
+
+TEST_F(PreviewRenderTest, TheCitationPassLeavesAPageThatCitesNothingAsItWas)
+{
+    context = ToolContext::current(ToolSettings());
+    if (!PandocService::pandocPath(context))
+        GTEST_SKIP() << "pandoc is not installed";
+    // What the pass could touch without a citation: a references division,
+    // references and a section title in the metadata, notes, a language.
+    const QString text = u"---\ntitle: A title\nlang: de-DE\nlink-citations: true\nreference-section-title: Works\n"
+                         "references:\n- id: doe\n  type: book\n  title: A book\n---\n\n"
+                         "Some \"text\"[^1] -- with a dash.\n\n[^1]: A note.\n\n::: {#refs}\n:::\n\n## Heading {#sec}\n"_qs;
+    const QString bibliography = temp.filePath(u"empty.bib"_qs);
+    writeBytes(bibliography, QByteArray());
+    PandocService::RenderSetup without;
+    PandocService::RenderSetup with;
+    with.bibliographies = {bibliography};
+    const PreviewRoutes::Outcome plainPage = PreviewRoutes::pandocHTML(text, without, QString(), context, run);
+    const PreviewRoutes::Outcome passedPage = PreviewRoutes::pandocHTML(text, with, QString(), context, run);
+    ASSERT_TRUE(plainPage.ok() && passedPage.ok());
+    EXPECT_EQ(plainPage.value, passedPage.value);
+    EXPECT_TRUE(plainPage.value.contains(u"A note."_qs));
 }
 
 TEST_F(PreviewRenderTest, TheManuscriptGetsATitlePageOnlyWithAFrontMatterDocument)

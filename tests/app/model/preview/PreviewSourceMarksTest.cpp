@@ -1,5 +1,7 @@
 #include "app/model/preview/PreviewPaneModel.h"
+#include "app/model/preview/PreviewRoutes.h"
 #include "app/model/preview/PreviewSourceMarks.h"
+#include "app/model/compile/tools/ToolLocations.h"
 
 #include "tests/app/model/compile/support/CompileTestSupport.h"
 
@@ -34,6 +36,39 @@ TEST(PreviewSourceMarksTest, BlocksAreMarkedWhereAMarkCannotChangeWhatTheyAre)
     EXPECT_EQ(M::attached(QStringLiteral("<div data-velto-line=\"2\">\n\n</div>\n<p>First</p>\n"
                                          "<div data-velto-line=\"5\">\n\n</div>\n<ul>\n<li>one</li></ul>")),
               QStringLiteral("<p data-velto-line=\"2\">First</p>\n<ul data-velto-line=\"5\">\n<li>one</li></ul>"));
+    // A block that gave no element (a note's text) leaves its mark to go.
+    EXPECT_EQ(M::attached(QStringLiteral("<div data-velto-line=\"9\"></div>\n<div data-velto-line=\"11\">\n\n</div>\n"
+                                         "<h2 id=\"s\">S</h2>")),
+              QStringLiteral("<h2 data-velto-line=\"11\" id=\"s\">S</h2>"));
+}
+
+// The marks as raw blocks give the page the divisions give, for every kind
+// of block that takes a mark and those around them.
+TEST(PreviewSourceMarksTest, RawBlockMarksGiveThePageOfDivisionMarks)
+{
+    ensureApplication();
+    const ToolContext tools = ToolContext::current(ToolSettings());
+    if (!PandocService::pandocPath(tools))
+        GTEST_SKIP() << "pandoc is not installed";
+    const QString text = QStringLiteral(
+        "---\ntitle: A title\n---\n\n# Title\n\nFirst *para*\ngoes on.[^1]\n\n[^1]: A note.\n\n"
+        "Setext heading\n--------------\n\n> A quote\n> goes on.\n\n| a | b |\n|---|---|\n| 1 | 2 |\n\n"
+        "```python\nx = 1\n```\n\n~~~\ntilde\n~~~\n\n$$\nx^2\n$$\n\n- one\n\n- two\n\n1. first\n2. second\n\n"
+        "Term\n\n:   Its definition\n\n| a line\n| block\n\n<!-- a comment -->\n\n<section>raw</section>\n\n"
+        "::: {.note}\nInside a division.\n:::\n\n* * *\n\nText {==marked==} and ==high==.\n\n    indented code\n\nLast.");
+    const auto page = [&](M::MarkForm form) {
+        PandocService::LocalToolRun run;
+        const PreviewRoutes::Outcome outcome =
+            PreviewRoutes::pandocHTML(M::marked(text, true, form), PandocService::RenderSetup(), QString(), tools, run);
+        EXPECT_TRUE(outcome.ok()) << outcome.error.toStdString();
+        return M::attached(outcome.value);
+    };
+    const QString divisions = page(M::MarkForm::division);
+    EXPECT_EQ(page(M::MarkForm::rawBlock).toStdString(), divisions.toStdString());
+    for (const QString &element : {u"<p data-velto-line=\"6\">First"_qs, u"<h2 data-velto-line=\"11\""_qs,
+                                   u"<table data-velto-line=\"17\">"_qs, u"<dl data-velto-line=\"40\">"_qs,
+                                   u"<p data-velto-line=\"61\">Last."_qs})
+        EXPECT_TRUE(divisions.contains(element)) << element.toStdString();
 }
 
 TEST(PreviewSourceMarksTest, AClickedPlaceIsFoundAndSaidAsAPassageThatOccursOnce)

@@ -1,0 +1,131 @@
+#include "app/preview/web/PreviewEngineWarmup.h"
+
+#include "app/preview/web/PreviewWebEngine.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QEvent>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace velto {
+
+void PreviewEngineWarmupSchedule::windowShown(qint64 now)
+{
+    if (!m_shown)
+        m_shown = now;
+}
+
+void PreviewEngineWarmupSchedule::input(qint64 now)
+{
+    m_lastInput = std::max(now, m_lastInput.value_or(now));
+}
+
+std::optional<qint64> PreviewEngineWarmupSchedule::nextLook() const
+{
+    if (m_done || !m_shown)
+        return std::nullopt;
+    qint64 at = *m_shown + afterShownMs;
+    if (m_lastInput)
+        at = std::max(at, *m_lastInput + quietMs);
+    return at;
+}
+
+bool PreviewEngineWarmupSchedule::due(qint64 now)
+{
+    const std::optional<qint64> at = nextLook();
+    if (!at || now < *at)
+        return false;
+    m_done = true;
+    return true;
+}
+
+namespace {
+
+qint64 monotonicNow()
+{
+    return QDeadlineTimer::current().deadline();
+}
+
+bool isWritersInput(QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::KeyPress:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::InputMethod:
+    case QEvent::TouchBegin:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+PreviewEngineWarmup::PreviewEngineWarmup(QObject *parent) : QObject(parent)
+{
+    m_timer.setSingleShot(true);
+    connect(&m_timer, &QTimer::timeout, this, &PreviewEngineWarmup::look);
+    if (!PreviewWebEngine::available() || PreviewWebEngine::started())
+        return;
+    QCoreApplication::instance()->installEventFilter(this);
+    m_watching = true;
+}
+
+PreviewEngineWarmup::~PreviewEngineWarmup()
+{
+    stop();
+}
+
+bool PreviewEngineWarmup::eventFilter(QObject *watched, QEvent *event)
+{
+    const QEvent::Type type = event->type();
+    if (isWritersInput(type)) {
+        m_schedule.input(monotonicNow());
+        rearm();
+    } else if (type == QEvent::Show && watched->isWidgetType() && static_cast<QWidget *>(watched)->isWindow()
+               && !m_schedule.nextLook()) {
+        m_schedule.windowShown(monotonicNow());
+        rearm();
+    }
+    return false;
+}
+
+void PreviewEngineWarmup::rearm()
+{
+    // Looked at when its time comes; later input only moves the time on,
+    // and the timer then looks once more.
+    if (m_timer.isActive())
+        return;
+    if (const std::optional<qint64> at = m_schedule.nextLook())
+        m_timer.start(int(std::clamp<qint64>(*at - monotonicNow(), 0, PreviewEngineWarmupSchedule::afterShownMs)));
+}
+
+void PreviewEngineWarmup::look()
+{
+    if (PreviewWebEngine::started()) {
+        m_schedule.finish();
+        stop();
+        return;
+    }
+    if (m_schedule.due(monotonicNow())) {
+        stop();
+        PreviewWebEngine::startAheadOfFirstView();
+        return;
+    }
+    rearm();
+}
+
+void PreviewEngineWarmup::stop()
+{
+    m_timer.stop();
+    if (m_watching) {
+        QCoreApplication::instance()->removeEventFilter(this);
+        m_watching = false;
+    }
+}
+
+} // namespace velto
