@@ -4,7 +4,7 @@
 #include "app/model/project/ProjectModel.h"
 
 #include <QCoreApplication>
-#include <QThreadPool>
+#include <QPointer>
 
 namespace velto {
 
@@ -15,12 +15,33 @@ ProjectHealthState::~ProjectHealthState()
     m_stop->store(true);
 }
 
+template <typename Work, typename Take>
+void ProjectHealthState::measure(Work work, Take take)
+{
+    QPointer<ProjectHealthState> self(this);
+    const quint64 generation = m_generation;
+    BackgroundWork::start([self, stop = m_stop, generation, work = std::move(work), take = std::move(take)] {
+        auto result = work(*stop);
+        if (stop->load())
+            return;
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [self, generation, take, result = std::move(result)] {
+                if (!self || self->m_generation != generation)
+                    return;
+                take(*self, result);
+                emit self->changed();
+            },
+            Qt::QueuedConnection);
+    });
+}
+
 void ProjectHealthState::refresh()
 {
     if (!m_model)
         return;
     const QString folder = m_model->projectURL();
-    const quint64 generation = ++m_generation;
+    ++m_generation;
     if (folder.isEmpty()) {
         m_assetReport = AssetReport{};
         m_bigFiles.clear();
@@ -31,50 +52,12 @@ void ProjectHealthState::refresh()
     // worker: in a large project that takes seconds.
     m_assetReport.reset();
     emit changed();
-    QPointer<ProjectHealthState> self(this);
-    const std::shared_ptr<std::atomic_bool> stop = m_stop;
-    BackgroundWork::start([self, stop, generation, sources = LinkedFilesScan::sourcesOf(*m_model)] {
-        const AssetReport report = LinkedFilesScan::scan(sources);
-        if (stop->load())
-            return;
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(),
-            [self, generation, report] {
-                if (!self || self->m_generation != generation)
-                    return;
-                self->m_assetReport = report;
-                emit self->changed();
-            },
-            Qt::QueuedConnection);
-    });
-    QThreadPool::globalInstance()->start([self, stop, folder, generation] {
-        const qint64 bytes = ProjectDiskUsage::allocatedBytes(folder, stop.get());
-        if (stop->load())
-            return;
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(),
-            [self, generation, bytes] {
-                if (!self || self->m_generation != generation)
-                    return;
-                self->m_sizeBytes = bytes;
-                emit self->changed();
-            },
-            Qt::QueuedConnection);
-    });
-    QThreadPool::globalInstance()->start([self, stop, folder, generation] {
-        QList<ProjectDiskUsage::BigFile> files = ProjectDiskUsage::bigFiles(folder, bigFileLimit, bigFileThreshold);
-        if (stop->load())
-            return;
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(),
-            [self, generation, files = std::move(files)] {
-                if (!self || self->m_generation != generation)
-                    return;
-                self->m_bigFiles = files;
-                emit self->changed();
-            },
-            Qt::QueuedConnection);
-    });
+    measure([sources = LinkedFilesScan::sourcesOf(*m_model)](std::atomic_bool &) { return LinkedFilesScan::scan(sources); },
+            [](ProjectHealthState &state, const AssetReport &report) { state.m_assetReport = report; });
+    measure([folder](std::atomic_bool &stop) { return ProjectDiskUsage::allocatedBytes(folder, &stop); },
+            [](ProjectHealthState &state, qint64 bytes) { state.m_sizeBytes = bytes; });
+    measure([folder](std::atomic_bool &) { return ProjectDiskUsage::bigFiles(folder, bigFileLimit, bigFileThreshold); },
+            [](ProjectHealthState &state, const QList<ProjectDiskUsage::BigFile> &files) { state.m_bigFiles = files; });
 }
 
 std::optional<BinderItem> ProjectHealthState::findBinderItem(const QList<BinderItem> &items, const QString &relative)

@@ -47,6 +47,11 @@ signals:
     void changed();
 
 private:
+    // Runs `work` on the background pool and hands its result to `take` on
+    // the window's thread, unless the state is gone or refreshed since.
+    template <typename Work, typename Take>
+    void measure(Work work, Take take);
+
     QPointer<ProjectModel> m_model;
     std::optional<AssetReport> m_assetReport;
     std::optional<qint64> m_sizeBytes;
