@@ -17,7 +17,8 @@ and beside them the outside references on the same files: jq reading the
 manifest and counting its documents, and find listing the folder.
 
   huge_binder_bench.py --velto build/asan/app/velto [--items 100000] [--colliding]
-                       [--steps] [--view binder|editor|corkboard] [--adds N] [--shots DIR]
+                       [--steps] [--view binder|editor|corkboard] [--adds N] [--tour]
+                       [--shots DIR]
 
 --colliding gives every item an identifier that Qt's own qHash(QUuid)
 sends to one bucket (the same XOR of its words).
@@ -25,13 +26,18 @@ sends to one bucket (the same XOR of its words).
 --steps then does what a writer does next in the binder, by keyboard (a
 click on its first row gives it the keys): selects a folder, adds a
 document (Ctrl+N), moves it up and down (Ctrl+Shift+Up/Down), renames it
-(Return), and moves it to the Trash (Delete). After each step the
+(Return), moves it to the Trash (Delete), and undoes that, redoes it and
+undoes it again (Ctrl+Z, Ctrl+Shift+Z). After each step the
 window is pinged for a few seconds, long enough for the manifest write that
 follows, and the longest stall is printed. --view picks what the content
 view shows while that happens: the editor (Ctrl+1, the folder's documents
 in one stack) or the corkboard (Ctrl+2, the folder's cards); the binder
 keeps the keys either way. --adds repeats the add N times (each a new
 document after the last), to catch a stall that only some adds meet.
+--tour goes on through what reads every document or item: Find in
+Project, Go To and Quick Open while typing, the Compile sheet, Project
+Health and the command palette as they open, then Expand All and Collapse
+All.
 --shots keeps a screenshot after each step.
 """
 
@@ -111,6 +117,26 @@ STEPS = [
     ("move it down", [["key", "ctrl+shift+Down"]]),
     ("rename it", [["key", "Return"], ["type", "Renamed"], ["key", "Return"]]),
     ("move it to the Trash", [["key", "Delete"]]),
+    ("undo the move", [["key", "ctrl+z"]]),
+    ("redo it", [["key", "ctrl+shift+z"]]),
+    ("undo it again", [["key", "ctrl+z"]]),
+]
+# What --tour does after the steps, each window closed before the next.
+TOUR = [
+    ("find in project", [["key", "ctrl+shift+f"], ["type", "Scene"]]),
+    ("search closed", [["key", "Escape"]]),
+    ("go to", [["key", "ctrl+l"], ["type", "Scene 5"]]),
+    ("go to closed", [["key", "Escape"]]),
+    ("quick open", [["key", "ctrl+shift+l"], ["type", "Scene 99"]]),
+    ("quick open closed", [["key", "Escape"]]),
+    ("compile sheet", [["key", "ctrl+shift+e"]]),
+    ("compile closed", [["key", "Escape"]]),
+    ("project health", [["key", "ctrl+alt+h"]]),
+    ("health closed", [["key", "Escape"]]),
+    ("command palette", [["key", "ctrl+shift+p"], ["type", "new"]]),
+    ("palette closed", [["key", "Escape"]]),
+    ("expand all", [["key", "alt+Right"]]),
+    ("collapse all", [["key", "alt+Left"]]),
 ]
 STEP_WATCH_SECONDS = 4.0
 
@@ -132,7 +158,7 @@ def watch(probe, window, seconds):
 VIEW_KEYS = {"editor": "ctrl+1", "corkboard": "ctrl+2"}
 
 
-def run_steps(display, window, probe, shots, view="binder", adds=1):
+def run_steps(display, window, probe, shots, view="binder", adds=1, tour=False):
     env = dict(os.environ, DISPLAY=display)
     # The first row of the binder (the draft folder) takes the click.
     geometry = subprocess.run(["xdotool", "getwindowgeometry", "--shell", str(window)], env=env,
@@ -141,7 +167,7 @@ def run_steps(display, window, probe, shots, view="binder", adds=1):
     subprocess.run(["xdotool", "mousemove", "--window", str(window), "60", "96", "click", "1"], env=env)
     print("window    %sx%s; the binder's first row clicked" % (place.get("WIDTH"), place.get("HEIGHT")))
     results = []
-    steps = STEPS[:1] + STEPS[1:2] * adds + STEPS[2:]
+    steps = STEPS[:1] + STEPS[1:2] * adds + STEPS[2:] + (TOUR if tour else [])
     for index, (name, commands) in enumerate(steps):
         for number, words in enumerate(commands):
             if number:
@@ -159,7 +185,8 @@ def run_steps(display, window, probe, shots, view="binder", adds=1):
     return results
 
 
-def open_in_window(velto, display, home, project, limit=180.0, steps=False, shots=None, view="binder", adds=1):
+def open_in_window(velto, display, home, project, limit=180.0, steps=False, shots=None, view="binder", adds=1,
+                   tour=False):
     env = dict(os.environ)
     env.pop("WAYLAND_DISPLAY", None)
     env.update({"DISPLAY": display, "HOME": home, "QT_QPA_PLATFORM": "xcb",
@@ -203,7 +230,7 @@ def open_in_window(velto, display, home, project, limit=180.0, steps=False, shot
     if result["opened"] is not None:
         result["settled"] = max(result["opened"], (last_stall_end or start) - start)
         if steps:
-            result["steps"] = run_steps(display, window, probe, shots, view, adds)
+            result["steps"] = run_steps(display, window, probe, shots, view, adds, tour)
     quit_start = time.monotonic()
     process.terminate()
     try:
@@ -223,6 +250,7 @@ def main():
     parser.add_argument("--steps", action="store_true")
     parser.add_argument("--view", choices=["binder", "editor", "corkboard"], default="binder")
     parser.add_argument("--adds", type=int, default=1)
+    parser.add_argument("--tour", action="store_true")
     parser.add_argument("--shots")
     args = parser.parse_args()
     work = tempfile.mkdtemp(prefix="velto-huge-")
@@ -242,8 +270,8 @@ def main():
             time.sleep(0.5)
         home = os.path.join(work, "home")
         os.makedirs(home)
-        result = open_in_window(os.path.abspath(args.velto), display, home, project, steps=args.steps,
-                                shots=args.shots, view=args.view, adds=args.adds)
+        result = open_in_window(os.path.abspath(args.velto), display, home, project, steps=args.steps or args.tour,
+                                shots=args.shots, view=args.view, adds=args.adds, tour=args.tour)
         times = result["times"]
         print("manifest  %.1f MB, %s documents (files absent)%s" % (size, jq_count,
                                                                    ", colliding identifiers" if args.colliding else ""))
