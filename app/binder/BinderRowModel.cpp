@@ -94,9 +94,10 @@ void BinderRowModel::refresh()
         endRemoveRows();
     }
     if (inserted > 0) {
+        // With the stretch removed, the rows kept at both ends and the new
+        // ones are the new list itself: shared, not copied in row by row.
         beginInsertRows(QModelIndex(), int(prefix), int(prefix + inserted - 1));
-        m_rows.insert(prefix, inserted, FlatRow{});
-        std::copy(next.cbegin() + prefix, next.cbegin() + prefix + inserted, m_rows.begin() + prefix);
+        m_rows = next;
         endInsertRows();
     }
 

@@ -23,28 +23,35 @@ bool BinderRows::canOpen(const BinderItem &item)
 QList<FlatRow> BinderRows::flatten(const BinderItem &root, const QSet<QUuid> &expanded,
                                    const std::optional<QUuid> &journalFolderID)
 {
-    QList<FlatRow> rows;
     // Pre-order with an explicit stack of (children, next index), so that a
     // binder nested thousands of levels deep cannot exhaust the call stack.
     struct Level {
         const QList<BinderItem> *items;
         qsizetype next;
     };
-    QList<Level> stack{{&root.children, 0}};
-    while (!stack.isEmpty()) {
-        Level &level = stack.last();
-        if (level.next >= level.items->size()) {
-            stack.removeLast();
-            continue;
+    const auto walk = [&](const auto &visit) {
+        QList<Level> stack{{&root.children, 0}};
+        while (!stack.isEmpty()) {
+            Level &level = stack.last();
+            if (level.next >= level.items->size()) {
+                stack.removeLast();
+                continue;
+            }
+            const BinderItem &item = level.items->at(level.next++);
+            if (isHidden(item, journalFolderID))
+                continue;
+            visit(item, int(stack.size()) - 1);
+            if (canOpen(item) && !item.children.isEmpty() && expanded.contains(item.id))
+                stack.append(Level{&item.children, 0});
         }
-        const BinderItem &item = level.items->at(level.next++);
-        if (isHidden(item, journalFolderID))
-            continue;
-        const int depth = int(stack.size()) - 1;
-        rows.append(FlatRow{item, depth});
-        if (canOpen(item) && !item.children.isEmpty() && expanded.contains(item.id))
-            stack.append(Level{&item.children, 0});
-    }
+    };
+    // Counted first: growing a list of a hundred thousand rows copied its
+    // items over and over.
+    qsizetype count = 0;
+    walk([&](const BinderItem &, int) { ++count; });
+    QList<FlatRow> rows;
+    rows.reserve(count);
+    walk([&](const BinderItem &item, int depth) { rows.append(FlatRow{item, depth}); });
     return rows;
 }
 

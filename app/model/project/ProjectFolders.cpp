@@ -125,10 +125,12 @@ QList<QUuid> ProjectModel::expandableItemIDs() const
     for (const BinderItem &top : m_root.children) {
         if (top.isPeripheryFolder())
             continue;
-        for (const auto &entry : top.flattened(1)) {
-            if (isExpandable(entry.first))
-                ids.append(entry.first.id);
-        }
+        const auto note = [&](const BinderItem &item) {
+            if (isExpandable(item))
+                ids.append(item.id);
+        };
+        note(top);
+        top.forEachDescendant(note);
     }
     return ids;
 }
@@ -158,10 +160,10 @@ void ProjectModel::collapseAllFolders()
     setExpandedFolders({});
     saveExpandedFolders();
     QSet<QUuid> collapsed;
-    for (const auto &entry : m_root.flattened(0)) {
-        if (isExpandable(entry.first))
-            collapsed.insert(entry.first.id);
-    }
+    m_root.forEachDescendant([&](const BinderItem &item) {
+        if (isExpandable(item))
+            collapsed.insert(item.id);
+    });
     setOutlineCollapsed(collapsed);
     saveCollapsedOutline();
 }
