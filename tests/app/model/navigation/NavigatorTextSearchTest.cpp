@@ -2,8 +2,6 @@
 
 #include "app/model/navigation/NavigatorTextSearch.h"
 
-#include <QFile>
-
 using namespace velto;
 using namespace velto::testing;
 
@@ -30,12 +28,7 @@ TEST_F(NavigatorTextSearchTest, LinesComeFromFilesAndUnsavedTextsAndOnlyTheNewes
 {
     const BinderItem harbour = fileDocument(u"Harbour"_qs, u"Draft/harbour.md"_qs, "Boats at dawn.\nNets.\n");
     const BinderItem tide = fileDocument(u"Tide"_qs, u"Draft/tide.md"_qs, "The tide turns.\n");
-    QFile outside(temp.filePath(u"outside.md"_qs));
-    ASSERT_TRUE(outside.open(QIODevice::WriteOnly));
-    outside.write("Boats far away.\n");
-    outside.close();
-    ASSERT_TRUE(QFile::link(temp.filePath(u"outside.md"_qs), projectFolder + u"/Draft/away.md"_qs));
-    const BinderItem away = document(u"Away"_qs, u"Draft/away.md"_qs);
+    const BinderItem away = documentLinkedOut(u"Away"_qs, u"Draft/away.md"_qs, "Boats far away.\n");
     open({folder(u"Draft"_qs, {harbour, tide, away})});
     documents->editText(tide.id, model->fileURL(tide), u"Boats on the tide.\n"_qs);
 

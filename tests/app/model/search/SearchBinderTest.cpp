@@ -2,8 +2,6 @@
 
 #include "app/model/search/SearchBinder.h"
 
-#include <QFile>
-
 using namespace velto;
 using namespace velto::testing;
 
@@ -23,12 +21,7 @@ TEST_F(SearchBinderTest, ListedLaterItsItemsAndFilesAreTheModelsOwn)
     const BinderItem tide = fileDocument(u"Tide"_qs, u"Draft/tide.md"_qs, "Tide.\n");
     const BinderItem old = fileDocument(u"Old"_qs, u"Draft/old.md"_qs, "Gone.\n");
     const BinderItem picture = resource(u"Map"_qs, u"map.png"_qs);
-    QFile outside(temp.filePath(u"outside.md"_qs));
-    ASSERT_TRUE(outside.open(QIODevice::WriteOnly));
-    outside.write("Not the project's.\n");
-    outside.close();
-    ASSERT_TRUE(QFile::link(temp.filePath(u"outside.md"_qs), projectFolder + u"/Draft/away.md"_qs));
-    const BinderItem away = document(u"Away"_qs, u"Draft/away.md"_qs);
+    const BinderItem away = documentLinkedOut(u"Away"_qs, u"Draft/away.md"_qs, "Not the project's.\n");
     const BinderItem none = document(u"None"_qs, QString());
     open({folder(u"Draft"_qs, {harbour, tide, away, none}), picture, folder(u"Trash"_qs, {old})});
     documents->editText(tide.id, model->fileURL(tide), u"Tide, edited.\n"_qs);

@@ -7,6 +7,9 @@
 
 #include "app/model/storage/StorageRuntime.h"
 
+#include <QFile>
+#include <QFileInfo>
+
 namespace velto::testing {
 
 class PanelModelFixture : public ProjectFixture {
@@ -22,6 +25,19 @@ protected:
     BinderItem fileDocument(const QString &title, const QString &relativePath, const QByteArray &text)
     {
         writeFile(relativePath, text);
+        return document(title, relativePath);
+    }
+
+    // A document item whose file is a link to a file outside the project
+    // folder holding `text`: confined, it must read as nothing.
+    BinderItem documentLinkedOut(const QString &title, const QString &relativePath, const QByteArray &text)
+    {
+        const QString outside = temp.filePath(u"outside-"_qs + QFileInfo(relativePath).fileName());
+        QFile file(outside);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+        file.close();
+        EXPECT_TRUE(QFile::link(outside, projectFolder + u'/' + relativePath));
         return document(title, relativePath);
     }
 
