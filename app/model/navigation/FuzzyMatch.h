@@ -47,10 +47,10 @@ private:
 // (spaces of the query skipped) up to the first one not found.
 QList<std::pair<qsizetype, qsizetype>> marks(QStringView query, QStringView title);
 
-// Keeps the elements that match and orders them by descending score;
+// The indexes of the elements that match, ordered by descending score;
 // equal scores keep their order.
 template <typename T, typename TextOf>
-QList<T> ranked(const QList<T> &elements, QStringView query, TextOf textOf)
+QList<qsizetype> rankedIndexes(const QList<T> &elements, QStringView query, TextOf textOf)
 {
     const Query folded(query);
     QList<std::pair<int, qsizetype>> scored;
@@ -61,9 +61,22 @@ QList<T> ranked(const QList<T> &elements, QStringView query, TextOf textOf)
     }
     std::stable_sort(scored.begin(), scored.end(),
                      [](const auto &a, const auto &b) { return a.first > b.first; });
-    QList<T> result;
+    QList<qsizetype> result;
     result.reserve(scored.size());
     for (const auto &[value, index] : scored)
+        result.append(index);
+    return result;
+}
+
+// Keeps the elements that match and orders them by descending score;
+// equal scores keep their order.
+template <typename T, typename TextOf>
+QList<T> ranked(const QList<T> &elements, QStringView query, TextOf textOf)
+{
+    QList<T> result;
+    const QList<qsizetype> indexes = rankedIndexes(elements, query, textOf);
+    result.reserve(indexes.size());
+    for (const qsizetype index : indexes)
         result.append(elements.at(index));
     return result;
 }

@@ -5,7 +5,6 @@
 #include "VeltoCore/model/BinderItem.h"
 
 #include <QHash>
-#include <QSet>
 
 namespace velto::QuickOpenRows {
 
@@ -39,34 +38,41 @@ QList<Row> load(const BinderItem &root)
     return rows;
 }
 
-QList<Row> recentRows(const QList<Row> &all, const QList<QUuid> &recentIDs)
+QList<qsizetype> recentRows(const QList<Row> &all, const QList<QUuid> &recentIDs)
 {
-    QHash<QUuid, qsizetype> byID;
-    for (qsizetype index = 0; index < all.size(); ++index)
-        byID.insert(all.at(index).id, index);
-    QList<Row> recent;
+    QHash<QUuid, qsizetype> wanted;
+    for (const QUuid &id : recentIDs)
+        wanted.insert(id, -1);
+    for (qsizetype index = 0; index < all.size(); ++index) {
+        const auto found = wanted.find(all.at(index).id);
+        if (found != wanted.end() && *found < 0)
+            *found = index;
+    }
+    QList<qsizetype> recent;
     for (const QUuid &id : recentIDs) {
-        const auto found = byID.constFind(id);
-        if (found != byID.constEnd())
-            recent.append(all.at(*found));
+        const qsizetype index = wanted.value(id, -1);
+        if (index >= 0)
+            recent.append(index);
     }
     return recent;
 }
 
-Sections visible(const QList<Row> &all, const QList<Row> &recent, const QString &filter)
+Sections visible(const QList<Row> &all, const QList<qsizetype> &recent, const QString &filter)
 {
     Sections sections;
+    sections.all = all;
     if (!filter.isEmpty()) {
-        sections.rest = FuzzyMatch::ranked(all, filter, [](const Row &row) { return row.shownTitle(); });
+        sections.rest = FuzzyMatch::rankedIndexes(all, filter, [](const Row &row) { return row.shownTitle(); });
         return sections;
     }
     sections.recent = recent;
-    QSet<QUuid> recentIDs;
-    for (const Row &row : recent)
-        recentIDs.insert(row.id);
-    for (const Row &row : all) {
-        if (!recentIDs.contains(row.id))
-            sections.rest.append(row);
+    QList<bool> isRecent(all.size(), false);
+    for (const qsizetype index : recent)
+        isRecent[index] = true;
+    sections.rest.reserve(all.size() - recent.size());
+    for (qsizetype index = 0; index < all.size(); ++index) {
+        if (!isRecent.at(index))
+            sections.rest.append(index);
     }
     return sections;
 }

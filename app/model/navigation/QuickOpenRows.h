@@ -29,24 +29,28 @@ struct Row {
 // are skipped, wherever they sit).
 QList<Row> load(const BinderItem &root);
 
-// The recent rows: the row of each identifier, in that order, skipping
-// identifiers without a row.
-QList<Row> recentRows(const QList<Row> &all, const QList<QUuid> &recentIDs);
+// The recent rows: the index in `all` of each identifier's row, in that
+// order, skipping identifiers without a row.
+QList<qsizetype> recentRows(const QList<Row> &all, const QList<QUuid> &recentIDs);
 
+// Rows by their index in the list they were chosen from, which they share
+// rather than copy: a filter over a hundred thousand documents picks
+// numbers, not rows.
 struct Sections {
-    QList<Row> recent; // shown under "Recent"
-    QList<Row> rest;   // under "All Documents" when there are recent rows
+    QList<Row> all;
+    QList<qsizetype> recent; // shown under "Recent"
+    QList<qsizetype> rest;   // under "All Documents" when there are recent rows
     qsizetype count() const { return recent.size() + rest.size(); }
     const Row &at(qsizetype index) const
     {
-        return index < recent.size() ? recent.at(index) : rest.at(index - recent.size());
+        return all.at(index < recent.size() ? recent.at(index) : rest.at(index - recent.size()));
     }
 };
 
 // With a filter (spaces count as a filter): every matching row, best first,
 // equal scores in binder order, and no recent section. Without: the recent
 // rows, then the others in binder order.
-Sections visible(const QList<Row> &all, const QList<Row> &recent, const QString &filter);
+Sections visible(const QList<Row> &all, const QList<qsizetype> &recent, const QString &filter);
 
 // What the list says when it has no rows.
 QString emptyText(const QString &filter);

@@ -24,39 +24,81 @@ namespace velto {
 
 void QuickListModel::setEntries(QList<QuickEntry> entries)
 {
-    beginResetModel();
-    m_positions.clear();
+    QuickEntrySource source;
+    source.count = entries.size();
+    int mostLines = 1;
     for (qsizetype position = 0; position < entries.size(); ++position) {
-        QuickEntry &entry = entries[position];
-        if (entry.kind == QuickEntry::Kind::row) {
-            entry.row = int(m_positions.size());
-            m_positions.append(int(position));
-        }
+        if (entries.at(position).kind == QuickEntry::Kind::header)
+            source.headers.append(position);
+        else
+            mostLines = std::max(mostLines, entries.at(position).maxLines);
     }
-    m_entries = std::move(entries);
-    m_selectable = int(m_positions.size());
+    if (mostLines == 1)
+        source.rowLines = 1;
+    source.entryAt = [entries = std::move(entries)](qsizetype position) { return entries.at(position); };
+    setSource(std::move(source));
+}
+
+void QuickListModel::setSource(QuickEntrySource source)
+{
+    beginResetModel();
+    m_source = std::move(source);
+    m_selectable = int(m_source.count - m_source.headers.size());
     m_highlighted = std::clamp(m_highlighted, 0, std::max(m_selectable - 1, 0));
     endResetModel();
 }
 
+QuickEntry QuickListModel::entry(int position) const
+{
+    if (position < 0 || position >= m_source.count)
+        return {};
+    QuickEntry made = m_source.entryAt(position);
+    made.row = rowAt(position);
+    return made;
+}
+
+QList<QuickEntry> QuickListModel::entries() const
+{
+    QList<QuickEntry> all;
+    all.reserve(m_source.count);
+    for (qsizetype position = 0; position < m_source.count; ++position)
+        all.append(entry(int(position)));
+    return all;
+}
+
+bool QuickListModel::isHeader(int position) const
+{
+    return std::binary_search(m_source.headers.cbegin(), m_source.headers.cend(), qsizetype(position));
+}
+
+int QuickListModel::lineCount(int position) const
+{
+    if (isHeader(position))
+        return 1;
+    return m_source.rowLines > 0 ? m_source.rowLines : std::max(1, entry(position).maxLines);
+}
+
 int QuickListModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : int(m_entries.size());
+    return parent.isValid() ? 0 : int(m_source.count);
 }
 
 QVariant QuickListModel::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || index.row() >= m_entries.size())
+    if (!index.isValid() || index.row() >= m_source.count)
         return {};
-    const QuickEntry &entry = m_entries.at(index.row());
     switch (role) {
     case Qt::DisplayRole:
-    case Qt::AccessibleTextRole:
-        return entry.detail.isEmpty() ? entry.title : entry.title + QStringLiteral(", ") + entry.detail;
-    case Qt::ToolTipRole:
-        return entry.toolTip.isEmpty() ? QVariant() : QVariant(entry.toolTip);
+    case Qt::AccessibleTextRole: {
+        const QuickEntry made = entry(index.row());
+        return made.detail.isEmpty() ? made.title : made.title + QStringLiteral(", ") + made.detail;
+    }
+    case Qt::ToolTipRole: {
+        const QString tip = entry(index.row()).toolTip;
+        return tip.isEmpty() ? QVariant() : QVariant(tip);
+    }
     case HighlightedRole:
-        return entry.kind == QuickEntry::Kind::row && entry.row == m_highlighted;
+        return rowAt(index.row()) == m_highlighted;
     default:
         return {};
     }
@@ -64,7 +106,7 @@ QVariant QuickListModel::data(const QModelIndex &index, int role) const
 
 Qt::ItemFlags QuickListModel::flags(const QModelIndex &index) const
 {
-    if (!index.isValid() || m_entries.at(index.row()).kind == QuickEntry::Kind::header)
+    if (!index.isValid() || index.row() >= m_source.count || isHeader(index.row()))
         return Qt::NoItemFlags;
     return Qt::ItemIsEnabled;
 }
@@ -85,7 +127,24 @@ void QuickListModel::setHighlighted(int row)
 
 int QuickListModel::positionOfRow(int row) const
 {
-    return row >= 0 && row < m_positions.size() ? m_positions.at(row) : -1;
+    if (row < 0 || row >= m_selectable)
+        return -1;
+    // Each header at or before the position found so far pushes it on.
+    qsizetype position = row;
+    for (const qsizetype header : m_source.headers) {
+        if (header > position)
+            break;
+        ++position;
+    }
+    return int(position);
+}
+
+int QuickListModel::rowAt(int position) const
+{
+    if (position < 0 || position >= m_source.count || isHeader(position))
+        return -1;
+    const auto before = std::lower_bound(m_source.headers.cbegin(), m_source.headers.cend(), qsizetype(position));
+    return int(position - (before - m_source.headers.cbegin()));
 }
 
 // ---- Delegate ----------------------------------------------------------------
@@ -96,12 +155,10 @@ constexpr int rowHeight = 28;
 constexpr int headerHeight = 24;
 constexpr int symbolWidth = 18;
 
-const QuickEntry *entryAt(const QModelIndex &index)
+const QuickListModel *listOf(const QModelIndex &index)
 {
     const auto *model = qobject_cast<const QuickListModel *>(index.model());
-    if (!model || index.row() < 0 || index.row() >= model->entries().size())
-        return nullptr;
-    return &model->entries().at(index.row());
+    return model && index.row() >= 0 && index.row() < model->rowCount() ? model : nullptr;
 }
 
 QColor faded(QColor color, bool enabled)
@@ -139,19 +196,22 @@ QString shownTitle(const QuickEntry &entry, const QFont &font, int width, QPaint
 
 QSize QuickRowDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
-    const QuickEntry *entry = entryAt(index);
+    // Asked of every entry when the list lays itself out: it must not make them.
+    const QuickListModel *model = listOf(index);
     const int width = option.rect.width() > 0 ? option.rect.width() : 400;
-    if (entry && entry->kind == QuickEntry::Kind::header)
+    if (model && model->isHeader(index.row()))
         return {width, headerHeight};
-    const int lines = entry ? std::max(1, entry->maxLines) : 1;
+    const int lines = model ? model->lineCount(index.row()) : 1;
     return {width, std::max(rowHeight, option.fontMetrics.lineSpacing() * lines + 8)};
 }
 
 void QuickRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
-    const QuickEntry *entry = entryAt(index);
-    if (!entry)
+    const QuickListModel *model = listOf(index);
+    if (!model)
         return;
+    const QuickEntry made = model->entry(index.row());
+    const QuickEntry *entry = &made;
     const QPalette &palette = option.palette;
     const QFont base = option.font;
     painter->save();
@@ -310,9 +370,8 @@ QuickListDialog::QuickListDialog(const QString &placeholder, const QSize &size, 
         m_list->scrollToTop();
     });
     connect(m_list, &QListView::clicked, this, [this](const QModelIndex &index) {
-        const auto &entries = m_model->entries();
-        if (index.row() < entries.size() && entries.at(index.row()).kind == QuickEntry::Kind::row)
-            activate(entries.at(index.row()).row);
+        if (const int row = m_model->rowAt(index.row()); row >= 0)
+            activate(row);
     });
 }
 
@@ -356,6 +415,17 @@ void QuickListDialog::setHighlighted(int row)
 void QuickListDialog::setEntries(QList<QuickEntry> entries, const QString &emptyText)
 {
     m_model->setEntries(std::move(entries));
+    showListOrEmptyText(emptyText);
+}
+
+void QuickListDialog::setSource(QuickEntrySource source, const QString &emptyText)
+{
+    m_model->setSource(std::move(source));
+    showListOrEmptyText(emptyText);
+}
+
+void QuickListDialog::showListOrEmptyText(const QString &emptyText)
+{
     const bool empty = m_model->rowCount() == 0;
     m_empty->setText(emptyText);
     m_empty->setVisible(empty);

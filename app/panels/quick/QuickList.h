@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QList>
 #include <QStyledItemDelegate>
+#include <functional>
 #include <utility>
 
 class QLabel;
@@ -49,6 +50,16 @@ struct QuickEntry {
     }
 };
 
+// The entries of a list made only when it shows them: a list of a hundred
+// thousand documents makes the rows on screen, not every one.
+struct QuickEntrySource {
+    qsizetype count = 0;
+    QList<qsizetype> headers; // the positions of the header entries, ascending
+    std::function<QuickEntry(qsizetype position)> entryAt;
+    // Above 0: every row is this many lines high, known without making it.
+    int rowLines = 0;
+};
+
 // The entries of a quick-access list, with the highlighted row.
 class QuickListModel final : public QAbstractListModel {
     Q_OBJECT
@@ -58,7 +69,14 @@ public:
     using QAbstractListModel::QAbstractListModel;
 
     void setEntries(QList<QuickEntry> entries);
-    const QList<QuickEntry> &entries() const { return m_entries; }
+    void setSource(QuickEntrySource source);
+    // The entry at a list position, its row number set (-1 for a header).
+    QuickEntry entry(int position) const;
+    // Every entry, made at once (a short list, a check).
+    QList<QuickEntry> entries() const;
+    bool isHeader(int position) const;
+    // How many lines the entry at a list position takes.
+    int lineCount(int position) const;
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
@@ -68,10 +86,11 @@ public:
     void setHighlighted(int row);
     // The list position of a row number, or -1.
     int positionOfRow(int row) const;
+    // The row number at a list position, or -1 for a header or no entry.
+    int rowAt(int position) const;
 
 private:
-    QList<QuickEntry> m_entries;
-    QList<int> m_positions; // list position of each row number
+    QuickEntrySource m_source;
     int m_selectable = 0;
     int m_highlighted = 0;
 };
@@ -107,6 +126,8 @@ protected:
     // Shows the entries, numbering their rows; `emptyText` stands in for an
     // empty list.
     void setEntries(QList<QuickEntry> entries, const QString &emptyText);
+    // The same, for entries made as they are shown.
+    void setSource(QuickEntrySource source, const QString &emptyText);
     // The filter changed (the highlight is already 0): show its entries.
     virtual void refill() = 0;
     // Acts on a row (by number).
@@ -128,6 +149,7 @@ protected:
 
 private:
     void tintPlaceholder();
+    void showListOrEmptyText(const QString &emptyText);
 
     QLineEdit *m_filter;
     QListView *m_list;

@@ -1,7 +1,6 @@
 #include "app/panels/quick/QuickOpenDialog.h"
 
 #include "app/model/colours/NamedColours.h"
-#include "app/model/navigation/FuzzyMatch.h"
 #include "app/model/project/ProjectModel.h"
 #include "app/panels/PanelStyle.h"
 
@@ -23,8 +22,19 @@ void QuickOpenDialog::refill()
 {
     const QString filter = filterField()->text();
     m_sections = QuickOpenRows::visible(m_all, m_recent, filter);
-    const bool dark = PanelStyle::isDark(palette());
-    const auto entryOf = [&](const QuickOpenRows::Row &row) {
+    // Under the headers when there are recent rows: "Recent" at 0, then
+    // "All Documents" after them.
+    const qsizetype recent = m_sections.recent.size();
+    QuickEntrySource source;
+    source.count = m_sections.count() + (recent > 0 ? 2 : 0);
+    if (recent > 0)
+        source.headers = {0, recent + 1};
+    source.rowLines = 1;
+    source.entryAt = [sections = m_sections, filter, recent, dark = PanelStyle::isDark(palette())](qsizetype position) {
+        if (recent > 0 && (position == 0 || position == recent + 1))
+            return QuickEntry::header(position == 0 ? tr("Recent") : tr("All Documents"));
+        const QuickOpenRows::Row &row =
+            sections.at(recent > 0 ? (position <= recent ? position - 1 : position - 2) : position);
         QuickEntry entry;
         entry.title = row.shownTitle();
         entry.fuzzyFilter = filter;
@@ -35,17 +45,7 @@ void QuickOpenDialog::refill()
             entry.symbolColor = QColor::fromRgb(colour->rgb(dark));
         return entry;
     };
-    QList<QuickEntry> entries;
-    entries.reserve(m_sections.recent.size() + m_sections.rest.size() + 2);
-    if (!m_sections.recent.isEmpty()) {
-        entries.append(QuickEntry::header(tr("Recent")));
-        for (const auto &row : m_sections.recent)
-            entries.append(entryOf(row));
-        entries.append(QuickEntry::header(tr("All Documents")));
-    }
-    for (const auto &row : m_sections.rest)
-        entries.append(entryOf(row));
-    setEntries(std::move(entries), QuickOpenRows::emptyText(filter));
+    setSource(std::move(source), QuickOpenRows::emptyText(filter));
 }
 
 void QuickOpenDialog::activate(int row)

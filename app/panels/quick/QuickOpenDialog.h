@@ -31,7 +31,7 @@ protected:
 private:
     QPointer<ProjectModel> m_model;
     QList<QuickOpenRows::Row> m_all;
-    QList<QuickOpenRows::Row> m_recent;
+    QList<qsizetype> m_recent;
     QuickOpenRows::Sections m_sections;
 };
 

@@ -27,6 +27,14 @@ QStringList titles(const QList<QuickOpenRows::Row> &rows)
     return list;
 }
 
+QStringList titles(const QList<QuickOpenRows::Row> &all, const QList<qsizetype> &indexes)
+{
+    QStringList list;
+    for (const qsizetype index : indexes)
+        list << all.at(index).shownTitle();
+    return list;
+}
+
 } // namespace
 
 TEST(QuickOpenRowsTest, DocumentsInBinderOrderWithTheirPaths)
@@ -58,21 +66,21 @@ TEST(QuickOpenRowsTest, RecentFirstWithoutAFilterBestFirstWithOne)
     for (int index : {10, 9, 8, 7, 6, 5, 4, 3})
         recentIDs.append(documents.at(index).id);
     recentIDs.insert(2, QUuid::createUuid());
-    const QList<QuickOpenRows::Row> recent = QuickOpenRows::recentRows(all, recentIDs);
+    const QList<qsizetype> recent = QuickOpenRows::recentRows(all, recentIDs);
     const auto plain = QuickOpenRows::visible(all, recent, QString());
-    EXPECT_EQ(titles(plain.recent), (QStringList{u"Eta"_qs, u"Zeta"_qs, u"Epsilon"_qs, u"Delta"_qs, u"Gamma"_qs,
+    EXPECT_EQ(titles(all, plain.recent), (QStringList{u"Eta"_qs, u"Zeta"_qs, u"Epsilon"_qs, u"Delta"_qs, u"Gamma"_qs,
                                                  u"Beta"_qs, u"Alpha"_qs, u"Introduction"_qs}));
-    EXPECT_EQ(titles(plain.rest), (QStringList{u"Index of terms and notes"_qs, u"Reintroduce"_qs, u"The Intro"_qs}));
+    EXPECT_EQ(titles(all, plain.rest), (QStringList{u"Index of terms and notes"_qs, u"Reintroduce"_qs, u"The Intro"_qs}));
     EXPECT_EQ(plain.at(8).title, u"Index of terms and notes"_qs); // the count runs on after the recent rows
 
     const auto filtered = QuickOpenRows::visible(all, recent, u"intro"_qs);
     EXPECT_TRUE(filtered.recent.isEmpty());
-    EXPECT_EQ(titles(filtered.rest), (QStringList{u"Introduction"_qs, u"The Intro"_qs, u"Reintroduce"_qs,
+    EXPECT_EQ(titles(all, filtered.rest), (QStringList{u"Introduction"_qs, u"The Intro"_qs, u"Reintroduce"_qs,
                                                   u"Index of terms and notes"_qs}));
     // Spaces are a filter: every row, each scoring 0, in binder order.
     const auto spaces = QuickOpenRows::visible(all, recent, u"  "_qs);
     EXPECT_TRUE(spaces.recent.isEmpty());
-    EXPECT_EQ(titles(spaces.rest), titles(all));
+    EXPECT_EQ(titles(all, spaces.rest), titles(all));
 }
 
 TEST(QuickOpenRowsTest, EmptyTexts)

@@ -82,7 +82,16 @@ TEST_F(QuickSheetsTest, QuickOpenRanksTitlesAndOpensTheChoiceAfterClosing)
     QuickOpenDialog sheet(*model);
     showAt(sheet, 460, 400);
     EXPECT_EQ(sheet.sections().recent.size(), 2);
-    EXPECT_EQ(sheet.sections().recent.first().title, u"The Intro"_qs);
+    EXPECT_EQ(sheet.sections().at(0).title, u"The Intro"_qs);
+    // Under "Recent" and "All Documents", every document once.
+    const QList<QuickEntry> shown = sheet.listModel().entries();
+    ASSERT_EQ(shown.size(), sheet.sections().count() + 2);
+    EXPECT_EQ(shown.at(0).kind, QuickEntry::Kind::header);
+    EXPECT_EQ(shown.at(1).title, u"The Intro"_qs);
+    EXPECT_EQ(shown.at(1).row, 0);
+    EXPECT_EQ(shown.at(3).kind, QuickEntry::Kind::header);
+    EXPECT_EQ(shown.at(4).row, 2);
+    EXPECT_EQ(sheet.listModel().positionOfRow(2), 4);
     keepPictures(sheet, u"quick-open"_qs);
 
     QTest::keyClicks(sheet.filterField(), u"intro"_qs);
