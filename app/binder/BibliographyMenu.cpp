@@ -4,11 +4,11 @@
 #include "app/model/bibliography/ExternalBibliographies.h"
 #include "app/model/bibliography/ProjectBibliography.h"
 #include "app/model/project/ProjectModel.h"
+#include "app/model/core/BackgroundWork.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QFileInfo>
-#include <QThreadPool>
 
 namespace velto {
 
@@ -111,7 +111,7 @@ void ReferenceCount::recount()
     const quint64 generation = ++m_generation;
     const BibliographySources::Plan plan = BibliographySources::plan(m_model);
     QPointer<ReferenceCount> self(this);
-    QThreadPool::globalInstance()->start([self, plan, generation] {
+    BackgroundWork::start([self, plan, generation] {
         const qsizetype count = BibliographySources::read(plan).size();
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),

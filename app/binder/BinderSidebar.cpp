@@ -35,6 +35,7 @@
 #include "app/model/review/ProjectReview.h"
 #include "app/model/watch/ResearchReconcile.h"
 #include "app/panels/PanelStyle.h"
+#include "app/model/core/BackgroundWork.h"
 
 #include <QClipboard>
 #include <QDesktopServices>
@@ -48,7 +49,6 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QThreadPool>
 #include <QTimer>
 #include <QToolButton>
 #include <QUrl>
@@ -630,7 +630,7 @@ void BinderSidebar::nameByCitationKey(const QUuid &id)
             const QString file = m_model.fileURL(*item);
             if (QFileInfo(file).suffix().toLower() == u"pdf") {
                 QPointer<CiteKeyNamingDialog> shown(&dialog);
-                QThreadPool::globalInstance()->start([shown, file] {
+                BackgroundWork::start([shown, file] {
                     const QString extra = CiteKeyNaming::pdfHint(file);
                     QMetaObject::invokeMethod(
                         qApp, [shown, extra] {

@@ -16,6 +16,7 @@
 #include "app/editor/rules/MarkdownHighlighter.h"
 #include "app/editor/view/CitationTextView.h"
 #include "app/model/core/NotificationBus.h"
+#include "app/model/core/BackgroundWork.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -24,7 +25,6 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFragment>
-#include <QThreadPool>
 #include <QVariantMap>
 
 namespace velto {
@@ -423,7 +423,7 @@ void EditorCoordinator::deferredFullPass()
     const quint64 changes = m_documentChanges;
     const TextRange selection = context.selection;
     const QPointer<EditorCoordinator> self(this);
-    QThreadPool::globalInstance()->start([self, generation, changes, selection, text, context, large]() mutable {
+    BackgroundWork::start([self, generation, changes, selection, text, context, large]() mutable {
         std::optional<QList<TextRange>> code;
         if (large) {
             code = knownCodeOf(text);

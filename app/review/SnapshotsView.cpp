@@ -9,6 +9,7 @@
 #include "app/review/DiffLineList.h"
 #include "app/review/ReviewSheetParts.h"
 #include "app/review/SheetRowDelegate.h"
+#include "app/model/core/BackgroundWork.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -23,7 +24,6 @@
 #include <QPushButton>
 #include <QSplitter>
 #include <QStackedWidget>
-#include <QThreadPool>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -415,7 +415,7 @@ void SnapshotsView::compare(const QString &oldText, const QString &newText, bool
     const quint64 generation = ++m_comparisonGeneration;
     m_comparing = true;
     QPointer<SnapshotsView> self(this);
-    QThreadPool::globalInstance()->start([self, generation, oldText, newText] {
+    BackgroundWork::start([self, generation, oldText, newText] {
         auto made = std::make_shared<SnapshotComparison>(oldText, newText);
         QMetaObject::invokeMethod(
             qApp,

@@ -7,6 +7,7 @@
 #include "app/review/DiffLineList.h"
 #include "app/review/ReviewSheetParts.h"
 #include "app/review/SheetRowDelegate.h"
+#include "app/model/core/BackgroundWork.h"
 
 #include <QButtonGroup>
 #include <QCoreApplication>
@@ -18,7 +19,6 @@
 #include <QPushButton>
 #include <QSplitter>
 #include <QStackedWidget>
-#include <QThreadPool>
 #include <QVBoxLayout>
 
 namespace velto {
@@ -227,7 +227,7 @@ void VersionBrowserView::loadVersions()
     const QList<ConflictCopy> conflicts = m_conflicts ? m_conflicts->copiesFiledFor(m_document) : QList<ConflictCopy>{};
     m_loading = true;
     QPointer<VersionBrowserView> self(this);
-    QThreadPool::globalInstance()->start([self, project, fileName, conflicts] {
+    BackgroundWork::start([self, project, fileName, conflicts] {
         QList<BrowserVersion> versions = VersionList::load(project, fileName, conflicts);
         QMetaObject::invokeMethod(
             qApp,
@@ -279,7 +279,7 @@ void VersionBrowserView::refreshSelection()
     const quint64 generation = ++m_generation;
     m_comparing = true;
     QPointer<VersionBrowserView> self(this);
-    QThreadPool::globalInstance()->start([self, generation, index, path, current] {
+    BackgroundWork::start([self, generation, index, path, current] {
         const std::optional<VersionList::VersionPreview> result = VersionList::preview(path, current);
         QMetaObject::invokeMethod(
             qApp,

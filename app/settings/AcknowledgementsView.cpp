@@ -2,12 +2,12 @@
 
 #include "app/model/core/Preferences.h"
 #include "app/panels/PanelStyle.h"
+#include "app/model/core/BackgroundWork.h"
 
 #include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QPointer>
-#include <QThreadPool>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -147,7 +147,7 @@ AcknowledgementsView::AcknowledgementsView(const SettingsEnvironment &environmen
     const ToolSettings settings = ToolSettings::read(*environment.preferences);
     const auto contextOf = environment.toolContext;
     QPointer<AcknowledgementsView> self(this);
-    QThreadPool::globalInstance()->start([self, settings, contextOf] {
+    BackgroundWork::start([self, settings, contextOf] {
         const QList<CTL::FoundTool> tools =
             CTL::findTools(contextOf ? contextOf(settings) : ToolContext::current(settings));
         QMetaObject::invokeMethod(

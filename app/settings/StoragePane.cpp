@@ -5,6 +5,7 @@
 #include "app/panels/PanelWidgets.h"
 #include "app/settings/MCPSettingsSection.h"
 #include "app/settings/SettingsForm.h"
+#include "app/model/core/BackgroundWork.h"
 
 #include <QBoxLayout>
 #include <QCoreApplication>
@@ -17,7 +18,6 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStackedWidget>
-#include <QThreadPool>
 #include <QToolButton>
 
 namespace velto {
@@ -163,7 +163,7 @@ void StoragePane::refresh()
     QPointer<StoragePane> self(this);
     // Measuring and removing run one at a time: the pane refuses another
     // while one is busy, and it finishes even when the pane is gone.
-    QThreadPool::globalInstance()->start([self, locations] {
+    BackgroundWork::start([self, locations] {
         const StorageUsage usage = TemporaryStorage::usage(locations, QDateTime::currentDateTimeUtc());
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
@@ -205,7 +205,7 @@ void StoragePane::startCleanup()
     updateView();
     const StorageLocations locations = m_environment.storage;
     QPointer<StoragePane> self(this);
-    QThreadPool::globalInstance()->start([self, locations] {
+    BackgroundWork::start([self, locations] {
         const CleanupResult result = TemporaryStorage::cleanUpStale(locations, QDateTime::currentDateTimeUtc());
         const StorageUsage usage = TemporaryStorage::usage(locations, QDateTime::currentDateTimeUtc());
         QMetaObject::invokeMethod(

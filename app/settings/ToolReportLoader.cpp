@@ -2,10 +2,10 @@
 
 #include "app/model/compile/tools/ToolProbes.h"
 #include "app/model/core/Preferences.h"
+#include "app/model/core/BackgroundWork.h"
 
 #include <QCoreApplication>
 #include <QPointer>
-#include <QThreadPool>
 
 namespace velto {
 
@@ -21,7 +21,7 @@ void ToolReportLoader::refresh(bool forgetProbes)
     const ToolSettings settings = ToolSettings::read(*m_environment.preferences);
     const auto contextOf = m_environment.toolContext;
     QPointer<ToolReportLoader> self(this);
-    QThreadPool::globalInstance()->start([self, generation, settings, contextOf, forgetProbes] {
+    BackgroundWork::start([self, generation, settings, contextOf, forgetProbes] {
         if (forgetProbes)
             PandocService::clearToolProbes();
         const ToolReport report = ToolSetup::report(contextOf ? contextOf(settings) : ToolContext::current(settings));

@@ -7,6 +7,7 @@
 #include "app/panels/PanelWidgets.h"
 #include "app/settings/SettingsForm.h"
 #include "app/settings/ToolReportLoader.h"
+#include "app/model/core/BackgroundWork.h"
 
 #include <QApplication>
 #include <QBoxLayout>
@@ -19,7 +20,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QThreadPool>
 #include <QUuid>
 
 namespace velto {
@@ -238,7 +238,7 @@ void ToolSetupSheet::copyDiagnostics()
     const auto contextOf = m_environment.toolContext;
     QPointer<ToolSetupSheet> self(this);
     m_copyDiagnostics->setEnabled(false);
-    QThreadPool::globalInstance()->start([self, settings, contextOf] {
+    BackgroundWork::start([self, settings, contextOf] {
         const QString report =
             PandocService::diagnosticsReport(contextOf ? contextOf(settings) : ToolContext::current(settings));
         QMetaObject::invokeMethod(

@@ -22,11 +22,11 @@
 #include "app/shell/ScreenFitting.h"
 #include "app/shell/menus/MenuKeyboard.h"
 #include "app/window/RootWindow.h"
+#include "app/model/core/BackgroundWork.h"
 
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
-#include <QThreadPool>
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
@@ -183,7 +183,7 @@ void VeltoApplication::launch(const LaunchRequest &request, bool suppressReopen)
     // start-up: the first menu bar may start the session bus, which forks,
     // and a worker busy allocating at that moment can leave the child stuck.
     QTimer::singleShot(std::chrono::seconds(10), this, [] {
-        QThreadPool::globalInstance()->start([locations = StorageLocations::current()] {
+        BackgroundWork::start([locations = StorageLocations::current()] {
             TemporaryStorage::cleanUpStale(locations, QDateTime::currentDateTimeUtc());
         });
     });

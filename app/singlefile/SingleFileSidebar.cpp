@@ -8,6 +8,7 @@
 #include "app/model/search/ContextExcerpt.h"
 #include "app/model/singlefile/SingleFileRenaming.h"
 #include "app/panels/PanelWidgets.h"
+#include "app/model/core/BackgroundWork.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -21,7 +22,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QScrollArea>
-#include <QThreadPool>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -265,7 +265,7 @@ void SingleFileSidebar::startRefresh()
     QPointer<SingleFileSidebar> self(this);
     // Copies of the texts go to the pool; the result comes back to this
     // thread and is shown only when no newer request was made meanwhile.
-    QThreadPool::globalInstance()->start([self, generation, sources, query] {
+    BackgroundWork::start([self, generation, sources, query] {
         OpenFilesSnapshot::Result result = OpenFilesSnapshot::compute(sources.inputs, query, sources.current);
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),

@@ -12,10 +12,10 @@
 
 #include "VeltoCore/text/frontmatter/FrontMatter.h"
 #include "VeltoCore/text/html/FrontMatterHTML.h"
+#include "app/model/core/BackgroundWork.h"
 
 #include <QCoreApplication>
 #include <QPointer>
-#include <QThreadPool>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -117,7 +117,7 @@ void CardPreviewPane::draw()
     const quint64 generation = ++m_generation;
     const quint64 tick = m_sheet.previewTick();
     QPointer<CardPreviewPane> self(this);
-    QThreadPool::globalInstance()->start([self, sources, titlePage, card, kind, scheme, generation, tick] {
+    BackgroundWork::start([self, sources, titlePage, card, kind, scheme, generation, tick] {
         const ExportCardPreview::Facts facts = ExportCardPreview::gather(sources, titlePage);
         const QString html = ExportCardPreview::page(card, facts, kind, scheme);
         const QString summary = ExportCardPreview::summaryLine(card, facts);

@@ -1,10 +1,10 @@
 #include "app/editor/lint/StyleCheckOverlay.h"
 
 #include "app/editor/view/CitationTextView.h"
+#include "app/model/core/BackgroundWork.h"
 
 #include <QCoreApplication>
 #include <QPainter>
-#include <QThreadPool>
 
 namespace velto {
 
@@ -56,7 +56,7 @@ void StyleCheckOverlay::recompute()
     const QString custom = state.styleCustomTerms;
     ++m_pending;
     const std::weak_ptr<StyleCheckOverlay *> self = m_self;
-    QThreadPool::globalInstance()->start([self, generation, text, categories, custom] {
+    BackgroundWork::start([self, generation, text, categories, custom] {
         QList<StyleCheck::Mark> marks = StyleCheck::marks(text, categories, custom);
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),

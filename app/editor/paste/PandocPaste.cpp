@@ -3,11 +3,11 @@
 #include "app/model/compile/tools/ChildProcess.h"
 #include "app/model/compile/tools/ToolContext.h"
 #include "app/model/compile/tools/ToolLocations.h"
+#include "app/model/core/BackgroundWork.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>
 #include <QPointer>
-#include <QThreadPool>
 
 namespace velto::PandocPaste {
 
@@ -49,7 +49,7 @@ void convertInBackground(QObject *context, const ToolSettings &settings, const Q
                          const QString &fromFormat, std::function<void(const Outcome &)> done, const QString &toFormat)
 {
     QPointer<QObject> guard(context);
-    QThreadPool::globalInstance()->start([guard, settings, input, fromFormat, toFormat, done = std::move(done)] {
+    BackgroundWork::start([guard, settings, input, fromFormat, toFormat, done = std::move(done)] {
         Outcome outcome;
         const auto pandoc = PandocService::pandocPath(ToolContext::current(settings));
         if (!pandoc)

@@ -1,6 +1,7 @@
 #include "app/editor/spelling/SpellChecker.h"
 
 #include "app/model/spelling/SpellingLanguage.h"
+#include "app/model/core/BackgroundWork.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -8,7 +9,6 @@
 #include <QLocale>
 #include <QMutex>
 #include <QPointer>
-#include <QThreadPool>
 #include <atomic>
 #include <enchant.h>
 
@@ -124,7 +124,7 @@ void SpellChecker::loadInBackground(QObject *receiver, std::function<void()> rea
         return;
     }
     QPointer<QObject> guard(receiver);
-    QThreadPool::globalInstance()->start([guard, ready = std::move(ready)] {
+    BackgroundWork::start([guard, ready = std::move(ready)] {
         shared();
         readyOnMainThread(guard, ready);
     });
@@ -186,7 +186,7 @@ void SpellChecker::loadLanguageInBackground(const QString &tag, QObject *receive
     }
     QPointer<QObject> guard(receiver);
     Private *shared = d.get();
-    QThreadPool::globalInstance()->start([shared, tag, guard, ready = std::move(ready)] {
+    BackgroundWork::start([shared, tag, guard, ready = std::move(ready)] {
         shared->load(tag);
         {
             const QMutexLocker locked(&shared->lock);

@@ -2,6 +2,7 @@
 
 #include "app/model/core/Preferences.h"
 #include "app/model/project/ProjectModel.h"
+#include "app/model/core/BackgroundWork.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -13,7 +14,6 @@
 #include <QJsonObject>
 #include <QPointer>
 #include <QSaveFile>
-#include <QThreadPool>
 #include <utility>
 
 namespace velto {
@@ -195,7 +195,7 @@ void ChatConversation::loadInBackground()
     const ChatHistoryStore reader = store();
     QPointer<ChatConversation> self(this);
     const QString readKey = *key;
-    QThreadPool::globalInstance()->start([reader, readKey, self, generation] {
+    BackgroundWork::start([reader, readKey, self, generation] {
         std::optional<QList<AIChatMessage>> stored = reader.load(readKey);
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),

@@ -6,12 +6,12 @@
 #include "app/model/assist/WordDocumentText.h"
 #include "app/model/project/ProjectModel.h"
 #include "app/pdf/pages/PdfPages.h"
+#include "app/model/core/BackgroundWork.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QPointer>
 #include <QSet>
-#include <QThreadPool>
 
 namespace velto {
 
@@ -119,7 +119,7 @@ void AIStudy::projectExcerpts(ProjectModel &model, const QString &question, QObj
 {
     const QList<AISource> sources = AIContextSources::projectSources(model);
     QPointer<QObject> receiver(context);
-    QThreadPool::globalInstance()->start([sources, question, receiver, done] {
+    BackgroundWork::start([sources, question, receiver, done] {
         const auto block = studyProject(sources).excerptBlock(question);
         // The receiver is only asked on the main thread: it may go away there while this runs.
         QMetaObject::invokeMethod(

@@ -2,6 +2,7 @@
 
 #include "app/model/compile/tools/ProcessGroup.h"
 #include "app/model/compile/tools/ToolRunner.h"
+#include "app/model/core/BackgroundWork.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -14,7 +15,6 @@
 #include <QPointer>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QThreadPool>
 
 #include <csignal>
 #include <pwd.h>
@@ -188,7 +188,7 @@ void locateInBackground(AgentCommands::Agent agent, const QString &configuredPat
                         QObject *context, std::function<void(std::optional<QString>)> done)
 {
     QPointer<QObject> receiver(context);
-    QThreadPool::globalInstance()->start([agent, configuredPath, environment, receiver, done] {
+    BackgroundWork::start([agent, configuredPath, environment, receiver, done] {
         const std::optional<QString> path = cachedLocate(agent, configuredPath, environment);
         // The receiver is only asked on the main thread: it may go away there while this runs.
         QMetaObject::invokeMethod(

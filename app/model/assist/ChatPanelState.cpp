@@ -8,10 +8,10 @@
 #include "app/model/mcp/remote/RemoteToolTurn.h"
 #include "app/model/media/ImagePaste.h"
 #include "app/model/project/ProjectModel.h"
+#include "app/model/core/BackgroundWork.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QThreadPool>
 
 namespace velto {
 
@@ -223,7 +223,7 @@ void ChatPanelState::startTurn(const QString &question)
     };
     if (currentStudy()) {
         std::shared_ptr<const AIProjectStudy> held = m_study;
-        QThreadPool::globalInstance()->start([held, question, self, answer] {
+        BackgroundWork::start([held, question, self, answer] {
             // Only `held` is touched here; the answer hops back to the main thread.
             const auto found = held->excerptBlock(question);
             QMetaObject::invokeMethod(
@@ -319,7 +319,7 @@ void ChatPanelState::buildIndex()
     m_status.reset();
     emit changed();
     QPointer<ChatPanelState> self(this);
-    QThreadPool::globalInstance()->start([sources, key, self] {
+    BackgroundWork::start([sources, key, self] {
         auto study = std::make_shared<const AIProjectStudy>(AIStudy::studyProject(sources));
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),

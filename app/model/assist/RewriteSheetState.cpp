@@ -4,11 +4,11 @@
 #include "app/model/assist/AssistantService.h"
 #include "app/model/core/Preferences.h"
 #include "app/model/prompts/RewritePrompts.h"
+#include "app/model/core/BackgroundWork.h"
 
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <QThreadPool>
 
 namespace velto {
 
@@ -227,7 +227,7 @@ void RewriteSheetState::computeSegments()
     }
     // Long passages compare for a while: never on the main thread.
     QPointer<RewriteSheetState> self(this);
-    QThreadPool::globalInstance()->start([self, generation, original, rewrite] {
+    BackgroundWork::start([self, generation, original, rewrite] {
         QList<AISentenceDiff::Segment> segments = AISentenceDiff::alignTokens(original, rewrite);
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),

@@ -7,6 +7,7 @@
 #include "app/model/core/Preferences.h"
 
 #include "VeltoCore/foundation/Clock.h"
+#include "app/model/core/BackgroundWork.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,7 +15,6 @@
 #include <QMutex>
 #include <QSet>
 #include <QStandardPaths>
-#include <QThreadPool>
 #include <QWaitCondition>
 
 
@@ -235,7 +235,7 @@ void Scheduler::startInBackground(const QString &projectFolder)
     Environment environment = m_environment;
     environment.keep = keepCount(m_preferences);
     Group::enter();
-    QThreadPool::globalInstance()->start([projectFolder, environment] {
+    BackgroundWork::start([projectFolder, environment] {
         performBackup(projectFolder, backgroundWaitSeconds, environment);
         Group::leave();
     });

@@ -7,11 +7,11 @@
 #include "app/model/core/Preferences.h"
 #include "app/model/project/ProjectModel.h"
 #include "app/model/projectcopy/DesktopTrash.h"
+#include "app/model/core/BackgroundWork.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QTextBoundaryFinder>
-#include <QThreadPool>
 
 namespace velto {
 
@@ -45,7 +45,7 @@ bool isClosingMark(QChar c)
 
 void trashInBackground(const QString &path)
 {
-    QThreadPool::globalInstance()->start([path] { (void)DesktopTrash::moveToTrash(path); });
+    BackgroundWork::start([path] { (void)DesktopTrash::moveToTrash(path); });
 }
 
 } // namespace

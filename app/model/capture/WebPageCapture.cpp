@@ -3,6 +3,7 @@
 #include "VeltoCore/foundation/Dates.h"
 #include "app/model/commands/NewDocumentFiles.h"
 #include "app/model/project/ProjectModel.h"
+#include "app/model/core/BackgroundWork.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -12,7 +13,6 @@
 #include <QRegularExpression>
 #include <QCoreApplication>
 #include <QTextDocumentFragment>
-#include <QThreadPool>
 #include <QUuid>
 
 #include <utility>
@@ -237,7 +237,7 @@ void WebPageCapture::fetched()
     const QByteArray body = std::exchange(m_body, QByteArray());
     const quint64 generation = m_generation;
     QPointer<WebPageCapture> self(this);
-    QThreadPool::globalInstance()->start([self, generation, address, body] {
+    BackgroundWork::start([self, generation, address, body] {
         const Page page = read(body);
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),

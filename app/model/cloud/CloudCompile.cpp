@@ -11,12 +11,12 @@
 #include "VeltoCore/cloud/ServerPackageCompiler.h"
 #include "VeltoCore/foundation/Clock.h"
 #include "VeltoCore/sync/ServerSyncCoordinator.h"
+#include "app/model/core/BackgroundWork.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QSet>
 #include <QTemporaryDir>
-#include <QThreadPool>
 
 namespace velto {
 
@@ -126,14 +126,14 @@ void CloudCompile::start(const cloud::CompileOptions &options)
 
     if (chosen == Route::project) {
         const std::shared_ptr<ServerAPI> api = m_model->serverSync()->api();
-        QThreadPool::globalInstance()->start([api, markdown, options, progress, done, cancel] {
+        BackgroundWork::start([api, markdown, options, progress, done, cancel] {
             done(api->compileViaJob(markdown, options, progress, cancel.get()));
         });
         return;
     }
     const QUrl base = services()->store().activeBaseURL();
     const QString folder = m_model->projectURL();
-    QThreadPool::globalInstance()->start([base, folder, markdown, options, progress, done, cancel] {
+    BackgroundWork::start([base, folder, markdown, options, progress, done, cancel] {
         // The package: the project folder as one archive, made aside.
         QTemporaryDir scratch;
         const QString zip = scratch.filePath(QStringLiteral("package.zip"));

@@ -1,10 +1,10 @@
 #include "app/model/cloud/CloudDownloads.h"
+#include "app/model/core/BackgroundWork.h"
 
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QThread>
-#include <QThreadPool>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -52,7 +52,7 @@ QStringList downloadCloudFilesAndWait(const QStringList &files, double limitSeco
         if (probe.isCloudItem(file))
             probe.startDownloading(file);
         else
-            QThreadPool::globalInstance()->start([file] { requestDownloadByReading(file); });
+            BackgroundWork::start([file] { requestDownloadByReading(file); });
     }
 
     QElapsedTimer timer;

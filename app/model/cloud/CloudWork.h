@@ -1,10 +1,11 @@
 #pragma once
 
+#include "app/model/core/BackgroundWork.h"
+
 #include <QCoreApplication>
 #include <QMetaObject>
 #include <QObject>
 #include <QPointer>
-#include <QThreadPool>
 
 #include <functional>
 #include <memory>
@@ -22,7 +23,7 @@ void run(QObject *context, Work work, Done done)
 {
     using Result = std::invoke_result_t<Work>;
     QPointer<QObject> guard(context);
-    QThreadPool::globalInstance()->start([guard, work = std::move(work), done = std::move(done)]() mutable {
+    BackgroundWork::start([guard, work = std::move(work), done = std::move(done)]() mutable {
         auto result = std::make_shared<Result>(work());
         // Delivered through the application object, which outlives every
         // context, and checked there, on the context's own thread.

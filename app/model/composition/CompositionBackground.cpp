@@ -1,6 +1,7 @@
 #include "app/model/composition/CompositionBackground.h"
 
 #include "app/model/media/ThumbnailCache.h"
+#include "app/model/core/BackgroundWork.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -8,7 +9,6 @@
 #include <QFileInfo>
 #include <QPointer>
 #include <QStandardPaths>
-#include <QThreadPool>
 
 namespace velto {
 
@@ -107,7 +107,7 @@ void CompositionBackgroundLoader::request(const QString &path)
         }
         // The frosted copy scales the whole picture twice: a worker's job.
         QPointer<CompositionBackgroundLoader> self(this);
-        QThreadPool::globalInstance()->start([self, generation, read] {
+        BackgroundWork::start([self, generation, read] {
             const QImage picture = read.convertToFormat(QImage::Format_ARGB32_Premultiplied);
             const QImage blurred = CompositionBackground::frosted(picture);
             QMetaObject::invokeMethod(

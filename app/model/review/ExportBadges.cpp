@@ -6,6 +6,7 @@
 #include "app/model/project/FileDocuments.h"
 #include "app/model/project/ProjectModel.h"
 #include "app/model/project/ProjectPaths.h"
+#include "app/model/core/BackgroundWork.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -13,7 +14,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPointer>
-#include <QThreadPool>
 
 namespace velto {
 
@@ -148,7 +148,7 @@ void ExportBadges::loadExportBadges()
     const QHash<QString, QString> recorded = m_lastExportHashes;
     const quint64 generation = m_model.projectOpenGeneration();
     QPointer<ExportBadges> self(this);
-    QThreadPool::globalInstance()->start([self, targets, recorded, generation, folder] {
+    BackgroundWork::start([self, targets, recorded, generation, folder] {
         QSet<QUuid> changed;
         for (const Target &target : targets) {
             const std::optional<QString> text = target.liveText ? target.liveText : readTextFile(target.path);

@@ -17,6 +17,7 @@
 #include "app/model/review/WordReviewScanner.h"
 #include "app/model/review/WordReviewTypography.h"
 #include "app/model/review/WordReviewUndo.h"
+#include "app/model/core/BackgroundWork.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -24,7 +25,6 @@
 #include <QFileInfo>
 #include <QStringDecoder>
 #include <QTemporaryDir>
-#include <QThreadPool>
 #include <QTimer>
 #include <QUndoStack>
 
@@ -292,7 +292,7 @@ void WordReviewImport::start()
     const std::shared_ptr<std::atomic_bool> cancel = m_cancel;
     const std::shared_ptr<PandocService::LocalToolRun> run = m_run;
     QObject *home = QCoreApplication::instance();
-    QThreadPool::globalInstance()->start([work, cancel, run, guard, home] {
+    BackgroundWork::start([work, cancel, run, guard, home] {
         const auto stage = [guard, home](Stage next) {
             post(home, [guard, next] {
                 if (guard && !guard->m_cancelled)

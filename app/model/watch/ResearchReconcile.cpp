@@ -10,6 +10,7 @@
 #include "app/model/project/ProjectModel.h"
 #include "app/model/research/ResearchDiskWalk.h"
 #include "app/model/research/ResearchPlacement.h"
+#include "app/model/core/BackgroundWork.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -19,7 +20,6 @@
 #include <QLoggingCategory>
 #include <QPointer>
 #include <QSet>
-#include <QThreadPool>
 #include <QTimer>
 
 namespace velto::ResearchReconcile {
@@ -347,7 +347,7 @@ void schedule(ProjectModel &model, const std::function<void(const Outcome &)> &d
         return;
     const quint64 generation = model.projectOpenGeneration();
     const QPointer<ProjectModel> guard(&model);
-    QThreadPool::globalInstance()->start([guard, project, generation, done] {
+    BackgroundWork::start([guard, project, generation, done] {
         const QStringList disk = ResearchDiskWalk::walk(project);
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),

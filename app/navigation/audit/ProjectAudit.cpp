@@ -4,6 +4,7 @@
 #include "app/model/navigation/NavigatorRows.h"
 #include "app/model/navigation/TextReveal.h"
 #include "app/model/project/ProjectModel.h"
+#include "app/model/core/BackgroundWork.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -139,7 +140,7 @@ void ProjectAudit::start(Work work, std::function<void(const QList<AuditFinding>
     emit changed();
     QPointer<ProjectAudit> self(this);
     const std::shared_ptr<std::atomic<bool>> stop = m_stop;
-    QThreadPool::globalInstance()->start(QRunnable::create([self, run, stop, work = std::move(work), done = std::move(done)] {
+    BackgroundWork::pool().start(QRunnable::create([self, run, stop, work = std::move(work), done = std::move(done)] {
         // How far it got goes to the window at most a hundred times.
         auto lastTold = std::make_shared<int>(-1);
         ManuscriptAudit::CheckProgress progress;

@@ -5,6 +5,7 @@
 #include "app/navigation/compare/ManuscriptComparison.h"
 #include "app/panels/PanelStyle.h"
 #include "app/panels/PanelWidgets.h"
+#include "app/model/core/BackgroundWork.h"
 
 #include <QAbstractListModel>
 #include <QClipboard>
@@ -231,7 +232,7 @@ void ManuscriptDiffSheet::compare()
     const QString earlier = ManuscriptViews::snapshotManuscriptText(*m_model, *m_chosen);
     const QString later = ManuscriptViews::currentManuscriptText(*m_model);
     QPointer<ManuscriptDiffSheet> self(this);
-    QThreadPool::globalInstance()->start(QRunnable::create([self, generation, earlier, later] {
+    BackgroundWork::pool().start(QRunnable::create([self, generation, earlier, later] {
         // The core's diff aligns texts of any length in linear memory: no
         // cut-off turns a long manuscript into "everything removed, then
         // everything added".

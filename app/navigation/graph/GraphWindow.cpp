@@ -8,10 +8,10 @@
 #include "app/panels/PanelWidgets.h"
 
 #include "VeltoCore/model/BinderItem.h"
+#include "app/model/core/BackgroundWork.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
-#include <QThreadPool>
 #include <QCloseEvent>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -263,7 +263,7 @@ void GraphWindow::rebuild()
     m_reading = true;
     updateOverlay();
     QPointer<GraphWindow> self(this);
-    QThreadPool::globalInstance()->start([self, generation, planned, clusters, tags, settings, focus] {
+    BackgroundWork::start([self, generation, planned, clusters, tags, settings, focus] {
         QList<LinkGraph::Document> documents;
         documents.reserve(planned.size());
         for (const PlannedText &note : planned)

@@ -8,6 +8,7 @@
 #include "app/navigation/replace/ReplaceList.h"
 #include "app/panels/PanelStyle.h"
 #include "app/panels/PanelWidgets.h"
+#include "app/model/core/BackgroundWork.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -196,7 +197,7 @@ void FindReplaceSheet::search()
     // The files are read on the worker, not here.
     const QList<PlannedText> planned = ProjectReplace::plannedSources(*m_project);
     QPointer<FindReplaceSheet> self(this);
-    QThreadPool::globalInstance()->start(QRunnable::create([self, generation, searched, planned] {
+    BackgroundWork::pool().start(QRunnable::create([self, generation, searched, planned] {
         QList<ReplaceMatch> found = ProjectReplace::findMatches(
             searched.needle, ProjectReplace::readSources(planned), searched.caseSensitive, searched.wholeWords);
         QMetaObject::invokeMethod(
@@ -233,7 +234,7 @@ void FindReplaceSheet::replaceSelected()
     QPointer<FindReplaceSheet> self(this);
     QPointer<ProjectModel> project = m_project;
     const std::shared_ptr<std::atomic<bool>> stop = m_stopReplace;
-    QThreadPool::globalInstance()->start(QRunnable::create([self, project, run, plan, stop, selected, listed, searched] {
+    BackgroundWork::pool().start(QRunnable::create([self, project, run, plan, stop, selected, listed, searched] {
         auto told = std::make_shared<int>(-1);
         ProjectReplace::Outcome outcome = ProjectReplace::carryOut(
             plan, [stop] { return stop->load(); },

@@ -1,6 +1,7 @@
 #include "app/pdf/views/PdfPagesView.h"
 
 #include "app/model/core/NotificationBus.h"
+#include "app/model/core/BackgroundWork.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>
@@ -8,7 +9,6 @@
 #include <QPdfDocument>
 #include <QPointer>
 #include <QScrollBar>
-#include <QThreadPool>
 
 namespace velto {
 
@@ -67,7 +67,7 @@ void PdfPagesView::loadIndex()
     QPointer<PdfPagesView> self(this);
     // Reading every page's text of a long PDF takes a while: off the main
     // thread, so the first caret move after a render never waits for it.
-    QThreadPool::globalInstance()->start([self, path, generation] {
+    BackgroundWork::start([self, path, generation] {
         PdfText::Index index(PdfText::pageTexts(path));
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),

@@ -7,6 +7,7 @@
 #include "app/reading/preview/OfficePreviews.h"
 #include "app/reading/rules/QuoteText.h"
 #include "app/reading/view/PdfReadingView.h"
+#include "app/model/core/BackgroundWork.h"
 
 #include <QEvent>
 #include <QFileInfo>
@@ -21,7 +22,6 @@
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QTextBrowser>
-#include <QThreadPool>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -169,7 +169,7 @@ void FilePreview::setFile(const QString &path)
     };
     const QString extension = QuoteText::extensionOf(path);
     if (QuoteText::officeDocumentExtensions().contains(extension)) {
-        QThreadPool::globalInstance()->start([path, deliver] {
+        BackgroundWork::start([path, deliver] {
             const OfficePreviews::Pages pages = OfficePreviews::asPdf(path);
             if (!pages.pdf.isEmpty()) {
                 deliver([pdf = pages.pdf](FilePreview &preview) { preview.showPages(pdf); });
@@ -183,7 +183,7 @@ void FilePreview::setFile(const QString &path)
         });
         return;
     }
-    QThreadPool::globalInstance()->start([path, deliver] {
+    BackgroundWork::start([path, deliver] {
         if (isPicture(path)) {
             const QImage image = readPicture(path);
             if (!image.isNull()) {

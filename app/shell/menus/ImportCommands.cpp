@@ -10,6 +10,7 @@
 #include "app/model/research/ResearchImport.h"
 #include "app/model/scrivener/ScrivenerImport.h"
 #include "app/shell/menus/CommandController.h"
+#include "app/model/core/BackgroundWork.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -19,7 +20,6 @@
 #include <QFileInfo>
 #include <QMainWindow>
 #include <QPointer>
-#include <QThreadPool>
 
 namespace velto {
 
@@ -34,7 +34,7 @@ void findPandoc(ProjectModel &model, std::function<void(const QString &)> found)
 {
     QPointer<ProjectModel> weak(&model);
     const ToolSettings settings = ToolSettings::read(model.preferences());
-    QThreadPool::globalInstance()->start([weak, settings, found = std::move(found)] {
+    BackgroundWork::start([weak, settings, found = std::move(found)] {
         const QString path = PandocService::pandocPath(ToolContext::current(settings)).value_or(QString());
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),

@@ -9,6 +9,7 @@
 #include "app/window/inspectors/InspectorCard.h"
 #include "app/window/inspectors/InspectorMetadataRules.h"
 #include "app/window/inspectors/SectionMarkupField.h"
+#include "app/model/core/BackgroundWork.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -17,7 +18,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
-#include <QThreadPool>
 #include <QVBoxLayout>
 
 namespace velto {
@@ -204,7 +204,7 @@ void InspectorMetadataPage::measure()
     const QString text = m_model.documentText(m_itemID);
     m_measuring = true;
     QPointer<InspectorMetadataPage> self(this);
-    QThreadPool::globalInstance()->start([self, text] {
+    BackgroundWork::start([self, text] {
         const std::optional<ReadabilityStats> stats = ReadabilityStats::compute(text);
         QMetaObject::invokeMethod(
             qApp,

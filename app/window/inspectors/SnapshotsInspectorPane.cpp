@@ -11,6 +11,7 @@
 #include "app/window/inspectors/InspectorDiffList.h"
 #include "app/window/inspectors/InspectorHistoryParts.h"
 #include "app/window/inspectors/InspectorWindowParts.h"
+#include "app/model/core/BackgroundWork.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -19,7 +20,6 @@
 #include <QPushButton>
 #include <QSplitter>
 #include <QStackedWidget>
-#include <QThreadPool>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -260,7 +260,7 @@ void SnapshotsInspectorPane::loadSelected()
     QPointer<SnapshotsInspectorPane> self(this);
     const QString earlier = *text;
     const QUuid id = snapshot->id;
-    QThreadPool::globalInstance()->start([self, generation, earlier, current, id] {
+    BackgroundWork::start([self, generation, earlier, current, id] {
         QList<DiffLine> diff = InspectorDiffList::compare(earlier, current);
         QMetaObject::invokeMethod(
             qApp,

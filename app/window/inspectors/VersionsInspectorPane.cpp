@@ -11,6 +11,7 @@
 #include "app/window/inspectors/InspectorDiffList.h"
 #include "app/window/inspectors/InspectorHistoryParts.h"
 #include "app/window/inspectors/InspectorWindowParts.h"
+#include "app/model/core/BackgroundWork.h"
 
 #include <QButtonGroup>
 #include <QEvent>
@@ -23,7 +24,6 @@
 #include <QPushButton>
 #include <QSplitter>
 #include <QStackedWidget>
-#include <QThreadPool>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -216,7 +216,7 @@ void VersionsInspectorPane::loadVersions()
     const quint64 generation = ++m_loadGeneration;
     const QUuid doc = m_docID;
     QPointer<VersionsInspectorPane> self(this);
-    QThreadPool::globalInstance()->start([self, generation, doc, project, fileName, conflicts] {
+    BackgroundWork::start([self, generation, doc, project, fileName, conflicts] {
         QList<BrowserVersion> versions = VersionList::load(project, fileName, conflicts);
         QMetaObject::invokeMethod(
             qApp,
@@ -314,7 +314,7 @@ void VersionsInspectorPane::refreshPreview()
     m_previewing = true;
     showDetail();
     QPointer<VersionsInspectorPane> self(this);
-    QThreadPool::globalInstance()->start([self, generation, path, current, id, doc] {
+    BackgroundWork::start([self, generation, path, current, id, doc] {
         const std::optional<VersionList::VersionPreview> result = VersionList::preview(path, current);
         QMetaObject::invokeMethod(
             qApp,

@@ -5,6 +5,7 @@
 // folder, both are kept there in the light and dark palettes.
 
 #include "tests/app/support/DarkPalette.h"
+#include "app/model/core/BackgroundWork.h"
 #include "tests/app/support/ProjectModelTestSupport.h"
 
 #include "app/model/conflicts/ConflictCopies.h"
@@ -341,7 +342,7 @@ TEST_F(ProjectSheetsTest, ManuscriptCheckRunsOnceListsByKindAndShowsAFinding)
     EXPECT_FALSE(audit.isRunning());
     EXPECT_FALSE(again.cancelButton()->isVisibleTo(&again));
     EXPECT_EQ(audit.findings()->size(), 2);
-    QThreadPool::globalInstance()->waitForDone();
+    BackgroundWork::waitForDone();
     QCoreApplication::processEvents();
     EXPECT_EQ(again.findingItems().size(), 2);
 

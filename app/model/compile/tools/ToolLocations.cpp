@@ -4,11 +4,11 @@
 #include "app/model/compile/tools/ToolProbes.h"
 #include "app/model/compile/tools/ToolSearchPaths.h"
 #include "app/model/core/Preferences.h"
+#include "app/model/core/BackgroundWork.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QSet>
-#include <QThreadPool>
 
 namespace velto::PandocService {
 
@@ -288,7 +288,7 @@ void clearStaleToolPaths(Preferences &preferences)
 
 void prewarmToolPaths(const ToolSettings &settings)
 {
-    QThreadPool::globalInstance()->start([settings] {
+    BackgroundWork::start([settings] {
         const ToolContext context = ToolContext::current(settings);
         pandocPath(context);
         typstPath(context);

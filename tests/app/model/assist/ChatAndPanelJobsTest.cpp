@@ -4,6 +4,7 @@
 // the loopback stand-in (three chat turns, ask, synopsis, critique, cancel).
 
 #include "tests/QStringPrinting.h"
+#include "app/model/core/BackgroundWork.h"
 #include "tests/app/model/assist/support/AssistantTestSupport.h"
 #include "tests/app/support/ProjectModelTestSupport.h"
 #include "tests/app/support/WaitUntil.h"
@@ -148,7 +149,7 @@ TEST_F(ChatConversationTest, ReadOnAWorkerKeepsWhatIsSentMeanwhileAndAnEraseMean
     reopened.loadInBackground();
     reopened.erase();
     // The read's answer arrives after the erase and is dropped.
-    ASSERT_TRUE(QThreadPool::globalInstance()->waitForDone(10000));
+    ASSERT_TRUE(BackgroundWork::waitForDone(10000));
     QCoreApplication::processEvents();
     EXPECT_TRUE(reopened.messages().isEmpty());
     EXPECT_FALSE(store->load(key).has_value());

@@ -1,4 +1,5 @@
 #include "tests/app/support/ProjectModelTestSupport.h"
+#include "app/model/core/BackgroundWork.h"
 
 #include "app/model/project/DocumentSummaryCache.h"
 #include "app/model/project/WritingStatsStore.h"
@@ -157,7 +158,7 @@ TEST_F(OpenTextCountTest, AFileTheLayoutMovesWhileThePassReadsIsCountedAtItsNewP
 {
     // The pool is held while the pass has its list, and meanwhile the file
     // moves (as the folder layout renames files at a first opening).
-    QThreadPool &pool = *QThreadPool::globalInstance();
+    QThreadPool &pool = BackgroundWork::pool();
     const int threads = pool.maxThreadCount();
     pool.setMaxThreadCount(1);
     QSemaphore hold;
@@ -180,7 +181,7 @@ TEST_F(OpenTextCountTest, ADocumentOpenedWhileThePassReadsItIsCountedFromItsText
 {
     // As the window opens documents at a first opening while the pass is
     // reading their files.
-    QThreadPool &pool = *QThreadPool::globalInstance();
+    QThreadPool &pool = BackgroundWork::pool();
     const int threads = pool.maxThreadCount();
     pool.setMaxThreadCount(1);
     QSemaphore hold;

@@ -1,4 +1,5 @@
 #include "tests/app/support/ProjectModelTestSupport.h"
+#include "app/model/core/BackgroundWork.h"
 
 #include <QSemaphore>
 #include <QThreadPool>
@@ -225,7 +226,7 @@ TEST_F(ManuscriptCountTest, AWarmPassOverALargeBinderCountsTheBinderAsItIsWhenIt
         open({folder("Draft", scenes)});
 
         // The walk waits for a worker until the writer's edit is in.
-        QThreadPool &pool = *QThreadPool::globalInstance();
+        QThreadPool &pool = BackgroundWork::pool();
         QSemaphore gate;
         const int blockers = pool.maxThreadCount();
         for (int i = 0; i < blockers; ++i)

@@ -1,4 +1,5 @@
 #include "ReviewTestSupport.h"
+#include "app/model/core/BackgroundWork.h"
 
 #include "app/model/review/ExportBadges.h"
 
@@ -15,7 +16,7 @@ protected:
     // The background pass of an opening and its answer on the main thread.
     void settle()
     {
-        QThreadPool::globalInstance()->waitForDone();
+        BackgroundWork::waitForDone();
         QCoreApplication::processEvents();
         QCoreApplication::processEvents();
     }
