@@ -43,7 +43,7 @@ class ThreadPoolDrain final : public ::testing::Environment {
 public:
     void TearDown() override
     {
-        // The program's own pool (app/model/core/BackgroundWork) first: its
+        // The program's own pool (VeltoCore/foundation/BackgroundWork) first: its
         // tasks may still start work on the global one.
         if (QCoreApplication *application = QCoreApplication::instance()) {
             if (auto *own = application->findChild<QThreadPool *>(QStringLiteral("velto-background"),

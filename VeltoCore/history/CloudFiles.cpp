@@ -1,11 +1,11 @@
 #include "VeltoCore/history/CloudFiles.h"
 
+#include "VeltoCore/foundation/BackgroundWork.h"
 #include "VeltoCore/foundation/Clock.h"
 
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QThread>
-#include <QThreadPool>
 
 namespace velto::CloudFiles {
 
@@ -95,7 +95,7 @@ void keepCurrent(const QStringList &paths, const Probe &probe)
 void downloadAll(const QString &folder, const Probe &probe)
 {
     const Probe *walkProbe = &probe;
-    QThreadPool::globalInstance()->start([folder, walkProbe] {
+    BackgroundWork::start([folder, walkProbe] {
         QThread::currentThread()->setPriority(QThread::LowPriority);
         QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
                         QDirIterator::Subdirectories);

@@ -2,11 +2,11 @@
 
 #include "VeltoCore/cloud/ServerCall.h"
 #include "VeltoCore/cloud/ServerErrors.h"
+#include "VeltoCore/foundation/BackgroundWork.h"
 
 #include <QAbstractEventDispatcher>
 #include <QMetaObject>
 #include <QObject>
-#include <QThreadPool>
 #include <QTimer>
 
 #include <coroutine>
@@ -252,7 +252,7 @@ public:
     void await_suspend(std::coroutine_handle<> handle)
     {
         QObject *home = QAbstractEventDispatcher::instance();
-        QThreadPool::globalInstance()->start([this, handle, home] {
+        BackgroundWork::start([this, handle, home] {
             T value = m_work();
             QMetaObject::invokeMethod(
                 home,

@@ -4,7 +4,7 @@
 #include "app/model/bibliography/ExternalBibliographies.h"
 #include "app/model/bibliography/ProjectBibliography.h"
 #include "app/model/project/ProjectModel.h"
-#include "app/model/core/BackgroundWork.h"
+#include "VeltoCore/foundation/BackgroundWork.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>

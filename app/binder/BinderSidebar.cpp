@@ -35,7 +35,7 @@
 #include "app/model/review/ProjectReview.h"
 #include "app/model/watch/ResearchReconcile.h"
 #include "app/panels/PanelStyle.h"
-#include "app/model/core/BackgroundWork.h"
+#include "VeltoCore/foundation/BackgroundWork.h"
 
 #include <QClipboard>
 #include <QDesktopServices>

@@ -16,7 +16,7 @@
 #include "app/editor/rules/MarkdownHighlighter.h"
 #include "app/editor/view/CitationTextView.h"
 #include "app/model/core/NotificationBus.h"
-#include "app/model/core/BackgroundWork.h"
+#include "VeltoCore/foundation/BackgroundWork.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

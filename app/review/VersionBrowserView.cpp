@@ -7,7 +7,7 @@
 #include "app/review/DiffLineList.h"
 #include "app/review/ReviewSheetParts.h"
 #include "app/review/SheetRowDelegate.h"
-#include "app/model/core/BackgroundWork.h"
+#include "VeltoCore/foundation/BackgroundWork.h"
 
 #include <QButtonGroup>
 #include <QCoreApplication>

@@ -2,7 +2,7 @@
 
 #include "app/model/core/Preferences.h"
 #include "app/panels/PanelStyle.h"
-#include "app/model/core/BackgroundWork.h"
+#include "VeltoCore/foundation/BackgroundWork.h"
 
 #include <QCoreApplication>
 #include <QFrame>

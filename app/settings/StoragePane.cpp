@@ -5,7 +5,7 @@
 #include "app/panels/PanelWidgets.h"
 #include "app/settings/MCPSettingsSection.h"
 #include "app/settings/SettingsForm.h"
-#include "app/model/core/BackgroundWork.h"
+#include "VeltoCore/foundation/BackgroundWork.h"
 
 #include <QBoxLayout>
 #include <QCoreApplication>

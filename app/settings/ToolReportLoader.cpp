@@ -2,7 +2,7 @@
 
 #include "app/model/compile/tools/ToolProbes.h"
 #include "app/model/core/Preferences.h"
-#include "app/model/core/BackgroundWork.h"
+#include "VeltoCore/foundation/BackgroundWork.h"
 
 #include <QCoreApplication>
 #include <QPointer>

@@ -7,7 +7,7 @@
 #include "app/panels/PanelWidgets.h"
 #include "app/settings/SettingsForm.h"
 #include "app/settings/ToolReportLoader.h"
-#include "app/model/core/BackgroundWork.h"
+#include "VeltoCore/foundation/BackgroundWork.h"
 
 #include <QApplication>
 #include <QBoxLayout>

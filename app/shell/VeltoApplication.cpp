@@ -22,7 +22,7 @@
 #include "app/shell/ScreenFitting.h"
 #include "app/shell/menus/MenuKeyboard.h"
 #include "app/window/RootWindow.h"
-#include "app/model/core/BackgroundWork.h"
+#include "VeltoCore/foundation/BackgroundWork.h"
 
 #include <QApplication>
 #include <QFileDialog>

@@ -8,7 +8,7 @@
 #include "app/model/search/ContextExcerpt.h"
 #include "app/model/singlefile/SingleFileRenaming.h"
 #include "app/panels/PanelWidgets.h"
-#include "app/model/core/BackgroundWork.h"
+#include "VeltoCore/foundation/BackgroundWork.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>

@@ -12,7 +12,7 @@
 
 #include "VeltoCore/text/frontmatter/FrontMatter.h"
 #include "VeltoCore/text/html/FrontMatterHTML.h"
-#include "app/model/core/BackgroundWork.h"
+#include "VeltoCore/foundation/BackgroundWork.h"
 
 #include <QCoreApplication>
 #include <QPointer>

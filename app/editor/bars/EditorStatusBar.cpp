@@ -6,7 +6,7 @@
 #include "app/editor/bars/ZoomControl.h"
 #include "app/editor/review/TrackedMarks.h"
 #include "app/editor/rules/EditorPreferences.h"
-#include "app/model/core/BackgroundWork.h"
+#include "VeltoCore/foundation/BackgroundWork.h"
 #include "app/model/core/Preferences.h"
 #include "app/model/project/DeferredFile.h"
 #include "app/model/project/DocumentTextEvents.h"

@@ -1,7 +1,7 @@
 #include "app/editor/lint/StyleCheckOverlay.h"
 
 #include "app/editor/view/CitationTextView.h"
-#include "app/model/core/BackgroundWork.h"
+#include "VeltoCore/foundation/BackgroundWork.h"
 
 #include <QCoreApplication>
 #include <QPainter>

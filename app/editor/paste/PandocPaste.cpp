@@ -3,7 +3,7 @@
 #include "app/model/compile/tools/ChildProcess.h"
 #include "app/model/compile/tools/ToolContext.h"
 #include "app/model/compile/tools/ToolLocations.h"
-#include "app/model/core/BackgroundWork.h"
+#include "VeltoCore/foundation/BackgroundWork.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>

@@ -1,7 +1,7 @@
 #include "app/editor/spelling/SpellChecker.h"
 
 #include "app/model/spelling/SpellingLanguage.h"
-#include "app/model/core/BackgroundWork.h"
+#include "VeltoCore/foundation/BackgroundWork.h"
 
 #include <QByteArray>
 #include <QCoreApplication>

@@ -6,7 +6,7 @@
 #include "app/model/assist/WordDocumentText.h"
 #include "app/model/project/ProjectModel.h"
 #include "app/pdf/pages/PdfPages.h"
-#include "app/model/core/BackgroundWork.h"
+#include "VeltoCore/foundation/BackgroundWork.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -2,7 +2,7 @@
 
 #include "app/model/compile/tools/ProcessGroup.h"
 #include "app/model/compile/tools/ToolRunner.h"
-#include "app/model/core/BackgroundWork.h"
+#include "VeltoCore/foundation/BackgroundWork.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

@@ -8,7 +8,7 @@
 #include "app/model/mcp/remote/RemoteToolTurn.h"
 #include "app/model/media/ImagePaste.h"
 #include "app/model/project/ProjectModel.h"
-#include "app/model/core/BackgroundWork.h"
+#include "VeltoCore/foundation/BackgroundWork.h"
 
 #include <QCoreApplication>
 #include <QDir>

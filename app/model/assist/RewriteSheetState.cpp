@@ -4,7 +4,7 @@
 #include "app/model/assist/AssistantService.h"
 #include "app/model/core/Preferences.h"
 #include "app/model/prompts/RewritePrompts.h"
-#include "app/model/core/BackgroundWork.h"
+#include "VeltoCore/foundation/BackgroundWork.h"
 
 #include <QClipboard>
 #include <QCoreApplication>

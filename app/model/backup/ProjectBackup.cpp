@@ -7,7 +7,7 @@
 #include "app/model/core/Preferences.h"
 
 #include "VeltoCore/foundation/Clock.h"
-#include "app/model/core/BackgroundWork.h"
+#include "VeltoCore/foundation/BackgroundWork.h"
 
 #include <QDir>
 #include <QFile>

@@ -7,7 +7,7 @@
 #include "app/model/core/Preferences.h"
 #include "app/model/project/ProjectModel.h"
 #include "app/model/projectcopy/DesktopTrash.h"
-#include "app/model/core/BackgroundWork.h"
+#include "VeltoCore/foundation/BackgroundWork.h"
 
 #include <QDir>
 #include <QFileInfo>

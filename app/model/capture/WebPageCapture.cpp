@@ -3,7 +3,7 @@
 #include "VeltoCore/foundation/Dates.h"
 #include "app/model/commands/NewDocumentFiles.h"
 #include "app/model/project/ProjectModel.h"
-#include "app/model/core/BackgroundWork.h"
+#include "VeltoCore/foundation/BackgroundWork.h"
 
 #include <QDir>
 #include <QFileInfo>

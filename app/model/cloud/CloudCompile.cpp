@@ -11,7 +11,7 @@
 #include "VeltoCore/cloud/ServerPackageCompiler.h"
 #include "VeltoCore/foundation/Clock.h"
 #include "VeltoCore/sync/ServerSyncCoordinator.h"
-#include "app/model/core/BackgroundWork.h"
+#include "VeltoCore/foundation/BackgroundWork.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,5 +1,5 @@
 #include "app/model/cloud/CloudDownloads.h"
-#include "app/model/core/BackgroundWork.h"
+#include "VeltoCore/foundation/BackgroundWork.h"
 
 #include <QDirIterator>
 #include <QElapsedTimer>

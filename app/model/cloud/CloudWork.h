@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/model/core/BackgroundWork.h"
+#include "VeltoCore/foundation/BackgroundWork.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>

@@ -1,7 +1,7 @@
 #include "app/model/composition/CompositionBackground.h"
 
 #include "app/model/media/ThumbnailCache.h"
-#include "app/model/core/BackgroundWork.h"
+#include "VeltoCore/foundation/BackgroundWork.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "app/model/health/ProjectHealthState.h"
 
-#include "app/model/core/BackgroundWork.h"
+#include "VeltoCore/foundation/BackgroundWork.h"
 #include "app/model/project/ProjectModel.h"
 
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #include "app/model/project/ProjectModel.h"
 
-#include "app/model/core/BackgroundWork.h"
+#include "VeltoCore/foundation/BackgroundWork.h"
 #include "app/model/project/BinderIndex.h"
 #include "app/model/review/ProjectReview.h"
 

@@ -1,7 +1,7 @@
 // The document summary cache of the open project and its background pass.
 #include "app/model/project/ProjectModel.h"
 
-#include "app/model/core/BackgroundWork.h"
+#include "VeltoCore/foundation/BackgroundWork.h"
 #include "app/model/project/BinderIndex.h"
 #include "app/model/project/DocumentSummaryCache.h"
 #include "app/model/project/ProjectPaths.h"

@@ -6,7 +6,7 @@
 #include "app/model/project/FileDocuments.h"
 #include "app/model/project/ProjectModel.h"
 #include "app/model/project/ProjectPaths.h"
-#include "app/model/core/BackgroundWork.h"
+#include "VeltoCore/foundation/BackgroundWork.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>

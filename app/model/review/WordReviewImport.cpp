@@ -17,7 +17,7 @@
 #include "app/model/review/WordReviewScanner.h"
 #include "app/model/review/WordReviewTypography.h"
 #include "app/model/review/WordReviewUndo.h"
-#include "app/model/core/BackgroundWork.h"
+#include "VeltoCore/foundation/BackgroundWork.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -1,6 +1,6 @@
 #include "app/model/storage/StorageRuntime.h"
 
-#include "app/model/core/BackgroundWork.h"
+#include "VeltoCore/foundation/BackgroundWork.h"
 
 #include <QCoreApplication>
 #include <algorithm>

@@ -10,7 +10,7 @@
 #include "app/model/project/ProjectModel.h"
 #include "app/model/research/ResearchDiskWalk.h"
 #include "app/model/research/ResearchPlacement.h"
-#include "app/model/core/BackgroundWork.h"
+#include "VeltoCore/foundation/BackgroundWork.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

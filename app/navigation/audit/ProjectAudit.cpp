@@ -4,7 +4,7 @@
 #include "app/model/navigation/NavigatorRows.h"
 #include "app/model/navigation/TextReveal.h"
 #include "app/model/project/ProjectModel.h"
-#include "app/model/core/BackgroundWork.h"
+#include "VeltoCore/foundation/BackgroundWork.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

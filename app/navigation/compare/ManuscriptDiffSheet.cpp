@@ -5,7 +5,7 @@
 #include "app/navigation/compare/ManuscriptComparison.h"
 #include "app/panels/PanelStyle.h"
 #include "app/panels/PanelWidgets.h"
-#include "app/model/core/BackgroundWork.h"
+#include "VeltoCore/foundation/BackgroundWork.h"
 
 #include <QAbstractListModel>
 #include <QClipboard>

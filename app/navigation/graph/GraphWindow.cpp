@@ -8,7 +8,7 @@
 #include "app/panels/PanelWidgets.h"
 
 #include "VeltoCore/model/BinderItem.h"
-#include "app/model/core/BackgroundWork.h"
+#include "VeltoCore/foundation/BackgroundWork.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>

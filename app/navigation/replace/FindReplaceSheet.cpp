@@ -8,7 +8,7 @@
 #include "app/navigation/replace/ReplaceList.h"
 #include "app/panels/PanelStyle.h"
 #include "app/panels/PanelWidgets.h"
-#include "app/model/core/BackgroundWork.h"
+#include "VeltoCore/foundation/BackgroundWork.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 #include "app/pdf/views/PdfPagesView.h"
 
 #include "app/model/core/NotificationBus.h"
-#include "app/model/core/BackgroundWork.h"
+#include "VeltoCore/foundation/BackgroundWork.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>

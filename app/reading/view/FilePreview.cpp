@@ -7,7 +7,7 @@
 #include "app/reading/preview/OfficePreviews.h"
 #include "app/reading/rules/QuoteText.h"
 #include "app/reading/view/PdfReadingView.h"
-#include "app/model/core/BackgroundWork.h"
+#include "VeltoCore/foundation/BackgroundWork.h"
 
 #include <QEvent>
 #include <QFileInfo>

@@ -10,7 +10,7 @@
 #include "app/model/research/ResearchImport.h"
 #include "app/model/scrivener/ScrivenerImport.h"
 #include "app/shell/menus/CommandController.h"
-#include "app/model/core/BackgroundWork.h"
+#include "VeltoCore/foundation/BackgroundWork.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>

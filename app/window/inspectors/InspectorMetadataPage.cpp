@@ -9,7 +9,7 @@
 #include "app/window/inspectors/InspectorCard.h"
 #include "app/window/inspectors/InspectorMetadataRules.h"
 #include "app/window/inspectors/SectionMarkupField.h"
-#include "app/model/core/BackgroundWork.h"
+#include "VeltoCore/foundation/BackgroundWork.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>

@@ -11,7 +11,7 @@
 #include "app/window/inspectors/InspectorDiffList.h"
 #include "app/window/inspectors/InspectorHistoryParts.h"
 #include "app/window/inspectors/InspectorWindowParts.h"
-#include "app/model/core/BackgroundWork.h"
+#include "VeltoCore/foundation/BackgroundWork.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>

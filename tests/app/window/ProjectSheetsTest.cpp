@@ -5,7 +5,7 @@
 // folder, both are kept there in the light and dark palettes.
 
 #include "tests/app/support/DarkPalette.h"
-#include "app/model/core/BackgroundWork.h"
+#include "VeltoCore/foundation/BackgroundWork.h"
 #include "tests/app/support/ProjectModelTestSupport.h"
 
 #include "app/model/conflicts/ConflictCopies.h"

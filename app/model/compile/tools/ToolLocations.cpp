@@ -4,7 +4,7 @@
 #include "app/model/compile/tools/ToolProbes.h"
 #include "app/model/compile/tools/ToolSearchPaths.h"
 #include "app/model/core/Preferences.h"
-#include "app/model/core/BackgroundWork.h"
+#include "VeltoCore/foundation/BackgroundWork.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -4,7 +4,7 @@
 // the loopback stand-in (three chat turns, ask, synopsis, critique, cancel).
 
 #include "tests/QStringPrinting.h"
-#include "app/model/core/BackgroundWork.h"
+#include "VeltoCore/foundation/BackgroundWork.h"
 #include "tests/app/model/assist/support/AssistantTestSupport.h"
 #include "tests/app/support/ProjectModelTestSupport.h"
 #include "tests/app/support/WaitUntil.h"

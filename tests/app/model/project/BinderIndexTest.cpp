@@ -1,6 +1,6 @@
 #include "tests/app/support/ProjectModelTestSupport.h"
 
-#include "app/model/core/BackgroundWork.h"
+#include "VeltoCore/foundation/BackgroundWork.h"
 #include "app/model/project/BinderIndex.h"
 
 #include <QCoreApplication>

@@ -1,5 +1,5 @@
 #include "tests/app/support/ProjectModelTestSupport.h"
-#include "app/model/core/BackgroundWork.h"
+#include "VeltoCore/foundation/BackgroundWork.h"
 
 #include "app/model/project/DocumentSummaryCache.h"
 #include "app/model/project/WritingStatsStore.h"

@@ -1,5 +1,5 @@
 #include "ReviewTestSupport.h"
-#include "app/model/core/BackgroundWork.h"
+#include "VeltoCore/foundation/BackgroundWork.h"
 
 #include "app/model/review/ExportBadges.h"
 

@@ -4,7 +4,7 @@
 #include "app/model/storage/WorkerRelease.h"
 
 #include <QThread>
-#include "app/model/core/BackgroundWork.h"
+#include "VeltoCore/foundation/BackgroundWork.h"
 
 #include <QThreadPool>
 

@@ -2,7 +2,7 @@
 // thread waits on while it paints (the raster engine splits large fills
 // over it).
 
-#include "app/model/core/BackgroundWork.h"
+#include "VeltoCore/foundation/BackgroundWork.h"
 
 #include <QSemaphore>
 #include <QThreadPool>
