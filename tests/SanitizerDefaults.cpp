@@ -43,12 +43,14 @@ class ThreadPoolDrain final : public ::testing::Environment {
 public:
     void TearDown() override
     {
-        // The program's own pool (VeltoCore/foundation/BackgroundWork) first: its
-        // tasks may still start work on the global one.
+        // The program's own pools (VeltoCore/foundation/BackgroundWork) first:
+        // their tasks may still start work on the global one.
         if (QCoreApplication *application = QCoreApplication::instance()) {
-            if (auto *own = application->findChild<QThreadPool *>(QStringLiteral("velto-background"),
-                                                                   Qt::FindDirectChildrenOnly))
-                own->waitForDone();
+            for (const char *name : {"velto-waiting", "velto-background", "velto-waiting"}) {
+                if (auto *own = application->findChild<QThreadPool *>(QString::fromLatin1(name),
+                                                                       Qt::FindDirectChildrenOnly))
+                    own->waitForDone();
+            }
         }
         QThreadPool::globalInstance()->waitForDone();
     }

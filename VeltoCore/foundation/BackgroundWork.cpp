@@ -1,10 +1,13 @@
 #include "VeltoCore/foundation/BackgroundWork.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QPointer>
 #include <QThread>
 #include <QThreadPool>
 
+#include <algorithm>
+#include <climits>
 #include <mutex>
 #include <utility>
 
@@ -12,33 +15,55 @@ namespace velto::BackgroundWork {
 
 namespace {
 
+// Threads of the waiting pool mostly sleep: a few more than a small
+// machine has processors cost nothing while they wait.
+constexpr int leastWaitingThreads = 8;
+
+struct NamedPool {
+    const char *name;
+    QPointer<QThreadPool> shared;
+    // Before any application exists (and after it is gone) a pool of its own.
+    QThreadPool *orphan = nullptr;
+};
+
 std::mutex poolMutex;
-QPointer<QThreadPool> shared;
-// Before any application exists (and after it is gone) a pool of its own.
-QThreadPool *orphan = nullptr;
+NamedPool background{"velto-background", {}, nullptr};
+NamedPool waiting{"velto-waiting", {}, nullptr};
 
-} // namespace
+int threadsFor(const NamedPool &named)
+{
+    const int processors = QThreadPool::globalInstance()->maxThreadCount();
+    return &named == &waiting ? std::max(processors, leastWaitingThreads) : processors;
+}
 
-QThreadPool &pool()
+QThreadPool &poolOf(NamedPool &named)
 {
     const std::lock_guard lock(poolMutex);
-    if (shared)
-        return *shared;
+    if (named.shared)
+        return *named.shared;
     QCoreApplication *application = QCoreApplication::instance();
     // Made on the application's thread only (it is the pool's parent).
     if (application && QThread::currentThread() != application->thread())
         return *QThreadPool::globalInstance();
     if (!application) {
-        if (!orphan)
-            orphan = new QThreadPool;
-        return *orphan;
+        if (!named.orphan) {
+            named.orphan = new QThreadPool;
+            named.orphan->setMaxThreadCount(threadsFor(named));
+        }
+        return *named.orphan;
     }
-    // As many threads as the global pool, for the same machine.
     auto *made = new QThreadPool(application);
-    made->setObjectName(QStringLiteral("velto-background"));
-    made->setMaxThreadCount(QThreadPool::globalInstance()->maxThreadCount());
-    shared = made;
+    made->setObjectName(QString::fromLatin1(named.name));
+    made->setMaxThreadCount(threadsFor(named));
+    named.shared = made;
     return *made;
+}
+
+} // namespace
+
+QThreadPool &pool()
+{
+    return poolOf(background);
 }
 
 void start(std::function<void()> work)
@@ -46,9 +71,28 @@ void start(std::function<void()> work)
     pool().start(std::move(work));
 }
 
+QThreadPool &waitingPool()
+{
+    return poolOf(waiting);
+}
+
+void startWaiting(std::function<void()> work)
+{
+    waitingPool().start(std::move(work));
+}
+
 bool waitForDone(int msecs)
 {
-    return pool().waitForDone(msecs);
+    // Either pool's tasks may start work on the other: done when both are
+    // idle at once.
+    const QDeadlineTimer deadline(msecs < 0 ? QDeadlineTimer(QDeadlineTimer::Forever) : QDeadlineTimer(msecs));
+    const auto left = [&deadline] { return int(std::min<qint64>(deadline.remainingTime(), INT_MAX)); };
+    while (true) {
+        if (!waitingPool().waitForDone(left()) || !pool().waitForDone(left()))
+            return false;
+        if (waitingPool().waitForDone(0))
+            return true;
+    }
 }
 
 } // namespace velto::BackgroundWork

@@ -4,19 +4,30 @@
 
 class QThreadPool;
 
-// The pool the program's own long work runs on (reading and hashing the
-// manifest, folding merge records, indexing and counting a large binder,
-// reading a stack's files), apart from Qt's global pool. Qt's raster engine
-// splits a large fill or image conversion over the global pool and the
-// window's thread waits for the pieces: with our tasks filling that pool, a
-// repaint waited for them and held the window for a quarter of a second
-// and more.
+// The pools the program's own long work runs on, apart from Qt's global
+// pool. Qt's raster engine splits a large fill or image conversion over the
+// global pool and the window's thread waits for the pieces: with our tasks
+// filling that pool, a repaint waited for them and held the window for a
+// quarter of a second and more.
+//
+// Work that keeps a processor busy (reading and hashing the manifest,
+// folding merge records, indexing and counting a large binder, reading a
+// stack's files) runs on the background pool, as many threads as the
+// machine has processors. Work that mostly waits for another program, the
+// network or a file still being downloaded runs on the waiting pool, so a
+// pandoc run of minutes or a slow server never holds up the binder's
+// passes on a machine of two processors.
 namespace velto::BackgroundWork {
 
 // Named "velto-background", a child of the application while there is one.
 QThreadPool &pool();
 void start(std::function<void()> work);
-// Every task started so far has run (tests, teardown).
+
+// Named "velto-waiting", likewise.
+QThreadPool &waitingPool();
+void startWaiting(std::function<void()> work);
+
+// Every task started so far on either pool has run (tests, teardown).
 bool waitForDone(int msecs = -1);
 
 } // namespace velto::BackgroundWork

@@ -95,7 +95,7 @@ void keepCurrent(const QStringList &paths, const Probe &probe)
 void downloadAll(const QString &folder, const Probe &probe)
 {
     const Probe *walkProbe = &probe;
-    BackgroundWork::start([folder, walkProbe] {
+    BackgroundWork::startWaiting([folder, walkProbe] {
         QThread::currentThread()->setPriority(QThread::LowPriority);
         QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
                         QDirIterator::Subdirectories);

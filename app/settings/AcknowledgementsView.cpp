@@ -147,7 +147,7 @@ AcknowledgementsView::AcknowledgementsView(const SettingsEnvironment &environmen
     const ToolSettings settings = ToolSettings::read(*environment.preferences);
     const auto contextOf = environment.toolContext;
     QPointer<AcknowledgementsView> self(this);
-    BackgroundWork::start([self, settings, contextOf] {
+    BackgroundWork::startWaiting([self, settings, contextOf] {
         const QList<CTL::FoundTool> tools =
             CTL::findTools(contextOf ? contextOf(settings) : ToolContext::current(settings));
         QMetaObject::invokeMethod(

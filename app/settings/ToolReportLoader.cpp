@@ -21,7 +21,7 @@ void ToolReportLoader::refresh(bool forgetProbes)
     const ToolSettings settings = ToolSettings::read(*m_environment.preferences);
     const auto contextOf = m_environment.toolContext;
     QPointer<ToolReportLoader> self(this);
-    BackgroundWork::start([self, generation, settings, contextOf, forgetProbes] {
+    BackgroundWork::startWaiting([self, generation, settings, contextOf, forgetProbes] {
         if (forgetProbes)
             PandocService::clearToolProbes();
         const ToolReport report = ToolSetup::report(contextOf ? contextOf(settings) : ToolContext::current(settings));

@@ -238,7 +238,7 @@ void ToolSetupSheet::copyDiagnostics()
     const auto contextOf = m_environment.toolContext;
     QPointer<ToolSetupSheet> self(this);
     m_copyDiagnostics->setEnabled(false);
-    BackgroundWork::start([self, settings, contextOf] {
+    BackgroundWork::startWaiting([self, settings, contextOf] {
         const QString report =
             PandocService::diagnosticsReport(contextOf ? contextOf(settings) : ToolContext::current(settings));
         QMetaObject::invokeMethod(

@@ -37,5 +37,22 @@ TEST(BackgroundWorkTest, LongWorkLeavesTheGlobalPoolFreeForPainting)
     EXPECT_EQ(started, busy);
 }
 
+TEST(BackgroundWorkTest, WorkThatWaitsLeavesTheBackgroundPoolFree)
+{
+    ASSERT_NE(&BackgroundWork::waitingPool(), &BackgroundWork::pool());
+    // As many waits as the machine has processors, as a long pandoc run and
+    // a slow server on a small machine.
+    QSemaphore release;
+    const int waits = BackgroundWork::pool().maxThreadCount();
+    for (int i = 0; i < waits; ++i)
+        BackgroundWork::startWaiting([&] { release.acquire(); });
+    QSemaphore counted;
+    BackgroundWork::start([&] { counted.release(); });
+    EXPECT_TRUE(counted.tryAcquire(1, 10000));
+    EXPECT_FALSE(BackgroundWork::waitForDone(0));
+    release.release(waits);
+    EXPECT_TRUE(BackgroundWork::waitForDone(10000));
+}
+
 } // namespace
 } // namespace velto

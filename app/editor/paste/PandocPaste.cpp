@@ -49,7 +49,7 @@ void convertInBackground(QObject *context, const ToolSettings &settings, const Q
                          const QString &fromFormat, std::function<void(const Outcome &)> done, const QString &toFormat)
 {
     QPointer<QObject> guard(context);
-    BackgroundWork::start([guard, settings, input, fromFormat, toFormat, done = std::move(done)] {
+    BackgroundWork::startWaiting([guard, settings, input, fromFormat, toFormat, done = std::move(done)] {
         Outcome outcome;
         const auto pandoc = PandocService::pandocPath(ToolContext::current(settings));
         if (!pandoc)

@@ -188,7 +188,7 @@ void locateInBackground(AgentCommands::Agent agent, const QString &configuredPat
                         QObject *context, std::function<void(std::optional<QString>)> done)
 {
     QPointer<QObject> receiver(context);
-    BackgroundWork::start([agent, configuredPath, environment, receiver, done] {
+    BackgroundWork::startWaiting([agent, configuredPath, environment, receiver, done] {
         const std::optional<QString> path = cachedLocate(agent, configuredPath, environment);
         // The receiver is only asked on the main thread: it may go away there while this runs.
         QMetaObject::invokeMethod(

@@ -235,7 +235,7 @@ void Scheduler::startInBackground(const QString &projectFolder)
     Environment environment = m_environment;
     environment.keep = keepCount(m_preferences);
     Group::enter();
-    BackgroundWork::start([projectFolder, environment] {
+    BackgroundWork::startWaiting([projectFolder, environment] {
         performBackup(projectFolder, backgroundWaitSeconds, environment);
         Group::leave();
     });

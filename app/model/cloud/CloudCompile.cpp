@@ -126,14 +126,14 @@ void CloudCompile::start(const cloud::CompileOptions &options)
 
     if (chosen == Route::project) {
         const std::shared_ptr<ServerAPI> api = m_model->serverSync()->api();
-        BackgroundWork::start([api, markdown, options, progress, done, cancel] {
+        BackgroundWork::startWaiting([api, markdown, options, progress, done, cancel] {
             done(api->compileViaJob(markdown, options, progress, cancel.get()));
         });
         return;
     }
     const QUrl base = services()->store().activeBaseURL();
     const QString folder = m_model->projectURL();
-    BackgroundWork::start([base, folder, markdown, options, progress, done, cancel] {
+    BackgroundWork::startWaiting([base, folder, markdown, options, progress, done, cancel] {
         // The package: the project folder as one archive, made aside.
         QTemporaryDir scratch;
         const QString zip = scratch.filePath(QStringLiteral("package.zip"));

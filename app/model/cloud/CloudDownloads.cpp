@@ -52,7 +52,7 @@ QStringList downloadCloudFilesAndWait(const QStringList &files, double limitSeco
         if (probe.isCloudItem(file))
             probe.startDownloading(file);
         else
-            BackgroundWork::start([file] { requestDownloadByReading(file); });
+            BackgroundWork::startWaiting([file] { requestDownloadByReading(file); });
     }
 
     QElapsedTimer timer;

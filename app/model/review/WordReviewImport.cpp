@@ -292,7 +292,7 @@ void WordReviewImport::start()
     const std::shared_ptr<std::atomic_bool> cancel = m_cancel;
     const std::shared_ptr<PandocService::LocalToolRun> run = m_run;
     QObject *home = QCoreApplication::instance();
-    BackgroundWork::start([work, cancel, run, guard, home] {
+    BackgroundWork::startWaiting([work, cancel, run, guard, home] {
         const auto stage = [guard, home](Stage next) {
             post(home, [guard, next] {
                 if (guard && !guard->m_cancelled)

@@ -34,7 +34,7 @@ void findPandoc(ProjectModel &model, std::function<void(const QString &)> found)
 {
     QPointer<ProjectModel> weak(&model);
     const ToolSettings settings = ToolSettings::read(model.preferences());
-    BackgroundWork::start([weak, settings, found = std::move(found)] {
+    BackgroundWork::startWaiting([weak, settings, found = std::move(found)] {
         const QString path = PandocService::pandocPath(ToolContext::current(settings)).value_or(QString());
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),

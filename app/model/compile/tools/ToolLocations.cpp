@@ -288,7 +288,7 @@ void clearStaleToolPaths(Preferences &preferences)
 
 void prewarmToolPaths(const ToolSettings &settings)
 {
-    BackgroundWork::start([settings] {
+    BackgroundWork::startWaiting([settings] {
         const ToolContext context = ToolContext::current(settings);
         pandocPath(context);
         typstPath(context);
