@@ -30,8 +30,9 @@ xdotool does what a writer does:
   compile     open the Compile sheet (Ctrl+Shift+E)
   goto        open Go To (Ctrl+L), step to its Review tab and on to its
               Figures tab (Left), close it and open it again there, then
-              type a filter (a comment, a suggestion and a figure in every
-              tenth scene); beside rg -c for the review and label marks
+              type a filter, then on to Review and type there (a comment, a
+              suggestion and a figure in every tenth scene); beside rg -c
+              for the review and label marks
   add         add a document to a chapter (Ctrl+N), three times: the time
               from the key until the main thread rests, and its CPU
   reopen      quit with Manuscript shown as a stack, launch again: the time
@@ -536,7 +537,10 @@ def run(args, scenarios, work, display):
                  ("goto review", 4, [["key", "Left"]]),
                  ("goto figures", 4, [["key", "Left"], ["key", "Left"]]),
                  ("goto reopen", 4, [["key", "Escape"], ["key", "ctrl+l"]]),
-                 ("goto filter", 4, [["type", "--delay", "120", "fig"]])]
+                 ("goto filter", 4, [["type", "--delay", "120", "fig"]]),
+                 # Cleared, then two tabs on (References, Review), and typed.
+                 ("goto review filter", 5, [["key", "ctrl+a", "BackSpace"], ["key", "Right", "Right"],
+                                            ["type", "--delay", "120", "night"]])]
         for name, seconds, commands in steps:
             def act():
                 for number, words in enumerate(commands):

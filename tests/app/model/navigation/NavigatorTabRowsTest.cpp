@@ -29,29 +29,18 @@ protected:
         texts = std::make_unique<NavigatorTexts>(*model);
         texts->setRuntime(runtime);
 
-        SidecarComment comment;
-        comment.id = QUuid::createUuid();
-        comment.documentID = harbour.id;
-        comment.quote = u"dawn"_qs;
-        comment.location = 40;
-        comment.body = u"Which day?"_qs;
-        comment.author = u"Ann"_qs;
-        SidecarComment resolved = comment;
-        resolved.id = QUuid::createUuid();
-        resolved.body = u"Settled"_qs;
-        resolved.resolved = true;
-        SidecarComment outside = comment;
-        outside.id = QUuid::createUuid();
-        outside.documentID = away.id;
-        outside.body = u"Kept beside a text that is not read"_qs;
-        Suggestion suggestion;
-        suggestion.id = QUuid::createUuid();
-        suggestion.documentID = tide.id;
-        suggestion.quote = u"tide"_qs;
-        suggestion.location = 18;
-        suggestion.replacement = u"flood"_qs;
-        suggestion.author = u"Ben"_qs;
-        side = {{comment, resolved, outside}, {suggestion}};
+        const auto comment = [](const QUuid &document, const QString &body, bool resolved) {
+            return SidecarComment{.id = QUuid::createUuid(), .documentID = document, .quote = u"dawn"_qs,
+                                  .location = 40, .body = body, .author = u"Ann"_qs, .created = {},
+                                  .resolved = resolved};
+        };
+        const Suggestion suggestion{.id = QUuid::createUuid(), .documentID = tide.id, .quote = u"tide"_qs,
+                                    .replacement = u"flood"_qs, .rationale = {}, .author = u"Ben"_qs,
+                                    .created = {}, .location = 18, .state = Suggestion::State::open,
+                                    .deleted = false, .deletedAt = std::nullopt};
+        side = {{comment(harbour.id, u"Which day?"_qs, false), comment(harbour.id, u"Settled"_qs, true),
+                 comment(away.id, u"Kept beside a text that is not read"_qs, false)},
+                {suggestion}};
     }
 
     QList<NavigatorRows::SearchedDocument> all() const
