@@ -35,9 +35,9 @@ in one stack) or the corkboard (Ctrl+2, the folder's cards); the binder
 keeps the keys either way. --adds repeats the add N times (each a new
 document after the last), to catch a stall that only some adds meet.
 --tour goes on through what reads every document or item: Find in
-Project, Go To and Quick Open while typing, the Compile sheet, Project
-Health and the command palette as they open, then Expand All and Collapse
-All.
+Project, Go To and Quick Open while typing, Go To's Review and Figures
+tabs, the Compile sheet, Project Health and the command palette as they
+open, then Expand All and Collapse All.
 --shots keeps a screenshot after each step.
 """
 
@@ -127,6 +127,9 @@ TOUR = [
     ("search closed", [["key", "Escape"]]),
     ("go to", [["key", "ctrl+l"], ["type", "Scene 5"]]),
     ("go to closed", [["key", "Escape"]]),
+    ("go to review", [["key", "ctrl+l"], ["key", "Left"]]),
+    ("go to figures", [["key", "Left"], ["key", "Left"]]),
+    ("go to tabs closed", [["key", "Escape"]]),
     ("quick open", [["key", "ctrl+shift+l"], ["type", "Scene 99"]]),
     ("quick open closed", [["key", "Escape"]]),
     ("compile sheet", [["key", "ctrl+shift+e"]]),

@@ -28,6 +28,11 @@ xdotool does what a writer does:
   graph       open Graph View (until its main thread rests), then type into
               its "Search notes..."
   compile     open the Compile sheet (Ctrl+Shift+E)
+  goto        open Go To (Ctrl+L), step to its Review tab and on to its
+              Figures tab (Left), close it and open it again there, then
+              type a filter, then on to Review and type there (a comment, a
+              suggestion and a figure in every tenth scene); beside rg -c
+              for the review and label marks
   add         add a document to a chapter (Ctrl+N), three times: the time
               from the key until the main thread rests, and its CPU
   reopen      quit with Manuscript shown as a stack, launch again: the time
@@ -59,7 +64,7 @@ sys.path.insert(0, os.path.join(HERE, "..", "launch"))
 from stall_probe import Probe  # noqa: E402
 from launch_bench import MapWatch, cpu_ms, memory, start_xvfb  # noqa: E402
 
-ALL = "manuscript,chapter,stack,split,preview,check,search,replace,graph,compile,add,reopen"
+ALL = "manuscript,chapter,stack,split,preview,check,search,replace,graph,compile,goto,add,reopen"
 # Where things are in the window, relative to its client area at 1200x880.
 MANUSCRIPT_ROW = (87, 46)
 ROW_HEIGHT = 28
@@ -326,6 +331,29 @@ def lengthen_first_scene(project):
         f.write(text[:LONG_CHAPTER].rsplit(" ", 1)[0] + "\n")
 
 
+def mark_for_review(project, every=10):
+    """Gives every `every`-th scene a comment, a suggested change and a
+    labelled figure, referenced from the scene after it: what the Go To
+    sheet's Review and Figures tabs list."""
+    with open(os.path.join(project, "velto.json"), encoding="utf-8") as f:
+        manifest = json.load(f)
+    scenes = [scene for chapter in manifest["items"][0]["children"] for scene in chapter.get("children", [])]
+    marked = 0
+    for index in range(0, len(scenes) - 1, every):
+        path = os.path.join(project, scenes[index]["fileName"])
+        with open(path, encoding="utf-8") as f:
+            text = f.read()
+        text += ("\n{==The tide turned==}{>>Which night was it?<<} and {~~grey~>pale~~} light.\n\n"
+                 "![The harbour at dawn](Research/figure-01.png){#fig:scene-%d}\n" % index)
+        with open(path, "w", encoding="utf-8") as f:
+            f.write(text)
+        following = os.path.join(project, scenes[index + 1]["fileName"])
+        with open(following, "a", encoding="utf-8") as f:
+            f.write("\nAs @fig:scene-%d shows.\n" % index)
+        marked += 1
+    return marked
+
+
 def run(args, scenarios, work, display):
     global DISPLAY
     DISPLAY = display
@@ -333,6 +361,7 @@ def run(args, scenarios, work, display):
     chapters = os.path.join(work, "Chapters.velto")
     home = os.path.join(work, "home")
     lengthen_first_scene(chapters)
+    marked = mark_for_review(chapters) if "goto" in scenarios else 0
     session = Session(os.path.abspath(args.velto), display, home, chapters)
     session.launch(watch)
 
@@ -499,6 +528,33 @@ def run(args, scenarios, work, display):
         report("compile", times, "opening the Compile sheet")
         session.xdotool("key", "Escape")
         time.sleep(0.5)
+    if "goto" in scenarios:
+        session.click_row(1)
+        time.sleep(1)
+        # The tabs run All, Documents, Tags, Headings, Figures, References,
+        # Review, wrapping: Left from All is Review, twice more is Figures.
+        steps = [("goto open", 3, [["key", "ctrl+l"]]),
+                 ("goto review", 4, [["key", "Left"]]),
+                 ("goto figures", 4, [["key", "Left"], ["key", "Left"]]),
+                 ("goto reopen", 4, [["key", "Escape"], ["key", "ctrl+l"]]),
+                 ("goto filter", 4, [["type", "--delay", "120", "fig"]]),
+                 # Cleared, then two tabs on (References, Review), and typed.
+                 ("goto review filter", 5, [["key", "ctrl+a", "BackSpace"], ["key", "Right", "Right"],
+                                            ["type", "--delay", "120", "night"]])]
+        for name, seconds, commands in steps:
+            def act():
+                for number, words in enumerate(commands):
+                    if number:
+                        time.sleep(0.4)
+                    session.xdotool(*words)
+            times = session.watch(seconds, act)
+            report(name, times, "%d scenes with a comment, a suggestion and a figure" % marked)
+        session.xdotool("key", "Escape")
+        time.sleep(0.5)
+        draft = os.path.join(chapters, "Draft")
+        marks = r"\{(>>|\+\+|--|~~|==|#)"
+        print("goto rg      rg -c review and label marks over the drafts: %.0f ms" % outside_ms(
+            ["rg", "-c", marks, draft], runs=5), flush=True)
     if "add" in scenarios:
         session.click_row(1)
         time.sleep(1)

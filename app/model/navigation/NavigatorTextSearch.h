@@ -1,19 +1,13 @@
 #pragma once
 
 #include "app/model/navigation/NavigatorRows.h"
-#include "app/model/search/SearchBinder.h"
-#include "app/model/search/SearchCorpus.h"
+#include "app/model/navigation/NavigatorTexts.h"
 
 #include <QObject>
-#include <QPointer>
 
-#include <memory>
 #include <optional>
 
 namespace velto {
-
-class ProjectModel;
-class StorageRuntime;
 
 // The Go To list's search of the documents' lines, run off the window's
 // thread: reading the documents until enough lines are found held the window
@@ -23,9 +17,7 @@ class StorageRuntime;
 class NavigatorTextSearch : public QObject {
     Q_OBJECT
 public:
-    explicit NavigatorTextSearch(ProjectModel &model, QObject *parent = nullptr);
-
-    void setRuntime(StorageRuntime &runtime) { m_runtime = &runtime; }
+    explicit NavigatorTextSearch(NavigatorTexts &texts, QObject *parent = nullptr);
 
     void search(const QString &query, const QList<NavigatorRows::SearchedDocument> &documents,
                 const std::optional<QUuid> &current);
@@ -35,21 +27,7 @@ signals:
     void hitsChanged();
 
 private:
-    struct Request {
-        QString query;
-        QList<NavigatorRows::SearchedDocument> documents;
-        std::optional<QUuid> current;
-    };
-    void start(Request request);
-
-    QPointer<ProjectModel> m_model;
-    StorageRuntime *m_runtime;
-    std::shared_ptr<SearchTextStore> m_texts;
-    std::shared_ptr<const SearchBinder> m_binder;
-    quint64 m_binderVersion = 0;
-    bool m_binderStale = true;
-    bool m_running = false;
-    std::optional<Request> m_waiting;
+    NavigatorWork<QList<NavigatorRows::TextHit>> m_work;
     QList<NavigatorRows::TextHit> m_hits;
 };
 

@@ -5,7 +5,6 @@
 #include "app/model/core/Preferences.h"
 #include "app/model/navigation/FuzzyMatch.h"
 #include "app/model/navigation/TextReveal.h"
-#include "app/model/project/EditTicker.h"
 #include "app/model/project/ProjectModel.h"
 #include "app/model/review/ProjectComments.h"
 #include "app/model/review/ProjectReview.h"
@@ -45,7 +44,9 @@ NavigatorDialog::NavigatorDialog(ProjectModel &model, Preferences &preferences, 
     : QuickListDialog(NavigatorRows::placeholder(QStringLiteral("all")), QSize(640, 480), parent),
       m_model(&model),
       m_preferences(preferences),
-      m_textSearch(model)
+      m_texts(model),
+      m_textSearch(m_texts),
+      m_tabRows(m_texts)
 {
     setWindowTitle(tr("Go To"));
     m_tab = preferences.stringValue(QString::fromLatin1(NavigatorRows::tabKey), QStringLiteral("all"));
@@ -80,6 +81,15 @@ NavigatorDialog::NavigatorDialog(ProjectModel &model, Preferences &preferences, 
         if (!NavigatorRows::searchesText(m_tab, filterField()->text()))
             return; // the filter was cleared or the tab changed meanwhile
         m_hits = m_textSearch.hits();
+        const int keep = highlighted();
+        refill();
+        setHighlighted(keep);
+    });
+    connect(&m_tabRows, &NavigatorTabRows::loaded, this, [this] {
+        if (m_tabRows.tab() != m_tab)
+            return; // the tab changed meanwhile
+        m_stops = m_tabRows.stops();
+        m_figures = m_tabRows.figures();
         const int keep = highlighted();
         refill();
         setHighlighted(keep);
@@ -178,19 +188,15 @@ void NavigatorDialog::reload()
         loadHeadings();
     } else if (m_tab == u"references") {
         m_bibliography = ProjectBibliography::of(model).entries();
-    } else {
+    } else if (m_tab == u"review") {
+        // The rows shown so far stay until the new ones arrive.
         m_documents = NavigatorRows::documentRows(model.root(), trash ? std::optional(trash->id) : std::nullopt);
-        const auto text = [this](const QUuid &id) { return textOf(id); };
-        if (m_tab == u"review") {
-            const ProjectReview &review = ProjectReview::of(model);
-            m_stops = NavigatorRows::reviewStops(
-                searchedDocuments(), text,
-                {review.comments().sidecarComments(), review.suggestions().suggestions()});
-        }
-        else // the manuscript's, counted over the manuscript
-            m_figures = NavigatorRows::figures(
-                NavigatorRows::binderDocuments(model.root(), trash ? std::optional(trash->id) : std::nullopt, true),
-                text);
+        const ProjectReview &review = ProjectReview::of(model);
+        m_tabRows.loadReview(searchedDocuments(),
+                             {review.comments().sidecarComments(), review.suggestions().suggestions()});
+    } else { // the manuscript's figures, counted over the manuscript
+        m_tabRows.loadFigures(
+            NavigatorRows::binderDocuments(model.root(), trash ? std::optional(trash->id) : std::nullopt, true));
     }
     refill();
 }
@@ -365,22 +371,6 @@ void NavigatorDialog::scheduleTextSearch()
         return;
     }
     m_search.start();
-}
-
-QString NavigatorDialog::textOf(const QUuid &id)
-{
-    // Texts stay good until the next edit of any document.
-    const quint64 tick = m_model->editTicker().tick();
-    if (tick != m_textsTick) {
-        m_texts.clear();
-        m_textsTick = tick;
-    }
-    const auto found = m_texts.constFind(id);
-    if (found != m_texts.constEnd())
-        return *found;
-    const QString text = m_model->documentText(id);
-    m_texts.insert(id, text);
-    return text;
 }
 
 void NavigatorDialog::runTextSearch()

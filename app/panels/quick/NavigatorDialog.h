@@ -1,7 +1,9 @@
 #pragma once
 
 #include "app/model/navigation/NavigatorReview.h"
+#include "app/model/navigation/NavigatorTabRows.h"
 #include "app/model/navigation/NavigatorTextSearch.h"
+#include "app/model/navigation/NavigatorTexts.h"
 #include "app/panels/quick/QuickList.h"
 
 #include <QHash>
@@ -28,7 +30,8 @@ class ProjectModel;
 // headings) happen when it opens, on a tab change and when the current
 // document changes; typing only filters them. The All tab searches the
 // documents' text 0.12 s after the last keystroke, off the window's thread,
-// and shows its lines when it ends.
+// and shows its lines when it ends; the Review and Figures tabs read the
+// texts off the window's thread too and show their rows when they arrive.
 class NavigatorDialog final : public QuickListDialog {
     Q_OBJECT
 public:
@@ -45,6 +48,8 @@ public:
     void runTextSearch();
     bool isTextSearchPending() const { return m_search.isActive(); }
     const QList<NavigatorRows::TextHit> &textHits() const { return m_hits; }
+    // The Review or Figures rows are being gathered off the window's thread.
+    bool isLoadingRows() const { return m_tabRows.isLoading(); }
     QPushButton *tabButton(const QString &tab) const;
     // The "Rename Tag" alert for a tag row (open while it is shown).
     QDialog *renameTagAlert(const QString &tag);
@@ -58,7 +63,6 @@ private:
     void reload();
     void scheduleTextSearch();
     void setFilter(const QString &text);
-    QString textOf(const QUuid &id);
     std::optional<QUuid> currentDocument() const;
     QList<NavigatorRows::SearchedDocument> searchedDocuments() const;
     void reveal(const QString &word, const QString &context, const QUuid &document);
@@ -83,7 +87,9 @@ private:
     QList<NavigatorRows::Figure> m_figures;
     QList<NavigatorRows::ReviewStop> m_stops;
     QTimer m_search;
+    NavigatorTexts m_texts;
     NavigatorTextSearch m_textSearch;
+    NavigatorTabRows m_tabRows;
 
     // What the rows shown stand for, by row number.
     NavigatorRows::AllList m_all;
@@ -93,11 +99,6 @@ private:
     QList<BibEntry> m_shownReferences;
     QList<NavigatorRows::Figure> m_shownFigures;
     QList<NavigatorRows::ReviewStop> m_shownStops;
-
-    // Document texts read for the review and figure tabs, kept until the
-    // next edit.
-    QHash<QUuid, QString> m_texts;
-    quint64 m_textsTick = 0;
 };
 
 } // namespace velto

@@ -48,6 +48,12 @@ void keepPictures(QWidget &widget, const QString &name)
     widget.setPalette(light);
 }
 
+// The Review and Figures rows are gathered off the window's thread.
+bool rowsArrived(const NavigatorDialog &navigator)
+{
+    return QTest::qWaitFor([&] { return !navigator.isLoadingRows(); }, 10000);
+}
+
 void press(QWidget &widget, Qt::Key key, int times = 1)
 {
     for (int time = 0; time < times; ++time)
@@ -159,6 +165,7 @@ TEST_F(QuickSheetsTest, NavigatorTabsKeysAndJumps)
     showAt(navigator, 640, 480);
     EXPECT_EQ(navigator.tab(), u"review"_qs); // reopens on the last tab
     EXPECT_EQ(navigator.filterField()->placeholderText(), u"Filter"_qs);
+    ASSERT_TRUE(rowsArrived(navigator));
     EXPECT_EQ(navigator.listModel().selectableCount(), 2); // the comment, then the deletion
     keepPictures(navigator, u"navigator-review"_qs);
 
@@ -227,6 +234,7 @@ TEST_F(QuickSheetsTest, NavigatorTagsListTheirDocuments)
 
     navigator.filterField()->clear(); // a tab keeps the filter typed
     navigator.setTab(u"figures"_qs);
+    ASSERT_TRUE(rowsArrived(navigator));
     ASSERT_EQ(navigator.listModel().selectableCount(), 1);
     EXPECT_EQ(navigator.listModel().entries().first().title, u"fig:map"_qs);
     EXPECT_EQ(navigator.listModel().entries().first().subtitle, u"A map"_qs);
@@ -345,6 +353,7 @@ TEST_F(QuickSheetsTest, NavigatorReviewListsTheSideFilesAndJumpsToThePassage)
     prefs.setString(QString::fromLatin1(NavigatorRows::tabKey), u"review"_qs);
     NavigatorDialog navigator(*model, prefs);
     showAt(navigator, 640, 480);
+    ASSERT_TRUE(rowsArrived(navigator));
     ASSERT_EQ(navigator.listModel().selectableCount(), 2);
 
     // Items kept beside the texts appear as they are recorded, in binder
@@ -365,6 +374,7 @@ TEST_F(QuickSheetsTest, NavigatorReviewListsTheSideFilesAndJumpsToThePassage)
     suggestion.replacement = u"Quay"_qs;
     suggestion.author = u"Ben"_qs;
     ProjectReview::of(*model).suggestions().setSuggestions({suggestion});
+    ASSERT_TRUE(rowsArrived(navigator));
     ASSERT_EQ(navigator.listModel().selectableCount(), 4);
     const auto &entries = navigator.listModel().entries();
     EXPECT_EQ(entries.at(0).title, u"The moon rose."_qs);
@@ -383,8 +393,9 @@ TEST_F(QuickSheetsTest, NavigatorReviewListsTheSideFilesAndJumpsToThePassage)
     EXPECT_EQ(request.value(u"word"_qs).toString(), u"Harbour"_qs);
     EXPECT_EQ(request.value(u"doc"_qs).toString(), intro.id.toString(QUuid::WithoutBraces).toUpper());
 
-    // Resolved elsewhere: gone from the list at once.
+    // Resolved elsewhere: gone from the list once the rows are gathered again.
     comment.resolved = true;
     ProjectReview::of(*model).comments().setSidecarComments({comment});
+    ASSERT_TRUE(rowsArrived(navigator));
     EXPECT_EQ(navigator.listModel().selectableCount(), 3);
 }

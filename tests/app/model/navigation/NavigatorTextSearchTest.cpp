@@ -32,8 +32,9 @@ TEST_F(NavigatorTextSearchTest, LinesComeFromFilesAndUnsavedTextsAndOnlyTheNewes
     open({folder(u"Draft"_qs, {harbour, tide, away})});
     documents->editText(tide.id, model->fileURL(tide), u"Boats on the tide.\n"_qs);
 
-    NavigatorTextSearch search(*model);
-    search.setRuntime(runtime);
+    NavigatorTexts texts(*model);
+    texts.setRuntime(runtime);
+    NavigatorTextSearch search(texts);
     int changed = 0;
     QObject::connect(&search, &NavigatorTextSearch::hitsChanged, [&] { ++changed; });
     const QList<NavigatorRows::SearchedDocument> all{
