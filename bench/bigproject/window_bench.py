@@ -169,15 +169,19 @@ class Session:
     def click_row(self, row):
         self.click(MANUSCRIPT_ROW[0], MANUSCRIPT_ROW[1] + row * ROW_HEIGHT)
 
-    def open_first_scene(self):
-        """The first scene of Chapter 1 (made a long chapter, see
-        lengthen_first_scene) in the editor."""
+    def select_first_scene(self):
+        """The first scene of Chapter 1 selected in the binder."""
         self.click_row(1)
         time.sleep(0.5)
         self.xdotool("key", "ctrl+Right")  # opens Chapter 1
         time.sleep(0.5)
         self.xdotool("key", "Down")  # its first scene
         time.sleep(1.5)
+
+    def open_first_scene(self):
+        """The first scene of Chapter 1 (made a long chapter, see
+        lengthen_first_scene) in the editor."""
+        self.select_first_scene()
         self.xdotool("key", "ctrl+1")
         time.sleep(1)
 
@@ -540,12 +544,7 @@ def run(args, scenarios, work, display):
         linking = holding(chapters, "[[" + title + "]]")
         outside = outside_replace(chapters, shlex.quote(re.escape("[[" + title + "]]")),
                                   shlex.quote("[[" + renamed + "]]"), fixed=False)
-        session.click_row(1)
-        time.sleep(0.5)
-        session.xdotool("key", "ctrl+Right")  # opens Chapter 1
-        time.sleep(0.5)
-        session.xdotool("key", "Down")  # its first scene
-        time.sleep(1.5)
+        session.select_first_scene()
         settled, busy = [], []
 
         def rename():

@@ -268,6 +268,26 @@ std::function<void(const Outcome &)> reporter(ProjectModel &model, const QString
 
 namespace {
 
+using Then = void (*)(std::shared_ptr<FollowUp>, std::shared_ptr<Rewrite>, Outcome);
+
+// Runs `step` on the queue, then `then` on the main thread. The lambdas hand
+// their captures on instead of copying them: the rewrite is dropped on the
+// queue, the follow-up on the main thread.
+void onQueue(std::shared_ptr<FollowUp> followUp, std::shared_ptr<Rewrite> rewrite, Outcome outcome,
+             void (*step)(Rewrite &), Then then)
+{
+    rewriteQueue().start(
+        [followUp = std::move(followUp), rewrite = std::move(rewrite), outcome, step, then]() mutable {
+            step(*rewrite);
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(),
+                [followUp = std::move(followUp), rewrite = std::move(rewrite), outcome, then]() mutable {
+                    then(std::move(followUp), std::move(rewrite), outcome);
+                },
+                Qt::QueuedConnection);
+        });
+}
+
 bool stillOpen(const FollowUp &followUp)
 {
     return followUp.model && followUp.model->projectOpenGeneration() == followUp.generation;
@@ -321,17 +341,7 @@ void finishFirstPass(std::shared_ptr<FollowUp> followUp, std::shared_ptr<Rewrite
     }
     rewrite->current = model.root();
     rewrite->openNow = QSet<QUuid>(openNow.cbegin(), openNow.cend());
-    // The lambdas hand their captures on instead of copying them: the
-    // rewrite is dropped on the queue, the follow-up on the main thread.
-    rewriteQueue().start([followUp = std::move(followUp), rewrite = std::move(rewrite), outcome]() mutable {
-        retryMoved(*rewrite);
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(),
-            [followUp = std::move(followUp), rewrite = std::move(rewrite), outcome]() mutable {
-                finishRetry(std::move(followUp), std::move(rewrite), outcome);
-            },
-            Qt::QueuedConnection);
-    });
+    onQueue(std::move(followUp), std::move(rewrite), outcome, retryMoved, finishRetry);
 }
 
 // Starts an edit's rewrite. The main thread does only what the open
@@ -380,15 +390,7 @@ void startRewrite(ProjectModel &model, const QString &needle, const Transform &t
     followUp->generation = model.projectOpenGeneration();
     followUp->finished = finished;
     followUps.push_back(followUp);
-    rewriteQueue().start([followUp = std::move(followUp), rewrite = std::move(rewrite), opened]() mutable {
-        rewriteClosedFiles(*rewrite);
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(),
-            [followUp = std::move(followUp), rewrite = std::move(rewrite), opened]() mutable {
-                finishFirstPass(std::move(followUp), std::move(rewrite), opened);
-            },
-            Qt::QueuedConnection);
-    });
+    onQueue(std::move(followUp), std::move(rewrite), opened, rewriteClosedFiles, finishFirstPass);
 }
 
 } // namespace
