@@ -35,6 +35,10 @@ xdotool does what a writer does:
               for the review and label marks
   add         add a document to a chapter (Ctrl+N), three times: the time
               from the key until the main thread rests, and its CPU
+  rename      rename the first scene of Chapter 1 (a title many scenes link
+              to) in the binder: the longest stall, the time from the key
+              until the main thread rests, and how many files then link to
+              the new title, beside rg -l | xargs sed -i doing that rewrite
   reopen      quit with Manuscript shown as a stack, launch again: the time
               until the window is mapped and until it answers (drawn and
               taking keys), and its memory; the same for the flat folder
@@ -50,6 +54,8 @@ layout.
 import argparse
 import json
 import os
+import re
+import shlex
 import shutil
 import signal
 import subprocess
@@ -168,15 +174,19 @@ class Session:
     def click_row(self, row):
         self.click(MANUSCRIPT_ROW[0], MANUSCRIPT_ROW[1] + row * ROW_HEIGHT)
 
-    def open_first_scene(self):
-        """The first scene of Chapter 1 (made a long chapter, see
-        lengthen_first_scene) in the editor."""
+    def select_first_scene(self):
+        """The first scene of Chapter 1 selected in the binder."""
         self.click_row(1)
         time.sleep(0.5)
         self.xdotool("key", "ctrl+Right")  # opens Chapter 1
         time.sleep(0.5)
         self.xdotool("key", "Down")  # its first scene
         time.sleep(1.5)
+
+    def open_first_scene(self):
+        """The first scene of Chapter 1 (made a long chapter, see
+        lengthen_first_scene) in the editor."""
+        self.select_first_scene()
         self.xdotool("key", "ctrl+1")
         time.sleep(1)
 
@@ -281,17 +291,23 @@ def outside_ms(command, runs=5):
     return sorted(times)[len(times) // 2]
 
 
-def outside_replace(project, find, replacement, runs=3):
+def outside_replace(project, find, replacement, runs=3, fixed=True):
     """The median wall time of `rg -l | xargs sed -i` over a copy of the
-    project's documents, made afresh for each run, in milliseconds."""
+    project's documents, made afresh for each run, in milliseconds. Without
+    `fixed`, `find` is a quoted pattern both read as a regular expression."""
     times = []
     for _ in range(runs):
         copy = tempfile.mkdtemp(prefix="velto-sed-")
         try:
             shutil.copytree(os.path.join(project, "Draft"), os.path.join(copy, "Draft"))
             start = time.monotonic()
-            subprocess.run("rg -l -F -0 %s %s | xargs -0 sed -i 's/%s/%s/g'" % (
-                find, os.path.join(copy, "Draft"), find, replacement), shell=True,
+            if fixed:
+                command = "rg -l -F -0 %s %s | xargs -0 sed -i 's/%s/%s/g'" % (
+                    find, os.path.join(copy, "Draft"), find, replacement)
+            else:
+                command = "rg -l -0 %s %s | xargs -0 sed -i s/%s/%s/g" % (
+                    find, os.path.join(copy, "Draft"), find, replacement)
+            subprocess.run(command, shell=True,
                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
             times.append((time.monotonic() - start) * 1000)
         finally:
@@ -576,6 +592,33 @@ def run(args, scenarios, work, display):
         report("add", worst, "a new document in a chapter of the 2,000-document project, three times: settled %s ms "
                "after the key, main thread busy %s ms" % (
                    "/".join("%.0f" % t for t in settled), "/".join("%.0f" % t for t in busy)))
+
+    if "rename" in scenarios:
+        with open(os.path.join(chapters, "velto.json"), encoding="utf-8") as f:
+            title = json.load(f)["items"][0]["children"][0]["children"][0]["title"]
+        renamed = "Renamed Hub"
+        linking = holding(chapters, "[[" + title + "]]")
+        outside = outside_replace(chapters, shlex.quote(re.escape("[[" + title + "]]")),
+                                  shlex.quote("[[" + renamed + "]]"), fixed=False)
+        session.select_first_scene()
+        settled, busy = [], []
+
+        def rename():
+            pid = session.process.pid
+            session.xdotool("key", "Return")
+            time.sleep(0.5)
+            session.xdotool("key", "ctrl+a")
+            session.xdotool("type", "--delay", "20", renamed)
+            before = main_thread_ns(pid)
+            session.xdotool("key", "Return")
+            pressed = time.monotonic()
+            settled.append(settled_after(session, pressed))
+            busy.append((main_thread_ns(pid) - before) / 1e6)
+        times = session.watch(6, rename)
+        time.sleep(2)
+        report("rename", times, "a title %d documents link to: settled %.0f ms after the key, main thread busy "
+               "%.0f ms; then %d documents link to the new title (outside: rg -l | xargs sed -i %.0f ms)" % (
+                   linking, settled[0], busy[0], holding(chapters, "[[" + renamed + "]]"), outside))
 
     if "reopen" in scenarios:
         session.click_row(0)

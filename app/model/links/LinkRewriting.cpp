@@ -15,6 +15,7 @@
 #include <QThreadPool>
 
 #include <algorithm>
+#include <deque>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -26,7 +27,33 @@ namespace {
 const QString linkNeedle = QStringLiteral("[[");
 const QString linkSymbol = QStringLiteral("link");
 
+// An edit's follow-up, in edit order: one whose files are retried waits for
+// the retry, and those after it wait too, so that the last notice is the
+// last edit's. Main thread only.
+struct FollowUp {
+    QPointer<ProjectModel> model;
+    quint64 generation = 0;
+    std::function<void(const Outcome &)> finished;
+    bool done = false;
+    std::optional<Outcome> outcome; // nothing when the edit changed nothing to report
+};
+std::deque<std::shared_ptr<FollowUp>> followUps;
+
 int pendingCount = 0; // main thread only
+
+void complete(const std::shared_ptr<FollowUp> &followUp, std::optional<Outcome> outcome)
+{
+    followUp->done = true;
+    followUp->outcome = std::move(outcome);
+    while (!followUps.empty() && followUps.front()->done) {
+        const std::shared_ptr<FollowUp> next = followUps.front();
+        followUps.pop_front();
+        --pendingCount;
+        if (next->outcome && next->finished && next->model
+            && next->model->projectOpenGeneration() == next->generation)
+            next->finished(*next->outcome);
+    }
+}
 
 // One queue, one thread: the files of successive edits are rewritten in the
 // order the edits were made.
@@ -93,25 +120,80 @@ bool rewriteOpen(ProjectModel &model, const QUuid &id, const QString &text, cons
     return true;
 }
 
-// Files the queue could not read: those whose item's file moved meanwhile
-// (the folder layout follows renames and moves) are done at their new place.
-void retryMoved(ProjectModel &model, const QList<ClosedFile> &files, const QString &needle,
-                const Transform &transform, Outcome &outcome)
+// One edit's rewrite as it goes from the main thread to the queue and back.
+// The binder copies and the lists of files are dropped on the queue too:
+// freeing a hundred thousand of them held the window.
+struct Rewrite {
+    BinderItem root; // the binder at the edit, shared with the model's until it changes
+    QString projectFolder;
+    QString needle;
+    Transform transform;
+    // Asked on the queue, over `root`, before anything changes.
+    std::function<bool(const BinderItem &)> proceed;
+    QSet<QUuid> openIDs;     // open documents: they change in memory, their files are theirs
+    QList<QUuid> inMemory;   // open documents that change once `proceed` agreed
+    QList<ClosedFile> known; // files the main thread found (an open document without text, a single file)
+    bool skipped = false;
+    FileResults results;
+
+    // The retry of the files the queue could not read, over the binder as
+    // it was when the first pass came back.
+    BinderItem current;
+    QSet<QUuid> openNow;
+    QList<ClosedFile> closedMeanwhile; // open at the edit, closed before it could change in memory
+    QList<QUuid> nowOpen;              // to change in memory after the retry
+    FileResults retried;
+};
+
+void dropOnQueue(std::shared_ptr<Rewrite> rewrite)
 {
+    rewriteQueue().start([rewrite = std::move(rewrite)] {});
+}
+
+// The first pass, on the queue: every binder document not open is looked
+// for by its name, in binder order.
+void rewriteClosedFiles(Rewrite &rewrite)
+{
+    if (rewrite.proceed && !rewrite.proceed(rewrite.root)) {
+        rewrite.skipped = true;
+        return;
+    }
+    for (const ClosedFile &file : std::as_const(rewrite.known))
+        rewriteFile(file, rewrite.needle, rewrite.transform, rewrite.results);
+    if (rewrite.projectFolder.isEmpty())
+        return;
+    rewrite.root.forEachDescendant([&](const BinderItem &item) {
+        if (item.isFolder || item.isResource || !item.fileName || item.fileName->isEmpty()
+            || rewrite.openIDs.contains(item.id))
+            return;
+        const ClosedFile file{item.id, ProjectPaths::documentFile(rewrite.projectFolder, *item.fileName, false),
+                              *item.fileName, false};
+        if (!file.path.isEmpty())
+            rewriteFile(file, rewrite.needle, rewrite.transform, rewrite.results);
+    });
+}
+
+// The retry, on the queue: files whose item's file moved meanwhile (the
+// folder layout follows renames and moves) are done at their new place;
+// those whose document opened meanwhile change in memory afterwards.
+void retryMoved(Rewrite &rewrite)
+{
+    FileResults &results = rewrite.retried;
+    for (const ClosedFile &file : std::as_const(rewrite.closedMeanwhile))
+        rewriteFile(file, rewrite.needle, rewrite.transform, results);
+    const QList<ClosedFile> &files = rewrite.results.unreadable;
     if (files.isEmpty())
         return;
     // The files' items, found in one walk of the binder (the last of an
     // identifier's copies, as a lookup finds it). An item still under the
     // name its file was looked for by was not moved, only missing, and has
-    // nothing to retry unless its document is open: only the others are
-    // kept, and only a moved one is copied (a binder of 100,000 sent
-    // without its files would have each looked up and copied here).
+    // nothing to retry unless its document is open.
     IdTable<const ClosedFile *> byID;
     byID.reserve(files.size());
     for (const ClosedFile &file : files)
         byID.insert(file.id, &file);
     IdTable<std::optional<BinderItem>> retried;
-    model.root().forEachDescendant([&](const BinderItem &item) {
+    rewrite.current.forEachDescendant([&](const BinderItem &item) {
         const auto file = byID.constFind(item.id);
         if (file == byID.cend())
             return;
@@ -120,31 +202,29 @@ void retryMoved(ProjectModel &model, const QList<ClosedFile> &files, const QStri
             !looked.fileName.isEmpty() && item.fileName == looked.fileName && item.isResource == looked.isResource;
         if (!sameName)
             retried.insert(item.id, item);
-        else if (model.documents().text(item.id))
+        else if (rewrite.openNow.contains(item.id))
             retried.insert(item.id, std::nullopt);
         else
             retried.remove(item.id); // a later copy wins
     });
-    if (retried.isEmpty())
-        return;
     for (const ClosedFile &file : files) {
         const auto entry = retried.constFind(file.id);
         if (entry == retried.cend())
             continue;
-        if (const std::optional<QString> open = model.documents().text(file.id)) {
-            outcome.changed = rewriteOpen(model, file.id, *open, needle, transform) || outcome.changed;
+        if (rewrite.openNow.contains(file.id)) {
+            rewrite.nowOpen.append(file.id);
             continue;
         }
         const std::optional<BinderItem> &item = *entry;
-        if (!item)
+        if (!item || !item->fileName || item->fileName->isEmpty() || rewrite.projectFolder.isEmpty())
             continue;
-        const QString path = model.fileURL(*item);
+        const QString path = ProjectPaths::documentFile(rewrite.projectFolder, *item->fileName, item->isResource);
         if (path.isEmpty() || path == file.path)
             continue;
-        FileResults results;
-        rewriteFile({file.id, path, QString(), false}, needle, transform, results);
-        outcome.changed = outcome.changed || results.changed;
-        outcome.failures += results.failures;
+        FileResults again;
+        rewriteFile({file.id, path, QString(), false}, rewrite.needle, rewrite.transform, again);
+        results.changed = results.changed || again.changed;
+        results.failures += again.failures;
     }
 }
 
@@ -186,57 +266,139 @@ std::function<void(const Outcome &)> reporter(ProjectModel &model, const QString
 
 } // namespace
 
+namespace {
+
+using Then = void (*)(std::shared_ptr<FollowUp>, std::shared_ptr<Rewrite>, Outcome);
+
+// Runs `step` on the queue, then `then` on the main thread. The lambdas hand
+// their captures on instead of copying them: the rewrite is dropped on the
+// queue, the follow-up on the main thread.
+void onQueue(std::shared_ptr<FollowUp> followUp, std::shared_ptr<Rewrite> rewrite, Outcome outcome,
+             void (*step)(Rewrite &), Then then)
+{
+    rewriteQueue().start(
+        [followUp = std::move(followUp), rewrite = std::move(rewrite), outcome, step, then]() mutable {
+            step(*rewrite);
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(),
+                [followUp = std::move(followUp), rewrite = std::move(rewrite), outcome, then]() mutable {
+                    then(std::move(followUp), std::move(rewrite), outcome);
+                },
+                Qt::QueuedConnection);
+        });
+}
+
+bool stillOpen(const FollowUp &followUp)
+{
+    return followUp.model && followUp.model->projectOpenGeneration() == followUp.generation;
+}
+
+void finishRetry(std::shared_ptr<FollowUp> followUp, std::shared_ptr<Rewrite> rewrite, Outcome outcome)
+{
+    if (stillOpen(*followUp)) {
+        ProjectModel &model = *followUp->model;
+        for (const QUuid &id : std::as_const(rewrite->nowOpen)) {
+            if (const std::optional<QString> open = model.documents().text(id))
+                outcome.changed = rewriteOpen(model, id, *open, rewrite->needle, rewrite->transform) || outcome.changed;
+        }
+        outcome.changed = outcome.changed || rewrite->retried.changed;
+        outcome.failures += rewrite->retried.failures;
+    }
+    dropOnQueue(std::move(rewrite));
+    complete(followUp, outcome);
+}
+
+// Back on the main thread after the first pass: the open documents held back
+// change now, and the files that could not be read are retried on the queue
+// when the binder or the open documents changed meanwhile (else a retry
+// would find each where it was looked for).
+void finishFirstPass(std::shared_ptr<FollowUp> followUp, std::shared_ptr<Rewrite> rewrite, Outcome outcome)
+{
+    if (!stillOpen(*followUp) || rewrite->skipped) {
+        dropOnQueue(std::move(rewrite));
+        complete(followUp, std::nullopt);
+        return;
+    }
+    ProjectModel &model = *followUp->model;
+    for (const QUuid &id : std::as_const(rewrite->inMemory)) {
+        if (const std::optional<QString> open = model.documents().text(id)) {
+            outcome.changed = rewriteOpen(model, id, *open, rewrite->needle, rewrite->transform) || outcome.changed;
+        } else if (const std::optional<BinderItem> item = model.itemWithID(id)) {
+            if (const QString path = model.fileURL(*item); !path.isEmpty())
+                rewrite->closedMeanwhile.append({id, path, QString(), false});
+        }
+    }
+    outcome.changed = outcome.changed || rewrite->results.changed;
+    outcome.failures += rewrite->results.failures;
+    const QList<QUuid> openNow = model.documents().openIDs();
+    const bool opened = std::any_of(openNow.cbegin(), openNow.cend(),
+                                    [&](const QUuid &id) { return !rewrite->openIDs.contains(id); });
+    const bool changedMeanwhile = !model.root().children.isSharedWith(rewrite->root.children) || opened;
+    if (rewrite->closedMeanwhile.isEmpty() && (rewrite->results.unreadable.isEmpty() || !changedMeanwhile)) {
+        dropOnQueue(std::move(rewrite));
+        complete(followUp, outcome);
+        return;
+    }
+    rewrite->current = model.root();
+    rewrite->openNow = QSet<QUuid>(openNow.cbegin(), openNow.cend());
+    onQueue(std::move(followUp), std::move(rewrite), outcome, retryMoved, finishRetry);
+}
+
+// Starts an edit's rewrite. The main thread does only what the open
+// documents need, found from the model's list of them; the binder is walked
+// on the queue. With `proceed`, the open documents too wait for its answer.
+void startRewrite(ProjectModel &model, const QString &needle, const Transform &transform,
+                  const std::function<bool(const BinderItem &)> &proceed,
+                  const std::function<void(const Outcome &)> &finished)
+{
+    auto rewrite = std::make_shared<Rewrite>();
+    rewrite->root = model.root();
+    rewrite->projectFolder = model.projectURL();
+    rewrite->needle = needle;
+    rewrite->transform = transform;
+    rewrite->proceed = proceed;
+    Outcome opened;
+    for (const QUuid &id : model.documents().openIDs()) {
+        const std::optional<BinderItem> item = model.itemWithID(id);
+        if (!item || item->isFolder || item->isResource)
+            continue;
+        rewrite->openIDs.insert(id);
+        if (const std::optional<QString> open = model.documents().text(id)) {
+            if (proceed)
+                rewrite->inMemory.append(id);
+            else
+                opened.changed = rewriteOpen(model, id, *open, needle, transform) || opened.changed;
+        } else if (const QString path = model.fileURL(*item); !path.isEmpty()) {
+            // An open document keeps the file it was found at: the model knows it.
+            rewrite->known.append({id, path, QString(), false});
+        }
+    }
+    // Without a project folder (a single file's window, one item) the files
+    // are found by the model.
+    if (rewrite->projectFolder.isEmpty()) {
+        model.root().forEachDescendant([&](const BinderItem &item) {
+            if (item.isFolder || item.isResource || rewrite->openIDs.contains(item.id))
+                return;
+            if (const QString path = model.fileURL(item); !path.isEmpty())
+                rewrite->known.append({item.id, path, QString(), false});
+        });
+    }
+
+    ++pendingCount;
+    auto followUp = std::make_shared<FollowUp>();
+    followUp->model = &model;
+    followUp->generation = model.projectOpenGeneration();
+    followUp->finished = finished;
+    followUps.push_back(followUp);
+    onQueue(std::move(followUp), std::move(rewrite), opened, rewriteClosedFiles, finishFirstPass);
+}
+
+} // namespace
+
 void rewriteLinksInFiles(ProjectModel &model, const QString &needle, const Transform &transform,
                          const std::function<void(const Outcome &)> &finished)
 {
-    Outcome opened;
-    QList<ClosedFile> closed;
-    // A project's closed documents are found by their names on the queue's
-    // thread: confining a hundred thousand paths held the window seconds.
-    const QString projectFolder = model.projectURL();
-    const BinderItem root = model.root();
-    root.forEachDescendant([&](const BinderItem &item) {
-        if (item.isFolder || item.isResource)
-            return;
-        if (const std::optional<QString> open = model.documents().text(item.id)) {
-            opened.changed = rewriteOpen(model, item.id, *open, needle, transform) || opened.changed;
-            return;
-        }
-        if (!item.fileName || item.fileName->isEmpty())
-            return;
-        // An open document keeps the file it was found at: the model knows it.
-        if (!projectFolder.isEmpty() && !model.documents().isOpen(item.id))
-            closed.append({item.id, QString(), *item.fileName, item.isResource});
-        else if (const QString path = model.fileURL(item); !path.isEmpty())
-            closed.append({item.id, path, QString(), false});
-    });
-
-    ++pendingCount;
-    QPointer<ProjectModel> weak(&model);
-    const quint64 generation = model.projectOpenGeneration();
-    rewriteQueue().start([weak, generation, closed, projectFolder, needle, transform, finished, opened] {
-        auto results = std::make_shared<FileResults>();
-        for (ClosedFile file : closed) {
-            if (file.path.isEmpty())
-                file.path = ProjectPaths::documentFile(projectFolder, file.fileName, file.isResource);
-            if (!file.path.isEmpty())
-                rewriteFile(file, needle, transform, *results);
-        }
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(),
-            [weak, generation, results, needle, transform, finished, opened] {
-                --pendingCount;
-                if (!weak || weak->projectOpenGeneration() != generation)
-                    return;
-                Outcome outcome = opened;
-                outcome.changed = outcome.changed || results->changed;
-                outcome.failures += results->failures;
-                retryMoved(*weak, results->unreadable, needle, transform, outcome);
-                if (finished)
-                    finished(outcome);
-            },
-            Qt::QueuedConnection);
-    });
+    startRewrite(model, needle, transform, {}, finished);
 }
 
 std::optional<QString> renameWikiLinks(const QString &text, const QString &oldTitle, const QString &newTitle)
@@ -259,24 +421,29 @@ void rewriteLinksAfterRename(ProjectModel &model, const QString &oldTitle, const
     const QString old = OutlineText::trimmedSpacesAndTabs(oldTitle).toString();
     if (old.isEmpty() || WikiLinkResolver::titlesEqual(old, newTitle))
         return;
-    // Links naming the old title still designate an item that keeps it.
-    // Such items are few: the titles are compared in a walk without copies,
-    // and only when one matches is the binder indexed to ask whether it is
+    // Links naming the old title still designate a live item that keeps
+    // it. Asked on the queue, over the binder of 100,000 items: such items
+    // are few, so the titles are compared in a walk without copies, and
+    // only when one matches is the binder indexed to ask whether it is
     // outside the Trash.
-    bool titleKept = false;
-    model.root().forEachDescendant([&](const BinderItem &item) {
-        titleKept = titleKept || (!item.isResource && WikiLinkResolver::titlesEqual(item.title, old));
-    });
-    if (titleKept) {
-        const WikiLinkResolver resolver(model.root());
-        for (const auto &entry : model.root().flattened(0)) {
-            const BinderItem &item = entry.first;
-            if (!item.isResource && resolver.isLive(item.id) && WikiLinkResolver::titlesEqual(item.title, old))
-                return;
-        }
-    }
-    rewriteLinksInFiles(
+    const auto titleGone = [old](const BinderItem &root) {
+        bool titleKept = false;
+        root.forEachDescendant([&](const BinderItem &item) {
+            titleKept = titleKept || (!item.isResource && WikiLinkResolver::titlesEqual(item.title, old));
+        });
+        if (!titleKept)
+            return true;
+        const WikiLinkResolver resolver(root);
+        bool liveKept = false;
+        root.forEachDescendant([&](const BinderItem &item) {
+            liveKept = liveKept
+                       || (!item.isResource && WikiLinkResolver::titlesEqual(item.title, old) && resolver.isLive(item.id));
+        });
+        return !liveKept;
+    };
+    startRewrite(
         model, linkNeedle, [old, newTitle](const QString &text) { return renameWikiLinks(text, old, newTitle); },
+        titleGone,
         reporter(model, QStringLiteral("Updated links to %1").arg(Unicode::quotedName(newTitle))));
 }
 

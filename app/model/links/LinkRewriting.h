@@ -20,13 +20,15 @@ class WikiLinkResolver;
 // repairs "/"-separated link paths that no longer resolve. Every binder
 // document takes part, those in the Trash included.
 //
-// Open documents change at once, in memory, through the model (unsaved
-// edits kept). Closed files are rewritten on one background queue, in the
-// order the edits were made, each in its own encoding under the document
-// write lock, so a rename in a large project returns at once; when the
-// queue has done an edit's files, the main thread bumps the edit ticker and
-// shows the notice, and names the files that could not be rewritten in the
-// error alert.
+// Open documents change in memory, through the model (unsaved edits kept),
+// found from the model's list of them: a move's at once, a rename's once
+// the queue has found that no live item keeps the old title. Closed files
+// are found in the binder, read and rewritten on one background queue, in
+// the order the edits were made, each in its own encoding under the
+// document write lock, so an edit in a binder of 100,000 items returns at
+// once; when the queue has done an edit's files, the main thread bumps the
+// edit ticker and shows the notice, and names the files that could not be
+// rewritten in the error alert.
 namespace LinkRewriting {
 
 // A text transform: the new text, or nothing when it is unchanged. Called on
@@ -48,6 +50,7 @@ void rewriteLinksInFiles(ProjectModel &model, const QString &needle, const Trans
 // After a document's title changed from `oldTitle` to `newTitle`: nothing
 // when the old title is blank, differs only in letter case, or still names a
 // live item.
+// The last is asked on the queue, over the binder as it was at the rename.
 void rewriteLinksAfterRename(ProjectModel &model, const QString &oldTitle, const QString &newTitle);
 std::optional<QString> renameWikiLinks(const QString &text, const QString &oldTitle, const QString &newTitle);
 

@@ -39,6 +39,12 @@ protected:
     void SetUp() override
     {
         OperationsFixture::SetUp();
+        openProject();
+    }
+
+    // The project as each test starts with it.
+    void openProject()
+    {
         writeFile("Draft/links.md", "[[Chapter One]] and [[Part One/Scene]] and [[Scene]]");
         writeFile("Trash/old.md", "[[Chapter One]]");
         open({folder("Draft", {folder("Part One", {document("Scene", "Draft/Part One/scene.md")}),
@@ -75,6 +81,57 @@ TEST_F(LinkRewritingTest, NoRewriteWhileAnotherLiveItemHasTheTitleOrOnlyCaseChan
     EXPECT_EQ(readFile("Draft/links.md"), QByteArray("[[Chapter One]] and [[Part One/Scene]] and [[Scene]]"));
     EXPECT_EQ(model->editTicker().tick(), ticks);
     EXPECT_FALSE(model->transientNotice().has_value());
+}
+
+TEST_F(LinkRewritingTest, QuickRenamesEndWithTheLastTitleInFilesAndMemory)
+{
+    // The second rename is asked for before the queue has done the first.
+    model->setDocumentText(QStringLiteral("[[Chapter One]] unsaved"), id("Scene"));
+    const QUuid chapter = id("Chapter One");
+    operations->renameItem(chapter, QStringLiteral("Opening"));
+    operations->renameItem(chapter, QStringLiteral("Closing"));
+    settle();
+    EXPECT_EQ(readFile("Draft/links.md"), QByteArray("[[Closing]] and [[Part One/Scene]] and [[Scene]]"));
+    EXPECT_EQ(readFile("Trash/old.md"), QByteArray("[[Closing]]"));
+    EXPECT_EQ(text("Scene"), QStringLiteral("[[Closing]] unsaved"));
+    ASSERT_TRUE(model->transientNotice().has_value());
+    EXPECT_EQ(model->transientNotice()->text, QStringLiteral("Updated links to “\u2068Closing\u2069”"));
+}
+
+TEST_F(LinkRewritingTest, AnOpenDocumentChangesInMemoryAndItsFileIsLeftToIt)
+{
+    model->setDocumentText(QStringLiteral("[[Chapter One]] edited"), id("Links"));
+    operations->renameItem(id("Chapter One"), QStringLiteral("Opening"));
+    settle();
+    EXPECT_EQ(text("Links"), QStringLiteral("[[Opening]] edited"));
+    EXPECT_EQ(readFile("Draft/links.md"), QByteArray("[[Chapter One]] and [[Part One/Scene]] and [[Scene]]"));
+    EXPECT_EQ(readFile("Trash/old.md"), QByteArray("[[Opening]]"));
+}
+
+TEST_F(LinkRewritingTest, ANamesakeMadeJustBeforeDecidesForOpenDocumentsAndFilesAlike)
+{
+    // The namesake is made and the title renamed away with no pause between:
+    // the queue asks over the binder as it was at the rename.
+    struct Case {
+        const char *namesake;
+        bool rewritten; // a namesake in the Trash does not hold links back
+    };
+    const Case cases[] = {{"Part Two", false}, {"Scene", false}, {"Old", true}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.namesake);
+        openProject();
+        model->setDocumentText(QStringLiteral("[[Chapter One]] unsaved"), id("Links"));
+        const quint64 ticks = model->editTicker().tick();
+        const QUuid chapter = id("Chapter One");
+        operations->renameItem(id(QString::fromUtf8(c.namesake)), QStringLiteral("Chapter One"));
+        operations->renameItem(chapter, QStringLiteral("Opening"));
+        settle();
+        const char *link = c.rewritten ? "[[Opening]]" : "[[Chapter One]]";
+        EXPECT_EQ(text("Links"), QString::fromUtf8(link) + QStringLiteral(" unsaved"));
+        EXPECT_EQ(readFile("Trash/old.md"), QByteArray(link));
+        EXPECT_EQ(model->editTicker().tick() != ticks, c.rewritten);
+        EXPECT_EQ(model->transientNotice().has_value(), c.rewritten);
+    }
 }
 
 TEST_F(LinkRewritingTest, NamesakeInTheTrashDoesNotHoldLinksBack)
