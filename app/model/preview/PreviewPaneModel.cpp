@@ -175,6 +175,8 @@ void PreviewPaneModel::setShown(bool shown)
         endRender();
         m_schedule.reset();
         m_timer->stop();
+        if (!m_runner)
+            previewThreads().start([] { PandocService::dropStandby(); });
         return;
     }
     update();
@@ -617,6 +619,9 @@ void PreviewPaneModel::update()
                 emit pageChanged();
             }
             restartTimer();
+            // pandoc starts up during the wait, ready for its input.
+            if (!m_runner)
+                previewThreads().start([] { PandocService::prepareStandby(); });
         }
     }
     emit changed();

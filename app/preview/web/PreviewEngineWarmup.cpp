@@ -5,6 +5,8 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QEvent>
+#include <QPointer>
+#include <QThreadPool>
 #include <QWidget>
 
 #include <algorithm>
@@ -22,9 +24,15 @@ void PreviewEngineWarmupSchedule::input(qint64 now)
     m_lastInput = std::max(now, m_lastInput.value_or(now));
 }
 
+void PreviewEngineWarmupSchedule::filesRead()
+{
+    if (m_phase == Phase::reading)
+        m_phase = Phase::read;
+}
+
 std::optional<qint64> PreviewEngineWarmupSchedule::nextLook() const
 {
-    if (m_done || !m_shown)
+    if (m_phase == Phase::done || m_phase == Phase::reading || !m_shown)
         return std::nullopt;
     qint64 at = *m_shown + afterShownMs;
     if (m_lastInput)
@@ -32,13 +40,17 @@ std::optional<qint64> PreviewEngineWarmupSchedule::nextLook() const
     return at;
 }
 
-bool PreviewEngineWarmupSchedule::due(qint64 now)
+PreviewEngineWarmupSchedule::Step PreviewEngineWarmupSchedule::due(qint64 now)
 {
     const std::optional<qint64> at = nextLook();
     if (!at || now < *at)
-        return false;
-    m_done = true;
-    return true;
+        return Step::none;
+    if (m_phase == Phase::waiting) {
+        m_phase = Phase::reading;
+        return Step::readFiles;
+    }
+    m_phase = Phase::done;
+    return Step::startEngine;
 }
 
 namespace {
@@ -87,7 +99,7 @@ bool PreviewEngineWarmup::eventFilter(QObject *watched, QEvent *event)
         m_schedule.input(monotonicNow());
         rearm();
     } else if (type == QEvent::Show && watched->isWidgetType() && static_cast<QWidget *>(watched)->isWindow()
-               && !m_schedule.nextLook()) {
+               && !m_schedule.hasShown()) {
         m_schedule.windowShown(monotonicNow());
         rearm();
     }
@@ -111,16 +123,45 @@ void PreviewEngineWarmup::look()
         stop();
         return;
     }
-    if (m_schedule.due(monotonicNow())) {
+    switch (m_schedule.due(monotonicNow())) {
+    case PreviewEngineWarmupSchedule::Step::readFiles:
+        readFiles();
+        return;
+    case PreviewEngineWarmupSchedule::Step::startEngine:
         stop();
         PreviewWebEngine::startAheadOfFirstView();
         return;
+    case PreviewEngineWarmupSchedule::Step::none:
+        rearm();
+        return;
     }
-    rearm();
+}
+
+void PreviewEngineWarmup::readFiles()
+{
+    QPointer<PreviewEngineWarmup> self(this);
+    const std::shared_ptr<std::atomic_bool> stopped = m_readStopped;
+    QThreadPool::globalInstance()->start([self, stopped] {
+        PreviewWebEngine::readAhead(PreviewWebEngine::startFiles(), [stopped] { return stopped->load(); });
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [self] {
+                if (self)
+                    self->filesRead();
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void PreviewEngineWarmup::filesRead()
+{
+    m_schedule.filesRead();
+    look();
 }
 
 void PreviewEngineWarmup::stop()
 {
+    m_readStopped->store(true);
     m_timer.stop();
     if (m_watching) {
         QCoreApplication::instance()->removeEventFilter(this);

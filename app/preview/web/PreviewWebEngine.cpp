@@ -11,6 +11,8 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QJsonValue>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QLoggingCategory>
 #include <QMimeDatabase>
 #include <QQuickWindow>
@@ -22,8 +24,11 @@
 #include <QWebEngineUrlScheme>
 #include <QWebEngineUrlSchemeHandler>
 
+#include <cerrno>
 #include <cmath>
+#include <fcntl.h>
 #include <unistd.h>
+#include <vector>
 
 Q_LOGGING_CATEGORY(previewPageLog, "app.velto.writer.preview")
 
@@ -187,6 +192,74 @@ QWebEngineProfile &profile()
         return created;
     }();
     return *shared;
+}
+
+namespace {
+
+// The folder named by the engine's own override, else Qt's.
+QString engineFolder(const char *variable, const QString &fallback)
+{
+    const QString set = qEnvironmentVariable(variable);
+    return set.isEmpty() ? fallback : set;
+}
+
+// The core library's file as this process mapped it.
+QString mappedCoreLibrary()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly))
+        return QString();
+    const QList<QByteArray> lines = maps.readAll().split('\n');
+    for (const QByteArray &line : lines) {
+        const qsizetype at = line.indexOf('/');
+        if (at >= 0 && line.contains("libQt6WebEngineCore.so"))
+            return QString::fromLocal8Bit(line.mid(at));
+    }
+    return QString();
+}
+
+} // namespace
+
+QStringList startFiles()
+{
+    QStringList files;
+    const auto add = [&files](const QString &path) {
+        if (!path.isEmpty() && !files.contains(path) && QFileInfo(path).isFile())
+            files.append(path);
+    };
+    add(mappedCoreLibrary());
+    const QString process = qEnvironmentVariable("QTWEBENGINEPROCESS_PATH");
+    add(process.isEmpty() ? QLibraryInfo::path(QLibraryInfo::LibraryExecutablesPath)
+                                + QStringLiteral("/QtWebEngineProcess")
+                          : process);
+    const QDir resources(engineFolder("QTWEBENGINE_RESOURCES_PATH",
+                                      QLibraryInfo::path(QLibraryInfo::DataPath) + QStringLiteral("/resources")));
+    for (const QString &name : resources.entryList({QStringLiteral("qtwebengine_resources*.pak")}, QDir::Files))
+        add(resources.filePath(name));
+    const QDir locales(engineFolder("QTWEBENGINE_LOCALES_PATH", QLibraryInfo::path(QLibraryInfo::TranslationsPath)
+                                                                  + QStringLiteral("/qtwebengine_locales")));
+    for (const QString &name : {QLocale().bcp47Name(), QStringLiteral("en-US")})
+        add(locales.filePath(name + QStringLiteral(".pak")));
+    return files;
+}
+
+void readAhead(const QStringList &files, const std::function<bool()> &stop)
+{
+    std::vector<char> buffer(size_t(1) << 20);
+    for (const QString &file : files) {
+        const int fd = ::open(QFile::encodeName(file).constData(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        ::posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
+        while (!stop()) {
+            const ssize_t count = ::read(fd, buffer.data(), buffer.size());
+            if (count <= 0 && !(count < 0 && errno == EINTR))
+                break;
+        }
+        ::close(fd);
+        if (stop())
+            return;
+    }
 }
 
 void clearCaches()

@@ -2,8 +2,10 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 #include <QWebEnginePage>
+#include <functional>
 #include <optional>
 
 class QWebEngineProfile;
@@ -48,6 +50,15 @@ bool started();
 // caller then makes its view in a later turn, so that the window stops
 // twice briefly rather than once long. False: make the view now.
 bool startAheadOfFirstView();
+// The files the engine's start reads beyond what the program has read
+// already: its core library, its helper program, its resource packs and
+// the locale packs it loads. After they left the disk cache, starting the
+// engine held the window's thread about twice as long (up to 180 ms
+// against 65-95 ms).
+QStringList startFiles();
+// Reads `files` through, so they are in the disk cache when the engine
+// starts; stops early once `stop` answers true. For a worker thread.
+void readAhead(const QStringList &files, const std::function<bool()> &stop);
 // Drops every memory and disk cache entry of the preview profile.
 void clearCaches();
 

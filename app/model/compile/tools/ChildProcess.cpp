@@ -138,11 +138,24 @@ QString ChildProcess::start(const Request &request)
     // Fewer, larger reads for tools that write a lot (best effort).
     ::fcntl(m_out, F_SETPIPE_SZ, 1 << 20);
     ::fcntl(m_err, F_SETPIPE_SZ, 1 << 20);
-    if (request.input && !request.input->isEmpty())
+    if (request.inputLater)
+        m_awaitingInput = true;
+    else if (request.input && !request.input->isEmpty())
         m_input = *request.input;
     else
         closeFd(m_in);
     return QString();
+}
+
+void ChildProcess::provideInput(const QByteArray &input)
+{
+    if (!m_awaitingInput)
+        return;
+    m_awaitingInput = false;
+    if (input.isEmpty())
+        closeFd(m_in);
+    else
+        m_input = input;
 }
 
 bool ChildProcess::reap(bool block)
@@ -213,7 +226,7 @@ void ChildProcess::pump(int timeoutMilliseconds)
         fds[count++] = {m_out, POLLIN, 0};
     if (m_err >= 0)
         fds[count++] = {m_err, POLLIN, 0};
-    if (m_in >= 0)
+    if (m_in >= 0 && !m_awaitingInput)
         fds[count++] = {m_in, POLLOUT, 0};
     if (m_pidFd >= 0)
         fds[count++] = {m_pidFd, POLLIN, 0};

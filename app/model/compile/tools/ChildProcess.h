@@ -24,6 +24,8 @@ public:
         QProcessEnvironment environment;
         QString workingDirectory; // empty: the caller's
         std::optional<QByteArray> input; // none: standard input closed at once
+        // Standard input stays open, without input, until provideInput().
+        bool inputLater = false;
     };
 
     ChildProcess() = default;
@@ -35,6 +37,10 @@ public:
     // Starts the program; the empty text on success, else why it failed.
     QString start(const Request &request);
     qint64 pid() const { return m_pid; }
+    // The input of a child started with `inputLater`; empty ends its input.
+    void provideInput(const QByteArray &input);
+    // Whether the child has exited (it is reaped then).
+    bool hasEnded() { return reap(false); }
 
     // Moves data through the pipes until the child has exited (true) or the
     // time is up (false). Once the child has exited, what is already in the
@@ -65,6 +71,7 @@ private:
     qsizetype m_written = 0;
     QByteArray m_output;
     QByteArray m_error;
+    bool m_awaitingInput = false;
     bool m_exited = false;
     bool m_crashed = false;
     int m_exitCode = -1;

@@ -131,7 +131,7 @@ QString inputCopyLabel(const QStringList &preparedArguments)
 }
 
 ToolOutcome runPandoc(const QStringList &arguments, const std::optional<QString> &input,
-                      const QString &workingFolder, const ToolContext &context, LocalToolRun &run)
+                      const QString &workingFolder, const ToolContext &context, LocalToolRun &run, bool standby)
 {
     const auto pandoc = pandocPath(context);
     if (!pandoc)
@@ -150,7 +150,7 @@ ToolOutcome runPandoc(const QStringList &arguments, const std::optional<QString>
         }
     }
 
-    ToolOutcome outcome = runTool({*pandoc, prepared, preparedInput, workingFolder, {}}, context, run);
+    ToolOutcome outcome = runTool({*pandoc, prepared, preparedInput, workingFolder, {}, standby}, context, run);
     if (!outcome.isFinished())
         return outcome;
     ToolResult &result = outcome.result;
@@ -225,7 +225,8 @@ ToolOutcome renderHTML(const QString &markdown, const RenderSetup &setup, const 
     // typesets them itself (the web engine lays out no MathML).
     arguments += capabilities.mathJax();
     arguments += parts.filters;
-    ToolOutcome outcome = runPandoc(arguments, markdown, workingFolder, context, run);
+    // The preview renders the same way after each pause of the writer.
+    ToolOutcome outcome = runPandoc(arguments, markdown, workingFolder, context, run, true);
     if (!outcome.isFinished())
         return outcome;
     if (outcome.result.exitCode != 0)

@@ -17,9 +17,11 @@ class LocalToolRun;
 // runner, logs and records the run and, when pandoc was handed a folder,
 // says where that folder came from. A failed pandoc is a finished outcome
 // with a non-zero exit code; "not found", launch failures, time-outs and
-// cancellations are not.
+// cancellations are not. A run with `standby` may be taken by a process
+// started ahead (ToolRunner.h, prepareStandby).
 ToolOutcome runPandoc(const QStringList &arguments, const std::optional<QString> &input,
-                      const QString &workingFolder, const ToolContext &context, LocalToolRun &run);
+                      const QString &workingFolder, const ToolContext &context, LocalToolRun &run,
+                      bool standby = false);
 
 // runPandoc writing its output to `destination` by way of a staging file
 // beside it: the previous file at `destination` is replaced only once

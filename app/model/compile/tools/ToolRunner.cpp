@@ -93,7 +93,123 @@ private:
     QTemporaryDir m_folder;
 };
 
+// A local run's process started ahead of its run, waiting for its input,
+// with the private folder it was given.
+struct Standby {
+    QString key;
+    std::unique_ptr<RunTemporaryFolder> scratch;
+    std::unique_ptr<ChildProcess> child;
+};
+
+// A run's request as its process sees it: tool, arguments, folder and
+// environment (without the run's own temporary folder).
+struct PreparedRun {
+    ToolRequest request;
+    QProcessEnvironment environment;
+    QString key;
+};
+
+PreparedRun preparedRun(const ToolRequest &request, const ToolContext &context)
+{
+    PreparedRun run{request, toolEnvironment(context), QString()};
+    for (auto it = request.environment.cbegin(); it != request.environment.cend(); ++it)
+        run.environment.insert(it.key(), it.value());
+    QStringList parts = {request.toolPath, request.workingDirectory};
+    parts += request.arguments;
+    parts.append(QString());
+    QStringList variables = run.environment.toStringList();
+    variables.sort();
+    parts += variables;
+    run.key = parts.join(QChar(0));
+    return run;
+}
+
+struct StandbyPool {
+    QMutex lock;
+    std::optional<PreparedRun> last;
+    std::unique_ptr<Standby> waiting;
+};
+
+StandbyPool &standbyPool()
+{
+    static StandbyPool pool;
+    return pool;
+}
+
+// Starts a run's process in its private folder; the empty text on success,
+// else why it failed.
+QString startChild(const PreparedRun &run, RunTemporaryFolder &scratch, ChildProcess &child, bool inputLater)
+{
+    QProcessEnvironment environment = run.environment;
+    // The run's temporary files (pandoc's tex2pdf folder holds the whole
+    // manuscript) go in a folder of its own, private (0700) and removed when
+    // the run has ended, whether it succeeded, failed or was stopped.
+    if (scratch.isValid()) {
+        for (const char *name : {"TMPDIR", "TMP", "TEMP"})
+            environment.insert(QString::fromLatin1(name), scratch.path());
+    }
+    // Without input the tool sees end of input at once; with input, the
+    // bytes are written while both output pipes are read, so a tool that
+    // writes before it has read all its input cannot dead-lock.
+    const ToolRequest &request = run.request;
+    return child.start({request.toolPath, encodeReferenceArguments(request.arguments), environment,
+                        request.workingDirectory,
+                        request.input ? std::optional<QByteArray>(request.input->toUtf8()) : std::nullopt,
+                        inputLater});
+}
+
+// The waiting process of this run, if one waits and still runs.
+std::unique_ptr<Standby> takeStandby(const PreparedRun &run)
+{
+    std::unique_ptr<Standby> standby;
+    {
+        StandbyPool &pool = standbyPool();
+        QMutexLocker locker(&pool.lock);
+        pool.last = run;
+        pool.last->request.input.reset();
+        if (pool.waiting && pool.waiting->key == run.key)
+            standby = std::move(pool.waiting);
+    }
+    if (standby && standby->child->hasEnded())
+        standby.reset();
+    return standby;
+}
+
 } // namespace
+
+void prepareStandby()
+{
+    std::optional<PreparedRun> run;
+    {
+        StandbyPool &pool = standbyPool();
+        QMutexLocker locker(&pool.lock);
+        if (!pool.last || (pool.waiting && pool.waiting->key == pool.last->key))
+            return;
+        run = pool.last;
+    }
+    auto standby = std::make_unique<Standby>();
+    standby->key = run->key;
+    standby->scratch = std::make_unique<RunTemporaryFolder>();
+    standby->child = std::make_unique<ChildProcess>();
+    if (!startChild(*run, *standby->scratch, *standby->child, true).isEmpty())
+        return;
+    std::unique_ptr<Standby> replaced;
+    {
+        StandbyPool &pool = standbyPool();
+        QMutexLocker locker(&pool.lock);
+        replaced = std::exchange(pool.waiting, std::move(standby));
+    }
+    // A process replaced ends here, outside the lock.
+}
+
+void dropStandby()
+{
+    std::unique_ptr<Standby> dropped;
+    StandbyPool &pool = standbyPool();
+    QMutexLocker locker(&pool.lock);
+    dropped = std::move(pool.waiting);
+    pool.last.reset();
+}
 
 QString toolNameOfPath(const QString &toolPath)
 {
@@ -153,27 +269,20 @@ namespace {
 ToolOutcome runLocal(const ToolRequest &request, const ToolContext &context, LocalToolRun &run,
                      std::optional<double> limitSeconds)
 {
-    QProcessEnvironment environment = toolEnvironment(context);
-    // The run's temporary files (pandoc's tex2pdf folder holds the whole
-    // manuscript) go in a folder of its own, private (0700) and removed when
-    // the run has ended, whether it succeeded, failed or was stopped.
-    const RunTemporaryFolder scratch;
-    if (scratch.isValid()) {
-        for (const char *name : {"TMPDIR", "TMP", "TEMP"})
-            environment.insert(QString::fromLatin1(name), scratch.path());
+    const PreparedRun prepared = preparedRun(request, context);
+    std::unique_ptr<Standby> standby = request.standby ? takeStandby(prepared) : nullptr;
+    if (!standby) {
+        standby = std::make_unique<Standby>();
+        standby->scratch = std::make_unique<RunTemporaryFolder>();
+        standby->child = std::make_unique<ChildProcess>();
+        const QString failure = startChild(prepared, *standby->scratch, *standby->child, false);
+        if (!failure.isEmpty())
+            return ToolOutcome::failed(launchFailureMessage(request.toolPath, failure, context));
+    } else {
+        standby->child->provideInput(request.input ? request.input->toUtf8() : QByteArray());
     }
-    for (auto it = request.environment.cbegin(); it != request.environment.cend(); ++it)
-        environment.insert(it.key(), it.value());
-    ChildProcess child;
-    // Without input the tool sees end of input at once; with input, the
-    // bytes are written while both output pipes are read, so a tool that
-    // writes before it has read all its input cannot dead-lock.
-    const QString failure =
-        child.start({request.toolPath, encodeReferenceArguments(request.arguments), environment,
-                     request.workingDirectory,
-                     request.input ? std::optional<QByteArray>(request.input->toUtf8()) : std::nullopt});
-    if (!failure.isEmpty())
-        return ToolOutcome::failed(launchFailureMessage(request.toolPath, failure, context));
+    const RunTemporaryFolder &scratch = *standby->scratch;
+    ChildProcess &child = *standby->child;
     const qint64 pid = child.pid();
     run.attach(pid);
 

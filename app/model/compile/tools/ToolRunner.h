@@ -27,6 +27,10 @@ struct ToolRequest {
     QString workingDirectory;
     // Added to the tool environment; a key in both takes this value.
     QMap<QString, QString> environment;
+    // A run like this one comes again soon (the preview's render after the
+    // writer's next pause): prepareStandby() may start its process ahead,
+    // so that the next run only gives it its input.
+    bool standby = false;
 };
 
 namespace PandocService {
@@ -84,6 +88,17 @@ ToolOutcome runTool(const ToolRequest &request, const ToolContext &context);
 
 // A local run with no time limit of its own.
 ToolOutcome runToolUnlimited(const ToolRequest &request, const ToolContext &context, LocalToolRun &run);
+
+// Starts, when none waits, the process of the last local run that asked
+// for a standby, with its arguments, environment and folder, blocked on
+// its input; the next run of the same request takes it instead of starting
+// its own. A tool spends its start-up (pandoc about 10 ms of its 130 ms
+// on a long scene) before it reads its input; this moves it out of the
+// run. One process waits at most, replaced when another request asks for
+// a standby. Blocks the calling thread briefly (never the main thread).
+void prepareStandby();
+// Ends a waiting standby process (a preview closed).
+void dropStandby();
 
 // The message of a run stopped by its time limit.
 QString timeoutMessage(const QString &tool, double limitSeconds);

@@ -273,3 +273,78 @@ TEST_F(ToolRunnerTest, LaunchProbesKeepTheirReasons)
     QFile::remove(good);
     EXPECT_TRUE(PandocService::canLaunch(good));
 }
+
+TEST_F(ToolRunnerTest, AStandbyProcessTakesOnlyTheNextRunOfItsOwnRequest)
+{
+    // Each process notes its start, then echoes its input with its process
+    // id and whether its private folder exists; it ends at once while a
+    // "quit" file exists.
+    const QString starts = temp.filePath(QStringLiteral("starts.txt"));
+    const QString quit = temp.filePath(QStringLiteral("quit"));
+    const QString tool = script(QStringLiteral("standby"),
+                                QByteArray("echo $$ >> '") + starts.toUtf8() + "'\n[ -f '" + quit.toUtf8()
+                                    + "' ] && exit 3\ncat\necho \" pid $$\"\n[ -d \"$TMPDIR\" ] && echo folder\n");
+    const auto startCount = [&] { return QString::fromUtf8(readBytes(starts)).split(u'\n', Qt::SkipEmptyParts).size(); };
+    const auto lastStart = [&] { return QString::fromUtf8(readBytes(starts)).split(u'\n', Qt::SkipEmptyParts).last(); };
+    const auto runWith = [&](const QString &input, const QStringList &arguments, bool standby = true) {
+        return PandocService::runTool({tool, arguments, input, temp.path(), {}, standby}, context);
+    };
+    const auto pidOf = [](const ToolOutcome &outcome) {
+        const QString text = QString::fromUtf8(outcome.result.standardOutput);
+        return text.section(QStringLiteral(" pid "), 1).section(u'\n', 0, 0);
+    };
+    PandocService::dropStandby();
+
+    ToolOutcome first = runWith(QStringLiteral("one"), {QStringLiteral("-a")});
+    ASSERT_TRUE(first.isFinished());
+    EXPECT_EQ(startCount(), 1);
+
+    // Started ahead, the process waits for the next run and gets its input.
+    PandocService::prepareStandby();
+    ASSERT_TRUE(waitFor([&] { return startCount() == 2; }));
+    const QString waiting = lastStart();
+    PandocService::prepareStandby(); // one waits already: nothing starts
+    ToolOutcome second = runWith(QStringLiteral("two"), {QStringLiteral("-a")});
+    ASSERT_TRUE(second.isFinished());
+    EXPECT_EQ(second.result.exitCode, 0);
+    EXPECT_EQ(QString::fromUtf8(second.result.standardOutput), QStringLiteral("two pid ") + waiting + QStringLiteral("\nfolder\n"));
+    EXPECT_EQ(startCount(), 2);
+
+    // Other arguments, or a run that asks for no standby, start their own.
+    PandocService::prepareStandby();
+    ASSERT_TRUE(waitFor([&] { return startCount() == 3; }));
+    const QString forA = lastStart();
+    ToolOutcome other = runWith(QStringLiteral("three"), {QStringLiteral("-b")});
+    EXPECT_EQ(pidOf(other), lastStart());
+    EXPECT_NE(pidOf(other), forA);
+    ToolOutcome plain = runWith(QStringLiteral("four"), {QStringLiteral("-a")}, false);
+    EXPECT_NE(pidOf(plain), forA);
+    EXPECT_EQ(startCount(), 5);
+    // The request for "-b" was the last to ask: its process replaces the
+    // one waiting for "-a", which ends.
+    PandocService::prepareStandby();
+    ASSERT_TRUE(waitFor([&] { return startCount() == 6; }));
+    EXPECT_FALSE(processAlive(forA.toLongLong()));
+
+    // A standby that ended before its run is not used.
+    PandocService::dropStandby();
+    runWith(QStringLiteral("five"), {QStringLiteral("-c")});
+    ASSERT_TRUE(writeBytes(quit, "x"));
+    PandocService::prepareStandby();
+    ASSERT_TRUE(waitFor([&] { return startCount() == 8; }));
+    QFile::remove(quit);
+    ToolOutcome afterEnded = runWith(QStringLiteral("six"), {QStringLiteral("-c")});
+    ASSERT_TRUE(afterEnded.isFinished());
+    EXPECT_EQ(afterEnded.result.exitCode, 0);
+    EXPECT_EQ(pidOf(afterEnded), lastStart());
+    EXPECT_EQ(startCount(), 9);
+
+    // Dropped, the waiting process ends and the next run starts its own.
+    PandocService::prepareStandby();
+    ASSERT_TRUE(waitFor([&] { return startCount() == 10; }));
+    const QString dropped = lastStart();
+    PandocService::dropStandby();
+    EXPECT_FALSE(processAlive(dropped.toLongLong()));
+    runWith(QStringLiteral("seven"), {QStringLiteral("-c")});
+    EXPECT_EQ(startCount(), 11);
+}
