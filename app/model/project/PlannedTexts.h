@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QUuid>
@@ -32,5 +33,22 @@ struct PlannedText {
 
 // Main thread; no file is read.
 PlannedText planText(ProjectModel &model, const BinderItem &item);
+
+// What planning needs of the window, taken on its thread at a cost that
+// grows with the open documents, not with the binder, so that a worker can
+// plan every document of a binder taken alongside: planning a hundred
+// thousand documents on the window's thread held it a fifth of a second.
+struct TextPlanner {
+    QString projectFolder;
+    // The open documents' texts as they are now.
+    QHash<QUuid, QString> openTexts;
+    // A single-file window's files, which it names itself.
+    QHash<QUuid, QString> files;
+
+    // Main thread.
+    static TextPlanner of(ProjectModel &model);
+    // As planText plans the item; any thread.
+    PlannedText plan(const BinderItem &item) const;
+};
 
 } // namespace velto

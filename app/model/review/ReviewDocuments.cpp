@@ -12,12 +12,20 @@ namespace velto::ReviewDocuments {
 
 QList<BinderItem> documents(const ProjectModel &model, bool includeTrash)
 {
+    std::optional<QUuid> trash;
+    if (!includeTrash)
+        if (const std::optional<BinderItem> folder = model.trashFolder())
+            trash = folder->id;
+    return documents(model.root(), trash);
+}
+
+QList<BinderItem> documents(const BinderItem &root, const std::optional<QUuid> &trashFolder)
+{
     // One walk without copies: a binder may hold a hundred thousand items,
     // and a Trash of thousands was searched once for each of them.
-    const std::optional<BinderItem> trash = includeTrash ? std::nullopt : model.trashFolder();
     QList<BinderItem> result;
-    for (const BinderItem &top : model.root().children) {
-        if (trash && top.id == trash->id)
+    for (const BinderItem &top : root.children) {
+        if (trashFolder && top.id == *trashFolder)
             continue;
         const auto keep = [&](const BinderItem &item) {
             if (!item.isFolder && !item.isResource)

@@ -5,6 +5,9 @@
 #include <QList>
 #include <QString>
 #include <QStringView>
+#include <QUuid>
+
+#include <optional>
 
 namespace velto {
 
@@ -19,6 +22,9 @@ namespace ReviewDocuments {
 // The binder's documents in pre-order: neither folders nor resources, and
 // outside the Trash folder unless `includeTrash`.
 QList<BinderItem> documents(const ProjectModel &model, bool includeTrash = false);
+// The same over a binder taken from the window (any thread): the top-level
+// folder `trashFolder` is left out.
+QList<BinderItem> documents(const BinderItem &root, const std::optional<QUuid> &trashFolder);
 
 // The text with every run of white space (as "\s+" reads it) removed.
 QString withoutWhitespace(QStringView text);

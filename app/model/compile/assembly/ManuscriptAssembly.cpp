@@ -321,13 +321,17 @@ QList<QUuid> reviewMarkupCandidates(ProjectModel &model, const std::optional<QSe
 {
     QList<QUuid> ids;
     model.root().forEachDescendant([&](const BinderItem &item) {
-        if (item.isResource || item.isBib() || item.isMetadata())
-            return;
-        if (selection ? !selection->contains(item.id) : !item.includeInCompile)
-            return;
-        ids.append(item.id);
+        if (isReviewMarkupCandidate(item, selection))
+            ids.append(item.id);
     });
     return ids;
+}
+
+bool isReviewMarkupCandidate(const BinderItem &item, const std::optional<QSet<QUuid>> &selection)
+{
+    if (item.isResource || item.isBib() || item.isMetadata())
+        return false;
+    return selection ? selection->contains(item.id) : item.includeInCompile;
 }
 
 bool manuscriptHasReviewMarkup(ProjectModel &model, const std::optional<QSet<QUuid>> &selection)

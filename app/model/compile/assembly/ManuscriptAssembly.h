@@ -58,6 +58,8 @@ QString plainHeadingText(const QString &text, const QString &title);
 bool manuscriptHasReviewMarkup(ProjectModel &model, const std::optional<QSet<QUuid>> &selection);
 // The documents that question reads, in binder order (no file is read).
 QList<QUuid> reviewMarkupCandidates(ProjectModel &model, const std::optional<QSet<QUuid>> &selection);
+// Whether that question reads the item (any thread).
+bool isReviewMarkupCandidate(const BinderItem &item, const std::optional<QSet<QUuid>> &selection);
 
 } // namespace ManuscriptAssembly
 

@@ -1,6 +1,5 @@
 #include "app/model/compile/sheet/CompileSheet.h"
 
-#include "app/model/compile/assembly/ManuscriptAssembly.h"
 #include "app/model/compile/cards/ExportCard.h"
 #include "app/model/bibliography/ConverterInputs.h"
 #include "app/model/bibliography/BibliographySources.h"
@@ -11,30 +10,26 @@
 #include "app/model/compile/run/StyleChoices.h"
 #include "app/model/compile/sheet/LuaFilterSettings.h"
 #include "app/model/compile/sheet/ProjectPresets.h"
+#include "app/model/compile/sheet/ReviewFacts.h"
 #include "app/model/compile/tools/ToolRunner.h"
 #include "app/model/compile/trust/ProjectToolSettings.h"
 #include "app/model/compile/trust/ProjectToolTrust.h"
+#include "app/model/core/BackgroundWork.h"
 #include "app/model/core/Preferences.h"
 #include "app/model/project/ProjectModel.h"
 #include "app/model/projectsettings/PandocDefaultsFiles.h"
 #include "app/model/review/ExportBadges.h"
-#include "app/model/review/ProjectComments.h"
 #include "app/model/review/ProjectFileOperations.h"
 #include "app/model/review/ProjectReview.h"
-#include "app/model/review/ReviewDocuments.h"
-#include "app/model/project/PlannedTexts.h"
 
 #include "VeltoCore/foundation/Dates.h"
 #include "VeltoCore/foundation/Unicode.h"
-#include "VeltoCore/text/comments/InlineComments.h"
-#include "VeltoCore/text/review/CriticMarkup.h"
 #include "VeltoCore/text/frontmatter/FrontMatter.h"
 #include "VeltoCore/text/frontmatter/LineText.h"
 
 #include <QDir>
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QHash>
 #include <QThreadPool>
 #include <QTimer>
 #include <algorithm>
@@ -928,56 +923,20 @@ void CompileSheet::learnReviewFacts()
     std::optional<QSet<QUuid>> selection;
     if (m_scope == QLatin1String("selection") && !model.editorSelection().isEmpty())
         selection = model.editorSelection();
-    // Planned here, read there: the texts of the documents that can hold
-    // comments, and which of them are compiled.
-    bool sidecarComment = false;
-    for (const SidecarComment &comment : ProjectReview::of(model).comments().sidecarComments())
-        sidecarComment = sidecarComment || !comment.resolved;
-    // Each document planned once, though both questions may read it.
-    QList<PlannedText> planned;
-    QHash<QUuid, qsizetype> plannedAt;
-    const auto plan = [&](const BinderItem &item) {
-        if (const auto found = plannedAt.constFind(item.id); found != plannedAt.constEnd())
-            return *found;
-        plannedAt.insert(item.id, planned.size());
-        planned.append(planText(model, item));
-        return planned.size() - 1;
-    };
-    QList<qsizetype> commentable;
-    for (const BinderItem &item : ReviewDocuments::documents(model))
-        commentable.append(plan(item));
-    QList<qsizetype> compiled;
-    for (const QUuid &id : ManuscriptAssembly::reviewMarkupCandidates(model, selection))
-        if (const std::optional<BinderItem> item = model.itemWithID(id))
-            compiled.append(plan(*item));
+    // Taken here, walked and read there.
+    const ReviewFactsSource source = ReviewFactsSource::of(model, std::move(selection));
     const quint64 run = ++m_reviewFactsRun;
     QPointer<CompileSheet> self(this);
-    QThreadPool::globalInstance()->start([self, run, sidecarComment, planned, commentable, compiled] {
-        QHash<qsizetype, QString> texts;
-        const auto text = [&](qsizetype index) -> const QString & {
-            auto found = texts.find(index);
-            if (found == texts.end())
-                found = texts.insert(index, planned.at(index).read());
-            return *found;
-        };
-        bool comments = sidecarComment;
-        for (qsizetype i = 0; !comments && i < commentable.size(); ++i) {
-            if (!text(commentable.at(i)).contains(QLatin1StringView("{>>")))
-                continue;
-            for (const InlineComment &comment : InlineComments::parse(text(commentable.at(i))))
-                comments = comments || !comment.resolved;
-        }
-        bool markup = false;
-        for (qsizetype i = 0; !markup && i < compiled.size(); ++i)
-            markup = CriticMarkup::containsMarkup(text(compiled.at(i)));
+    BackgroundWork::start([self, run, source] {
+        const ReviewFacts facts = source.learn();
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
-            [self, run, comments, markup] {
+            [self, run, facts] {
                 if (!self || run != self->m_reviewFactsRun)
                     return;
-                const bool hadComments = std::exchange(self->m_hasComments, comments);
-                const bool hadMarkup = std::exchange(self->m_hasReviewMarkup, markup);
-                if (hadComments != comments || hadMarkup != markup)
+                const bool hadComments = std::exchange(self->m_hasComments, facts.hasComments);
+                const bool hadMarkup = std::exchange(self->m_hasReviewMarkup, facts.hasReviewMarkup);
+                if (hadComments != facts.hasComments || hadMarkup != facts.hasReviewMarkup)
                     emit self->changed();
             },
             Qt::QueuedConnection);

@@ -8,6 +8,7 @@
 #include "app/model/compile/sheet/ProjectPresets.h"
 #include "app/model/compile/sheet/SheetTexts.h"
 #include "app/model/compile/trust/ProjectToolTrust.h"
+#include "app/model/core/BackgroundWork.h"
 #include "tests/app/support/WaitUntil.h"
 
 using namespace velto;
@@ -101,6 +102,64 @@ TEST_F(CompileSheetTest, TheReviewRowsAreLearntFromTheDocumentsOnceTheSheetAppea
     ASSERT_TRUE(waitUntil([&] { return marked.manuscriptHasReviewMarkup(); }));
     EXPECT_FALSE(marked.projectHasComments());
     marked.disappeared();
+}
+
+TEST_F(CompileSheetTest, TheReviewFactsFollowTheScopeTheTrashOpenTextsAndConfinement)
+{
+    // Each case: the binder, the documents selected (the selection scope
+    // when any is named), an edit left unsaved, and what the sheet learns.
+    enum Doc { plain, markedOut, marked, commentedInTrash, linkedOut };
+    const struct {
+        const char *name;
+        QList<Doc> selected;
+        std::optional<Doc> editedToMarkup;
+        std::optional<Doc> editedToPlain;
+        bool comments;
+        bool markup;
+    } cases[] = {
+        {"the compiled documents", {}, {}, {}, false, true},
+        {"a selection without the marked document", {plain}, {}, {}, false, false},
+        {"a selection takes a document left out of the compile", {markedOut}, {}, {}, false, true},
+        {"an unsaved edit adds markup", {plain}, plain, {}, false, true},
+        {"an unsaved edit takes the markup out", {}, {}, marked, false, false},
+        {"a selected link out of the project is not read", {linkedOut}, {}, {}, false, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        // The Trash's comment and the link's comment and markup never count.
+        const QList<BinderItem> items{
+            doc(QStringLiteral("Plain"), QStringLiteral("Plain text.\n")),
+            doc(QStringLiteral("Marked out"), QStringLiteral("A {++kept++} word.\n"), excluded()),
+            doc(QStringLiteral("Marked"), QStringLiteral("A {--cut--} word.\n")),
+            folder(QStringLiteral("Trash"),
+                   {doc(QStringLiteral("Thrown"), QStringLiteral("A {>>note<<} here.\n"), excluded())}),
+            docLinkedOut(QStringLiteral("Linked"), QStringLiteral("A {>>note<<} and {++more++}.\n")),
+        };
+        const auto item = [&](Doc d) { return d == commentedInTrash ? items.at(3).children.at(0) : items.at(d); };
+        open(items);
+        const auto edit = [&](std::optional<Doc> d, const QString &text) {
+            if (d)
+                ASSERT_TRUE(documents->editText(item(*d).id, model->fileURL(item(*d)), text));
+        };
+        edit(c.editedToMarkup, QStringLiteral("Now {==marked==}.\n"));
+        edit(c.editedToPlain, QStringLiteral("No marks now.\n"));
+        QSet<QUuid> selection;
+        for (Doc d : c.selected)
+            selection.insert(item(d).id);
+        model->setEditorSelection(selection);
+        CompileSheet &sheet = show();
+        if (!selection.isEmpty())
+            sheet.setScope(QStringLiteral("selection"));
+        sheet.appeared();
+        QCoreApplication::processEvents(); // the learning starts once the sheet has drawn
+        ASSERT_TRUE(BackgroundWork::waitForDone(10000));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(sheet.projectHasComments(), c.comments);
+        EXPECT_EQ(sheet.manuscriptHasReviewMarkup(), c.markup);
+        sheet.disappeared();
+        for (const QUuid &id : documents->openIDs())
+            documents->close(id);
+    }
 }
 
 TEST_F(CompileSheetTest, TheStartingCardIsAppliedOncePerShowing)

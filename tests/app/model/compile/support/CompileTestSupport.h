@@ -127,6 +127,18 @@ protected:
         return item;
     }
 
+    // A document whose file is a link to a file outside the project folder
+    // holding `text`: confined, it reads as nothing.
+    BinderItem docLinkedOut(const QString &title, const QString &text)
+    {
+        BinderItem item = doc(title);
+        const QString outside = temp.filePath(QStringLiteral("outside-") + QFileInfo(*item.fileName).fileName());
+        writeBytes(outside, text.toUtf8());
+        const QString inside = projectFolder + u'/' + *item.fileName;
+        EXPECT_TRUE(QFile::remove(inside) && QFile::link(outside, inside));
+        return item;
+    }
+
     void open(const QList<BinderItem> &items) { model->adoptProject(projectFolder, items); }
 
     QTemporaryDir temp;
