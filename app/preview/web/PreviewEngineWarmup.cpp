@@ -1,12 +1,12 @@
 #include "app/preview/web/PreviewEngineWarmup.h"
 
 #include "app/preview/web/PreviewWebEngine.h"
+#include "VeltoCore/foundation/BackgroundWork.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QEvent>
 #include <QPointer>
-#include <QThreadPool>
 #include <QWidget>
 
 #include <algorithm>
@@ -141,7 +141,7 @@ void PreviewEngineWarmup::readFiles()
 {
     QPointer<PreviewEngineWarmup> self(this);
     const std::shared_ptr<std::atomic_bool> stopped = m_readStopped;
-    QThreadPool::globalInstance()->start([self, stopped] {
+    BackgroundWork::startWaiting([self, stopped] {
         PreviewWebEngine::readAhead(PreviewWebEngine::startFiles(), [stopped] { return stopped->load(); });
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),

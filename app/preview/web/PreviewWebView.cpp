@@ -10,6 +10,7 @@
 #include "app/preview/web/PreviewWebEngine.h"
 #include "app/preview/web/TextBrowserPage.h"
 
+#include "VeltoCore/foundation/BackgroundWork.h"
 #include "VeltoCore/foundation/PathGuard.h"
 
 #include <QCoreApplication>
@@ -334,8 +335,8 @@ void PreviewWebView::loadDocumentOnWorker(const QString &styles)
     const quint64 generation = ++m_loadGeneration;
     QPointer<PreviewWebView> self(this);
     QThread *main = thread();
-    QThreadPool::globalInstance()->start([self, generation, main, styles, html = m_inputs.html,
-                                          folder = m_inputs.baseFolder] {
+    BackgroundWork::start([self, generation, main, styles, html = m_inputs.html,
+                           folder = m_inputs.baseFolder] {
         auto *document = new ConfinedDocument(folder);
         document->setDocumentMargin(16);
         document->setDefaultStyleSheet(styles);

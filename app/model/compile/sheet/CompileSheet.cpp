@@ -14,7 +14,7 @@
 #include "app/model/compile/tools/ToolRunner.h"
 #include "app/model/compile/trust/ProjectToolSettings.h"
 #include "app/model/compile/trust/ProjectToolTrust.h"
-#include "app/model/core/BackgroundWork.h"
+#include "VeltoCore/foundation/BackgroundWork.h"
 #include "app/model/core/Preferences.h"
 #include "app/model/project/ProjectModel.h"
 #include "app/model/projectsettings/PandocDefaultsFiles.h"
@@ -30,7 +30,6 @@
 #include <QDir>
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QThreadPool>
 #include <QTimer>
 #include <algorithm>
 #include <utility>
@@ -502,7 +501,7 @@ void CompileSheet::refreshTools()
     ++m_refreshTick;
     const ToolSettings settings = ToolSettings::read(preferences());
     QPointer<CompileSheet> self(this);
-    QThreadPool::globalInstance()->start([self, settings, generation] {
+    BackgroundWork::startWaiting([self, settings, generation] {
         const ToolContext context = ToolContext::current(settings);
         const ToolAvailability tools = ToolAvailability::probe(context);
         QMetaObject::invokeMethod(

@@ -8,7 +8,7 @@
 #include "app/model/compile/sheet/ProjectPresets.h"
 #include "app/model/compile/sheet/SheetTexts.h"
 #include "app/model/compile/trust/ProjectToolTrust.h"
-#include "app/model/core/BackgroundWork.h"
+#include "VeltoCore/foundation/BackgroundWork.h"
 #include "tests/app/support/WaitUntil.h"
 
 using namespace velto;
@@ -138,8 +138,9 @@ TEST_F(CompileSheetTest, TheReviewFactsFollowTheScopeTheTrashOpenTextsAndConfine
         const auto item = [&](Doc d) { return d == commentedInTrash ? items.at(3).children.at(0) : items.at(d); };
         open(items);
         const auto edit = [&](std::optional<Doc> d, const QString &text) {
-            if (d)
+            if (d) {
                 ASSERT_TRUE(documents->editText(item(*d).id, model->fileURL(item(*d)), text));
+            }
         };
         edit(c.editedToMarkup, QStringLiteral("Now {==marked==}.\n"));
         edit(c.editedToPlain, QStringLiteral("No marks now.\n"));
