@@ -9,7 +9,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonParseError>
@@ -106,6 +105,13 @@ Preferences::Preferences(QString filePath, QObject *parent) : QObject(parent), m
     m_values = std::move(store.values);
     m_readProblem = std::move(store.problem);
     m_leaveFileAlone = store.leaveAlone;
+    if (!m_filePath.isEmpty() && !m_leaveFileAlone) {
+        m_writer = std::make_unique<LatestFileWriter>(m_filePath);
+        // The shared store lives on past the event loop: what it saved last
+        // is on disk before the program ends.
+        if (QCoreApplication *application = QCoreApplication::instance())
+            connect(application, &QCoreApplication::aboutToQuit, this, &Preferences::flush);
+    }
 }
 
 QString Preferences::defaultFilePath()
@@ -287,18 +293,22 @@ void Preferences::save()
 {
     if (m_filePath.isEmpty())
         return;
-    if (m_leaveFileAlone) {
+    if (!m_writer) {
         m_lastSaveError = m_readProblem;
         return;
     }
-    QDir().mkpath(QFileInfo(m_filePath).absolutePath());
-    QSaveFile file(m_filePath);
-    file.setDirectWriteFallback(false);
-    const bool ok = file.open(QIODevice::WriteOnly)
-        && file.write(QJsonDocument(m_values).toJson(QJsonDocument::Indented)) >= 0 && file.commit();
-    m_lastSaveError = ok ? QString() : file.errorString();
-    if (!ok)
-        qCWarning(lcPreferences) << "could not save preferences:" << m_lastSaveError;
+    m_writer->write(QJsonDocument(m_values).toJson(QJsonDocument::Indented));
+}
+
+void Preferences::flush()
+{
+    if (m_writer)
+        m_writer->flush();
+}
+
+QString Preferences::lastSaveError()
+{
+    return m_writer ? m_writer->flush() : m_lastSaveError;
 }
 
 } // namespace velto

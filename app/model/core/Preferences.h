@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/model/core/LatestFileWriter.h"
 #include "app/model/core/PreferenceKeys.h"
 
 #include <QDateTime>
@@ -10,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace velto {
@@ -21,8 +23,11 @@ namespace velto {
 //
 // A key that was never set reads its default from the table of defaults
 // (PreferenceDefaults.h); a key with no default reads as absent. Every write
-// is saved to the file at once (atomically) and announced by valueChanged
-// with the key, so an observer can follow one key alone (see observe()).
+// is announced by valueChanged with the key, so an observer can follow one
+// key alone (see observe()), and saved to the file atomically off the
+// window's thread (a busy disk held a save's flush for a quarter of a
+// second): the store waits for its last save when it is destroyed, when the
+// application quits, and in flush().
 //
 // Main thread only.
 class Preferences final : public QObject {
@@ -103,8 +108,11 @@ public:
     QMetaObject::Connection observe(const QString &key, const QObject *context,
                                     std::function<void()> onChange);
 
-    // The last error of a save, empty when the last save succeeded.
-    QString lastSaveError() const { return m_lastSaveError; }
+    // Returns once every write so far is on disk.
+    void flush();
+    // The last error of a save, empty when the last save succeeded (after
+    // waiting for it).
+    QString lastSaveError();
     // The sentence the writer is shown once when the file could not be read
     // (where its damaged copy was kept); empty when it was read or missing.
     QString readProblem() const { return m_readProblem; }
@@ -119,6 +127,7 @@ private:
     void save();
 
     QString m_filePath;
+    std::unique_ptr<LatestFileWriter> m_writer;
     QJsonObject m_values;
     QString m_lastSaveError;
     QString m_readProblem;
