@@ -85,6 +85,21 @@ protected:
         ProjectFixture::TearDown();
     }
 
+    // `count` scenes of `lines` lines each, written to the draft folder.
+    QList<BinderItem> writtenScenes(int count, int lines)
+    {
+        QList<BinderItem> scenes;
+        for (int i = 0; i < count; ++i) {
+            const QString name = QStringLiteral("scene%1.md").arg(i);
+            QByteArray text = "# Scene\n\n";
+            for (int line = 0; line < lines; ++line)
+                text += "The tide came in while she wrote another line of her letter to the keeper.\n\n";
+            writeFile(QStringLiteral("Draft/") + name, text);
+            scenes.append(document(QStringLiteral("Scene %1").arg(i), name));
+        }
+        return scenes;
+    }
+
     ProjectContentView &makeView(int width = 1200)
     {
         ProjectContentOptions options;
@@ -693,15 +708,7 @@ TEST_F(ProjectContentViewTest, AFolderShowsItsDocumentsStackedAndEachEditorWrite
 // and their editors stay, and nothing is built again.
 TEST_F(ProjectContentViewTest, ADocumentAddedToTheStackedFolderKeepsTheOtherSections)
 {
-    QList<BinderItem> scenes;
-    for (int i = 0; i < 40; ++i) {
-        const QString name = QStringLiteral("scene%1.md").arg(i);
-        QByteArray text = "# Scene\n\n";
-        for (int line = 0; line < 6; ++line)
-            text += "The tide came in while she wrote another line of her letter to the keeper.\n\n";
-        writeFile(QStringLiteral("Draft/") + name, text);
-        scenes.append(document(QStringLiteral("Scene %1").arg(i), name));
-    }
+    const QList<BinderItem> scenes = writtenScenes(40, 6);
     const BinderItem book = folder(QStringLiteral("Book"), scenes);
     open({one, two, book});
     ProjectContentView &content = makeView();
@@ -753,15 +760,7 @@ TEST_F(ProjectContentViewTest, ADocumentAddedToTheStackedFolderKeepsTheOtherSect
 
 TEST_F(ProjectContentViewTest, AStackOfManyDocumentsBuildsOnlyTheSectionsOnScreen)
 {
-    QList<BinderItem> scenes;
-    for (int i = 0; i < 300; ++i) {
-        const QString name = QStringLiteral("scene%1.md").arg(i);
-        QByteArray text = "# Scene\n\n";
-        for (int line = 0; line < 12; ++line)
-            text += "The tide came in while she wrote another line of her letter to the keeper.\n\n";
-        writeFile(QStringLiteral("Draft/") + name, text);
-        scenes.append(document(QStringLiteral("Scene %1").arg(i), name));
-    }
+    const QList<BinderItem> scenes = writtenScenes(300, 12);
     const BinderItem book = folder(QStringLiteral("Book"), scenes);
     open({one, two, book});
     ProjectContentView &content = makeView();
