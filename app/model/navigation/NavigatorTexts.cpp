@@ -28,7 +28,9 @@ NavigatorTexts::TextOf NavigatorTexts::reader()
     return [snapshot, files = m_files](const QUuid &id) -> QString {
         if (const auto open = snapshot->openTexts.constFind(id); open != snapshot->openTexts.cend())
             return *open;
-        const QString path = snapshot->binder->fileOf(id);
+        // Every tab reads every document: the files are found once per
+        // binder, side by side, not one by one (seconds in a large binder).
+        const QString path = snapshot->binder->files().value(id);
         return path.isEmpty() ? QString() : files->fileText(path);
     };
 }

@@ -342,7 +342,11 @@ void NavigatorDialog::refill()
             entries.append(entry);
         }
     }
-    setEntries(entries, NavigatorRows::emptyText(m_tab, filter, !m_bibliography.isEmpty()));
+    // Until a tab's rows have been read, an empty list says so instead of
+    // telling the writer there is nothing to find.
+    const bool reading = (m_tab == u"review" || m_tab == u"figures") && m_tabRows.isLoading();
+    setEntries(entries, reading ? tr("Reading the documents\u2026")
+                                : NavigatorRows::emptyText(m_tab, filter, !m_bibliography.isEmpty()));
 }
 
 bool NavigatorDialog::sideKey(int key)

@@ -234,6 +234,9 @@ TEST_F(QuickSheetsTest, NavigatorTagsListTheirDocuments)
 
     navigator.filterField()->clear(); // a tab keeps the filter typed
     navigator.setTab(u"figures"_qs);
+    // Until the rows are read, the empty list does not say there are none.
+    ASSERT_TRUE(navigator.isLoadingRows());
+    EXPECT_EQ(navigator.emptyLabel()->text(), u"Reading the documents\u2026"_qs);
     ASSERT_TRUE(rowsArrived(navigator));
     ASSERT_EQ(navigator.listModel().selectableCount(), 1);
     EXPECT_EQ(navigator.listModel().entries().first().title, u"fig:map"_qs);
