@@ -17,7 +17,7 @@ and beside them the outside references on the same files: jq reading the
 manifest and counting its documents, and find listing the folder.
 
   huge_binder_bench.py --velto build/asan/app/velto [--items 100000] [--colliding]
-                       [--steps] [--view binder|editor|corkboard] [--adds N] [--tour]
+                       [--steps] [--view binder|editor|corkboard|outline] [--adds N] [--tour]
                        [--shots DIR]
 
 --colliding gives every item an identifier that Qt's own qHash(QUuid)
@@ -31,7 +31,8 @@ undoes it again (Ctrl+Z, Ctrl+Shift+Z). After each step the
 window is pinged for a few seconds, long enough for the manifest write that
 follows, and the longest stall is printed. --view picks what the content
 view shows while that happens: the editor (Ctrl+1, the folder's documents
-in one stack) or the corkboard (Ctrl+2, the folder's cards); the binder
+in one stack), the corkboard (Ctrl+2, the folder's cards) or the outline
+(Ctrl+3, the folder's rows); the binder
 keeps the keys either way. --adds repeats the add N times (each a new
 document after the last), to catch a stall that only some adds meet.
 --tour goes on through what reads every document or item: Find in
@@ -158,7 +159,7 @@ def watch(probe, window, seconds):
 
 
 # The content view's own shortcut, pressed once the folder is selected.
-VIEW_KEYS = {"editor": "ctrl+1", "corkboard": "ctrl+2"}
+VIEW_KEYS = {"editor": "ctrl+1", "corkboard": "ctrl+2", "outline": "ctrl+3"}
 
 
 def run_steps(display, window, probe, shots, view="binder", adds=1, tour=False):
@@ -251,7 +252,7 @@ def main():
     parser.add_argument("--items", type=int, default=100000)
     parser.add_argument("--colliding", action="store_true")
     parser.add_argument("--steps", action="store_true")
-    parser.add_argument("--view", choices=["binder", "editor", "corkboard"], default="binder")
+    parser.add_argument("--view", choices=["binder", "editor", "corkboard", "outline"], default="binder")
     parser.add_argument("--adds", type=int, default=1)
     parser.add_argument("--tour", action="store_true")
     parser.add_argument("--shots")
