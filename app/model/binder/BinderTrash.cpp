@@ -161,17 +161,23 @@ void BinderOperations::deleteItems(const QSet<QUuid> &ids)
     m_isBulkDeleting = false;
 
     m_model.groupSelection().setIds({});
+    const QSet<QUuid> before = m_model.editorSelection();
     QSet<QUuid> gone;
-    for (const QUuid &id : m_model.editorSelection()) {
+    for (const QUuid &id : before) {
         if (BinderPlacement::isInTrashOrGone(m_model, id))
             gone.insert(id);
     }
-    if (!gone.isEmpty())
-        m_model.setEditorSelection(m_model.editorSelection() - gone);
-    if (m_model.editorSelection().isEmpty()) {
+    QSet<QUuid> after = before - gone;
+    if (after.isEmpty()) {
         const std::optional<QUuid> next = BinderPlacement::selectionAfterRemoval(m_model, first);
-        m_model.setEditorSelection(next ? QSet<QUuid>{*next} : QSet<QUuid>{});
+        if (next)
+            after = {*next};
     }
+    // One change, not two: an empty selection in between had every view
+    // follow the binder's root for a moment (the outline listed all of a
+    // large binder just to list one folder again).
+    if (!gone.isEmpty() || before.isEmpty())
+        m_model.setEditorSelection(after);
 }
 
 void BinderOperations::deletePermanently(const QUuid &id)

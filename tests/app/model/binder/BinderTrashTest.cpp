@@ -139,7 +139,19 @@ TEST_F(BinderTrashTest, SelectionsTrashTheirTopmostItemsAndAskOnceForTheRest)
     EXPECT_FALSE(model->isInTrash(id("Part")));
 
     prompt.answer = true;
+    // The selection moves to the neighbour in one change: an empty one in
+    // between has the views follow the binder's root for a moment.
+    QList<QSet<QUuid>> published;
+    const QMetaObject::Connection watch =
+        QObject::connect(&*model, &ProjectModel::published, [&](const QString &name) {
+            if (name == u"editorSelection")
+                published.append(model->editorSelection());
+        });
     operations->deleteItems({id("Part"), id("Three"), id("One"), id("Loose"), id("Draft")});
+    QObject::disconnect(watch);
+    ASSERT_FALSE(published.isEmpty());
+    EXPECT_EQ(published.last(), QSet<QUuid>{id("Two")});
+    EXPECT_FALSE(published.contains(QSet<QUuid>{}));
     EXPECT_EQ(prompt.asked.size(), 2);
     EXPECT_EQ(outline({model->trashFolder().value()}), QStringLiteral("Trash(Part(Three),Loose)"));
     EXPECT_TRUE(model->groupSelection().ids().isEmpty());
