@@ -47,6 +47,26 @@ std::optional<RTLLanguage> dominantRTL(QStringView text, bool skippingTags)
     bool inTag = false;
     const qsizetype size = text.size();
     for (qsizetype i = 0; i < size;) {
+        // ASCII, most of a page's text and all of its markup, is settled
+        // here: its only alphabetic characters are the Latin letters, and
+        // none of it is Arabic or Hebrew.
+        const char16_t unit = text[i].unicode();
+        if (unit < 0x80) {
+            ++i;
+            if (skippingTags) {
+                if (inTag) {
+                    inTag = unit != '>';
+                    continue;
+                }
+                if (unit == '<') {
+                    inTag = true;
+                    continue;
+                }
+            }
+            if ((unit >= 'a' && unit <= 'z') || (unit >= 'A' && unit <= 'Z'))
+                ++other;
+            continue;
+        }
         const char32_t c = Unicode::codePointAt(text, i);
         i += c > 0xFFFF ? 2 : 1;
         if (skippingTags) {

@@ -72,5 +72,12 @@ TEST(TextDirection, DominantScript)
     const QString html = u"<span class=\"paragraph-style-long\">\u05E9\u05DC\u05D5\u05DD</span>"_qs;
     EXPECT_EQ(TextDirection::dominantRTL(html, true)->lang, u"he");
     EXPECT_FALSE(TextDirection::dominantRTL(html, false));
+    // Latin letters count against the script, other letters too; a tag is
+    // skipped whatever it holds.
+    EXPECT_FALSE(TextDirection::dominantRTL(u"\u05E9\u05DC\u05D5 abc"_qs, false));
+    EXPECT_EQ(TextDirection::dominantRTL(u"\u05E9\u05DC\u05D5 ab"_qs, false)->lang, u"he");
+    EXPECT_FALSE(TextDirection::dominantRTL(u"\u05E9\u05DC\u05D5 \u00E9\u00E8\u00EA"_qs, false));
+    EXPECT_FALSE(TextDirection::dominantRTL(u"<\u05E9\u05DC>\u05E9 ab"_qs, true));
+    EXPECT_EQ(TextDirection::dominantRTL(u"<\u05E9\u05DC>\u05E9 ab"_qs, false)->lang, u"he");
     EXPECT_EQ(TextDirection::bidiCSS().size(), 243);
 }

@@ -22,6 +22,8 @@
 #include <QThreadPool>
 #include <QTimer>
 
+#include <utility>
+
 namespace velto {
 
 namespace {
@@ -114,10 +116,14 @@ PreviewPaneModel::PreviewPaneModel(ProjectModel &model, Preferences &prefs, QObj
     connect(&model, &ProjectModel::published, this, [this](const QString &) { scheduleUpdate(); });
     connect(&model.editTicker(), &EditTicker::tickChanged, this, [this] { scheduleUpdate(); });
     // Each keystroke in the current document, at once (the edit ticker
-    // follows a moment later).
+    // follows a moment later). The pause after it is counted from the key,
+    // not from the turn of the event loop that looks at it: the editor's own
+    // work on the key comes in between.
     connect(&DocumentTextEvents::of(model), &DocumentTextEvents::textChanged, this, [this](const QUuid &id) {
-        if (id == m_docID)
+        if (id == m_docID) {
+            m_keyAt = now();
             scheduleUpdate();
+        }
     });
     if (auto *application = qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
         connect(application, &QGuiApplication::applicationStateChanged, this, [this] { checkSchedule(); });
@@ -592,6 +598,7 @@ void PreviewPaneModel::update()
 {
     if (!m_model)
         return;
+    const std::optional<QDateTime> keyAt = std::exchange(m_keyAt, std::nullopt);
     if (m_docID)
         m_text = m_model->documentText(*m_docID);
     if (m_shown) {
@@ -602,7 +609,8 @@ void PreviewPaneModel::update()
         const bool writerChanged = manuscript || m_text != m_waitedText || m_docID != m_waitedDocID;
         m_waitedText = m_text;
         m_waitedDocID = m_docID;
-        if (const auto wait = m_schedule.keyChanged(key, manuscript, m_docID, now(), writerChanged)) {
+        const QDateTime changedAt = writerChanged && keyAt ? *keyAt : now();
+        if (const auto wait = m_schedule.keyChanged(key, manuscript, m_docID, changedAt, writerChanged)) {
             // The key changed: a render still running is stale.
             if (m_renderRunning) {
                 ++m_generation;

@@ -7,6 +7,7 @@
 #include "app/model/preview/PreviewSubject.h"
 
 #include <QColor>
+#include <QDateTime>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -188,6 +189,9 @@ private:
     std::optional<QUuid> m_docID;
     QString m_text;
     bool m_shown = true;
+    // When the writer last changed the current document's text, until the
+    // schedule has looked at it.
+    std::optional<QDateTime> m_keyAt;
     // The text and document of the last key the schedule was given.
     QString m_waitedText;
     std::optional<QUuid> m_waitedDocID;

@@ -208,6 +208,13 @@ Plan plan(ProjectModel &model, const PreviewSubject &subject, const QDate &today
         }
     }
 
+    const bool quartoApplicable = PreviewDerived::quartoApplicable(model, subject);
+    const bool executeAsked = subject.settings.executeQuarto && quartoApplicable;
+    // Quarto renders only when asked to run the code, or as the chosen
+    // renderer for a text with a Quarto cross-reference.
+    const bool quartoMayRender = executeAsked
+        || (PreviewDerived::quartoRendererChosen(model, subject) && subject.tools.quarto && !folder.isEmpty());
+
     QString markdown;
     // Document scope: the same text with its blocks' source lines marked,
     // for the pandoc route (a double-click finds its place through them).
@@ -233,7 +240,10 @@ Plan plan(ProjectModel &model, const PreviewSubject &subject, const QDate &today
             return (heading ? QStringLiteral("# ") + *heading + QStringLiteral("\n\n") : QString())
                 + PandocService::normalizeMarkdownForPandoc(body);
         };
-        markdown = assembled(source);
+        // The text without marks serves only Quarto: pandoc's render of a
+        // long chapter does not wait for a copy it never reads.
+        if (quartoMayRender)
+            markdown = assembled(source);
         // pandoc's own reader, with nothing of the writer's looking at the
         // blocks, takes the marks as raw blocks.
         const bool ownReader = luaFilters(subject, folder).isEmpty()
@@ -241,13 +251,10 @@ Plan plan(ProjectModel &model, const PreviewSubject &subject, const QDate &today
         const auto form = ownReader ? PreviewSourceMarks::MarkForm::rawBlock : PreviewSourceMarks::MarkForm::division;
         markedMarkdown = finished(assembled(PreviewSourceMarks::marked(source, heading.has_value(), form)));
     }
-    markdown = finished(markdown);
+    if (!markedMarkdown || quartoMayRender)
+        markdown = finished(markdown);
 
-    const bool quartoApplicable = PreviewDerived::quartoApplicable(model, subject);
-    const bool executeAsked = subject.settings.executeQuarto && quartoApplicable;
-    const bool quartoForReferences = PreviewDerived::quartoRendererChosen(model, subject)
-        && PreviewDerived::hasQuartoCrossReference(markdown) && subject.tools.quarto && !folder.isEmpty();
-    if (executeAsked || quartoForReferences) {
+    if (quartoMayRender && (executeAsked || PreviewDerived::hasQuartoCrossReference(markdown))) {
         Plan plan;
         plan.kind = Plan::Kind::quarto;
         plan.quarto.projectFolder = folder;

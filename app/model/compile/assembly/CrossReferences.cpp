@@ -3,6 +3,7 @@
 #include "VeltoCore/foundation/Regex.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace velto::CrossReferences {
 
@@ -28,12 +29,19 @@ const Regex &reference()
 
 // Every label and every rewritten reference holds "#" and a kind: a text
 // without any is left as it is (the regular expressions over every line of
-// a long chapter took the preview's render several milliseconds).
+// a long chapter took the preview's render several milliseconds). One pass
+// from "#" to "#" finds them; a search per kind read the chapter five times.
 bool mayDefineLabels(const QString &text)
 {
-    static const QStringList kinds = {QStringLiteral("#fig"), QStringLiteral("#tbl"), QStringLiteral("#eq"),
-                                      QStringLiteral("#sec"), QStringLiteral("#lst")};
-    return std::any_of(kinds.cbegin(), kinds.cend(), [&](const QString &kind) { return text.contains(kind); });
+    static const QLatin1String kinds[] = {QLatin1String("fig"), QLatin1String("tbl"), QLatin1String("eq"),
+                                          QLatin1String("sec"), QLatin1String("lst")};
+    const QStringView view(text);
+    for (qsizetype at = view.indexOf(u'#'); at >= 0; at = view.indexOf(u'#', at + 1)) {
+        const QStringView after = view.sliced(at + 1);
+        if (std::any_of(std::begin(kinds), std::end(kinds), [&](QLatin1String kind) { return after.startsWith(kind); }))
+            return true;
+    }
+    return false;
 }
 
 bool isFenceLine(const QString &line)

@@ -171,6 +171,24 @@ TEST_F(PreviewPaneScheduleTest, TypingRendersOnce600MillisecondsAfterTheLastKeys
     EXPECT_EQ(runs.load(), 2);
 }
 
+TEST_F(PreviewPaneScheduleTest, ThePauseIsCountedFromTheKeyNotFromWhenThePaneLooksAtIt)
+{
+    pane->setDocument(first.id);
+    advance(250);
+    ASSERT_TRUE(rendered(1));
+
+    // The editor's own work on the key holds the event loop before the
+    // pane's queued look at the change.
+    model->setDocumentText(u"First words. A"_qs, first.id);
+    clock.advance(40);
+    settle();
+    advance(559);
+    EXPECT_EQ(pane->publishedRenders(), 1u);
+    advance(1);
+    ASSERT_TRUE(rendered(2));
+    EXPECT_TRUE(pane->html().contains(u"First words. A"_qs));
+}
+
 TEST_F(PreviewPaneScheduleTest, TheEditTickThatFollowsAKeystrokeDoesNotPutTheRenderOff)
 {
     pane->setDocument(first.id);

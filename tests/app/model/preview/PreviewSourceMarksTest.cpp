@@ -42,6 +42,50 @@ TEST(PreviewSourceMarksTest, BlocksAreMarkedWhereAMarkCannotChangeWhatTheyAre)
               QStringLiteral("<h2 data-velto-line=\"11\" id=\"s\">S</h2>"));
 }
 
+// Each mark becomes an attribute of the element after it, whatever lies
+// between, and goes where none follows; what only looks like a mark stays.
+TEST(PreviewSourceMarksTest, MarksAreAttachedOrDroppedWhereverTheyStand)
+{
+    const QString nbsp(QChar(0x00A0));
+    const struct {
+        QString html;
+        QString page;
+    } cases[] = {
+        {u"<div data-velto-line=\"1\"></div>\n<div data-velto-line=\"3\"></div>\n<h2 id=\"x\">X</h2>"_qs,
+         u"<h2 data-velto-line=\"3\" id=\"x\">X</h2>"_qs},
+        {u"<div data-velto-line=\"2\"></div>\n<p>a</p>\n<div data-velto-line=\"4\"></div>\n<ul>\n<li>b</li>\n</ul>"_qs,
+         u"<p data-velto-line=\"2\">a</p>\n<ul data-velto-line=\"4\">\n<li>b</li>\n</ul>"_qs},
+        // Nothing after it, text after it, a comment after it.
+        {u"<p>a</p>\n<div data-velto-line=\"4\"></div>\n"_qs, u"<p>a</p>\n"_qs},
+        {u"<div data-velto-line=\"4\"></div>\ntext"_qs, u"text"_qs},
+        {u"<div data-velto-line=\"1\"></div>\n<!-- c -->\n<p>a</p>"_qs, u"<!-- c -->\n<p>a</p>"_qs},
+        // Before a division: its attribute; an empty division goes with it.
+        {u"<div data-velto-line=\"5\"></div>\n<div class=\"note\">\n<p>In</p>\n</div>"_qs,
+         u"<div data-velto-line=\"5\" class=\"note\">\n<p>In</p>\n</div>"_qs},
+        {u"<div data-velto-line=\"5\"></div>\n<div>\n</div>\n<p>x</p>"_qs, u"<p>x</p>"_qs},
+        {u"<div data-velto-line=\"9\"></div><DIV>\n</DIV>"_qs, u"<DIV data-velto-line=\"9\">\n</DIV>"_qs},
+        // A no-break space is a blank like any other.
+        {u"<div data-velto-line=\"6\"></div>"_qs + nbsp + u"<p>y</p>"_qs, u"<p data-velto-line=\"6\">y</p>"_qs},
+        {u"<p>k</p><div data-velto-line=\"7\">"_qs + nbsp + u"</div>"_qs, u"<p>k</p>"_qs},
+        {u"<div data-velto-line=\"x\"></div><p>z</p><div data-velto-line=\"8\" class=\"k\"></div>"_qs,
+         u"<div data-velto-line=\"x\"></div><p>z</p><div data-velto-line=\"8\" class=\"k\"></div>"_qs},
+        {u"<p>No marks.</p>"_qs, u"<p>No marks.</p>"_qs},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(M::attached(c.html).toStdString(), c.page.toStdString()) << c.html.toStdString();
+}
+
+// Lines are kept exactly as they were, whatever ends or spaces them.
+TEST(PreviewSourceMarksTest, MarkingKeepsEveryLineAsItWas)
+{
+    const QString text = u"First\r\n\r\nSecond\u2028still\n\n\u00A0\n\nThird {++new\n\nmore++} end\n\nFourth\n"_qs;
+    const QString expected = mark(0) + u"First\r\n\r\n"_qs + mark(2) + u"Second\u2028still\n\n\u00A0\n\n"_qs + mark(6)
+        + u"Third {++new\n\nmore++} end\n\n"_qs + mark(10) + u"Fourth\n"_qs;
+    EXPECT_EQ(M::marked(text, false).toStdString(), expected.toStdString());
+    EXPECT_EQ(M::marked(QString(), false), QString());
+    EXPECT_EQ(M::marked(u"\n"_qs, false), u"\n"_qs);
+}
+
 // The marks as raw blocks give the page the divisions give, for every kind
 // of block that takes a mark and those around them.
 TEST(PreviewSourceMarksTest, RawBlockMarksGiveThePageOfDivisionMarks)
