@@ -9,7 +9,13 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <thread>
+
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace velto;
@@ -164,6 +170,78 @@ TEST(AtomicFile, AppendedBatchesKeepTheirOrderAndTheirPlaces)
         ++count;
     }
     EXPECT_EQ(count, 40);
+}
+
+// A process killed at any point of a batch (staging, flushing, or between
+// any two files put in place, lanes side by side) leaves every file wholly
+// as it was or wholly as it became, never cut short or empty; the batch's
+// own check before each placement is where the child kills itself, so the
+// points are exact.
+TEST(AtomicFile, ABatchKilledAtAnyPointLeavesEachFileWhollyOldOrNew)
+{
+    constexpr int fileCount = 60;
+    const auto oldBytes = [](int i) { return QByteArray("old ") + QByteArray::number(i).repeated(50 + 7 * i); };
+    const auto newBytes = [](int i) { return QByteArray("new ") + QByteArray::number(i).repeated(900 + 13 * i); };
+    // 0: killed after staging, before the commit; n: killed as the n-th file
+    // is about to go in; beyond the count: not killed.
+    for (const int killAt : {0, 1, 2, 9, 30, 59, 60, 61}) {
+        QTemporaryDir dir;
+        QStringList paths;
+        for (int i = 0; i < fileCount; ++i) {
+            paths.append(dir.filePath(QStringLiteral("folder%1/doc%2.md").arg(i % 4).arg(i)));
+            AtomicFile::Options folders;
+            folders.createFolders = true;
+            ASSERT_TRUE(AtomicFile::write(paths.last(), oldBytes(i), folders).ok());
+        }
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            // Only what is async-safe enough for a test child: no gtest.
+            std::atomic<int> asked{0};
+            AtomicFile::Batch batch;
+            for (int i = 0; i < fileCount; ++i) {
+                AtomicFile::Batch one;
+                if (!one.stage(paths.at(i), newBytes(i), {}, [&asked, killAt] {
+                             if (++asked == killAt)
+                                 ::raise(SIGKILL);
+                             return true;
+                         }).ok())
+                    ::_exit(2);
+                batch.append(std::move(one));
+            }
+            if (killAt == 0)
+                ::raise(SIGKILL);
+            const QStringList failures = batch.commit();
+            ::_exit(failures.join(QString()).isEmpty() ? 0 : 3);
+        }
+        int status = 0;
+        pid_t done = 0;
+        for (int wait = 0; wait < 3000 && done == 0; ++wait) {
+            done = ::waitpid(child, &status, WNOHANG);
+            if (done == 0)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        if (done == 0) {
+            ::kill(child, SIGKILL);
+            ::waitpid(child, &status, 0);
+            FAIL() << "the child did not finish";
+        }
+        const bool killed = killAt <= fileCount;
+        ASSERT_EQ(WIFSIGNALED(status), killed) << killAt;
+        ASSERT_TRUE(killed || WEXITSTATUS(status) == 0) << WEXITSTATUS(status);
+        int renewed = 0;
+        for (int i = 0; i < fileCount; ++i) {
+            const QByteArray bytes = readAll(paths.at(i));
+            EXPECT_TRUE(bytes == oldBytes(i) || bytes == newBytes(i))
+                << "file " << i << " killed at " << killAt << " holds " << bytes.size() << " bytes";
+            renewed += bytes == newBytes(i);
+        }
+        // Nothing is in place before the commit, and the file whose
+        // check killed the process never is; the other lanes may have
+        // gone on a little while the kill reached them.
+        EXPECT_TRUE(killAt != 0 || renewed == 0) << renewed;
+        EXPECT_EQ(renewed == fileCount, !killed) << killAt;
+    }
 }
 
 TEST(PathGuard, ConfinesOutsidePaths)
