@@ -148,7 +148,10 @@ void setMark(QTextDocument *document, TextRange range, const std::optional<Stamp
     if (end <= start)
         return;
     // Fragment by fragment, so each keeps its other properties; collected
-    // first, since setting a format splits fragments.
+    // first, since setting a format splits fragments. A fragment that
+    // already carries the stamp is left alone: every format set is a change
+    // the layout and the highlighting hear of, and clearing the marks of a
+    // long chapter would otherwise touch each of its thousands of runs.
     struct Piece {
         qint64 from;
         qint64 to;
@@ -161,13 +164,21 @@ void setMark(QTextDocument *document, TextRange range, const std::optional<Stamp
             const QTextFragment fragment = it.fragment();
             const qint64 from = std::max<qint64>(start, fragment.position());
             const qint64 to = std::min<qint64>(end, fragment.position() + fragment.length());
-            if (to > from)
-                pieces.append({from, to, stamped(fragment.charFormat(), stamp)});
+            if (to <= from)
+                continue;
+            const QTextCharFormat format = fragment.charFormat();
+            QTextCharFormat wanted = stamped(format, stamp);
+            if (wanted != format)
+                pieces.append({from, to, std::move(wanted)});
         }
         const QTextBlock next = block.next();
         const qint64 breakAt = block.position() + block.length() - 1;
-        if (next.isValid() && breakAt >= start && breakAt < end)
-            pieces.append({breakAt, breakAt + 1, stamped(next.charFormat(), stamp)});
+        if (next.isValid() && breakAt >= start && breakAt < end) {
+            const QTextCharFormat format = next.charFormat();
+            QTextCharFormat wanted = stamped(format, stamp);
+            if (wanted != format)
+                pieces.append({breakAt, breakAt + 1, std::move(wanted)});
+        }
     }
     QTextCursor cursor(document);
     for (const Piece &piece : std::as_const(pieces)) {
