@@ -73,6 +73,7 @@ public:
 
     // The deferred work, for tests and for closing: run what is pending now.
     bool hasPendingFullPass() const { return m_fullPassTimer.isActive() || m_workerPassPending || m_concealPending; }
+    bool hasPendingConcealment() const { return m_concealPending; }
     bool hasPendingOverlayRefresh() const { return m_overlayTimer.isActive(); }
     void runPendingWork();
     int fullPassCount() const { return m_fullPassCount; }
