@@ -28,6 +28,21 @@ std::optional<Stamp> stampOf(const QTextFormat &format)
     return std::nullopt;
 }
 
+// Whether a format carries just this stamp (or none, for none), as
+// stamped() would leave it.
+bool carries(const QTextFormat &format, const std::optional<Stamp> &stamp)
+{
+    const bool insertion = format.hasProperty(EditorFormatProperty::trackInsert);
+    const bool deletion = format.hasProperty(EditorFormatProperty::trackDelete);
+    if (!stamp)
+        return !insertion && !deletion;
+    if (stamp->deletion ? insertion || !deletion : deletion || !insertion)
+        return false;
+    const QVariant value =
+        format.property(stamp->deletion ? EditorFormatProperty::trackDelete : EditorFormatProperty::trackInsert);
+    return value.typeId() == QMetaType::QString && value.toString() == stamp->author;
+}
+
 void appendMark(QList<Mark> &marks, TextRange range, const Stamp &stamp)
 {
     if (range.length <= 0)
@@ -167,17 +182,15 @@ void setMark(QTextDocument *document, TextRange range, const std::optional<Stamp
             if (to <= from)
                 continue;
             const QTextCharFormat format = fragment.charFormat();
-            QTextCharFormat wanted = stamped(format, stamp);
-            if (wanted != format)
-                pieces.append({from, to, std::move(wanted)});
+            if (!carries(format, stamp))
+                pieces.append({from, to, stamped(format, stamp)});
         }
         const QTextBlock next = block.next();
         const qint64 breakAt = block.position() + block.length() - 1;
         if (next.isValid() && breakAt >= start && breakAt < end) {
             const QTextCharFormat format = next.charFormat();
-            QTextCharFormat wanted = stamped(format, stamp);
-            if (wanted != format)
-                pieces.append({breakAt, breakAt + 1, std::move(wanted)});
+            if (!carries(format, stamp))
+                pieces.append({breakAt, breakAt + 1, stamped(format, stamp)});
         }
     }
     QTextCursor cursor(document);
