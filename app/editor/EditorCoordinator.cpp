@@ -391,7 +391,10 @@ void EditorCoordinator::textDidChange()
 
     const bool refresh = m_concealer.needsImmediateRangeRefresh;
     m_concealer.needsImmediateRangeRefresh = false;
-    if (refresh || (lineStructure && m_concealer.showsInlineHeadingMarkers)) {
+    // While the whole text is scanned on a worker the concealer's lists are
+    // those of the text before (a text taken from outside moves none): the
+    // scan's answer, or the scan asked again after this edit, covers it.
+    if (!m_concealPending && (refresh || (lineStructure && m_concealer.showsInlineHeadingMarkers))) {
         // What the edit touched, around it and the caret; the deferred pass
         // goes over the whole text.
         const TextRange caret = followingEdit ? m_lastEditedRange : view.selectedRange();
@@ -518,11 +521,17 @@ void EditorCoordinator::takeConcealPlan(quint64 generation, quint64 changes, Tex
     if (!m_view || generation != m_concealGeneration)
         return; // a newer scan is on its way, or the text was concealed here since
     m_concealPending = false;
-    if (changes != m_documentChanges || m_view->hasMarkedText()) {
-        // The buffer changed meanwhile: the full pass after the pause
-        // conceals it again.
+    if (m_view->hasMarkedText()) {
+        // Never under a composition: the full pass after the pause.
         if (!m_fullPassTimer.isActive())
             m_fullPassTimer.start();
+        return;
+    }
+    if (changes != m_documentChanges) {
+        // Keys typed meanwhile: the text they left is scanned again at
+        // once, so what they typed is concealed without waiting for the
+        // pause.
+        concealOnWorker();
         return;
     }
     m_concealer.forgetConcealed();
@@ -583,7 +592,8 @@ void EditorCoordinator::selectionDidChange()
     } else {
         highlightCaretParagraph();
         // The caret's paragraphs before and after decide what shows.
-        if (CharacterEdit::uptimeSeconds() - view.state().lastCharacterEditTime >= 0.08)
+        // A scan on a worker answers for the caret where it is then.
+        if (CharacterEdit::uptimeSeconds() - view.state().lastCharacterEditTime >= 0.08 && !m_concealPending)
             m_concealer.updateAround(view, {previous, selection.location, selection.end()});
     }
     m_editor.passes().run(EditorPassRegistry::Moment::afterSelectionChange, m_editor);

@@ -474,12 +474,12 @@ TEST(MarkupConcealerLongText, AnEditDuringTheScanIsNotLostNorMisconcealed)
         EditorTextMerge::takeStoredText(*editor, reviewed, DocumentTextEvents::Origin::outside);
         ASSERT_TRUE(editor->coordinator().hasPendingConcealment());
         QTest::keyClicks(&view, QStringLiteral("Now "));
-        // The scan asked before the keys answers: it is dropped, and what
-        // the keys left stays until the pass after the pause.
+        // The scan asked before the keys answers: it is dropped, what the
+        // keys left stays, and the text they left is scanned again.
         const Concealment typed = concealmentOf(*editor);
         ASSERT_TRUE(BackgroundWork::waitForDone(30000));
         QCoreApplication::sendPostedEvents();
-        EXPECT_FALSE(editor->coordinator().hasPendingConcealment());
+        EXPECT_TRUE(editor->coordinator().hasPendingConcealment());
         EXPECT_TRUE(typed == concealmentOf(*editor));
         ASSERT_TRUE(settles(*editor));
         EXPECT_EQ(view.editorText().count(QStringLiteral("Now ")), 1);
