@@ -162,7 +162,7 @@ void EditorCoordinator::fullPass()
         context.tracked = trackedRuns(m_view->document(), paragraphs.location, paragraphs.end());
         m_formatter.applyHighlight(MarkdownHighlighter::applyRules(text, paragraphs, context));
     }
-    finishFullPass();
+    finishFullPass(false);
     m_concealedAt = m_documentChanges;
     deferredFullPass();
 }
@@ -174,7 +174,7 @@ void EditorCoordinator::fullPassHere()
     m_workerPassPending = false;
     m_concealedAt.reset();
     highlightAll();
-    finishFullPass();
+    finishFullPass(true);
 }
 
 bool EditorCoordinator::mayHighlightOnWorker() const
@@ -185,10 +185,12 @@ bool EditorCoordinator::mayHighlightOnWorker() const
     return !m_view->hasMarkedText() && !m_view->state().isBibDocument && m_editor.passes().highlightPasses().isEmpty();
 }
 
-void EditorCoordinator::finishFullPass()
+void EditorCoordinator::finishFullPass(bool here)
 {
-    m_concealer.forgetConcealed();
-    m_concealer.update(*m_view);
+    if (here || m_view->editorText().size() < MarkdownHighlighter::largeDocumentThreshold || m_view->hasMarkedText())
+        concealHere();
+    else
+        concealOnWorker();
     paintedCommentKey.clear();
     m_editor.passes().run(EditorPassRegistry::Moment::afterFullPass, m_editor);
 }
@@ -267,6 +269,8 @@ void EditorCoordinator::loadText(const QString &storedText)
     m_publication->reset();
     m_editor.m_bridge->adopt(m_publication->text(m_view->editorText()));
     m_concealer.forgetText();
+    ++m_concealGeneration; // what a worker scans belongs to the text that went
+    m_concealPending = false;
     trackEditInProgress = false;
     lastPublishedText = storedText;
     m_editor.showTooLong(m_showsPart ? std::optional<qsizetype>(storedText.size()) : std::nullopt);
@@ -387,7 +391,10 @@ void EditorCoordinator::textDidChange()
 
     const bool refresh = m_concealer.needsImmediateRangeRefresh;
     m_concealer.needsImmediateRangeRefresh = false;
-    if (refresh || (lineStructure && m_concealer.showsInlineHeadingMarkers)) {
+    // While the whole text is scanned on a worker the concealer's lists are
+    // those of the text before (a text taken from outside moves none): the
+    // scan's answer, or the scan asked again after this edit, covers it.
+    if (!m_concealPending && (refresh || (lineStructure && m_concealer.showsInlineHeadingMarkers))) {
         // What the edit touched, around it and the caret; the deferred pass
         // goes over the whole text.
         const TextRange caret = followingEdit ? m_lastEditedRange : view.selectedRange();
@@ -475,7 +482,65 @@ void EditorCoordinator::takeFullPass(quint64 generation, quint64 changes, TextRa
         }
     }
     if (!concealed)
-        finishFullPass();
+        finishFullPass(false);
+}
+
+void EditorCoordinator::concealHere()
+{
+    ++m_concealGeneration; // a scan still on a worker comes too late
+    m_concealPending = false;
+    m_concealer.forgetConcealed();
+    m_concealer.update(*m_view);
+}
+
+void EditorCoordinator::concealOnWorker()
+{
+    // Scanning a long chapter holds the window for a tenth of a second and
+    // more: the scanners read a copy on a worker, and what they found is
+    // taken only for the buffer as it was when asked. Until then the text
+    // keeps what the edits left of the last concealment.
+    const quint64 generation = ++m_concealGeneration;
+    const quint64 changes = m_documentChanges;
+    m_concealPending = true;
+    const QPointer<EditorCoordinator> self(this);
+    BackgroundWork::start([self, generation, changes, scanning = m_concealer.scanning(*m_view)] {
+        MarkupConcealer::Plan plan = MarkupConcealer::plan(scanning);
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [self, generation, changes, selection = scanning.selection, plan = std::move(plan)] {
+                if (self)
+                    self->takeConcealPlan(generation, changes, selection, plan);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void EditorCoordinator::takeConcealPlan(quint64 generation, quint64 changes, TextRange selection,
+                                        const MarkupConcealer::Plan &plan)
+{
+    if (!m_view || generation != m_concealGeneration)
+        return; // a newer scan is on its way, or the text was concealed here since
+    m_concealPending = false;
+    if (m_view->hasMarkedText()) {
+        // Never under a composition: the full pass after the pause.
+        if (!m_fullPassTimer.isActive())
+            m_fullPassTimer.start();
+        return;
+    }
+    if (changes != m_documentChanges) {
+        // Keys typed meanwhile: the text they left is scanned again at
+        // once, so what they typed is concealed without waiting for the
+        // pause.
+        concealOnWorker();
+        return;
+    }
+    m_concealer.forgetConcealed();
+    m_concealer.update(*m_view, plan);
+    // What shows next to the caret: the paragraphs of the caret the scan
+    // was asked with and of the caret now, if it moved.
+    const TextRange now = m_view->selectedRange();
+    if (now != selection)
+        m_concealer.updateAround(*m_view, {selection.location, selection.end(), now.location, now.end()});
 }
 
 void EditorCoordinator::runPendingWork()
@@ -484,6 +549,8 @@ void EditorCoordinator::runPendingWork()
         m_fullPassTimer.stop();
         fullPassHere(); // here and now, not on a worker
     }
+    if (m_concealPending)
+        concealHere();
     m_concealer.finishRefresh();
     if (m_overlayTimer.isActive()) {
         m_overlayTimer.stop();
@@ -525,7 +592,8 @@ void EditorCoordinator::selectionDidChange()
     } else {
         highlightCaretParagraph();
         // The caret's paragraphs before and after decide what shows.
-        if (CharacterEdit::uptimeSeconds() - view.state().lastCharacterEditTime >= 0.08)
+        // A scan on a worker answers for the caret where it is then.
+        if (CharacterEdit::uptimeSeconds() - view.state().lastCharacterEditTime >= 0.08 && !m_concealPending)
             m_concealer.updateAround(view, {previous, selection.location, selection.end()});
     }
     m_editor.passes().run(EditorPassRegistry::Moment::afterSelectionChange, m_editor);

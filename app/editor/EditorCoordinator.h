@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/editor/EditorInputs.h"
+#include "app/editor/MarkupConcealer.h"
 #include "app/editor/bridge/ChangedSpan.h"
 #include "app/editor/rules/HighlightContext.h"
 
@@ -19,7 +20,6 @@ struct FullPass;
 class CitationTextView;
 class EditorFormatter;
 class MarkdownEditor;
-class MarkupConcealer;
 class TrackedPublication;
 
 // The editor's memory between updates and its pipelines: what runs after
@@ -72,7 +72,8 @@ public:
     bool showsPart() const { return m_showsPart; }
 
     // The deferred work, for tests and for closing: run what is pending now.
-    bool hasPendingFullPass() const { return m_fullPassTimer.isActive() || m_workerPassPending; }
+    bool hasPendingFullPass() const { return m_fullPassTimer.isActive() || m_workerPassPending || m_concealPending; }
+    bool hasPendingConcealment() const { return m_concealPending; }
     bool hasPendingOverlayRefresh() const { return m_overlayTimer.isActive(); }
     void runPendingWork();
     int fullPassCount() const { return m_fullPassCount; }
@@ -93,8 +94,12 @@ private:
     void takeFullPass(quint64 generation, quint64 changes, TextRange selection,
                       const std::optional<QList<TextRange>> &code, const MarkdownHighlighter::FullPass &pass);
     void applyFullHighlight(const MarkdownHighlighter::FullPass &pass);
-    // Concealment and the passes that follow a full highlight.
-    void finishFullPass();
+    // Concealment and the passes that follow a full highlight. A large
+    // text is scanned for it on a worker unless `here` is set.
+    void finishFullPass(bool here);
+    void concealOnWorker();
+    void takeConcealPlan(quint64 generation, quint64 changes, TextRange selection, const MarkupConcealer::Plan &plan);
+    void concealHere();
     // The code and front matter of a large text.
     static QList<TextRange> knownCodeOf(const QString &text);
     void postCaretReport();
@@ -126,6 +131,10 @@ private:
     // The buffer (by its count of changes) a large text's pass concealed
     // while its highlighting went to a worker.
     std::optional<quint64> m_concealedAt;
+    // A long text's concealment scanned on a worker is taken only while it
+    // is the latest asked, for the buffer as it was asked.
+    quint64 m_concealGeneration = 0;
+    bool m_concealPending = false;
 };
 
 } // namespace velto

@@ -129,45 +129,67 @@ void MarkupConcealer::updateHardBreaks(CitationTextView &view)
     applyHardBreaks(view);
 }
 
-// What the scanners find in a stretch of text (positions of the whole
-// text): hidden markup, hidden heading markers and citation labels.
-struct MarkupConcealer::Found {
-    QList<TextRange> conceal;
-    QList<TextRange> headings;
-    QList<ConcealRanges::LabelRun> labels;
-};
+MarkupConcealer::Scanning MarkupConcealer::scanning(CitationTextView &view) const
+{
+    Scanning scanning;
+    scanning.text = view.editorText();
+    scanning.selection = view.selectedRange();
+    scanning.protectedRanges = view.state().protectedRanges;
+    scanning.isEnabled = isEnabled;
+    scanning.showsInlineHeadingMarkers = showsInlineHeadingMarkers;
+    scanning.rendersCitations = rendersCitations;
+    scanning.hidesComments = hidesComments;
+    scanning.citationLabels = citationLabels;
+    scanning.reveal = reveal;
+    return scanning;
+}
 
-MarkupConcealer::Found MarkupConcealer::scan(CitationTextView &view, const QString &text, qint64 offset,
+MarkupConcealer::Found MarkupConcealer::scan(const Scanning &scanning, const QString &text, qint64 offset,
                                              TextRange selection, const QList<TextRange> &code)
 {
     Found found;
     const auto shifted = [offset](TextRange r) { return TextRange(r.location + offset, r.length); };
     const TextRange local(selection.location - offset, selection.length);
-    if (isEnabled) {
-        for (const TextRange &r : MarkupScanner::delimiters(text, local.location, local.length, reveal))
+    if (scanning.isEnabled) {
+        for (const TextRange &r : MarkupScanner::delimiters(text, local.location, local.length, scanning.reveal))
             if (!ConcealRanges::intersectsAny(code, shifted(r)))
                 found.conceal.append(shifted(r));
     }
-    if (showsInlineHeadingMarkers) {
-        const QString &whole = view.editorText();
-        const QList<TextRange> &protectedRanges = view.state().protectedRanges;
+    if (scanning.showsInlineHeadingMarkers) {
         for (const TextRange &marker : MarkupScanner::headingMarkers(text)) {
             if (ConcealRanges::intersectsAny(code, shifted(marker)))
                 continue;
-            if (const auto hidden = ConcealRanges::headingConcealment(whole, shifted(marker), protectedRanges)) {
+            if (const auto hidden =
+                    ConcealRanges::headingConcealment(scanning.text, shifted(marker), scanning.protectedRanges)) {
                 found.conceal.append(*hidden);
                 found.headings.append(*hidden);
             }
         }
     }
-    if (rendersCitations) {
+    if (scanning.rendersCitations) {
         for (const MarkupScanner::CitationDisplay &display :
-             MarkupScanner::citations(text, local.location, local.length, citationLabels, reveal)) {
+             MarkupScanner::citations(text, local.location, local.length, scanning.citationLabels, scanning.reveal)) {
             if (!ConcealRanges::intersectsAny(code, shifted(display.range)))
                 found.labels.append(ConcealRanges::LabelRun{shifted(display.range), display.text});
         }
     }
     return found;
+}
+
+MarkupConcealer::Plan MarkupConcealer::plan(const Scanning &scanning)
+{
+    const QString &text = scanning.text;
+    Plan plan;
+    // Code: nothing in it is hidden, and hard breaks there stay.
+    if (scanning.isEnabled || scanning.showsInlineHeadingMarkers)
+        plan.code = MarkupScanner::codeRanges(text);
+    Found found = scan(scanning, text, 0, scanning.selection, plan.code);
+    plan.conceal = std::move(found.conceal);
+    plan.headings = std::move(found.headings);
+    plan.labels = std::move(found.labels);
+    if (scanning.hidesComments && (text.contains(u"{==") || text.contains(u"{>>")))
+        plan.commentUnits = CriticMarkup::protectedRanges(text);
+    return plan;
 }
 
 bool MarkupConcealer::updateAround(CitationTextView &view, const QList<qint64> &asked)
@@ -234,7 +256,15 @@ bool MarkupConcealer::updateAround(CitationTextView &view, const QList<qint64> &
     m_formatter.marks().literalCode = ConcealRanges::literalCodeUnion(literal, length);
 
     const TextRange selection = view.selectedRange();
-    Found found = scan(view, local, start, selection, code);
+    Scanning switches;
+    switches.isEnabled = isEnabled;
+    switches.showsInlineHeadingMarkers = showsInlineHeadingMarkers;
+    switches.rendersCitations = rendersCitations;
+    switches.citationLabels = citationLabels;
+    switches.reveal = reveal;
+    switches.text = text;
+    switches.protectedRanges = view.state().protectedRanges;
+    Found found = scan(switches, local, start, selection, code);
     if (hidesComments && (local.contains(u"{==") || local.contains(u"{>>"))) {
         const QList<TextRange> units = CriticMarkup::protectedRanges(local);
         for (const TextRange &r : units)
@@ -290,6 +320,11 @@ bool MarkupConcealer::updateAround(CitationTextView &view, const QList<qint64> &
 
 void MarkupConcealer::update(CitationTextView &view)
 {
+    update(view, plan(scanning(view)));
+}
+
+void MarkupConcealer::update(CitationTextView &view, const Plan &plan)
+{
     const QString &text = view.editorText();
     const qint64 length = text.size();
     const TextRange selection = view.selectedRange();
@@ -297,16 +332,14 @@ void MarkupConcealer::update(CitationTextView &view)
     m_hasFullPass = true;
     m_touchedAt.clear();
 
-    // Code: nothing in it is hidden, and hard breaks there stay.
-    const QList<TextRange> code =
-        isEnabled || showsInlineHeadingMarkers ? MarkupScanner::codeRanges(text) : QList<TextRange>();
+    const QList<TextRange> &code = plan.code;
     const QList<TextRange> literal = ConcealRanges::literalCodeUnion(code, length);
     if (literal != marks.literalCode)
         marks.literalCode = literal;
 
     applyHardBreaks(view);
 
-    const bool commentMarks = hidesComments && (text.contains(u"{==") || text.contains(u"{>>"));
+    const bool commentMarks = plan.commentUnits.has_value();
     if (!text.contains(u"{==") && !text.contains(u"{>>"))
         view.state().cachedCommentProtected = QList<TextRange>(); // no comment markup to keep out of
     const QList<TextRange> outline =
@@ -316,7 +349,7 @@ void MarkupConcealer::update(CitationTextView &view)
         && !hidesTrackChanges && !hidesDeletions && !commentMarks && m_lists.allEmpty() && outline.isEmpty())
         return;
 
-    const Found found = scan(view, text, 0, selection, code);
+    const Plan &found = plan;
     QList<TextRange> conceal = found.conceal;
 
     // A heading newly hidden on the caret's line needs the caret drawn again.
@@ -337,7 +370,7 @@ void MarkupConcealer::update(CitationTextView &view)
     // The hidden comment markup, which the caret and the deletion keys keep
     // out of: found here once, it then moves with the edits.
     if (commentMarks) {
-        const QList<TextRange> units = CriticMarkup::protectedRanges(text);
+        const QList<TextRange> &units = *plan.commentUnits;
         conceal.append(units);
         concealsUnits = !units.isEmpty();
         view.state().cachedCommentProtected = units;

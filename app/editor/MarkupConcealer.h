@@ -66,6 +66,33 @@ public:
 
     // The full pass.
     void update(CitationTextView &view);
+
+    // What the full pass finds in the text alone, reading nothing of the
+    // window: a long text's is found on a worker, over a copy.
+    struct Scanning {
+        QString text;
+        TextRange selection;
+        QList<TextRange> protectedRanges;
+        bool isEnabled = false;
+        bool showsInlineHeadingMarkers = false;
+        bool rendersCitations = false;
+        bool hidesComments = true;
+        QHash<QString, QString> citationLabels;
+        MarkupScanner::Reveal reveal = MarkupScanner::Reveal::paragraph;
+    };
+    struct Plan {
+        QList<TextRange> code;
+        QList<TextRange> conceal;
+        QList<TextRange> headings;
+        QList<ConcealRanges::LabelRun> labels;
+        // The hidden comment markup, when the text has some.
+        std::optional<QList<TextRange>> commentUnits;
+    };
+    Scanning scanning(CitationTextView &view) const;
+    static Plan plan(const Scanning &scanning);
+    // The full pass from a plan of the view's text and selection as they
+    // are now: it gives what update() gives.
+    void update(CitationTextView &view, const Plan &plan);
     // The same pass over the paragraphs around some positions (the caret
     // before and after a move, an edit), when nothing reaching beyond them
     // can change (no code fence, review markup, display math or comment
@@ -85,9 +112,16 @@ public:
 
 private:
     void applyHardBreaks(CitationTextView &view);
-    struct Found;
-    Found scan(CitationTextView &view, const QString &text, qint64 offset, TextRange selection,
-               const QList<TextRange> &code);
+    struct Found {
+        QList<TextRange> conceal;
+        QList<TextRange> headings;
+        QList<ConcealRanges::LabelRun> labels;
+    };
+    // What the scanners find in `text`, a stretch of the whole text starting
+    // at `offset` (positions of the whole text): hidden markup, hidden
+    // heading markers and citation labels.
+    static Found scan(const Scanning &scanning, const QString &text, qint64 offset, TextRange selection,
+                      const QList<TextRange> &code);
     void apply(CitationTextView &view, ConcealRanges::Lists next, const QList<PictureRun> &pictures, bool widthChanged,
                bool caretNeedsFix);
     // The hull of what the marks the paragraphs were built from hide (or

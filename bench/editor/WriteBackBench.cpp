@@ -6,7 +6,8 @@
 // given the same text by setPlainText under a three-rule
 // QSyntaxHighlighter. Then the first key typed right after the write-back.
 // Runs on the offscreen platform; candidates alternate round by round on a
-// shared machine. Arguments: rounds (default 5), units (default 1400000).
+// shared machine. Arguments: rounds (default 5), units (default 1400000),
+// and a word of the names of the write-backs to run (default all).
 #include "BenchDocuments.h"
 #include "BenchFigures.h"
 #include "BenchEnvironment.h"
@@ -27,6 +28,7 @@
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSyntaxHighlighter>
 #include <QTextBlock>
@@ -77,6 +79,72 @@ struct Change {
     std::function<QString(const QString &)> make;
 };
 
+// What a Word review import writes into the chapter: 2,000 comments on
+// passages and 5,000 tracked changes (2,000 replacements, 1,500 deletions,
+// 1,000 insertions, 500 formatting changes), in a shuffled order of kinds,
+// evenly over the prose paragraphs, as the Word review bench lays them out.
+QString wordReview(const QString &text)
+{
+    // The passages of each kind of prose paragraph an item may take.
+    static const QList<QPair<QString, QStringList>> passages{
+        {QStringLiteral("The harbour woke"),
+         {QStringLiteral("that morning"), QStringLiteral("one by one"), QStringLiteral("quiet after the long night")}},
+        {QStringLiteral("She walked"),
+         {QStringLiteral("along the quay"), QStringLiteral("counted the masts"), QStringLiteral("nobody minded")}},
+        {QStringLiteral("A paragraph with"),
+         {QStringLiteral("A paragraph"), QStringLiteral("written"), QStringLiteral("by a reviewer")}},
+    };
+    QList<int> kinds;
+    for (const auto &[kind, count] : {std::pair{0, 2000}, {1, 2000}, {2, 1500}, {3, 1000}, {4, 500}})
+        kinds.append(QList<int>(count, kind));
+    QRandomGenerator random(11);
+    for (qsizetype i = kinds.size() - 1; i > 0; --i)
+        kinds.swapItemsAt(i, random.bounded(int(i + 1)));
+
+    const QStringList paragraphs = text.split(QStringLiteral("\n\n"));
+    const auto passagesOf = [&](const QString &paragraph) -> const QStringList * {
+        for (const auto &[start, list] : passages)
+            if (paragraph.startsWith(start))
+                return &list;
+        return nullptr;
+    };
+    qsizetype openings = 0;
+    for (const QString &paragraph : paragraphs)
+        if (const QStringList *list = passagesOf(paragraph))
+            openings += list->size();
+    QStringList reviewed;
+    reviewed.reserve(paragraphs.size());
+    qsizetype slot = 0;
+    int item = 0;
+    for (QString paragraph : paragraphs) {
+        if (const QStringList *list = passagesOf(paragraph)) {
+            // Last passage first, so the earlier ones stay where they were.
+            for (qsizetype k = list->size() - 1; k >= 0; --k, ++slot) {
+                if ((slot + 1) * kinds.size() / openings == slot * kinds.size() / openings)
+                    continue;
+                const QString &passage = list->at(k);
+                const qsizetype at = paragraph.indexOf(passage);
+                if (at < 0 || item >= kinds.size())
+                    continue;
+                QString marked;
+                switch (kinds.at(item)) {
+                case 0:
+                    marked = QStringLiteral("{==%1==}{>>Ann Reader: Check this passage, please (%2).<<}").arg(passage).arg(item);
+                    break;
+                case 1: marked = QStringLiteral("{~~%1~>rewritten words~~}").arg(passage); break;
+                case 2: marked = QStringLiteral("{--%1--}").arg(passage); break;
+                case 3: marked = QStringLiteral("%1 {++added++}").arg(passage); break;
+                default: marked = QStringLiteral("**%1**").arg(passage); break;
+                }
+                paragraph.replace(at, passage.size(), marked);
+                ++item;
+            }
+        }
+        reviewed.append(paragraph);
+    }
+    return reviewed.join(QStringLiteral("\n\n"));
+}
+
 QList<Change> changes()
 {
     return {
@@ -102,6 +170,7 @@ QList<Change> changes()
              changed += QStringView(text).mid(from);
              return changed;
          }},
+        {"Word review import (2,000 comments, 5,000 changes)", wordReview},
         {"replace in project (harbour -> haven)",
          [](const QString &text) {
              QString changed = text;
@@ -204,7 +273,10 @@ int main(int argc, char **argv)
     const QString original = benchDocument(units);
     constexpr int settleMs = 2500;
 
+    const QString only = args.size() > 3 ? args.at(3) : QString();
     for (const Change &change : changes()) {
+        if (!only.isEmpty() && !QString::fromLatin1(change.name).contains(only, Qt::CaseInsensitive))
+            continue;
         const QString changed = change.make(original);
         QList<double> stock;
         QList<double> ours;

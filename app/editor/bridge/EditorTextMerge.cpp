@@ -109,6 +109,20 @@ std::optional<TextRange> differingMarks(const QList<TrackedMarks::Mark> &a, cons
     return TextRange::fromBounds(from, to);
 }
 
+// The marks of `from` that `other` lacks; both in order and apart.
+QList<TrackedMarks::Mark> unmatched(const QList<TrackedMarks::Mark> &from, const QList<TrackedMarks::Mark> &other)
+{
+    QList<TrackedMarks::Mark> lacking;
+    qsizetype j = 0;
+    for (const TrackedMarks::Mark &mark : from) {
+        while (j < other.size() && other.at(j).range.location < mark.range.location)
+            ++j;
+        if (j == other.size() || !sameMark(other.at(j), mark))
+            lacking.append(mark);
+    }
+    return lacking;
+}
+
 // Marks as the buffer reads them back: touching stretches of one stamp
 // are one mark.
 QList<TrackedMarks::Mark> joinedMarks(const QList<TrackedMarks::Mark> &marks)
@@ -185,16 +199,16 @@ bool takeStoredText(MarkdownEditor &editor, const QString &storedText, DocumentT
     marksCursor.beginEditBlock(); // text and marks: one undo step
     replaceHunks(document, hunks, 0, wanted.text);
     if (marks) {
-        // Only the stretch whose marks differ is marked again: a format set
-        // over the whole buffer has every paragraph laid out and
-        // highlighted anew, which on a long chapter freezes the window.
-        if (const std::optional<TextRange> differing =
-                differingMarks(TrackedDocument::marks(document), joinedMarks(wanted.marks))) {
-            TrackedDocument::setMark(document, *differing, std::nullopt);
-            for (const TrackedMarks::Mark &mark : wanted.marks)
-                if (mark.range.location >= differing->location && mark.range.end() <= differing->end())
-                    TrackedDocument::setMark(document, mark.range, TrackedDocument::Stamp{mark.deletion, mark.author});
-        }
+        // Only the marks that differ are set again: a format set over the
+        // whole buffer has every paragraph laid out and highlighted anew,
+        // which on a long chapter freezes the window, and a review import
+        // adds thousands of marks beside thousands that stay.
+        const QList<TrackedMarks::Mark> have = TrackedDocument::marks(document);
+        const QList<TrackedMarks::Mark> want = joinedMarks(wanted.marks);
+        for (const TrackedMarks::Mark &mark : unmatched(have, want))
+            TrackedDocument::setMark(document, mark.range, std::nullopt);
+        for (const TrackedMarks::Mark &mark : unmatched(want, have))
+            TrackedDocument::setMark(document, mark.range, TrackedDocument::Stamp{mark.deletion, mark.author});
     }
     marksCursor.endEditBlock();
     if (outside)

@@ -28,6 +28,21 @@ std::optional<Stamp> stampOf(const QTextFormat &format)
     return std::nullopt;
 }
 
+// Whether a format carries just this stamp (or none, for none), as
+// stamped() would leave it.
+bool carries(const QTextFormat &format, const std::optional<Stamp> &stamp)
+{
+    const bool insertion = format.hasProperty(EditorFormatProperty::trackInsert);
+    const bool deletion = format.hasProperty(EditorFormatProperty::trackDelete);
+    if (!stamp)
+        return !insertion && !deletion;
+    if (stamp->deletion ? insertion || !deletion : deletion || !insertion)
+        return false;
+    const QVariant value =
+        format.property(stamp->deletion ? EditorFormatProperty::trackDelete : EditorFormatProperty::trackInsert);
+    return value.typeId() == QMetaType::QString && value.toString() == stamp->author;
+}
+
 void appendMark(QList<Mark> &marks, TextRange range, const Stamp &stamp)
 {
     if (range.length <= 0)
@@ -148,7 +163,10 @@ void setMark(QTextDocument *document, TextRange range, const std::optional<Stamp
     if (end <= start)
         return;
     // Fragment by fragment, so each keeps its other properties; collected
-    // first, since setting a format splits fragments.
+    // first, since setting a format splits fragments. A fragment that
+    // already carries the stamp is left alone: every format set is a change
+    // the layout and the highlighting hear of, and clearing the marks of a
+    // long chapter would otherwise touch each of its thousands of runs.
     struct Piece {
         qint64 from;
         qint64 to;
@@ -161,13 +179,19 @@ void setMark(QTextDocument *document, TextRange range, const std::optional<Stamp
             const QTextFragment fragment = it.fragment();
             const qint64 from = std::max<qint64>(start, fragment.position());
             const qint64 to = std::min<qint64>(end, fragment.position() + fragment.length());
-            if (to > from)
-                pieces.append({from, to, stamped(fragment.charFormat(), stamp)});
+            if (to <= from)
+                continue;
+            const QTextCharFormat format = fragment.charFormat();
+            if (!carries(format, stamp))
+                pieces.append({from, to, stamped(format, stamp)});
         }
         const QTextBlock next = block.next();
         const qint64 breakAt = block.position() + block.length() - 1;
-        if (next.isValid() && breakAt >= start && breakAt < end)
-            pieces.append({breakAt, breakAt + 1, stamped(next.charFormat(), stamp)});
+        if (next.isValid() && breakAt >= start && breakAt < end) {
+            const QTextCharFormat format = next.charFormat();
+            if (!carries(format, stamp))
+                pieces.append({breakAt, breakAt + 1, stamped(format, stamp)});
+        }
     }
     QTextCursor cursor(document);
     for (const Piece &piece : std::as_const(pieces)) {

@@ -1,3 +1,4 @@
+#include "VeltoCore/foundation/BackgroundWork.h"
 #include "app/editor/EditorCoordinator.h"
 #include "app/editor/EditorFormatter.h"
 #include "app/editor/MarkdownEditor.h"
@@ -332,6 +333,167 @@ TEST(MarkupConcealerEdits, ALongTextWrittenBackEndsAsAFreshOpen)
         fresh->coordinator().runPendingWork();
         EXPECT_EQ(editor->formatter().marks().concealed, fresh->formatter().marks().concealed);
         EXPECT_TRUE(drawnHidden(view) == drawnHidden(*fresh->textView()));
+        fresh.reset();
+        editor.reset();
+        test::drainEvents();
+    }
+}
+
+namespace {
+
+// What a concealment left: the lists the concealer keeps and the marks the
+// paragraphs are built from.
+struct Concealment {
+    QList<TextRange> concealed;
+    QList<TextRange> citations;
+    QList<TextRange> marked;
+    QList<TextRange> literalCode;
+    std::optional<QList<TextRange>> commentUnits;
+    bool operator==(const Concealment &) const = default;
+};
+
+Concealment concealmentOf(MarkdownEditor &editor)
+{
+    const ConcealMarks &marks = editor.formatter().marks();
+    return {editor.concealer().lists().concealed, editor.concealer().lists().citations, marks.concealed,
+            marks.literalCode, editor.textView()->state().cachedCommentProtected};
+}
+
+// The whole pass on the window's thread, as a small text has it.
+Concealment concealedHere(MarkdownEditor &editor)
+{
+    editor.concealer().forgetConcealed();
+    editor.concealer().update(*editor.textView());
+    return concealmentOf(editor);
+}
+
+// Until every deferred pass has run, by itself, from the event loop.
+bool settles(MarkdownEditor &editor)
+{
+    return QTest::qWaitFor(
+        [&] { return !editor.coordinator().hasPendingFullPass() && !editor.concealer().isRefreshing(); }, 30000);
+}
+
+// A long text of `head` paragraphs and then plain ones, past the length
+// whose concealment is scanned on a worker.
+QString longAfter(const QString &head)
+{
+    return head + longText(plainParagraph, MarkdownHighlighter::largeDocumentThreshold + 5000);
+}
+
+std::unique_ptr<MarkdownEditor> openLong(test::DocumentStore &store, const QString &text)
+{
+    EditorInputs inputs = store.inputs(store.add(text));
+    inputs.hideMarkup = true;
+    inputs.renderCitations = true;
+    inputs.citationLabels = {{QStringLiteral("doe"), QStringLiteral("Doe")}};
+    auto editor = std::make_unique<MarkdownEditor>(inputs);
+    editor->resize(700, 500);
+    editor->show();
+    editor->coordinator().runPendingWork();
+    return editor;
+}
+
+} // namespace
+
+// A long text's concealment, scanned on a worker and taken from the event
+// loop, is what the whole pass on the window's thread gives: for each kind
+// of markup, with the caret inside it or away, and when the caret moves
+// while the worker scans.
+TEST(MarkupConcealerLongText, TheWorkersConcealmentIsTheWholePass)
+{
+    struct Case {
+        const char *name;
+        QString head;
+        const char16_t *caretAt; // the caret sits here, if given
+        bool movesWhileScanning;
+    };
+    const QString reviewed = QStringLiteral(
+        "A {==marked passage==}{>>Ann: check this<<} and {~~old~>new~~} words, {--gone--} and {++added++}.\n\n"
+        "Another {>>loose note<<} here.\n\n");
+    const QString mixed = QString::fromUtf8(document) + QStringLiteral("\n\n");
+    const QString fenced = QStringLiteral("```\n**kept** {>>kept<<}\n```\n\nAfter the **fence** [@doe].\n\n");
+    const QString breaks = QStringLiteral("A line\\\nbroken hard, and *more*.\n\n# Heading\n\n");
+    const std::vector<Case> cases{
+        {"review markup, caret away", reviewed, nullptr, false},
+        {"review markup, caret in a comment's passage", reviewed, u"passage", false},
+        {"headings, code, citations and notes", mixed, u"bold", false},
+        {"a fence that keeps markup", fenced, u"fence", false},
+        {"hard breaks and a heading", breaks, u"more", false},
+        {"caret moved into markup while the worker scans", mixed, u"Last", true},
+        {"caret moved into review markup while the worker scans", reviewed, u"loose", true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        test::DocumentStore store;
+        auto editor = openLong(store, longAfter(c.head));
+        CitationTextView &view = *editor->textView();
+        const QString &text = view.editorText();
+        const qint64 caret = c.caretAt && !c.movesWhileScanning ? text.indexOf(QStringView(c.caretAt)) + 1 : text.size() / 2;
+        view.setSelectedRange(TextRange(caret, 0));
+        ASSERT_TRUE(settles(*editor));
+
+        editor->coordinator().fullPass();
+        ASSERT_TRUE(editor->coordinator().hasPendingConcealment()) << "the scan went to a worker";
+        if (c.movesWhileScanning) {
+            view.state().lastCharacterEditTime = 0;
+            view.setSelectedRange(TextRange(text.indexOf(QStringView(c.caretAt)) + 1, 0));
+        }
+        ASSERT_TRUE(settles(*editor));
+        const Concealment fromWorker = concealmentOf(*editor);
+        const QList<qint64> drawn = drawnHidden(view);
+        EXPECT_FALSE(fromWorker.concealed.isEmpty());
+        EXPECT_TRUE(fromWorker == concealedHere(*editor));
+        editor->concealer().finishRefresh();
+        EXPECT_TRUE(drawn == drawnHidden(view));
+        editor.reset();
+        test::drainEvents();
+    }
+}
+
+// Keys typed while the worker scans a long text that was written back: the
+// stale scan is dropped, the keys stay, and once the deferred passes have
+// run the text hides what the same text opened afresh hides.
+TEST(MarkupConcealerLongText, AnEditDuringTheScanIsNotLostNorMisconcealed)
+{
+    const QString before = longAfter(QStringLiteral("Opening words.\n\n"));
+    QString reviewed = before;
+    reviewed.replace(QStringLiteral("with ==marked== text."), QStringLiteral("with {==marked==}{>>why?<<} text."));
+    for (const bool typesInMarkup : {false, true}) {
+        SCOPED_TRACE(typesInMarkup ? "typed inside a comment's passage" : "typed in plain words");
+        test::DocumentStore store;
+        auto editor = openLong(store, before);
+        CitationTextView &view = *editor->textView();
+        const QUuid id = store.texts.keys().constFirst();
+        const qint64 caret = typesInMarkup ? before.indexOf(QStringLiteral("==marked=="), before.size() / 2) + 3
+                                           : before.indexOf(QStringLiteral("Plain words"), before.size() / 2);
+        view.setSelectedRange(TextRange(caret, 0));
+        ASSERT_TRUE(settles(*editor));
+
+        store.texts.insert(id, reviewed);
+        EditorTextMerge::takeStoredText(*editor, reviewed, DocumentTextEvents::Origin::outside);
+        ASSERT_TRUE(editor->coordinator().hasPendingConcealment());
+        QTest::keyClicks(&view, QStringLiteral("Now "));
+        // The scan asked before the keys answers: it is dropped, what the
+        // keys left stays, and the text they left is scanned again.
+        const Concealment typed = concealmentOf(*editor);
+        ASSERT_TRUE(BackgroundWork::waitForDone(30000));
+        QCoreApplication::sendPostedEvents();
+        EXPECT_TRUE(editor->coordinator().hasPendingConcealment());
+        EXPECT_TRUE(typed == concealmentOf(*editor));
+        ASSERT_TRUE(settles(*editor));
+        EXPECT_EQ(view.editorText().count(QStringLiteral("Now ")), 1);
+        EXPECT_TRUE(store.texts.value(id).contains(QStringLiteral("Now ")));
+
+        const Concealment settled = concealmentOf(*editor);
+        const QList<qint64> drawn = drawnHidden(view);
+        test::DocumentStore other;
+        auto fresh = openLong(other, view.editorText());
+        fresh->textView()->setSelectedRange(view.selectedRange());
+        fresh->coordinator().runPendingWork();
+        fresh->concealer().finishRefresh();
+        EXPECT_TRUE(settled == concealmentOf(*fresh));
+        EXPECT_TRUE(drawn == drawnHidden(*fresh->textView()));
         fresh.reset();
         editor.reset();
         test::drainEvents();
