@@ -56,6 +56,8 @@ public:
     qsizetype indexOf(const QUuid &id) const { return m_index.value(id, -1); }
     const OutlineEntry *entry(const QUuid &id) const;
     int flattenCount() const { return m_flattenCount; }
+    // How many rows show a synopsis under their title (the taller rows).
+    qsizetype rowsWithSynopsis() const { return m_withSynopsis; }
     // The next refresh looks at the tree whatever its version says.
     void invalidate() { m_structureVersion = std::numeric_limits<quint64>::max(); }
 
@@ -69,6 +71,7 @@ private:
     QSet<QUuid> m_visible;
     QHash<QUuid, qsizetype> m_index;
     int m_flattenCount = 0;
+    qsizetype m_withSynopsis = 0;
 };
 
 } // namespace velto

@@ -108,8 +108,11 @@ EditorStatusBar::EditorStatusBar(ProjectModel &model, Preferences &preferences, 
 qint64 EditorStatusBar::wordTotal() const
 {
     qint64 total = 0;
-    for (const QUuid &id : m_counted())
-        total += m_model.cachedWordCount(id).value_or(0);
+    // The items as held: no look-up per document of a large stack. Read
+    // through a const list, which shares the holder's and never copies it.
+    const QList<BinderItem> counted = m_counted();
+    for (const BinderItem &item : counted)
+        total += m_model.cachedWordCount(item).value_or(0);
     return total;
 }
 
@@ -168,7 +171,9 @@ bool EditorStatusBar::hasTrackedChanges() const
     // thousands would read them all on every key).
     QList<std::pair<QUuid, DeferredFile>> unread;
     bool found = false;
-    for (const QUuid &id : m_counted()) {
+    const QList<BinderItem> counted = m_counted();
+    for (const BinderItem &item : counted) {
+        const QUuid &id = item.id;
         auto known = m_changes.constFind(id);
         if (known == m_changes.constEnd()) {
             if (const std::optional<QString> open = m_model.documents().text(id)) {
@@ -178,10 +183,9 @@ bool EditorStatusBar::hasTrackedChanges() const
                     // Confined on the worker as it reads: a stack of a
                     // thousand would otherwise make thousands of system
                     // calls here whenever the binder changes.
-                    const std::optional<BinderItem> item = m_model.itemWithID(id);
-                    if (item && item->fileName && !item->fileName->isEmpty()) {
+                    if (item.fileName && !item.fileName->isEmpty()) {
                         m_reading.insert(id);
-                        unread.append({id, DeferredFile::of(m_model, *item)});
+                        unread.append({id, DeferredFile::of(m_model, item)});
                     }
                 }
                 continue;

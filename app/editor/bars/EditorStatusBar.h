@@ -13,6 +13,7 @@ class QToolButton;
 
 namespace velto {
 
+struct BinderItem;
 class CompactSwitch;
 class Preferences;
 class ProjectModel;
@@ -26,7 +27,8 @@ class ZoomControl;
 class EditorStatusBar final : public QWidget {
     Q_OBJECT
 public:
-    using CountedItems = std::function<QList<QUuid>()>;
+    // The documents counted, as the binder has them now.
+    using CountedItems = std::function<QList<BinderItem>()>;
     EditorStatusBar(ProjectModel &model, Preferences &preferences, CountedItems counted, QWidget *parent = nullptr);
 
     // Reads the model again (the window calls it on the edit ticker).

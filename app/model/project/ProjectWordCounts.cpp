@@ -80,10 +80,15 @@ std::optional<int> ProjectModel::wordCount(const QUuid &id)
 
 std::optional<int> ProjectModel::cachedWordCount(const QUuid &id)
 {
-    const auto item = itemWithID(id);
-    if (!item || !isDocument(*item))
+    const BinderItem *item = indexedItem(id);
+    return item ? cachedWordCount(*item) : std::nullopt;
+}
+
+std::optional<int> ProjectModel::cachedWordCount(const BinderItem &item)
+{
+    if (!isDocument(item))
         return std::nullopt;
-    if (const auto counted = openTextWordCount(id))
+    if (const auto counted = openTextWordCount(item.id))
         return counted;
     if (!m_wordCountWarmScheduled)
         scheduleWordCountWarm({}, missWarmDelaySeconds, WarmScope::uncountedOnly);

@@ -14,6 +14,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <iterator>
+
 namespace velto {
 
 EditorBars::EditorBars(ProjectModel &model, Preferences &prefs, const Clock &clock,
@@ -74,7 +77,7 @@ void EditorBars::showDocument(const std::optional<BinderItem> &item)
     m_counted.clear();
     m_statusBar->forgetTrackedChanges();
     if (item && !item->isFolder && !item->isResource)
-        m_counted.append(item->id);
+        m_counted.append(*item);
     m_formatBarAllowed = item && FormatBarPlacements::showsFor(*item);
     m_statusBar->setVisible(item && !item->isResource);
     if (item)
@@ -84,14 +87,23 @@ void EditorBars::showDocument(const std::optional<BinderItem> &item)
 
 void EditorBars::showDocuments(const QList<BinderItem> &items)
 {
-    m_counted.clear();
     m_statusBar->forgetTrackedChanges();
     m_formatBarAllowed = false;
+    bool allCounted = true;
     for (const BinderItem &item : items) {
-        if (item.isFolder || item.isResource)
+        if (item.isFolder || item.isResource) {
+            allCounted = false;
             continue;
-        m_counted.append(item.id);
+        }
         m_formatBarAllowed = m_formatBarAllowed || FormatBarPlacements::showsFor(item);
+    }
+    // A stack holds documents only: its list is shared, not copied.
+    if (allCounted) {
+        m_counted = items;
+    } else {
+        m_counted.clear();
+        std::copy_if(items.cbegin(), items.cend(), std::back_inserter(m_counted),
+                     [](const BinderItem &item) { return !item.isFolder && !item.isResource; });
     }
     m_statusBar->setVisible(!m_counted.isEmpty());
     if (!m_counted.isEmpty())
