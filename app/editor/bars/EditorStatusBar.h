@@ -2,10 +2,10 @@
 
 #include <QHash>
 #include <QList>
-#include <QSet>
 #include <QUuid>
 #include <QWidget>
 #include <functional>
+#include <optional>
 #include <utility>
 
 class QLabel;
@@ -68,13 +68,14 @@ private:
     QToolButton *m_markup = nullptr;
     QToolButton *m_targets = nullptr;
     ZoomControl *m_zoom = nullptr;
-    void readInBackground(const QList<std::pair<QUuid, DeferredFile>> &files) const;
+    void readInBackground(const QList<BinderItem> &items) const;
 
     // Whether each counted document holds a tracked change: each text is
     // looked at once per change however often the bar is drawn; those not
-    // open are being read on a worker.
+    // open are read on a worker, one read of the whole list at a time.
     mutable QHash<QUuid, bool> m_changes;
-    mutable QSet<QUuid> m_reading;
+    quint64 m_changesGeneration = 0;
+    mutable std::optional<quint64> m_readingGeneration;
 };
 
 } // namespace velto
