@@ -127,15 +127,12 @@ OutlineRowsCache::Refresh OutlineRowsCache::refresh(quint64 structureVersion, co
     m_containerID = container.id;
     m_collapsed = collapsed;
     m_rows = OutlineRows::flatten(container, collapsed);
-    m_visible.clear();
     m_index.clear();
-    m_visible.reserve(m_rows.size());
     m_index.reserve(m_rows.size());
     m_withSynopsis = 0;
     for (qsizetype i = 0; i < m_rows.size(); ++i) {
         if (!m_rows.at(i).item.synopsis.isEmpty())
             ++m_withSynopsis;
-        m_visible.insert(m_rows.at(i).item.id);
         m_index.insert(m_rows.at(i).item.id, i);
     }
     ++m_flattenCount;

@@ -50,7 +50,8 @@ public:
     Refresh refresh(quint64 structureVersion, const BinderItem &container, const QSet<QUuid> &collapsed);
 
     const QList<OutlineEntry> &rows() const { return m_rows; }
-    const QSet<QUuid> &visibleIDs() const { return m_visible; }
+    // Whether the item has a row (it is not below a collapsed folder).
+    bool isShown(const QUuid &id) const { return m_index.contains(id); }
     std::optional<QUuid> containerID() const { return m_containerID; }
     // The row showing the item, or -1.
     qsizetype indexOf(const QUuid &id) const { return m_index.value(id, -1); }
@@ -68,7 +69,6 @@ private:
     std::optional<QUuid> m_containerID;
     QSet<QUuid> m_collapsed;
     QList<OutlineEntry> m_rows;
-    QSet<QUuid> m_visible;
     QHash<QUuid, qsizetype> m_index;
     int m_flattenCount = 0;
     qsizetype m_withSynopsis = 0;

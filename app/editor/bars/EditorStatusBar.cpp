@@ -151,10 +151,9 @@ int EditorStatusBar::roomForWordLabel() const
 
 void EditorStatusBar::fitWordLabel()
 {
-    const qint64 words = wordTotal();
-    m_targets->setText(wordLabelFor(words, true));
+    m_targets->setText(wordLabelFor(m_words, true));
     if (m_targets->sizeHint().width() > roomForWordLabel())
-        m_targets->setText(wordLabelFor(words, false));
+        m_targets->setText(wordLabelFor(m_words, false));
 }
 
 void EditorStatusBar::resizeEvent(QResizeEvent *event)
@@ -271,6 +270,7 @@ void EditorStatusBar::refresh()
     if (index < actions.size())
         actions.at(index)->setChecked(true);
     m_markup->setVisible(showsMarkupMenu());
+    m_words = wordTotal();
     fitWordLabel();
     // The live target glyph: progress toward the goal that applies now.
     const std::optional<WritingTargets::Progress> progress = WritingTargets::liveProgress(m_model);

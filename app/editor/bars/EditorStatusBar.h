@@ -57,6 +57,8 @@ signals:
 private:
     // The word count with its reading time where it fits, else the count
     // alone: a narrow pane would otherwise cut the count in the middle.
+    // A resize fits the count the last refresh took again: summing a large
+    // stack once per refresh is enough.
     void fitWordLabel();
     int roomForWordLabel() const;
 
@@ -68,6 +70,7 @@ private:
     QToolButton *m_markup = nullptr;
     QToolButton *m_targets = nullptr;
     ZoomControl *m_zoom = nullptr;
+    qint64 m_words = 0;
     void readInBackground(const QList<BinderItem> &items) const;
 
     // Whether each counted document holds a tracked change: each text is

@@ -39,16 +39,8 @@ EditorBars::EditorBars(ProjectModel &model, Preferences &prefs, const Clock &clo
     // The word count follows the edits and the background count, read once
     // per turn of the event loop however many edits that turn brought.
     connect(&model.editTicker(), &EditTicker::tickChanged, this, [this] {
-        if (m_refreshQueued || !m_statusBar->isVisible())
-            return;
-        m_refreshQueued = true;
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                m_refreshQueued = false;
-                m_statusBar->refresh();
-            },
-            Qt::QueuedConnection);
+        if (m_statusBar->isVisible())
+            refreshStatusSoon();
     });
     // The word count opens the writing targets above itself.
     connect(m_statusBar, &EditorStatusBar::targetsRequested, this, [this] { showTargets(); });
@@ -106,9 +98,25 @@ void EditorBars::showDocuments(const QList<BinderItem> &items)
                      [](const BinderItem &item) { return !item.isFolder && !item.isResource; });
     }
     m_statusBar->setVisible(!m_counted.isEmpty());
+    // Counted on the next turn, apart from building the stack: a folder of
+    // a hundred thousand documents would otherwise do both in one stall.
     if (!m_counted.isEmpty())
-        m_statusBar->refresh();
+        refreshStatusSoon();
     place();
+}
+
+void EditorBars::refreshStatusSoon()
+{
+    if (m_refreshQueued)
+        return;
+    m_refreshQueued = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_refreshQueued = false;
+            m_statusBar->refresh();
+        },
+        Qt::QueuedConnection);
 }
 
 bool EditorBars::eventFilter(QObject *watched, QEvent *event)

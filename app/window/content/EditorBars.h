@@ -58,6 +58,8 @@ protected:
 
 private:
     void place();
+    // One refresh of the status bar on the next turn, however many asked.
+    void refreshStatusSoon();
 
     ProjectModel &m_model;
     Preferences &m_prefs;

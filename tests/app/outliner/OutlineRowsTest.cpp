@@ -94,7 +94,8 @@ TEST_F(OutlineRowsTest, TheCacheFlattensOnlyWhenTheArrangementChanges)
     EXPECT_EQ(cache.rowsWithSynopsis(), 1); // counted again as the rows are built
     model->setOutlineCollapsed({id(QStringLiteral("Part"))});
     EXPECT_TRUE(refresh().rebuilt);
-    EXPECT_FALSE(cache.visibleIDs().contains(id(QStringLiteral("P1"))));
+    EXPECT_FALSE(cache.isShown(id(QStringLiteral("P1"))));
+    EXPECT_TRUE(cache.isShown(id(QStringLiteral("Part"))));
     EXPECT_TRUE(cache.refresh(model->structureVersion(), item(QStringLiteral("Part")), {}).rebuilt);
     EXPECT_EQ(cache.flattenCount(), 4);
     EXPECT_EQ(cache.rowsWithSynopsis(), 0);
