@@ -42,8 +42,9 @@ open, then Expand All and Collapse All.
 --group selects the draft folder, which holds every document, by keyboard
 (a click on its first folder, then Up), with the editor showing the
 folder's documents in one stack; then switches to the outline (Ctrl+3),
-the corkboard (Ctrl+2) and back to the stack (Ctrl+1); then quits and
-opens the project again, which comes back with the draft selected.
+the corkboard (Ctrl+2) and back to the stack (Ctrl+1); then quits (Ctrl+Q)
+and opens the project again, pinging the window as it opens (--shots
+keeps what it shows then).
 --shots keeps a screenshot after each step.
 """
 
@@ -268,10 +269,17 @@ def open_in_window(velto, display, home, project, limit=180.0, steps=False, shot
         result["settled"] = max(result["opened"], (last_stall_end or start) - start)
         if group:
             result["steps"] = run_group(display, window, probe, shots)
+        elif shots and not steps:
+            subprocess.run(["import", "-window", "root", os.path.join(shots, "opened.png")],
+                           env=dict(os.environ, DISPLAY=display))
         elif steps:
             result["steps"] = run_steps(display, window, probe, shots, view, adds, tour)
     quit_start = time.monotonic()
-    process.terminate()
+    if group and window:
+        # Quit as a writer does, so the window keeps what it showed.
+        subprocess.run(["xdotool", "key", "ctrl+q"], env=dict(os.environ, DISPLAY=display))
+    else:
+        process.terminate()
     try:
         process.wait(60)
         result["quit"] = time.monotonic() - quit_start
@@ -312,8 +320,9 @@ def main():
         os.makedirs(home)
         result = open_in_window(os.path.abspath(args.velto), display, home, project, steps=args.steps or args.tour,
                                 shots=args.shots, view=args.view, adds=args.adds, tour=args.tour, group=args.group)
-        # Opened again: the window comes back with the draft selected.
-        again = open_in_window(os.path.abspath(args.velto), display, home, project) if args.group else None
+        # Opened again after the writer quit, as the window restores it.
+        again = open_in_window(os.path.abspath(args.velto), display, home, project,
+                               shots=args.shots) if args.group else None
         times = result["times"]
         print("manifest  %.1f MB, %s documents (files absent)%s" % (size, jq_count,
                                                                    ", colliding identifiers" if args.colliding else ""))
@@ -332,7 +341,7 @@ def main():
             if again["opened"] is None:
                 print("reopened  the project did not show within the limit")
             else:
-                print("reopened  with the draft selected: opened %.2f s, settled %.2f s; longest stall %.0f ms, "
+                print("reopened  opened %.2f s, settled %.2f s; longest stall %.0f ms, "
                       "%d over 100 ms" % (again["opened"], again["settled"], max(again["times"]) * 1000,
                                           len([t for t in again["times"] if t > 0.1])))
         if result.get("quit") is not None:
