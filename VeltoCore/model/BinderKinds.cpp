@@ -16,6 +16,18 @@ bool isDocument(const BinderItem &item)
     return !item.isFolder && !item.isResource;
 }
 
+// The file extension compared in place, as fileExtension() finds it: these
+// kinds are asked of every document of a folder as it is selected.
+bool extensionIs(const BinderItem &item, QLatin1StringView extension)
+{
+    if (!item.fileName)
+        return false;
+    const QStringView name(*item.fileName);
+    const QStringView last = name.mid(name.lastIndexOf(u'/') + 1);
+    const qsizetype dot = last.lastIndexOf(u'.');
+    return dot > 0 && last.mid(dot + 1).compare(extension, Qt::CaseInsensitive) == 0;
+}
+
 } // namespace
 
 QString BinderItem::fileExtension() const
@@ -31,9 +43,9 @@ QString BinderItem::fileExtension() const
     return last.mid(dot + 1).toString().toLower();
 }
 
-bool BinderItem::isBib() const { return isDocument(*this) && fileExtension() == u"bib"; }
-bool BinderItem::isTypst() const { return isDocument(*this) && fileExtension() == u"typ"; }
-bool BinderItem::isLua() const { return isDocument(*this) && fileExtension() == u"lua"; }
+bool BinderItem::isBib() const { return isDocument(*this) && extensionIs(*this, QLatin1StringView("bib")); }
+bool BinderItem::isTypst() const { return isDocument(*this) && extensionIs(*this, QLatin1StringView("typ")); }
+bool BinderItem::isLua() const { return isDocument(*this) && extensionIs(*this, QLatin1StringView("lua")); }
 
 bool BinderItem::isMetadata() const
 {

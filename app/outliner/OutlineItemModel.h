@@ -41,6 +41,9 @@ public:
     const OutlineRowsCache &cache() const { return m_cache; }
     QModelIndex indexOf(const QUuid &id, int column = 0) const;
     bool titleOnly() const { return m_titleOnly; }
+    // Every row takes the same height: none shows a synopsis, so a view
+    // need not measure each of a hundred thousand rows.
+    bool rowsShareHeight() const { return m_titleOnly || m_cache.rowsWithSynopsis() == 0; }
 
     // Applies pending changes of the project model now.
     void refresh();

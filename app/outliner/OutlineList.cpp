@@ -97,7 +97,7 @@ OutlineList::OutlineList(ProjectModel &model, OutlineItemModel &rows, OutlineSel
     setRootIsDecorated(false);
     setItemsExpandable(false);
     setIndentation(0);
-    setUniformRowHeights(false);
+    setUniformRowHeights(m_rows.rowsShareHeight());
     setAllColumnsShowFocus(true);
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -118,9 +118,12 @@ OutlineList::OutlineList(ProjectModel &model, OutlineItemModel &rows, OutlineSel
 
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &OutlineList::selectionReported);
     connect(&m_rows, &OutlineItemModel::rowsRebuilt, this, [this] {
+        followRowHeights();
         syncSelection();
         placeFields();
     });
+    // A synopsis given to a row in place (the inspector) makes it taller.
+    connect(&m_rows, &QAbstractItemModel::dataChanged, this, &OutlineList::followRowHeights);
     connect(&m_model.groupSelection(), &GroupSelectionStore::idsChanged, this, &OutlineList::syncSelection);
     connect(&m_guide, &DragGuideStore::guideChanged, viewport(), qOverload<>(&QWidget::update));
 }
@@ -564,6 +567,16 @@ void OutlineList::scrollContentsBy(int dx, int dy)
     placeFields();
 }
 
+void OutlineList::followRowHeights()
+{
+    const bool uniform = m_rows.rowsShareHeight() && !m_synopsisField;
+    if (uniform == uniformRowHeights())
+        return;
+    setUniformRowHeights(uniform);
+    // The heights known so far were taken the other way.
+    scheduleDelayedItemsLayout();
+}
+
 void OutlineList::updateGeometries()
 {
     QTreeView::updateGeometries();
@@ -668,6 +681,7 @@ void OutlineList::editSynopsis(const QUuid &id)
     m_synopsisField = field;
     m_synopsisID = id;
     m_delegate.setEditingSynopsis(id);
+    followRowHeights();
     // The row makes room for the field.
     emit m_delegate.sizeHintChanged(index);
     doItemsLayout();
@@ -745,6 +759,7 @@ void OutlineList::closeSynopsis()
     field->hide();
     field->deleteLater();
     m_delegate.setEditingSynopsis(std::nullopt);
+    followRowHeights();
     const QModelIndex index = m_rows.indexOf(m_synopsisID, 0);
     if (index.isValid())
         emit m_delegate.sizeHintChanged(index);

@@ -83,6 +83,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void scrollContentsBy(int dx, int dy) override;
     void updateGeometries() override;
+    // Rows of one height are laid out without measuring each; a synopsis
+    // shown or being edited makes its row taller.
+    void followRowHeights();
 
 private:
     struct Hit;

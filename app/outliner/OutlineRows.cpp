@@ -107,6 +107,7 @@ OutlineRowsCache::Refresh OutlineRowsCache::refresh(quint64 structureVersion, co
     m_structureVersion = structureVersion;
     if (sameInputs && sameShape(container)) {
         qsizetype at = 0;
+        m_withSynopsis = 0;
         walkRows(container, m_collapsed, [&](const BinderItem &item, int) {
             OutlineEntry &entry = m_rows[at];
             if (!entry.item.ownFieldsEqual(item) || entry.item.children.isEmpty() != item.children.isEmpty()) {
@@ -116,6 +117,8 @@ OutlineRowsCache::Refresh OutlineRowsCache::refresh(quint64 structureVersion, co
                 // Same fields: share the new children without announcing.
                 entry.item.children = item.children;
             }
+            if (!item.synopsis.isEmpty())
+                ++m_withSynopsis;
             ++at;
             return true;
         });
@@ -124,12 +127,12 @@ OutlineRowsCache::Refresh OutlineRowsCache::refresh(quint64 structureVersion, co
     m_containerID = container.id;
     m_collapsed = collapsed;
     m_rows = OutlineRows::flatten(container, collapsed);
-    m_visible.clear();
     m_index.clear();
-    m_visible.reserve(m_rows.size());
     m_index.reserve(m_rows.size());
+    m_withSynopsis = 0;
     for (qsizetype i = 0; i < m_rows.size(); ++i) {
-        m_visible.insert(m_rows.at(i).item.id);
+        if (!m_rows.at(i).item.synopsis.isEmpty())
+            ++m_withSynopsis;
         m_index.insert(m_rows.at(i).item.id, i);
     }
     ++m_flattenCount;

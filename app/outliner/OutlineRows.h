@@ -50,12 +50,15 @@ public:
     Refresh refresh(quint64 structureVersion, const BinderItem &container, const QSet<QUuid> &collapsed);
 
     const QList<OutlineEntry> &rows() const { return m_rows; }
-    const QSet<QUuid> &visibleIDs() const { return m_visible; }
+    // Whether the item has a row (it is not below a collapsed folder).
+    bool isShown(const QUuid &id) const { return m_index.contains(id); }
     std::optional<QUuid> containerID() const { return m_containerID; }
     // The row showing the item, or -1.
     qsizetype indexOf(const QUuid &id) const { return m_index.value(id, -1); }
     const OutlineEntry *entry(const QUuid &id) const;
     int flattenCount() const { return m_flattenCount; }
+    // How many rows show a synopsis under their title (the taller rows).
+    qsizetype rowsWithSynopsis() const { return m_withSynopsis; }
     // The next refresh looks at the tree whatever its version says.
     void invalidate() { m_structureVersion = std::numeric_limits<quint64>::max(); }
 
@@ -66,9 +69,9 @@ private:
     std::optional<QUuid> m_containerID;
     QSet<QUuid> m_collapsed;
     QList<OutlineEntry> m_rows;
-    QSet<QUuid> m_visible;
     QHash<QUuid, qsizetype> m_index;
     int m_flattenCount = 0;
+    qsizetype m_withSynopsis = 0;
 };
 
 } // namespace velto

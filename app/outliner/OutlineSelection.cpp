@@ -15,9 +15,8 @@ OutlineSelection::OutlineSelection(GroupSelectionStore &shared, const OutlineRow
 QSet<QUuid> OutlineSelection::visibleOf(const QSet<QUuid> &set) const
 {
     QSet<QUuid> shown;
-    const QSet<QUuid> &rows = m_rows.visibleIDs();
     for (const QUuid &id : set) {
-        if (rows.contains(id))
+        if (m_rows.isShown(id))
             shown.insert(id);
     }
     return shown;

@@ -18,7 +18,7 @@ manifest and counting its documents, and find listing the folder.
 
   huge_binder_bench.py --velto build/asan/app/velto [--items 100000] [--colliding]
                        [--steps] [--view binder|editor|corkboard|outline] [--adds N] [--tour]
-                       [--shots DIR]
+                       [--group] [--shots DIR]
 
 --colliding gives every item an identifier that Qt's own qHash(QUuid)
 sends to one bucket (the same XOR of its words).
@@ -39,6 +39,12 @@ document after the last), to catch a stall that only some adds meet.
 Project, Go To and Quick Open while typing, Go To's Review and Figures
 tabs, the Compile sheet, Project Health and the command palette as they
 open, then Expand All and Collapse All.
+--group selects the draft folder, which holds every document, by keyboard
+(a click on its first folder, then Up), with the editor showing the
+folder's documents in one stack; then switches to the outline (Ctrl+3),
+the corkboard (Ctrl+2) and back to the stack (Ctrl+1); then quits (Ctrl+Q)
+and opens the project again, pinging the window as it opens (--shots
+keeps what it shows then).
 --shots keeps a screenshot after each step.
 """
 
@@ -189,8 +195,36 @@ def run_steps(display, window, probe, shots, view="binder", adds=1, tour=False):
     return results
 
 
+# What --group does, as keys sent after a click on the first folder.
+GROUP_STEPS = [
+    ("draft in the stack", [["key", "Up"]]),
+    ("outline (ctrl+3)", [["key", "ctrl+3"]]),
+    ("corkboard (ctrl+2)", [["key", "ctrl+2"]]),
+    ("stack (ctrl+1)", [["key", "ctrl+1"]]),
+]
+
+
+def run_group(display, window, probe, shots):
+    env = dict(os.environ, DISPLAY=display)
+    # The first folder below the draft takes the click (and the keys); the
+    # editor then shows its documents in one stack.
+    subprocess.run(["xdotool", "mousemove", "--window", str(window), "60", "96", "click", "1"], env=env)
+    watch(probe, window, 1.0)
+    subprocess.run(["xdotool", "key", "ctrl+1"], env=env)
+    longest, over = watch(probe, window, STEP_WATCH_SECONDS)
+    results = [("first folder stacked", longest, over)]
+    for index, (name, commands) in enumerate(GROUP_STEPS):
+        for words in commands:
+            subprocess.run(["xdotool"] + words, env=env)
+        longest, over = watch(probe, window, STEP_WATCH_SECONDS)
+        results.append((name, longest, over))
+        if shots:
+            subprocess.run(["import", "-window", "root", os.path.join(shots, "group%d.png" % (index + 1))], env=env)
+    return results
+
+
 def open_in_window(velto, display, home, project, limit=180.0, steps=False, shots=None, view="binder", adds=1,
-                   tour=False):
+                   tour=False, group=False):
     env = dict(os.environ)
     env.pop("WAYLAND_DISPLAY", None)
     env.update({"DISPLAY": display, "HOME": home, "QT_QPA_PLATFORM": "xcb",
@@ -233,10 +267,19 @@ def open_in_window(velto, display, home, project, limit=180.0, steps=False, shot
         time.sleep(max(0.0, 0.005 - (time.monotonic() - sent)))
     if result["opened"] is not None:
         result["settled"] = max(result["opened"], (last_stall_end or start) - start)
-        if steps:
+        if group:
+            result["steps"] = run_group(display, window, probe, shots)
+        elif shots and not steps:
+            subprocess.run(["import", "-window", "root", os.path.join(shots, "opened.png")],
+                           env=dict(os.environ, DISPLAY=display))
+        elif steps:
             result["steps"] = run_steps(display, window, probe, shots, view, adds, tour)
     quit_start = time.monotonic()
-    process.terminate()
+    if group and window:
+        # Quit as a writer does, so the window keeps what it showed.
+        subprocess.run(["xdotool", "key", "ctrl+q"], env=dict(os.environ, DISPLAY=display))
+    else:
+        process.terminate()
     try:
         process.wait(60)
         result["quit"] = time.monotonic() - quit_start
@@ -255,6 +298,7 @@ def main():
     parser.add_argument("--view", choices=["binder", "editor", "corkboard", "outline"], default="binder")
     parser.add_argument("--adds", type=int, default=1)
     parser.add_argument("--tour", action="store_true")
+    parser.add_argument("--group", action="store_true")
     parser.add_argument("--shots")
     args = parser.parse_args()
     work = tempfile.mkdtemp(prefix="velto-huge-")
@@ -275,7 +319,10 @@ def main():
         home = os.path.join(work, "home")
         os.makedirs(home)
         result = open_in_window(os.path.abspath(args.velto), display, home, project, steps=args.steps or args.tour,
-                                shots=args.shots, view=args.view, adds=args.adds, tour=args.tour)
+                                shots=args.shots, view=args.view, adds=args.adds, tour=args.tour, group=args.group)
+        # Opened again after the writer quit, as the window restores it.
+        again = open_in_window(os.path.abspath(args.velto), display, home, project,
+                               shots=args.shots) if args.group else None
         times = result["times"]
         print("manifest  %.1f MB, %s documents (files absent)%s" % (size, jq_count,
                                                                    ", colliding identifiers" if args.colliding else ""))
@@ -290,6 +337,13 @@ def main():
         for name, longest, over in result.get("steps", []):
             print("step      %-22s longest stall %s, %d over 100 ms" % (
                 name, "%.0f ms" % (longest * 1000) if longest is not None else "(no answer)", over))
+        if again is not None:
+            if again["opened"] is None:
+                print("reopened  the project did not show within the limit")
+            else:
+                print("reopened  opened %.2f s, settled %.2f s; longest stall %.0f ms, "
+                      "%d over 100 ms" % (again["opened"], again["settled"], max(again["times"]) * 1000,
+                                          len([t for t in again["times"] if t > 0.1])))
         if result.get("quit") is not None:
             print("quit      %.2f s" % result["quit"])
         else:

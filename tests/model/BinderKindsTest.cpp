@@ -66,6 +66,27 @@ TEST(BinderKinds, ExtensionsAndKindTests)
     EXPECT_FALSE(make("r", false, std::nullopt, true).isTextResource());
     BinderItem plain = make("d", false, u"README"_qs);
     EXPECT_FALSE(plain.isBib() || plain.isTypst() || plain.isLua());
+
+    // The kinds read the extension fileExtension() names: after the last
+    // dot of the last path part, a leading dot naming no extension.
+    const struct {
+        const char *fileName;
+        bool bib, typst, lua;
+    } kinds[] = {
+        {"refs/a.bib", true, false, false},   {"a.Bib", true, false, false},
+        {"a.bibx", false, false, false},      {".bib", false, false, false},
+        {"refs.bib/a", false, false, false},  {"a.tar.bib", true, false, false},
+        {"sheet.TYP", false, true, false},    {"filter.lua", false, false, true},
+        {"a.bib.md", false, false, false},    {"a.", false, false, false},
+    };
+    for (const auto &k : kinds) {
+        SCOPED_TRACE(k.fileName);
+        const BinderItem item = make("k", false, QString::fromLatin1(k.fileName));
+        EXPECT_EQ(item.isBib(), k.bib);
+        EXPECT_EQ(item.isTypst(), k.typst);
+        EXPECT_EQ(item.isLua(), k.lua);
+        EXPECT_EQ(item.isBib(), item.fileExtension() == u"bib");
+    }
 }
 
 TEST(BinderKinds, Vocabularies)

@@ -96,8 +96,12 @@ EditorStatusBar::EditorStatusBar(ProjectModel &model, Preferences &preferences, 
     connect(m_targets, &QToolButton::clicked, this, &EditorStatusBar::targetsRequested);
     connect(&m_model, &ProjectModel::published, this, &EditorStatusBar::refresh);
     // A document's text changed: what it holds is looked at again.
-    connect(&DocumentTextEvents::of(m_model), &DocumentTextEvents::textChanged, this,
-            [this](const QUuid &id) { m_changes.remove(id); });
+    connect(&DocumentTextEvents::of(m_model), &DocumentTextEvents::textChanged, this, [this](const QUuid &id) {
+        m_changes.remove(id);
+        // Not open: its file is read again with whatever else is unknown.
+        if (!m_model.documents().isOpen(id))
+            m_readingGeneration.reset();
+    });
     connect(&m_preferences, &Preferences::valueChanged, this, [this](const QString &key) {
         if (key == QLatin1String(EP::Keys::markupMode))
             refresh();
@@ -108,8 +112,11 @@ EditorStatusBar::EditorStatusBar(ProjectModel &model, Preferences &preferences, 
 qint64 EditorStatusBar::wordTotal() const
 {
     qint64 total = 0;
-    for (const QUuid &id : m_counted())
-        total += m_model.cachedWordCount(id).value_or(0);
+    // The items as held: no look-up per document of a large stack. Read
+    // through a const list, which shares the holder's and never copies it.
+    const QList<BinderItem> counted = m_counted();
+    for (const BinderItem &item : counted)
+        total += m_model.cachedWordCount(item).value_or(0);
     return total;
 }
 
@@ -144,10 +151,9 @@ int EditorStatusBar::roomForWordLabel() const
 
 void EditorStatusBar::fitWordLabel()
 {
-    const qint64 words = wordTotal();
-    m_targets->setText(wordLabelFor(words, true));
+    m_targets->setText(wordLabelFor(m_words, true));
     if (m_targets->sizeHint().width() > roomForWordLabel())
-        m_targets->setText(wordLabelFor(words, false));
+        m_targets->setText(wordLabelFor(m_words, false));
 }
 
 void EditorStatusBar::resizeEvent(QResizeEvent *event)
@@ -166,50 +172,69 @@ bool EditorStatusBar::hasTrackedChanges() const
     // Known documents are looked at again only when their text changed;
     // those not open are read on a worker, never here (a stack of
     // thousands would read them all on every key).
-    QList<std::pair<QUuid, DeferredFile>> unread;
     bool found = false;
-    for (const QUuid &id : m_counted()) {
+    bool unread = false;
+    const QList<BinderItem> counted = m_counted();
+    for (const BinderItem &item : counted) {
+        const QUuid &id = item.id;
         auto known = m_changes.constFind(id);
         if (known == m_changes.constEnd()) {
             if (const std::optional<QString> open = m_model.documents().text(id)) {
                 known = m_changes.insert(id, holdsTrackedChange(*open));
             } else {
-                if (!m_reading.contains(id)) {
-                    // Confined on the worker as it reads: a stack of a
-                    // thousand would otherwise make thousands of system
-                    // calls here whenever the binder changes.
-                    const std::optional<BinderItem> item = m_model.itemWithID(id);
-                    if (item && item->fileName && !item->fileName->isEmpty()) {
-                        m_reading.insert(id);
-                        unread.append({id, DeferredFile::of(m_model, *item)});
-                    }
-                }
+                unread = unread || (item.fileName && !item.fileName->isEmpty());
                 continue;
             }
         }
         if (*known)
             found = true;
     }
-    if (!unread.isEmpty())
-        readInBackground(unread);
+    if (unread && m_readingGeneration != m_changesGeneration) {
+        m_readingGeneration = m_changesGeneration;
+        readInBackground(counted);
+    }
     return found;
 }
 
 void EditorStatusBar::forgetTrackedChanges()
 {
     m_changes.clear();
+    ++m_changesGeneration;
 }
 
-void EditorStatusBar::readInBackground(const QList<std::pair<QUuid, DeferredFile>> &files) const
+void EditorStatusBar::readInBackground(const QList<BinderItem> &items) const
 {
     QPointer<const EditorStatusBar> self(this);
     // A bar of a closed pane may outlive its window's model by a turn.
     QPointer<ProjectModel> model(&m_model);
-    BackgroundWork::start([self, model, files] {
+    // The list and what is known are shared with the worker, not copied:
+    // the window's thread spends nothing per document of a large stack.
+    // Each file is named and confined on the worker as it reads, so a
+    // stack of thousands makes no system call here.
+    const QHash<QUuid, bool> known = m_changes;
+    const QString folder = m_model.projectURL();
+    // A window without a project folder (a single file) names its file
+    // here, as the model does.
+    QList<std::pair<QUuid, DeferredFile>> named;
+    if (folder.isEmpty()) {
+        for (const BinderItem &item : items) {
+            if (!known.contains(item.id) && item.fileName && !item.fileName->isEmpty())
+                named.append({item.id, DeferredFile::of(m_model, item)});
+        }
+    }
+    BackgroundWork::start([self, model, items, known, folder, named] {
         QHash<QUuid, bool> found;
-        for (const auto &[id, file] : files) {
+        const auto read = [&found](const QUuid &id, const DeferredFile &file) {
             const QString path = file.path();
             found.insert(id, !path.isEmpty() && holdsTrackedChange(readTextFile(path).value_or(QString())));
+        };
+        for (const auto &[id, file] : named)
+            read(id, file);
+        if (!folder.isEmpty()) {
+            for (const BinderItem &item : items) {
+                if (!known.contains(item.id) && item.fileName && !item.fileName->isEmpty())
+                    read(item.id, DeferredFile::inFolder(folder, item));
+            }
         }
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
@@ -219,7 +244,6 @@ void EditorStatusBar::readInBackground(const QList<std::pair<QUuid, DeferredFile
                 auto *bar = const_cast<EditorStatusBar *>(self.data());
                 bool any = false;
                 for (auto it = found.cbegin(); it != found.cend(); ++it) {
-                    bar->m_reading.remove(it.key());
                     // Opened meanwhile: its text says what it holds now.
                     if (!bar->m_changes.contains(it.key()) && !bar->m_model.documents().isOpen(it.key())) {
                         bar->m_changes.insert(it.key(), it.value());
@@ -246,6 +270,7 @@ void EditorStatusBar::refresh()
     if (index < actions.size())
         actions.at(index)->setChecked(true);
     m_markup->setVisible(showsMarkupMenu());
+    m_words = wordTotal();
     fitWordLabel();
     // The live target glyph: progress toward the goal that applies now.
     const std::optional<WritingTargets::Progress> progress = WritingTargets::liveProgress(m_model);

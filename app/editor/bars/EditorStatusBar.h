@@ -2,10 +2,10 @@
 
 #include <QHash>
 #include <QList>
-#include <QSet>
 #include <QUuid>
 #include <QWidget>
 #include <functional>
+#include <optional>
 #include <utility>
 
 class QLabel;
@@ -13,6 +13,7 @@ class QToolButton;
 
 namespace velto {
 
+struct BinderItem;
 class CompactSwitch;
 class Preferences;
 class ProjectModel;
@@ -26,7 +27,8 @@ class ZoomControl;
 class EditorStatusBar final : public QWidget {
     Q_OBJECT
 public:
-    using CountedItems = std::function<QList<QUuid>()>;
+    // The documents counted, as the binder has them now.
+    using CountedItems = std::function<QList<BinderItem>()>;
     EditorStatusBar(ProjectModel &model, Preferences &preferences, CountedItems counted, QWidget *parent = nullptr);
 
     // Reads the model again (the window calls it on the edit ticker).
@@ -55,6 +57,8 @@ signals:
 private:
     // The word count with its reading time where it fits, else the count
     // alone: a narrow pane would otherwise cut the count in the middle.
+    // A resize fits the count the last refresh took again: summing a large
+    // stack once per refresh is enough.
     void fitWordLabel();
     int roomForWordLabel() const;
 
@@ -66,13 +70,15 @@ private:
     QToolButton *m_markup = nullptr;
     QToolButton *m_targets = nullptr;
     ZoomControl *m_zoom = nullptr;
-    void readInBackground(const QList<std::pair<QUuid, DeferredFile>> &files) const;
+    qint64 m_words = 0;
+    void readInBackground(const QList<BinderItem> &items) const;
 
     // Whether each counted document holds a tracked change: each text is
     // looked at once per change however often the bar is drawn; those not
-    // open are being read on a worker.
+    // open are read on a worker, one read of the whole list at a time.
     mutable QHash<QUuid, bool> m_changes;
-    mutable QSet<QUuid> m_reading;
+    quint64 m_changesGeneration = 0;
+    mutable std::optional<quint64> m_readingGeneration;
 };
 
 } // namespace velto

@@ -15,7 +15,12 @@ DeferredFile DeferredFile::of(const ProjectModel &model, const BinderItem &item)
     if (!item.fileName || item.fileName->isEmpty() || model.projectURL().isEmpty()
         || model.documents().isOpen(item.id))
         return DeferredFile{QString(), QString(), item.isResource, model.fileURL(item)};
-    return DeferredFile{model.projectURL(), *item.fileName, item.isResource, std::nullopt};
+    return inFolder(model.projectURL(), item);
+}
+
+DeferredFile DeferredFile::inFolder(const QString &projectFolder, const BinderItem &item)
+{
+    return DeferredFile{projectFolder, item.fileName.value_or(QString()), item.isResource, std::nullopt};
 }
 
 QString DeferredFile::path() const

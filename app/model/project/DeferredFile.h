@@ -21,6 +21,8 @@ struct DeferredFile {
 
     // The item's file, to be confined when it is read.
     static DeferredFile of(const ProjectModel &model, const BinderItem &item);
+    // A closed document's file in `projectFolder`, named on any thread.
+    static DeferredFile inFolder(const QString &projectFolder, const BinderItem &item);
     // The confined path, or empty; any thread.
     QString path() const;
 };

@@ -470,6 +470,9 @@ public:
     void dropCachedDocumentValues(const QUuid &id, bool inlineTags = true);
     std::optional<int> wordCount(const QUuid &id);
     std::optional<int> cachedWordCount(const QUuid &id);
+    // The same for an item the caller holds as the binder has it now (a
+    // stack's documents), without looking it up again.
+    std::optional<int> cachedWordCount(const BinderItem &item);
     std::optional<int> subtreeWordCount(const QUuid &id);
     int manuscriptWordCount();
     const IdTable<int> &wordCountCache() const { return m_wordCountCache; }

@@ -51,7 +51,7 @@ std::optional<int> ProjectModel::openTextWordCount(const QUuid &id)
     const auto it = m_wordCountCache.constFind(id);
     // A count read from the file before the document opened may be older
     // than the text the writer now sees.
-    if (it != m_wordCountCache.constEnd() && !(m_countsFromFiles.contains(id) && m_documents->isOpen(id)))
+    if (it != m_wordCountCache.constEnd() && !(m_documents->isOpen(id) && m_countsFromFiles.contains(id)))
         return *it;
     const auto open = m_documents->text(id);
     if (!open)
@@ -80,10 +80,15 @@ std::optional<int> ProjectModel::wordCount(const QUuid &id)
 
 std::optional<int> ProjectModel::cachedWordCount(const QUuid &id)
 {
-    const auto item = itemWithID(id);
-    if (!item || !isDocument(*item))
+    const BinderItem *item = indexedItem(id);
+    return item ? cachedWordCount(*item) : std::nullopt;
+}
+
+std::optional<int> ProjectModel::cachedWordCount(const BinderItem &item)
+{
+    if (!isDocument(item))
         return std::nullopt;
-    if (const auto counted = openTextWordCount(id))
+    if (const auto counted = openTextWordCount(item.id))
         return counted;
     if (!m_wordCountWarmScheduled)
         scheduleWordCountWarm({}, missWarmDelaySeconds, WarmScope::uncountedOnly);

@@ -14,6 +14,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <iterator>
+
 namespace velto {
 
 EditorBars::EditorBars(ProjectModel &model, Preferences &prefs, const Clock &clock,
@@ -36,16 +39,8 @@ EditorBars::EditorBars(ProjectModel &model, Preferences &prefs, const Clock &clo
     // The word count follows the edits and the background count, read once
     // per turn of the event loop however many edits that turn brought.
     connect(&model.editTicker(), &EditTicker::tickChanged, this, [this] {
-        if (m_refreshQueued || !m_statusBar->isVisible())
-            return;
-        m_refreshQueued = true;
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                m_refreshQueued = false;
-                m_statusBar->refresh();
-            },
-            Qt::QueuedConnection);
+        if (m_statusBar->isVisible())
+            refreshStatusSoon();
     });
     // The word count opens the writing targets above itself.
     connect(m_statusBar, &EditorStatusBar::targetsRequested, this, [this] { showTargets(); });
@@ -74,7 +69,7 @@ void EditorBars::showDocument(const std::optional<BinderItem> &item)
     m_counted.clear();
     m_statusBar->forgetTrackedChanges();
     if (item && !item->isFolder && !item->isResource)
-        m_counted.append(item->id);
+        m_counted.append(*item);
     m_formatBarAllowed = item && FormatBarPlacements::showsFor(*item);
     m_statusBar->setVisible(item && !item->isResource);
     if (item)
@@ -84,19 +79,44 @@ void EditorBars::showDocument(const std::optional<BinderItem> &item)
 
 void EditorBars::showDocuments(const QList<BinderItem> &items)
 {
-    m_counted.clear();
     m_statusBar->forgetTrackedChanges();
     m_formatBarAllowed = false;
+    bool allCounted = true;
     for (const BinderItem &item : items) {
-        if (item.isFolder || item.isResource)
+        if (item.isFolder || item.isResource) {
+            allCounted = false;
             continue;
-        m_counted.append(item.id);
+        }
         m_formatBarAllowed = m_formatBarAllowed || FormatBarPlacements::showsFor(item);
     }
+    // A stack holds documents only: its list is shared, not copied.
+    if (allCounted) {
+        m_counted = items;
+    } else {
+        m_counted.clear();
+        std::copy_if(items.cbegin(), items.cend(), std::back_inserter(m_counted),
+                     [](const BinderItem &item) { return !item.isFolder && !item.isResource; });
+    }
     m_statusBar->setVisible(!m_counted.isEmpty());
+    // Counted on the next turn, apart from building the stack: a folder of
+    // a hundred thousand documents would otherwise do both in one stall.
     if (!m_counted.isEmpty())
-        m_statusBar->refresh();
+        refreshStatusSoon();
     place();
+}
+
+void EditorBars::refreshStatusSoon()
+{
+    if (m_refreshQueued)
+        return;
+    m_refreshQueued = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_refreshQueued = false;
+            m_statusBar->refresh();
+        },
+        Qt::QueuedConnection);
 }
 
 bool EditorBars::eventFilter(QObject *watched, QEvent *event)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "VeltoCore/model/BinderItem.h"
 #include "app/window/state/FormatBarPlacement.h"
 
 #include <QList>
@@ -13,7 +14,6 @@ class QWidget;
 
 namespace velto {
 
-struct BinderItem;
 class Clock;
 class EditorStatusBar;
 class FadesWhileTyping;
@@ -58,6 +58,8 @@ protected:
 
 private:
     void place();
+    // One refresh of the status bar on the next turn, however many asked.
+    void refreshStatusSoon();
 
     ProjectModel &m_model;
     Preferences &m_prefs;
@@ -65,7 +67,7 @@ private:
     QVBoxLayout &m_column;
     QWidget &m_editor;
     // Before the bars: the status bar counts them while it is being built.
-    QList<QUuid> m_counted;
+    QList<BinderItem> m_counted;
     FormatBar *m_formatBar;
     EditorStatusBar *m_statusBar;
     FadesWhileTyping *m_formatFade;

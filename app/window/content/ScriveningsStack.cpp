@@ -96,15 +96,15 @@ QList<QUuid> ScriveningsStack::documents() const
 {
     QList<QUuid> ids;
     ids.reserve(m_entries.size());
-    for (const Entry &entry : m_entries)
-        ids.append(entry.item.id);
+    for (const BinderItem &item : m_items)
+        ids.append(item.id);
     return ids;
 }
 
 int ScriveningsStack::indexOf(const QUuid &id) const
 {
-    for (qsizetype i = 0; i < m_entries.size(); ++i) {
-        if (m_entries.at(i).item.id == id)
+    for (qsizetype i = 0; i < m_items.size(); ++i) {
+        if (m_items.at(i).id == id)
             return int(i);
     }
     return -1;
@@ -128,7 +128,7 @@ MarkdownEditor *ScriveningsStack::editorFor(const QUuid &id) const
 QString ScriveningsStack::titleFor(const QUuid &id) const
 {
     const int index = indexOf(id);
-    return index < 0 ? QString() : stackSectionTitle(m_entries.at(index).item);
+    return index < 0 ? QString() : stackSectionTitle(m_items.at(index));
 }
 
 QToolButton *ScriveningsStack::openAloneButtonFor(const QUuid &id) const
@@ -168,13 +168,13 @@ void ScriveningsStack::reestimate()
 
 void ScriveningsStack::showDocuments(const QList<BinderItem> &items)
 {
-    bool same = items.size() == m_entries.size();
+    bool same = items.size() == m_items.size();
     for (qsizetype i = 0; same && i < items.size(); ++i)
-        same = items.at(i).id == m_entries.at(i).item.id;
+        same = items.at(i).id == m_items.at(i).id;
     if (same) {
         // The same documents: titles and buttons follow the binder.
+        m_items = items;
         for (qsizetype i = 0; i < items.size(); ++i) {
-            m_entries[i].item = items.at(i);
             if (m_entries.at(i).section.widget)
                 refreshSection(m_entries[i].section, items.at(i));
         }
@@ -193,6 +193,7 @@ void ScriveningsStack::showDocuments(const QList<BinderItem> &items)
         before = std::exchange(m_entries, {});
     else
         clear();
+    m_items = items;
     // Only what is already known: no file is read for a section not shown.
     m_entries.reserve(items.size());
     QList<int> estimates;
@@ -203,7 +204,6 @@ void ScriveningsStack::showDocuments(const QList<BinderItem> &items)
         if (old >= 0) {
             Entry entry = std::move(before[old]);
             before[old] = Entry{};
-            entry.item = item;
             if (entry.section.widget)
                 refreshSection(entry.section, item);
             estimates.append(0);
@@ -211,10 +211,9 @@ void ScriveningsStack::showDocuments(const QList<BinderItem> &items)
             continue;
         }
         Entry entry;
-        entry.item = item;
         if (const std::optional<QString> open = m_model.documents().text(item.id))
             entry.characters = open->size();
-        else if (const std::optional<int> words = m_model.cachedWordCount(item.id))
+        else if (const std::optional<int> words = m_model.cachedWordCount(item))
             entry.characters = qint64(*words * unitsPerWord);
         else
             entry.characters = unknownUnits;
@@ -239,7 +238,7 @@ void ScriveningsStack::showDocuments(const QList<BinderItem> &items)
 void ScriveningsStack::build(int index)
 {
     Entry &entry = m_entries[index];
-    const BinderItem &item = entry.item;
+    const BinderItem &item = m_items.at(index);
     Section section;
     section.id = item.id;
     section.widget = new QWidget(viewport());
@@ -571,6 +570,7 @@ void ScriveningsStack::clear()
     for (Entry &entry : m_entries)
         dropSection(entry.section);
     m_entries.clear();
+    m_items.clear();
     m_geometry.reset({});
     m_adjusting = true;
     updateScrollRange();
@@ -580,10 +580,11 @@ void ScriveningsStack::clear()
 void ScriveningsStack::applySettings()
 {
     bool built = false;
-    for (Entry &entry : m_entries) {
+    for (qsizetype i = 0; i < m_entries.size(); ++i) {
+        Entry &entry = m_entries[i];
         if (!entry.section.widget)
             continue;
-        if (const std::optional<BinderItem> item = m_model.itemWithID(entry.item.id)) {
+        if (const std::optional<BinderItem> item = m_model.itemWithID(m_items.at(i).id)) {
             entry.section.editor->applyInputs(stackEditorInputs(m_prefs, m_model, *item));
             built = true;
         }

@@ -72,7 +72,6 @@ private:
         MarkdownEditor *editor = nullptr;
     };
     struct Entry {
-        BinderItem item;
         qint64 characters = 0;
         Section section; // widget null while not built
     };
@@ -100,6 +99,10 @@ private:
 
     ProjectModel &m_model;
     Preferences &m_prefs;
+    // The documents as the binder gave them, shared with the caller's list
+    // rather than copied one by one, and what the stack knows of each, at
+    // the same positions.
+    QList<BinderItem> m_items;
     QList<Entry> m_entries;
     ScriveningsGeometry m_geometry;
     // What a section takes besides its text, and the pixels per unit of

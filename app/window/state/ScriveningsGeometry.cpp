@@ -22,6 +22,9 @@ void ScriveningsGeometry::reset(const QList<int> &estimates)
 
 std::optional<QList<int>> ScriveningsGeometry::keptInOrder(const QList<QUuid> &before, const QList<QUuid> &now)
 {
+    // Nothing shown before: nothing to keep, and no table of the new list.
+    if (before.isEmpty())
+        return std::nullopt;
     QHash<QUuid, int> where;
     where.reserve(before.size());
     for (qsizetype i = 0; i < before.size(); ++i) {
@@ -32,6 +35,7 @@ std::optional<QList<int>> ScriveningsGeometry::keptInOrder(const QList<QUuid> &b
     QList<int> kept;
     kept.reserve(now.size());
     QSet<QUuid> seen;
+    seen.reserve(now.size());
     int last = -1;
     for (const QUuid &id : now) {
         if (seen.contains(id))

@@ -14,20 +14,24 @@ QList<BinderItem> ScriveningsList::documents(const QSet<QUuid> &selection, const
         return {};
     if (isolated == item->id)
         return {};
-    QList<BinderItem> candidates;
-    if (!item->isFolder) {
-        if (!forDocuments || item->isResource || item->isBib() || item->children.isEmpty())
-            return {};
-        candidates.append(*item);
-    }
-    for (const auto &[descendant, depth] : item->flattened(0))
-        candidates.append(descendant);
+    // Two walks over the tree where it stands (a folder of a hundred
+    // thousand documents is selected in one click): the first counts, the
+    // second copies each document once into a list made at its size.
+    const auto edited = [](const BinderItem &candidate) {
+        return !candidate.isFolder && !candidate.isResource && !candidate.isBib();
+    };
+    if (!item->isFolder && (!forDocuments || !edited(*item) || item->children.isEmpty()))
+        return {};
+    qsizetype count = item->isFolder ? 0 : 1;
+    item->forEachDescendant([&](const BinderItem &candidate) { count += edited(candidate) ? 1 : 0; });
     QList<BinderItem> result;
-    result.reserve(candidates.size());
-    for (const BinderItem &candidate : std::as_const(candidates)) {
-        if (!candidate.isFolder && !candidate.isResource && !candidate.isBib())
+    result.reserve(count);
+    if (!item->isFolder)
+        result.append(*item);
+    item->forEachDescendant([&](const BinderItem &candidate) {
+        if (edited(candidate))
             result.append(candidate);
-    }
+    });
     return result;
 }
 

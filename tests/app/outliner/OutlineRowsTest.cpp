@@ -85,16 +85,20 @@ TEST_F(OutlineRowsTest, TheCacheFlattensOnlyWhenTheArrangementChanges)
     }
     EXPECT_EQ(cache.rows().at(1).item.synopsis, QStringLiteral("She"));
     EXPECT_EQ(cache.flattenCount(), 1);
+    EXPECT_EQ(cache.rowsWithSynopsis(), 1);
 
     // Moving, collapsing or another folder: built again.
     operations->moveUpOrDown(id(QStringLiteral("B")), -1);
     EXPECT_TRUE(refresh().rebuilt);
     EXPECT_EQ(rowsText(cache.rows()).left(11), QStringLiteral("B:1 A:1 C:1"));
+    EXPECT_EQ(cache.rowsWithSynopsis(), 1); // counted again as the rows are built
     model->setOutlineCollapsed({id(QStringLiteral("Part"))});
     EXPECT_TRUE(refresh().rebuilt);
-    EXPECT_FALSE(cache.visibleIDs().contains(id(QStringLiteral("P1"))));
+    EXPECT_FALSE(cache.isShown(id(QStringLiteral("P1"))));
+    EXPECT_TRUE(cache.isShown(id(QStringLiteral("Part"))));
     EXPECT_TRUE(cache.refresh(model->structureVersion(), item(QStringLiteral("Part")), {}).rebuilt);
     EXPECT_EQ(cache.flattenCount(), 4);
+    EXPECT_EQ(cache.rowsWithSynopsis(), 0);
 }
 
 TEST_F(OutlineRowsTest, TheListModelRepaintsATypedSynopsisWithoutAReset)
@@ -107,6 +111,9 @@ TEST_F(OutlineRowsTest, TheListModelRepaintsATypedSynopsisWithoutAReset)
     operations->setSynopsis(id(QStringLiteral("C")), QStringLiteral("A storm."));
     rows.refresh();
     EXPECT_EQ(resets.count(), 0);
+    EXPECT_EQ(rows.cache().rowsWithSynopsis(), 1);
+    EXPECT_FALSE(rows.rowsShareHeight());
+    EXPECT_TRUE(OutlineItemModel(*model, true).rowsShareHeight());
     ASSERT_EQ(changes.count(), 1);
     EXPECT_EQ(changes.first().at(0).toModelIndex().row(), 2);
     EXPECT_EQ(rows.rowCount(), 8);

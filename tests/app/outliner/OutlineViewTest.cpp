@@ -155,6 +155,59 @@ TEST_F(OutlineViewTest, TypingASynopsisWritesItAndFlattensNothing)
     EXPECT_EQ(view->rows().entry(2).item.synopsis, QStringLiteral("A storm breaks."));
 }
 
+// Rows of one height are laid out without measuring each; a synopsis, shown
+// or being edited, makes its row taller and the heights are taken row by
+// row again. Either way every row stands at the height its delegate asks.
+TEST_F(OutlineViewTest, RowsShareOneHeightUntilASynopsisMakesOneTaller)
+{
+    const auto view = makeView();
+    OutlineList *list = view->list();
+    const auto heightsFollowTheDelegate = [&] {
+        QStyleOptionViewItem option;
+        option.initFrom(list);
+        for (int row = 0; row < view->rows().rowCount(); ++row) {
+            const QModelIndex index = view->rows().index(row, 0);
+            const int asked = list->itemDelegate()->sizeHint(option, index).height();
+            if (list->visualRect(index).height() != asked) {
+                ADD_FAILURE() << "row " << row << " stands " << list->visualRect(index).height()
+                              << " px, its delegate asks " << asked;
+                return false;
+            }
+        }
+        return true;
+    };
+    const auto rowHeight = [&](const QString &title) { return list->visualRect(view->rows().indexOf(id(title))).height(); };
+    ASSERT_GT(view->rows().rowCount(), 3);
+    EXPECT_TRUE(list->uniformRowHeights());
+    EXPECT_TRUE(heightsFollowTheDelegate());
+    const int plain = rowHeight(QStringLiteral("A"));
+
+    // Editing a synopsis in place: its row opens for the field.
+    model->groupSelection().setIds({id(QStringLiteral("C"))});
+    key(*view, Qt::Key_Return, Qt::ShiftModifier);
+    ASSERT_NE(list->synopsisField(), nullptr);
+    settle();
+    EXPECT_FALSE(list->uniformRowHeights());
+    EXPECT_GT(rowHeight(QStringLiteral("C")), plain);
+    EXPECT_TRUE(heightsFollowTheDelegate());
+    QTest::keyClick(list->synopsisField(), Qt::Key_Escape);
+    settle();
+    EXPECT_TRUE(list->uniformRowHeights());
+    EXPECT_EQ(rowHeight(QStringLiteral("C")), plain);
+
+    // A synopsis given from elsewhere shows under its title.
+    operations->setSynopsis(id(QStringLiteral("B")), QStringLiteral("Rain all day."));
+    settle();
+    EXPECT_FALSE(list->uniformRowHeights());
+    EXPECT_GT(rowHeight(QStringLiteral("B")), plain);
+    EXPECT_EQ(rowHeight(QStringLiteral("A")), plain);
+    EXPECT_TRUE(heightsFollowTheDelegate());
+    operations->setSynopsis(id(QStringLiteral("B")), QString());
+    settle();
+    EXPECT_TRUE(list->uniformRowHeights());
+    EXPECT_EQ(rowHeight(QStringLiteral("B")), plain);
+}
+
 TEST_F(OutlineViewTest, RowsDroppedOnARowMoveAsOneUndoStepAndOwnRowsTravelAsTheProgramsType)
 {
     const auto view = makeView();

@@ -702,6 +702,50 @@ TEST_F(ProjectContentViewTest, AFolderShowsItsDocumentsStackedAndEachEditorWrite
     EXPECT_TRUE(content.panes().showsStack());
 }
 
+// The stack's word count is the sum of its documents' counts, each counted
+// once, an open one by the text its editor holds before it is saved; a
+// document taken out of the folder leaves the count.
+TEST_F(ProjectContentViewTest, TheStacksWordCountIsTheSumOfItsDocumentsUnsavedTextIncluded)
+{
+    writeFile(QStringLiteral("Draft/three.md"), "Third scene text.\n");
+    writeFile(QStringLiteral("Draft/four.md"), "Fourth scene text here.\n");
+    const BinderItem three = document(QStringLiteral("Three"), QStringLiteral("three.md"));
+    const BinderItem four = document(QStringLiteral("Four"), QStringLiteral("four.md"));
+    const BinderItem inner = folder(QStringLiteral("Inner"), {four});
+    const BinderItem book = folder(QStringLiteral("Book"), {three, inner});
+    open({one, two, book});
+    ProjectContentView &content = makeView();
+    ScriveningsStack &stack = *content.panes().stack();
+    EditorStatusBar *bar = content.panes().stackBars().statusBar();
+
+    model->selectItem(book.id);
+    ASSERT_TRUE(content.panes().showsStack());
+    ASSERT_EQ(stack.documents(), (QList<QUuid>{three.id, four.id}));
+    const auto perDocument = [&] {
+        qint64 sum = 0;
+        for (const QUuid &id : stack.documents())
+            sum += model->cachedWordCount(id).value_or(0);
+        return sum;
+    };
+    EXPECT_TRUE(waitUntil([&] { return bar->wordTotal() == 7; })) << bar->wordTotal();
+    EXPECT_EQ(bar->wordTotal(), perDocument());
+
+    // Typed, not yet saved: the open text counts.
+    CitationTextView *text = stack.editorFor(three.id)->textView();
+    text->setFocus();
+    QTest::keyClicks(text, QStringLiteral("two more "));
+    EXPECT_TRUE(waitUntil([&] { return bar->wordTotal() == 9; })) << bar->wordTotal();
+    EXPECT_EQ(bar->wordTotal(), perDocument());
+    EXPECT_TRUE(bar->wordLabel().startsWith(QStringLiteral("9 words"))) << bar->wordLabel().toStdString();
+
+    // In the Trash: out of the stack and out of the count.
+    BinderOperations operations(*model, nullptr, nullptr);
+    operations.moveToTrash(four.id, true);
+    EXPECT_TRUE(waitUntil([&] { return stack.documents() == QList<QUuid>{three.id}; }));
+    EXPECT_TRUE(waitUntil([&] { return bar->wordTotal() == 5; })) << bar->wordTotal();
+    EXPECT_EQ(bar->wordTotal(), perDocument());
+}
+
 
 // A document added to the folder a stack shows (or taken out of it) leaves
 // the other sections as they are: the place looked at, the sections built
