@@ -256,15 +256,7 @@ bool MarkupConcealer::updateAround(CitationTextView &view, const QList<qint64> &
     m_formatter.marks().literalCode = ConcealRanges::literalCodeUnion(literal, length);
 
     const TextRange selection = view.selectedRange();
-    Scanning switches;
-    switches.isEnabled = isEnabled;
-    switches.showsInlineHeadingMarkers = showsInlineHeadingMarkers;
-    switches.rendersCitations = rendersCitations;
-    switches.citationLabels = citationLabels;
-    switches.reveal = reveal;
-    switches.text = text;
-    switches.protectedRanges = view.state().protectedRanges;
-    Found found = scan(switches, local, start, selection, code);
+    Found found = scan(scanning(view), local, start, selection, code);
     if (hidesComments && (local.contains(u"{==") || local.contains(u"{>>"))) {
         const QList<TextRange> units = CriticMarkup::protectedRanges(local);
         for (const TextRange &r : units)

@@ -256,6 +256,19 @@ QString longText(const std::function<QString(int)> &paragraph, qsizetype units)
     return text;
 }
 
+// An editor on the stored document that hides markup and renders citations.
+std::unique_ptr<MarkdownEditor> showConcealing(test::DocumentStore &store, const QUuid &id)
+{
+    EditorInputs inputs = store.inputs(id);
+    inputs.hideMarkup = true;
+    inputs.renderCitations = true;
+    inputs.citationLabels = {{QStringLiteral("doe"), QStringLiteral("Doe")}};
+    auto editor = std::make_unique<MarkdownEditor>(inputs);
+    editor->resize(700, 500);
+    editor->show();
+    return editor;
+}
+
 QString plainParagraph(int i)
 {
     switch (i % 4) {
@@ -305,14 +318,7 @@ TEST(MarkupConcealerEdits, ALongTextWrittenBackEndsAsAFreshOpen)
         test::DocumentStore store;
         const auto open = [&](const QString &text) {
             const QUuid id = store.add(text);
-            EditorInputs inputs = store.inputs(id);
-            inputs.hideMarkup = true;
-            inputs.renderCitations = true;
-            inputs.citationLabels = {{QStringLiteral("doe"), QStringLiteral("Doe")}};
-            auto editor = std::make_unique<MarkdownEditor>(inputs);
-            editor->resize(700, 500);
-            editor->show();
-            return std::pair(id, std::move(editor));
+            return std::pair(id, showConcealing(store, id));
         };
         auto [id, editor] = open(c.before);
         CitationTextView &view = *editor->textView();
@@ -383,13 +389,7 @@ QString longAfter(const QString &head)
 
 std::unique_ptr<MarkdownEditor> openLong(test::DocumentStore &store, const QString &text)
 {
-    EditorInputs inputs = store.inputs(store.add(text));
-    inputs.hideMarkup = true;
-    inputs.renderCitations = true;
-    inputs.citationLabels = {{QStringLiteral("doe"), QStringLiteral("Doe")}};
-    auto editor = std::make_unique<MarkdownEditor>(inputs);
-    editor->resize(700, 500);
-    editor->show();
+    auto editor = showConcealing(store, store.add(text));
     editor->coordinator().runPendingWork();
     return editor;
 }
