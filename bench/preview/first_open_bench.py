@@ -42,6 +42,43 @@ def longest(times):
     return max(times) * 1000 if times else 0.0
 
 
+def describe_silence(session):
+    """What the program is doing while its window has not answered for
+    seconds: every window it has, its main thread's state, and the threads'
+    stacks when gdb is at hand, in a file whose name is printed. Tells a
+    program that is stuck from a bench that has lost its window."""
+    pid = session.process.pid
+    lines = ["pinged window %s" % session.window]
+    windows = subprocess.run(["xdotool", "search", "--pid", str(pid), "--name", ""],
+                             env=dict(os.environ, DISPLAY=session.display), stdout=subprocess.PIPE,
+                             stderr=subprocess.DEVNULL, text=True).stdout.split()
+    for window in windows:
+        owner = subprocess.run(["xdotool", "getwindowpid", window], env=dict(os.environ, DISPLAY=session.display),
+                               stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True).stdout.strip()
+        if owner != str(pid):
+            continue
+        info = subprocess.run(["xwininfo", "-id", window], env=dict(os.environ, DISPLAY=session.display),
+                              stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True).stdout
+        state = [line.strip() for line in info.splitlines() if "Map State" in line or "xwininfo:" in line]
+        lines.append("window %s: %s" % (window, " | ".join(state)))
+    try:
+        with open("/proc/%d/task/%d/stat" % (pid, pid)) as stat:
+            fields = stat.read().rsplit(")", 1)[1].split()
+            lines.append("main thread state %s, user %s, system %s ticks" % (fields[0], fields[11], fields[12]))
+        with open("/proc/%d/task/%d/wchan" % (pid, pid)) as wchan:
+            lines.append("main thread waits in %s" % (wchan.read() or "-"))
+    except OSError as error:
+        lines.append("no /proc entry: %s" % error)
+    if shutil.which("gdb"):
+        lines.append(subprocess.run(["gdb", "-p", str(pid), "-batch", "-ex", "thread apply all bt 30"],
+                                    stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True,
+                                    timeout=120).stdout)
+    handle, path = tempfile.mkstemp(prefix="velto-preview-silence-", suffix=".txt")
+    with os.fdopen(handle, "w") as out:
+        out.write("\n".join(lines))
+    print("the window did not answer for 3 s; what the program was doing: %s" % path, file=sys.stderr)
+
+
 def watch(session, seconds, action):
     """Answer times of pings for `seconds` while `action` runs, following
     the window when it is made again."""
@@ -55,6 +92,7 @@ def watch(session, seconds, action):
             started = True
             subprocess.Popen(["xdotool"] + action, env=dict(os.environ, DISPLAY=session.display))
         begin = time.monotonic()
+        described = False
         while True:
             answered = probe.round_trip(session.window, timeout=0.25)
             if answered is not None:
@@ -62,6 +100,9 @@ def watch(session, seconds, action):
             found = session.find_window(5)
             if found:
                 session.window = found
+            if not described and time.monotonic() - begin > 3:
+                described = True
+                describe_silence(session)
             if time.monotonic() - begin > 30:
                 break
         times.append(time.monotonic() - begin)
