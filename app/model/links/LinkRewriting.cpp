@@ -36,6 +36,12 @@ struct FollowUp {
     std::function<void(const Outcome &)> finished;
     bool done = false;
     std::optional<Outcome> outcome; // nothing when the edit changed nothing to report
+    // What the edit does to a text, and whether it has done it to the open
+    // documents: an earlier edit's retry that changes one afterwards does
+    // it again, so the document ends as the edits in their order leave it.
+    QString needle;
+    Transform transform;
+    bool openDocumentsDone = false;
 };
 std::deque<std::shared_ptr<FollowUp>> followUps;
 
@@ -54,6 +60,9 @@ void complete(const std::shared_ptr<FollowUp> &followUp, std::optional<Outcome> 
             next->finished(*next->outcome);
     }
 }
+
+// Edits in the order they were made, numbered on the main thread.
+quint64 lastSequence = 0;
 
 // One queue, one thread: the files of successive edits are rewritten in the
 // order the edits were made.
@@ -124,6 +133,7 @@ bool rewriteOpen(ProjectModel &model, const QUuid &id, const QString &text, cons
 // The binder copies and the lists of files are dropped on the queue too:
 // freeing a hundred thousand of them held the window.
 struct Rewrite {
+    quint64 sequence = 0;
     BinderItem root; // the binder at the edit, shared with the model's until it changes
     QString projectFolder;
     QString needle;
@@ -145,9 +155,38 @@ struct Rewrite {
     FileResults retried;
 };
 
+// The first passes the queue has made, in edit order, each until its
+// rewrite is dropped. A retry comes after the first passes of the edits
+// made after its own (they were queued before it): a file it rewrites at
+// last has those edits done to it again, or a rename made meanwhile would
+// be undone in it. Queue thread only.
+struct PassMade {
+    quint64 sequence;
+    QString needle;
+    Transform transform;
+};
+std::deque<PassMade> passesMade;
+
 void dropOnQueue(std::shared_ptr<Rewrite> rewrite)
 {
-    rewriteQueue().start([rewrite = std::move(rewrite)] {});
+    rewriteQueue().start([rewrite = std::move(rewrite)] {
+        const quint64 sequence = rewrite->sequence;
+        std::erase_if(passesMade, [sequence](const PassMade &pass) { return pass.sequence == sequence; });
+    });
+}
+
+// A file an edit's retry rewrote, then the edits after it that the queue
+// has done already.
+void retryFile(const Rewrite &rewrite, const ClosedFile &file, FileResults &results)
+{
+    FileResults again;
+    rewriteFile(file, rewrite.needle, rewrite.transform, again);
+    for (const PassMade &later : passesMade) {
+        if (later.sequence > rewrite.sequence)
+            rewriteFile(file, later.needle, later.transform, again);
+    }
+    results.changed = results.changed || again.changed;
+    results.failures += again.failures;
 }
 
 // The first pass, on the queue: every binder document not open is looked
@@ -158,6 +197,7 @@ void rewriteClosedFiles(Rewrite &rewrite)
         rewrite.skipped = true;
         return;
     }
+    passesMade.push_back({rewrite.sequence, rewrite.needle, rewrite.transform});
     for (const ClosedFile &file : std::as_const(rewrite.known))
         rewriteFile(file, rewrite.needle, rewrite.transform, rewrite.results);
     if (rewrite.projectFolder.isEmpty())
@@ -180,7 +220,7 @@ void retryMoved(Rewrite &rewrite)
 {
     FileResults &results = rewrite.retried;
     for (const ClosedFile &file : std::as_const(rewrite.closedMeanwhile))
-        rewriteFile(file, rewrite.needle, rewrite.transform, results);
+        retryFile(rewrite, file, results);
     const QList<ClosedFile> &files = rewrite.results.unreadable;
     if (files.isEmpty())
         return;
@@ -221,10 +261,7 @@ void retryMoved(Rewrite &rewrite)
         const QString path = ProjectPaths::documentFile(rewrite.projectFolder, *item->fileName, item->isResource);
         if (path.isEmpty() || path == file.path)
             continue;
-        FileResults again;
-        rewriteFile({file.id, path, QString(), false}, rewrite.needle, rewrite.transform, again);
-        results.changed = results.changed || again.changed;
-        results.failures += again.failures;
+        retryFile(rewrite, {file.id, path, QString(), false}, results);
     }
 }
 
@@ -297,9 +334,17 @@ void finishRetry(std::shared_ptr<FollowUp> followUp, std::shared_ptr<Rewrite> re
 {
     if (stillOpen(*followUp)) {
         ProjectModel &model = *followUp->model;
+        const auto self = std::find(followUps.cbegin(), followUps.cend(), followUp);
         for (const QUuid &id : std::as_const(rewrite->nowOpen)) {
             if (const std::optional<QString> open = model.documents().text(id))
                 outcome.changed = rewriteOpen(model, id, *open, rewrite->needle, rewrite->transform) || outcome.changed;
+            for (auto later = self == followUps.cend() ? self : std::next(self); later != followUps.cend(); ++later) {
+                if (!(*later)->openDocumentsDone)
+                    continue;
+                if (const std::optional<QString> open = model.documents().text(id))
+                    outcome.changed =
+                        rewriteOpen(model, id, *open, (*later)->needle, (*later)->transform) || outcome.changed;
+            }
         }
         outcome.changed = outcome.changed || rewrite->retried.changed;
         outcome.failures += rewrite->retried.failures;
@@ -320,6 +365,7 @@ void finishFirstPass(std::shared_ptr<FollowUp> followUp, std::shared_ptr<Rewrite
         return;
     }
     ProjectModel &model = *followUp->model;
+    followUp->openDocumentsDone = true;
     for (const QUuid &id : std::as_const(rewrite->inMemory)) {
         if (const std::optional<QString> open = model.documents().text(id)) {
             outcome.changed = rewriteOpen(model, id, *open, rewrite->needle, rewrite->transform) || outcome.changed;
@@ -352,6 +398,7 @@ void startRewrite(ProjectModel &model, const QString &needle, const Transform &t
                   const std::function<void(const Outcome &)> &finished)
 {
     auto rewrite = std::make_shared<Rewrite>();
+    rewrite->sequence = ++lastSequence;
     rewrite->root = model.root();
     rewrite->projectFolder = model.projectURL();
     rewrite->needle = needle;
@@ -389,6 +436,9 @@ void startRewrite(ProjectModel &model, const QString &needle, const Transform &t
     followUp->model = &model;
     followUp->generation = model.projectOpenGeneration();
     followUp->finished = finished;
+    followUp->needle = needle;
+    followUp->transform = transform;
+    followUp->openDocumentsDone = !proceed;
     followUps.push_back(followUp);
     onQueue(std::move(followUp), std::move(rewrite), opened, rewriteClosedFiles, finishFirstPass);
 }

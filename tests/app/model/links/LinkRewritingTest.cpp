@@ -249,3 +249,50 @@ TEST_F(LinkRewritingTest, AFileMovedWhileQueuedIsRewrittenAtItsNewPlace)
     EXPECT_EQ(readFile("Draft/moved-links.md"), QByteArray("[[Opening]] and [[Part One/Scene]] and [[Scene]]"));
     EXPECT_FALSE(QFileInfo::exists(projectFolder + "/Draft/links.md"));
 }
+
+TEST_F(LinkRewritingTest, ARetriedDocumentEndsAsTheEditsInTheirOrderLeaveIt)
+{
+    // The first rename's pass reads the file, then waits while the file
+    // moves and a second rename is asked for. That one's pass finds the file
+    // at its new place (or the document open) with nothing of its own to
+    // change; the first edit's retry comes after it and must not leave the
+    // document on the middle title, on disk or in memory.
+    for (const bool openedMeanwhile : {false, true}) {
+        SCOPED_TRACE(openedMeanwhile ? "opened meanwhile" : "closed");
+        if (openedMeanwhile) { // the project as it started
+            QFile::remove(projectFolder + "/Draft/moved-links.md");
+            writeFile("Draft/links.md", "[[Chapter One]] and [[Part One/Scene]] and [[Scene]]");
+            model->mutateItem(id("Links"), [](BinderItem &item) { item.fileName = QStringLiteral("Draft/links.md"); });
+        }
+        QSemaphore moved;
+        QThread *main = QThread::currentThread();
+        int calls = 0;
+        LinkRewriting::rewriteLinksInFiles(
+            *model, QStringLiteral("[["),
+            [&](const QString &text) -> std::optional<QString> {
+                if (QThread::currentThread() != main && text.contains(QStringLiteral("and [[Part One")) && calls++ == 0)
+                    moved.acquire();
+                return LinkRewriting::renameWikiLinks(text, QStringLiteral("Chapter One"), QStringLiteral("Opening"));
+            },
+            [](const LinkRewriting::Outcome &) {});
+        EXPECT_TRUE(QDir(projectFolder).rename("Draft/links.md", "Draft/moved-links.md"));
+        model->mutateItem(id("Links"), [](BinderItem &item) { item.fileName = QStringLiteral("Draft/moved-links.md"); });
+        if (openedMeanwhile)
+            model->documents().openDocumentText(id("Links"), projectFolder + "/Draft/moved-links.md");
+        std::optional<LinkRewriting::Outcome> outcome;
+        LinkRewriting::rewriteLinksInFiles(
+            *model, QStringLiteral("[["),
+            [](const QString &text) {
+                return LinkRewriting::renameWikiLinks(text, QStringLiteral("Opening"), QStringLiteral("Closing"));
+            },
+            [&](const LinkRewriting::Outcome &done) { outcome = done; });
+        moved.release();
+        settle();
+        ASSERT_TRUE(outcome);
+        const QString last = QStringLiteral("[[Closing]] and [[Part One/Scene]] and [[Scene]]");
+        if (openedMeanwhile)
+            EXPECT_EQ(text("Links"), last);
+        else
+            EXPECT_EQ(QString::fromUtf8(readFile("Draft/moved-links.md")), last);
+    }
+}
