@@ -62,6 +62,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "bigproject"))
 sys.path.insert(0, os.path.join(HERE, "..", "launch"))
 from stall_probe import Probe  # noqa: E402
+from window_bench import release_quit_keys  # noqa: E402
 from launch_bench import start_xvfb  # noqa: E402
 
 FOLDER_SIZE = 1000
@@ -286,6 +287,8 @@ def open_in_window(velto, display, home, project, limit=180.0, steps=False, shot
     except subprocess.TimeoutExpired:
         process.kill()
         process.wait()
+    if group and window:
+        release_quit_keys(display)
     return result
 
 

@@ -219,7 +219,17 @@ class Session:
             except subprocess.TimeoutExpired:
                 self.process.kill()
                 self.process.wait()
+        release_quit_keys(self.display)
         self.process = None
+
+
+def release_quit_keys(display):
+    """Lets go of Ctrl+Q on the X server. The window closes on the press,
+    xdotool then fails on the window before it lets go, and the held keys
+    repeat into the next program on the display: it types q's, and quits at
+    the next Ctrl."""
+    subprocess.run(["xdotool", "keyup", "ctrl+q"], env=dict(os.environ, DISPLAY=display),
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
 
 def stalls(times):

@@ -49,6 +49,8 @@ def describe_silence(session):
     program that is stuck from a bench that has lost its window."""
     pid = session.process.pid
     lines = ["pinged window %s" % session.window]
+    if session.process.poll() is not None:
+        lines.append("the program has ended, with status %s" % session.process.returncode)
     windows = subprocess.run(["xdotool", "search", "--pid", str(pid), "--name", ""],
                              env=dict(os.environ, DISPLAY=session.display), stdout=subprocess.PIPE,
                              stderr=subprocess.DEVNULL, text=True).stdout.split()

@@ -73,6 +73,7 @@ TEST_F(EndToEndTest, QuitFromTheKeyboardAndTheNextLaunchReopensTheProject)
     ASSERT_TRUE(session.program().waitForFinished(30000)) << "Ctrl+Q did not quit";
     EXPECT_EQ(session.program().exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(session.program().exitCode(), 0);
+    ASSERT_TRUE(session.releaseKeys(QStringLiteral("ctrl+q")));
 
     ASSERT_TRUE(session.startProgram(QStringLiteral(VELTO_BINARY), {}));
     window = session.waitForWindow(QStringLiteral("^Sample"));

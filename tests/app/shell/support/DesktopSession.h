@@ -284,6 +284,14 @@ public:
             .has_value();
     }
 
+    // Lets go of keys on the X server. A window that closes on a key's
+    // press (Ctrl+Q) makes xdotool fail before it lets go; the held keys
+    // would repeat into the next program started on this display.
+    bool releaseKeys(const QString &keys) const
+    {
+        return run(QStringLiteral("xdotool"), {QStringLiteral("keyup"), keys}).has_value();
+    }
+
     // Activates the window and presses key combinations one after another,
     // as pressKeys does for one.
     bool pressKeys(const QString &windowId, const QStringList &keys) const
