@@ -19,6 +19,7 @@
 #include <QCoreApplication>
 #include <QPointer>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
@@ -274,9 +275,14 @@ void EditorStatusBar::refresh()
     fitWordLabel();
     // The live target glyph: progress toward the goal that applies now.
     const std::optional<WritingTargets::Progress> progress = WritingTargets::liveProgress(m_model);
-    m_targets->setIcon(TargetGlyph::icon(
+    const GlyphFace face{
         progress ? std::optional<double>(WritingTargets::ringFraction(progress->done, progress->goal)) : std::nullopt,
-        palette()));
+        palette().color(QPalette::PlaceholderText).rgba(), palette().color(QPalette::Highlight).rgba(),
+        qGuiApp ? qGuiApp->devicePixelRatio() : 1.0};
+    if (face != m_glyphFace) {
+        m_glyphFace = face;
+        m_targets->setIcon(TargetGlyph::icon(face.fraction, palette()));
+    }
     m_targets->setToolTip(tr("Writing targets — set goals for this document, the draft and today's session")
                           + u'\n' + WritingTargets::liveHelpText(m_model));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QHash>
 #include <QList>
 #include <QUuid>
@@ -71,6 +72,18 @@ private:
     QToolButton *m_targets = nullptr;
     ZoomControl *m_zoom = nullptr;
     qint64 m_words = 0;
+    // What the targets glyph shows (its progress, the two colours and the
+    // pixel ratio it is drawn in): the bar refreshes on every change of the model, mostly
+    // with the same face, and drawing the ring anew each time cost more
+    // than the rest of the refresh.
+    struct GlyphFace {
+        std::optional<double> fraction;
+        QRgb secondary = 0;
+        QRgb highlight = 0;
+        qreal pixelRatio = 1;
+        bool operator==(const GlyphFace &) const = default;
+    };
+    std::optional<GlyphFace> m_glyphFace;
     void readInBackground(const QList<BinderItem> &items) const;
 
     // Whether each counted document holds a tracked change: each text is

@@ -228,6 +228,11 @@ void ManifestPersistence::startLayoutLook()
             context.scan = &scan;
             context.cloud = cloud;
             look->plan = FolderLayout::planFolderLayout(context, look->openTexts);
+            // A plan with nothing to do rewrites no links: the files it
+            // listed for that (one for each document) are freed here, not
+            // on the window's thread when the answer is dropped.
+            if (look->plan.steps.empty())
+                std::vector<LayoutPlan::LinkFile>().swap(look->plan.linkFiles);
         },
         [self, serial, generation, look] {
             // Settled meanwhile (the write was made at once), or for a

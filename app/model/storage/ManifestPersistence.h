@@ -48,8 +48,12 @@ public:
     // From this many binder items on, a write that leaves the main thread
     // first asks a worker whether the layout pass has anything to do (a
     // pass over a hundred thousand items holds the window a third of a
-    // second): most writes after an edit find every file in place.
-    static constexpr qsizetype layoutLookAheadItems = 10000;
+    // second; over 2,000, with the walk of their folders, 8 ms of a
+    // document added): most writes after an edit find every file in place.
+    // A recorded binder's merge records are made on a worker from the same
+    // size on (encoding the 2,000 items of the binder opened held the first
+    // write after opening 9 ms).
+    static constexpr qsizetype layoutLookAheadItems = 1000;
     // From this many items on, the merge records are freed on a worker.
     static constexpr qsizetype largeRecordCount = 10000;
 

@@ -29,6 +29,7 @@
 #include "app/outliner/OutlineItemModel.h"
 #include "app/outliner/OutlineView.h"
 #include "app/window/content/ProjectContentView.h"
+#include "app/model/targets/WritingTargets.h"
 #include "app/window/content/ProjectLayoutFactory.h"
 #include "app/window/content/ScriveningsStack.h"
 #include "app/window/content/SecondaryEditorPane.h"
@@ -459,6 +460,37 @@ TEST_F(ProjectContentViewTest, ANarrowStatusBarKeepsTheWholeWordCountAndDropsThe
     EXPECT_EQ(bar->targetsButton()->text(), QStringLiteral("3 words"));
     bar->resize(900, bar->height());
     EXPECT_EQ(bar->targetsButton()->text(), QStringLiteral("3 words · 1 min read"));
+}
+
+// The targets glyph follows the progress it shows, and a change of the
+// model that leaves the progress as it was keeps the glyph drawn already.
+TEST_F(ProjectContentViewTest, TheTargetsGlyphIsDrawnAgainOnlyWhenItsProgressChanges)
+{
+    ProjectContentView &content = makeView();
+    model->selectItem(one.id);
+    QCoreApplication::processEvents();
+    EditorStatusBar *bar = content.panes().bars().statusBar();
+    ASSERT_TRUE(waitUntil([&] { return bar->wordTotal() == 3; }));
+    const auto face = [&] { return bar->targetsButton()->icon().pixmap(15, 15).toImage(); };
+    const qint64 drawn = bar->targetsButton()->icon().cacheKey();
+    const QImage noTarget = face();
+
+    model->setExpandedFolders({one.id});
+    EXPECT_EQ(bar->targetsButton()->icon().cacheKey(), drawn);
+
+    struct Step {
+        qint64 goal;
+        bool sameAsWithoutTarget;
+    };
+    QImage previous = noTarget;
+    for (const Step &step : {Step{6, false}, Step{3, false}, Step{0, true}}) {
+        SCOPED_TRACE(step.goal);
+        WritingTargets::setDocumentTarget(*model, one.id, step.goal);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(face() == noTarget, step.sameAsWithoutTarget);
+        EXPECT_NE(face(), previous);
+        previous = face();
+    }
 }
 
 TEST_F(ProjectContentViewTest, TheFormatBarStandsWhereThePreferenceSaysAndTheStatusBarUnderTheEditor)

@@ -251,4 +251,37 @@ TEST_F(ManifestWriterTest, WhatWaitsForTheWritesRunsOnceTheyLandWithoutHoldingTh
     EXPECT_EQ(ran.size(), 3);
 }
 
+// A writer's large project (2,000 scenes) is a large binder too: the walk
+// of its folders, the layout pass and the encoding of every item for the
+// merge base would hold the window on each document added. A binder of a
+// few items is still laid out at once.
+TEST_F(ManifestWriterTest, AProjectOfThousandsOfDocumentsIsLaidOutAndFoldedOnWorkers)
+{
+    struct Case {
+        int documents;
+        bool onWorkers;
+    };
+    for (const Case &c : {Case{3, false}, Case{2000, true}}) {
+        SCOPED_TRACE(c.documents);
+        QList<BinderItem> scenes;
+        for (int i = 0; i < c.documents; ++i)
+            scenes.append(documentItem(QString("Scene %1").arg(i), QString("Draft/scene-%1.md").arg(i)));
+        host.binder.children = {folderItem("Manuscript", scenes)};
+        const int passes = persistence->layoutPasses();
+        runtime.holdBackground(true);
+        persistence->recordManifestMergeBase();
+        EXPECT_EQ(runtime.heldBackgroundCount(), c.onWorkers ? 1 : 0);
+        persistence->writeManifest();
+        EXPECT_EQ(persistence->hasPendingLayoutLook(), c.onWorkers);
+        EXPECT_EQ(persistence->layoutPasses(), passes + (c.onWorkers ? 0 : 1));
+        runtime.releaseBackground();
+        ASSERT_TRUE(waitUntil([&] {
+            runtime.runDue();
+            return !persistence->hasPendingWrite();
+        }, 10000));
+        EXPECT_EQ(onDisk().items.value(0).children.size(), c.documents);
+        EXPECT_EQ(persistence->manifestSyncBase(), ManifestMerge::fieldSnapshot(host.binder.children));
+    }
+}
+
 } // namespace
