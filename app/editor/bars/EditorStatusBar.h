@@ -1,5 +1,7 @@
 #pragma once
 
+#include "VeltoCore/model/HeldItems.h"
+
 #include <QHash>
 #include <QList>
 #include <QUuid>
@@ -13,7 +15,6 @@ class QToolButton;
 
 namespace velto {
 
-struct BinderItem;
 class CompactSwitch;
 class Preferences;
 class ProjectModel;
@@ -28,7 +29,7 @@ class EditorStatusBar final : public QWidget {
     Q_OBJECT
 public:
     // The documents counted, as the binder has them now.
-    using CountedItems = std::function<QList<BinderItem>()>;
+    using CountedItems = std::function<HeldItems()>;
     EditorStatusBar(ProjectModel &model, Preferences &preferences, CountedItems counted, QWidget *parent = nullptr);
 
     // Reads the model again (the window calls it on the edit ticker).
@@ -71,7 +72,7 @@ private:
     QToolButton *m_targets = nullptr;
     ZoomControl *m_zoom = nullptr;
     qint64 m_words = 0;
-    void readInBackground(const QList<BinderItem> &items) const;
+    void readInBackground(const HeldItems &items) const;
 
     // Whether each counted document holds a tracked change: each text is
     // looked at once per change however often the bar is drawn; those not

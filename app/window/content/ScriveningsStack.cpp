@@ -148,25 +148,32 @@ int ScriveningsStack::sectionWidth() const
     return viewport()->width();
 }
 
-int ScriveningsStack::estimateFor(const Entry &entry) const
+ScriveningsStack::Scale ScriveningsStack::estimateScale() const
 {
-    const int fixed = m_fixedPart > 0 ? m_fixedPart : fontMetrics().height() + 17;
-    double perUnit = m_measuredUnits > 0 ? m_measuredPixels / m_measuredUnits : guessedPixelsPerUnit;
+    Scale scale;
+    scale.fixed = m_fixedPart > 0 ? m_fixedPart : fontMetrics().height() + 17;
+    scale.perUnit = m_measuredUnits > 0 ? m_measuredPixels / m_measuredUnits : guessedPixelsPerUnit;
     // Learned at another width: a narrower column takes more lines.
     if (m_estimateWidth > 0 && sectionWidth() > 0 && sectionWidth() != m_estimateWidth)
-        perUnit *= double(m_estimateWidth) / double(sectionWidth());
-    return ScriveningsGeometry::estimate(entry.characters, fixed, perUnit);
+        scale.perUnit *= double(m_estimateWidth) / double(sectionWidth());
+    return scale;
+}
+
+int ScriveningsStack::estimateFor(const Entry &entry, const Scale &scale)
+{
+    return ScriveningsGeometry::estimate(entry.characters, scale.fixed, scale.perUnit);
 }
 
 void ScriveningsStack::reestimate()
 {
+    const Scale scale = estimateScale();
     for (qsizetype i = 0; i < m_entries.size(); ++i) {
         if (!m_geometry.isMeasured(int(i)))
-            m_geometry.setEstimate(int(i), estimateFor(m_entries.at(i)));
+            m_geometry.setEstimate(int(i), estimateFor(m_entries.at(i), scale));
     }
 }
 
-void ScriveningsStack::showDocuments(const QList<BinderItem> &items)
+void ScriveningsStack::showDocuments(const HeldItems &items)
 {
     bool same = items.size() == m_items.size();
     for (qsizetype i = 0; same && i < items.size(); ++i)
@@ -198,6 +205,7 @@ void ScriveningsStack::showDocuments(const QList<BinderItem> &items)
     m_entries.reserve(items.size());
     QList<int> estimates;
     estimates.reserve(items.size());
+    const Scale scale = estimateScale();
     for (qsizetype i = 0; i < items.size(); ++i) {
         const BinderItem &item = items.at(i);
         const int old = kept ? kept->at(i) : -1;
@@ -217,7 +225,7 @@ void ScriveningsStack::showDocuments(const QList<BinderItem> &items)
             entry.characters = qint64(*words * unitsPerWord);
         else
             entry.characters = unknownUnits;
-        estimates.append(estimateFor(entry));
+        estimates.append(estimateFor(entry, scale));
         m_entries.append(std::move(entry));
     }
     if (kept) {
@@ -570,7 +578,7 @@ void ScriveningsStack::clear()
     for (Entry &entry : m_entries)
         dropSection(entry.section);
     m_entries.clear();
-    m_items.clear();
+    m_items = {};
     m_geometry.reset({});
     m_adjusting = true;
     updateScrollRange();

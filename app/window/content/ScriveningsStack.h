@@ -1,6 +1,7 @@
 #pragma once
 
 #include "VeltoCore/model/BinderItem.h"
+#include "VeltoCore/model/HeldItems.h"
 #include "app/window/state/ScriveningsGeometry.h"
 
 #include <QAbstractScrollArea>
@@ -34,7 +35,7 @@ public:
 
     // Shows `items`: a new list starts at its top; the same list with
     // documents added or taken out keeps its sections and its place.
-    void showDocuments(const QList<BinderItem> &items);
+    void showDocuments(const HeldItems &items);
     // Rests: every editor writes its last keystrokes and the sections go.
     void clear();
     void applySettings();
@@ -93,16 +94,22 @@ private:
     void revealCaret(MarkdownEditor *editor);
     int indexOf(const QUuid &id) const;
     int indexOfWidget(const QObject *widget) const;
-    int estimateFor(const Entry &entry) const;
+    // What an estimate reads besides the entry, taken once per list.
+    struct Scale {
+        int fixed = 0;
+        double perUnit = 0;
+    };
+    Scale estimateScale() const;
+    static int estimateFor(const Entry &entry, const Scale &scale);
     void reestimate();
     int sectionWidth() const;
 
     ProjectModel &m_model;
     Preferences &m_prefs;
     // The documents as the binder gave them, shared with the caller's list
-    // rather than copied one by one, and what the stack knows of each, at
-    // the same positions.
-    QList<BinderItem> m_items;
+    // (places in one copy of the folder, not a copy of each document), and
+    // what the stack knows of each, at the same positions.
+    HeldItems m_items;
     QList<Entry> m_entries;
     ScriveningsGeometry m_geometry;
     // What a section takes besides its text, and the pixels per unit of

@@ -71,7 +71,8 @@ struct ScriveningsBinder {
     {
         return [this](const QUuid &id) { return root.find(id); };
     }
-    QStringList titles(const QList<BinderItem> &items) const
+    template <typename Items>
+    QStringList titles(const Items &items) const
     {
         QStringList out;
         for (const BinderItem &item : items)
@@ -140,7 +141,7 @@ TEST(ScriveningsListTest, TheRowFollowsTheStackOrTheSelectedDocuments)
         for (const QString &title : titles)
             selection.insert(binder.id(title));
         const QList<BinderItem> stack =
-            ScriveningsList::documents(selection, binder.lookup(), forDocuments, std::nullopt);
+            ScriveningsList::documents(selection, binder.lookup(), forDocuments, std::nullopt).toList();
         QList<BinderItem> documents = binder.selected(selection);
         if (selection.size() == 1 && !documents.isEmpty() && documents.first().isFolder)
             documents.clear();
