@@ -103,6 +103,9 @@ QList<QUuid> ScriveningsStack::documents() const
 
 int ScriveningsStack::indexOf(const QUuid &id) const
 {
+    // A list that waits for the stack to show has no entries yet.
+    if (m_entriesPending)
+        return -1;
     for (qsizetype i = 0; i < m_items.size(); ++i) {
         if (m_items.at(i).id == id)
             return int(i);
@@ -175,6 +178,11 @@ void ScriveningsStack::reestimate()
 
 void ScriveningsStack::showDocuments(const HeldItems &items)
 {
+    if (m_entriesPending) {
+        // Listed while hidden and never shown: the new list replaces it.
+        m_entriesPending = false;
+        m_items = {};
+    }
     bool same = items.size() == m_items.size();
     for (qsizetype i = 0; same && i < items.size(); ++i)
         same = items.at(i).id == m_items.at(i).id;
@@ -195,6 +203,15 @@ void ScriveningsStack::showDocuments(const HeldItems &items)
     // the folder): the others keep their sections, heights and the place
     // looked at, and only a new section on screen is built.
     const std::optional<QList<int>> kept = ScriveningsGeometry::keptInOrder(documents(), ids);
+    if (!kept && !isVisible()) {
+        // A new list for a stack not on screen (the window that opens on a
+        // folder, before its content shows): its entries are made when it
+        // shows, on a later turn than the one that built the window.
+        clear();
+        m_items = items;
+        m_entriesPending = true;
+        return;
+    }
     QList<Entry> before;
     if (kept)
         before = std::exchange(m_entries, {});
@@ -513,6 +530,13 @@ void ScriveningsStack::resizeEvent(QResizeEvent *event)
 void ScriveningsStack::showEvent(QShowEvent *event)
 {
     QAbstractScrollArea::showEvent(event);
+    if (m_entriesPending) {
+        const HeldItems items = m_items;
+        m_entriesPending = false;
+        m_items = {};
+        showDocuments(items);
+        return;
+    }
     updateSections();
 }
 
@@ -579,6 +603,7 @@ void ScriveningsStack::clear()
         dropSection(entry.section);
     m_entries.clear();
     m_items = {};
+    m_entriesPending = false;
     m_geometry.reset({});
     m_adjusting = true;
     updateScrollRange();

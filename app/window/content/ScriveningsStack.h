@@ -25,7 +25,7 @@ class ProjectModel;
 // edits to undo. Sections not built take the height their text is likely
 // to need, and the place the writer looks at stays put when a guess turns
 // out wrong. While the stack is hidden (a corkboard of the same folder)
-// nothing is built at all. A keystroke, a rename or a setting reuses the
+// nothing is built at all, and a new list waits for the stack to show. A keystroke, a rename or a setting reuses the
 // sections there are.
 class ScriveningsStack final : public QAbstractScrollArea {
     Q_OBJECT
@@ -120,6 +120,9 @@ private:
     int m_estimateWidth = 0;
     bool m_adjusting = false;
     bool m_aheadQueued = false;
+    // `m_items` came while the stack was hidden and nothing was listed:
+    // its entries wait for the stack to show.
+    bool m_entriesPending = false;
 };
 
 } // namespace velto
