@@ -40,6 +40,9 @@ constexpr qint64 unknownUnits = 2000;
 // Until a section was measured: about 70 characters to a line of 22 pixels,
 // with room between paragraphs.
 constexpr double guessedPixelsPerUnit = 0.36;
+// Up to this many documents, a list that waited for the stack to show is
+// made with the show; a longer one on the next turn.
+constexpr qsizetype entriesMadeWithTheShow = 5000;
 // What a section coming into view may spend laying out its text at once.
 constexpr int sectionLayoutBudgetMs = 20;
 
@@ -530,14 +533,25 @@ void ScriveningsStack::resizeEvent(QResizeEvent *event)
 void ScriveningsStack::showEvent(QShowEvent *event)
 {
     QAbstractScrollArea::showEvent(event);
-    if (m_entriesPending) {
+    if (!m_entriesPending) {
+        updateSections();
+        return;
+    }
+    const auto makeEntries = [this] {
+        if (!m_entriesPending || !isVisible())
+            return;
         const HeldItems items = m_items;
         m_entriesPending = false;
         m_items = {};
         showDocuments(items);
-        return;
-    }
-    updateSections();
+    };
+    // A large folder's entries come on the turn after the show: the show
+    // arrives with the rest of what the window's opening left for the next
+    // turn, and they would add to it. A small one is there at once.
+    if (m_items.size() > entriesMadeWithTheShow)
+        QMetaObject::invokeMethod(this, makeEntries, Qt::QueuedConnection);
+    else
+        makeEntries();
 }
 
 bool ScriveningsStack::eventFilter(QObject *watched, QEvent *event)
