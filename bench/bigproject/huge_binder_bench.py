@@ -266,7 +266,7 @@ def open_in_window(velto, display, home, project, limit=180.0, steps=False, shot
                                stderr=subprocess.DEVNULL, text=True).stdout.split()
         window = int(found[0]) if found else None
         time.sleep(0.05)
-    result = {"opened": None, "settled": None, "times": []}
+    result = {"opened": None, "settled": None, "times": [], "sent": []}
     last_stall_end = None
     checked = 0.0
     while window and time.monotonic() - start < limit:
@@ -275,6 +275,7 @@ def open_in_window(velto, display, home, project, limit=180.0, steps=False, shot
         if answer is None:
             break
         result["times"].append(answer)
+        result["sent"].append(sent - start)
         now = time.monotonic()
         if answer > 0.1:
             last_stall_end = now
@@ -363,10 +364,11 @@ def main():
             if again["opened"] is None:
                 print("reopened  the project did not show within the limit")
             else:
-                print("reopened  on %s: opened %.2f s, settled %.2f s; longest stall %.0f ms, "
+                longest = max(range(len(again["times"])), key=lambda i: again["times"][i])
+                print("reopened  on %s: opened %.2f s, settled %.2f s; longest stall %.0f ms (pinged at %.2f s), "
                       "%d over 100 ms" % ("the draft's stack" if reopened_on == draft else "another item",
-                                          again["opened"], again["settled"], max(again["times"]) * 1000,
-                                          len([t for t in again["times"] if t > 0.1])))
+                                          again["opened"], again["settled"], again["times"][longest] * 1000,
+                                          again["sent"][longest], len([t for t in again["times"] if t > 0.1])))
         if result.get("quit") is not None:
             print("quit      %.2f s" % result["quit"])
         else:
