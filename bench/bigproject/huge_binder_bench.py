@@ -43,8 +43,9 @@ open, then Expand All and Collapse All.
 (a click on its first folder, then Up), with the editor showing the
 folder's documents in one stack; then switches to the outline (Ctrl+3),
 the corkboard (Ctrl+2) and back to the stack (Ctrl+1); then quits (Ctrl+Q)
-and opens the project again, pinging the window as it opens (--shots
-keeps what it shows then).
+and opens the project again under the same home, which comes back as the
+writer left it (the draft selected, its documents in the stack), pinging
+the window as it opens (--shots keeps what it shows then).
 --shots keeps a screenshot after each step.
 """
 
@@ -97,12 +98,14 @@ def write_project(path, items, colliding):
         scenes = [item("Scene %d" % (s + 1), ident(), file_name="Draft/%s/Scene %d.md" % (name, s + 1))
                   for s in range(FOLDER_SIZE)]
         folders.append(item(name, ident(), folder=True, children=scenes))
+    draft = item("Draft", ident(), folder=True, children=folders)
     manifest = {"authors": "", "boardRootID": str(uuid.uuid4()).upper(), "bookmarks": [], "deletedIDs": {},
-                "formatVersion": 1, "items": [item("Draft", ident(), folder=True, children=folders)],
+                "formatVersion": 1, "items": [draft],
                 "metadataYAML": "", "projectTarget": 0, "savedSearches": [], "title": "Huge"}
     os.makedirs(os.path.join(path, "Draft"))
     with open(os.path.join(path, "velto.json"), "w", encoding="utf-8") as f:
         json.dump(manifest, f, indent=2, sort_keys=True)
+    return draft["id"]
 
 
 def timed(command):
@@ -224,6 +227,19 @@ def run_group(display, window, probe, shots):
     return results
 
 
+def stored_preferences(home):
+    try:
+        with open(os.path.join(home, "config", "Velto", "Writer", "preferences.json"), encoding="utf-8") as f:
+            return json.load(f)
+    except (OSError, ValueError):
+        return {}
+
+
+def last_selection(home, project):
+    """The item the program will select when it opens `project` again."""
+    return stored_preferences(home).get("lastDocument." + os.path.realpath(project))
+
+
 def open_in_window(velto, display, home, project, limit=180.0, steps=False, shots=None, view="binder", adds=1,
                    tour=False, group=False):
     env = dict(os.environ)
@@ -232,11 +248,15 @@ def open_in_window(velto, display, home, project, limit=180.0, steps=False, shot
                 "XDG_CONFIG_HOME": os.path.join(home, "config"), "XDG_DATA_HOME": os.path.join(home, "data"),
                 "XDG_CACHE_HOME": os.path.join(home, "cache"), "XDG_RUNTIME_DIR": os.path.join(home, "runtime")})
     os.makedirs(env["XDG_RUNTIME_DIR"], mode=0o700, exist_ok=True)
-    # The first launch's question about a writing style is answered already.
+    # The first launch's question about a writing style is answered already;
+    # a launch after another keeps what the one before left (the last
+    # selection, the window's frame), as a writer's next session does.
     preferences = os.path.join(env["XDG_CONFIG_HOME"], "Velto", "Writer")
     os.makedirs(preferences, exist_ok=True)
+    stored = stored_preferences(home)
+    stored["writingPresetAsked"] = True
     with open(os.path.join(preferences, "preferences.json"), "w", encoding="utf-8") as f:
-        f.write('{\n    "writingPresetAsked": true\n}\n')
+        json.dump(stored, f, indent=4)
     probe = Probe(display)
     start = time.monotonic()
     process = subprocess.Popen([velto, project], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
@@ -247,7 +267,7 @@ def open_in_window(velto, display, home, project, limit=180.0, steps=False, shot
                                stderr=subprocess.DEVNULL, text=True).stdout.split()
         window = int(found[0]) if found else None
         time.sleep(0.05)
-    result = {"opened": None, "settled": None, "times": []}
+    result = {"opened": None, "settled": None, "times": [], "sent": []}
     last_stall_end = None
     checked = 0.0
     while window and time.monotonic() - start < limit:
@@ -256,6 +276,7 @@ def open_in_window(velto, display, home, project, limit=180.0, steps=False, shot
         if answer is None:
             break
         result["times"].append(answer)
+        result["sent"].append(sent - start)
         now = time.monotonic()
         if answer > 0.1:
             last_stall_end = now
@@ -309,7 +330,7 @@ def main():
     wm = None
     try:
         project = os.path.join(work, "Huge.velto")
-        write_project(project, args.items, args.colliding)
+        draft = write_project(project, args.items, args.colliding)
         manifest = os.path.join(project, "velto.json")
         size = os.path.getsize(manifest) / 1e6
         jq_time, jq_count = timed(["jq", "[.. | objects | select(has(\"fileName\"))] | length", manifest])
@@ -323,7 +344,9 @@ def main():
         os.makedirs(home)
         result = open_in_window(os.path.abspath(args.velto), display, home, project, steps=args.steps or args.tour,
                                 shots=args.shots, view=args.view, adds=args.adds, tour=args.tour, group=args.group)
-        # Opened again after the writer quit, as the window restores it.
+        # Opened again after the writer quit, as the window restores it: on
+        # the draft, selected in the stack, when the quit kept the selection.
+        reopened_on = last_selection(home, project) if args.group else None
         again = open_in_window(os.path.abspath(args.velto), display, home, project,
                                shots=args.shots) if args.group else None
         times = result["times"]
@@ -344,9 +367,11 @@ def main():
             if again["opened"] is None:
                 print("reopened  the project did not show within the limit")
             else:
-                print("reopened  opened %.2f s, settled %.2f s; longest stall %.0f ms, "
-                      "%d over 100 ms" % (again["opened"], again["settled"], max(again["times"]) * 1000,
-                                          len([t for t in again["times"] if t > 0.1])))
+                longest = max(range(len(again["times"])), key=lambda i: again["times"][i])
+                print("reopened  on %s: opened %.2f s, settled %.2f s; longest stall %.0f ms (pinged at %.2f s), "
+                      "%d over 100 ms" % ("the draft's stack" if reopened_on == draft else "another item",
+                                          again["opened"], again["settled"], again["times"][longest] * 1000,
+                                          again["sent"][longest], len([t for t in again["times"] if t > 0.1])))
         if result.get("quit") is not None:
             print("quit      %.2f s" % result["quit"])
         else:

@@ -113,9 +113,9 @@ EditorStatusBar::EditorStatusBar(ProjectModel &model, Preferences &preferences, 
 qint64 EditorStatusBar::wordTotal() const
 {
     qint64 total = 0;
-    // The items as held: no look-up per document of a large stack. Read
-    // through a const list, which shares the holder's and never copies it.
-    const QList<BinderItem> counted = m_counted();
+    // The items as held: no look-up per document of a large stack, and the
+    // list shares the holder's places rather than copying them.
+    const HeldItems counted = m_counted();
     for (const BinderItem &item : counted)
         total += m_model.cachedWordCount(item).value_or(0);
     return total;
@@ -175,7 +175,7 @@ bool EditorStatusBar::hasTrackedChanges() const
     // thousands would read them all on every key).
     bool found = false;
     bool unread = false;
-    const QList<BinderItem> counted = m_counted();
+    const HeldItems counted = m_counted();
     for (const BinderItem &item : counted) {
         const QUuid &id = item.id;
         auto known = m_changes.constFind(id);
@@ -203,7 +203,7 @@ void EditorStatusBar::forgetTrackedChanges()
     ++m_changesGeneration;
 }
 
-void EditorStatusBar::readInBackground(const QList<BinderItem> &items) const
+void EditorStatusBar::readInBackground(const HeldItems &items) const
 {
     QPointer<const EditorStatusBar> self(this);
     // A bar of a closed pane may outlive its window's model by a turn.

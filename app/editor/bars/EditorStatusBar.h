@@ -1,5 +1,7 @@
 #pragma once
 
+#include "VeltoCore/model/HeldItems.h"
+
 #include <QColor>
 #include <QHash>
 #include <QList>
@@ -14,7 +16,6 @@ class QToolButton;
 
 namespace velto {
 
-struct BinderItem;
 class CompactSwitch;
 class Preferences;
 class ProjectModel;
@@ -29,7 +30,7 @@ class EditorStatusBar final : public QWidget {
     Q_OBJECT
 public:
     // The documents counted, as the binder has them now.
-    using CountedItems = std::function<QList<BinderItem>()>;
+    using CountedItems = std::function<HeldItems()>;
     EditorStatusBar(ProjectModel &model, Preferences &preferences, CountedItems counted, QWidget *parent = nullptr);
 
     // Reads the model again (the window calls it on the edit ticker).
@@ -84,7 +85,7 @@ private:
         bool operator==(const GlyphFace &) const = default;
     };
     std::optional<GlyphFace> m_glyphFace;
-    void readInBackground(const QList<BinderItem> &items) const;
+    void readInBackground(const HeldItems &items) const;
 
     // Whether each counted document holds a tracked change: each text is
     // looked at once per change however often the bar is drawn; those not

@@ -14,8 +14,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include <algorithm>
-#include <iterator>
 
 namespace velto {
 
@@ -66,10 +64,8 @@ TargetsPopover *EditorBars::showTargets()
 
 void EditorBars::showDocument(const std::optional<BinderItem> &item)
 {
-    m_counted.clear();
+    m_counted = item && !item->isFolder && !item->isResource ? HeldItems::of({*item}) : HeldItems();
     m_statusBar->forgetTrackedChanges();
-    if (item && !item->isFolder && !item->isResource)
-        m_counted.append(*item);
     m_formatBarAllowed = item && FormatBarPlacements::showsFor(*item);
     m_statusBar->setVisible(item && !item->isResource);
     if (item)
@@ -77,7 +73,7 @@ void EditorBars::showDocument(const std::optional<BinderItem> &item)
     place();
 }
 
-void EditorBars::showDocuments(const QList<BinderItem> &items)
+void EditorBars::showDocuments(const HeldItems &items)
 {
     m_statusBar->forgetTrackedChanges();
     m_formatBarAllowed = false;
@@ -93,9 +89,12 @@ void EditorBars::showDocuments(const QList<BinderItem> &items)
     if (allCounted) {
         m_counted = items;
     } else {
-        m_counted.clear();
-        std::copy_if(items.cbegin(), items.cend(), std::back_inserter(m_counted),
-                     [](const BinderItem &item) { return !item.isFolder && !item.isResource; });
+        QList<BinderItem> counted;
+        for (const BinderItem &item : items) {
+            if (!item.isFolder && !item.isResource)
+                counted.append(item);
+        }
+        m_counted = HeldItems::of(counted);
     }
     m_statusBar->setVisible(!m_counted.isEmpty());
     // Counted on the next turn, apart from building the stack: a folder of

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "VeltoCore/model/BinderItem.h"
+#include "VeltoCore/model/HeldItems.h"
 #include "app/window/state/FormatBarPlacement.h"
 
 #include <QList>
@@ -51,7 +52,7 @@ public:
     // The documents of a stack edited together: the status bar counts those
     // that are neither folders nor resources (and shows only when there is
     // one), the format bar serves them when one of them may have it.
-    void showDocuments(const QList<BinderItem> &items);
+    void showDocuments(const HeldItems &items);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -67,7 +68,7 @@ private:
     QVBoxLayout &m_column;
     QWidget &m_editor;
     // Before the bars: the status bar counts them while it is being built.
-    QList<BinderItem> m_counted;
+    HeldItems m_counted;
     FormatBar *m_formatBar;
     EditorStatusBar *m_statusBar;
     FadesWhileTyping *m_formatFade;

@@ -156,8 +156,8 @@ void EditorPaneRow::showSelection()
     if (m_isolated && selection != QSet<QUuid>{*m_isolated})
         m_isolated.reset();
     // Beside the paired board only the paired document is edited.
-    const QList<BinderItem> together =
-        m_paired ? QList<BinderItem>{}
+    const HeldItems together =
+        m_paired ? HeldItems{}
                  : ScriveningsList::documents(
                        selection, [this](const QUuid &id) { return m_model.itemWithID(id); },
                        WindowSettings::scriveningsForDocuments(m_prefs), m_isolated);

@@ -40,6 +40,9 @@ constexpr qint64 unknownUnits = 2000;
 // Until a section was measured: about 70 characters to a line of 22 pixels,
 // with room between paragraphs.
 constexpr double guessedPixelsPerUnit = 0.36;
+// Up to this many documents, a list that waited for the stack to show is
+// made with the show; a longer one on the next turn.
+constexpr qsizetype entriesMadeWithTheShow = 5000;
 // What a section coming into view may spend laying out its text at once.
 constexpr int sectionLayoutBudgetMs = 20;
 
@@ -103,6 +106,9 @@ QList<QUuid> ScriveningsStack::documents() const
 
 int ScriveningsStack::indexOf(const QUuid &id) const
 {
+    // A list that waits for the stack to show has no entries yet.
+    if (m_entriesPending)
+        return -1;
     for (qsizetype i = 0; i < m_items.size(); ++i) {
         if (m_items.at(i).id == id)
             return int(i);
@@ -148,26 +154,38 @@ int ScriveningsStack::sectionWidth() const
     return viewport()->width();
 }
 
-int ScriveningsStack::estimateFor(const Entry &entry) const
+ScriveningsStack::Scale ScriveningsStack::estimateScale() const
 {
-    const int fixed = m_fixedPart > 0 ? m_fixedPart : fontMetrics().height() + 17;
-    double perUnit = m_measuredUnits > 0 ? m_measuredPixels / m_measuredUnits : guessedPixelsPerUnit;
+    Scale scale;
+    scale.fixed = m_fixedPart > 0 ? m_fixedPart : fontMetrics().height() + 17;
+    scale.perUnit = m_measuredUnits > 0 ? m_measuredPixels / m_measuredUnits : guessedPixelsPerUnit;
     // Learned at another width: a narrower column takes more lines.
     if (m_estimateWidth > 0 && sectionWidth() > 0 && sectionWidth() != m_estimateWidth)
-        perUnit *= double(m_estimateWidth) / double(sectionWidth());
-    return ScriveningsGeometry::estimate(entry.characters, fixed, perUnit);
+        scale.perUnit *= double(m_estimateWidth) / double(sectionWidth());
+    return scale;
+}
+
+int ScriveningsStack::estimateFor(const Entry &entry, const Scale &scale)
+{
+    return ScriveningsGeometry::estimate(entry.characters, scale.fixed, scale.perUnit);
 }
 
 void ScriveningsStack::reestimate()
 {
+    const Scale scale = estimateScale();
     for (qsizetype i = 0; i < m_entries.size(); ++i) {
         if (!m_geometry.isMeasured(int(i)))
-            m_geometry.setEstimate(int(i), estimateFor(m_entries.at(i)));
+            m_geometry.setEstimate(int(i), estimateFor(m_entries.at(i), scale));
     }
 }
 
-void ScriveningsStack::showDocuments(const QList<BinderItem> &items)
+void ScriveningsStack::showDocuments(const HeldItems &items)
 {
+    if (m_entriesPending) {
+        // Listed while hidden and never shown: the new list replaces it.
+        m_entriesPending = false;
+        m_items = {};
+    }
     bool same = items.size() == m_items.size();
     for (qsizetype i = 0; same && i < items.size(); ++i)
         same = items.at(i).id == m_items.at(i).id;
@@ -188,6 +206,15 @@ void ScriveningsStack::showDocuments(const QList<BinderItem> &items)
     // the folder): the others keep their sections, heights and the place
     // looked at, and only a new section on screen is built.
     const std::optional<QList<int>> kept = ScriveningsGeometry::keptInOrder(documents(), ids);
+    if (!kept && !isVisible()) {
+        // A new list for a stack not on screen (the window that opens on a
+        // folder, before its content shows): its entries are made when it
+        // shows, on a later turn than the one that built the window.
+        clear();
+        m_items = items;
+        m_entriesPending = true;
+        return;
+    }
     QList<Entry> before;
     if (kept)
         before = std::exchange(m_entries, {});
@@ -198,6 +225,7 @@ void ScriveningsStack::showDocuments(const QList<BinderItem> &items)
     m_entries.reserve(items.size());
     QList<int> estimates;
     estimates.reserve(items.size());
+    const Scale scale = estimateScale();
     for (qsizetype i = 0; i < items.size(); ++i) {
         const BinderItem &item = items.at(i);
         const int old = kept ? kept->at(i) : -1;
@@ -217,7 +245,7 @@ void ScriveningsStack::showDocuments(const QList<BinderItem> &items)
             entry.characters = qint64(*words * unitsPerWord);
         else
             entry.characters = unknownUnits;
-        estimates.append(estimateFor(entry));
+        estimates.append(estimateFor(entry, scale));
         m_entries.append(std::move(entry));
     }
     if (kept) {
@@ -505,7 +533,25 @@ void ScriveningsStack::resizeEvent(QResizeEvent *event)
 void ScriveningsStack::showEvent(QShowEvent *event)
 {
     QAbstractScrollArea::showEvent(event);
-    updateSections();
+    if (!m_entriesPending) {
+        updateSections();
+        return;
+    }
+    const auto makeEntries = [this] {
+        if (!m_entriesPending || !isVisible())
+            return;
+        const HeldItems items = m_items;
+        m_entriesPending = false;
+        m_items = {};
+        showDocuments(items);
+    };
+    // A large folder's entries come on the turn after the show: the show
+    // arrives with the rest of what the window's opening left for the next
+    // turn, and they would add to it. A small one is there at once.
+    if (m_items.size() > entriesMadeWithTheShow)
+        QMetaObject::invokeMethod(this, makeEntries, Qt::QueuedConnection);
+    else
+        makeEntries();
 }
 
 bool ScriveningsStack::eventFilter(QObject *watched, QEvent *event)
@@ -570,7 +616,8 @@ void ScriveningsStack::clear()
     for (Entry &entry : m_entries)
         dropSection(entry.section);
     m_entries.clear();
-    m_items.clear();
+    m_items = {};
+    m_entriesPending = false;
     m_geometry.reset({});
     m_adjusting = true;
     updateScrollRange();

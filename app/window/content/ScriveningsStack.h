@@ -1,6 +1,7 @@
 #pragma once
 
 #include "VeltoCore/model/BinderItem.h"
+#include "VeltoCore/model/HeldItems.h"
 #include "app/window/state/ScriveningsGeometry.h"
 
 #include <QAbstractScrollArea>
@@ -24,7 +25,7 @@ class ProjectModel;
 // edits to undo. Sections not built take the height their text is likely
 // to need, and the place the writer looks at stays put when a guess turns
 // out wrong. While the stack is hidden (a corkboard of the same folder)
-// nothing is built at all. A keystroke, a rename or a setting reuses the
+// nothing is built at all, and a new list waits for the stack to show. A keystroke, a rename or a setting reuses the
 // sections there are.
 class ScriveningsStack final : public QAbstractScrollArea {
     Q_OBJECT
@@ -34,7 +35,7 @@ public:
 
     // Shows `items`: a new list starts at its top; the same list with
     // documents added or taken out keeps its sections and its place.
-    void showDocuments(const QList<BinderItem> &items);
+    void showDocuments(const HeldItems &items);
     // Rests: every editor writes its last keystrokes and the sections go.
     void clear();
     void applySettings();
@@ -93,16 +94,22 @@ private:
     void revealCaret(MarkdownEditor *editor);
     int indexOf(const QUuid &id) const;
     int indexOfWidget(const QObject *widget) const;
-    int estimateFor(const Entry &entry) const;
+    // What an estimate reads besides the entry, taken once per list.
+    struct Scale {
+        int fixed = 0;
+        double perUnit = 0;
+    };
+    Scale estimateScale() const;
+    static int estimateFor(const Entry &entry, const Scale &scale);
     void reestimate();
     int sectionWidth() const;
 
     ProjectModel &m_model;
     Preferences &m_prefs;
     // The documents as the binder gave them, shared with the caller's list
-    // rather than copied one by one, and what the stack knows of each, at
-    // the same positions.
-    QList<BinderItem> m_items;
+    // (places in one copy of the folder, not a copy of each document), and
+    // what the stack knows of each, at the same positions.
+    HeldItems m_items;
     QList<Entry> m_entries;
     ScriveningsGeometry m_geometry;
     // What a section takes besides its text, and the pixels per unit of
@@ -113,6 +120,9 @@ private:
     int m_estimateWidth = 0;
     bool m_adjusting = false;
     bool m_aheadQueued = false;
+    // `m_items` came while the stack was hidden and nothing was listed:
+    // its entries wait for the stack to show.
+    bool m_entriesPending = false;
 };
 
 } // namespace velto

@@ -2,8 +2,8 @@
 
 namespace velto {
 
-QList<BinderItem> ScriveningsList::documents(const QSet<QUuid> &selection, const Lookup &lookup, bool forDocuments,
-                                             const std::optional<QUuid> &isolated)
+HeldItems ScriveningsList::documents(const QSet<QUuid> &selection, const Lookup &lookup, bool forDocuments,
+                                     const std::optional<QUuid> &isolated)
 {
     if (selection.size() != 1 || !lookup)
         return {};
@@ -14,25 +14,14 @@ QList<BinderItem> ScriveningsList::documents(const QSet<QUuid> &selection, const
         return {};
     if (isolated == item->id)
         return {};
-    // Two walks over the tree where it stands (a folder of a hundred
-    // thousand documents is selected in one click): the first counts, the
-    // second copies each document once into a list made at its size.
     const auto edited = [](const BinderItem &candidate) {
         return !candidate.isFolder && !candidate.isResource && !candidate.isBib();
     };
     if (!item->isFolder && (!forDocuments || !edited(*item) || item->children.isEmpty()))
         return {};
-    qsizetype count = item->isFolder ? 0 : 1;
-    item->forEachDescendant([&](const BinderItem &candidate) { count += edited(candidate) ? 1 : 0; });
-    QList<BinderItem> result;
-    result.reserve(count);
-    if (!item->isFolder)
-        result.append(*item);
-    item->forEachDescendant([&](const BinderItem &candidate) {
-        if (edited(candidate))
-            result.append(candidate);
-    });
-    return result;
+    // A folder of a hundred thousand documents is selected in one click:
+    // each is noted where it stands in the selected item's copy.
+    return HeldItems::below(*item, !item->isFolder, edited);
 }
 
 ScriveningsList::Row ScriveningsList::chooseRow(const QList<BinderItem> &stack,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "VeltoCore/model/BinderItem.h"
+#include "VeltoCore/model/HeldItems.h"
 
 #include <QList>
 #include <QSet>
@@ -21,7 +22,9 @@ public:
     // a single folder (not "Trash" nor "Bibliography") gives every document
     // below it; a single document with children gives itself followed by
     // them when `forDocuments` is on. `isolated` names an item shown alone.
-    static QList<BinderItem> documents(const QSet<QUuid> &selection, const Lookup &lookup, bool forDocuments,
+    // The documents are held in the one copy of the selected item the
+    // look-up gave, not copied one by one.
+    static HeldItems documents(const QSet<QUuid> &selection, const Lookup &lookup, bool forDocuments,
                                        const std::optional<QUuid> &isolated);
 
     enum class RowKind { placeholder, resource, editors };

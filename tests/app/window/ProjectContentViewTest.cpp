@@ -48,6 +48,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace velto::testing {
 namespace {
 
@@ -101,7 +103,7 @@ protected:
         return scenes;
     }
 
-    ProjectContentView &makeView(int width = 1200)
+    ProjectContentView &makeView(int width = 1200, bool shown = true)
     {
         ProjectContentOptions options;
         options.prefs = &prefs;
@@ -117,6 +119,8 @@ protected:
         }
         view = std::make_unique<ProjectContentView>(*model, std::move(options));
         view->resize(width, 800);
+        if (!shown)
+            return *view;
         view->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(view.get()));
         return *view;
@@ -732,6 +736,48 @@ TEST_F(ProjectContentViewTest, AFolderShowsItsDocumentsStackedAndEachEditorWrite
     EXPECT_FALSE(content.panes().isolatedDocument());
     model->selectItem(parent.id);
     EXPECT_TRUE(content.panes().showsStack());
+}
+
+// A window that opens on a folder lists the folder's documents in the stack
+// at once and makes their entries and sections once the stack shows; a new
+// folder chosen while the window is hidden replaces that list.
+TEST_F(ProjectContentViewTest, AStackListedBeforeTheWindowShowsIsBuiltWhenItShows)
+{
+    writeFile(QStringLiteral("Draft/three.md"), "Third scene text.\n");
+    writeFile(QStringLiteral("Draft/four.md"), "Fourth scene text.\n");
+    writeFile(QStringLiteral("Draft/five.md"), "Fifth scene text.\n");
+    const BinderItem three = document(QStringLiteral("Three"), QStringLiteral("three.md"));
+    const BinderItem four = document(QStringLiteral("Four"), QStringLiteral("four.md"));
+    const BinderItem five = document(QStringLiteral("Five"), QStringLiteral("five.md"));
+    const BinderItem book = folder(QStringLiteral("Book"), {three, four});
+    const BinderItem other = folder(QStringLiteral("Other"), {five});
+    open({one, book, other});
+    model->selectItem(book.id);
+    ProjectContentView &content = makeView(1200, false);
+    ScriveningsStack &stack = *content.panes().stack();
+    const auto shows = [&](const QList<QUuid> &documents) {
+        // Hidden: listed, nothing built.
+        EXPECT_TRUE(content.panes().showsStack());
+        EXPECT_EQ(stack.documents(), documents);
+        EXPECT_EQ(stack.builtSections(), 0);
+        EXPECT_FALSE(stack.editorFor(documents.first()));
+        view->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
+        ASSERT_TRUE(waitUntil([&] {
+            return std::all_of(documents.cbegin(), documents.cend(),
+                               [&](const QUuid &id) { return stack.editorFor(id) != nullptr; });
+        }));
+        EXPECT_EQ(stack.documents(), documents);
+    };
+    shows({three.id, four.id});
+    EXPECT_TRUE(stack.editorFor(four.id)->textView()->editorText().contains(QStringLiteral("Fourth scene text.")));
+    EXPECT_EQ(stack.titleFor(four.id), QStringLiteral("Four"));
+
+    view->hide();
+    model->selectItem(other.id);
+    shows({five.id});
+    EXPECT_TRUE(stack.editorFor(five.id)->textView()->editorText().contains(QStringLiteral("Fifth scene text.")));
+    EXPECT_FALSE(stack.editorFor(three.id));
 }
 
 // The stack's word count is the sum of its documents' counts, each counted

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace velto::testing {
 namespace {
 
@@ -71,7 +73,8 @@ struct ScriveningsBinder {
     {
         return [this](const QUuid &id) { return root.find(id); };
     }
-    QStringList titles(const QList<BinderItem> &items) const
+    template <typename Items>
+    QStringList titles(const Items &items) const
     {
         QStringList out;
         for (const BinderItem &item : items)
@@ -132,6 +135,61 @@ TEST(ScriveningsListTest, TheSelectionDecidesWhichDocumentsAreEditedTogether)
     EXPECT_TRUE(ScriveningsList::documents({QUuid::createUuid()}, binder.lookup(), true, std::nullopt).isEmpty());
 }
 
+// The stack's documents are the binder's own items, noted where they stand
+// in the one copy of the folder the look-up gave (no copy of each), and they
+// stay as they were listed while the binder changes afterwards.
+TEST(ScriveningsListTest, TheDocumentsAreHeldInTheBindersTreeAndOutliveItsChanges)
+{
+    ScriveningsBinder binder;
+    const BinderItem &draft = std::as_const(binder.root).children.at(0);
+    const BinderItem &f = draft.children.at(1);
+    const struct {
+        const char *name;
+        const char *selected;
+        QList<const BinderItem *> places;
+    } cases[] = {
+        {"a folder", "F", {&f.children.at(0), &f.children.at(3).children.at(0)}},
+        {"a document with children: the copy of the parent, then its children", "A",
+         {nullptr, &draft.children.at(0).children.at(0), &draft.children.at(0).children.at(2)}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const HeldItems held = ScriveningsList::documents({binder.id(QString::fromLatin1(c.selected))},
+                                                          binder.lookup(), true, std::nullopt);
+        ASSERT_EQ(held.size(), c.places.size());
+        for (qsizetype i = 0; i < held.size(); ++i) {
+            if (c.places.at(i)) {
+                EXPECT_EQ(&held.at(i), c.places.at(i)) << i;
+            }
+        }
+    }
+
+    // Separate values are held in their order, and only their top level.
+    EXPECT_EQ(binder.titles(HeldItems::of({draft.children.at(0), draft.children.at(2)})),
+              (QStringList{"A", "Lone"}));
+
+    const HeldItems held =
+        ScriveningsList::documents({binder.id(QStringLiteral("Draft"))}, binder.lookup(), false, std::nullopt);
+    const QStringList listed = binder.titles(held);
+    QList<QUuid> ids;
+    for (const BinderItem &item : held)
+        ids.append(item.id);
+    // The binder renames a document, takes one out and adds one: the list
+    // read before reads the same items in the same order, and a copy of it
+    // shares them.
+    ASSERT_TRUE(binder.root.update(binder.id(QStringLiteral("B")), [](BinderItem &item) { item.title = "B2"; }));
+    ASSERT_TRUE(binder.root.remove(binder.id(QStringLiteral("C"))));
+    binder.root.children[0].children.append(ScriveningsBinder::doc(QStringLiteral("New")));
+    const HeldItems copy = held;
+    EXPECT_EQ(binder.titles(copy), listed);
+    EXPECT_EQ(listed, (QStringList{"A", "A1", "A2", "B", "C", "Lone"}));
+    for (qsizetype i = 0; i < copy.size(); ++i)
+        EXPECT_EQ(copy.at(i).id, ids.at(i));
+    EXPECT_EQ(binder.titles(ScriveningsList::documents({binder.id(QStringLiteral("Draft"))}, binder.lookup(), false,
+                                                       std::nullopt)),
+              (QStringList{"A", "A1", "A2", "B2", "Lone", "New"}));
+}
+
 TEST(ScriveningsListTest, TheRowFollowsTheStackOrTheSelectedDocuments)
 {
     const ScriveningsBinder binder;
@@ -140,7 +198,7 @@ TEST(ScriveningsListTest, TheRowFollowsTheStackOrTheSelectedDocuments)
         for (const QString &title : titles)
             selection.insert(binder.id(title));
         const QList<BinderItem> stack =
-            ScriveningsList::documents(selection, binder.lookup(), forDocuments, std::nullopt);
+            ScriveningsList::documents(selection, binder.lookup(), forDocuments, std::nullopt).toList();
         QList<BinderItem> documents = binder.selected(selection);
         if (selection.size() == 1 && !documents.isEmpty() && documents.first().isFolder)
             documents.clear();

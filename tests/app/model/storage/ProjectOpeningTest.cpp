@@ -61,3 +61,41 @@ TEST_F(ProjectOpeningTest, TheWindowDocumentStoreServesTheModel)
     store.document(doc.id)->editText(QStringLiteral("later"));
     SUCCEED();
 }
+
+// A writer who left a folder selected (its documents in one stack) finds it
+// selected again when the project opens next; a folder since moved to the Trash gives way to the first document.
+TEST_F(ProjectOpeningTest, TheFolderSelectedAtTheLastCloseIsSelectedAgainOnReopening)
+{
+    const BinderItem scene = document("Scene", "scene.md");
+    const BinderItem part = folder("Part", {scene});
+    const BinderItem draft = folder("Draft", {part});
+    ProjectManifest manifest;
+    manifest.items = {draft};
+    const auto reopen = [&] {
+        model = std::make_unique<ProjectModel>();
+        model->setPreferences(&prefs);
+        model->setClock(&clock);
+        model->setCachesFolder(temp.filePath(QStringLiteral("caches")));
+        model->setDocuments(documents);
+        model->openManifest(projectFolder, manifest);
+        return model->finishOpening();
+    };
+    const struct {
+        const char *name;
+        QUuid selected;
+    } cases[] = {{"the draft", draft.id}, {"a folder inside it", part.id}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        reopen();
+        model->selectItem(c.selected);
+        EXPECT_TRUE(reopen());
+        EXPECT_EQ(model->editorSelection(), QSet<QUuid>{c.selected});
+    }
+
+    reopen();
+    model->selectItem(part.id);
+    manifest.items = {folder("Draft", {}), folder("Trash", {part})};
+    manifest.items[0].id = draft.id;
+    EXPECT_FALSE(reopen());
+    EXPECT_NE(model->editorSelection(), QSet<QUuid>{part.id});
+}
