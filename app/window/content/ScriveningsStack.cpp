@@ -40,9 +40,6 @@ constexpr qint64 unknownUnits = 2000;
 // Until a section was measured: about 70 characters to a line of 22 pixels,
 // with room between paragraphs.
 constexpr double guessedPixelsPerUnit = 0.36;
-// Up to this many documents, a list that waited for the stack to show is
-// made with the show; a longer one on the next turn.
-constexpr qsizetype entriesMadeWithTheShow = 5000;
 // What a section coming into view may spend laying out its text at once.
 constexpr int sectionLayoutBudgetMs = 20;
 
@@ -206,10 +203,12 @@ void ScriveningsStack::showDocuments(const HeldItems &items)
     // the folder): the others keep their sections, heights and the place
     // looked at, and only a new section on screen is built.
     const std::optional<QList<int>> kept = ScriveningsGeometry::keptInOrder(documents(), ids);
-    if (!kept && !isVisible()) {
-        // A new list for a stack not on screen (the window that opens on a
-        // folder, before its content shows): its entries are made when it
-        // shows, on a later turn than the one that built the window.
+    if (!kept && !isVisible() && items.size() > entriesMadeWithTheShow) {
+        // A new long list for a stack not on screen (the window that opens
+        // on a large folder, before its content shows): its entries are
+        // made on the turn after it shows, not on the one that built the
+        // window, and not with the show, which arrives with the rest of
+        // what the window's opening left for the next turn.
         clear();
         m_items = items;
         m_entriesPending = true;
@@ -537,21 +536,17 @@ void ScriveningsStack::showEvent(QShowEvent *event)
         updateSections();
         return;
     }
-    const auto makeEntries = [this] {
-        if (!m_entriesPending || !isVisible())
-            return;
-        const HeldItems items = m_items;
-        m_entriesPending = false;
-        m_items = {};
-        showDocuments(items);
-    };
-    // A large folder's entries come on the turn after the show: the show
-    // arrives with the rest of what the window's opening left for the next
-    // turn, and they would add to it. A small one is there at once.
-    if (m_items.size() > entriesMadeWithTheShow)
-        QMetaObject::invokeMethod(this, makeEntries, Qt::QueuedConnection);
-    else
-        makeEntries();
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (!m_entriesPending || !isVisible())
+                return;
+            const HeldItems items = m_items;
+            m_entriesPending = false;
+            m_items = {};
+            showDocuments(items);
+        },
+        Qt::QueuedConnection);
 }
 
 bool ScriveningsStack::eventFilter(QObject *watched, QEvent *event)

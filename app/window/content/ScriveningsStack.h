@@ -25,11 +25,15 @@ class ProjectModel;
 // edits to undo. Sections not built take the height their text is likely
 // to need, and the place the writer looks at stays put when a guess turns
 // out wrong. While the stack is hidden (a corkboard of the same folder)
-// nothing is built at all, and a new list waits for the stack to show. A keystroke, a rename or a setting reuses the
-// sections there are.
+// nothing is built at all, and a long new list waits for the stack to
+// show. A keystroke, a rename or a setting reuses the sections there are.
 class ScriveningsStack final : public QAbstractScrollArea {
     Q_OBJECT
 public:
+    // Up to this many documents, a list given while the stack is hidden is
+    // made at once; a longer one waits for the stack to show.
+    static constexpr qsizetype entriesMadeWithTheShow = 5000;
+
     ScriveningsStack(ProjectModel &model, Preferences &prefs, QWidget *parent = nullptr);
     ~ScriveningsStack() override;
 
@@ -120,8 +124,9 @@ private:
     int m_estimateWidth = 0;
     bool m_adjusting = false;
     bool m_aheadQueued = false;
-    // `m_items` came while the stack was hidden and nothing was listed:
-    // its entries wait for the stack to show.
+    // `m_items` came while the stack was hidden and nothing was listed
+    // (more than entriesMadeWithTheShow of them): its entries wait for the
+    // stack to show.
     bool m_entriesPending = false;
 };
 

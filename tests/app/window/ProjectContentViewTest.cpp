@@ -749,13 +749,20 @@ TEST_F(ProjectContentViewTest, AStackListedBeforeTheWindowShowsIsBuiltWhenItShow
     const BinderItem three = document(QStringLiteral("Three"), QStringLiteral("three.md"));
     const BinderItem four = document(QStringLiteral("Four"), QStringLiteral("four.md"));
     const BinderItem five = document(QStringLiteral("Five"), QStringLiteral("five.md"));
-    const BinderItem book = folder(QStringLiteral("Book"), {three, four});
+    // A folder long enough to wait for the show, and a short one made at once.
+    QList<BinderItem> long_{three, four};
+    QList<QUuid> longIDs{three.id, four.id};
+    for (qsizetype i = long_.size(); i <= ScriveningsStack::entriesMadeWithTheShow; ++i) {
+        long_.append(document(QStringLiteral("Filler %1").arg(i), QStringLiteral("filler-%1.md").arg(i)));
+        longIDs.append(long_.last().id);
+    }
+    const BinderItem book = folder(QStringLiteral("Book"), long_);
     const BinderItem other = folder(QStringLiteral("Other"), {five});
     open({one, book, other});
     model->selectItem(book.id);
     ProjectContentView &content = makeView(1200, false);
     ScriveningsStack &stack = *content.panes().stack();
-    const auto shows = [&](const QList<QUuid> &documents) {
+    const auto shows = [&](const QList<QUuid> &documents, const QList<QUuid> &onScreen) {
         // Hidden: listed, nothing built.
         EXPECT_TRUE(content.panes().showsStack());
         EXPECT_EQ(stack.documents(), documents);
@@ -764,18 +771,18 @@ TEST_F(ProjectContentViewTest, AStackListedBeforeTheWindowShowsIsBuiltWhenItShow
         view->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
         ASSERT_TRUE(waitUntil([&] {
-            return std::all_of(documents.cbegin(), documents.cend(),
+            return std::all_of(onScreen.cbegin(), onScreen.cend(),
                                [&](const QUuid &id) { return stack.editorFor(id) != nullptr; });
         }));
         EXPECT_EQ(stack.documents(), documents);
     };
-    shows({three.id, four.id});
+    shows(longIDs, {three.id, four.id});
     EXPECT_TRUE(stack.editorFor(four.id)->textView()->editorText().contains(QStringLiteral("Fourth scene text.")));
     EXPECT_EQ(stack.titleFor(four.id), QStringLiteral("Four"));
 
     view->hide();
     model->selectItem(other.id);
-    shows({five.id});
+    shows({five.id}, {five.id});
     EXPECT_TRUE(stack.editorFor(five.id)->textView()->editorText().contains(QStringLiteral("Fifth scene text.")));
     EXPECT_FALSE(stack.editorFor(three.id));
 }
