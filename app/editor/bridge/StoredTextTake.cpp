@@ -202,7 +202,7 @@ void StoredTextTake::applySlice()
     finish();
 }
 
-bool StoredTextTake::applyHunks(const QElapsedTimer &turn, qint64 budgetMs)
+void StoredTextTake::edit(const std::function<void(QTextDocument *)> &apply)
 {
     QTextDocument *document = m_view->document();
     if (!m_touched) {
@@ -217,17 +217,24 @@ bool StoredTextTake::applyHunks(const QElapsedTimer &turn, qint64 budgetMs)
     // The caret stays before text inserted right at it, as in one turn.
     QTextCursor caret = m_view->textCursor();
     caret.setKeepPositionOnInsert(true);
-    while (m_hunksLeft > 0 && within(turn, budgetMs)) {
-        const qsizetype first = std::max<qsizetype>(0, m_hunksLeft - editsPerStep);
-        EditorTextMerge::TakeSteps::replaceHunks(document, m_answer->hunks, first, m_hunksLeft, 0, m_answer->text);
-        m_hunksLeft = first;
-    }
+    apply(document);
     caret.setKeepPositionOnInsert(false);
     if (caret.position() != m_view->textCursor().position() || caret.anchor() != m_view->textCursor().anchor())
         m_view->setTextCursor(caret);
     m_coordinator.isMaterializingTracked = wasMaterializing;
     m_view->verticalScrollBar()->setValue(scroll);
     m_changes = m_coordinator.documentChanges();
+}
+
+bool StoredTextTake::applyHunks(const QElapsedTimer &turn, qint64 budgetMs)
+{
+    edit([&](QTextDocument *document) {
+        while (m_hunksLeft > 0 && within(turn, budgetMs)) {
+            const qsizetype first = std::max<qsizetype>(0, m_hunksLeft - editsPerStep);
+            EditorTextMerge::TakeSteps::replaceHunks(document, m_answer->hunks, first, m_hunksLeft, 0, m_answer->text);
+            m_hunksLeft = first;
+        }
+    });
     return m_hunksLeft == 0;
 }
 
@@ -271,34 +278,26 @@ bool StoredTextTake::prepareMarks(const QElapsedTimer &turn, qint64 budgetMs)
 
 bool StoredTextTake::applyMarks(const QElapsedTimer &turn, qint64 budgetMs)
 {
-    if (m_clearDone == m_clear.size() && m_setDone == m_set.size())
+    const auto done = [this] { return m_clearDone == m_clear.size() && m_setDone == m_set.size(); };
+    if (done())
         return true;
-    QTextDocument *document = m_view->document();
-    if (!m_touched) {
-        m_touched = true;
-        m_undoEnabled = document->isUndoRedoEnabled();
-        document->setUndoRedoEnabled(false);
-    }
-    const int scroll = m_view->verticalScrollBar()->value();
-    const bool wasMaterializing = std::exchange(m_coordinator.isMaterializingTracked, true);
     // Every clearing before any setting: a mark set anew may lie where one
     // goes.
-    while ((m_clearDone < m_clear.size() || m_setDone < m_set.size()) && within(turn, budgetMs)) {
-        QTextCursor step(document);
-        step.beginEditBlock();
-        for (qsizetype n = 0; n < editsPerStep && m_clearDone < m_clear.size(); ++n, ++m_clearDone)
-            TrackedDocument::setMark(document, m_clear.at(m_clearDone).range, std::nullopt);
-        for (qsizetype n = 0; n < editsPerStep && m_clearDone == m_clear.size() && m_setDone < m_set.size();
-             ++n, ++m_setDone) {
-            const TrackedMarks::Mark &mark = m_set.at(m_setDone);
-            TrackedDocument::setMark(document, mark.range, TrackedDocument::Stamp{mark.deletion, mark.author});
+    edit([&](QTextDocument *document) {
+        while (!done() && within(turn, budgetMs)) {
+            QTextCursor step(document);
+            step.beginEditBlock();
+            for (qsizetype n = 0; n < editsPerStep && m_clearDone < m_clear.size(); ++n, ++m_clearDone)
+                TrackedDocument::setMark(document, m_clear.at(m_clearDone).range, std::nullopt);
+            for (qsizetype n = 0; n < editsPerStep && m_clearDone == m_clear.size() && m_setDone < m_set.size();
+                 ++n, ++m_setDone) {
+                const TrackedMarks::Mark &mark = m_set.at(m_setDone);
+                TrackedDocument::setMark(document, mark.range, TrackedDocument::Stamp{mark.deletion, mark.author});
+            }
+            step.endEditBlock();
         }
-        step.endEditBlock();
-    }
-    m_coordinator.isMaterializingTracked = wasMaterializing;
-    m_view->verticalScrollBar()->setValue(scroll);
-    m_changes = m_coordinator.documentChanges();
-    return m_clearDone == m_clear.size() && m_setDone == m_set.size();
+    });
+    return done();
 }
 
 void StoredTextTake::finish()

@@ -10,10 +10,13 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
 
+
+class QTextDocument;
 
 namespace velto {
 
@@ -78,6 +81,10 @@ private:
     // Each applies what fits in `budgetMs` of this turn (all, if negative)
     // and answers whether all is in.
     bool applyHunks(const QElapsedTimer &turn, qint64 budgetMs);
+    // Edits the buffer as the take does (out of the undo history, the
+    // caret before text inserted at it, the scroll position kept).
+    void edit(const std::function<void(QTextDocument *)> &apply);
+    // Reads the buffer's marks a stretch at a time; true once all are read.
     bool prepareMarks(const QElapsedTimer &turn, qint64 budgetMs);
     bool applyMarks(const QElapsedTimer &turn, qint64 budgetMs);
     void finish();

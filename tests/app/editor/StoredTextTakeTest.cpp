@@ -33,18 +33,6 @@ QString longChapter()
     return text;
 }
 
-QString marksText(const QList<TrackedMarks::Mark> &marks)
-{
-    QStringList out;
-    for (const TrackedMarks::Mark &mark : marks)
-        out << QStringLiteral("%1+%2%3%4")
-                   .arg(mark.range.location)
-                   .arg(mark.range.length)
-                   .arg(mark.deletion ? u'-' : u'+')
-                   .arg(mark.author);
-    return out.join(u' ');
-}
-
 std::unique_ptr<MarkdownEditor> concealingEditor(test::DocumentStore &store, const QUuid &id)
 {
     EditorInputs inputs = store.inputs(id);
@@ -87,7 +75,7 @@ TakenState takenStateOf(MarkdownEditor &editor)
 {
     editor.coordinator().runPendingWork();
     editor.concealer().finishRefresh();
-    return {editor.textView()->editorText(), marksText(TrackedDocument::marks(editor.textView()->document())),
+    return {editor.textView()->editorText(), test::describeMarks(TrackedDocument::marks(editor.textView()->document())),
             editor.publishedText(), editor.formatter().marks().concealed};
 }
 
