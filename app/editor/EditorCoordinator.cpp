@@ -8,6 +8,7 @@
 #include "app/editor/MarkupConcealer.h"
 #include "app/editor/ParagraphRefresher.h"
 #include "app/editor/bridge/BufferBridge.h"
+#include "app/editor/bridge/StoredTextTake.h"
 #include "app/editor/layout/EditorDocumentLayout.h"
 #include "app/editor/layout/StyleFormats.h"
 #include "app/editor/rules/CaretParagraphKey.h"
@@ -83,6 +84,28 @@ EditorCoordinator::EditorCoordinator(MarkdownEditor &editor, CitationTextView &v
 
 EditorCoordinator::~EditorCoordinator() = default;
 
+void EditorCoordinator::setStoredTextTake(std::unique_ptr<StoredTextTake> take)
+{
+    // The one before restores what it held before the new one looks.
+    m_take.reset();
+    m_take = std::move(take);
+}
+
+std::unique_ptr<StoredTextTake> EditorCoordinator::releaseStoredTextTake()
+{
+    return std::move(m_take);
+}
+
+void EditorCoordinator::holdPasses()
+{
+    m_fullPassTimer.stop();
+    ++m_fullPassGeneration;
+    m_workerPassPending = false;
+    m_concealedAt.reset();
+    ++m_concealGeneration;
+    m_concealPending = false;
+}
+
 MarkdownHighlighter::Context EditorCoordinator::highlightContext() const
 {
     using MarkdownHighlighter::DocumentKind;
@@ -134,6 +157,11 @@ void EditorCoordinator::highlightAll()
 void EditorCoordinator::applyFullHighlight(const MarkdownHighlighter::FullPass &pass)
 {
     m_formatter.applyHighlight(pass.runs);
+    takeProtectedRanges(pass);
+}
+
+void EditorCoordinator::takeProtectedRanges(const MarkdownHighlighter::FullPass &pass)
+{
     QList<TextRange> protectedRanges = pass.protectedRanges;
     std::sort(protectedRanges.begin(), protectedRanges.end(),
               [](const TextRange &a, const TextRange &b) { return a.location < b.location; });
@@ -164,7 +192,14 @@ void EditorCoordinator::fullPass()
     }
     finishFullPass(false);
     m_concealedAt = m_documentChanges;
-    deferredFullPass();
+    // The whole text goes to the worker in a turn of its own: gathering
+    // what the rules read (the marks of the whole buffer) is a turn's work.
+    const quint64 generation = ++m_fullPassGeneration;
+    m_workerPassPending = true;
+    QTimer::singleShot(0, this, [this, generation] {
+        if (generation == m_fullPassGeneration && m_workerPassPending)
+            deferredFullPass();
+    });
 }
 
 void EditorCoordinator::fullPassHere()
@@ -269,6 +304,7 @@ void EditorCoordinator::loadText(const QString &storedText)
     m_publication->reset();
     m_editor.m_bridge->adopt(m_publication->text(m_view->editorText()));
     m_concealer.forgetText();
+    m_take.reset(); // a stored text on its way belongs to the text that went
     ++m_concealGeneration; // what a worker scans belongs to the text that went
     m_concealPending = false;
     trackEditInProgress = false;
@@ -447,27 +483,74 @@ void EditorCoordinator::deferredFullPass()
     });
 }
 
+struct EditorCoordinator::FullPassParts {
+    MarkdownHighlighter::FullPass pass;
+    QList<StyleRuns::Run> runs;
+    qint64 next = 0;
+    bool concealed = false;
+    TextRange selection;
+    std::optional<QList<TextRange>> code;
+};
+
+namespace {
+// A worker's highlighting is applied this much text at a time, and no
+// more of it in one turn than the budget: a long chapter's whole pass
+// would hold the window for most of a tenth of a second.
+constexpr qint64 fullPassPartUnits = 50000;
+constexpr qint64 fullPassTurnBudgetMs = 20;
+} // namespace
+
 void EditorCoordinator::takeFullPass(quint64 generation, quint64 changes, TextRange selection,
                                      const std::optional<QList<TextRange>> &code, const MarkdownHighlighter::FullPass &pass)
 {
     if (!m_view || generation != m_fullPassGeneration)
         return; // a newer pass is on its way, or one ran here since
-    m_workerPassPending = false;
     // Concealed on this very buffer when the pass was asked: not again.
     const bool concealed = std::exchange(m_concealedAt, std::nullopt) == changes;
+    auto parts = std::make_shared<FullPassParts>(
+        FullPassParts{pass, pass.runs.runs(), pass.runs.range().location, concealed, selection, code});
+    applyFullPassPart(generation, changes, parts);
+}
+
+void EditorCoordinator::applyFullPassPart(quint64 generation, quint64 changes, const std::shared_ptr<FullPassParts> &parts)
+{
+    if (!m_view || generation != m_fullPassGeneration)
+        return; // a newer pass is on its way, or one ran here since
     if (changes != m_documentChanges || m_view->hasMarkedText()) {
         // The buffer changed meanwhile (an edit schedules its own pass; a
         // change of marks alone may not): try again after a pause.
+        m_workerPassPending = false;
         if (!m_fullPassTimer.isActive())
             m_fullPassTimer.start();
         return;
     }
+    QElapsedTimer turn;
+    turn.start();
+    const TextRange whole = parts->pass.runs.range();
+    QTextDocument *document = m_view->document();
+    while (parts->next < whole.end()) {
+        if (turn.elapsed() >= fullPassTurnBudgetMs) {
+            QTimer::singleShot(0, this, [this, generation, changes, parts] { applyFullPassPart(generation, changes, parts); });
+            return;
+        }
+        // Parts end where paragraphs start, so none is styled in two.
+        qint64 end = std::min(whole.end(), parts->next + fullPassPartUnits);
+        if (end < whole.end()) {
+            const QTextBlock block = document->findBlock(int(end));
+            if (block.isValid() && block.position() > parts->next)
+                end = block.position();
+        }
+        m_formatter.applyHighlight(parts->pass.runs, parts->runs, TextRange::fromBounds(parts->next, end));
+        parts->next = end;
+    }
+    m_workerPassPending = false;
     ++m_fullPassCount;
-    if (code)
-        m_largeTextCode = code;
-    applyFullHighlight(pass);
+    if (parts->code)
+        m_largeTextCode = parts->code;
+    takeProtectedRanges(parts->pass);
     // Markup next to the caret shows: the paragraphs of the caret the pass
     // was asked with and of the caret now are styled again if it moved.
+    const TextRange selection = parts->selection;
     const TextRange now = m_view->selectedRange();
     if (now != selection) {
         const QString &text = m_view->editorText();
@@ -481,7 +564,7 @@ void EditorCoordinator::takeFullPass(quint64 generation, quint64 changes, TextRa
             m_formatter.applyHighlight(MarkdownHighlighter::applyRules(text, *paragraph, context));
         }
     }
-    if (!concealed)
+    if (!parts->concealed)
         finishFullPass(false);
 }
 
@@ -545,6 +628,8 @@ void EditorCoordinator::takeConcealPlan(quint64 generation, quint64 changes, Tex
 
 void EditorCoordinator::runPendingWork()
 {
+    if (m_take)
+        m_take->finishNow();
     if (m_fullPassTimer.isActive() || m_workerPassPending) {
         m_fullPassTimer.stop();
         fullPassHere(); // here and now, not on a worker

@@ -20,6 +20,7 @@ struct FullPass;
 class CitationTextView;
 class EditorFormatter;
 class MarkdownEditor;
+class StoredTextTake;
 class TrackedPublication;
 
 // The editor's memory between updates and its pipelines: what runs after
@@ -72,11 +73,25 @@ public:
     bool showsPart() const { return m_showsPart; }
 
     // The deferred work, for tests and for closing: run what is pending now.
-    bool hasPendingFullPass() const { return m_fullPassTimer.isActive() || m_workerPassPending || m_concealPending; }
+    bool hasPendingFullPass() const
+    {
+        return m_fullPassTimer.isActive() || m_workerPassPending || m_concealPending || m_take;
+    }
     bool hasPendingConcealment() const { return m_concealPending; }
     bool hasPendingOverlayRefresh() const { return m_overlayTimer.isActive(); }
     void runPendingWork();
     int fullPassCount() const { return m_fullPassCount; }
+
+    // A stored text being taken in over several turns (StoredTextTake), if
+    // any. Setting one replaces (cancels) the one before.
+    StoredTextTake *storedTextTake() const { return m_take.get(); }
+    void setStoredTextTake(std::unique_ptr<StoredTextTake> take);
+    std::unique_ptr<StoredTextTake> releaseStoredTextTake();
+    // Drops the passes asked so far (timers, worker answers): the buffer is
+    // about to change over several turns, and the whole pass follows.
+    void holdPasses();
+    // Counts every change of the buffer (text and marks).
+    quint64 documentChanges() const { return m_documentChanges; }
 
     void textDidChange();
     void selectionDidChange();
@@ -94,6 +109,10 @@ private:
     void takeFullPass(quint64 generation, quint64 changes, TextRange selection,
                       const std::optional<QList<TextRange>> &code, const MarkdownHighlighter::FullPass &pass);
     void applyFullHighlight(const MarkdownHighlighter::FullPass &pass);
+    void takeProtectedRanges(const MarkdownHighlighter::FullPass &pass);
+    // A worker's full pass is applied a stretch of paragraphs a turn.
+    struct FullPassParts;
+    void applyFullPassPart(quint64 generation, quint64 changes, const std::shared_ptr<FullPassParts> &parts);
     // Concealment and the passes that follow a full highlight. A large
     // text is scanned for it on a worker unless `here` is set.
     void finishFullPass(bool here);
@@ -135,6 +154,8 @@ private:
     // is the latest asked, for the buffer as it was asked.
     quint64 m_concealGeneration = 0;
     bool m_concealPending = false;
+    // Last: destroyed first, while what it restores is still there.
+    std::unique_ptr<StoredTextTake> m_take;
 };
 
 } // namespace velto

@@ -68,13 +68,21 @@ bool EditorFormatter::setBlockFormats(QTextBlock &block, bool force)
 
 void EditorFormatter::applyHighlight(const StyleRuns &runs)
 {
-    const TextRange range = runs.range();
+    applyHighlight(runs, runs.runs(), runs.range());
+}
+
+void EditorFormatter::applyHighlight(const StyleRuns &runs, const QList<StyleRuns::Run> &list, TextRange part)
+{
+    const TextRange range = TextRange::fromBounds(std::max(runs.range().location, part.location),
+                                                  std::max(std::max(runs.range().location, part.location),
+                                                           std::min(runs.range().end(), part.end())));
     if (range.length <= 0)
         return;
     QTextDocument *doc = m_view->document();
-    const QList<StyleRuns::Run> list = runs.runs();
     Batch batch(*this);
-    qsizetype runIndex = 0;
+    qsizetype runIndex = std::lower_bound(list.begin(), list.end(), range.location,
+                                          [](const StyleRuns::Run &run, qint64 at) { return run.end <= at; })
+                         - list.begin();
     for (QTextBlock block = doc->findBlock(int(range.location)); block.isValid() && block.position() < range.end();
          block = block.next()) {
         const qint64 blockStart = block.position();

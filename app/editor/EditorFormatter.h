@@ -31,6 +31,11 @@ public:
     // Sets the highlighting of the range the runs cover (absolute
     // positions); paragraphs whose formats do not change are left alone.
     void applyHighlight(const StyleRuns &runs);
+    // The same for the paragraphs of `part` of it alone (the runs listed
+    // once by the caller, StyleRuns::runs), so a long text's highlighting
+    // is applied a stretch at a time: the parts together set what the
+    // whole would.
+    void applyHighlight(const StyleRuns &runs, const QList<StyleRuns::Run> &list, TextRange part);
     // Removes every highlight (a new text).
     void clearHighlight();
     // Builds again the formats of the paragraphs holding [from, from + length)

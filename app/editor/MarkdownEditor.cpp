@@ -304,6 +304,7 @@ void MarkdownEditor::dismantle()
     EditorCoordinator &c = *m_coordinator;
     if (!c.currentDocID)
         return;
+    EditorTextMerge::leaveStoredText(*this);
     m_view->commitMarkedText();
     const QString text = m_bridge->publish(TrackedDocument::markedUpText(m_view->document(), m_view->editorText()));
     bool changed = false;
@@ -378,6 +379,7 @@ void MarkdownEditor::applyInputs(const EditorInputs &inputs)
 
     // A switch: the last text of the document left goes to its own binding.
     if (!sameDocument) {
+        EditorTextMerge::leaveStoredText(*this);
         view.commitMarkedText();
         if (c.currentDocID) {
             const QString text = m_bridge->publish(TrackedDocument::markedUpText(view.document(), view.editorText()));

@@ -6,6 +6,7 @@
 #include "app/editor/EditorCoordinator.h"
 #include "app/editor/MarkdownEditor.h"
 #include "app/editor/bridge/BufferBridge.h"
+#include "app/editor/bridge/StoredTextTake.h"
 #include "app/editor/layout/EditorDocumentLayout.h"
 #include "app/editor/review/TrackedDocument.h"
 #include "app/editor/view/CitationTextView.h"
@@ -28,21 +29,10 @@ namespace {
 
 // Replaces the hunks (positions in the buffer before the edit, plus
 // `offset`) with their text from `source`, last first so each position
-// still holds, as one undo step. Inserted text carries no format of the
-// text around it: the highlighting gives it its own.
+// still holds, as one undo step.
 void replaceHunks(QTextDocument *document, const QList<CharacterDiff::Hunk> &hunks, qint64 offset, const QString &source)
 {
-    QTextCursor cursor(document);
-    cursor.beginEditBlock();
-    for (auto it = hunks.crbegin(); it != hunks.crend(); ++it) {
-        cursor.setPosition(int(offset + it->location));
-        cursor.setPosition(int(offset + it->end()), QTextCursor::KeepAnchor);
-        if (it->inserted == 0)
-            cursor.removeSelectedText();
-        else
-            cursor.insertText(source.mid(it->insertedFrom, it->inserted), QTextCharFormat());
-    }
-    cursor.endEditBlock();
+    TakeSteps::replaceHunks(document, hunks, 0, hunks.size(), offset, source);
 }
 
 int reviewMarkerCount(const QString &text)
@@ -109,7 +99,29 @@ std::optional<TextRange> differingMarks(const QList<TrackedMarks::Mark> &a, cons
     return TextRange::fromBounds(from, to);
 }
 
-// The marks of `from` that `other` lacks; both in order and apart.
+} // namespace
+
+namespace TakeSteps {
+
+// Inserted text carries no format of the text around it: the highlighting
+// gives it its own.
+void replaceHunks(QTextDocument *document, const QList<CharacterDiff::Hunk> &hunks, qsizetype first, qsizetype end,
+                  qint64 offset, const QString &source)
+{
+    QTextCursor cursor(document);
+    cursor.beginEditBlock();
+    for (qsizetype i = end - 1; i >= first; --i) {
+        const CharacterDiff::Hunk &hunk = hunks.at(i);
+        cursor.setPosition(int(offset + hunk.location));
+        cursor.setPosition(int(offset + hunk.end()), QTextCursor::KeepAnchor);
+        if (hunk.inserted == 0)
+            cursor.removeSelectedText();
+        else
+            cursor.insertText(source.mid(hunk.insertedFrom, hunk.inserted), QTextCharFormat());
+    }
+    cursor.endEditBlock();
+}
+
 QList<TrackedMarks::Mark> unmatched(const QList<TrackedMarks::Mark> &from, const QList<TrackedMarks::Mark> &other)
 {
     QList<TrackedMarks::Mark> lacking;
@@ -123,8 +135,6 @@ QList<TrackedMarks::Mark> unmatched(const QList<TrackedMarks::Mark> &from, const
     return lacking;
 }
 
-// Marks as the buffer reads them back: touching stretches of one stamp
-// are one mark.
 QList<TrackedMarks::Mark> joinedMarks(const QList<TrackedMarks::Mark> &marks)
 {
     QList<TrackedMarks::Mark> joined;
@@ -141,13 +151,44 @@ QList<TrackedMarks::Mark> joinedMarks(const QList<TrackedMarks::Mark> &marks)
     return joined;
 }
 
-} // namespace
+void tookText(MarkdownEditor &editor, const QString &target, const QString &storedText, bool publishAfter, int scroll)
+{
+    EditorCoordinator &c = editor.coordinator();
+    CitationTextView &view = *editor.textView();
+    editor.bridge().load(target);
+    c.lastPublishedText = storedText;
+    c.fullPass();
+    view.verticalScrollBar()->setValue(scroll);
+    c.trackedBaseline.reset();
+    c.previousCaretLocation = view.textCursor().position();
+    CitationTextView::State &state = view.state();
+    state.trackedTableBlockStart = TextRange::NotFound;
+    state.trackedGridCaretLine = TextRange::NotFound;
+    state.trackedGridBlockStart = TextRange::NotFound;
+    c.lastMarkerCount = reviewMarkerCount(target);
+
+    if (publishAfter) {
+        // Not from inside the change that brought the stored text: the
+        // binding hears of it once that change is done.
+        QPointer<MarkdownEditor> guard(&editor);
+        const std::optional<QUuid> document = c.currentDocID;
+        QTimer::singleShot(0, &editor, [guard, document] {
+            if (guard && guard->coordinator().currentDocID == document)
+                guard->coordinator().textDidChange();
+        });
+    }
+}
+
+} // namespace TakeSteps
 
 bool takeStoredText(MarkdownEditor &editor, const QString &storedText, DocumentTextEvents::Origin origin)
 {
     EditorCoordinator &c = editor.coordinator();
     CitationTextView &view = *editor.textView();
-    if (c.lastPublishedText && *c.lastPublishedText == storedText)
+    StoredTextTake *pending = c.storedTextTake();
+    if (pending && pending->storedText() == storedText)
+        return true; // on its way
+    if (!pending && c.lastPublishedText && *c.lastPublishedText == storedText)
         return false;
     // A text too long to edit is shown in part, read-only: it is loaded
     // again, never merged into the part shown.
@@ -162,8 +203,10 @@ bool takeStoredText(MarkdownEditor &editor, const QString &storedText, DocumentT
         return false;
 
     // What the writer typed that the binding has not received yet stays:
-    // it is merged with the stored text and published after this.
-    const QString current = editor.publishedText();
+    // it is merged with the stored text and published after this. While a
+    // take is on its way the buffer holds part of it and the writer's keys
+    // wait: what the writer had typed is what that take merged.
+    const QString current = pending ? pending->writerText() : editor.publishedText();
     QString target = storedText;
     bool publishAfter = false;
     if (c.lastPublishedText && current != *c.lastPublishedText) {
@@ -171,6 +214,22 @@ bool takeStoredText(MarkdownEditor &editor, const QString &storedText, DocumentT
             target = *merged;
             publishAfter = target != storedText;
         }
+    }
+    // The keys held by a take this one replaces are typed after it.
+    std::vector<std::unique_ptr<QEvent>> heldKeys = pending ? pending->takeHeldKeys() : decltype(heldKeys){};
+    c.setStoredTextTake(nullptr);
+
+    // A long chapter changed from outside (where the writer's undo history
+    // is not kept anyway) is taken in over several turns, so the window
+    // never stops for the whole comparison and edit.
+    const bool outside = origin == DocumentTextEvents::Origin::outside;
+    if (outside && std::max(target.size(), view.editorText().size()) >= StoredTextTake::threshold) {
+        auto take = std::make_unique<StoredTextTake>(editor, storedText, target, publishAfter, current);
+        StoredTextTake &started = *take;
+        started.holdKeys(std::move(heldKeys));
+        c.setStoredTextTake(std::move(take));
+        started.start();
+        return true;
     }
 
     const TrackedMarks::Materialized wanted = TrackedMarks::materialize(BufferBridge::editorTextFor(target));
@@ -191,7 +250,6 @@ bool takeStoredText(MarkdownEditor &editor, const QString &storedText, DocumentT
     caret.setKeepPositionOnInsert(true);
     // Another's change stays out of the writer's undo history; the steps
     // before it could only be undone through it, so they go with it.
-    const bool outside = origin == DocumentTextEvents::Origin::outside;
     const bool undoEnabled = document->isUndoRedoEnabled();
     if (outside)
         document->setUndoRedoEnabled(false);
@@ -204,10 +262,10 @@ bool takeStoredText(MarkdownEditor &editor, const QString &storedText, DocumentT
         // which on a long chapter freezes the window, and a review import
         // adds thousands of marks beside thousands that stay.
         const QList<TrackedMarks::Mark> have = TrackedDocument::marks(document);
-        const QList<TrackedMarks::Mark> want = joinedMarks(wanted.marks);
-        for (const TrackedMarks::Mark &mark : unmatched(have, want))
+        const QList<TrackedMarks::Mark> want = TakeSteps::joinedMarks(wanted.marks);
+        for (const TrackedMarks::Mark &mark : TakeSteps::unmatched(have, want))
             TrackedDocument::setMark(document, mark.range, std::nullopt);
-        for (const TrackedMarks::Mark &mark : unmatched(want, have))
+        for (const TrackedMarks::Mark &mark : TakeSteps::unmatched(want, have))
             TrackedDocument::setMark(document, mark.range, TrackedDocument::Stamp{mark.deletion, mark.author});
     }
     marksCursor.endEditBlock();
@@ -216,31 +274,31 @@ bool takeStoredText(MarkdownEditor &editor, const QString &storedText, DocumentT
     caret.setKeepPositionOnInsert(false);
     if (caret.position() != view.textCursor().position() || caret.anchor() != view.textCursor().anchor())
         view.setTextCursor(caret);
-    editor.bridge().load(target);
-    c.lastPublishedText = storedText;
-    c.fullPass();
-    view.verticalScrollBar()->setValue(scroll);
+    TakeSteps::tookText(editor, target, storedText, publishAfter, scroll);
     c.trackEditInProgress = wasRewriting;
     c.isMaterializingTracked = wasMaterializing;
-    c.trackedBaseline.reset();
-    c.previousCaretLocation = view.textCursor().position();
-    CitationTextView::State &state = view.state();
-    state.trackedTableBlockStart = TextRange::NotFound;
-    state.trackedGridCaretLine = TextRange::NotFound;
-    state.trackedGridBlockStart = TextRange::NotFound;
-    c.lastMarkerCount = reviewMarkerCount(target);
-
-    if (publishAfter) {
-        // Not from inside the change that brought the stored text: the
-        // binding hears of it once that change is done.
-        QPointer<MarkdownEditor> guard(&editor);
-        const std::optional<QUuid> document = c.currentDocID;
-        QTimer::singleShot(0, &editor, [guard, document] {
-            if (guard && guard->coordinator().currentDocID == document)
-                guard->coordinator().textDidChange();
-        });
-    }
+    StoredTextTake::type(view, std::move(heldKeys));
     return true;
+}
+
+void finishStoredText(MarkdownEditor &editor)
+{
+    if (StoredTextTake *pending = editor.coordinator().storedTextTake())
+        pending->finishNow();
+}
+
+void leaveStoredText(MarkdownEditor &editor)
+{
+    EditorCoordinator &c = editor.coordinator();
+    StoredTextTake *pending = c.storedTextTake();
+    if (!pending)
+        return;
+    // Untouched and nothing typed meanwhile: the buffer is the text that
+    // was published, and the document already holds the stored one.
+    if (!pending->touchedBuffer() && !pending->holdsKeys())
+        c.setStoredTextTake(nullptr);
+    else
+        pending->finishNow();
 }
 
 bool followEdit(MarkdownEditor &editor, const MarkdownEditor &source, const QString &publishedBefore)

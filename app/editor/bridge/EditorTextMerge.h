@@ -1,10 +1,14 @@
 #pragma once
 
+#include "VeltoCore/history/CharacterDiff.h"
+#include "app/editor/review/TrackedMarks.h"
 #include "app/model/project/DocumentTextEvents.h"
 #include "app/model/project/ProjectTypes.h"
 
 #include <QList>
 #include <QString>
+
+class QTextDocument;
 
 namespace velto {
 
@@ -21,13 +25,26 @@ namespace EditorTextMerge {
 // after a change made elsewhere: a command, an outside program, another
 // editor. Anything typed that the editor has not published yet is merged
 // with it and published. Nothing happens while an input method composes;
-// answers whether the editor's text changed. A change from outside the
+// answers whether the editor's text changed. A long chapter changed from
+// outside is taken in over several turns (StoredTextTake): the answer is
+// then that it will change, and the editor holds the text once its
+// coordinator has no pending work (runPendingWork finishes it at once). A change from outside the
 // writer's hand (another program, a collaborator, an import) is no step of
 // the writer's undo history: Undo never takes it back, and it never takes
 // the writer's earlier steps back through it, so their history starts again
 // after it.
 bool takeStoredText(MarkdownEditor &editor, const QString &storedText,
                     DocumentTextEvents::Origin origin = DocumentTextEvents::Origin::writer);
+
+// Finishes a stored text on its way here and now (for what needs the
+// editor to hold the text at once); nothing when none is.
+void finishStoredText(MarkdownEditor &editor);
+
+// Before the editor leaves its document (a switch, closing): a stored
+// text on its way is dropped if the buffer is still as it was and nothing
+// was typed meanwhile (the document holds that text already), else
+// finished now, so the buffer is never read half taken in.
+void leaveStoredText(MarkdownEditor &editor);
 
 // Shows the edits made in `source`, another editor of the same document,
 // since this one held `publishedBefore`, as if typed here: each place where
@@ -50,6 +67,24 @@ bool followEdit(MarkdownEditor &editor, const MarkdownEditor &source, const QStr
 // buffer holds otherwise) and the edits bring none of that in.
 bool takeRemoteEdits(MarkdownEditor &editor, const QString &before, const QString &after,
                      const QList<ChangedRange> &changes);
+
+// The steps of takeStoredText a take over several turns shares.
+namespace TakeSteps {
+// Replaces hunks [first, end) (positions in the buffer before the edit,
+// plus `offset`) with their text from `source`, last first so each
+// position still holds, as one undo step.
+void replaceHunks(QTextDocument *document, const QList<CharacterDiff::Hunk> &hunks, qsizetype first, qsizetype end,
+                  qint64 offset, const QString &source);
+// Marks as the buffer reads them back: touching stretches of one stamp
+// are one mark.
+QList<TrackedMarks::Mark> joinedMarks(const QList<TrackedMarks::Mark> &marks);
+// The marks of `from` that `other` lacks; both in order and apart.
+QList<TrackedMarks::Mark> unmatched(const QList<TrackedMarks::Mark> &from, const QList<TrackedMarks::Mark> &other);
+// Once the buffer holds `target` (text and marks): the bridge, what was
+// published, the whole pass, the scroll position and the bookkeeping of
+// the typing passes. Called with the editor's own edit flags set.
+void tookText(MarkdownEditor &editor, const QString &target, const QString &storedText, bool publishAfter, int scroll);
+} // namespace TakeSteps
 
 } // namespace EditorTextMerge
 

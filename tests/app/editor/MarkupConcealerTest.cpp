@@ -472,6 +472,8 @@ TEST(MarkupConcealerLongText, AnEditDuringTheScanIsNotLostNorMisconcealed)
 
         store.texts.insert(id, reviewed);
         EditorTextMerge::takeStoredText(*editor, reviewed, DocumentTextEvents::Origin::outside);
+        // Taken in at once here: the race is the scan's against the keys.
+        EditorTextMerge::finishStoredText(*editor);
         ASSERT_TRUE(editor->coordinator().hasPendingConcealment());
         QTest::keyClicks(&view, QStringLiteral("Now "));
         // The scan asked before the keys answers: it is dropped, what the

@@ -16,18 +16,6 @@ using namespace velto;
 
 namespace {
 
-QString describe(const QList<TrackedMarks::Mark> &marks)
-{
-    QStringList out;
-    for (const TrackedMarks::Mark &mark : marks)
-        out << QStringLiteral("%1+%2%3%4")
-                   .arg(mark.range.location)
-                   .arg(mark.range.length)
-                   .arg(mark.deletion ? u'-' : u'+')
-                   .arg(mark.author);
-    return out.join(u' ');
-}
-
 struct OpenEditor {
     test::DocumentStore store;
     QUuid id;
@@ -83,7 +71,7 @@ TEST(StoredTextMarksTest, TheBufferTakesTheStoredMarksAndMarksAgainOnlyWhereThey
         open.store.texts.insert(open.id, c.after);
         ASSERT_TRUE(EditorTextMerge::takeStoredText(*open.editor, c.after, DocumentTextEvents::Origin::outside));
         const OpenEditor reference(c.after);
-        EXPECT_EQ(describe(TrackedDocument::marks(open.document())), describe(TrackedDocument::marks(reference.document())));
+        EXPECT_EQ(test::describeMarks(TrackedDocument::marks(open.document())), test::describeMarks(TrackedDocument::marks(reference.document())));
         EXPECT_EQ(open.editor->textView()->editorText(), reference.editor->textView()->editorText());
         EXPECT_EQ(open.editor->publishedText(), reference.editor->publishedText());
         if (c.headUntouched) {

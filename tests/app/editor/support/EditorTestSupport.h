@@ -1,10 +1,12 @@
 #pragma once
 
 #include "app/editor/EditorInputs.h"
+#include "app/editor/review/TrackedMarks.h"
 
 #include <QCoreApplication>
 #include <QHash>
 #include <QList>
+#include <QStringList>
 #include <QUuid>
 #include <memory>
 
@@ -42,6 +44,20 @@ inline void drainEvents()
 {
     for (int i = 0; i < 3; ++i)
         QCoreApplication::processEvents();
+}
+
+// Tracked-change marks as "location+length" with "-" for a deletion or "+"
+// for an insertion and the author: a list that reads in a failure.
+inline QString describeMarks(const QList<TrackedMarks::Mark> &marks)
+{
+    QStringList out;
+    for (const TrackedMarks::Mark &mark : marks)
+        out << QStringLiteral("%1+%2%3%4")
+                   .arg(mark.range.location)
+                   .arg(mark.range.length)
+                   .arg(mark.deletion ? u'-' : u'+')
+                   .arg(mark.author);
+    return out.join(u' ');
 }
 
 } // namespace velto::test

@@ -1,0 +1,339 @@
+#include "app/editor/bridge/StoredTextTake.h"
+
+#include "VeltoCore/foundation/BackgroundWork.h"
+#include "app/editor/EditorCoordinator.h"
+#include "app/editor/MarkdownEditor.h"
+#include "app/editor/bridge/BufferBridge.h"
+#include "app/editor/bridge/EditorTextMerge.h"
+#include "app/editor/review/TrackedDocument.h"
+#include "app/editor/view/CitationTextView.h"
+
+#include <QCoreApplication>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTimer>
+
+#include <limits>
+#include <utility>
+
+namespace velto {
+
+namespace {
+
+// Hunks or marks applied as one edit: small enough that the time budget
+// is looked at often, large enough that few notifications go out.
+constexpr qsizetype editsPerStep = 64;
+// The buffer's marks are read this much text at a time.
+constexpr qint64 marksReadUnits = 100000;
+
+bool within(const QElapsedTimer &turn, qint64 budgetMs)
+{
+    return budgetMs < 0 || turn.elapsed() < budgetMs;
+}
+
+} // namespace
+
+StoredTextTake::StoredTextTake(MarkdownEditor &editor, QString storedText, QString target, bool publishAfter,
+                               QString writerText)
+    : m_editor(editor), m_coordinator(editor.coordinator()), m_view(editor.textView()),
+      m_storedText(std::move(storedText)), m_target(std::move(target)), m_publishAfter(publishAfter),
+      m_writerText(std::move(writerText))
+{
+    // Nothing the buffer holds meanwhile is published: it is the text
+    // before, or part of the way to the new one.
+    m_wasRewriting = std::exchange(m_coordinator.trackEditInProgress, true);
+    m_coordinator.holdPasses();
+    m_view->installEventFilter(this);
+    m_view->viewport()->installEventFilter(this);
+}
+
+StoredTextTake::~StoredTextTake()
+{
+    // Replaced or dropped: what it held goes back (its keys are handed on
+    // or belong to a text that went).
+    releaseView();
+    m_coordinator.trackEditInProgress = m_wasRewriting;
+}
+
+void StoredTextTake::releaseView()
+{
+    if (!m_view)
+        return;
+    m_view->removeEventFilter(this);
+    m_view->viewport()->removeEventFilter(this);
+    if (m_touched)
+        m_view->document()->setUndoRedoEnabled(m_undoEnabled);
+    m_touched = false;
+    m_view = nullptr;
+}
+
+std::vector<std::unique_ptr<QEvent>> StoredTextTake::takeHeldKeys()
+{
+    return std::exchange(m_keys, {});
+}
+
+void StoredTextTake::holdKeys(std::vector<std::unique_ptr<QEvent>> keys)
+{
+    for (auto &key : keys)
+        m_keys.push_back(std::move(key));
+}
+
+void StoredTextTake::type(CitationTextView &view, std::vector<std::unique_ptr<QEvent>> keys)
+{
+    QPointer<CitationTextView> guard(&view);
+    for (const auto &key : keys) {
+        if (!guard)
+            return;
+        QCoreApplication::sendEvent(guard, key.get());
+    }
+}
+
+bool StoredTextTake::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::InputMethod:
+        // Typed once the text is whole, where the caret is then.
+        m_keys.emplace_back(event->clone());
+        return true;
+    case QEvent::Drop:
+        event->ignore();
+        return true;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+        // The selection's paste would edit a buffer half taken in.
+        return static_cast<QMouseEvent *>(event)->button() == Qt::MiddleButton;
+    default:
+        return QObject::eventFilter(watched, event);
+    }
+}
+
+StoredTextTake::Answer StoredTextTake::compare(const QString &from, const QString &target)
+{
+    TrackedMarks::Materialized wanted = TrackedMarks::materialize(BufferBridge::editorTextFor(target));
+    Answer answer;
+    answer.hunks = CharacterDiff::hunks(from, wanted.text);
+    answer.marks = EditorTextMerge::TakeSteps::joinedMarks(wanted.marks);
+    answer.text = std::move(wanted.text);
+    return answer;
+}
+
+void StoredTextTake::start()
+{
+    if (!m_view)
+        return;
+    m_answer.reset();
+    m_marksPrepared = false;
+    m_marksReadTo = 0;
+    m_changes = m_coordinator.documentChanges();
+    const QPointer<StoredTextTake> self(this);
+    BackgroundWork::start([self, changes = m_changes, from = m_view->editorText(), target = m_target] {
+        Answer answer = compare(from, target);
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [self, changes, answer = std::move(answer)]() mutable {
+                if (self)
+                    self->takeAnswer(changes, std::move(answer));
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+bool StoredTextTake::changedByOthers() const
+{
+    return m_coordinator.documentChanges() != m_changes;
+}
+
+void StoredTextTake::takeAnswer(quint64 changes, Answer answer)
+{
+    if (!m_view || changes != m_changes)
+        return; // asked again since
+    if (changedByOthers()) {
+        start(); // for the buffer as it is now
+        return;
+    }
+    m_hunksLeft = answer.hunks.size();
+    m_answer = std::move(answer);
+    scheduleSlice();
+}
+
+void StoredTextTake::scheduleSlice()
+{
+    if (m_sliceScheduled)
+        return;
+    m_sliceScheduled = true;
+    const QPointer<StoredTextTake> self(this);
+    QTimer::singleShot(0, this, [self] {
+        if (self) {
+            self->m_sliceScheduled = false;
+            self->applySlice();
+        }
+    });
+}
+
+void StoredTextTake::applySlice()
+{
+    if (!m_view || !m_answer)
+        return;
+    if (changedByOthers()) {
+        start(); // something else edited the buffer: the rest from what it holds
+        return;
+    }
+    QElapsedTimer turn;
+    turn.start();
+    if (m_hunksLeft > 0) {
+        applyHunks(turn, sliceBudgetMs);
+        scheduleSlice();
+        return;
+    }
+    if (!m_marksPrepared && (!prepareMarks(turn, sliceBudgetMs) || !within(turn, sliceBudgetMs / 2))) {
+        scheduleSlice();
+        return;
+    }
+    // The whole pass that finishes the take runs in a turn of its own.
+    if (!applyMarks(turn, sliceBudgetMs) || turn.elapsed() > sliceBudgetMs / 6) {
+        scheduleSlice();
+        return;
+    }
+    finish();
+}
+
+void StoredTextTake::edit(const std::function<void(QTextDocument *)> &apply)
+{
+    QTextDocument *document = m_view->document();
+    if (!m_touched) {
+        // A change from outside stays out of the writer's undo history
+        // (the steps before it go with it, as when taken in one turn).
+        m_touched = true;
+        m_undoEnabled = document->isUndoRedoEnabled();
+        document->setUndoRedoEnabled(false);
+    }
+    const int scroll = m_view->verticalScrollBar()->value();
+    const bool wasMaterializing = std::exchange(m_coordinator.isMaterializingTracked, true);
+    // The caret stays before text inserted right at it, as in one turn.
+    QTextCursor caret = m_view->textCursor();
+    caret.setKeepPositionOnInsert(true);
+    apply(document);
+    caret.setKeepPositionOnInsert(false);
+    if (caret.position() != m_view->textCursor().position() || caret.anchor() != m_view->textCursor().anchor())
+        m_view->setTextCursor(caret);
+    m_coordinator.isMaterializingTracked = wasMaterializing;
+    m_view->verticalScrollBar()->setValue(scroll);
+    m_changes = m_coordinator.documentChanges();
+}
+
+bool StoredTextTake::applyHunks(const QElapsedTimer &turn, qint64 budgetMs)
+{
+    edit([&](QTextDocument *document) {
+        while (m_hunksLeft > 0 && within(turn, budgetMs)) {
+            const qsizetype first = std::max<qsizetype>(0, m_hunksLeft - editsPerStep);
+            EditorTextMerge::TakeSteps::replaceHunks(document, m_answer->hunks, first, m_hunksLeft, 0, m_answer->text);
+            m_hunksLeft = first;
+        }
+    });
+    return m_hunksLeft == 0;
+}
+
+bool StoredTextTake::prepareMarks(const QElapsedTimer &turn, qint64 budgetMs)
+{
+    QTextDocument *document = m_view->document();
+    if (m_marksReadTo == 0) {
+        m_have.clear();
+        m_clear.clear();
+        m_set.clear();
+        m_clearDone = 0;
+        m_setDone = 0;
+        if (!TrackedDocument::mayHoldMarks(document) && m_answer->marks.isEmpty()) {
+            m_marksPrepared = true;
+            return true;
+        }
+    }
+    // Only the marks that differ are set again (see takeStoredText). The
+    // buffer's are read a stretch of whole paragraphs at a time, joined as
+    // one reading of the whole would give them.
+    const qint64 end = document->characterCount() - 1;
+    while (m_marksReadTo < end && within(turn, budgetMs)) {
+        qint64 to = std::min(end, m_marksReadTo + marksReadUnits);
+        if (to < end) {
+            const QTextBlock block = document->findBlock(int(to));
+            if (block.isValid() && block.position() > m_marksReadTo)
+                to = block.position();
+        }
+        m_have.append(TrackedDocument::marks(document, m_marksReadTo, to));
+        m_marksReadTo = to;
+    }
+    if (m_marksReadTo < end)
+        return false;
+    const QList<TrackedMarks::Mark> have = EditorTextMerge::TakeSteps::joinedMarks(m_have);
+    m_clear = EditorTextMerge::TakeSteps::unmatched(have, m_answer->marks);
+    m_set = EditorTextMerge::TakeSteps::unmatched(m_answer->marks, have);
+    m_have.clear();
+    m_marksPrepared = true;
+    return true;
+}
+
+bool StoredTextTake::applyMarks(const QElapsedTimer &turn, qint64 budgetMs)
+{
+    const auto done = [this] { return m_clearDone == m_clear.size() && m_setDone == m_set.size(); };
+    if (done())
+        return true;
+    // Every clearing before any setting: a mark set anew may lie where one
+    // goes.
+    edit([&](QTextDocument *document) {
+        while (!done() && within(turn, budgetMs)) {
+            QTextCursor step(document);
+            step.beginEditBlock();
+            for (qsizetype n = 0; n < editsPerStep && m_clearDone < m_clear.size(); ++n, ++m_clearDone)
+                TrackedDocument::setMark(document, m_clear.at(m_clearDone).range, std::nullopt);
+            for (qsizetype n = 0; n < editsPerStep && m_clearDone == m_clear.size() && m_setDone < m_set.size();
+                 ++n, ++m_setDone) {
+                const TrackedMarks::Mark &mark = m_set.at(m_setDone);
+                TrackedDocument::setMark(document, mark.range, TrackedDocument::Stamp{mark.deletion, mark.author});
+            }
+            step.endEditBlock();
+        }
+    });
+    return done();
+}
+
+void StoredTextTake::finish()
+{
+    CitationTextView &view = *m_view;
+    const int scroll = view.verticalScrollBar()->value();
+    releaseView();
+    const bool wasMaterializing = std::exchange(m_coordinator.isMaterializingTracked, true);
+    EditorTextMerge::TakeSteps::tookText(m_editor, m_target, m_storedText, m_publishAfter, scroll);
+    m_coordinator.isMaterializingTracked = wasMaterializing;
+    // Gone from the coordinator first, so the held keys are typed as any.
+    std::unique_ptr<StoredTextTake> self = m_coordinator.releaseStoredTextTake();
+    std::vector<std::unique_ptr<QEvent>> keys = takeHeldKeys();
+    m_coordinator.trackEditInProgress = m_wasRewriting;
+    type(view, std::move(keys));
+    // `self` (this) goes at the end of this scope.
+}
+
+void StoredTextTake::finishNow()
+{
+    if (!m_view)
+        return;
+    if (!m_answer || changedByOthers()) {
+        // The worker's answer has not come (or is for another buffer): here.
+        m_changes = m_coordinator.documentChanges();
+        m_answer = compare(m_view->editorText(), m_target);
+        m_hunksLeft = m_answer->hunks.size();
+        m_marksPrepared = false;
+        m_marksReadTo = 0;
+    }
+    const QElapsedTimer turn;
+    applyHunks(turn, -1);
+    if (!m_marksPrepared)
+        prepareMarks(turn, -1);
+    applyMarks(turn, -1);
+    finish();
+}
+
+} // namespace velto

@@ -1,0 +1,251 @@
+// A long longChapter changed from outside is taken in over several turns: it
+// ends as a fresh editor on the same text shows it (text, marks,
+// concealment), the keys typed meanwhile land where the writer typed
+// them, a later write-back wins, and leaving the document mid-way leaves
+// nothing half taken in.
+#include "app/editor/EditorCoordinator.h"
+#include "app/editor/EditorFormatter.h"
+#include "app/editor/MarkdownEditor.h"
+#include "app/editor/MarkupConcealer.h"
+#include "app/editor/bridge/EditorTextMerge.h"
+#include "app/editor/bridge/StoredTextTake.h"
+#include "app/editor/review/TrackedDocument.h"
+#include "app/editor/view/CitationTextView.h"
+#include "support/EditorTestSupport.h"
+#include "tests/QStringPrinting.h"
+
+#include <QTest>
+#include <QTextDocument>
+#include <gtest/gtest.h>
+
+using namespace velto;
+
+namespace {
+
+// Past the length from which a change from outside is taken in turns.
+QString longChapter()
+{
+    QString text;
+    for (int i = 0; text.size() < StoredTextTake::threshold + 20000; ++i)
+        text += QStringLiteral("## Part %1\n\nThe harbour woke that morning with **bold** words and ==marked== text, "
+                               "one {++small++} suggestion by the way.\n\n")
+                    .arg(i);
+    return text;
+}
+
+std::unique_ptr<MarkdownEditor> concealingEditor(test::DocumentStore &store, const QUuid &id)
+{
+    EditorInputs inputs = store.inputs(id);
+    inputs.hideMarkup = true;
+    auto editor = std::make_unique<MarkdownEditor>(inputs);
+    editor->resize(700, 500);
+    editor->show();
+    editor->coordinator().runPendingWork();
+    return editor;
+}
+
+// Until the take and every pass after it ran from the event loop.
+bool takeSettles(MarkdownEditor &editor)
+{
+    return QTest::qWaitFor(
+        [&] { return !editor.coordinator().hasPendingFullPass() && !editor.concealer().isRefreshing(); }, 60000);
+}
+
+// Until the take has edited the buffer part of the way.
+bool takenPartWay(MarkdownEditor &editor)
+{
+    return QTest::qWaitFor(
+        [&] {
+            const StoredTextTake *take = editor.coordinator().storedTextTake();
+            return !take || take->touchedBuffer();
+        },
+        60000)
+        && editor.coordinator().storedTextTake();
+}
+
+struct TakenState {
+    QString text;
+    QString marks;
+    QString published;
+    QList<TextRange> concealed;
+    bool operator==(const TakenState &) const = default;
+};
+
+TakenState takenStateOf(MarkdownEditor &editor)
+{
+    editor.coordinator().runPendingWork();
+    editor.concealer().finishRefresh();
+    return {editor.textView()->editorText(), test::describeMarks(TrackedDocument::marks(editor.textView()->document())),
+            editor.publishedText(), editor.formatter().marks().concealed};
+}
+
+struct OpenChapter {
+    test::DocumentStore store;
+    QUuid id;
+    std::unique_ptr<MarkdownEditor> editor;
+    explicit OpenChapter(const QString &text) : id(store.add(text)), editor(concealingEditor(store, id)) {}
+    ~OpenChapter()
+    {
+        editor.reset();
+        test::drainEvents();
+    }
+    CitationTextView &view() const { return *editor->textView(); }
+    void writeBack(const QString &text)
+    {
+        store.texts.insert(id, text);
+        EXPECT_TRUE(EditorTextMerge::takeStoredText(*editor, text, DocumentTextEvents::Origin::outside));
+    }
+};
+
+QString replacedAll(QString text, const QString &from, const QString &to)
+{
+    return text.replace(from, to);
+}
+
+} // namespace
+
+TEST(StoredTextTakeTest, ALongTextFromOutsideEndsAsAFreshEditorShowsIt)
+{
+    const QString before = longChapter();
+    struct Case {
+        const char *what;
+        QString after;
+    };
+    QString oneParagraph = before;
+    oneParagraph.replace(before.indexOf(QStringLiteral("The harbour"), before.size() / 2), 11, QStringLiteral("A haven"));
+    const Case cases[] = {
+        {"one paragraph edited", oneParagraph},
+        {"comments added all through",
+         replacedAll(before, QStringLiteral("==marked=="), QStringLiteral("{==marked==}{>>why?<<}"))},
+        {"suggestions accepted everywhere", replacedAll(before, QStringLiteral("{++small++}"), QStringLiteral("small"))},
+        {"suggestions turned deletions",
+         replacedAll(before, QStringLiteral("{++small++}"), QStringLiteral("{--small--}{>>@Ann<<}"))},
+        {"a word replacedAll in every paragraph", replacedAll(before, QStringLiteral("harbour"), QStringLiteral("haven"))},
+        {"the second half gone", before.left(before.size() / 2)},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        OpenChapter open(before);
+        // (Buffer positions: the buffer holds suggestions as marks.)
+        const QString &buffer = open.view().editorText();
+        open.view().setSelectedRange(TextRange(buffer.indexOf(QStringLiteral("## Part"), buffer.size() / 3), 0));
+        const QString shown = open.view().editorText();
+        open.writeBack(c.after);
+        // Nothing changed yet: the texts are compared on a worker.
+        ASSERT_NE(open.editor->coordinator().storedTextTake(), nullptr);
+        EXPECT_EQ(open.view().editorText(), shown);
+        ASSERT_TRUE(takeSettles(*open.editor));
+        EXPECT_EQ(open.editor->coordinator().storedTextTake(), nullptr);
+        EXPECT_EQ(open.store.texts.value(open.id), c.after) << "nothing was published meanwhile";
+        EXPECT_EQ(*open.editor->coordinator().lastPublishedText, c.after);
+
+        OpenChapter fresh(c.after);
+        fresh.view().setSelectedRange(open.view().selectedRange());
+        EXPECT_TRUE(takenStateOf(*open.editor) == takenStateOf(*fresh.editor));
+        // The caret stays on the words it was at.
+        const qint64 now = open.view().selectedRange().location;
+        EXPECT_EQ(QStringView(open.view().editorText()).mid(now, 7), u"## Part");
+        // A change from outside is no step of the writer's undo history.
+        EXPECT_FALSE(open.view().document()->isUndoAvailable());
+    }
+}
+
+TEST(StoredTextTakeTest, KeysTypedMeanwhileLandWhereTheWriterTyped)
+{
+    const QString before = longChapter();
+    const QString after = replacedAll(before, QStringLiteral("==marked=="), QStringLiteral("{==marked==}{>>why?<<}"));
+    for (const bool partWayIn : {false, true}) {
+        SCOPED_TRACE(partWayIn ? "typed while the buffer is part taken in" : "typed while the worker compares");
+        OpenChapter open(before);
+        const QString paragraph = QStringLiteral("## Part 900\n\n");
+        const QString &buffer = open.view().editorText();
+        open.view().setSelectedRange(TextRange(buffer.indexOf(paragraph) + paragraph.size(), 0));
+        open.writeBack(after);
+        QTest::keyClicks(&open.view(), QStringLiteral("Now "));
+        if (partWayIn) {
+            ASSERT_TRUE(takenPartWay(*open.editor));
+        }
+        QTest::keyClicks(&open.view(), QStringLiteral("then "));
+        ASSERT_TRUE(takeSettles(*open.editor));
+
+        const qint64 at = after.indexOf(paragraph) + paragraph.size();
+        QString wanted = after;
+        wanted.insert(at, QStringLiteral("Now then "));
+        EXPECT_EQ(open.editor->publishedText(), wanted);
+        EXPECT_EQ(open.store.texts.value(open.id), wanted);
+        EXPECT_EQ(open.view().selectedRange(), TextRange(open.view().editorText().indexOf(paragraph) + paragraph.size() + 9, 0));
+    }
+}
+
+TEST(StoredTextTakeTest, AWriteBackWhileOneIsOnItsWayWins)
+{
+    const QString before = longChapter();
+    const QString first = replacedAll(before, QStringLiteral("harbour"), QStringLiteral("haven"));
+    const QString second = replacedAll(before, QStringLiteral("==marked=="), QStringLiteral("{==marked==}{>>why?<<}"));
+    struct Case {
+        const char *what;
+        bool partWayIn;
+        QString last;
+    };
+    const Case cases[] = {
+        {"while the worker compares", false, second},
+        {"with the buffer part taken in", true, second},
+        {"back to the text before, part taken in", true, before},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        OpenChapter open(before);
+        open.writeBack(first);
+        if (c.partWayIn) {
+            ASSERT_TRUE(takenPartWay(*open.editor));
+        }
+        open.writeBack(c.last);
+        ASSERT_TRUE(takeSettles(*open.editor));
+        EXPECT_EQ(open.editor->publishedText(), c.last);
+        EXPECT_EQ(open.store.texts.value(open.id), c.last);
+        OpenChapter fresh(c.last);
+        fresh.view().setSelectedRange(open.view().selectedRange());
+        EXPECT_TRUE(takenStateOf(*open.editor) == takenStateOf(*fresh.editor));
+    }
+}
+
+TEST(StoredTextTakeTest, LeavingTheDocumentMidWayLeavesNothingHalfTakenIn)
+{
+    const QString before = longChapter();
+    const QString after = replacedAll(before, QStringLiteral("harbour"), QStringLiteral("haven"));
+    struct Case {
+        const char *what;
+        bool partWayIn;
+        bool closes;
+    };
+    const Case cases[] = {
+        {"switched while the worker compares", false, false},
+        {"switched part way in", true, false},
+        {"closed while the worker compares", false, true},
+        {"closed part way in", true, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        OpenChapter open(before);
+        const QUuid other = open.store.add(QStringLiteral("Another document."));
+        open.writeBack(after);
+        if (c.partWayIn) {
+            ASSERT_TRUE(takenPartWay(*open.editor));
+        }
+        if (c.closes)
+            open.editor.reset();
+        else
+            open.editor->applyInputs(open.store.inputs(other));
+        test::drainEvents();
+        // The document keeps the text written back, whatever the buffer held.
+        EXPECT_EQ(open.store.texts.value(open.id), after);
+        for (const auto &[id, text] : std::as_const(open.store.writes))
+            EXPECT_TRUE(id != open.id || text == after) << "a text half taken in was written";
+        if (!c.closes) {
+            EXPECT_EQ(open.editor->coordinator().storedTextTake(), nullptr);
+            EXPECT_EQ(open.view().editorText(), QStringLiteral("Another document."));
+            EXPECT_TRUE(takeSettles(*open.editor));
+            EXPECT_EQ(open.view().editorText(), QStringLiteral("Another document."));
+        }
+    }
+}
