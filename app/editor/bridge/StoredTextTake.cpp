@@ -9,12 +9,14 @@
 #include "app/editor/view/CitationTextView.h"
 
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTimer>
+#include <QWidget>
 
 #include <limits>
 #include <utility>
@@ -48,6 +50,7 @@ StoredTextTake::StoredTextTake(MarkdownEditor &editor, QString storedText, QStri
     m_coordinator.holdPasses();
     m_view->installEventFilter(this);
     m_view->viewport()->installEventFilter(this);
+    QCoreApplication::instance()->installEventFilter(this);
 }
 
 StoredTextTake::~StoredTextTake()
@@ -64,6 +67,7 @@ void StoredTextTake::releaseView()
         return;
     m_view->removeEventFilter(this);
     m_view->viewport()->removeEventFilter(this);
+    QCoreApplication::instance()->removeEventFilter(this);
     if (m_touched)
         m_view->document()->setUndoRedoEnabled(m_undoEnabled);
     m_touched = false;
@@ -91,8 +95,40 @@ void StoredTextTake::type(CitationTextView &view, std::vector<std::unique_ptr<QE
     }
 }
 
+bool StoredTextTake::commandMayFollow(QObject *watched, const QEvent *event) const
+{
+    // A command edits the buffer as code does, and the rest of the take is
+    // computed for the buffer it was given: whatever may start one (a
+    // shortcut, a click on a menu, a button or a context menu) has the take
+    // finished first, so the command edits the whole new text. Typing and
+    // clicks in the text itself wait or move the caret.
+    const auto *widget = qobject_cast<const QWidget *>(watched);
+    const bool inText = widget && m_view && (widget == m_view || m_view->isAncestorOf(widget));
+    switch (event->type()) {
+    case QEvent::ShortcutOverride:
+    case QEvent::KeyPress:
+        return (static_cast<const QKeyEvent *>(event)->modifiers()
+                & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+               != 0;
+    case QEvent::ContextMenu:
+        return true;
+    case QEvent::MouseButtonPress:
+        return !inText || static_cast<const QMouseEvent *>(event)->button() == Qt::RightButton;
+    default:
+        return false;
+    }
+}
+
 bool StoredTextTake::eventFilter(QObject *watched, QEvent *event)
 {
+    if (commandMayFollow(watched, event)) {
+        finishNow(); // the take is gone afterwards
+        return false;
+    }
+    // The application's filter sees every object's events; only the text's
+    // own are held.
+    if (!m_view || (watched != m_view && watched != m_view->viewport()))
+        return false;
     switch (event->type()) {
     case QEvent::KeyPress:
     case QEvent::KeyRelease:

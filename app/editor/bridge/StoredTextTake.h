@@ -70,6 +70,9 @@ public:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    bool commandMayFollow(QObject *watched, const QEvent *event) const;
+
+private:
     struct Answer {
         QString text;
         QList<TrackedMarks::Mark> marks;

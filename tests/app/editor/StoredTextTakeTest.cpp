@@ -14,6 +14,7 @@
 #include "support/EditorTestSupport.h"
 #include "tests/QStringPrinting.h"
 
+#include <QPushButton>
 #include <QTest>
 #include <QTextDocument>
 #include <gtest/gtest.h>
@@ -247,5 +248,33 @@ TEST(StoredTextTakeTest, LeavingTheDocumentMidWayLeavesNothingHalfTakenIn)
             EXPECT_TRUE(takeSettles(*open.editor));
             EXPECT_EQ(open.view().editorText(), QStringLiteral("Another document."));
         }
+    }
+}
+
+TEST(StoredTextTakeTest, ACommandChosenMeanwhileEditsTheWholeNewText)
+{
+    // A command edits the buffer as code does: a click on a control (a
+    // menu, a button) has the take finish first, so the command's edit
+    // lands in the new text and is kept.
+    const QString before = longChapter();
+    const QString after = replacedAll(before, QStringLiteral("==marked=="), QStringLiteral("{==marked==}{>>why?<<}"));
+    for (const bool partWayIn : {false, true}) {
+        SCOPED_TRACE(partWayIn ? "chosen with the buffer part taken in" : "chosen while the worker compares");
+        OpenChapter open(before);
+        QPushButton command(QStringLiteral("Insert"));
+        QObject::connect(&command, &QPushButton::clicked, [&] {
+            QTextCursor start(open.view().document());
+            start.insertText(QStringLiteral("Inserted. "));
+        });
+        command.show();
+        open.writeBack(after);
+        if (partWayIn) {
+            ASSERT_TRUE(takenPartWay(*open.editor));
+        }
+        QTest::mouseClick(&command, Qt::LeftButton);
+        ASSERT_TRUE(takeSettles(*open.editor));
+        const QString wanted = QStringLiteral("Inserted. ") + after;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return open.store.texts.value(open.id) == wanted; }, 30000));
+        EXPECT_EQ(open.editor->publishedText(), wanted);
     }
 }
