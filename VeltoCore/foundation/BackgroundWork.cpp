@@ -7,13 +7,21 @@
 #include <QThreadPool>
 
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <mutex>
 #include <utility>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 namespace velto::BackgroundWork {
 
 namespace {
+
+// How far behind the window's thread the work runs: at five steps of
+// niceness a worker sharing a processor with it gets about a quarter of it.
+constexpr int behindTheWindow = 5;
 
 // Threads of the waiting pool mostly sleep: a few more than a small
 // machine has processors cost nothing while they wait.
@@ -68,7 +76,10 @@ QThreadPool &pool()
 
 void start(std::function<void()> work)
 {
-    pool().start(std::move(work));
+    pool().start([work = std::move(work)] {
+        runBehindTheWindow();
+        work();
+    });
 }
 
 QThreadPool &waitingPool()
@@ -78,7 +89,26 @@ QThreadPool &waitingPool()
 
 void startWaiting(std::function<void()> work)
 {
-    waitingPool().start(std::move(work));
+    waitingPool().start([work = std::move(work)] {
+        runBehindTheWindow();
+        work();
+    });
+}
+
+void runBehindTheWindow()
+{
+    // Linux gives each thread its own niceness. Counted from the thread's
+    // own, so a program started niced goes on from there, and never above
+    // the window's.
+    static thread_local const bool behind = [] {
+        const auto thread = static_cast<id_t>(::gettid());
+        errno = 0;
+        const int now = ::getpriority(PRIO_PROCESS, thread);
+        if (errno == 0)
+            ::setpriority(PRIO_PROCESS, thread, std::min(now + behindTheWindow, 19));
+        return true;
+    }();
+    (void)behind;
 }
 
 bool waitForDone(int msecs)

@@ -30,4 +30,11 @@ void startWaiting(std::function<void()> work);
 // Every task started so far on either pool has run (tests, teardown).
 bool waitForDone(int msecs = -1);
 
+// Lets the calling thread run behind the window's: when the program's work
+// fills every processor (a large project opening), the window's thread
+// still gets its turns at once. Only the scheduler's share changes, so the
+// work runs at full speed whenever a processor is free. Once per thread;
+// the pools' tasks and the parallel loops' helpers call it.
+void runBehindTheWindow();
+
 } // namespace velto::BackgroundWork

@@ -1,5 +1,7 @@
 #include "VeltoCore/foundation/ParallelFor.h"
 
+#include "VeltoCore/foundation/BackgroundWork.h"
+
 #include <algorithm>
 #include <atomic>
 #include <thread>
@@ -23,7 +25,10 @@ void forEachIndex(qsizetype count, int threads, const std::function<void(qsizety
     std::vector<std::thread> helpers;
     helpers.reserve(size_t(used - 1));
     for (qsizetype t = 1; t < used; ++t)
-        helpers.emplace_back(drain);
+        helpers.emplace_back([&drain] {
+            BackgroundWork::runBehindTheWindow();
+            drain();
+        });
     drain();
     for (std::thread &helper : helpers)
         helper.join();

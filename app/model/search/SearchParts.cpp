@@ -1,5 +1,7 @@
 #include "app/model/search/SearchParts.h"
 
+#include "VeltoCore/foundation/BackgroundWork.h"
+
 #include <QThread>
 #include <QThreadPool>
 
@@ -43,6 +45,7 @@ void run(qsizetype items, const std::function<void(int part, qsizetype from, qsi
     std::latch done(parts - 1);
     for (int part = 1; part < parts; ++part) {
         pool().start([&work, &done, items, parts, part] {
+            BackgroundWork::runBehindTheWindow();
             work(part, partStart(items, parts, part), partStart(items, parts, part + 1));
             done.count_down();
         });
