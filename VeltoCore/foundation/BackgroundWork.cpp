@@ -97,15 +97,18 @@ void startWaiting(std::function<void()> work)
 
 void runBehindTheWindow()
 {
-    // Linux gives each thread its own niceness. Counted from the thread's
-    // own, so a program started niced goes on from there, and never above
-    // the window's.
+    // Linux gives each thread its own niceness, and a thread starts with
+    // that of the thread that made it: the step is counted from the
+    // program's first thread (the window's, whose id is the process's), so
+    // a pool thread a worker made does not go further behind, and a
+    // program started niced keeps its workers behind its window.
     static thread_local const bool behind = [] {
-        const auto thread = static_cast<id_t>(::gettid());
         errno = 0;
-        const int now = ::getpriority(PRIO_PROCESS, thread);
-        if (errno == 0)
-            ::setpriority(PRIO_PROCESS, thread, std::min(now + behindTheWindow, 19));
+        const int window = ::getpriority(PRIO_PROCESS, static_cast<id_t>(::getpid()));
+        const auto thread = static_cast<id_t>(::gettid());
+        const int now = errno == 0 ? ::getpriority(PRIO_PROCESS, thread) : 0;
+        if (errno == 0 && now < window + behindTheWindow)
+            ::setpriority(PRIO_PROCESS, thread, std::min(window + behindTheWindow, 19));
         return true;
     }();
     (void)behind;
