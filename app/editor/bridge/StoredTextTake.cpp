@@ -48,8 +48,8 @@ StoredTextTake::StoredTextTake(MarkdownEditor &editor, QString storedText, QStri
     // before, or part of the way to the new one.
     m_wasRewriting = std::exchange(m_coordinator.trackEditInProgress, true);
     m_coordinator.holdPasses();
-    m_view->installEventFilter(this);
-    m_view->viewport()->installEventFilter(this);
+    // The application's filter sees the text's events before the text
+    // does, and every other object's.
     QCoreApplication::instance()->installEventFilter(this);
 }
 
@@ -65,8 +65,6 @@ void StoredTextTake::releaseView()
 {
     if (!m_view)
         return;
-    m_view->removeEventFilter(this);
-    m_view->viewport()->removeEventFilter(this);
     QCoreApplication::instance()->removeEventFilter(this);
     if (m_touched)
         m_view->document()->setUndoRedoEnabled(m_undoEnabled);
@@ -125,8 +123,7 @@ bool StoredTextTake::eventFilter(QObject *watched, QEvent *event)
         finishNow(); // the take is gone afterwards
         return false;
     }
-    // The application's filter sees every object's events; only the text's
-    // own are held.
+    // Only the text's own events are held.
     if (!m_view || (watched != m_view && watched != m_view->viewport()))
         return false;
     switch (event->type()) {
