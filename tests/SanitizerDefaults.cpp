@@ -1,10 +1,14 @@
 // Linked into every test program. Leak reports no test can act on: the font
 // library keeps caches for the whole process, and Qt never shuts it down;
 // the PDF library keeps parts of a document it failed to read; the web
-// engine is never shut down within a process and keeps its own objects.
+// engine is never shut down within a process and keeps its own objects;
+// the C library keeps a thread's last dynamic-loading message (a plugin
+// Qt probed and could not load) in that thread's own storage, which the
+// checker does not follow (below) while the thread is still alive.
 extern "C" const char *__lsan_default_suppressions()
 {
     return "leak:libfontconfig.so\n"
+           "leak:_dlerror_run\n"
            "leak:libQt6Pdf.so\n"
            "leak:libQt6WebEngineCore.so\n";
 }
