@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <functional>
 #include <optional>
+#include <utility>
 
 class QTextBlock;
 
@@ -58,8 +59,11 @@ public:
         QRectF label; // the label's box
         double baseline = 0;
     };
-    QList<Row> visibleRows();
-    QList<Cue> visibleCues();
+    // The rows and cues on screen; with a band (the gutter's coordinates,
+    // top to bottom), those of the paragraphs that reach into it alone: a
+    // paint of one edited line looks at that paragraph only.
+    QList<Row> visibleRows(std::optional<std::pair<double, double>> band = std::nullopt);
+    QList<Cue> visibleCues(std::optional<std::pair<double, double>> band = std::nullopt);
     // The cue whose label (grown by 4 left and right, 3 above and below)
     // holds the point.
     std::optional<GutterRules::HeadingCue> headingCueAt(QPointF point);
@@ -76,8 +80,10 @@ private:
     void rescanLines(qint64 start, qint64 end);
     // The rows of the paragraphs before the paragraph numbered `block`.
     int rowsBefore(int block);
-    // The laid-out paragraphs on screen that take room, with their bounds.
-    void forEachShownBlock(const std::function<void(const QTextBlock &, const QRectF &)> &visit);
+    // The laid-out paragraphs on screen that take room, with their bounds;
+    // with a band, those reaching into it.
+    void forEachShownBlock(const std::function<void(const QTextBlock &, const QRectF &)> &visit,
+                           std::optional<std::pair<double, double>> band = std::nullopt);
     QPointF scrollOffset() const;
     bool isDark() const;
 
