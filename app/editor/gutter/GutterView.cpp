@@ -330,6 +330,22 @@ std::optional<GutterRules::HeadingCue> GutterView::headingCueAt(QPointF point)
     return std::nullopt;
 }
 
+double GutterView::numberWidth(int number, const QFont &font)
+{
+    if (font != m_numberFont) {
+        m_numberFont = font;
+        m_numberWidths.clear();
+    }
+    const auto known = m_numberWidths.constFind(number);
+    if (known != m_numberWidths.cend())
+        return *known;
+    if (m_numberWidths.size() > 4096)
+        m_numberWidths.clear();
+    const double width = QFontMetricsF(font).horizontalAdvance(QString::number(number));
+    m_numberWidths.insert(number, width);
+    return width;
+}
+
 void GutterView::paintEvent(QPaintEvent *event)
 {
     if (!m_view)
@@ -357,7 +373,7 @@ void GutterView::paintEvent(QPaintEvent *event)
             continue;
         if (row.number > 0) {
             const QString number = QString::number(row.number);
-            const double x = GutterRules::rowNumberRight() - numberMetrics.horizontalAdvance(number);
+            const double x = GutterRules::rowNumberRight() - numberWidth(row.number, numberFont);
             const double y = row.rect.top() + (row.rect.height() - numberMetrics.height()) * 0.5;
             painter.drawText(QPointF(x, y + numberMetrics.ascent()), number);
         }

@@ -3,6 +3,7 @@
 #include "app/editor/gutter/GutterRules.h"
 
 #include <QFont>
+#include <QHash>
 #include <QPointer>
 #include <QRectF>
 #include <QWidget>
@@ -103,6 +104,11 @@ private:
     int m_rowsKnown = 0;
     bool m_stale = true;
     double m_scannedWidth = -1;
+    // The drawn widths of row numbers in the number font: each paint of a
+    // line shaped every number on screen again.
+    QFont m_numberFont;
+    QHash<int, double> m_numberWidths;
+    double numberWidth(int number, const QFont &font);
 };
 
 } // namespace velto

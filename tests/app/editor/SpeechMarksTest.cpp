@@ -306,6 +306,11 @@ TEST(SpeechMarksTest, FocusDimmingPaintsAgainOnlyTheParagraphsTheFocusLeavesAndE
         for (int i = 0; i < 30 && !(QTest::qWait(100), painted.take()).isEmpty(); ++i) {
         }
     };
+    // The paragraphs below the caret are laid out at idle: until they are,
+    // their places (the bands looked at below) are only estimates.
+    for (int i = 0; i < 100 && view->editorLayout()->hasPendingBlocks(); ++i)
+        QTest::qWait(20);
+    ASSERT_FALSE(view->editorLayout()->hasPendingBlocks());
     settle();
 
     // A key typed inside the focus: the focus stays, and only the text
@@ -315,7 +320,7 @@ TEST(SpeechMarksTest, FocusDimmingPaintsAgainOnlyTheParagraphsTheFocusLeavesAndE
     const QRegion typed = painted.take();
     EXPECT_FALSE(typed.isEmpty());
     EXPECT_TRUE(QRegion(bandOf(2).adjusted(0, -4, 0, 4)).contains(typed.boundingRect())) << typed.boundingRect().top();
-    EXPECT_FALSE(typed.intersects(bandOf(6)));
+    EXPECT_FALSE(typed.intersects(bandOf(6))) << typed.boundingRect().top() << " " << bandOf(6).top();
 
     // The caret going to another paragraph: the one it left is dimmed, the
     // one it entered shows, and those between are not painted again.
