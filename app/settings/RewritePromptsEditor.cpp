@@ -178,6 +178,10 @@ void RewritePromptsEditor::reload()
         line->addWidget(remove, 0, Qt::AlignVCenter);
         line->addStretch(1);
         m_linesLayout->addLayout(line);
+        // Made after the list is on screen, a field stays hidden until it
+        // is shown itself: a layout shows only what it adopts.
+        field->show();
+        remove->show();
     }
     m_linesLayout->addStretch(1);
     const bool scrolling = scrolls();

@@ -208,4 +208,42 @@ TEST(RewritePromptsEditor, PromptsAreEditedDeletedAddedAndReset)
     EXPECT_EQ(editor.prompts(), RewritePrompts::builtIn());
 }
 
+// The rows are rebuilt after each change while the editor is on screen:
+// every prompt keeps a visible field and delete button.
+TEST(RewritePromptsEditor, EveryRowStaysOnScreenAfterEachChange)
+{
+    settingsApplication();
+    Preferences prefs{QString()};
+    RewritePromptsEditor editor(prefs);
+    editor.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor));
+    const auto allShown = [&editor] {
+        const QList<QLineEdit *> fields = editor.promptFields();
+        if (fields.size() != editor.prompts().size())
+            return false;
+        for (int index = 0; index < fields.size(); ++index) {
+            if (!fields.at(index)->isVisible() || !editor.deleteButton(index) || !editor.deleteButton(index)->isVisible())
+                return false;
+        }
+        return true;
+    };
+    EXPECT_TRUE(allShown());
+    editor.addField()->setPlainText(u"Say it plainly."_qs);
+    QTest::mouseClick(editor.addButton(), Qt::LeftButton);
+    ASSERT_EQ(editor.prompts().size(), 6);
+    EXPECT_TRUE(allShown()) << "after Add";
+    QTest::mouseClick(editor.deleteButton(0), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(editor.prompts().size(), 5);
+    EXPECT_TRUE(allShown()) << "after a delete";
+    QLineEdit *first = editor.promptFields().first();
+    first->setText(u"Cut it by half."_qs);
+    QTest::keyClick(first, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(editor.prompts().first(), u"Cut it by half."_qs);
+    EXPECT_TRUE(allShown()) << "after an edit";
+    QTest::mouseClick(editor.resetButton(), Qt::LeftButton);
+    EXPECT_TRUE(allShown()) << "after Reset";
+}
+
 } // namespace
