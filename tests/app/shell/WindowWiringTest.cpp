@@ -20,7 +20,11 @@
 #include "app/review/ReviewBar.h"
 #include "app/review/SnapshotsView.h"
 #include "app/review/VersionBrowserView.h"
+#include "app/settings/WritingPresetRow.h"
+#include "app/settings/rules/WritingPreset.h"
+#include "app/model/sync/ProjectSyncHost.h"
 #include "app/shell/TemplatePromptDialogs.h"
+#include "VeltoCore/cloud/ServerProjectLink.h"
 #include "app/templatepicker/TemplatePickerDialog.h"
 #include "app/shell/menus/CommandTable.h"
 #include "app/shell/menus/ModelCommands.h"
@@ -29,6 +33,7 @@
 
 #include <QDialog>
 #include <QFileDialog>
+#include <QTcpServer>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -209,6 +214,32 @@ TEST_F(WindowWiringTest, SaveAndNewProjectPanelsOpenBesideTheProjectOrAtHome)
     EXPECT_EQ(panelFolder(C::SaveACopy), QFileInfo(project).dir().canonicalPath());
     EXPECT_EQ(panelFolder(C::NewProject), QDir(QDir::homePath()).canonicalPath());
     QDir::setCurrent(before);
+}
+
+// File > Open Shared Project… from a window that shows something opens a
+// new window for the link, which asks nothing of its own (the editor's
+// look of a fresh installation) before the project's passcode or download.
+TEST_F(WindowWiringTest, ASharedProjectOpenedFromAWindowAsksNothingBeforeItsPasscode)
+{
+    ASSERT_TRUE(WritingPresets::needsPrompt(prefs));
+    QTcpServer closed;
+    ASSERT_TRUE(closed.listen(QHostAddress::LocalHost));
+    const quint16 port = closed.serverPort();
+    closed.close();
+    const std::optional<ServerProjectLink> link =
+        ServerProjectLink::parseText(QStringLiteral("http://127.0.0.1:%1/p/shared#owner").arg(port));
+    ASSERT_TRUE(link);
+    app->windowManager().openServerLink(*link);
+    ASSERT_TRUE(waitUntil([this] { return app->windows().rootWindows().size() == 2; }));
+    RootWindow *joining = app->windows().rootWindows().last();
+    ASSERT_NE(joining, window);
+    ASSERT_TRUE(waitUntil([joining] { return joining->content() && joining->content()->isVisible(); }));
+    for (int turn = 0; turn < 10; ++turn)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(joining->findChild<WritingPresetChooser *>(), nullptr);
+    // The server is out of reach: the window says so.
+    EXPECT_TRUE(waitUntil([joining] { return !joining->model().syncHost().isJoining(); }, 30000));
+    EXPECT_TRUE(joining->model().errorMessage().startsWith(u"Couldn\u2019t open shared project: "_qs));
 }
 
 TEST_F(WindowWiringTest, CleanUpTextTidiesTheFocusedEditor)
