@@ -11,7 +11,9 @@
 #include "app/panels/HelpTip.h"
 #include "app/settings/AssistantSettingsPane.h"
 #include "app/settings/RewritePromptsEditor.h"
+#include "tests/app/support/DarkPalette.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -244,6 +246,14 @@ TEST(RewritePromptsEditor, EveryRowStaysOnScreenAfterEachChange)
     EXPECT_TRUE(allShown()) << "after an edit";
     QTest::mouseClick(editor.resetButton(), Qt::LeftButton);
     EXPECT_TRUE(allShown()) << "after Reset";
+
+    // The delete buttons' symbols follow a change to dark.
+    const QImage light = editor.deleteButton(0)->icon().pixmap(16, 16).toImage();
+    QApplication::setPalette(darkPalette());
+    QCoreApplication::processEvents();
+    EXPECT_NE(editor.deleteButton(0)->icon().pixmap(16, 16).toImage(), light);
+    QApplication::setPalette(QPalette());
+    QCoreApplication::processEvents();
 }
 
 } // namespace
