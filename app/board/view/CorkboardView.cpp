@@ -843,7 +843,7 @@ void CorkboardView::unpinCards(const QList<QUuid> &targets)
     // An empty set would mean every card of the board.
     if (targets.isEmpty() || m_model.projectURL().isEmpty())
         return;
-    ProjectBoardSession::of(m_model).editing().clearBoardPositions(QSet<QUuid>(targets.cbegin(), targets.cend()),
+    ProjectBoardSession::of(m_model).editing().clearBoardPositions(IdSet(targets.cbegin(), targets.cend()),
                                                                    containerItem().id);
 }
 
@@ -851,7 +851,7 @@ void CorkboardView::removeCardsFromBoard(const QList<QUuid> &targets)
 {
     if (targets.isEmpty() || m_model.projectURL().isEmpty())
         return;
-    ProjectBoardSession::of(m_model).editing().clearOnBoard(QSet<QUuid>(targets.cbegin(), targets.cend()));
+    ProjectBoardSession::of(m_model).editing().clearOnBoard(IdSet(targets.cbegin(), targets.cend()));
 }
 
 void CorkboardView::convertToBoardNotes(const QList<QUuid> &documents)
@@ -871,7 +871,7 @@ void CorkboardView::convertToBoardNotes(const QList<QUuid> &documents)
         BoardEditing &editing = ProjectBoardSession::of(m_model).editing();
         std::optional<QUuid> last;
         for (const QUuid &id : documents) {
-            m_model.groupSelection().setIds(m_model.groupSelection().ids() - QSet<QUuid>{id});
+            m_model.groupSelection().setIds(m_model.groupSelection().ids() - IdSet{id});
             if (const std::optional<BoardItem> note = editing.convertDocumentToNote(id, board))
                 last = note->id;
         }

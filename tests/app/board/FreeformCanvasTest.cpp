@@ -425,7 +425,7 @@ TEST_F(FreeformCanvasTest, TheCardMenuUnpinsRemovesAndTurnsDocumentsIntoNotes)
     EXPECT_EQ(objects().at(0).text, QStringLiteral("The ferry left at dawn."));
     EXPECT_EQ(objects().at(1).text, QStringLiteral("Orla counted gulls."));
     EXPECT_EQ(objects().at(0).kind, BoardItem::Kind::Text);
-    EXPECT_EQ(canvas().selectedObjects(), QSet<QUuid>{objects().at(1).id});
+    EXPECT_EQ(canvas().selectedObjects(), IdSet{objects().at(1).id});
     EXPECT_EQ(trashed.size(), 2);
 }
 
