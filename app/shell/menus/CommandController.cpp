@@ -1,10 +1,12 @@
 #include "app/shell/menus/CommandController.h"
 
+#include "app/editor/keys/CommandKeys.h"
 #include "app/model/composition/CompositionState.h"
 #include "app/model/core/Preferences.h"
 #include "app/model/live/LiveCoEditing.h"
 #include "app/model/project/NestedStores.h"
 #include "app/model/project/ProjectModel.h"
+#include "app/panels/KeyboardOwner.h"
 #include "app/shell/menus/CommandAccelerators.h"
 #include "app/shell/menus/CommandStateReader.h"
 #include "app/shell/menus/CommandTable.h"
@@ -27,6 +29,10 @@ CommandController::CommandController(QMainWindow &window, ProjectModel *model, P
     : QObject(&window), m_window(&window), m_model(model), m_preferences(preferences)
 {
     buildMenuBar(window);
+    // No text field of any window acts on a key the menus give a command.
+    CommandKeys::install(&CommandTable::ownerInTextField);
+    CommandKeys::guardTextFields();
+    KeyboardOwner::follow();
     qApp->installEventFilter(this);
     registerHandler(CommandId::CloseWindow, [target = QPointer<QMainWindow>(&window)] {
         if (target)
@@ -205,8 +211,29 @@ bool CommandController::isInScope(const QAction &action, const QWidget *focus)
            });
 }
 
+bool CommandController::binderHasKeyboard() const
+{
+    // While the menu bar holds the keyboard (Alt and a letter, then Escape),
+    // the keys are for the widget that had it before.
+    const QWidget *owner = m_window ? KeyboardOwner::of(m_window) : nullptr;
+    return owner && m_binderScope && m_binderScope->isVisible()
+           && (owner == m_binderScope || m_binderScope->isAncestorOf(owner)) && !CommandKeys::isTextField(owner);
+}
+
 bool CommandController::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::Shortcut) {
+        // A binder command's key out of the binder does nothing. Qt counts a
+        // menu bar that holds the keyboard as the widget of every action in
+        // its menus, so the binder's keys would move items while the writer
+        // is in the text.
+        auto *item = qobject_cast<QAction *>(watched);
+        if (!item || item->parent() != this)
+            return false;
+        const auto at = std::find(m_actions.cbegin(), m_actions.cend(), item);
+        return at != m_actions.cend() && CommandTable::actsOnBinder(CommandId(at - m_actions.cbegin()))
+               && !binderHasKeyboard();
+    }
     if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
         return false;
     auto *widget = static_cast<QWidget *>(watched);
