@@ -234,9 +234,11 @@ void EditorCommands::inlineCode()
 
 void EditorCommands::insertFootnote()
 {
+    // The note goes after the selected words, which stay: it is about them.
     const TextRange selection = selectionOf(m_editor);
     const QString footnote = isTypst() ? QStringLiteral("#footnote[]") : QStringLiteral("^[]");
-    apply({selection, footnote, TextRange(selection.location + footnote.size() - 1, 0)});
+    const TextRange after(selection.end(), 0);
+    apply({after, footnote, TextRange(after.location + footnote.size() - 1, 0)});
 }
 
 void EditorCommands::insertDate(const Clock &clock)
