@@ -26,9 +26,21 @@ NarrowWindowActions windowWidthSettled(double width, const NarrowWindowInputs &i
     if (!inputs.applies())
         return actions;
     const double threshold = binderCollapseWidth(inputs);
+    const auto record = [&] {
+        state.wasNarrow = width < threshold;
+        state.wasNarrowForInspector = width < WindowWidths::inspectorCollapse;
+        state.initialWidthSeen = true;
+    };
+    // The width a window opens at is the one the writer left it at (or the
+    // program's first choice), its panels as they were: it is taken as it
+    // is. Only a change of width after that hides or brings back a panel.
+    if (!state.initialWidthSeen) {
+        record();
+        return actions;
+    }
 
     if (width < WindowWidths::inspectorCollapse) {
-        if ((!state.wasNarrowForInspector || !state.initialWidthSeen) && inputs.inspectorShown) {
+        if (!state.wasNarrowForInspector && inputs.inspectorShown) {
             actions.hideInspector = true;
             state.autoHiddenInspector = true;
         }
@@ -38,7 +50,7 @@ NarrowWindowActions windowWidthSettled(double width, const NarrowWindowInputs &i
     }
 
     if (width < threshold) {
-        if ((!state.wasNarrow || !state.initialWidthSeen) && inputs.binderShown) {
+        if (!state.wasNarrow && inputs.binderShown) {
             actions.collapseBinder = true;
             state.autoCollapsedBinder = true;
         }
@@ -47,9 +59,7 @@ NarrowWindowActions windowWidthSettled(double width, const NarrowWindowInputs &i
         state.autoCollapsedBinder = false;
     }
 
-    state.wasNarrow = width < threshold;
-    state.wasNarrowForInspector = width < WindowWidths::inspectorCollapse;
-    state.initialWidthSeen = true;
+    record();
     return actions;
 }
 

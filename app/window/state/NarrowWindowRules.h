@@ -51,10 +51,11 @@ struct NarrowWindowActions {
     friend bool operator==(const NarrowWindowActions &, const NarrowWindowActions &) = default;
 };
 
-// Panels hide only on the way into a narrow window (or on the first width
-// the window settles at), and come back only on the way out, and only when
-// they were hidden automatically: a panel the writer hid or showed by hand
-// keeps the writer's choice.
+// Panels hide only on the way into a narrow window, and come back only on
+// the way out, and only when they were hidden automatically: a panel the
+// writer hid or showed by hand keeps the writer's choice. The first width a
+// window settles at, as it opens, changes no panel: the window comes back
+// as it was left.
 namespace NarrowWindowRules {
 
 // The window width below which the binder collapses: 800, or 1080 with the
