@@ -30,7 +30,9 @@
 #include "app/shell/menus/ImportCommands.h"
 #include "app/shell/menus/WordReviewCommand.h"
 #include "app/preview/PreviewWindow.h"
+#include "app/window/RootWindow.h"
 #include "app/window/RootWindowSheets.h"
+#include "app/window/content/ProjectContentView.h"
 #include "app/window/state/EditorConfiguration.h"
 #include "app/window/state/MenuPreferences.h"
 #include "app/window/state/WindowSettings.h"
@@ -239,14 +241,23 @@ void registerFileCommands(CommandController &commands, ProjectModel &model, cons
 
     if (BinderOperations *binder = context.binder) {
         QPointer<BinderOperations> operations(binder);
-        commands.registerHandler(C::NewDocument, [weak, operations] {
-            if (weak && operations)
-                operations->addNewDocument(weak->primarySelectionID(), QStringLiteral("md"));
-        });
-        commands.registerHandler(C::NewTypstDocument, [weak, operations] {
-            if (weak && operations)
-                operations->addNewDocument(weak->primarySelectionID(), QStringLiteral("typ"));
-        });
+        QPointer<QMainWindow> window(context.window);
+        // The new document takes the next keys, wherever the writer was.
+        const auto newDocument = [weak, operations, window](const QString &extension) {
+            return [weak, operations, window, extension] {
+                if (!weak || !operations)
+                    return;
+                const std::optional<QUuid> before = weak->primarySelectionID();
+                operations->addNewDocument(before, extension);
+                const std::optional<QUuid> made = weak->primarySelectionID();
+                auto *root = qobject_cast<RootWindow *>(window.data());
+                auto *content = root ? qobject_cast<ProjectContentView *>(root->content()) : nullptr;
+                if (content && made && made != before)
+                    content->giveKeyboardToNewDocument(*made);
+            };
+        };
+        commands.registerHandler(C::NewDocument, newDocument(QStringLiteral("md")));
+        commands.registerHandler(C::NewTypstDocument, newDocument(QStringLiteral("typ")));
         commands.registerHandler(C::NewFolder, [weak, operations] {
             if (weak && operations)
                 operations->addFolder(weak->primarySelectionID());
