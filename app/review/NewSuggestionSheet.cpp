@@ -111,6 +111,8 @@ NewSuggestionSheet::NewSuggestionSheet(const QString &quote, const QString &repl
     inputs.spanStylesRaw = prefs.stringValue(QStringLiteral("editorSpanStyles"));
     inputs.renderImages = false;
     inputs.fontSize = size;
+    // In the sheet Tab moves on to the reason and the buttons.
+    inputs.tabMovesFocus = true;
     m_editor = new MarkdownEditor(inputs, this);
     suggest->addWidget(outlinedBox(m_editor, 280, this));
     auto *hint = new ToneLabel(PanelStyle::Tone::tertiary, PanelStyle::TextStyle::caption, this);
