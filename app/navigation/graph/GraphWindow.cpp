@@ -1,5 +1,7 @@
 #include "app/navigation/graph/GraphWindow.h"
 
+#include "app/panels/WindowKeys.h"
+
 #include "app/model/core/Preferences.h"
 #include "app/model/project/ProjectModel.h"
 #include "app/navigation/graph/GraphCanvas.h"
@@ -74,6 +76,7 @@ GraphWindow::GraphWindow(ProjectModel &model, Preferences &preferences)
     : QWidget(nullptr, Qt::Window), m_model(&model), m_preferences(preferences), m_physics(new GraphPhysics(this))
 {
     setAttribute(Qt::WA_DeleteOnClose);
+    WindowKeys::closeWithKeyboard(*this);
     setWindowTitle(tr("Graph View \u2014 %1").arg(model.projectName()));
     setMinimumSize(760, 520);
     resize(1100, 800);

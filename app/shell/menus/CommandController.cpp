@@ -15,10 +15,14 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QTimer>
 #include <algorithm>
 
@@ -35,8 +39,20 @@ CommandController::CommandController(QMainWindow &window, ProjectModel *model, P
     KeyboardOwner::follow();
     qApp->installEventFilter(this);
     registerHandler(CommandId::CloseWindow, [target = QPointer<QMainWindow>(&window)] {
-        if (target)
-            target->close();
+        if (!target)
+            return;
+        // A window over this one (the references, a tool window) is closed
+        // when it is the active one: the key is pressed in it.
+        QWidget *active = QApplication::activeWindow();
+        if (active && active != target && !qobject_cast<QDialog *>(active)) {
+            for (QWidget *owner = active->parentWidget(); owner; owner = owner->parentWidget()) {
+                if (owner == target) {
+                    active->close();
+                    return;
+                }
+            }
+        }
+        target->close();
     });
     if (handlers.quit)
         registerHandler(CommandId::Quit, std::move(handlers.quit));
@@ -116,10 +132,27 @@ void CommandController::buildMenuBar(QMainWindow &window)
     MenuKeyboard::assignAccelerators(window.menuBar()->actions(), CommandAccelerators::altShortcutLetters());
 }
 
+void CommandController::followSelection(QWidget *focus)
+{
+    // Cut and Copy follow what is selected in the text field with the
+    // keyboard, also while no menu is open.
+    disconnect(m_selectionWatch);
+    m_selectionWatch = {};
+    if (!focus || !m_window || focus->window() != m_window.data())
+        return;
+    if (auto *line = qobject_cast<QLineEdit *>(focus))
+        m_selectionWatch = connect(line, &QLineEdit::selectionChanged, this, &CommandController::scheduleRefresh);
+    else if (auto *text = qobject_cast<QTextEdit *>(focus))
+        m_selectionWatch = connect(text, &QTextEdit::copyAvailable, this, &CommandController::scheduleRefresh);
+    else if (auto *plain = qobject_cast<QPlainTextEdit *>(focus))
+        m_selectionWatch = connect(plain, &QPlainTextEdit::copyAvailable, this, &CommandController::scheduleRefresh);
+}
+
 void CommandController::connectSignals()
 {
     connect(&m_preferences, &Preferences::valueChanged, this, &CommandController::scheduleRefresh);
     connect(qApp, &QApplication::focusChanged, this, &CommandController::scheduleRefresh);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) { followSelection(now); });
     if (!m_model)
         return;
     connect(m_model, &ProjectModel::published, this, &CommandController::scheduleRefresh);

@@ -132,6 +132,7 @@ private:
     static bool isInScope(const QAction &action, const QWidget *focus);
     void fillDynamic(CommandId submenu);
     void connectSignals();
+    void followSelection(QWidget *focus);
 
     QPointer<QMainWindow> m_window;
     QPointer<QWidget> m_binderScope;
@@ -148,6 +149,7 @@ private:
     QHash<QKeySequence, QList<CommandId>> m_byShortcut;
     CommandState m_state;
     bool m_refreshPending = false;
+    QMetaObject::Connection m_selectionWatch;
 };
 
 } // namespace velto

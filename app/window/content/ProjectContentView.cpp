@@ -291,7 +291,12 @@ ProjectContentView::ProjectContentView(ProjectModel &model, ProjectContentOption
     updateToolbar();
 }
 
-ProjectContentView::~ProjectContentView() = default;
+ProjectContentView::~ProjectContentView()
+{
+    // The children go after this object has stopped being one: a focus
+    // change their going away causes must not reach it through the model.
+    disconnect(&m_model, nullptr, this, nullptr);
+}
 
 void ProjectContentView::openRewriteRequest(const QVariant &object)
 {

@@ -191,7 +191,17 @@ TEST_F(KeyboardStaysWindowTest, EditCutCopyPasteAndSelectAllActOnTheEditor)
     MarkdownEditor *editor = mainEditor();
     focus(editor->textView());
     const int ferry = int(textOf(editor).indexOf(QStringLiteral("ferry")));
+    // Cut and Copy have nothing to take without a selection, and follow it
+    // as it comes and goes, menus closed.
+    selectText(editor, ferry, 0);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(commands().action(C::Cut)->isEnabled());
+    EXPECT_FALSE(commands().action(C::Copy)->isEnabled());
+    EXPECT_TRUE(commands().action(C::Paste)->isEnabled());
     selectText(editor, ferry, 5);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(commands().action(C::Cut)->isEnabled());
+    EXPECT_TRUE(commands().action(C::Copy)->isEnabled());
     for (const C id : {C::Cut, C::Copy, C::Paste, C::SelectAll})
         EXPECT_TRUE(action(id)->isEnabled()) << int(id);
     // The Edit menu open over the editor, as the pointer opens it.
