@@ -108,6 +108,13 @@ TEST_F(EditorCommandsTest, AFootnoteGoesAfterTheSelectedWordsWhichStay)
     QTest::keyClicks(view, QStringLiteral("First class"));
     EXPECT_EQ(text(), QStringLiteral("by postmark^[First class] and"));
 
+    // A word selected with its space (Ctrl+Shift+Right): the note follows
+    // the word.
+    open(QStringLiteral("by postmark and"));
+    select(3, 9);
+    editor->commands().insertFootnote();
+    EXPECT_EQ(text(), QStringLiteral("by postmark^[] and"));
+
     // At a caret it goes there; in Typst it is Typst's note.
     open(QStringLiteral("ab"));
     select(1);
