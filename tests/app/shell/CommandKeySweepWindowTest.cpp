@@ -2,7 +2,8 @@
 // with the keyboard in each place a writer can have it: the editor's text,
 // the editor's text while the menu bar holds the keyboard (Alt+E, then
 // Escape once), the binder's list, the outliner, the corkboard, the
-// inspector's notes, the project search field and a sheet's text field.
+// inspector's notes, the project search field and the text fields of
+// sheets (the Quick Open filter, the Suggest an Edit box).
 // Each key does its own command there or nothing: never what the text field
 // itself binds to it, never another view's command. The table is read from
 // the command table itself, so a command added later is swept too.
@@ -18,6 +19,9 @@
 #include "app/board/view/CorkboardView.h"
 #include "app/outliner/OutlineList.h"
 #include "app/outliner/OutlineView.h"
+#include "app/panels/quick/QuickOpenDialog.h"
+#include "app/review/NewSuggestionSheet.h"
+#include "app/model/project/ProjectSheets.h"
 #include "app/panels/KeyboardOwner.h"
 #include "app/shell/menus/CommandTable.h"
 #include "app/window/inspectors/MarkdownNotesEditor.h"
@@ -92,6 +96,7 @@ protected:
         std::function<QWidget *()> enter; // gives the place the keyboard; answers who has it
         bool text = false;                // the keyboard is in a text field
         bool binderList = false;          // the binder's commands act here
+        bool sheet = false;               // a sheet over the window: no command of the window acts
     };
 
     // The state a key may change, read before and after it.
@@ -193,7 +198,7 @@ protected:
             QList<CommandId> expected;
             for (const CommandId id : swept.commands) {
                 const QAction *item = commands().action(id);
-                const bool inScope = !CommandTable::actsOnBinder(id) || place.binderList;
+                const bool inScope = (!CommandTable::actsOnBinder(id) || place.binderList) && !place.sheet;
                 if (item && item->isEnabled() && item->isVisible() && inScope)
                     expected << id;
             }
@@ -349,6 +354,46 @@ protected:
         return field;
     }
 
+    // The Quick Open sheet's filter, a word typed in it.
+    QWidget *enterQuickOpen()
+    {
+        auto *sheet = qobject_cast<QuickOpenDialog *>(QApplication::activeModalWidget());
+        if (!sheet || !sheet->isVisible()) {
+            focus(enterEditor());
+            model().sheets().present(ProjectSheet::QuickOpen);
+            waitUntil([] { return qobject_cast<QuickOpenDialog *>(QApplication::activeModalWidget()) != nullptr; }, 3000);
+            sheet = qobject_cast<QuickOpenDialog *>(QApplication::activeModalWidget());
+            if (!sheet)
+                return nullptr;
+            sheet->filterField()->setText(QStringLiteral("Arr"));
+        }
+        if (QApplication::focusWidget() != sheet->filterField())
+            focus(sheet->filterField());
+        return sheet->filterField();
+    }
+
+    // The Suggest an Edit sheet's box: an editor's text in a sheet.
+    QWidget *enterSuggestBox()
+    {
+        if (!suggestion) {
+            suggestion = new NewSuggestionSheet(QStringLiteral("the cottage"), QStringLiteral("the cottage"), prefs, window);
+            suggestion->setAttribute(Qt::WA_DeleteOnClose);
+            suggestion->show();
+            suggestion->activateWindow();
+            if (!QTest::qWaitForWindowActive(suggestion))
+                return nullptr;
+        }
+        CitationTextView *box = suggestion->editor()->textView();
+        if (QApplication::focusWidget() != box)
+            focus(box);
+        QTextCursor cursor = box->textCursor();
+        cursor.setPosition(4);
+        cursor.setPosition(11, QTextCursor::KeepAnchor);
+        box->setTextCursor(cursor);
+        return box;
+    }
+
+    QPointer<NewSuggestionSheet> suggestion;
     QList<SweptKey> keys;
     QList<CommandId> ran;
     bool allowed = true;
@@ -374,6 +419,16 @@ TEST_F(CommandKeySweepWindowTest, TheOutlinersAndCorkboardsKeysAreTheirCommandsO
 {
     sweepBothWays({u"the outliner"_qs, [this] { return enterGroupView(GroupViewMode::outline); }, false, false});
     sweepBothWays({u"the corkboard"_qs, [this] { return enterGroupView(GroupViewMode::corkboard); }, false, false});
+}
+
+TEST_F(CommandKeySweepWindowTest, ASheetsTextFieldsKeepNoCommandsKeyAndTheWindowsCommandsWait)
+{
+    sweepBothWays({u"the Quick Open sheet's field"_qs, [this] { return enterQuickOpen(); }, true, false, true});
+    if (QWidget *sheet = QApplication::activeModalWidget())
+        sheet->close();
+    QCoreApplication::processEvents();
+    sweepBothWays({u"the Suggest an Edit sheet's box"_qs, [this] { return enterSuggestBox(); }, true, false, true});
+    delete suggestion.data();
 }
 
 TEST_F(CommandKeySweepWindowTest, TheTextFieldsBesideTheEditorKeepNoCommandsKey)
