@@ -105,7 +105,7 @@ protected:
         int anchor = -1;
         int position = -1;
         QStringList order;
-        QSet<QUuid> selection;
+        IdSet selection;
         friend bool operator==(const Observed &, const Observed &) = default;
     };
 
@@ -252,7 +252,7 @@ protected:
     // The editor's text on Arrival, "cottage" selected.
     QWidget *enterEditor()
     {
-        if (model().editorSelection() != QSet<QUuid>{sample::arrival})
+        if (model().editorSelection() != IdSet{sample::arrival})
             select(sample::arrival);
         CitationTextView *text = mainEditor()->textView();
         if (window->focusWidget() != text)
@@ -283,7 +283,7 @@ protected:
 
     QWidget *enterBinder()
     {
-        if (model().editorSelection() != QSet<QUuid>{sample::arrival})
+        if (model().editorSelection() != IdSet{sample::arrival})
             select(sample::arrival);
         BinderListView *list = binderList();
         if (window->focusWidget() != list)
@@ -294,7 +294,7 @@ protected:
     // The folder's outline (or corkboard), the keyboard on its list.
     QWidget *enterGroupView(GroupViewMode mode)
     {
-        if (content()->currentGroupViewMode() != mode || model().editorSelection() != QSet<QUuid>{sample::manuscript}) {
+        if (content()->currentGroupViewMode() != mode || model().editorSelection() != IdSet{sample::manuscript}) {
             select(sample::manuscript);
             content()->switchViewMode(mode);
             QCoreApplication::processEvents();
@@ -319,7 +319,7 @@ protected:
 
     QWidget *enterInspectorNotes()
     {
-        if (model().editorSelection() != QSet<QUuid>{sample::arrival})
+        if (model().editorSelection() != IdSet{sample::arrival})
             select(sample::arrival);
         if (!model().showInspector()) {
             model().setShowInspector(true);
@@ -340,7 +340,7 @@ protected:
     // The project search field over the binder, a word typed in it.
     QWidget *enterSearchField()
     {
-        if (model().editorSelection() != QSet<QUuid>{sample::arrival})
+        if (model().editorSelection() != IdSet{sample::arrival})
             select(sample::arrival);
         content()->beginSearch();
         QCoreApplication::processEvents();
