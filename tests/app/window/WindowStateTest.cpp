@@ -221,6 +221,26 @@ TEST(NarrowWindowRulesTest, TheWidthAWindowOpensAtHidesNoPanel)
     }
 }
 
+// Opening the preview and a split editor makes the threshold jump (and the
+// split may widen the window): the binder stays, since the window was not
+// made narrower; narrowed afterwards, it goes.
+TEST(NarrowWindowRulesTest, APaneThatOpensHidesNoPanelOnlyNarrowingDoes)
+{
+    NarrowWindowState state;
+    NarrowWindowInputs inputs = sizedProject();
+    inputs.inspectorShown = false;
+    NarrowWindowRules::windowWidthSettled(1024, inputs, state);
+    inputs.showPreview = true;
+    inputs.hasSplit = true; // threshold 1400, and the split widened the window
+    EXPECT_EQ(NarrowWindowRules::windowWidthSettled(1190, inputs, state), NarrowWindowActions{});
+    EXPECT_FALSE(state.autoCollapsedBinder);
+    // Made wide enough and then narrower again: now it hides.
+    NarrowWindowRules::windowWidthSettled(1500, inputs, state);
+    EXPECT_TRUE(NarrowWindowRules::windowWidthSettled(1300, inputs, state).collapseBinder);
+    inputs.binderShown = false;
+    EXPECT_TRUE(NarrowWindowRules::windowWidthSettled(1450, inputs, state).expandBinder);
+}
+
 TEST(NarrowWindowRulesTest, NothingMovesUnlessTheRulesApply)
 {
     for (int which = 0; which < 3; ++which) {
