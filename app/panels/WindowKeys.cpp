@@ -3,9 +3,12 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QScrollArea>
 #include <QShortcut>
 #include <QVariant>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace velto::WindowKeys {
 namespace {
@@ -30,6 +33,15 @@ protected:
     }
 };
 
+bool holdsControls(const QWidget *content)
+{
+    if (!content)
+        return false;
+    const QList<QWidget *> children = content->findChildren<QWidget *>();
+    return std::any_of(children.cbegin(), children.cend(),
+                       [](const QWidget *child) { return child->focusPolicy() & Qt::TabFocus; });
+}
+
 class FocusMarker final : public QObject {
 public:
     using QObject::QObject;
@@ -40,10 +52,18 @@ protected:
         if (event->type() != QEvent::Show || !watched->isWidgetType())
             return false;
         auto *widget = static_cast<QWidget *>(watched);
+        if (!widget->isWindow() || widget->windowType() == Qt::Popup || widget->windowType() == Qt::ToolTip)
+            return false;
         // Styles draw a control's focus frame only once the keyboard moved
         // the focus in its window; a window that just opened counts so.
-        if (widget->isWindow() && widget->windowType() != Qt::Popup && widget->windowType() != Qt::ToolTip)
-            widget->setAttribute(Qt::WA_KeyboardFocusChange);
+        widget->setAttribute(Qt::WA_KeyboardFocusChange);
+        // A scroll area around controls is no stop of its own: it draws no
+        // mark, and it scrolls to each control the keyboard reaches in it.
+        for (QScrollArea *area : widget->findChildren<QScrollArea *>()) {
+            if (area->metaObject() == &QScrollArea::staticMetaObject && (area->focusPolicy() & Qt::TabFocus)
+                && holdsControls(area->widget()))
+                area->setFocusPolicy(Qt::NoFocus);
+        }
         return false;
     }
 };
@@ -68,6 +88,14 @@ void closeWithKeyboard(QWidget &window)
         if (target)
             target->close();
     });
+}
+
+void markFocusOfPage(QWidget &page)
+{
+    page.setProperty("keyboardPage", true);
+    // The same edge without the keyboard, so nothing moves when it comes.
+    page.setStyleSheet(QStringLiteral("[keyboardPage=\"true\"] { border: 2px solid transparent; }"
+                                      "[keyboardPage=\"true\"]:focus { border: 2px solid palette(highlight); }"));
 }
 
 void markFocusOnOpening()

@@ -56,7 +56,9 @@ void ChoiceGroup::styleSegments()
         "QToolButton:hover:!checked { background: palette(midlight); }"
         "QToolButton:checked { background: palette(highlight); color: palette(highlighted-text);"
         " border-color: palette(highlight); }"
-        "QToolButton:focus { border-color: palette(highlight); }"
+        // The keyboard's segment is ringed, the chosen one too.
+        "QToolButton:focus { border: 2px solid palette(highlight); }"
+        "QToolButton:checked:focus { border: 2px solid palette(window-text); }"
         // Switched off, the choice still shows, greyed as every control is.
         "QToolButton:disabled { color: palette(mid); background: palette(window); }"
         "QToolButton:checked:disabled { color: palette(mid); background: palette(midlight);"

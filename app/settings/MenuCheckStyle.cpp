@@ -88,6 +88,21 @@ void MenuCheckStyle::drawPrimitive(PrimitiveElement element, const QStyleOption 
     painter->restore();
 }
 
+void MenuCheckStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex *option, QPainter *painter,
+                                        const QWidget *widget) const
+{
+    QProxyStyle::drawComplexControl(control, option, painter, widget);
+    if (control != CC_ToolButton || !option || !(option->state & State_HasFocus)
+        || !(option->state & State_KeyboardFocusChange))
+        return;
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setPen(QPen(option->palette.color(QPalette::Active, QPalette::Highlight), 2));
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRoundedRect(QRectF(option->rect).adjusted(1, 1, -1, -1), 3, 3);
+    painter->restore();
+}
+
 void MenuCheckStyle::drawDarkIndicator(bool radio, const QStyleOption &option, QPainter &painter) const
 {
     const bool enabled = option.state & State_Enabled;

@@ -11,7 +11,9 @@ namespace velto {
 // colour with an outline a shade off the window's, which a dark menu all but
 // swallows, and its mark is a dimmed text colour. In the dark palette the
 // check boxes and radio buttons of every window are drawn the same way: the
-// stock ones are dark boxes on a dark window.
+// stock ones are dark boxes on a dark window. A tool button with the
+// keyboard (reached by Tab) wears a ring in the highlight colour: the stock
+// style marks it with nothing.
 class MenuCheckStyle final : public QProxyStyle {
 public:
     struct Colors {
@@ -36,6 +38,8 @@ public:
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
                        const QWidget *widget = nullptr) const override;
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex *option, QPainter *painter,
+                            const QWidget *widget = nullptr) const override;
 
 private:
     void drawDarkIndicator(bool radio, const QStyleOption &option, QPainter &painter) const;

@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QFileDialog>
 #include <QImage>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -93,7 +94,13 @@ bool isWindowOfItsOwn(const QWidget *widget)
 
 QString describe(const QWidget *widget)
 {
-    const QString title = widget->windowTitle();
+    QString title = widget->windowTitle();
+    if (title.isEmpty()) {
+        if (const auto *button = qobject_cast<const QAbstractButton *>(widget))
+            title = button->text().isEmpty() ? button->toolTip().left(40) : button->text();
+        else
+            title = widget->accessibleName().isEmpty() ? widget->objectName() : widget->accessibleName();
+    }
     return QString::fromLatin1(widget->metaObject()->className()) + (title.isEmpty() ? QString() : QStringLiteral(" \"") + title + QLatin1Char('"'));
 }
 
@@ -188,6 +195,25 @@ protected:
         if (focused && focused->isVisible()) {
             EXPECT_TRUE(showsFocusMark(focused)) << where << ": " << describe(focused).toStdString()
                                                  << " has the keyboard and shows no mark";
+        }
+
+        // Every control Tab reaches shows that it has the keyboard.
+        {
+            QSet<QWidget *> visited;
+            for (int stop = 0; stop < 25; ++stop) {
+                QWidget *now = QApplication::focusWidget();
+                if (!now || now->window() != opened || visited.contains(now))
+                    break;
+                visited.insert(now);
+                // Qt's own file chooser stands in where the desktop has
+                // none; its places list is Qt's.
+                if (!qobject_cast<QFileDialog *>(opened)) {
+                    EXPECT_TRUE(showsFocusMark(now)) << where << ": Tab reaches " << describe(now).toStdString()
+                                                     << ", which shows no mark";
+                }
+                QTest::keyClick(now, Qt::Key_Tab);
+                QCoreApplication::processEvents();
+            }
         }
 
         // Tab leaves every field, and types nothing into it.
