@@ -266,6 +266,12 @@ TEST_F(SettingsWindowTest, GeneralRowsActOnTheirKeys)
     match->click();
     EXPECT_EQ(bench.prefs.get(Prefs::appearance), u"light"_qs) << "switching it off always gives Light";
     EXPECT_TRUE(explicitChoice->isEnabled());
+    // By the keyboard: the arrows go from Light to Dark and back, choosing.
+    QTest::keyClick(explicitChoice->button(0), Qt::Key_Right);
+    EXPECT_EQ(bench.prefs.get(Prefs::appearance), u"dark"_qs);
+    EXPECT_TRUE(explicitChoice->button(1)->isChecked());
+    QTest::keyClick(explicitChoice->button(1), Qt::Key_Left);
+    EXPECT_EQ(bench.prefs.get(Prefs::appearance), u"light"_qs);
 
     // Quick capture templates: Defaults only while a template differs.
     EXPECT_FALSE(pane.templateDefaultsButton()->isEnabled());
