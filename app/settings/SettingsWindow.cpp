@@ -1,7 +1,5 @@
 #include "app/settings/SettingsWindow.h"
 
-#include "app/panels/WindowKeys.h"
-
 #include "app/cloud/CloudAccountPane.h"
 #include "app/model/core/Preferences.h"
 #include "app/panels/PanelStyle.h"

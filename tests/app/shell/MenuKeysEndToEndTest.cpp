@@ -174,6 +174,47 @@ TEST_F(MenuKeysEndToEndTest, TheWindowsTheMenusOpenCloseWithEscapeAndCtrlW)
     EXPECT_EQ(session.terminateProgram(), 0);
 }
 
+// Suggest an Edit lets the keyboard go: Escape cancels it, Tab moves on
+// from the suggestion to the reason and Shift+Tab back, and Return in the
+// reason suggests. The window behind keeps its width meanwhile.
+TEST_F(MenuKeysEndToEndTest, SuggestAnEditLetsTheKeyboardGo)
+{
+    window = openSample();
+    ASSERT_TRUE(window) << "no window named Sample was mapped";
+    const QString arrival = firstChapterID();
+    const int before = settledWidth();
+    const QStringList selectThe{u"ctrl+Home"_qs, u"Down"_qs, u"Down"_qs, u"Home"_qs, u"ctrl+shift+Right"_qs};
+    ASSERT_TRUE(session.clickAt(*window, editorSpot));
+
+    ASSERT_TRUE(press(selectThe + QStringList{u"alt+shift+m"_qs}));
+    EXPECT_TRUE(closedWith(u"Suggest an Edit"_qs, u"Escape"_qs)) << "Escape left the sheet open";
+    EXPECT_EQ(width(), before) << "the sheet changed the window's width";
+
+    // Tab, Shift+Tab: back in the suggestion, which is replaced; Tab again
+    // to the reason, and Return there suggests.
+    ASSERT_TRUE(press(selectThe + QStringList{u"alt+shift+m"_qs}));
+    const std::optional<QString> sheet = session.waitForWindow(u"^Suggest an Edit"_qs, keysPatience);
+    ASSERT_TRUE(sheet) << "no Suggest an Edit sheet";
+    session.waitForQuiet();
+    QThread::msleep(700);
+    ASSERT_TRUE(session.pressKeys(*sheet, {u"Tab"_qs, u"shift+Tab"_qs, u"ctrl+a"_qs}));
+    ASSERT_TRUE(session.typeInto(*sheet, u"Zephyr"_qs));
+    ASSERT_TRUE(session.pressKeys(*sheet, {u"Tab"_qs}));
+    ASSERT_TRUE(session.typeInto(*sheet, u"clearer"_qs));
+    ASSERT_TRUE(session.pressKeys(*sheet, {u"Return"_qs}));
+    EXPECT_TRUE(waitUntil([&] { return session.visibleWindows(u"^Suggest an Edit"_qs).isEmpty(); }, keysPatience))
+        << "Return in the reason left the sheet open";
+    ASSERT_TRUE(ProjectFiles::waitForText(project, arrival, u"Zephyr"_qs, keysPatience))
+        << "the suggestion went elsewhere:\n" << text(arrival).toStdString();
+    EXPECT_TRUE(text(arrival).contains(u"ferry left Orla"_qs)) << text(arrival).toStdString();
+    // The reason went into its field: Return there suggested (in the
+    // suggestion it starts a line), and no word of it is in the text.
+    EXPECT_TRUE(text(arrival).contains(u"~>Zephyr~~}"_qs)) << text(arrival).toStdString();
+    EXPECT_FALSE(text(arrival).contains(u"clearer"_qs)) << text(arrival).toStdString();
+    EXPECT_EQ(width(), before) << "the sheet changed the window's width";
+    EXPECT_EQ(session.terminateProgram(), 0);
+}
+
 // The window comes back at the width it was left at, its binder shown,
 // with the preview open; narrowing it hides the inspector and never
 // changes the width the writer gave it, nor does widening it again.
