@@ -2,6 +2,8 @@
 
 #include "app/model/review/PassageIndex.h"
 
+#include "app/model/review/EmphasisMarks.h"
+
 #include "app/model/review/MarkupWindow.h"
 #include "app/model/review/OccurrenceIndex.h"
 
@@ -134,6 +136,19 @@ const ProjectionCache::Entry &ProjectionCache::entry(const QUuid &documentID, co
     if (found == m_entries.end() || !sameText(found->text, text) || found->rejected.offsets.isEmpty()) {
         ++m_computed;
         found = m_entries.insert(documentID, locatingEntry(text, true));
+    }
+    return *found;
+}
+
+const ProjectionCache::EmphasisFree &ProjectionCache::emphasisFree(const QUuid &documentID, const QString &text)
+{
+    auto found = m_emphasisFree.find(documentID);
+    if (found == m_emphasisFree.end() || !sameText(found->text, text)) {
+        EmphasisFree entry;
+        entry.text = text;
+        entry.plain = EmphasisMarks::withoutDelimiters(text);
+        entry.bare = ReviewDocuments::withoutWhitespace(entry.plain.text);
+        found = m_emphasisFree.insert(documentID, std::move(entry));
     }
     return *found;
 }
@@ -343,6 +358,83 @@ qsizetype indexedFind(const ProjectionCache::Entry &entry, int which, const QStr
 
 } // namespace
 
+namespace {
+
+// The needle in the raw text read without emphasis marks, as a reviewer's
+// copy made in Word has them where the reviewer's changes cut its runs.
+std::optional<Located> findWithoutEmphasis(const QString &needle, const std::optional<QString> &quote,
+                                           const Candidate &document, ProjectionCache *cache, bool marked)
+{
+    const QString &raw = document.text;
+    const QString plainNeedle = EmphasisMarks::stripped(needle);
+    const bool needleMarked = plainNeedle.size() != needle.size();
+    if (!needleMarked && !raw.contains(u'*') && !raw.contains(u'_'))
+        return std::nullopt;
+    std::optional<ProjectionCache::EmphasisFree> own;
+    const ProjectionCache::EmphasisFree *free = nullptr;
+    if (cache) {
+        free = &cache->emphasisFree(document.id, raw);
+    } else {
+        own = ProjectionCache::EmphasisFree{raw, EmphasisMarks::withoutDelimiters(raw), QString()};
+        own->bare = ReviewDocuments::withoutWhitespace(own->plain.text);
+        free = &*own;
+    }
+    if (free->plain.text.size() == raw.size() && !needleMarked)
+        return std::nullopt; // the raw text was searched as it is
+    const QString &searched = free->plain.text;
+    const QString bareNeedle = ReviewDocuments::withoutWhitespace(plainNeedle);
+    if (bareNeedle.isEmpty() || !free->bare.contains(bareNeedle))
+        return std::nullopt;
+    QList<TextRange> comments;
+    if (marked)
+        for (const CriticMarkup::Span &span : cache ? cache->spans(document.id, raw) : CriticMarkup::spans(raw))
+            if (span.kind == CriticMarkup::Kind::comment)
+                comments.append(span.nsRange);
+    const auto outsideComments = [&](TextRange range) {
+        const TextRange mapped = free->plain.sourceRange(range);
+        return std::none_of(comments.cbegin(), comments.cend(), [&](const TextRange &comment) {
+            return mapped.location < comment.end() && comment.location < mapped.end();
+        });
+    };
+    std::optional<TextRange> hit;
+    for (qsizetype literal = searched.indexOf(plainNeedle); literal >= 0 && !hit;
+         literal = searched.indexOf(plainNeedle, literal + 1))
+        if (outsideComments(TextRange(literal, plainNeedle.size())))
+            hit = TextRange(literal, plainNeedle.size());
+    for (qint64 from = 0; !hit;) {
+        const std::optional<TextRange> found = findQuotedPassage(plainNeedle, searched, from);
+        if (!found)
+            return std::nullopt;
+        if (outsideComments(*found))
+            hit = found;
+        from = found->location + 1;
+    }
+    TextRange passage = *hit;
+    if (quote && quote->isEmpty()) {
+        passage = TextRange(hit->end(), 0);
+    } else if (quote) {
+        const std::optional<TextRange> inside = lastQuoteInHit(searched, *hit, EmphasisMarks::stripped(*quote));
+        if (!inside)
+            return std::nullopt;
+        passage = *inside;
+    }
+    // A point goes right after the text before it, before the marks that
+    // follow; the review's caller decides on which side of them it belongs.
+    const TextRange mapped = passage.length > 0 ? free->plain.sourceRange(passage)
+        : passage.location > 0 ? TextRange(free->plain.offsets.at(passage.location - 1) + 1, 0)
+                               : TextRange(0, 0);
+    if (mapped.isAbsent())
+        return std::nullopt;
+    bool overlapsMarkup = false;
+    if (marked && cache)
+        overlapsMarkup = cache->overlapsMarkup(document.id, raw, mapped);
+    else if (marked)
+        overlapsMarkup = rangeOverlapsMarkup(mapped, raw);
+    return Located{document.id, mapped, !overlapsMarkup, passage.length > 0 && !free->plain.isPlain(passage)};
+}
+
+} // namespace
+
 std::optional<Located> findInDocument(const QString &needle, const std::optional<QString> &quote,
                                       const Candidate &document, ProjectionCache *cache)
 {
@@ -449,9 +541,9 @@ std::optional<Located> findInDocument(const QString &needle, const std::optional
         } else if (marked) {
             overlapsMarkup = rangeOverlapsMarkup(mapped, raw);
         }
-        return Located{document.id, mapped, contiguous && !overlapsMarkup};
+        return Located{document.id, mapped, contiguous && !overlapsMarkup, false};
     }
-    return std::nullopt;
+    return findWithoutEmphasis(needle, quote, document, cache, marked);
 }
 
 std::optional<Located> locate(const QString &quote, const QString &context, const QList<Candidate> &documents,

@@ -16,8 +16,9 @@ namespace velto {
 class ProjectModel;
 
 // Finding a reviewer's quoted passage in the project's documents. Only
-// white space is forgiven: case, quotation marks and dashes must match as
-// written. Where several places match, the earliest wins (document in
+// white space is forgiven, and, where nothing else is found, emphasis marks
+// (Word's italic and bold are no characters): case, quotation marks and
+// dashes must match as written. Where several places match, the earliest wins (document in
 // binder order, raw text before the rejected and accepted views, first
 // occurrence). Offsets count UTF-16 units of the raw text.
 namespace PassageLocating {
@@ -31,6 +32,9 @@ struct Located {
     TextRange range;
     // The range may be marked: no review markup lies inside or across it.
     bool plain = false;
+    // Found only with emphasis marks read as nothing, and the range holds
+    // some (EmphasisMarks.h): it opens or closes emphasis inside it.
+    bool acrossEmphasis = false;
     friend bool operator==(const Located &, const Located &) = default;
 };
 
@@ -85,6 +89,14 @@ public:
     // per text: a text with thousands of comments is asked again and again.
     bool meetsComment(const QUuid &documentID, const QString &text, TextRange range);
     bool overlapsMarkup(const QUuid &documentID, const QString &text, TextRange range);
+    // The raw text without its emphasis marks (EmphasisMarks.h), and that
+    // without white space, made once per text.
+    struct EmphasisFree {
+        QString text;
+        CriticMarkup::Projection plain;
+        QString bare;
+    };
+    const EmphasisFree &emphasisFree(const QUuid &documentID, const QString &text);
     // text.indexOf(needle), read from an index in a long text.
     qsizetype firstOccurrence(const QUuid &documentID, const QString &text, const QString &needle);
     // The stretch of the text around `range` that an edit can be read in
@@ -99,6 +111,7 @@ private:
     Markup &markupOf(const QUuid &documentID, const QString &text);
 
     QHash<QUuid, Entry> m_entries;
+    QHash<QUuid, EmphasisFree> m_emphasisFree;
     QHash<QUuid, Markup> m_markup;
     InlineComments::ContentMemo m_contents;
     int m_computed = 0;

@@ -10,6 +10,7 @@
 #include "app/model/core/Preferences.h"
 #include "app/model/project/FileDocuments.h"
 #include "app/model/project/ProjectModel.h"
+#include "app/model/review/ImportSummary.h"
 #include "app/model/review/ImportSummaryDocuments.h"
 #include "app/model/review/ReviewDocuments.h"
 #include "app/model/review/WordReviewPackage.h"
@@ -144,8 +145,8 @@ void runWork(Work &work, const std::atomic_bool &cancel, PandocService::LocalToo
         markdown = WordReview::restoreCommentMarks(markdown, *package->markedComments);
 
     stage(WordReviewImport::Stage::scanning);
-    WordReview::Scan scan = WordReview::scanMarkdownWithBase(markdown, package->threads);
-    if (scan.result.comments.isEmpty() && scan.result.changes.isEmpty()) {
+    WordReview::Scan scan = WordReview::scanMarkdownWithBase(markdown, package->threads, package->blankMark);
+    if (scan.result.comments.isEmpty() && scan.result.changes.isEmpty() && package->threads.unplaced.isEmpty()) {
         work.failure = WordReviewReport::nothingFoundMessage(work.fileName);
         return;
     }
@@ -172,6 +173,14 @@ void runWork(Work &work, const std::atomic_bool &cancel, PandocService::LocalToo
     if (work.placement.cancelled) {
         work.cancelled = true;
         return;
+    }
+    // Threads on no passage of the Word file are listed, never lost.
+    for (const WordReview::Comment &comment : package->threads.unplaced) {
+        work.placement.items.append({true, work.review.comments.size(), WordReviewPlacement::Outcome::notImported,
+                                     std::nullopt, 0,
+                                     ImportSummary::commentEntry(comment, std::nullopt,
+                                                                 WordReviewPlacement::commentOffPassageReason())});
+        work.review.comments.append(comment);
     }
     const WordReviewPlacement::Counts counts = work.placement.counts();
     const bool placedAny = counts.comments + counts.suggestions + counts.commentsPresent + counts.changesPresent > 0;

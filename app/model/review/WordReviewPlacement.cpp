@@ -2,6 +2,7 @@
 
 #include "VeltoCore/text/comments/InlineComments.h"
 #include "VeltoCore/text/review/CriticMarkup.h"
+#include "app/model/review/EmphasisMarks.h"
 #include "app/model/review/ImportSummary.h"
 #include "app/model/review/MarkupWindow.h"
 #include "app/model/review/PassageIndex.h"
@@ -9,6 +10,7 @@
 #include "app/model/review/ReviewDocuments.h"
 #include "app/model/review/ReviewImportChecks.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QSet>
 
@@ -106,6 +108,21 @@ QString completedInsertion(const WordReview::Change &change, qsizetype p, const 
     if (isWhitespaceAt(p - 1, text) || wb.isEmpty())
         return change.replacement + wa.left(missing);
     return wb.right(missing) + change.replacement;
+}
+
+// A point where emphasis opens or closes goes after the marks, unless the
+// reviewer's text that follows the insertion begins with them (it was
+// inside the emphasis).
+qint64 besideEmphasis(qint64 p, const QString &text, const QString &after)
+{
+    if (!after.isEmpty() && (after.at(0) == u'*' || after.at(0) == u'_'))
+        return p;
+    qint64 q = p;
+    while (q < text.size() && EmphasisMarks::isDelimiter(text, q))
+        ++q;
+    // Marks with blanks on both sides (a list's bullet) are no emphasis.
+    const bool emphasis = (p > 0 && !text.at(p - 1).isSpace()) || (q < text.size() && !text.at(q).isSpace());
+    return q > p && emphasis ? q : p;
 }
 
 // The suggestions (sorted from the end of the text back) written into the
@@ -534,15 +551,23 @@ private:
                 item.entry = ImportSummary::changeEntry(c, titleOf(found->documentID), changeThroughMarkupReason());
                 return item;
             }
-            // A deleted word takes one of its spaces along.
-            if (c.replacement.isEmpty() && isWhitespaceAt(range.location - 1, text) && range.end() < text.size()
-                && text.at(range.end()) == u' ')
-                range.length += 1;
-            const QString passage = text.mid(range.location, range.length);
-            markup = m_options.changeMarkup ? m_options.changeMarkup(passage, c.replacement, m_options.wordLevel)
-                                            : CriticMarkup::wrap(passage, c.replacement);
+            // The blanks at its edges are the reviewer's: none is added.
+            const auto markupOf = [this](const QString &oldText, const QString &newText) {
+                return m_options.changeMarkup ? m_options.changeMarkup(oldText, newText, m_options.wordLevel)
+                                              : CriticMarkup::wrap(oldText, newText);
+            };
+            if (found->acrossEmphasis) {
+                const EmphasisMarks::PiecedChange pieced =
+                    EmphasisMarks::acrossEmphasis(text, range, c.replacement, markupOf);
+                range = pieced.range;
+                markup = pieced.markup;
+            } else {
+                if (c.replacement.isEmpty())
+                    range = EmphasisMarks::clearOfMarks(text, range);
+                markup = markupOf(text.mid(range.location, range.length), c.replacement);
+            }
         } else {
-            const qint64 p0 = found->range.location;
+            const qint64 p0 = besideEmphasis(found->range.location, text, c.after);
             const QList<CriticMarkup::Span> &spans = spansOf(found->documentID);
             const qint64 p = ReviewImportChecks::safeInsertionIndex(p0, spans);
             if (ReviewImportChecks::isChangeAlreadyPresent(c, TextRange(p0, 0), text, spans)
@@ -625,6 +650,13 @@ QString commentNotAttachedReason()
 {
     return QStringLiteral("The passage was found, but a comment can't be attached there \u2014 it cuts through "
                           "another comment or a tracked change.");
+}
+
+QString commentOffPassageReason()
+{
+    return QCoreApplication::translate("WordReviewPlacement",
+                                       "The Word file holds it on no passage of the text, so there is nowhere to put "
+                                       "it.");
 }
 
 QString changeNotFoundReason()

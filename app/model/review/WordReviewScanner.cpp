@@ -1,5 +1,6 @@
 #include "app/model/review/WordReviewScanner.h"
 
+#include "app/model/review/WordChangeEdges.h"
 #include "app/model/review/WordReviewComments.h"
 #include "app/model/review/WordReviewDates.h"
 #include "app/model/review/WordReviewText.h"
@@ -67,7 +68,10 @@ QString lastCharacters(const QString &text, qsizetype end, int count)
 
 class Scanner {
 public:
-    Scanner(const QString &markdown, const Threads &threads) : m_text(markdown), m_threads(threads) {}
+    Scanner(const QString &markdown, const Threads &threads, QChar blankMark)
+        : m_text(markdown), m_threads(threads), m_blankMark(blankMark)
+    {
+    }
 
     void run()
     {
@@ -90,6 +94,13 @@ private:
         std::optional<QDateTime> date;
         QString text;
         QString anchor;
+    };
+    // A paragraph mark the reviewer inserted or deleted: the break that
+    // follows belongs to the change.
+    struct ParagraphMark {
+        bool inserted = true;
+        QString author;
+        std::optional<QDateTime> date;
     };
 
     void scanText(qsizetype from, qsizetype to, QString *handler)
@@ -179,6 +190,27 @@ private:
             *handler += t;
             return;
         }
+        if (m_paragraphMark) {
+            const ParagraphMark mark = *std::exchange(m_paragraphMark, std::nullopt);
+            qsizetype lead = 0;
+            while (lead < t.size() && t.at(lead).isSpace())
+                ++lead;
+            if (lead > 0 && QStringView(t).first(lead).contains(u'\n')) {
+                const QString paragraphBreak = t.left(lead);
+                if (mark.inserted)
+                    insert(mark.author, mark.date, paragraphBreak);
+                else
+                    remove(mark.author, mark.date, paragraphBreak, true);
+                if (lead < t.size())
+                    topLevelText(t.mid(lead));
+                return;
+            }
+        }
+        topLevelText(t);
+    }
+
+    void topLevelText(const QString &t)
+    {
         if (!isBlank(t)) {
             flushChange();
             m_lastInsertion.reset();
@@ -195,6 +227,58 @@ private:
         QString buffer;
         scanText(span.contentStart, span.contentEnd, &buffer);
         return buffer;
+    }
+
+    // An inserted or deleted text with its edge blanks where the reviewer
+    // put them.
+    QString collectChange(const Span &span) { return restoreChangeEdges(collect(span), m_blankMark); }
+
+    // `paragraphMark`: the break after a deleted paragraph mark, which joins
+    // the deletion it follows.
+    void remove(const QString &author, const std::optional<QDateTime> &date, const QString &deleted,
+                bool paragraphMark = false)
+    {
+        if (paragraphMark && m_held && m_held->author == author && m_heldEnd == m_clean.size()) {
+            m_clean += deleted;
+            m_held->text += deleted;
+            m_heldEnd = m_clean.size();
+            return;
+        }
+        flushChange();
+        const QString anchor = textBefore(std::nullopt);
+        m_clean += deleted;
+        if (m_lastInsertion && m_result.changes.at(*m_lastInsertion).quote.isEmpty()
+            && m_result.changes.at(*m_lastInsertion).author == author) {
+            Change &joined = m_result.changes[*m_lastInsertion];
+            joined.quote = deleted;
+            joined.after.clear();
+            m_awaitingAfter = m_lastInsertion;
+            m_lastInsertion.reset();
+        } else {
+            m_held = HeldDeletion{author, date, deleted, anchor};
+        }
+        m_heldEnd = m_clean.size();
+    }
+
+    void insert(const QString &author, const std::optional<QDateTime> &date, const QString &inserted)
+    {
+        if (m_held) {
+            m_result.changes.append(Change{m_held->author, m_held->date, m_held->text, inserted, m_held->anchor, {}});
+            m_held.reset();
+            m_insertionEnd.reset();
+        } else if (m_lastInsertion && m_insertionEnd == m_clean.size()
+                   && m_result.changes.at(*m_lastInsertion).author == author
+                   && m_result.changes.at(*m_lastInsertion).quote.isEmpty()) {
+            // The same insertion, split where its formatting changes.
+            m_result.changes[*m_lastInsertion].replacement += inserted;
+            m_awaitingAfter = m_lastInsertion;
+            return;
+        } else {
+            m_result.changes.append(Change{author, date, QString(), inserted, textBefore(std::nullopt), {}});
+            m_lastInsertion = m_result.changes.size() - 1;
+            m_insertionEnd = m_clean.size();
+        }
+        m_awaitingAfter = m_result.changes.size() - 1;
     }
 
     void handleSpan(const Span &span, QString *handler)
@@ -240,30 +324,16 @@ private:
             m_result.comments.append(
                 Comment{pending.author, pending.date, tail.trimmed(), text, replies, textBefore(s + lead)});
         } else if (span.kind == u"deletion") {
-            flushChange();
-            const QString anchor = textBefore(std::nullopt);
-            const QString deleted = wrapFormats(collect(span), span.underline, span.mark);
-            m_clean += deleted;
-            if (m_lastInsertion && m_result.changes.at(*m_lastInsertion).quote.isEmpty()
-                && m_result.changes.at(*m_lastInsertion).author == author) {
-                Change &joined = m_result.changes[*m_lastInsertion];
-                joined.quote = deleted;
-                joined.after.clear();
-                m_awaitingAfter = m_lastInsertion;
-                m_lastInsertion.reset();
-            } else {
-                m_held = HeldDeletion{author, date, deleted, anchor};
-            }
+            const QString deleted = wrapFormats(collectChange(span), span.underline, span.mark);
+            if (!deleted.isEmpty())
+                remove(author, date, deleted);
         } else if (span.kind == u"insertion") {
-            const QString inserted = wrapFormats(collect(span), span.underline, span.mark);
-            if (m_held) {
-                m_result.changes.append(Change{m_held->author, m_held->date, m_held->text, inserted, m_held->anchor, {}});
-                m_held.reset();
-            } else {
-                m_result.changes.append(Change{author, date, QString(), inserted, textBefore(std::nullopt), {}});
-                m_lastInsertion = m_result.changes.size() - 1;
-            }
-            m_awaitingAfter = m_result.changes.size() - 1;
+            const QString inserted = wrapFormats(collectChange(span), span.underline, span.mark);
+            if (!inserted.isEmpty())
+                insert(author, date, inserted);
+        } else if (span.kind == u"paragraph-insertion" || span.kind == u"paragraph-deletion") {
+            if (!handler)
+                m_paragraphMark = ParagraphMark{span.kind == u"paragraph-insertion", author, date};
         } else if (span.underline || span.mark) {
             handleText(wrapFormats(collect(span), span.underline, span.mark), handler);
         } else {
@@ -291,12 +361,18 @@ private:
 
     const QString &m_text;
     const Threads &m_threads;
+    const QChar m_blankMark;
     Result m_result;
     QString m_clean;
     QHash<QString, Pending> m_pending;
     std::optional<HeldDeletion> m_held;
     std::optional<qsizetype> m_lastInsertion;
     std::optional<qsizetype> m_awaitingAfter;
+    std::optional<ParagraphMark> m_paragraphMark;
+    // Where the base text ended when the held deletion and the last pure
+    // insertion were read.
+    qsizetype m_heldEnd = -1;
+    std::optional<qsizetype> m_insertionEnd;
 };
 
 bool isLineBreak(char32_t scalar)
@@ -364,16 +440,16 @@ QString wrapFormats(const QString &text, bool underline, bool mark)
     return wrapped;
 }
 
-Scan scanMarkdownWithBase(const QString &markdown, const Threads &threads)
+Scan scanMarkdownWithBase(const QString &markdown, const Threads &threads, QChar blankMark)
 {
-    Scanner scanner(markdown, threads);
+    Scanner scanner(markdown, threads, blankMark);
     scanner.run();
     return Scan{std::move(scanner.result()), std::move(scanner.clean())};
 }
 
-Result scanMarkdown(const QString &markdown, const Threads &threads)
+Result scanMarkdown(const QString &markdown, const Threads &threads, QChar blankMark)
 {
-    return scanMarkdownWithBase(markdown, threads).result;
+    return scanMarkdownWithBase(markdown, threads, blankMark).result;
 }
 
 } // namespace velto::WordReview
