@@ -1,6 +1,7 @@
 #include "app/model/review/WordTrackedChanges.h"
 
 #include "VeltoCore/text/review/CriticMarkup.h"
+#include "app/model/review/WordChangeSpans.h"
 #include "app/model/review/WordFormattingExport.h"
 #include "app/model/review/WordMarkup.h"
 
@@ -33,13 +34,14 @@ QString render(Render &r, const QList<Node> &nodes, qint64 from, qint64 to)
         const CriticMarkup::Span &span = node.span;
         out += r.text.mid(cursor, span.nsRange.location - cursor);
         const QString author = r.authors.value(span.nsRange.end(), r.defaultAuthor);
+        const bool atParagraphStart = span.nsRange.location == 0 || r.text.at(span.nsRange.location - 1) == u'\n';
         switch (span.kind) {
         case Kind::addition:
-            out += WordMarkup::trackedChange(QString(), span.newText(), author, r.date, r.counter);
+            out += WordChangeSpans::change(QString(), span.newText(), author, r.date, atParagraphStart);
             r.counter += 2;
             break;
         case Kind::deletion:
-            out += WordMarkup::trackedChange(span.oldText(), QString(), author, r.date, r.counter);
+            out += WordChangeSpans::change(span.oldText(), QString(), author, r.date, atParagraphStart);
             r.counter += 2;
             break;
         case Kind::substitution:
@@ -51,7 +53,7 @@ QString render(Render &r, const QList<Node> &nodes, qint64 from, qint64 to)
                 r.counter += std::max(2, next - r.counter + (next - r.counter) % 2);
                 break;
             }
-            out += WordMarkup::trackedChange(span.oldText(), span.newText(), author, r.date, r.counter);
+            out += WordChangeSpans::change(span.oldText(), span.newText(), author, r.date, atParagraphStart);
             r.counter += 2;
             break;
         case Kind::highlight: {

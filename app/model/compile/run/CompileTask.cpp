@@ -525,17 +525,18 @@ void CompileTask::completeAfterMedia(const std::optional<QString> &mediaFailure)
         end(Outcome::failed);
         return;
     }
-    if (!CompileDecisions::wantsWordComments(m_setup) || m_wordComments.isEmpty()) {
+    if (!CompileDecisions::finishesWordFile(m_setup)) {
         completeAfterWordComments();
         return;
     }
-    const QList<WordMarkup::CommentEntry> entries = m_wordComments;
+    const QList<WordMarkup::CommentEntry> entries =
+        CompileDecisions::wantsWordComments(m_setup) ? m_wordComments : QList<WordMarkup::CommentEntry>();
     const QString output = m_output;
     auto failure = std::make_shared<QString>();
     QPointer<CompileTask> self(this);
     offMainThread(
         [entries, output, failure] {
-            const Status added = DocxComments::addComments(entries, output);
+            const Status added = DocxComments::finishWordFile(entries, output);
             if (!added)
                 *failure = added.error();
             return RouteResult::success();
