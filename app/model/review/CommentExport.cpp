@@ -310,8 +310,9 @@ ReviewExportHooks exportHooks(ProjectModel &model)
     return hooks;
 }
 
-QString commentsAppendix(ProjectModel &model, const QString &today)
+QString commentsAppendix(ProjectModel &model, const QString &today, const QList<QUuid> &documents)
 {
+    const QSet<QUuid> wanted(documents.cbegin(), documents.cend());
     QString title = ReviewDocuments::trimmedSpacesAndTabs(model.manuscriptTitle());
     if (title.isEmpty())
         title = model.projectName();
@@ -319,6 +320,8 @@ QString commentsAppendix(ProjectModel &model, const QString &today)
                       u'*' + markdownEscape(title) + QStringLiteral(" \u2014 ") + today + u'*', QString()};
     bool any = false;
     for (const BinderItem &item : ReviewDocuments::documents(model)) {
+        if (!wanted.contains(item.id))
+            continue;
         const QList<DocComment> open = openCommentsOf(model, item.id);
         if (open.isEmpty())
             continue;

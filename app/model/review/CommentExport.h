@@ -57,9 +57,10 @@ QString exportTextWithComments(ProjectModel &model, const QString &text, const Q
 // revisions.
 ReviewExportHooks exportHooks(ProjectModel &model);
 
-// The separate review file: every open comment of the project by document,
-// as Markdown. `today` is the date line's text.
-QString commentsAppendix(ProjectModel &model, const QString &today);
+// The separate review file: every open comment of the given documents (the
+// compiled ones: a document left out keeps its notes) by document, as
+// Markdown. `today` is the date line's text.
+QString commentsAppendix(ProjectModel &model, const QString &today, const QList<QUuid> &documents);
 
 } // namespace CommentExport
 } // namespace velto

@@ -672,7 +672,10 @@ void CompileTask::reportMissingCitations(const QString &summary)
 void CompileTask::writeReviewDocument(const QString &output, std::function<void(std::optional<QString>)> done)
 {
     ProjectModel &model = *m_model;
-    const QString text = CommentExport::commentsAppendix(model, CompileInput::todayText(model.now().date()));
+    CompileOptions scope;
+    scope.selection = CompileDecisions::selectedItemIDs(m_setup);
+    const QString text = CommentExport::commentsAppendix(model, CompileInput::todayText(model.now().date()),
+                                                         ManuscriptAssembly::compiledDocuments(model.root(), scope));
     const QFileInfo info(output);
     const QString base = info.absolutePath() + u'/' + info.completeBaseName() + QStringLiteral(" — Comments");
     const QString markdownFile = base + QStringLiteral(".md");

@@ -390,6 +390,32 @@ TEST_F(CompileTaskTest, TheCardCountsTheCommentsTheWordFileHolds)
         << ExportCardPreview::summaryLine(card, facts).toStdString();
 }
 
+// A document left out of the compile keeps its comments to itself: the
+// Word file and the separate review file hold only the compiled ones.
+TEST_F(CompileTaskTest, ACommentOfADocumentLeftOutNeverLeavesTheProject)
+{
+    const QString notes = projectFolder + QStringLiteral("/Research/character-notes.md");
+    writeBytes(notes, readBytes(notes) + "\n\nForty-one {==letters==}{>>Me (2024-03-05 09:00): Count them again.<<}.\n");
+    const QString chapter = projectFolder + QStringLiteral("/Draft/03-letters.md");
+    writeBytes(chapter, readBytes(chapter) + "\n\nThe {==tin==}{>>Ann (2024-03-05 09:10): What colour?<<} was old.\n");
+    openProject();
+    CompileRequest made = request(CompileFormat::docx);
+    made.commentsRaw = QStringLiteral("both");
+    made.trackedChangeRaw = QStringLiteral("show");
+    host.saveFile = QDir(exports).filePath(u"Review.docx"_qs);
+    ASSERT_EQ(run(made)->outcome(), CompileTask::Outcome::succeeded);
+    const QByteArray comments = member(*host.saveFile, u"word/comments.xml"_qs);
+    EXPECT_TRUE(comments.contains("What colour?"));
+    EXPECT_FALSE(comments.contains("Count them again.")) << comments.toStdString();
+    EXPECT_EQ(comments.count("<w:comment "), member(*host.saveFile, u"word/document.xml"_qs).count("<w:commentReference "));
+    // The separate review file beside it.
+    const QString review = QDir(exports).filePath(u"Review \u2014 Comments.docx"_qs);
+    ASSERT_TRUE(QFileInfo::exists(review)) << review.toStdString();
+    const QByteArray reviewText = member(review, u"word/document.xml"_qs);
+    EXPECT_TRUE(reviewText.contains("What colour?"));
+    EXPECT_FALSE(reviewText.contains("Count them again."));
+}
+
 // The filter order the compile window saves (compile.yaml, citeproc in its
 // list) still reads the project's bibliography; a citation that is nowhere
 // in it ends the compile with a warning, not a plain success.

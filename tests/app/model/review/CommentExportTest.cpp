@@ -102,19 +102,21 @@ TEST_F(ProjectCommentExportTest, WordNumbersRunAcrossTheManuscriptAndTheReviewFi
     EXPECT_TRUE(exportTextWithComments(*model, textOf(one), one.id, true, false)
                     .startsWith(WordMarkup::commentRangeStart(1)));
 
-    const QString appendix = commentsAppendix(*model, QStringLiteral("6 May 2024"));
+    const QString appendix = commentsAppendix(*model, QStringLiteral("6 May 2024"), {one.id, two.id});
     EXPECT_EQ(appendix, QStringLiteral("# Comments\n\n*Book.velto \u2014 6 May 2024*\n\n"
                                        "## One\n\n> a\n\n**Ann** \u2014 first\nline\n\n"
                                        "## Two\n\n**Cy** \u2014 \\<script\\>\n")
                             .replace(QStringLiteral("Book.velto"), model->projectName()));
+    // A document left out keeps its comments to itself.
+    EXPECT_FALSE(commentsAppendix(*model, QStringLiteral("6 May 2024"), {one.id}).contains(u"Cy"_qs));
 }
 
 TEST_F(ProjectCommentExportTest, AProjectWithoutOpenCommentsSaysSo)
 {
-    add(QStringLiteral("One"), QStringLiteral("text"));
+    const BinderItem one = add(QStringLiteral("One"), QStringLiteral("text"));
     openItems();
     model->setManuscriptTitle(QStringLiteral("  My Book "));
-    EXPECT_EQ(commentsAppendix(*model, QStringLiteral("today")),
+    EXPECT_EQ(commentsAppendix(*model, QStringLiteral("today"), {one.id}),
               QStringLiteral("# Comments\n\n*My Book \u2014 today*\n\n*No open comments.*"));
 }
 
