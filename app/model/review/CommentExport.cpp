@@ -253,13 +253,14 @@ QList<WordMarkup::CommentEntry> wordCommentEntries(ProjectModel &model, QHash<QU
         stored.insert(item.id, comments.documentComments(item.id));
     }
     return wordCommentEntries(
-        documents, [&model](const QUuid &id) { return model.documentText(id); }, stored, numbers);
+        documents, [&model](const QUuid &id) { return model.documentText(id); }, stored, numbers,
+        ReviewDocuments::senderName(model.preferences(), model.authors()));
 }
 
 QList<WordMarkup::CommentEntry> wordCommentEntries(const QList<QUuid> &documents,
                                                    const std::function<QString(const QUuid &)> &textOf,
                                                    const QHash<QUuid, QList<DocComment>> &storedComments,
-                                                   QHash<QUuid, int> &numbers)
+                                                   QHash<QUuid, int> &numbers, const QString &sender)
 {
     numbers.clear();
     QList<WordMarkup::CommentEntry> entries;
@@ -276,7 +277,9 @@ QList<WordMarkup::CommentEntry> wordCommentEntries(const QList<QUuid> &documents
                     text += QStringLiteral(" (") + reply.createdText + u')';
                 text += QStringLiteral(": ") + reply.text;
             }
-            entries.append({next, comment.author, comment.created, text});
+            const bool dated = !comment.isInline() || !comment.createdText.isEmpty();
+            entries.append({next, comment.author.isEmpty() ? sender : comment.author,
+                            dated ? comment.created : QDateTime(), text});
             ++next;
         }
     }

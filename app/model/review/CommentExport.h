@@ -43,11 +43,13 @@ QString exportTextWithComments(const QString &text, const QUuid &documentID,
 // `numbers` is refilled.
 QList<WordMarkup::CommentEntry> wordCommentEntries(ProjectModel &model, QHash<QUuid, int> &numbers);
 // The same over the documents (outside the Trash, in binder order), a reader
-// of their texts and their side-file and server comments: any thread.
+// of their texts and their side-file and server comments: any thread. A
+// comment that names no author is `sender`'s, one without a date goes
+// undated.
 QList<WordMarkup::CommentEntry> wordCommentEntries(const QList<QUuid> &documents,
                                                    const std::function<QString(const QUuid &)> &textOf,
                                                    const QHash<QUuid, QList<DocComment>> &storedComments,
-                                                   QHash<QUuid, int> &numbers);
+                                                   QHash<QUuid, int> &numbers, const QString &sender);
 // The same rendering for one binder document of the model.
 QString exportTextWithComments(ProjectModel &model, const QString &text, const QUuid &documentID, bool forWord,
                                bool latex);

@@ -208,7 +208,7 @@ Assembled assemble(const CompileSetup &setup, const CompileSources &sources)
     const auto textOf = [&sources](const QUuid &id) { return sources.text(id); };
     if (wordComments)
         assembled.wordCommentEntries = CommentExport::wordCommentEntries(
-            sources.reviewDocuments, textOf, sources.storedComments, assembled.wordCommentNumbers);
+            sources.reviewDocuments, textOf, sources.storedComments, assembled.wordCommentNumbers, sources.collaborator);
 
     // 2. The body.
     CompileOptions options;

@@ -1,7 +1,10 @@
 #include "ReviewTestSupport.h"
 
 #include "app/model/review/CommentExport.h"
+#include "app/model/compile/run/DocxComments.h"
+#include "app/model/core/PreferenceDefaults.h"
 #include "app/model/review/ProjectComments.h"
+#include "app/model/review/ReviewDocuments.h"
 
 namespace velto::testing {
 namespace {
@@ -109,6 +112,29 @@ TEST_F(ProjectCommentExportTest, WordNumbersRunAcrossTheManuscriptAndTheReviewFi
                             .replace(QStringLiteral("Book.velto"), model->projectName()));
     // A document left out keeps its comments to itself.
     EXPECT_FALSE(commentsAppendix(*model, QStringLiteral("6 May 2024"), {one.id}).contains(u"Cy"_qs));
+}
+
+// The sample's private note names no one and has no date: in Word it is the
+// writer's, undated, never an empty author dated the year 1.
+TEST_F(ProjectCommentExportTest, AnUnsignedCommentGoesToWordAsTheWritersUndated)
+{
+    add(QStringLiteral("One"), QStringLiteral("The entry{>>Check the tide tables.<<} ends."));
+    openItems();
+    prefs.setString(QString::fromLatin1(PreferenceDefaults::Keys::collaboratorName), QStringLiteral(" Orla Quinn "));
+    QHash<QUuid, int> numbers;
+    const QList<WordMarkup::CommentEntry> entries = wordCommentEntries(*model, numbers);
+    ASSERT_EQ(entries.size(), 1);
+    EXPECT_EQ(entries[0].author, QStringLiteral("Orla Quinn"));
+    EXPECT_FALSE(entries[0].date.isValid());
+    const QByteArray xml = DocxComments::commentsXml(entries);
+    EXPECT_TRUE(xml.contains("w:author=\"Orla Quinn\" w:initials=\"OQ\">")) << xml.toStdString();
+    EXPECT_FALSE(xml.contains("w:date"));
+    // Without a name of the writer's, the manuscript's first author.
+    prefs.setString(QString::fromLatin1(PreferenceDefaults::Keys::collaboratorName), QString());
+    EXPECT_EQ(ReviewDocuments::senderName(prefs, u" ; Ada Lovelace; Bo"_qs),
+              ReviewDocuments::accountFullName().isEmpty() ? u"Ada Lovelace"_qs : ReviewDocuments::accountFullName());
+    EXPECT_EQ(ReviewDocuments::senderName(prefs, QString()),
+              ReviewDocuments::accountFullName().isEmpty() ? u"Velto"_qs : ReviewDocuments::accountFullName());
 }
 
 TEST_F(ProjectCommentExportTest, AProjectWithoutOpenCommentsSaysSo)
