@@ -95,7 +95,7 @@ QList<Run> parse(const QString &markedUp)
             if (frame.index < frame.nodes->size()) {
                 const CriticMarkup::Span &next = frame.nodes->at(frame.index).span;
                 if (CriticMarkup::isAttribution(next) && next.nsRange.location == frame.cursor) {
-                    author = next.oldView().mid(1).toString();
+                    author = CriticMarkup::attributionName(next.oldView().mid(1));
                     frame.cursor = next.nsRange.end();
                     ++frame.index;
                 }

@@ -578,7 +578,8 @@ private:
             markup = CriticMarkup::wrap(QString(), completedInsertion(c, p, text));
             range = TextRange(p, 0);
         }
-        markup = CriticMarkup::attributeChanges(markup, c.author);
+        // The change keeps its date with its author, for the next Word copy.
+        markup = CriticMarkup::attributeChanges(markup, CriticMarkup::datedAuthor(c.author, c.date.value_or(QDateTime())));
         QList<Pending> &pending = m_pending[found->documentID];
         if (std::any_of(pending.cbegin(), pending.cend(),
                         [&](const Pending &other) { return ReviewImportChecks::rangesConflict(range, other.range); })) {

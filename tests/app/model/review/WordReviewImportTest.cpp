@@ -99,7 +99,7 @@ TEST_F(WordReviewImportTest, WhatTheCompileSendsToWordComesBackIntoTheDocuments)
     EXPECT_EQ(comments[0].body, u"Which stairs?"_qs);
     ASSERT_EQ(comments[0].replies.size(), 1);
     EXPECT_EQ(comments[0].replies[0].author, u"Bo"_qs);
-    EXPECT_TRUE(textOf(one).contains(u"{~~slowly~>quickly~~}{>>@Ann<<}"_qs)) << textOf(one).toStdString();
+    EXPECT_TRUE(textOf(one).contains(u"{~~slowly~>quickly~~}{>>@Ann ("_qs)) << textOf(one).toStdString();
     EXPECT_TRUE(textOf(two).contains(u"harbour{>>Cy (2024-03-06 08:00): Which year?<<}"_qs)) << textOf(two).toStdString();
     EXPECT_FALSE(summaryDocument());
 
@@ -395,7 +395,7 @@ TEST_F(WordReviewImportTest, FormattingOnlyChangesComeBackAndEveryPartWrittenIsS
     model->setDocumentText(CriticMarkup::originalText(chapterOne), one.id);
     const QString message = runImport(path);
     EXPECT_TRUE(message.startsWith(u"Imported 0 comments and 1 suggested edit."_qs)) << message.toStdString();
-    EXPECT_TRUE(textOf(one).contains(u"{~~never~>**never**~~}{>>@Ed<<}"_qs)) << textOf(one).toStdString();
+    EXPECT_TRUE(textOf(one).contains(u"{~~never~>**never**~~}{>>@Ed (2024-03-0"_qs)) << textOf(one).toStdString();
 
     // The rewritten package, and the compile's Word file with its comments,
     // as Python's zipfile and an XML parser read them.
@@ -437,7 +437,10 @@ TEST_F(WordReviewImportTest, AFormattingChangeGoesToWordAsOneAndComesBackTheSame
     model->setDocumentText(plain, one.id);
     const QString message = runImport(docx);
     EXPECT_TRUE(message.startsWith(u"Imported 0 comments and 1 suggested edit."_qs)) << message.toStdString();
-    EXPECT_EQ(textOf(one), u"She wrote letters on {~~Thursday~>**Thursday**~~}{>>@Ed<<}, never sent.\n"_qs);
+    // With the date it went to Word with.
+    EXPECT_TRUE(textOf(one).startsWith(u"She wrote letters on {~~Thursday~>**Thursday**~~}{>>@Ed ("_qs))
+        << textOf(one).toStdString();
+    EXPECT_TRUE(textOf(one).endsWith(u")<<}, never sent.\n"_qs)) << textOf(one).toStdString();
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "ReviewTestSupport.h"
 
+#include "VeltoCore/text/review/CriticMarkup.h"
 #include "app/model/review/WordFormattingExport.h"
 #include "app/model/review/WordMarkup.h"
 #include "app/model/review/WordTrackedChanges.h"
@@ -63,6 +64,18 @@ TEST(WordTrackedChangesTest, ChangesBecomeRevisionsTable)
     };
     for (const Case &c : cases)
         EXPECT_EQ(exportTextWithSuggestions(c.text, doc, QStringLiteral("Me"), date), c.expected) << c.text.toStdString();
+
+    // A change that came with a date (a reviewer's, imported) keeps it; the
+    // tag's date is no part of the author's name.
+    const QDateTime reviewed(QDate(2024, 3, 5), QTime(14, 30));
+    const QString tagged = u"a{++b++}{>>@"_qs + CriticMarkup::datedAuthor(u"Ann Reader"_qs, reviewed) + u"<<}c"_qs;
+    EXPECT_EQ(tagged, u"a{++b++}{>>@Ann Reader (2024-03-05 14:30)<<}c"_qs);
+    EXPECT_EQ(exportTextWithSuggestions(tagged, doc, QStringLiteral("Me"), date),
+              u"a[b]{.insertion author=\"Ann Reader\" date=\""_qs + WordMarkup::wordDate(reviewed) + u"\"}c"_qs);
+    const QList<CriticMarkup::Span> spans = CriticMarkup::spans(tagged);
+    EXPECT_EQ(CriticMarkup::author(spans.first(), spans), u"Ann Reader"_qs);
+    EXPECT_EQ(CriticMarkup::attributionName(u"Bo (not a date)"_qs), u"Bo (not a date)"_qs);
+    EXPECT_FALSE(CriticMarkup::attributionDate(u"Bo (2024-13-05 14:30)"_qs));
 }
 
 TEST(WordTrackedChangesTest, MarkupIsEscapedAndNumbered)
