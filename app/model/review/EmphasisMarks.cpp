@@ -18,6 +18,33 @@ bool isDelimiter(QStringView text, qsizetype i)
     return true;
 }
 
+QStringList openAt(const QString &text, qsizetype position)
+{
+    // From the start of the paragraph: emphasis never crosses a blank line.
+    qsizetype start = position;
+    while (start > 0 && !(text.at(start - 1) == u'\n' && start >= 2 && text.at(start - 2) == u'\n'))
+        --start;
+    QStringList open;
+    for (qsizetype i = start; i < position && i < text.size();) {
+        if (!isDelimiter(text, i)) {
+            ++i;
+            continue;
+        }
+        qsizetype end = i;
+        while (end < text.size() && isDelimiter(text, end))
+            ++end;
+        const QString run = text.mid(i, end - i);
+        const bool before = i > 0 && !text.at(i - 1).isSpace();
+        const bool after = end < text.size() && !text.at(end).isSpace();
+        if (before && !open.isEmpty() && open.last() == run)
+            open.removeLast(); // it closes the run open last
+        else if (after && (i == 0 || !text.at(i - 1).isLetterOrNumber()))
+            open.append(run);
+        i = end;
+    }
+    return open;
+}
+
 CriticMarkup::Projection withoutDelimiters(const QString &text)
 {
     CriticMarkup::Projection projection;
@@ -58,12 +85,14 @@ struct Piece {
 
 } // namespace
 
-TextRange clearOfMarks(const QString &text, TextRange range)
+PiecedChange clearOfMarks(const QString &text, TextRange range,
+                          const std::function<QString(const QString &, const QString &)> &markupOf)
 {
+    const auto plain = [&](TextRange r) { return PiecedChange{r, markupOf(text.mid(r.location, r.length), QString())}; };
     if (range.length <= 0)
-        return range;
-    qsizetype start = range.location;
-    qsizetype end = range.end();
+        return plain(range);
+    const qsizetype start = range.location;
+    const qsizetype end = range.end();
     // A run closes with text before it and no word after it, opens the
     // other way round.
     qsizetype runEnd = end;
@@ -76,19 +105,77 @@ TextRange clearOfMarks(const QString &text, TextRange range)
         && (runEnd == text.size() || !text.at(runEnd).isLetterOrNumber());
     const bool opens = runStart < start && !text.at(start).isSpace()
         && (runStart == 0 || !text.at(runStart - 1).isLetterOrNumber());
+    // All of an emphasis goes: its marks go with it, or they would stand
+    // empty side by side.
+    if (opens && closes && QStringView(text).sliced(runStart, start - runStart) == QStringView(text).sliced(end, runEnd - end))
+        return plain(TextRange::fromBounds(runStart, runEnd));
     if (closes && blankAt(text, start - 1)) {
-        while (blankAt(text, start - 1))
-            --start;
-    } else if (opens && blankAt(text, end)) {
-        while (blankAt(text, end))
-            ++end;
+        // "*a {--b--}*": the blank before goes, and comes back after the mark.
+        qsizetype from = start;
+        while (blankAt(text, from - 1))
+            --from;
+        const QString blanks = text.mid(from, start - from);
+        return {TextRange::fromBounds(from, runEnd),
+                markupOf(text.mid(from, end - from), QString()) + text.mid(end, runEnd - end) + markupOf(QString(), blanks)};
     }
-    return TextRange::fromBounds(start, end);
+    if (opens && blankAt(text, end)) {
+        // "*{--a--} b*": the blank after goes, and comes back before the mark.
+        qsizetype to = end;
+        while (blankAt(text, to))
+            ++to;
+        const QString blanks = text.mid(end, to - end);
+        return {TextRange::fromBounds(runStart, to),
+                markupOf(QString(), blanks) + text.mid(runStart, start - runStart) + markupOf(text.mid(start, to - start), QString())};
+    }
+    return plain(range);
 }
 
-PiecedChange acrossEmphasis(const QString &text, TextRange range, const QString &replacement,
+PiecedChange acrossEmphasis(const QString &text, TextRange givenRange, const QString &replacement,
                             const std::function<QString(const QString &, const QString &)> &markupOf)
 {
+    // An emphasis the range opens and that closes right after it (or closes
+    // and that opens right before it) goes whole, marks and all.
+    TextRange range = givenRange;
+    {
+        qsizetype firstMark = -1;
+        qsizetype lastMark = -1;
+        for (qsizetype i = range.location; i < range.end(); ++i)
+            if (isDelimiter(text, i)) {
+                if (firstMark < 0)
+                    firstMark = i;
+                lastMark = i;
+            }
+        qsizetype after = range.end();
+        while (after < text.size() && isDelimiter(text, after))
+            ++after;
+        qsizetype before = range.location;
+        while (before > 0 && isDelimiter(text, before - 1))
+            --before;
+        // A run opens with text after it and no word before it, closes the
+        // other way round.
+        const auto opensAt = [&](qsizetype from, qsizetype to) {
+            return to < text.size() && !text.at(to).isSpace() && (from == 0 || !text.at(from - 1).isLetterOrNumber());
+        };
+        const auto closesAt = [&](qsizetype from, qsizetype to) {
+            return from > 0 && !text.at(from - 1).isSpace() && (to == text.size() || !text.at(to).isLetterOrNumber());
+        };
+        if (lastMark >= 0 && after > range.end() && closesAt(range.end(), after)) {
+            qsizetype runStart = lastMark;
+            while (runStart > range.location && isDelimiter(text, runStart - 1))
+                --runStart;
+            if (opensAt(runStart, lastMark + 1)
+                && QStringView(text).sliced(runStart, lastMark + 1 - runStart) == QStringView(text).sliced(range.end(), after - range.end()))
+                range = TextRange::fromBounds(range.location, after);
+        }
+        if (firstMark >= 0 && before < range.location && opensAt(before, range.location)) {
+            qsizetype runEnd = firstMark;
+            while (runEnd < range.end() && isDelimiter(text, runEnd))
+                ++runEnd;
+            if (closesAt(firstMark, runEnd)
+                && QStringView(text).sliced(firstMark, runEnd - firstMark) == QStringView(text).sliced(before, range.location - before))
+                range = TextRange::fromBounds(before, range.end());
+        }
+    }
     struct Mark {
         qsizetype start;
         qsizetype end;
@@ -107,6 +194,25 @@ PiecedChange acrossEmphasis(const QString &text, TextRange range, const QString 
         const bool opens = end < text.size() && !text.at(end).isSpace() && (i == 0 || !text.at(i - 1).isLetterOrNumber());
         marks.append({i, end, opens});
         i = end;
+    }
+    // An emphasis that opens and closes inside the range goes with it.
+    for (qsizetype k = 0; k < marks.size(); ++k) {
+        if (!marks.at(k).opens)
+            continue;
+        const QStringView delimiter = QStringView(text).sliced(marks.at(k).start, marks.at(k).end - marks.at(k).start);
+        for (qsizetype c = k + 1; c < marks.size(); ++c) {
+            if (!marks.at(c).opens
+                && QStringView(text).sliced(marks.at(c).start, marks.at(c).end - marks.at(c).start) == delimiter) {
+                marks.remove(c);
+                marks.remove(k);
+                --k;
+                break;
+            }
+        }
+    }
+    if (marks.isEmpty()) {
+        const QString old = text.mid(range.location, range.length);
+        return {range, markupOf(old, replacement)};
     }
     QList<Piece> pieces;
     qsizetype at = range.location;

@@ -18,15 +18,13 @@ namespace velto::EmphasisMarks {
 // stand between two letters or digits.
 bool isDelimiter(QStringView text, qsizetype i);
 
+// The emphasis open at `position` in its paragraph: the marks of each run
+// opened before it and not yet closed, outermost first ("" outside any).
+QStringList openAt(const QString &text, qsizetype position);
+
 // The text without its delimiters, each unit with the offset it came from.
 CriticMarkup::Projection withoutDelimiters(const QString &text);
 QString stripped(const QString &text);
-
-// A deletion right inside a closing mark whose text before it ends in a
-// blank ("*a {--little--}*") would leave that blank just inside the mark,
-// which makes the mark plain text; it takes the blank along instead (and
-// likewise right after an opening mark). Other ranges come back as given.
-TextRange clearOfMarks(const QString &text, TextRange range);
 
 // A change of `range` into `replacement` whose range opens or closes
 // emphasis: the marks inside stay where they are, the text between them is
@@ -41,5 +39,15 @@ struct PiecedChange {
 };
 PiecedChange acrossEmphasis(const QString &text, TextRange range, const QString &replacement,
                             const std::function<QString(const QString &oldText, const QString &newText)> &markupOf);
+
+// The deletion of `range`, which lies inside emphasis next to its closing
+// mark, when the text before it ends in a blank ("*a {--little--}*"):
+// that blank would be left just inside the mark, which makes the mark plain
+// text. It is deleted there and inserted after the mark instead (likewise
+// right after an opening mark), and the range grows over the mark; all of
+// an emphasis deleted takes its marks along. Other deletions come back as
+// they are.
+PiecedChange clearOfMarks(const QString &text, TextRange range,
+                          const std::function<QString(const QString &oldText, const QString &newText)> &markupOf);
 
 } // namespace velto::EmphasisMarks

@@ -30,9 +30,10 @@ PassageIndex::PassageIndex(const QList<Candidate> &documents)
             views.append(ReviewDocuments::withoutWhitespace(CriticMarkup::originalText(document.text)));
             views.append(ReviewDocuments::withoutWhitespace(CriticMarkup::acceptedText(document.text)));
         }
-        // The raw text as the locator reads it last, without emphasis marks.
-        if (const QString plain = EmphasisMarks::stripped(views.first()); plain.size() != views.first().size())
-            views.append(plain);
+        // The texts as the locator reads them last, without emphasis marks.
+        for (qsizetype v = views.size() - 1; v >= 0; --v)
+            if (const QString plain = EmphasisMarks::stripped(views.at(v)); plain.size() != views.at(v).size())
+                views.append(plain);
         qsizetype pieces = 0;
         for (const QString &view : std::as_const(views))
             pieces += std::max<qsizetype>(0, view.size() - pieceLength + 1);

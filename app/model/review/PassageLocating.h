@@ -89,14 +89,15 @@ public:
     // per text: a text with thousands of comments is asked again and again.
     bool meetsComment(const QUuid &documentID, const QString &text, TextRange range);
     bool overlapsMarkup(const QUuid &documentID, const QString &text, TextRange range);
-    // The raw text without its emphasis marks (EmphasisMarks.h), and that
-    // without white space, made once per text.
+    // A text (the raw text, or its rejected or accepted view: `which` 0, 1
+    // or 2) without its emphasis marks (EmphasisMarks.h), and that without
+    // white space, made once per text.
     struct EmphasisFree {
         QString text;
         CriticMarkup::Projection plain;
         QString bare;
     };
-    const EmphasisFree &emphasisFree(const QUuid &documentID, const QString &text);
+    const EmphasisFree &emphasisFree(const QUuid &documentID, const QString &text, int which = 0);
     // text.indexOf(needle), read from an index in a long text.
     qsizetype firstOccurrence(const QUuid &documentID, const QString &text, const QString &needle);
     // The stretch of the text around `range` that an edit can be read in
@@ -111,7 +112,7 @@ private:
     Markup &markupOf(const QUuid &documentID, const QString &text);
 
     QHash<QUuid, Entry> m_entries;
-    QHash<QUuid, EmphasisFree> m_emphasisFree;
+    QHash<std::pair<QUuid, int>, EmphasisFree> m_emphasisFree;
     QHash<QUuid, Markup> m_markup;
     InlineComments::ContentMemo m_contents;
     int m_computed = 0;
@@ -133,9 +134,10 @@ bool rangeOverlapsMarkup(TextRange range, const QList<CriticMarkup::Span> &spans
 // (none: the hit itself; "": the point after the hit).
 std::optional<Located> findInDocument(const QString &needle, const std::optional<QString> &quote,
                                       const Candidate &document, ProjectionCache *cache);
-// The search over the documents in order: the quote alone when it has more
-// than 7 characters without white space, else (or failing that) the last
-// 60, 30 or 15 characters of the context followed by the quote.
+// The search over the documents in order: the last 60, 30 or 15 characters
+// of the context followed by the quote (its part after a paragraph break,
+// which may lie in the document before), then the quote alone when it has
+// more than 7 characters without white space.
 std::optional<Located> locate(const QString &quote, const QString &context, const QList<Candidate> &documents,
                               ProjectionCache *cache);
 // The same, searching only the documents the index does not rule out

@@ -10,8 +10,11 @@
 // here would leave a space that Word's accepted text does not have. Before
 // the conversion every such blank inside a w:ins or w:del of
 // "word/document.xml" becomes a private-use mark the converter keeps where
-// it is; the review reader turns the marks back into blanks, outside any
-// emphasis they ended up inside ("**grey **" is read as "**grey** ").
+// it is, and so do the blanks around a paragraph mark the reviewer inserted
+// or deleted (the end of its paragraph, the start of the next), which the
+// converter drops too; the review reader turns the marks back into blanks,
+// outside any emphasis they ended up inside ("**grey **" is read as
+// "**grey** ").
 namespace velto::WordReview {
 
 struct ProtectedEdges {
@@ -25,5 +28,12 @@ std::optional<ProtectedEdges> protectChangeEdges(const QString &documentXml);
 
 // A change's text as the converter wrote it, its marks blanks again.
 QString restoreChangeEdges(const QString &text, QChar mark);
+
+// A comment's range start or end (or its reference) inside an insertion or
+// a deletion, as a word processor writes one when the comment ends where a
+// change begins, is lost to the converter with its comment: the document
+// with each such mark taken out of the change (the change split there, its
+// halves the same change twice); none when there is none.
+std::optional<QString> commentMarksOutOfChanges(const QString &documentXml);
 
 } // namespace velto::WordReview

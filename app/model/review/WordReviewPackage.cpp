@@ -55,6 +55,8 @@ Result<Package> readPackage(const QList<MiniZip::Entry> &entries)
     if (!document)
         return package;
     std::optional<QString> rewritten = WordReview::scanDocument(*document);
+    if (std::optional<QString> marksOut = WordReview::commentMarksOutOfChanges(rewritten.value_or(*document)))
+        rewritten = std::move(marksOut);
     if (std::optional<WordReview::ProtectedEdges> edges = WordReview::protectChangeEdges(rewritten.value_or(*document))) {
         rewritten = std::move(edges->document);
         package.blankMark = edges->mark;

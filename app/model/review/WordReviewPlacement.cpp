@@ -9,9 +9,11 @@
 #include "app/model/review/PassageLocating.h"
 #include "app/model/review/ReviewDocuments.h"
 #include "app/model/review/ReviewImportChecks.h"
+#include "app/model/review/WordFormattingExport.h"
 
 #include <QCoreApplication>
 #include <QHash>
+#include <QRegularExpression>
 #include <QSet>
 
 #include <algorithm>
@@ -26,6 +28,7 @@ using PassageLocating::Located;
 struct Pending {
     TextRange range;
     QString markup;
+    qsizetype order = 0;
 };
 
 // The bodies (without white space) and dates of the comments one author
@@ -553,17 +556,22 @@ private:
             }
             // The blanks at its edges are the reviewer's: none is added.
             const auto markupOf = [this](const QString &oldText, const QString &newText) {
-                return m_options.changeMarkup ? m_options.changeMarkup(oldText, newText, m_options.wordLevel)
-                                              : CriticMarkup::wrap(oldText, newText);
+                // A change of look alone stays one change: a word diff would
+                // cut its marks apart.
+                if (!m_options.changeMarkup || WordFormattingExport::formattingOnly(oldText, newText))
+                    return CriticMarkup::wrap(oldText, newText);
+                return m_options.changeMarkup(oldText, newText, m_options.wordLevel);
             };
             if (found->acrossEmphasis) {
                 const EmphasisMarks::PiecedChange pieced =
                     EmphasisMarks::acrossEmphasis(text, range, c.replacement, markupOf);
                 range = pieced.range;
                 markup = pieced.markup;
+            } else if (c.replacement.isEmpty()) {
+                const EmphasisMarks::PiecedChange cleared = EmphasisMarks::clearOfMarks(text, range, markupOf);
+                range = cleared.range;
+                markup = cleared.markup;
             } else {
-                if (c.replacement.isEmpty())
-                    range = EmphasisMarks::clearOfMarks(text, range);
                 markup = markupOf(text.mid(range.location, range.length), c.replacement);
             }
         } else {
@@ -575,14 +583,45 @@ private:
                 item.outcome = Outcome::alreadyPresent;
                 return item;
             }
-            markup = CriticMarkup::wrap(QString(), completedInsertion(c, p, text));
+            QString inserted = completedInsertion(c, p, text);
             range = TextRange(p, 0);
+            static const QRegularExpression paragraphBreak(QStringLiteral("\\n[ \\t]*\\n\\s*"));
+            const QStringList open = inserted.contains(paragraphBreak) ? EmphasisMarks::openAt(text, p) : QStringList();
+            if (!open.isEmpty()) {
+                // A paragraph break inside emphasis closes it before and opens
+                // it again after, without a blank just inside a mark.
+                QString closing;
+                for (auto it = open.crbegin(); it != open.crend(); ++it)
+                    closing += *it;
+                QString rewritten;
+                qsizetype at = 0;
+                QRegularExpressionMatchIterator breaks = paragraphBreak.globalMatch(inserted);
+                while (breaks.hasNext()) {
+                    const QRegularExpressionMatch next = breaks.next();
+                    rewritten += QStringView(inserted).sliced(at, next.capturedStart() - at).toString() + closing
+                        + next.captured() + open.join(QString());
+                    at = next.capturedEnd();
+                }
+                inserted = rewritten + QStringView(inserted).sliced(at).toString();
+                qsizetype from = p;
+                qsizetype to = p;
+                while (from > 0 && isWhitespaceAt(from - 1, text) && text.at(from - 1) != u'\n')
+                    --from;
+                while (isWhitespaceAt(to, text) && text.at(to) != u'\n')
+                    ++to;
+                range = TextRange::fromBounds(from, to);
+            }
+            markup = CriticMarkup::wrap(text.mid(range.location, range.length), inserted);
         }
         // The change keeps its date with its author, for the next Word copy.
         markup = CriticMarkup::attributeChanges(markup, CriticMarkup::datedAuthor(c.author, c.date.value_or(QDateTime())));
         QList<Pending> &pending = m_pending[found->documentID];
-        if (std::any_of(pending.cbegin(), pending.cend(),
-                        [&](const Pending &other) { return ReviewImportChecks::rangesConflict(range, other.range); })) {
+        // Two insertions at one place (two reviewers typing there, or one
+        // whose typing Word split) both go in, in their order.
+        const auto conflicts = [&](const Pending &other) {
+            return !(range.length == 0 && other.range.length == 0) && ReviewImportChecks::rangesConflict(range, other.range);
+        };
+        if (std::any_of(pending.cbegin(), pending.cend(), conflicts)) {
             item.entry = ImportSummary::changeEntry(c, titleOf(found->documentID), changeOverlapReason());
             return item;
         }
@@ -595,10 +634,16 @@ private:
     {
         for (auto it = m_pending.begin(); it != m_pending.end(); ++it) {
             QList<Pending> &pending = it.value();
+            // From the end back; at one place the longer range first, and of
+            // two insertions there the later, so the earlier stays before it.
+            for (qsizetype k = 0; k < pending.size(); ++k)
+                pending[k].order = k;
             std::stable_sort(pending.begin(), pending.end(), [](const Pending &a, const Pending &b) {
                 if (a.range.location != b.range.location)
                     return a.range.location > b.range.location;
-                return a.range.length > b.range.length;
+                if (a.range.length != b.range.length)
+                    return a.range.length > b.range.length;
+                return a.order > b.order;
             });
             QString &text = textOf(it.key());
             text = withSuggestions(text, pending);

@@ -77,6 +77,19 @@ public:
     {
         scanText(0, m_text.size(), nullptr);
         flushChange();
+        // A comment whose end never came (the converter lost it) is a
+        // comment where it began, never none.
+        QList<Pending> open;
+        for (const Pending &pending : std::as_const(m_pending))
+            if (pending.named)
+                open.append(pending);
+        std::sort(open.begin(), open.end(), [](const Pending &a, const Pending &b) { return a.order < b.order; });
+        for (const Pending &pending : std::as_const(open)) {
+            auto [text, replies] = splitReplies(pending.body);
+            replies += m_threads.replies.value(pending.id);
+            m_result.comments.append(Comment{pending.author, pending.date, QString(), text, replies,
+                                             textBefore(pending.start)});
+        }
     }
 
     Result &result() { return m_result; }
@@ -88,6 +101,9 @@ private:
         std::optional<QDateTime> date;
         QString body;
         qsizetype start = 0; // a UTF-16 offset into the base text, which only grows
+        QString id;
+        bool named = false; // the start had an id
+        qsizetype order = 0;
     };
     struct HeldDeletion {
         QString author;
@@ -183,7 +199,10 @@ private:
 
     void handleText(QStringView raw, QString *handler)
     {
-        const QString t = unescapeMarkdown(raw.toString());
+        QString t = unescapeMarkdown(raw.toString());
+        // Marked blanks outside a change: around a changed paragraph mark.
+        if (!handler && !m_blankMark.isNull() && t.contains(m_blankMark))
+            t = restoreChangeEdges(t, m_blankMark);
         if (t.isEmpty())
             return;
         if (handler) {
@@ -192,10 +211,13 @@ private:
         }
         if (m_paragraphMark) {
             const ParagraphMark mark = *std::exchange(m_paragraphMark, std::nullopt);
-            qsizetype lead = 0;
-            while (lead < t.size() && t.at(lead).isSpace())
-                ++lead;
-            if (lead > 0 && QStringView(t).first(lead).contains(u'\n')) {
+            // The break up to its last line feed; blanks after it begin the
+            // next paragraph.
+            qsizetype blank = 0;
+            while (blank < t.size() && t.at(blank).isSpace())
+                ++blank;
+            const qsizetype lead = QStringView(t).first(blank).lastIndexOf(u'\n') + 1;
+            if (lead > 0) {
                 const QString paragraphBreak = t.left(lead);
                 if (mark.inserted)
                     insert(mark.author, mark.date, paragraphBreak);
@@ -215,10 +237,7 @@ private:
             flushChange();
             m_lastInsertion.reset();
         }
-        if (m_awaitingAfter) {
-            m_result.changes[*m_awaitingAfter].after = firstCharacters(t, 2);
-            m_awaitingAfter.reset();
-        }
+        fillAfter(t);
         m_clean += t;
     }
 
@@ -246,13 +265,18 @@ private:
         }
         flushChange();
         const QString anchor = textBefore(std::nullopt);
+        const bool joins = m_lastInsertion && m_result.changes.at(*m_lastInsertion).quote.isEmpty()
+            && m_result.changes.at(*m_lastInsertion).author == author;
+        if (joins)
+            m_awaitingAfter.removeAll(*m_lastInsertion);
+        // The deleted text is what follows the changes before it.
+        fillAfter(deleted);
         m_clean += deleted;
-        if (m_lastInsertion && m_result.changes.at(*m_lastInsertion).quote.isEmpty()
-            && m_result.changes.at(*m_lastInsertion).author == author) {
+        if (joins) {
             Change &joined = m_result.changes[*m_lastInsertion];
             joined.quote = deleted;
             joined.after.clear();
-            m_awaitingAfter = m_lastInsertion;
+            m_awaitingAfter.append(*m_lastInsertion);
             m_lastInsertion.reset();
         } else {
             m_held = HeldDeletion{author, date, deleted, anchor};
@@ -271,14 +295,24 @@ private:
                    && m_result.changes.at(*m_lastInsertion).quote.isEmpty()) {
             // The same insertion, split where its formatting changes.
             m_result.changes[*m_lastInsertion].replacement += inserted;
-            m_awaitingAfter = m_lastInsertion;
             return;
         } else {
             m_result.changes.append(Change{author, date, QString(), inserted, textBefore(std::nullopt), {}});
             m_lastInsertion = m_result.changes.size() - 1;
             m_insertionEnd = m_clean.size();
         }
-        m_awaitingAfter = m_result.changes.size() - 1;
+        m_awaitingAfter.append(m_result.changes.size() - 1);
+    }
+
+    // The text that follows the changes still waiting for it: their `after`.
+    void fillAfter(const QString &text)
+    {
+        if (m_awaitingAfter.isEmpty() || text.isEmpty())
+            return;
+        const QString after = firstCharacters(text, 2);
+        for (const qsizetype index : std::as_const(m_awaitingAfter))
+            m_result.changes[index].after = after;
+        m_awaitingAfter.clear();
     }
 
     void handleSpan(const Span &span, QString *handler)
@@ -305,6 +339,9 @@ private:
             static const QRegularExpression pilcrows(QStringLiteral(" \u00B6(?: \u00B6)* "));
             pending.body.replace(pilcrows, QStringLiteral("\n"));
             pending.start = m_clean.size();
+            pending.id = key;
+            pending.named = id != span.attributes.cend();
+            pending.order = m_pendingOrder++;
             m_pending.insert(key, pending);
         } else if (span.kind == u"comment-end") {
             scanText(span.contentStart, span.contentEnd, handler);
@@ -346,7 +383,7 @@ private:
         if (!m_held)
             return;
         m_result.changes.append(Change{m_held->author, m_held->date, m_held->text, QString(), m_held->anchor, {}});
-        m_awaitingAfter = m_result.changes.size() - 1;
+        m_awaitingAfter.append(m_result.changes.size() - 1);
         m_held.reset();
     }
 
@@ -367,8 +404,9 @@ private:
     QHash<QString, Pending> m_pending;
     std::optional<HeldDeletion> m_held;
     std::optional<qsizetype> m_lastInsertion;
-    std::optional<qsizetype> m_awaitingAfter;
+    QList<qsizetype> m_awaitingAfter;
     std::optional<ParagraphMark> m_paragraphMark;
+    qsizetype m_pendingOrder = 0;
     // Where the base text ended when the held deletion and the last pure
     // insertion were read.
     qsizetype m_heldEnd = -1;

@@ -12,7 +12,7 @@ QString withParagraphMarks(const QString &xml)
 {
     if (!xml.contains(QLatin1StringView("<w:ins")) && !xml.contains(QLatin1StringView("<w:del")))
         return xml;
-    static const QRegularExpression paragraph(QStringLiteral("<w:p(?:\\s[^>]*)?>(.*?)</w:p>"),
+    static const QRegularExpression paragraph(QStringLiteral("<w:p(?:\\s[^>]*)?(?<!/)>(.*?)</w:p>"),
                                               QRegularExpression::DotMatchesEverythingOption);
     static const QRegularExpression mark(QStringLiteral("<w:(?:ins|del)\\b[^>]*/>"));
     static const QRegularExpression properties(QStringLiteral("^<w:pPr(?:\\s[^>]*)?>.*?</w:pPr>"),

@@ -141,7 +141,7 @@ TEST_F(WordReviewExactTest, ChangesComeInWithTheirBlanksAndAcrossEmphasisTable)
          paragraph(run(u"Nobody met her, and still it stung "_qs) + run(u"a "_qs, italic) + deleted(u"little"_qs, italic)
                    + deleted(u", the"_qs) + run(u" way cold water stings."_qs)),
          u"Nobody met her, and still it stung *a little*, the way cold water stings.\n"_qs,
-         u"Nobody met her, and still it stung *a* way cold water stings.\n"_qs},
+         u"Nobody met her, and still it stung *a*  way cold water stings.\n"_qs},
         {"a replacement of a phrase holding emphasis",
          paragraph(run(u"It was "_qs) + deleted(u"the "_qs) + deleted(u"grey"_qs, italic) + deleted(u" water"_qs)
                    + inserted(u"the "_qs) + inserted(u"dark"_qs, bold) + inserted(u" water"_qs)
