@@ -1,5 +1,6 @@
 #include "app/model/review/PassageLocating.h"
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "app/model/review/PassageIndex.h"
 
 #include "app/model/review/EmphasisMarks.h"
@@ -157,10 +158,10 @@ ProjectionCache::EmphasisFree emphasisFreeEntry(const QString &text)
 const ProjectionCache::EmphasisFree &ProjectionCache::emphasisFree(const QUuid &documentID, const QString &text,
                                                                    int which)
 {
-    const std::pair<QUuid, int> key{documentID, which};
-    auto found = m_emphasisFree.find(key);
-    if (found == m_emphasisFree.end() || !sameText(found->text, text))
-        found = m_emphasisFree.insert(key, emphasisFreeEntry(text));
+    IdTable<EmphasisFree> &table = m_emphasisFree[std::clamp(which, 0, 2)];
+    auto found = table.find(documentID);
+    if (found == table.end() || !sameText(found->text, text))
+        found = table.insert(documentID, emphasisFreeEntry(text));
     return *found;
 }
 
@@ -717,7 +718,7 @@ std::optional<Located> locate(const QString &quote, const QString &context, cons
 QList<Candidate> candidates(ProjectModel &model)
 {
     QList<Candidate> result;
-    const QSet<QUuid> summaries = ImportSummaryDocuments::summaryDocumentIDs(model);
+    const IdSet summaries = ImportSummaryDocuments::summaryDocumentIDs(model);
     for (const BinderItem &item : ReviewDocuments::documents(model))
         if (!summaries.contains(item.id))
             result.append({item.id, model.documentText(item.id)});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "VeltoCore/foundation/TextRange.h"
 #include "VeltoCore/text/comments/InlineComments.h"
 #include "VeltoCore/text/review/CriticMarkup.h"
@@ -111,9 +112,10 @@ public:
 private:
     Markup &markupOf(const QUuid &documentID, const QString &text);
 
-    QHash<QUuid, Entry> m_entries;
-    QHash<std::pair<QUuid, int>, EmphasisFree> m_emphasisFree;
-    QHash<QUuid, Markup> m_markup;
+    IdTable<Entry> m_entries;
+    // By the text's view (0 raw, 1 rejected, 2 accepted).
+    IdTable<EmphasisFree> m_emphasisFree[3];
+    IdTable<Markup> m_markup;
     InlineComments::ContentMemo m_contents;
     int m_computed = 0;
 };

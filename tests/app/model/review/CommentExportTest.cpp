@@ -1,5 +1,6 @@
 #include "ReviewTestSupport.h"
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "app/model/review/CommentExport.h"
 #include "app/model/compile/run/DocxComments.h"
 #include "app/model/core/PreferenceDefaults.h"
@@ -60,7 +61,7 @@ TEST(CommentExportTest, InlineCommentsRenderAfterTheirPassage)
 
     // For Word: the comments' ranges, numbered as the entries were.
     const QList<DocComment> inlines = DocComments::inlineComments(two, doc);
-    const QHash<QUuid, int> numbers{{inlines[0].id, 1}, {inlines[1].id, 2}};
+    const IdTable<int> numbers{{inlines[0].id, 1}, {inlines[1].id, 2}};
     EXPECT_EQ(exportTextWithComments(two, doc, {}, numbers, true, false),
               QStringLiteral("A ") + WordMarkup::commentRangeStart(1) + WordMarkup::commentRangeStart(2)
                   + QStringLiteral("passage") + WordMarkup::commentRangeEnd(1) + WordMarkup::commentRangeEnd(2)
@@ -121,7 +122,7 @@ TEST_F(ProjectCommentExportTest, AnUnsignedCommentGoesToWordAsTheWritersUndated)
     add(QStringLiteral("One"), QStringLiteral("The entry{>>Check the tide tables.<<} ends."));
     openItems();
     prefs.setString(QString::fromLatin1(PreferenceDefaults::Keys::collaboratorName), QStringLiteral(" Orla Quinn "));
-    QHash<QUuid, int> numbers;
+    IdTable<int> numbers;
     const QList<WordMarkup::CommentEntry> entries = wordCommentEntries(*model, numbers);
     ASSERT_EQ(entries.size(), 1);
     EXPECT_EQ(entries[0].author, QStringLiteral("Orla Quinn"));

@@ -628,7 +628,7 @@ protected:
     // The import's closing message, and what its Import Summary lists.
     QString import(const QString &docx)
     {
-        const QSet<QUuid> earlier = ImportSummaryDocuments::summaryDocumentIDs(*model);
+        const IdSet earlier = ImportSummaryDocuments::summaryDocumentIDs(*model);
         WordReviewImport run(*model, docx, nullptr);
         run.start();
         EXPECT_TRUE(waitUntil([&] { return run.stage() == WordReviewImport::Stage::finished; }, 60000));
