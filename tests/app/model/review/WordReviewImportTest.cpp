@@ -87,6 +87,8 @@ TEST_F(WordReviewImportTest, WhatTheCompileSendsToWordComesBackIntoTheDocuments)
     EXPECT_TRUE(message.startsWith(u"Imported 2 comments, 1 reply, and 3 suggested edits."_qs)) << message.toStdString();
     EXPECT_TRUE(toldAsInformation);
     EXPECT_EQ(model->alertTitle(), u"Word Review Imported"_qs);
+    // The project had no changes of the writer's to decide on in Word.
+    EXPECT_FALSE(message.contains(u"A change of yours"_qs)) << message.toStdString();
     for (const auto &[item, original] : {std::pair{one, chapterOne}, std::pair{two, chapterTwo}}) {
         const QString text = textOf(item);
         EXPECT_EQ(CriticMarkup::acceptedText(text), CriticMarkup::acceptedText(original)) << text.toStdString();
@@ -108,6 +110,10 @@ TEST_F(WordReviewImportTest, WhatTheCompileSendsToWordComesBackIntoTheDocuments)
     const QString again = runImport(docx);
     EXPECT_TRUE(again.startsWith(u"Imported 0 comments and 0 suggested edits. 2 comments and 3 changes came back"_qs))
         << again.toStdString();
+    // They are the reviewers' and still open in Word, not the writer's own.
+    EXPECT_TRUE(again.contains(u"came back that the project already has (still pending in Word)."_qs))
+        << again.toStdString();
+    EXPECT_FALSE(again.contains(u"(yours"_qs)) << again.toStdString();
     EXPECT_EQ(textOf(one), first);
 }
 
@@ -381,6 +387,9 @@ TEST_F(WordReviewImportTest, CancelLeavesEverythingAsItWas)
     spin(1500); // the worker finds out and its result is dropped
     EXPECT_EQ(textOf(one), CriticMarkup::originalText(chapterOne));
     EXPECT_TRUE(model->errorMessage().isEmpty());
+    // It says so, where an alert would stop the writer.
+    ASSERT_TRUE(model->transientNotice());
+    EXPECT_EQ(model->transientNotice()->text, u"Import cancelled \u2014 nothing came in from \u201CBook.docx\u201D"_qs);
 }
 
 TEST_F(WordReviewImportTest, FormattingOnlyChangesComeBackAndEveryPartWrittenIsSound)
