@@ -467,6 +467,30 @@ TEST_F(CompileTaskTest, ASavedFilterOrderKeepsTheCitationsAndAMissingOneIsSaid)
         << host.reports.first().toStdString();
 }
 
+// A format that cannot show a formula writes it as TeX; the compile says
+// so, naming each formula, instead of a plain success. A format that can
+// says nothing.
+TEST_F(CompileTaskTest, FormulasAFormatCannotShowAreNamedInTheReport)
+{
+    const QString chapter = projectFolder + QStringLiteral("/Draft/02-the-lighthouse.md");
+    writeBytes(chapter, readBytes(chapter) + "\nThe lamp's reach was $\\frac{a+b}{c^2}$, or $\\sqrt{h}$ miles.\n");
+    openProject();
+    host.saveFile = QDir(exports).filePath(u"Formulas.rtf"_qs);
+    auto task = run(request(CompileFormat::rtf));
+    ASSERT_EQ(task->outcome(), CompileTask::Outcome::succeeded) << outcomeText(*task).toStdString();
+    ASSERT_EQ(host.reports.size(), 1);
+    EXPECT_TRUE(host.reports.first().contains(
+        u"The file was written, but Rich Text (.rtf) can't show these 2 formulas, which stand in it as TeX: $\\frac{a+b}{c^2}$, "
+        "$\\sqrt{h}$."_qs))
+        << host.reports.first().toStdString();
+
+    host.reports.clear();
+    host.saveFile = QDir(exports).filePath(u"Formulas.html"_qs);
+    task = run(request(CompileFormat::html));
+    ASSERT_EQ(task->outcome(), CompileTask::Outcome::succeeded) << outcomeText(*task).toStdString();
+    EXPECT_TRUE(host.reports.isEmpty()) << host.reports.join(u'\n').toStdString();
+}
+
 TEST_F(CompileTaskTest, ASubmissionBundleHoldsEachDeliverableTheExtrasAndAReadme)
 {
     addCoastFigure(QStringLiteral("{#fig:coast}"));
