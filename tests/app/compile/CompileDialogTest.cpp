@@ -350,6 +350,13 @@ TEST_F(CompileDialogTest, TheFilterOrderSheetWritesTheDefaultsFile)
                                                PandocFilterList::Filter::citeproc()}));
     EXPECT_EQ(sheet->editor()->list()->count(), 2);
     EXPECT_EQ(sheet->editor()->list()->height(), FilterListEditor::listHeight(2));
+    // The sheet says "Filter order" once, as its headline.
+    sheet->show();
+    QCoreApplication::processEvents();
+    int headings = 0;
+    for (const QLabel *label : sheet->findChildren<QLabel *>())
+        headings += label->isVisible() && label->text() == QStringLiteral("Filter order") ? 1 : 0;
+    EXPECT_EQ(headings, 1);
     const QString file = projectFolder + QStringLiteral("/compile.yaml");
     sheet->reject();
     EXPECT_FALSE(QFileInfo::exists(file)) << "Cancel writes nothing";
