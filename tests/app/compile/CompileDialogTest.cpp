@@ -220,6 +220,25 @@ TEST_F(CompileDialogTest, ACardWhoseToolIsMissingSaysSoAndCompilesNothing)
     QTest::mouseClick(window.cardRow()->buttons().at(0), Qt::LeftButton);
     EXPECT_FALSE(bar->rendererNotice()->isVisible());
     EXPECT_TRUE(bar->compileButton()->isEnabled());
+
+    // Typst is there but the pandoc is too old to write it: the same.
+    ToolAvailability oldPandoc = toolsWith(true, {QStringLiteral("xelatex"), QStringLiteral("typst")});
+    oldPandoc.typst = QStringLiteral("/usr/bin/typst");
+    oldPandoc.typstWriterMissing =
+        QStringLiteral("pandoc 2.17 cannot write Typst (pandoc 3.1.2 or later can). Update pandoc, or export the PDF "
+                       "through LaTeX instead.");
+    window.sheet().setTools(oldPandoc, ToolContext{});
+    QTest::mouseClick(window.cardRow()->buttons().at(11), Qt::LeftButton);
+    EXPECT_TRUE(bar->rendererNotice()->isVisible()) << window.sheet().exportCardRaw().toStdString();
+    EXPECT_FALSE(bar->compileButton()->isEnabled());
+    texts.clear();
+    for (const QLabel *label : bar->rendererNotice()->findChildren<QLabel *>())
+        texts.append(label->text());
+    EXPECT_TRUE(texts.contains(u"This pandoc cannot write Typst: nothing compiles"_qs)) << texts.join(u'|').toStdString();
+    EXPECT_EQ(bar->rendererNotice()->toolTip(), *oldPandoc.typstWriterMissing);
+    QTest::mouseClick(window.cardRow()->buttons().at(0), Qt::LeftButton);
+    EXPECT_FALSE(bar->rendererNotice()->isVisible());
+    EXPECT_TRUE(bar->compileButton()->isEnabled());
 }
 
 TEST_F(CompileDialogTest, TheCompileMenusFormatsWriteOneFileWhateverTheLastCardChose)
