@@ -31,6 +31,8 @@
 
 #include <QApplication>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDeadlineTimer>
@@ -447,6 +449,30 @@ TEST_F(CompileDialogTest, ProblemsAndTheLastExport)
     EXPECT_FALSE(line->exportAgainButton()->isVisible());
 
     keepPictures(window, QStringLiteral("compile-window"));
+}
+
+// On a 1366x768 screen with the options open the findings that answer
+// Compile, with Compile Anyway, are in view, not below the window's body.
+TEST_F(CompileDialogTest, TheFindingsThatAnswerCompileAreInViewOnALowScreen)
+{
+    CompileDialog &window = open();
+    window.sheet().setOptionsExpanded(true);
+    QCoreApplication::processEvents();
+    window.fitTo(QRect(0, 0, 1366, 768));
+    QCoreApplication::processEvents();
+    window.sheet().setAudit([](auto, auto done) {
+        done({{AuditFinding::Kind::brokenReference, QStringLiteral("@fig:gone"), {}, {}, {},
+               QStringLiteral("no such label")}});
+    });
+    window.sheet().runChecks([](bool) {});
+    ProblemsPanel *panel = window.problemsPanel();
+    ASSERT_TRUE(panel->isVisible());
+    QTest::qWait(50);
+    const QRect viewport = window.body()->viewport()->rect();
+    for (QWidget *part : {static_cast<QWidget *>(panel->headline()), static_cast<QWidget *>(panel->compileAnywayButton())}) {
+        const QRect shown(part->mapTo(window.body()->viewport(), QPoint(0, 0)), part->size());
+        EXPECT_TRUE(viewport.contains(shown)) << part->metaObject()->className();
+    }
 }
 
 // The window's manuscript check is the one every compile runs first.
