@@ -285,7 +285,57 @@ QString ProjectionCache::replaceWindow(const QUuid &documentID, const QString &t
     if (fresh.occurrences)
         fresh.occurrences->replaced(window, windowText.size(), newText);
     m_markup.insert(documentID, std::move(fresh));
+    carryViews(documentID, text, window, windowText, newText);
     return newText;
+}
+
+void ProjectionCache::carryViews(const QUuid &documentID, const QString &text, TextRange window,
+                                 const QString &windowText, const QString &newText)
+{
+    auto found = m_entries.find(documentID);
+    if (found == m_entries.end() || !sameText(found->text, text))
+        return;
+    Entry &entry = *found;
+    const QString oldWindow = text.mid(window.location, window.length);
+    // A comment added, or a reply to one, leaves both views as they were:
+    // only where their letters lie in the raw text moves. Anything else is
+    // read afresh when next asked for.
+    if (entry.rejected.offsets.isEmpty() || !CriticMarkup::sameViews(oldWindow, windowText)) {
+        m_entries.erase(found);
+        return;
+    }
+    const qint64 delta = windowText.size() - window.length;
+    for (const bool accepted : {false, true}) {
+        QList<qint64> &offsets = (accepted ? entry.accepted : entry.rejected).offsets;
+        const auto from = std::lower_bound(offsets.begin(), offsets.end(), qint64(window.location));
+        const auto to = std::lower_bound(from, offsets.end(), qint64(window.end()));
+        const CriticMarkup::Projection inner = CriticMarkup::projection(windowText, accepted);
+        // The window holds whole constructs, so its letters in the view are
+        // the same ones before and after; a window that cuts one is read
+        // afresh.
+        if (inner.offsets.size() - 1 != to - from || to == offsets.end()) {
+            m_entries.erase(found);
+            return;
+        }
+        for (auto it = from; it != to; ++it)
+            *it = inner.offsets.at(it - from) + window.location;
+        for (auto it = to; it != offsets.end(); ++it)
+            *it += delta;
+    }
+    // The raw text's white-space-free form, spliced at the window.
+    qsizetype before = 0;
+    for (const QChar c : QStringView(text).first(window.location))
+        before += c.isSpace() ? 0 : 1;
+    const qsizetype oldBare = ReviewDocuments::withoutWhitespace(oldWindow).size();
+    QString bare;
+    bare.reserve(entry.bareText.size() + delta);
+    bare.append(QStringView(entry.bareText).first(before))
+        .append(ReviewDocuments::withoutWhitespace(windowText))
+        .append(QStringView(entry.bareText).sliced(before + oldBare));
+    entry.bareText = std::move(bare);
+    entry.indexes[2].reset();
+    entry.searches[2] = 0;
+    entry.text = newText;
 }
 
 const QList<InlineComment> &ProjectionCache::comments(const QUuid &documentID, const QString &text)

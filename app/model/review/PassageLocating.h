@@ -111,6 +111,10 @@ public:
 
 private:
     Markup &markupOf(const QUuid &documentID, const QString &text);
+    // The views of the text before a window was replaced, made those of the
+    // new text where the edit left them as they were (else dropped).
+    void carryViews(const QUuid &documentID, const QString &text, TextRange window, const QString &windowText,
+                    const QString &newText);
 
     IdTable<Entry> m_entries;
     // By the text's view (0 raw, 1 rejected, 2 accepted).
