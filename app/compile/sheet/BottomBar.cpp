@@ -152,7 +152,7 @@ void BottomBar::refresh()
         m_rendererNotice->setToolTip(rendererHint());
     } else if (typstWriter) {
         // The sentence says which pandoc and which is needed.
-        m_rendererText->setText(tr("This pandoc cannot write Typst: nothing compiles"));
+        m_rendererText->setText(tr("pandoc too old for Typst"));
         m_rendererNotice->setToolTip(*typstWriter);
     }
     const bool compiling = m_sheet.isCompiling();

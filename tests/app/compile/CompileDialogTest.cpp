@@ -236,8 +236,9 @@ TEST_F(CompileDialogTest, ACardWhoseToolIsMissingSaysSoAndCompilesNothing)
     texts.clear();
     for (const QLabel *label : bar->rendererNotice()->findChildren<QLabel *>())
         texts.append(label->text());
-    EXPECT_TRUE(texts.contains(u"This pandoc cannot write Typst: nothing compiles"_qs)) << texts.join(u'|').toStdString();
+    EXPECT_TRUE(texts.contains(u"pandoc too old for Typst"_qs)) << texts.join(u'|').toStdString();
     EXPECT_EQ(bar->rendererNotice()->toolTip(), *oldPandoc.typstWriterMissing);
+    keepPictures(window, QStringLiteral("compile-typst-pandoc-too-old"));
     QTest::mouseClick(window.cardRow()->buttons().at(0), Qt::LeftButton);
     EXPECT_FALSE(bar->rendererNotice()->isVisible());
     EXPECT_TRUE(bar->compileButton()->isEnabled());
@@ -473,6 +474,7 @@ TEST_F(CompileDialogTest, TheFindingsThatAnswerCompileAreInViewOnALowScreen)
         const QRect shown(part->mapTo(window.body()->viewport(), QPoint(0, 0)), part->size());
         EXPECT_TRUE(viewport.contains(shown)) << part->metaObject()->className();
     }
+    keepPictures(window, QStringLiteral("compile-findings-low-screen"));
 }
 
 // The window's manuscript check is the one every compile runs first.
