@@ -40,6 +40,7 @@
 #include "app/window/state/EditorConfiguration.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QCheckBox>
 #include <QMouseEvent>
 #include <QSignalSpy>
@@ -352,6 +353,16 @@ TEST_F(ProjectSheetsTest, ManuscriptCheckRunsOnceListsByKindAndShowsAFinding)
     EXPECT_TRUE(audit.isRunning());
     EXPECT_EQ(sheet.summaryLabel()->text(), QStringLiteral("Reading the manuscript\u2026"));
     EXPECT_FALSE(sheet.checkAgainButton()->isEnabled());
+    // The keyboard on the list while it is still empty shows all the same
+    // (no event is taken here, so the check's answer waits).
+    QApplication::setActiveWindow(&sheet);
+    sheet.findingList()->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(sheet.findingList()->hasFocus());
+    ASSERT_TRUE(audit.isRunning());
+    ASSERT_EQ(sheet.findingList()->topLevelItemCount(), 0);
+    const QImage emptyWithKeyboard = sheet.findingList()->grab().toImage();
+    sheet.findingList()->clearFocus();
+    EXPECT_NE(sheet.findingList()->grab().toImage(), emptyWithKeyboard) << "the empty list shows no focus mark";
     ASSERT_TRUE(audit.waitForRun());
     EXPECT_TRUE(sheet.checkAgainButton()->isEnabled());
     // "# Two" directly over "### Skipped" skips a level; its section is
