@@ -134,19 +134,30 @@ TEST_F(MenuKeysEndToEndTest, EveryKeyDoesWhatItsMenuSaysInTheText)
     // rename it, so the click goes to the row below.)
     ASSERT_TRUE(session.clickAt(*window, lighthouseRow + QPoint(0, 28)));
     session.waitForQuiet();
-    ASSERT_TRUE(press({u"ctrl+n"_qs}));
-    ASSERT_TRUE(session.typeInto(*window, u"Solitary"_qs));
-    session.waitForQuiet();
-    // Everything is written as the program ends (a new document's file and
-    // its place in the manifest follow its first words).
-    EXPECT_EQ(session.terminateProgram(), 0);
     // A new document's file is named in the manifest within its folder's.
-    QStringList texts;
-    QDirIterator files(project + u"/Draft"_qs, {u"*.md"_qs}, QDir::Files);
-    while (files.hasNext())
-        texts << QString::fromUtf8(ProjectFiles::read(files.next()));
-    EXPECT_TRUE(texts.contains(u"Solitary"_qs)) << "the first words of the new document went elsewhere:\n"
-                                               << texts.join(u"\n----\n"_qs).left(3000).toStdString();
+    const auto draftTexts = [&] {
+        QStringList texts;
+        QDirIterator files(project + u"/Draft"_qs, {u"*.md"_qs}, QDir::Files);
+        while (files.hasNext())
+            texts << QString::fromUtf8(ProjectFiles::read(files.next()));
+        return texts;
+    };
+    // The words are typed once the program has made the document (its
+    // empty file is written as it is made, in the turn that gives it the
+    // keyboard), and the program ends once they are on disk: the quiet of
+    // a program starved of time on a loaded machine is no sign that it has
+    // read the keys typed last.
+    const qsizetype files = draftTexts().size();
+    ASSERT_TRUE(press({u"ctrl+n"_qs}));
+    ASSERT_TRUE(waitUntil([&] { return draftTexts().size() == files + 1; }, keysPatience)) << "Ctrl+N made no document";
+    ASSERT_TRUE(session.typeInto(*window, u"Solitary"_qs));
+    EXPECT_TRUE(waitUntil([&] { return draftTexts().contains(u"Solitary"_qs); }, keysPatience))
+        << "the first words of the new document went elsewhere:\n"
+        << draftTexts().join(u"\n----\n"_qs).left(3000).toStdString();
+    // Everything stays as the program ends.
+    EXPECT_EQ(session.terminateProgram(), 0);
+    EXPECT_TRUE(draftTexts().contains(u"Solitary"_qs)) << "the new document's words were lost as the program ended:\n"
+                                                      << draftTexts().join(u"\n----\n"_qs).left(3000).toStdString();
 }
 
 TEST_F(MenuKeysEndToEndTest, TheWindowsTheMenusOpenCloseWithEscapeAndCtrlW)
