@@ -51,7 +51,9 @@ NarrowWindowActions windowWidthSettled(double width, const NarrowWindowInputs &i
             state.autoHiddenInspector = true;
         }
     } else if (wasNarrowForInspector && state.autoHiddenInspector) {
-        actions.showInspector = !inputs.inspectorShown;
+        // A panel the writer opened in the column meanwhile (Rewrite's
+        // assistant, which may itself have widened the window) keeps it.
+        actions.showInspector = !inputs.inspectorShown && !inputs.otherRightPanelShown;
         state.autoHiddenInspector = false;
     }
 

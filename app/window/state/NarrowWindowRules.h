@@ -26,6 +26,8 @@ struct NarrowWindowInputs {
     bool hasSplit = false;
     bool hasThird = false;
     bool inspectorShown = false;
+    // Another panel (the assistant, say) holds the right-hand column.
+    bool otherRightPanelShown = false;
     bool binderShown = true; // the sidebar column is on screen
 
     bool applies() const { return !isSingleFile && windowSized && autoHidePanels; }
