@@ -229,6 +229,8 @@ std::optional<int> WindowConfigurator::resizeForPaneChange(const std::optional<Q
     const std::optional<QRect> frame = WindowSizing::frameAfterPaneChange(window.geometry(), *before, current, area);
     if (!frame)
         return std::nullopt;
+    if (frame->width() != window.width())
+        PanesFollowWindowWidth::windowResizedForPanes(model);
     setFrame(*frame);
     return frame->width();
 }

@@ -805,6 +805,12 @@ NarrowWindowInputs ProjectContentView::narrowInputs() const
 
 void ProjectContentView::windowWidthSettled(double width)
 {
+    // A width the window was given for a column the writer showed or hid
+    // is no narrowing or widening of the writer's.
+    if (PanesFollowWindowWidth::takeWindowResizedForPanes(m_model)) {
+        NarrowWindowRules::widthTakenAsIs(width, narrowInputs(), m_narrow);
+        return;
+    }
     // The window's width hides or brings back these panels: the window
     // keeps that width for them.
     const PanesFollowWindowWidth followingWidth(m_model);

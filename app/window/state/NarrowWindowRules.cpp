@@ -71,6 +71,16 @@ NarrowWindowActions windowWidthSettled(double width, const NarrowWindowInputs &i
     return actions;
 }
 
+void widthTakenAsIs(double width, const NarrowWindowInputs &inputs, NarrowWindowState &state)
+{
+    if (!inputs.applies())
+        return;
+    state.lastWidth = width;
+    state.wasNarrow = width < binderCollapseWidth(inputs);
+    state.wasNarrowForInspector = width < WindowWidths::inspectorCollapse;
+    state.initialWidthSeen = true;
+}
+
 NarrowWindowActions sidebarWidthSettled(double width, const NarrowWindowInputs &inputs, NarrowWindowState &state)
 {
     NarrowWindowActions actions;

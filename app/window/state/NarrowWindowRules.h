@@ -67,6 +67,9 @@ namespace NarrowWindowRules {
 // preview as a pane; plus 320 for a split editor and 320 more for a third.
 double binderCollapseWidth(const NarrowWindowInputs &inputs);
 NarrowWindowActions windowWidthSettled(double width, const NarrowWindowInputs &inputs, NarrowWindowState &state);
+// A width the window was given for a column the writer showed or hid: taken
+// as it is, like the width a window opens at; later widths are judged from it.
+void widthTakenAsIs(double width, const NarrowWindowInputs &inputs, NarrowWindowState &state);
 // A sidebar dragged very narrow collapses; a width inside the column's
 // range is stored as the writer's.
 NarrowWindowActions sidebarWidthSettled(double width, const NarrowWindowInputs &inputs, NarrowWindowState &state);

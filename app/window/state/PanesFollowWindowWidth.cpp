@@ -10,6 +10,7 @@ namespace {
 
 // A count rather than a flag, so that nested marks end in order.
 constexpr char depthProperty[] = "velto.panesFollowWindowWidth";
+constexpr char resizedProperty[] = "velto.windowResizedForPanes";
 
 int depthOf(const ProjectModel &model) { return model.property(depthProperty).toInt(); }
 
@@ -26,5 +27,15 @@ PanesFollowWindowWidth::~PanesFollowWindowWidth()
 }
 
 bool PanesFollowWindowWidth::active(const ProjectModel &model) { return depthOf(model) > 0; }
+
+void PanesFollowWindowWidth::windowResizedForPanes(ProjectModel &model) { model.setProperty(resizedProperty, true); }
+
+bool PanesFollowWindowWidth::takeWindowResizedForPanes(ProjectModel &model)
+{
+    const bool resized = model.property(resizedProperty).toBool();
+    if (resized)
+        model.setProperty(resizedProperty, false);
+    return resized;
+}
 
 } // namespace velto

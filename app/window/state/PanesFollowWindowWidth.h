@@ -19,6 +19,14 @@ public:
     // Whether the model's panels are changing for the window's width now.
     static bool active(const ProjectModel &model);
 
+    // The other way round: the window was just widened or narrowed for a
+    // column the writer showed or hid. The width it settles at next is the
+    // panes', not the writer's: it hides or brings back no other panel
+    // (hiding the inspector of a window 1100 wide would collapse its binder).
+    static void windowResizedForPanes(ProjectModel &model);
+    // Whether the width settling now is that one; forgets it either way.
+    static bool takeWindowResizedForPanes(ProjectModel &model);
+
 private:
     ProjectModel &m_model;
 };

@@ -73,6 +73,41 @@ TEST_F(PanelsKeepWidthWindowTest, PanelsTheWindowsWidthHidesAndBringsBackKeepTha
     }
 }
 
+// The width a writer's column takes with it is no narrowing of the
+// writer's: the inspector hidden by hand narrows a window 1100 wide below
+// the binder's collapse width, and the binder stays.
+TEST_F(PanelsKeepWidthWindowTest, TheWidthAWritersColumnTakesHidesNoOtherPanel)
+{
+    prefs.setBool(QString::fromUtf8(WindowSettings::Keys::autoHidePanels), true);
+    model().setShowBinder(true);
+    model().setShowInspector(true);
+    QTest::qWait(50);
+    resizeTo(1100);
+    ASSERT_EQ(window->width(), 1100);
+    ASSERT_TRUE(binderShown());
+
+    choose(CommandId::ShowInspector);
+    ASSERT_FALSE(model().showInspector());
+    QTest::qWait(TimerDeferredStep::settleMilliseconds + 200);
+    EXPECT_EQ(window->width(), 760);
+    EXPECT_TRUE(binderShown()) << "the inspector's width took the binder with it";
+    // Shown again, it widens the window as far as the 800-wide screen
+    // lets it: narrow for the inspector, which stays all the same.
+    choose(CommandId::ShowInspector);
+    QTest::qWait(TimerDeferredStep::settleMilliseconds + 200);
+    EXPECT_EQ(window->width(), 800);
+    EXPECT_TRUE(model().showInspector());
+    EXPECT_TRUE(binderShown());
+
+    // The writer's own narrowing is judged as before.
+    resizeTo(1100);
+    ASSERT_TRUE(model().showInspector());
+    resizeTo(990);
+    QTRY_VERIFY(!model().showInspector());
+    EXPECT_EQ(window->width(), 990);
+    EXPECT_TRUE(binderShown());
+}
+
 TEST_F(PanelsKeepWidthWindowTest, TheWritersBinderAndRightColumnMoveTheWindowsSides)
 {
     model().setBinderColumnWidth(200);
