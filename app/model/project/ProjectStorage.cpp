@@ -4,11 +4,14 @@
 #include "app/model/commands/OrphanFiles.h"
 #include "app/model/project/ProjectModel.h"
 #include "app/model/project/ProjectWindowServices.h"
+#include "app/model/project/StorageNotices.h"
 #include "app/model/project/StoreDocuments.h"
 #include "app/model/rename/ManifestFileMoves.h"
 #include "app/model/rename/ProjectRename.h"
 #include "app/model/storage/DocumentStore.h"
 #include "app/model/storage/ManifestPersistence.h"
+#include "app/model/storage/StorageRuntime.h"
+#include "app/model/storage/WriteLane.h"
 #include "app/model/watch/ProjectWatchSession.h"
 #include "app/model/watch/ResearchReconcile.h"
 #include "app/model/review/ProjectComments.h"
@@ -20,6 +23,7 @@
 #include "VeltoCore/sync/ServerSyncCoordinator.h"
 
 #include <QFileInfo>
+#include <QLocale>
 #include <QTimer>
 
 namespace velto {
@@ -28,16 +32,22 @@ ProjectStorage::ProjectStorage(ProjectModel &model, StorageRuntime *runtime, Clo
                                const DocumentHooks *hooks, QObject *parent)
     : QObject(parent), m_model(&model)
 {
+    // The window's documents and manifest are written on a thread of their
+    // own, in order; with a manual clock (tests) they are written at once.
+    const bool threaded = !runtime || runtime == &StorageRuntime::system();
+    m_lane = std::make_unique<WriteLane>(threaded);
     BinderTextDocument::Environment environment;
     environment.runtime = runtime;
     environment.cloud = cloud;
     environment.hooks = hooks;
+    environment.lane = m_lane.get();
     m_store = std::make_unique<DocumentStore>(environment);
     m_store->setWatchingEnabled(true);
     StoreDocuments::install(model, *m_store);
 
     m_persistence = std::make_unique<ManifestPersistence>(*this, runtime, cloud, hooks);
     m_persistence->setDocumentStore(m_store.get());
+    m_persistence->setWriteLane(m_lane.get());
     m_opener = std::make_unique<ProjectOpener>(*this, *m_persistence, *m_store, cloud);
     m_windowServices = std::make_unique<ProjectWindowServices>(model, *m_store, *m_persistence, runtime, cloud);
 
@@ -54,10 +64,43 @@ ProjectStorage::ProjectStorage(ProjectModel &model, StorageRuntime *runtime, Clo
         });
     };
 
+    // A write that waits on a disk that does not answer is said above the
+    // text while it waits.
+    if (threaded) {
+        auto *diskWatch = new QTimer(this);
+        diskWatch->setInterval(diskWaitIntervalMs);
+        connect(diskWatch, &QTimer::timeout, this, &ProjectStorage::watchDiskWait);
+        diskWatch->start();
+    }
+
     // The model's folder watching reads "velto.json" again when another
     // program changed it.
     ProjectWatchSession::of(model).setManifestCheck([persistence] { persistence->checkManifestForOutsideChange(); });
     connectSyncHost();
+}
+
+void ProjectStorage::watchDiskWait()
+{
+    if (!m_model)
+        return;
+    StorageNotices &notices = StorageNotices::of(*m_model);
+    const std::optional<std::chrono::milliseconds> waiting = m_lane->waitingFor();
+    if (!waiting || waiting->count() < diskWaitNoticeMs) {
+        notices.clear(StorageNotices::Kind::waitingForDisk);
+        return;
+    }
+    StorageNotices::Notice notice;
+    notice.kind = StorageNotices::Kind::waitingForDisk;
+    notice.dismissable = false;
+    notice.text = diskWaitText(int(waiting->count() / 1000));
+    notices.show(std::move(notice));
+}
+
+QString ProjectStorage::diskWaitText(int seconds)
+{
+    return tr("Saving has waited %1 s for the disk, which does not answer. Your text stays in this window and is "
+              "saved as soon as the disk answers.")
+        .arg(seconds);
 }
 
 void ProjectStorage::connectSyncHost()
@@ -149,7 +192,7 @@ void ProjectStorage::renameShown(const QString &name)
     hooks.closeAllDocuments = [this, &shown] {
         // Every keystroke goes to disk before the folder moves.
         shown.saveAll();
-        m_store->closeAll();
+        return m_store->closeAll();
     };
     hooks.openProject = [this](const QString &folder) { openProject(folder); };
     hooks.openSingleFile = [this](const QString &file) { openSingleFile(file); };
@@ -273,6 +316,41 @@ void ProjectStorage::presentError(const QString &message)
 void ProjectStorage::dismissError()
 {
     model().setErrorPresented(false);
+}
+
+void ProjectStorage::reportManifestFailure(const QString &message, bool repeated)
+{
+    // In the bar above the text: an alert would take the next keystrokes.
+    StorageNotices &notices = StorageNotices::of(model());
+    const std::optional<StorageNotices::Notice> shown = notices.find(StorageNotices::Kind::saveFailed);
+    StorageNotices::Notice notice;
+    notice.kind = StorageNotices::Kind::saveFailed;
+    notice.dismissable = false;
+    notice.since = model().now();
+    QString text = message.trimmed();
+    if (!text.endsWith(u'.'))
+        text += u'.';
+    if (repeated && shown)
+        text += tr(" Tried %1 times since %2; it is tried again until it works.")
+                    .arg(shown->count + 1)
+                    .arg(QLocale().toString(shown->since.toLocalTime().time(), QLocale::ShortFormat));
+    else
+        text += tr(" It is tried again until it works.");
+    notice.text = text;
+    QPointer<ManifestPersistence> persistence(m_persistence.get());
+    notice.actions = {{tr("Save Again"), [persistence] {
+                           if (persistence)
+                               persistence->writeManifest();
+                       }}};
+    notices.show(std::move(notice));
+}
+
+void ProjectStorage::manifestFailureSettled(const QString &messagePrefix)
+{
+    if (m_model)
+        StorageNotices::of(*m_model).clear(StorageNotices::Kind::saveFailed);
+    if (errorMessage().startsWith(messagePrefix))
+        dismissError();
 }
 
 void ProjectStorage::afterManifestReload(const QHash<QUuid, QString> &oldFileNames)

@@ -16,6 +16,7 @@ class ManifestPersistence;
 class ProjectModel;
 class ProjectWindowServices;
 class StorageRuntime;
+class WriteLane;
 struct DocumentHooks;
 
 // Connects a project model to its files: owns the window's document store,
@@ -51,8 +52,14 @@ public:
     // one after a failure, which the window's alert tells).
     void renameShown(const QString &name);
     bool isClosed() const { return m_closed; }
+    // A write that has waited this long on the disk is said above the text.
+    static constexpr int diskWaitNoticeMs = 3000;
+    static constexpr int diskWaitIntervalMs = 1000;
+    static QString diskWaitText(int seconds);
 
     DocumentStore &documentStore() const { return *m_store; }
+    // The thread that writes the window's documents and manifest.
+    WriteLane &writeLane() const { return *m_lane; }
     ManifestPersistence &manifestPersistence() const { return *m_persistence; }
     ProjectOpener &opener() const { return *m_opener; }
     ProjectWindowServices &windowServices() const { return *m_windowServices; }
@@ -74,6 +81,8 @@ public:
     QString errorMessage() const override;
     void presentError(const QString &message) override;
     void dismissError() override;
+    void reportManifestFailure(const QString &message, bool repeated) override;
+    void manifestFailureSettled(const QString &messagePrefix) override;
     void pruneOrphanFiles(ProjectFolderScan &scan) override;
     void afterManifestReload(const QHash<QUuid, QString> &oldFileNames) override;
     bool queueManifestForServer(const QByteArray &bytes, const QList<MovedDocument> &moves) override;
@@ -92,12 +101,14 @@ private:
     ProjectModel &model() const;
     void connectSyncHost();
     bool flushForClosing();
+    void watchDiskWait();
     bool close(bool atQuit, bool mayRefuse);
 
     QPointer<ProjectModel> m_model;
     bool m_closed = false;
     // Declared in the order they depend on each other, so they are
     // destroyed before what they call.
+    std::unique_ptr<WriteLane> m_lane;
     std::unique_ptr<DocumentStore> m_store;
     std::unique_ptr<ManifestPersistence> m_persistence;
     std::unique_ptr<ProjectOpener> m_opener;

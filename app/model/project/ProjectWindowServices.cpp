@@ -60,6 +60,8 @@ ProjectWindowServices::ProjectWindowServices(ProjectModel &model, DocumentStore 
         return m_persistence.hasPendingSave() || m_persistence.hasPendingRetry() || m_persistence.hasPendingWrite();
     };
     syncHooks.openFileURLs = [this] { return m_store.openFileURLs(); };
+    syncHooks.savesFailing = [this] { return !m_store.failingIDs().isEmpty() || m_persistence.retryAttempt() > 0; };
+    syncHooks.writeWaitingMs = [this] { return m_store.longestWriteWaitMs(); };
     m_syncEvents = std::make_unique<DocumentSyncEvents>(model, *m_syncStatus, std::move(syncHooks));
 
     SyncStatusTimer::Hooks timerHooks;

@@ -16,6 +16,7 @@
 #include "app/model/storage/StorageFiles.h"
 #include "app/model/storage/StorageLog.h"
 #include "app/model/storage/StorageRuntime.h"
+#include "app/model/storage/WriteLane.h"
 #include "app/model/storage/WorkerRelease.h"
 
 #include <QDir>
@@ -153,6 +154,13 @@ bool ManifestPersistence::preserveManifestCopy(const QByteArray &bytes)
     for (qsizetype i = VersionVault::keepPerFile; i < copies.size(); ++i)
         store.remove(copies[i].path);
     return true;
+}
+
+void ManifestPersistence::setWriteLane(WriteLane *lane)
+{
+    m_writer.setLane(lane);
+    if (lane && lane->isThreaded())
+        m_backgroundFromBytes = 0;
 }
 
 void ManifestPersistence::writeManifest()
@@ -449,8 +457,7 @@ void ManifestPersistence::finishWrite(const QByteArray &bytes, const BinderItem 
     m_retryAttempt = 0;
     ++m_writeSerial;
     m_manifestSize = bytes.size();
-    if (m_host.errorMessage().startsWith(failurePrefix))
-        m_host.dismissError();
+    m_host.manifestFailureSettled(failurePrefix);
     const QByteArray digest = manifestDigest(bytes);
     const bool alreadySeen = m_seenHashes.contains(digest);
     m_lastManifestHash = digest;
@@ -612,8 +619,9 @@ Status ManifestPersistence::writeManifestCoordinated(const QString &path, const 
 
 void ManifestPersistence::reportFailure(const QString &error)
 {
-    if (m_retryAttempt == 0)
-        m_host.presentError(failurePrefix + ' ' + error);
+    // Told at the first failure and again at each failed try, until a
+    // write lands.
+    m_host.reportManifestFailure(failurePrefix + ' ' + error, m_retryAttempt > 0);
 }
 
 void ManifestPersistence::scheduleManifestSave()

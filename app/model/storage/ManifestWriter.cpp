@@ -3,6 +3,7 @@
 #include "VeltoCore/foundation/AtomicFile.h"
 #include "app/model/storage/DocumentHooks.h"
 #include "app/model/storage/StorageFiles.h"
+#include "app/model/storage/WriteLane.h"
 
 #include <QMetaObject>
 #include <QMutexLocker>
@@ -38,7 +39,22 @@ ManifestWriter::ManifestWriter(std::function<void(const ManifestWriteOutcome &)>
 
 ManifestWriter::~ManifestWriter()
 {
+    waitForDone();
+}
+
+void ManifestWriter::waitForDone()
+{
+    if (m_lane)
+        m_lane->drain();
     m_pool.waitForDone();
+}
+
+void ManifestWriter::start(std::function<void()> task)
+{
+    if (m_lane)
+        m_lane->post(std::move(task));
+    else
+        m_pool.start(std::move(task));
 }
 
 ManifestWriteOutcome ManifestWriter::write(const ManifestWriteRequest &request, std::optional<QByteArray> &ownDigest,
@@ -100,14 +116,15 @@ quint64 ManifestWriter::submit(ManifestWriteRequest request)
     QMutexLocker lock(&m_mutex);
     const bool waiting = m_queued.has_value();
     m_queued = std::move(request);
+    lock.unlock();
     if (!waiting)
-        m_pool.start([this] { runQueued(); });
+        start([this] { runQueued(); });
     return serial;
 }
 
 void ManifestWriter::runInOrder(std::function<void()> task)
 {
-    m_pool.start(std::move(task));
+    start(std::move(task));
 }
 
 void ManifestWriter::runQueued()
@@ -129,7 +146,12 @@ void ManifestWriter::runQueued()
 
 void ManifestWriter::settle()
 {
-    m_pool.waitForDone();
+    if (m_lane && m_lane->isThreaded()) {
+        // Bounded: a disk that does not answer leaves the write to land later.
+        (void)m_lane->waitFor(std::chrono::milliseconds(settleWaitMs));
+    } else {
+        waitForDone();
+    }
     deliverFinished();
 }
 

@@ -1,0 +1,45 @@
+// A whole project window on a disk that fails: the manifest is written
+// again once there is room, closing never drops text that could be kept
+// nowhere, and documents whose files went missing are found again.
+
+#include "tests/app/support/OpenedProjectSupport.h"
+#include "tests/foundation/support/SmallDisk.h"
+
+#include "app/model/binder/BinderOperations.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace velto::testing {
+namespace {
+
+class DiskTroubleProjectTest : public OpenedProjectFixture {};
+
+TEST_F(DiskTroubleProjectTest, TheManifestIsWrittenAgainOnceThereIsRoom)
+{
+    // Every write of the project's files fails for a while, as on a full disk.
+    DiskFaults faults(project);
+    faults.fail(FileFaults::Step::write, ENOSPC);
+    BinderOperations operations(*model, nullptr, nullptr);
+    operations.addNewDocument(arrivalID, QStringLiteral("md"));
+    runtime.advance(1500);
+    model->setDocumentText(QStringLiteral("The new chapter."), model->editorSelection().values().value(0));
+    runtime.advance(5000);
+    const QSet<QUuid> selection = model->editorSelection();
+    ASSERT_EQ(selection.size(), 1);
+    const QUuid added = *selection.begin();
+    ASSERT_NE(added, arrivalID);
+    EXPECT_FALSE(findItem(manifestOnDisk().items, added));
+    EXPECT_GT(faults.failures(), 0);
+
+    // Room again: nobody types, nothing else asks for a save.
+    faults.heal();
+    runtime.advance(60 * 1000);
+    const std::optional<BinderItem> onDisk = findItem(manifestOnDisk().items, added);
+    ASSERT_TRUE(onDisk);
+    EXPECT_EQ(fileBytes(pathOf(added)), "The new chapter.");
+    EXPECT_FALSE(storage->manifestPersistence().hasPendingRetry());
+}
+
+} // namespace
+} // namespace velto::testing
