@@ -10,6 +10,7 @@
 #include "app/model/rename/ProjectRename.h"
 #include "app/model/storage/DocumentStore.h"
 #include "app/model/storage/ManifestPersistence.h"
+#include "app/model/storage/StorageLog.h"
 #include "app/model/storage/StorageRuntime.h"
 #include "app/model/storage/WriteLane.h"
 #include "app/model/watch/ProjectWatchSession.h"
@@ -55,6 +56,9 @@ ProjectStorage::ProjectStorage(ProjectModel &model, StorageRuntime *runtime, Clo
     model.services().writeManifest = [persistence] { persistence->writeManifest(); };
     model.services().scheduleManifestSave = [persistence] { persistence->scheduleManifestSave(); };
     model.services().settleManifestWrites = [persistence] { persistence->settleWrites(); };
+    model.services().startClosing = [this] { startClosing(); };
+    model.services().closingCheck = [this] { return closingCheck(); };
+    model.services().giveUpOnDisk = [this] { giveUpOnDisk(); };
     // The file moves after whatever asked has finished with the window's
     // documents (a rename field closing, a header redrawing).
     model.services().renameSingleFile = [this](const QString &name) {
@@ -157,9 +161,18 @@ ProjectStorage::~ProjectStorage()
         m_model->services().scheduleManifestSave = nullptr;
         m_model->services().settleManifestWrites = nullptr;
         m_model->services().renameSingleFile = nullptr;
+        m_model->services().startClosing = nullptr;
+        m_model->services().closingCheck = nullptr;
+        m_model->services().giveUpOnDisk = nullptr;
         m_model->syncHost().setHooks({});
         m_model->syncHost().setProjectOpener(nullptr);
     }
+    // The writer thread outlives the window while a write it was given is
+    // still on its way (a disk the writer gave up waiting for).
+    m_opener.reset();
+    m_persistence.reset();
+    m_store.reset();
+    WriteLane::release(std::move(m_lane));
 }
 
 ProjectModel &ProjectStorage::model() const
@@ -204,7 +217,9 @@ void ProjectStorage::renameShown(const QString &name)
 
 bool ProjectStorage::closeWindow(bool atQuit)
 {
-    return close(atQuit, !atQuit);
+    // Text that could be neither saved nor kept keeps the window open, at
+    // quit too, unless the writer chose to lose it.
+    return close(atQuit, !m_gaveUp);
 }
 
 bool ProjectStorage::close(bool atQuit, bool mayRefuse)
@@ -214,12 +229,20 @@ bool ProjectStorage::close(bool atQuit, bool mayRefuse)
     if (!flushForClosing() && mayRefuse)
         return false;
     m_closed = true;
-    m_windowServices->windowClosed(atQuit);
+    // No closing backup from a disk that does not answer.
+    m_windowServices->windowClosed(atQuit, !m_gaveUp);
     return true;
 }
 
 bool ProjectStorage::flushForClosing()
 {
+    if (m_gaveUp) {
+        // Nothing more is asked of the project's disk: what is unsaved is
+        // handed to the writer thread (it lands if the disk answers before
+        // the program ends) and kept outside the project.
+        m_store->autosaveDirtyDocuments();
+        return m_store->keepUnsavedText(true);
+    }
     // Pending autosaves and a pending manifest save would be cancelled with
     // their owners: everything goes to disk now.
     if (m_model) {
@@ -229,6 +252,70 @@ bool ProjectStorage::flushForClosing()
     }
     // What still could not be saved is kept where the writer finds it.
     return m_store->keepUnsavedText();
+}
+
+void ProjectStorage::startClosing()
+{
+    if (m_closed)
+        return;
+    for (const QUuid &id : m_store->openIDs()) {
+        BinderTextDocument *document = m_store->document(id);
+        if (!document)
+            continue;
+        if (document->isAskingAboutEmptiedFile())
+            document->keepTextOverEmptiedFile();
+        else if (document->hasUnautosavedChanges())
+            document->autosaveNow();
+    }
+    if (m_model && !m_model->projectURL().isEmpty())
+        m_persistence->writeManifest();
+}
+
+ClosingCheck ProjectStorage::closingCheck()
+{
+    ClosingCheck check;
+    // Given up on: nothing is waited for or asked any more.
+    if (m_closed || m_gaveUp)
+        return check;
+    m_lane->deliverFinished();
+    if (m_lane->pending() > 0 || m_store->isWriting() || m_persistence->hasPendingWrite()) {
+        check.state = ClosingCheck::State::waiting;
+        if (const std::optional<std::chrono::milliseconds> waited = m_lane->waitingFor())
+            check.waitedMs = waited->count();
+        // What the writer may copy meanwhile: every text not on disk yet.
+        for (const QUuid &id : m_store->openIDs()) {
+            const BinderTextDocument *document = m_store->document(id);
+            if (!document || !document->hasUnautosavedChanges())
+                continue;
+            const std::optional<BinderItem> item = m_model ? m_model->itemWithID(id) : std::nullopt;
+            check.titles << (item ? item->title : QFileInfo(document->filePath()).completeBaseName());
+            check.texts << document->text();
+        }
+        return check;
+    }
+    // What could not be saved is kept where it can be, now.
+    if (m_store->keepUnsavedText())
+        return check;
+    for (const QUuid &id : m_store->unkeptIDs()) {
+        const std::optional<BinderItem> item = m_model ? m_model->itemWithID(id) : std::nullopt;
+        const BinderTextDocument *document = m_store->document(id);
+        check.titles << (item ? item->title : document ? QFileInfo(document->filePath()).completeBaseName() : QString());
+        check.texts << (document ? document->text() : QString());
+    }
+    if (!check.titles.isEmpty())
+        check.state = ClosingCheck::State::unkept;
+    return check;
+}
+
+void ProjectStorage::giveUpOnDisk()
+{
+    if (m_gaveUp)
+        return;
+    m_gaveUp = true;
+    m_lane->abandonWaits();
+    const bool kept = m_store->keepUnsavedText(true);
+    qCWarning(storagelog::store(), "Closing without waiting for the disk; unsaved text %s",
+              kept ? "was kept outside the project" : "could be kept nowhere");
 }
 
 // ---- ManifestHost --------------------------------------------------------------

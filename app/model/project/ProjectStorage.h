@@ -47,6 +47,20 @@ public:
     // could be neither saved nor kept: the window must stay open. At quit
     // it closes all the same.
     bool closeWindow(bool atQuit = false);
+    // Closing in two steps, so the window never waits on the disk:
+    // startClosing() hands every unsaved document and the manifest to the
+    // writer thread at once (a text another program emptied goes back into
+    // its file); closingCheck() then says whether the window may go:
+    // writes still under way, text that could be neither saved nor kept
+    // (each such text is tried once more where it can be kept), or ready.
+    void startClosing();
+    ClosingCheck closingCheck();
+    // The writer chose to close or quit while the disk does not answer or
+    // takes no text: nothing waits for it any more, unsaved text is kept
+    // where it still can be (the user's data folder, else memory), no
+    // closing backup is made, and closeWindow() closes whatever happens.
+    void giveUpOnDisk();
+    bool gaveUpOnDisk() const { return m_gaveUp; }
     // Renames what the window shows, the project folder or the single
     // file, in place, and opens it again under the new name (or the old
     // one after a failure, which the window's alert tells).
@@ -106,6 +120,7 @@ private:
 
     QPointer<ProjectModel> m_model;
     bool m_closed = false;
+    bool m_gaveUp = false;
     // Declared in the order they depend on each other, so they are
     // destroyed before what they call.
     std::unique_ptr<WriteLane> m_lane;

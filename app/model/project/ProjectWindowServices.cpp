@@ -325,7 +325,7 @@ void ProjectWindowServices::projectRefreshed()
     runDailyBackupIfDue();
 }
 
-void ProjectWindowServices::windowClosed(bool atQuit)
+void ProjectWindowServices::windowClosed(bool atQuit, bool backUp)
 {
     if (m_closed)
         return;
@@ -333,7 +333,7 @@ void ProjectWindowServices::windowClosed(bool atQuit)
     stop();
     m_locks->stopHeartbeat();
     m_locks->windowClosed();
-    if (m_backups && m_model)
+    if (m_backups && m_model && backUp)
         m_backups->backupOnClose(m_model->projectURL(), m_model->singleFileURL(), [this] { saveAll(); }, atQuit);
 }
 

@@ -567,14 +567,16 @@ std::optional<qint64> BinderTextDocument::writeWaitingMs() const
     return m_writeGivenAt->msecsTo(m_env.runtime->now());
 }
 
-std::optional<QString> BinderTextDocument::keepTextCopy(const QString &text) const
+std::optional<QString> BinderTextDocument::keepTextCopy(const QString &text, bool whereItCan) const
 {
     if (!m_env.hooks->keepRecoveryCopy)
         return std::nullopt;
-    const QString folder =
+    const QString project =
         !m_env.confinementRoot.isEmpty() ? m_env.confinementRoot : findProjectFolder(m_filePath).value_or(QString());
     const QString name = m_filePath.isEmpty() ? QStringLiteral("Untitled.md") : QFileInfo(m_filePath).fileName();
-    const std::optional<QString> kept = m_env.hooks->keepRecoveryCopy(text.toUtf8(), name, folder);
+    const std::optional<QString> kept = whereItCan && m_env.hooks->keepWhereItCan
+                                            ? m_env.hooks->keepWhereItCan(text.toUtf8(), name, project)
+                                            : m_env.hooks->keepRecoveryCopy(text.toUtf8(), name, project);
     if (kept)
         qCWarning(storagelog::store(), "Kept unsaved text of %s in %s", qUtf8Printable(name), qUtf8Printable(*kept));
     else
@@ -582,12 +584,12 @@ std::optional<QString> BinderTextDocument::keepTextCopy(const QString &text) con
     return kept;
 }
 
-std::optional<QString> BinderTextDocument::keepRecoveryCopy()
+std::optional<QString> BinderTextDocument::keepRecoveryCopy(bool whereItCan)
 {
     const QByteArray digest = storageDigest(m_text.toUtf8());
     if (m_keptDigest && *m_keptDigest == digest)
         return m_keptAt;
-    const std::optional<QString> kept = keepTextCopy(m_text);
+    const std::optional<QString> kept = keepTextCopy(m_text, whereItCan);
     if (kept) {
         m_keptDigest = digest;
         m_keptAt = kept;
@@ -627,11 +629,11 @@ bool BinderTextDocument::isTextKept() const
     return !m_changed || (m_keptDigest && *m_keptDigest == storageDigest(m_text.toUtf8()));
 }
 
-bool BinderTextDocument::rescueUnsavedText(const QString &reason)
+bool BinderTextDocument::rescueUnsavedText(const QString &reason, bool whereItCan)
 {
     if (!m_changed)
         return true;
-    const std::optional<QString> kept = keepRecoveryCopy();
+    const std::optional<QString> kept = keepRecoveryCopy(whereItCan);
     const bool alreadyReported = kept && m_reportedDigest && m_reportedDigest == m_keptDigest;
     if (!alreadyReported) {
         m_failureReported = true;

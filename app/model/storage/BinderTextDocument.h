@@ -196,16 +196,19 @@ public:
     // Keeps the current text where the writer can find it (beside the
     // project's conflict copies, else the user's data folder) without
     // touching the document; where, or nothing. The same text is kept once.
-    std::optional<QString> keepRecoveryCopy();
+    // `whereItCan`: the project folder is not tried (its disk does not
+    // answer), and when nothing else takes the text it is kept in memory
+    // (the program is about to end).
+    std::optional<QString> keepRecoveryCopy(bool whereItCan = false);
     void recordConflictOrigin(const QString &copyPath) const;
     // Keeps any text under this document's name the same way (an edit
     // that has no binder item left to go to).
-    std::optional<QString> keepTextCopy(const QString &text) const;
+    std::optional<QString> keepTextCopy(const QString &text, bool whereItCan = false) const;
     // The document is about to go (closing, switching projects) with text
     // that could not be saved: keeps it and reports it through
     // onSaveFailed unless this very text was reported kept already. False
     // when it could be kept nowhere.
-    bool rescueUnsavedText(const QString &reason);
+    bool rescueUnsavedText(const QString &reason, bool whereItCan = false);
 
     // Typing a crash left unsaved: when the file still holds what the
     // journal of this document was written over, the journal's text becomes

@@ -382,13 +382,13 @@ Status DocumentStore::revertDocument(const QUuid &id, const QString &path)
     return openDocument(id, path)->revertToFile();
 }
 
-bool DocumentStore::keepUnsavedText()
+bool DocumentStore::keepUnsavedText(bool whereItCan)
 {
     bool allKept = true;
     const auto documents = m_documents.values();
     for (BinderTextDocument *doc : documents)
         if (doc->hasUnautosavedChanges())
-            allKept = doc->rescueUnsavedText(tr("It was closed before its text could be saved.")) && allKept;
+            allKept = doc->rescueUnsavedText(tr("It was closed before its text could be saved."), whereItCan) && allKept;
     return allKept;
 }
 
@@ -398,11 +398,11 @@ std::optional<QString> DocumentStore::keepTextOf(const QUuid &id, const QString 
     return doc ? doc->keepTextCopy(text) : std::nullopt;
 }
 
-bool DocumentStore::closeAll(bool evenUnkept)
+bool DocumentStore::closeAll(bool evenUnkept, bool whereItCan)
 {
     // Whatever could not be saved is kept before its document goes; text
     // that could be kept nowhere keeps its document open.
-    if (!keepUnsavedText() && !evenUnkept)
+    if (!keepUnsavedText(whereItCan) && !evenUnkept)
         return false;
     const auto documents = m_documents.values();
     m_documents.clear();

@@ -66,7 +66,9 @@ public:
     // writer can find it, reporting each through onSaveFailed (closing a
     // window or switching projects after the saves failed). False when
     // some text could be kept nowhere: it is then only in memory.
-    bool keepUnsavedText();
+    // `whereItCan` (the project's disk does not answer, the program is
+    // about to end): kept outside the project, in memory as a last resort.
+    bool keepUnsavedText(bool whereItCan = false);
     // Keeps `text` for the item's open document (an edit that has no
     // binder item left to go to); where, or nothing.
     std::optional<QString> keepTextOf(const QUuid &id, const QString &text) const;
@@ -74,7 +76,7 @@ public:
     // When some text could be kept nowhere, nothing is closed and the
     // answer is false, unless `evenUnkept` (the window goes whatever
     // happens: the writer chose to lose it).
-    bool closeAll(bool evenUnkept = false);
+    bool closeAll(bool evenUnkept = false, bool whereItCan = false);
     // Closes one item's document without saving it (its item was deleted).
     void close(const QUuid &id);
     void checkForExternalChanges();

@@ -546,7 +546,8 @@ void ManifestPersistence::recordVersion(const QByteArray &bytes, bool alreadyOnD
     // thread may write, takes it off the main thread: a large binder's copy
     // goes to the disk while the window opens. Any other copy waits for one
     // still being written, so the history keeps them in order.
-    if (alreadyOnDisk && m_hooks == &DocumentHooks::standard()) {
+    // On the window's writer thread the copy follows the write in order.
+    if ((alreadyOnDisk || m_writer.writesOnLane()) && m_hooks == &DocumentHooks::standard()) {
         const DocumentHooks *hooks = m_hooks;
         m_writer.runInOrder([hooks, bytes, folder] { hooks->recordVersion(bytes, manifestFileName, folder); });
         return;

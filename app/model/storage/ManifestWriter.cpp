@@ -6,6 +6,7 @@
 #include "app/model/storage/WriteLane.h"
 
 #include <QMetaObject>
+#include <QPointer>
 #include <QMutexLocker>
 #include <QPointer>
 
@@ -32,7 +33,7 @@ ManifestDiskCheck checkManifestOnDisk(const QString &path, const QByteArray &byt
 }
 
 ManifestWriter::ManifestWriter(std::function<void(const ManifestWriteOutcome &)> deliver, QObject *parent)
-    : QObject(parent), m_deliver(std::move(deliver))
+    : QObject(parent), m_deliver(std::move(deliver)), m_shared(std::make_shared<Shared>())
 {
     m_pool.setMaxThreadCount(1);
 }
@@ -44,17 +45,24 @@ ManifestWriter::~ManifestWriter()
 
 void ManifestWriter::waitForDone()
 {
+    // A lane the window gave up on is not waited for: its writes land
+    // when the disk answers, holding nothing of this object.
     if (m_lane)
         m_lane->drain();
     m_pool.waitForDone();
 }
 
-void ManifestWriter::start(std::function<void()> task)
+void ManifestWriter::start(std::function<void()> task, bool delivers)
 {
-    if (m_lane)
-        m_lane->post(std::move(task));
-    else
+    if (m_lane) {
+        QPointer<ManifestWriter> self(this);
+        m_lane->post(std::move(task), [self, delivers] {
+            if (self && delivers)
+                self->deliverFinished();
+        });
+    } else {
         m_pool.start(std::move(task));
+    }
 }
 
 ManifestWriteOutcome ManifestWriter::write(const ManifestWriteRequest &request, std::optional<QByteArray> &ownDigest,
@@ -113,12 +121,20 @@ quint64 ManifestWriter::submit(ManifestWriteRequest request)
 {
     const quint64 serial = ++m_submitted;
     request.serial = serial;
-    QMutexLocker lock(&m_mutex);
-    const bool waiting = m_queued.has_value();
-    m_queued = std::move(request);
+    QMutexLocker lock(&m_shared->mutex);
+    const bool waiting = m_shared->queued.has_value();
+    m_shared->queued = std::move(request);
     lock.unlock();
-    if (!waiting)
-        start([this] { runQueued(); });
+    if (waiting)
+        return serial;
+    if (m_lane) {
+        start([shared = m_shared] { runQueued(*shared); }, true);
+    } else {
+        start([this] {
+            runQueued(*m_shared);
+            QMetaObject::invokeMethod(this, [this] { deliverFinished(); }, Qt::QueuedConnection);
+        });
+    }
     return serial;
 }
 
@@ -127,21 +143,18 @@ void ManifestWriter::runInOrder(std::function<void()> task)
     start(std::move(task));
 }
 
-void ManifestWriter::runQueued()
+void ManifestWriter::runQueued(Shared &shared)
 {
     std::optional<ManifestWriteRequest> request;
     {
-        QMutexLocker lock(&m_mutex);
-        request.swap(m_queued);
+        QMutexLocker lock(&shared.mutex);
+        request.swap(shared.queued);
     }
     if (!request)
         return;
-    ManifestWriteOutcome outcome = write(*request, m_ownDigest, m_ownPath);
-    {
-        QMutexLocker lock(&m_mutex);
-        m_finished.append(std::move(outcome));
-    }
-    QMetaObject::invokeMethod(this, [this] { deliverFinished(); }, Qt::QueuedConnection);
+    ManifestWriteOutcome outcome = write(*request, shared.ownDigest, shared.ownPath);
+    QMutexLocker lock(&shared.mutex);
+    shared.finished.append(std::move(outcome));
 }
 
 void ManifestWriter::settle()
@@ -159,8 +172,8 @@ void ManifestWriter::deliverFinished()
 {
     QList<ManifestWriteOutcome> finished;
     {
-        QMutexLocker lock(&m_mutex);
-        finished.swap(m_finished);
+        QMutexLocker lock(&m_shared->mutex);
+        finished.swap(m_shared->finished);
     }
     for (const ManifestWriteOutcome &outcome : finished) {
         m_delivered = std::max(m_delivered, outcome.serial);

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QThreadPool>
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace velto {
@@ -83,6 +84,7 @@ public:
 
     // Writes on the project's writer thread from now on (null: its own).
     void setLane(WriteLane *lane) { m_lane = lane; }
+    bool writesOnLane() const { return m_lane != nullptr; }
     // Gives a request its serial number (returned) and queues it.
     quint64 submit(ManifestWriteRequest request);
     // Runs `task` on the writer's thread after what was given before it.
@@ -105,20 +107,25 @@ public:
                                       QString &ownPath);
 
 private:
-    void runQueued();
+    // What the writer's thread works on: a write may outlive this object
+    // on a lane the window gave up on (a disk that does not answer).
+    struct Shared {
+        QMutex mutex;
+        std::optional<ManifestWriteRequest> queued;
+        QList<ManifestWriteOutcome> finished;
+        // Written and read on the writer's thread only.
+        std::optional<QByteArray> ownDigest;
+        QString ownPath;
+    };
+    static void runQueued(Shared &shared);
     void deliverFinished();
+    // `delivers`: the outcomes are delivered after the task.
+    void start(std::function<void()> task, bool delivers = false);
 
     std::function<void(const ManifestWriteOutcome &)> m_deliver;
-    void start(std::function<void()> task);
-
+    std::shared_ptr<Shared> m_shared;
     QThreadPool m_pool;
     WriteLane *m_lane = nullptr;
-    QMutex m_mutex;
-    std::optional<ManifestWriteRequest> m_queued;
-    QList<ManifestWriteOutcome> m_finished;
-    // Written and read on the writer's thread only.
-    std::optional<QByteArray> m_ownDigest;
-    QString m_ownPath;
     // Main thread.
     quint64 m_submitted = 0;
     quint64 m_delivered = 0;

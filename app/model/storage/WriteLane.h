@@ -3,13 +3,9 @@
 #include <QObject>
 
 #include <chrono>
-#include <condition_variable>
-#include <cstdint>
-#include <deque>
 #include <functional>
-#include <mutex>
+#include <memory>
 #include <optional>
-#include <thread>
 
 namespace velto {
 
@@ -26,7 +22,9 @@ public:
     // A threaded lane delivers the follow-ups through the event loop of
     // the thread that made it.
     explicit WriteLane(bool threaded, QObject *parent = nullptr);
-    // Finishes every write it was given (their follow-ups are dropped).
+    // Finishes every write it was given (their follow-ups are dropped); an
+    // abandoned lane leaves its thread to finish them, or to end with the
+    // program.
     ~WriteLane() override;
     WriteLane(const WriteLane &) = delete;
     WriteLane &operator=(const WriteLane &) = delete;
@@ -56,30 +54,27 @@ public:
     // given (a disk that does not answer holds it); nothing while idle.
     std::optional<std::chrono::milliseconds> waitingFor() const;
 
+    // The writer chose to close or quit while the disk did not answer: no
+    // wait on this lane holds the window any more, and the writes given
+    // land when the disk answers, or are dropped when the program ends (an
+    // unfinished write leaves the old file).
+    void abandonWaits();
+    bool isAbandoned() const;
+    // Takes a lane whose window goes: deleted at once when idle, else once
+    // its last write finished.
+    static void release(std::unique_ptr<WriteLane> lane);
+
 signals:
     // A write finished (on the main thread, before its follow-up).
     void settled();
 
 private:
-    void run();
-    void deliver(std::function<void()> done);
+    // Shared with the thread, which may outlive the lane once abandoned.
+    struct State;
+    static void run(std::shared_ptr<State> state);
 
     const bool m_threaded;
-    mutable std::mutex m_mutex;
-    std::condition_variable m_wake;
-    std::condition_variable m_idle;
-    struct Job {
-        std::chrono::steady_clock::time_point given;
-        std::function<void()> work;
-        std::function<void()> done;
-    };
-    std::deque<Job> m_jobs;
-    std::uint64_t m_posted = 0;
-    std::uint64_t m_finished = 0;
-    // When the write under way was given.
-    std::optional<std::chrono::steady_clock::time_point> m_running;
-    bool m_stopping = false;
-    std::thread m_thread;
+    std::shared_ptr<State> m_state;
 };
 
 } // namespace velto

@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <atomic>
@@ -103,6 +104,9 @@ public:
         m_error.store(error);
     }
     void heal() { m_error.store(0); }
+    // Paths below `prefix` are spared (a file system in memory that still
+    // takes files). Before the rule meets any write.
+    void spare(const QString &prefix) { m_spared << prefix; }
     // Writes below the folder wait at `step` until release().
     void stall(FileFaults::Step step = FileFaults::Step::write)
     {
@@ -119,6 +123,9 @@ private:
     {
         if (!m_below.isEmpty() && !path.startsWith(m_below))
             return 0;
+        for (const QString &spared : m_spared)
+            if (path.startsWith(spared))
+                return 0;
         if (m_stalled.load() && int(step) == m_stallStep.load()) {
             ++m_held;
             while (m_stalled.load())
@@ -134,6 +141,7 @@ private:
     }
 
     QString m_below;
+    QStringList m_spared;
     std::atomic_int m_step{0};
     std::atomic_int m_error{0};
     std::atomic_int m_stallStep{0};

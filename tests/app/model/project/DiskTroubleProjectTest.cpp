@@ -41,5 +41,47 @@ TEST_F(DiskTroubleProjectTest, TheManifestIsWrittenAgainOnceThereIsRoom)
     EXPECT_FALSE(storage->manifestPersistence().hasPendingRetry());
 }
 
+TEST_F(DiskTroubleProjectTest, TextThatCouldBeKeptNowhereKeepsTheWindowOpenAtQuitToo)
+{
+    // The project, the user's data folder and the typing journal: nothing
+    // takes a write.
+    DiskFaults faults;
+    faults.fail(FileFaults::Step::open, EROFS);
+    const QString typed = QStringLiteral("Only in this window.\n");
+    model->setDocumentText(typed, arrivalID);
+    runtime.advance(1500);
+    storage->startClosing();
+    const ClosingCheck check = storage->closingCheck();
+    EXPECT_EQ(check.state, ClosingCheck::State::unkept);
+    EXPECT_EQ(check.titles, QStringList{QStringLiteral("Arrival")});
+    EXPECT_EQ(check.texts, QStringList{typed});
+    // Neither closing the window, nor quitting, nor closing its documents
+    // drops it.
+    EXPECT_FALSE(storage->closeWindow(false));
+    EXPECT_FALSE(storage->closeWindow(true));
+    EXPECT_FALSE(storage->isClosed());
+    EXPECT_FALSE(store().closeAll());
+    EXPECT_EQ(store().text(arrivalID), typed);
+    // Room again: saved, and the window may go.
+    faults.heal();
+    storage->startClosing();
+    EXPECT_EQ(storage->closingCheck().state, ClosingCheck::State::ready);
+    EXPECT_EQ(fileBytes(pathOf(arrivalID)), typed.toUtf8());
+    EXPECT_TRUE(storage->closeWindow(true));
+}
+
+TEST_F(DiskTroubleProjectTest, GivingUpOnTheDiskClosesAndKeepsTheTextOutsideTheProject)
+{
+    DiskFaults faults(project);
+    faults.fail(FileFaults::Step::write, ENOSPC);
+    const QString typed = QStringLiteral("Kept in the data folder.\n");
+    model->setDocumentText(typed, lighthouseID);
+    runtime.advance(1500);
+    storage->giveUpOnDisk();
+    EXPECT_EQ(storage->closingCheck().state, ClosingCheck::State::ready);
+    EXPECT_TRUE(storage->closeWindow(true));
+    EXPECT_FALSE(filesHolding(dataHome, typed).isEmpty());
+}
+
 } // namespace
 } // namespace velto::testing
