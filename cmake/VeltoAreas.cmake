@@ -8,7 +8,9 @@ set(VELTO_PCH_CORE
   <QByteArray> <QString> <QStringList> <QList> <QHash> <QMap> <QSet> <QVariant>
   <QJsonArray> <QJsonDocument> <QJsonObject> <QJsonValue> <QDateTime> <QUuid>
   <QFile> <QFileInfo> <QDir> <QObject> <QPointer> <QTimer>
-  <algorithm> <functional> <memory> <optional> <utility> <vector>)
+  <algorithm> <functional> <memory> <optional> <utility> <vector>
+  # Last: no table keyed by QUuid compiles anywhere (the header says why).
+  "${PROJECT_SOURCE_DIR}/VeltoCore/foundation/UuidKeyGuard.h")
 # Every target of one flavour (core, widgets, and the tests of each) reuses
 # one precompiled header instead of compiling its own copy: the compile flags
 # are the same everywhere, and the definitions that differ (a test folder's

@@ -3,6 +3,7 @@
 #include "VeltoCore/foundation/Dates.h"
 #include "VeltoCore/foundation/JsonRead.h"
 #include "VeltoCore/foundation/JsonWriter.h"
+#include "VeltoCore/foundation/SeededHash.h"
 #include "VeltoCore/foundation/Uuid.h"
 #include "VeltoCore/foundation/JsonParse.h"
 #include "VeltoCore/live/E2EE.h"
@@ -135,7 +136,7 @@ QJsonObject ProjectBookmark::encode() const
 
 size_t qHash(const ProjectBookmark &b, size_t seed)
 {
-    return qHashMulti(seed, b.id, b.itemID.has_value(), b.itemID.value_or(QUuid()),
+    return qHashMulti(seed, IdKey(b.id), b.itemID.has_value(), IdKey(b.itemID.value_or(QUuid())),
                       b.urlString.has_value(), b.urlString.value_or(QString()), b.title);
 }
 
@@ -170,7 +171,7 @@ QJsonObject SavedSearch::encode() const
 
 size_t qHash(const SavedSearch &s, size_t seed)
 {
-    return qHashMulti(seed, s.id, s.name, s.query);
+    return qHashMulti(seed, IdKey(s.id), s.name, s.query);
 }
 
 // MARK: Manifest
@@ -505,9 +506,9 @@ QStringList ProjectManifest::effectiveStatusOptions() const
     return BinderItem::statusOptions();
 }
 
-QSet<QUuid> ProjectManifest::tombstonedIDs() const
+IdSet ProjectManifest::tombstonedIDs() const
 {
-    QSet<QUuid> result;
+    IdSet result;
     for (auto it = deletedIDs.cbegin(); it != deletedIDs.cend(); ++it)
         if (const auto id = UuidText::parse(it.key()))
             result.insert(*id);

@@ -1,3 +1,4 @@
+#include "VeltoCore/foundation/SeededHash.h"
 #include "VeltoCore/live/E2EE.h"
 #include "VeltoCore/model/ProjectManifest.h"
 
@@ -105,7 +106,7 @@ TEST(ProjectManifest, Tombstones)
     EXPECT_EQ(manifest.deletedIDs.size(), 2);
     EXPECT_EQ(manifest.deletedIDs.value(a.toString(QUuid::WithoutBraces).toUpper()), at(200));
     manifest.deletedIDs.insert(u"abc"_qs, at(0));
-    EXPECT_EQ(manifest.tombstonedIDs(), (QSet<QUuid>{a, b}));
+    EXPECT_EQ(manifest.tombstonedIDs(), (IdSet{a, b}));
 
     ProjectManifest prune;
     const double now = 10'000'000;

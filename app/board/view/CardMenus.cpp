@@ -1,5 +1,6 @@
 #include "app/board/view/CardMenus.h"
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "app/binder/BinderMenus.h"
 #include "app/binder/MoveToMenu.h"
 #include "app/board/rules/CardMenuRules.h"
@@ -131,7 +132,7 @@ void fillCardMenu(QMenu &menu, CorkboardView &board, const BinderItem &card)
 {
     ProjectModel &model = board.model();
     const QList<QUuid> targets = CardMenuRules::targetIDs(
-        model.groupSelection().ids(), card.id, [&model](const QSet<QUuid> &ids) { return model.itemsInTreeOrder(ids); });
+        model.groupSelection().ids(), card.id, [&model](const IdSet &ids) { return model.itemsInTreeOrder(ids); });
     const std::optional<QString> link = BinderTargets::markdownLink(model, card);
 
     CardMenuRules::Inputs inputs;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "VeltoCore/model/BinderItem.h"
 #include "app/board/rules/CardScroll.h"
 #include "app/board/view/AttachmentMenu.h"
@@ -99,12 +100,12 @@ public:
 
     // ---- Selection and focus ----------------------------------------------
     const CardSelection::State &selection() const { return m_selection; }
-    QSet<QUuid> selectedIDs() const;
+    IdSet selectedIDs() const;
     void selectCard(const QUuid &id, CardSelection::ClickKind kind);
     void moveKeyFocus(qint64 step, bool extend);
     void clearGridSelection();
     // The cards `ids`, selected as a marquee selects them (focus unchanged).
-    void selectCards(const QSet<QUuid> &ids);
+    void selectCards(const IdSet &ids);
     void syncEditorSelection();
     void takeKeyboardFocus();
 

@@ -3,6 +3,7 @@
 // moved and deleted, the marquee, connectors that follow a move, and the
 // zoom about the pointer.
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "tests/app/board/FreeformFixture.h"
 
 #include "app/board/view/BoardFloatingBars.h"
@@ -62,7 +63,7 @@ TEST_F(FreeformCanvasTest, NotesAreMadeMovedSelectedAndDeleted)
     EXPECT_EQ(note.width, 180);
     EXPECT_EQ(note.height, 120);
     EXPECT_EQ(note.color.value_or(QString()), QStringLiteral("Blue"));
-    EXPECT_EQ(canvas().selectedObjects(), QSet<QUuid>{note.id});
+    EXPECT_EQ(canvas().selectedObjects(), IdSet{note.id});
     // It opens for typing; what is typed is stored when the field lets go,
     // also when the board goes away.
     ASSERT_TRUE(QTest::qWaitFor([this] { return canvas().editor() != nullptr; }, 2000));

@@ -4,6 +4,7 @@
 // the project and a conflict copy. With VELTO_WINDOW_SCREENSHOTS naming a
 // folder, both are kept there in the light and dark palettes.
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "tests/app/support/DarkPalette.h"
 #include "VeltoCore/foundation/BackgroundWork.h"
 #include "tests/app/support/ProjectModelTestSupport.h"
@@ -324,7 +325,7 @@ TEST_F(ProjectSheetsTest, ManuscriptCheckRunsOnceListsByKindAndShowsAFinding)
     const QRect broken = list->visualItemRect(sheet.findingItems().first());
     ASSERT_TRUE(broken.isValid());
     QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, broken.center());
-    EXPECT_EQ(model->editorSelection(), QSet<QUuid>{one.id});
+    EXPECT_EQ(model->editorSelection(), IdSet{one.id});
     ASSERT_TRUE(waitUntil([&] { return reveals.count() == 1; }));
     EXPECT_EQ(reveals.first().first().toMap().value(QStringLiteral("word")).toString(), QStringLiteral("@fig:gone"));
     EXPECT_TRUE(sheet.isVisible());
@@ -388,7 +389,7 @@ TEST_F(ProjectSheetsTest, FiguresAndTablesListTheManuscriptAndShowALabel)
                         Qt::NoModifier);
     QApplication::sendEvent(tides, &release);
     EXPECT_FALSE(sheet.isVisible());
-    EXPECT_EQ(model->editorSelection(), QSet<QUuid>{two.id});
+    EXPECT_EQ(model->editorSelection(), IdSet{two.id});
     ASSERT_TRUE(waitUntil([&] { return reveals.count() == 1; }));
     EXPECT_EQ(reveals.first().first().toMap().value(QStringLiteral("word")).toString(), QStringLiteral("{#tbl:tides"));
 
@@ -464,7 +465,7 @@ TEST_F(ProjectSheetsTest, TagIndexListsFiltersOpensAndRenames)
     const TagIndexRows::Row story = sheet.rows().last();
     sheet.openDocument(story, story.docs.last());
     EXPECT_FALSE(sheet.isVisible());
-    EXPECT_EQ(model->editorSelection(), QSet<QUuid>{story.docs.last().id});
+    EXPECT_EQ(model->editorSelection(), IdSet{story.docs.last().id});
 }
 
 TEST_F(ProjectSheetsTest, NameIndexPinsHidesRestoresAndJumps)
@@ -514,7 +515,7 @@ TEST_F(ProjectSheetsTest, NameIndexPinsHidesRestoresAndJumps)
     ASSERT_NE(chip, nullptr);
     chip->click();
     EXPECT_FALSE(sheet.isVisible());
-    EXPECT_EQ(model->editorSelection(), QSet<QUuid>{two.id});
+    EXPECT_EQ(model->editorSelection(), IdSet{two.id});
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "VeltoCore/foundation/SeededHash.h"
 #include "tests/app/support/ProjectModelTestSupport.h"
 
 #include "app/model/commands/DesktopReveal.h"
@@ -58,7 +59,7 @@ TEST_F(DocumentCommandsTest, DuplicateStandsRightAfterWithACopyOfTheText)
     EXPECT_EQ(readFile(QStringLiteral("Draft/") + *item.fileName), QByteArray("my notes"));
     EXPECT_FALSE(item.onBoard);
     EXPECT_EQ(childIDs(part.id), (QList<QUuid>{notes.id, *copy, last.id}));
-    EXPECT_EQ(model->editorSelection(), QSet<QUuid>{*copy});
+    EXPECT_EQ(model->editorSelection(), IdSet{*copy});
     EXPECT_EQ(manifestWrites, 1);
     EXPECT_EQ(pushed, QList<QUuid>{*copy});
 
@@ -74,7 +75,7 @@ TEST_F(DocumentCommandsTest, DuplicatingASelectionInTheCorkboardSelectsTheCopies
     model->groupSelection().setIds({notes.id, last.id});
     ASSERT_TRUE(DocumentCommands::canDuplicateSelection(*model));
     ASSERT_TRUE(DocumentCommands::duplicateSelectedDocuments(*model));
-    const QSet<QUuid> copies = model->groupSelection().ids();
+    const IdSet copies = model->groupSelection().ids();
     EXPECT_EQ(copies.size(), 2);
     EXPECT_FALSE(copies.contains(notes.id));
     EXPECT_EQ(childIDs(part.id).size(), 4);
