@@ -124,6 +124,9 @@ VeltoApplication::~VeltoApplication()
     delete m_localMCP;
     m_localMCP = nullptr;
     for (RootWindow *window : m_windows->rootWindows()) {
+        // The program goes now: the window closes without asking (its
+        // storage keeps what it can on the way out).
+        window->setClosingConfirmed(true);
         window->close();
         delete window;
     }

@@ -77,9 +77,9 @@ QString placeholderPattern(qsizetype index)
 
 } // namespace
 
-void postInsertText(const QString &text, const QString &docID)
+void postInsertText(const QObject *project, const QString &text, const QString &docID)
 {
-    NotificationBus::instance().post(NotificationBus::Name::InsertText,
+    NotificationBus::instance().postFor(project, NotificationBus::Name::InsertText,
                                      QVariantMap{{QStringLiteral("text"), text}, {QStringLiteral("docID"), docID}});
 }
 
@@ -116,7 +116,10 @@ void handlePasteImage(ProjectModel &model, const QVariant &object, const ImageSt
             links.append(QStringLiteral("![](") + *path + u')');
     }
     if (!links.isEmpty() && insert)
-        insert(links.join(QStringLiteral("\n\n")), idText(*id));
+        if (insert)
+            insert(links.join(QStringLiteral("\n\n")), idText(*id));
+        else
+            postInsertText(&model, links.join(QStringLiteral("\n\n")), idText(*id));
 }
 
 void handlePasteRichText(ProjectModel &model, const QVariant &object, const ImageStore &store,
@@ -159,7 +162,10 @@ void handlePasteRichText(ProjectModel &model, const QVariant &object, const Imag
         text = anywhere.replace(text, QString());
     }
     if (insert)
-        insert(text, idText(*id));
+        if (insert)
+            insert(text, idText(*id));
+        else
+            postInsertText(&model, text, idText(*id));
 }
 
 } // namespace velto::ImagePaste

@@ -25,7 +25,7 @@ TEST_F(DiskTroubleProjectTest, TheManifestIsWrittenAgainOnceThereIsRoom)
     runtime.advance(1500);
     model->setDocumentText(QStringLiteral("The new chapter."), model->editorSelection().values().value(0));
     runtime.advance(5000);
-    const QSet<QUuid> selection = model->editorSelection();
+    const auto selection = model->editorSelection();
     ASSERT_EQ(selection.size(), 1);
     const QUuid added = *selection.begin();
     ASSERT_NE(added, arrivalID);
