@@ -1,5 +1,7 @@
 #include "app/model/project/ProjectStorage.h"
 
+#include "VeltoCore/foundation/Unicode.h"
+
 #include "VeltoCore/foundation/SeededHash.h"
 #include "app/model/bibliography/ExternalBibliographies.h"
 #include "app/model/commands/OrphanFiles.h"
@@ -546,6 +548,69 @@ void ProjectStorage::restoreExternalBibliographies(const QStringList &)
 {
     // The model holds the manifest's list; what of it may be read is decided there.
     ExternalBibliographies::restore(model());
+}
+
+void ProjectStorage::tellMissingFiles(const MissingFiles::Outcome &outcome)
+{
+    StorageNotices &notices = StorageNotices::of(model());
+    if (const std::optional<QString> text = MissingFiles::relinkedNotice(outcome)) {
+        StorageNotices::Notice notice;
+        notice.kind = StorageNotices::Kind::relinked;
+        notice.text = *text;
+        notices.show(std::move(notice));
+    }
+    int toldOneByOne = 0;
+    int untold = 0;
+    for (const MissingFiles::Missing &missing : outcome.missing) {
+        if (toldOneByOne >= missingToldOneByOne || (missing.candidates.isEmpty() && outcome.missing.size() > 1)) {
+            ++untold;
+            continue;
+        }
+        ++toldOneByOne;
+        StorageNotices::Notice notice;
+        notice.kind = StorageNotices::Kind::missingFile;
+        notice.document = missing.id;
+        notice.text = MissingFiles::missingNotice(missing);
+        if (!missing.candidates.isEmpty()) {
+            QPointer<ProjectStorage> self(this);
+            const QUuid id = missing.id;
+            const QString candidate = missing.candidates.first();
+            notice.actions = {{tr("Link It"), [self, id, candidate] {
+                                   if (self)
+                                       self->linkMissingFile(id, candidate);
+                               }}};
+        }
+        notices.show(std::move(notice));
+    }
+    if (untold > 0) {
+        StorageNotices::Notice notice;
+        notice.kind = StorageNotices::Kind::missingFile;
+        notice.text = tr("%n document(s) of the binder have no file in the project folder: they open empty. Nothing "
+                         "of the project was moved or deleted.",
+                         nullptr, untold);
+        notices.show(std::move(notice));
+    }
+}
+
+void ProjectStorage::linkMissingFile(const QUuid &id, const QString &relative)
+{
+    const std::optional<BinderItem> item = model().itemWithID(id);
+    if (!item)
+        return;
+    const QString own = model().fileURL(*item);
+    if (!own.isEmpty() && QFileInfo::exists(own)) {
+        // Typed into meanwhile: its own file stays, and so does the other.
+        model().showNotice(tr("%1 has a file of its own by now; %2 was left as it is.")
+                               .arg(Unicode::quotedName(item->title), Unicode::quotedName(relative)),
+                           QStringLiteral("info.circle"));
+        return;
+    }
+    m_store->close(id);
+    model().mutateItem(id, [&relative](BinderItem &changed) { changed.fileName = relative; });
+    model().invalidateTreeIndex();
+    m_persistence->writeManifest();
+    // The views read the text again from the file now named.
+    model().documentChangedExternally(id);
 }
 
 void ProjectStorage::showNotice(const QString &text, const QString &systemImage)

@@ -111,6 +111,13 @@ public:
     void offerBinderIndex(const BinderItem &root, const IdTable<ItemLocation> &index) override;
     void restoreExternalBibliographies(const QStringList &files) override;
     void showNotice(const QString &text, const QString &systemImage) override;
+    void tellMissingFiles(const MissingFiles::Outcome &outcome) override;
+    // The writer's answer to a missing file: the item takes `relative` (a
+    // file of the project) as its file, unless it has one of its own by now.
+    void linkMissingFile(const QUuid &id, const QString &relative);
+    // At most this many documents whose files are missing are told one by
+    // one; the rest in one sentence.
+    static constexpr int missingToldOneByOne = 10;
 
 private:
     ProjectModel &model() const;
