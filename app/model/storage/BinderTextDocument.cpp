@@ -398,13 +398,20 @@ Status BinderTextDocument::autosave()
     request.hooks = m_env.hooks;
     request.ownWrite = m_ownWrite;
     request.lockWait = writeLockWait;
+    // A copy to keep when the write fails: at the first failure, then once
+    // a minute while saves keep failing.
+    const QDateTime now = m_env.runtime->now();
+    request.keepOnFailure = !m_failureReported || !m_keptSince || m_keptSince->msecsTo(now) >= recoveryRefreshMs;
+    request.recoveryFolder =
+        !m_env.confinementRoot.isEmpty() ? m_env.confinementRoot : findProjectFolder(m_filePath).value_or(QString());
+    request.keptDigest = m_keptDigest;
 
     m_writeInFlight = true;
     m_saveAgain = false;
     m_writeGivenAt = m_env.runtime->now();
     auto outcome = std::make_shared<DocumentWriteOutcome>();
     QPointer<BinderTextDocument> self(this);
-    m_lane->post([request, outcome] { *outcome = writeDocument(request); },
+    m_lane->post([request, outcome] { *outcome = writeOrKeep(request); },
                  [self, outcome] {
                      if (self)
                          self->takeWriteOutcome(*outcome);
@@ -437,7 +444,7 @@ void BinderTextDocument::takeWriteOutcome(const DocumentWriteOutcome &outcome)
         takeUnseenCopy(outcome);
         return;
     case DocumentWriteOutcome::Kind::failed:
-        (void)finishFailedSave(outcome.error);
+        (void)finishFailedSave(outcome.error, &outcome);
         return;
     case DocumentWriteOutcome::Kind::written:
         break;
@@ -519,7 +526,7 @@ void BinderTextDocument::takeUnseenCopy(const DocumentWriteOutcome &outcome)
     (void)autosave();
 }
 
-Status BinderTextDocument::finishFailedSave(const QString &reason)
+Status BinderTextDocument::finishFailedSave(const QString &reason, const DocumentWriteOutcome *written)
 {
     m_lastSaveStatus = Failure{reason};
     qCWarning(storagelog::store(), "Autosave failed for item %s: %s",
@@ -527,7 +534,7 @@ Status BinderTextDocument::finishFailedSave(const QString &reason)
     // A file moved or replaced underneath is repaired silently once; any
     // other failure, or the same one again, is the writer's to see.
     if (!selfHealDanglingReference(reason))
-        reportSaveFailure(reason);
+        reportSaveFailure(reason, written);
     // Tried again until it lands, a little later each time, even when
     // nobody types: the disk may have room again any moment.
     if (m_changed && !m_refusal && !m_isAwaitingDownload && !isConfinementBlocked())
@@ -597,15 +604,32 @@ std::optional<QString> BinderTextDocument::keepRecoveryCopy(bool whereItCan)
     return kept;
 }
 
-void BinderTextDocument::reportSaveFailure(const QString &reason)
+void BinderTextDocument::reportSaveFailure(const QString &reason, const DocumentWriteOutcome *written)
 {
     // While saves keep failing, the kept copy follows the text at most once
-    // a minute; closing keeps the last text in any case.
+    // a minute; closing keeps the last text in any case. The writer thread
+    // keeps it after a failed write (its flush to the disk never holds the
+    // window); only a refusal without a write keeps it here.
     const QDateTime now = m_env.runtime->now();
+    const auto keep = [&]() -> std::optional<QString> {
+        if (!written || !written->recoveryTried)
+            return keepRecoveryCopy();
+        if (written->keptAt) {
+            m_keptDigest = written->keptDigest;
+            m_keptAt = written->keptAt;
+            qCWarning(storagelog::store(), "Kept unsaved text of %s in %s", qUtf8Printable(lastPathComponent()),
+                      qUtf8Printable(*written->keptAt));
+        } else if (!(m_keptDigest && *m_keptDigest == written->keptDigest)) {
+            qCCritical(storagelog::store(), "Unsaved text of %s could not be kept anywhere",
+                       qUtf8Printable(lastPathComponent()));
+            return std::nullopt;
+        }
+        return m_keptAt;
+    };
     if (m_failureReported) {
         if (!m_keptSince || m_keptSince->msecsTo(now) >= recoveryRefreshMs) {
             m_keptSince = now;
-            (void)keepRecoveryCopy();
+            (void)keep();
         }
         // Still failing: the writer goes on being told, with where the
         // last copy is.
@@ -616,7 +640,7 @@ void BinderTextDocument::reportSaveFailure(const QString &reason)
     }
     m_keptSince = now;
     m_lastFailureReason = reason;
-    const std::optional<QString> kept = keepRecoveryCopy();
+    const std::optional<QString> kept = keep();
     m_failureReported = true;
     if (kept)
         m_reportedDigest = m_keptDigest;

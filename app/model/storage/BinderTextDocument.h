@@ -246,12 +246,13 @@ private:
     std::optional<QString> saveRefusal() const;
     void takeWriteOutcome(const DocumentWriteOutcome &outcome);
     void takeUnseenCopy(const DocumentWriteOutcome &outcome);
-    Status finishFailedSave(const QString &reason);
+    // `written`: the failed write's outcome (its recovery copy, if kept).
+    Status finishFailedSave(const QString &reason, const DocumentWriteOutcome *written = nullptr);
     void scheduleRetry();
     void cancelRetry();
     void finishWrite(const QString &written, const QByteArray &digest);
     bool selfHealDanglingReference(const QString &error);
-    void reportSaveFailure(const QString &reason);
+    void reportSaveFailure(const QString &reason, const DocumentWriteOutcome *written = nullptr);
     void finishOutsideRead(const std::optional<QByteArray> &bytes, const QString &path);
     void adoptRemote(const QByteArray &bytes, const QByteArray &digest, const QString &path);
     void mergeWithLocal(const QByteArray &bytes, const QByteArray &digest, const QString &path);

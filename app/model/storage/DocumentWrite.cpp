@@ -68,4 +68,19 @@ DocumentWriteOutcome writeDocument(const DocumentWriteRequest &request)
     return outcome;
 }
 
+DocumentWriteOutcome writeOrKeep(const DocumentWriteRequest &request)
+{
+    DocumentWriteOutcome outcome = writeDocument(request);
+    if (outcome.kind != DocumentWriteOutcome::Kind::failed || !request.keepOnFailure || !request.hooks
+        || !request.hooks->keepRecoveryCopy)
+        return outcome;
+    outcome.recoveryTried = true;
+    outcome.keptDigest = outcome.digest;
+    if (request.keptDigest && *request.keptDigest == outcome.digest)
+        return outcome; // the copy kept last holds it already
+    const QString name = QFileInfo(request.path).fileName();
+    outcome.keptAt = request.hooks->keepRecoveryCopy(request.text.toUtf8(), name, request.recoveryFolder);
+    return outcome;
+}
+
 } // namespace velto

@@ -58,6 +58,13 @@ struct DocumentWriteRequest {
     bool hadFile = false;
     const DocumentHooks *hooks = nullptr;
     std::shared_ptr<OwnWriteDigest> ownWrite;
+    // When the write fails, the text is kept as a recovery copy here too
+    // (the hooks' keepRecoveryCopy, beside the project in `recoveryFolder`),
+    // unless the copy kept last holds these very bytes (`keptDigest`): the
+    // copy's flush to the disk never holds the window.
+    bool keepOnFailure = false;
+    QString recoveryFolder;
+    std::optional<QByteArray> keptDigest;
     std::chrono::milliseconds lockWait{2000};
 };
 
@@ -79,6 +86,11 @@ struct DocumentWriteOutcome {
     bool recreated = false;
     // The unmerged copy named by keepFirst was kept before it was written over.
     bool keptFirst = false;
+    // failed with keepOnFailure: whether a recovery copy was tried, where it
+    // went (nothing when no copy could be kept) and the digest it holds.
+    bool recoveryTried = false;
+    std::optional<QString> keptAt;
+    QByteArray keptDigest;
     std::optional<QDateTime> modified;
 };
 
@@ -88,5 +100,7 @@ struct DocumentWriteOutcome {
 // replaced atomically by the text's UTF-8 bytes, and the version history
 // keeps a copy.
 DocumentWriteOutcome writeDocument(const DocumentWriteRequest &request);
+// The write itself, and on failure the recovery copy keepOnFailure asks for.
+DocumentWriteOutcome writeOrKeep(const DocumentWriteRequest &request);
 
 } // namespace velto
