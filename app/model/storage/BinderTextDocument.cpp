@@ -791,7 +791,10 @@ void BinderTextDocument::applyOutsideChange(const QByteArray &bytes, const QStri
     const std::optional<QDateTime> modified = StorageFiles::modificationDate(path);
     if (modified)
         m_fileModificationDate = modified;
-    if (isOwnWrite(digest))
+    // The echo of this document's own write, while it is under way or as
+    // what it knows the disk holds; the same bytes after another program
+    // wrote something else in between are that program's restore.
+    if (isOwnWrite(digest) && (m_writeInFlight || m_lastKnownDiskHash == digest))
         return;
 
     // Judged against what this document last read or wrote: a state it saw

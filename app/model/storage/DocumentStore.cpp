@@ -361,9 +361,11 @@ std::optional<qint64> DocumentStore::longestWriteWaitMs() const
 
 QList<QUuid> DocumentStore::failingIDs() const
 {
+    // Saves that fail, and texts held back from a file another program
+    // emptied: neither is being saved.
     QList<QUuid> ids;
     for (auto it = m_documents.cbegin(); it != m_documents.cend(); ++it)
-        if (it.value()->hasUnautosavedChanges() && it.value()->isFailing())
+        if (it.value()->hasUnautosavedChanges() && (it.value()->isFailing() || it.value()->isAskingAboutEmptiedFile()))
             ids << it.key();
     return ids;
 }

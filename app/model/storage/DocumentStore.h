@@ -58,7 +58,8 @@ public:
     bool isWriting() const;
     // How long the oldest write under way has waited; nothing without one.
     std::optional<qint64> longestWriteWaitMs() const;
-    // Documents whose last save failed and whose text is still unsaved.
+    // Documents whose last save failed and whose text is still unsaved, or
+    // held back from a file another program emptied.
     QList<QUuid> failingIDs() const;
     // Documents whose unsaved text is kept nowhere: only in this window.
     QList<QUuid> unkeptIDs() const;

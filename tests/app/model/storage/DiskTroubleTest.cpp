@@ -173,6 +173,25 @@ TEST_F(DiskTroubleTest, ARestoredCopyIsTakenInNotOverwritten)
     EXPECT_EQ(doc->text(), QString::fromUtf8(arrival));
 }
 
+TEST_F(DiskTroubleTest, ARestoreOfTheDocumentsOwnLastWriteIsNoEcho)
+{
+    // The file the writer's own save left is copied aside, emptied and
+    // copied back: the bytes are those of the document's last write, yet
+    // the disk held something else in between.
+    openDocument("first");
+    doc->editText("The keeper's own words.");
+    doc->autosaveNow();
+    runtime.runDue();
+    const QByteArray saved = readFile(draft("a.md"));
+    outsideWrite("");
+    ASSERT_TRUE(doc->isAskingAboutEmptiedFile());
+    outsideWrite(saved);
+    EXPECT_FALSE(doc->isAskingAboutEmptiedFile());
+    EXPECT_FALSE(doc->hasUnautosavedChanges());
+    runtime.advance(5000);
+    EXPECT_EQ(readFile(draft("a.md")), saved);
+}
+
 TEST_F(DiskTroubleTest, AStateOnlyReadBeforeComesBackAsAChange)
 {
     // Another program changes the file and puts the old text back: both are
