@@ -115,11 +115,12 @@ void handlePasteImage(ProjectModel &model, const QVariant &object, const ImageSt
         if (path)
             links.append(QStringLiteral("![](") + *path + u')');
     }
-    if (!links.isEmpty() && insert)
-        if (insert)
-            insert(links.join(QStringLiteral("\n\n")), idText(*id));
-        else
-            postInsertText(&model, links.join(QStringLiteral("\n\n")), idText(*id));
+    if (links.isEmpty())
+        return;
+    if (insert)
+        insert(links.join(QStringLiteral("\n\n")), idText(*id));
+    else
+        postInsertText(&model, links.join(QStringLiteral("\n\n")), idText(*id));
 }
 
 void handlePasteRichText(ProjectModel &model, const QVariant &object, const ImageStore &store,
@@ -162,10 +163,9 @@ void handlePasteRichText(ProjectModel &model, const QVariant &object, const Imag
         text = anywhere.replace(text, QString());
     }
     if (insert)
-        if (insert)
-            insert(text, idText(*id));
-        else
-            postInsertText(&model, text, idText(*id));
+        insert(text, idText(*id));
+    else
+        postInsertText(&model, text, idText(*id));
 }
 
 } // namespace velto::ImagePaste
