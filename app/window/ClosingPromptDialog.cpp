@@ -81,34 +81,42 @@ void ClosingPromptDialog::show(const ClosingCheck &check)
         return;
     }
     const ClosingPrompt prompt = ClosingPrompt::of(check, m_quitting);
-    // Unseen while a disk that answers in a moment takes the last writes.
-    if (!isVisible() && (check.state == ClosingCheck::State::unkept || m_since.elapsed() >= showAfterMs))
-        open();
     setWindowTitle(prompt.title);
+    const bool textChanged = m_text->text() != prompt.text;
     m_text->setText(prompt.text);
     m_progress->setVisible(prompt.showsProgress);
     if (prompt.showsProgress)
         m_poll->start();
     else
         m_poll->stop();
-    QStringList shown;
-    for (const QAbstractButton *button : m_buttons->buttons())
-        shown << button->text();
+    QStringList shown = buttonLabels();
     QStringList wanted;
     for (const ClosingPrompt::Button button : prompt.buttons)
         wanted << ClosingPrompt::label(button, m_quitting);
-    if (shown == wanted)
-        return;
-    m_buttons->clear();
-    for (const ClosingPrompt::Button button : prompt.buttons) {
-        const QDialogButtonBox::ButtonRole role = button == ClosingPrompt::Button::cancel        ? QDialogButtonBox::RejectRole
-                                                  : button == ClosingPrompt::Button::closeAnyway ? QDialogButtonBox::DestructiveRole
-                                                                                                 : QDialogButtonBox::ActionRole;
-        QPushButton *pushed = m_buttons->addButton(ClosingPrompt::label(button, m_quitting), role);
-        // Return never loses text: the safe choice is the default.
-        pushed->setAutoDefault(false);
-        pushed->setDefault(button == ClosingPrompt::Button::saveAgain);
-        connect(pushed, &QPushButton::clicked, this, [this, button] { pressed(button); });
+    shown.sort();
+    QStringList sortedWanted = wanted;
+    sortedWanted.sort();
+    if (shown != sortedWanted) {
+        m_buttons->clear();
+        for (const ClosingPrompt::Button button : prompt.buttons) {
+            const QDialogButtonBox::ButtonRole role =
+                button == ClosingPrompt::Button::cancel        ? QDialogButtonBox::RejectRole
+                : button == ClosingPrompt::Button::closeAnyway ? QDialogButtonBox::DestructiveRole
+                                                               : QDialogButtonBox::ActionRole;
+            QPushButton *pushed = m_buttons->addButton(ClosingPrompt::label(button, m_quitting), role);
+            // Return never loses text: the safe choice is the default.
+            pushed->setAutoDefault(false);
+            pushed->setDefault(button == ClosingPrompt::Button::saveAgain);
+            connect(pushed, &QPushButton::clicked, this, [this, button] { pressed(button); });
+        }
+    }
+    if (textChanged)
+        adjustSize();
+    // Unseen while a disk that answers in a moment takes the last writes;
+    // shown once it is laid out with its sentence.
+    if (!isVisible() && (check.state == ClosingCheck::State::unkept || m_since.elapsed() >= showAfterMs)) {
+        adjustSize();
+        open();
     }
 }
 

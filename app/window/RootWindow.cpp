@@ -137,6 +137,9 @@ bool RootWindow::confirmClosing(bool quitting)
     hooks.saveAgain = [storage] { storage->startClosing(); };
     auto *prompt = new ClosingPromptDialog(std::move(hooks), quitting, this);
     m_closingPrompt = prompt;
+    // A save that lands meanwhile (a retry once there is room) answers the
+    // question by itself.
+    connect(&storage->writeLane(), &WriteLane::settled, prompt, &ClosingPromptDialog::recheck, Qt::QueuedConnection);
     connect(prompt, &ClosingPromptDialog::finishedWith, this, [this, prompt, quitting](ClosingPromptDialog::Outcome outcome) {
         prompt->deleteLater();
         m_closingPrompt = nullptr;

@@ -199,6 +199,23 @@ TEST_F(VeltoApplicationTest, QuittingWithTextThatCouldBeKeptNowhereAsksFirst)
     EXPECT_EQ(readFile(arrivalFile()), typed.toUtf8());
 }
 
+TEST_F(VeltoApplicationTest, ARetryThatLandsWhileTheQuestionIsOpenQuitsWithoutAnAnswer)
+{
+    app->launch(LaunchRequest{{project}}, false);
+    RootWindow *window = windows().first();
+    DiskFaults faults;
+    faults.fail(FileFaults::Step::open, EROFS);
+    const QString typed = QStringLiteral("Saved once there was room.\n");
+    editArrival(typed);
+    app->quit();
+    ASSERT_TRUE(waitUntil([&] { return window->closingPrompt() && window->closingPrompt()->isVisible(); }));
+    const int failuresBefore = faults.failures();
+    // The writer presses nothing: the next retry finds room.
+    faults.heal();
+    ASSERT_TRUE(waitUntil([&] { return exits == 1; }, 40000)) << "failures meanwhile: " << faults.failures() - failuresBefore;
+    EXPECT_EQ(readFile(arrivalFile()), typed.toUtf8());
+}
+
 TEST_F(VeltoApplicationTest, QuitAnywayAndSigtermKeepWhatNoDiskTookInMemoryForTheSession)
 {
     for (const bool bySignal : {false, true}) {
