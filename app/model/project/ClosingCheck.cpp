@@ -32,9 +32,9 @@ ClosingPrompt ClosingPrompt::of(const ClosingCheck &check, bool quitting)
         prompt.title = QCoreApplication::translate("ClosingPrompt", "Waiting for the Disk");
         prompt.text = QCoreApplication::translate("ClosingPrompt",
                                                   "The last changes are still on their way to the disk, which has "
-                                                  "not answered for %n second(s). The window closes as soon as they "
-                                                  "are saved.",
-                                                  nullptr, int(seconds));
+                                                  "not answered for %1 s. The window closes as soon as they are "
+                                                  "saved.")
+                          .arg(seconds);
         prompt.buttons = {Button::copyText, Button::closeAnyway, Button::cancel};
         prompt.showsProgress = true;
         return prompt;
