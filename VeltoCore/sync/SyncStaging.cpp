@@ -4,6 +4,7 @@
 // queued).
 #include "VeltoCore/sync/ServerSyncCoordinator.h"
 
+#include "VeltoCore/foundation/AtomicFile.h"
 #include "VeltoCore/cloud/ServerHash.h"
 
 #include <QDir>
@@ -76,7 +77,7 @@ Task<void> ServerSyncCoordinator::stageFile(std::weak_ptr<ServerSyncCoordinator>
         if (!QDir().mkpath(stagingFolder))
             return ServerFailure::file(QStringLiteral("The folder for unsent files could not be made."));
         QFile::remove(staged);
-        if (!QFile::copy(source, staged)) {
+        if (!AtomicFile::copyNew(source, staged)) {
             QFile::remove(staged);
             return ServerFailure::file(QStringLiteral("“%1” could not be read.").arg(QFileInfo(source).fileName()));
         }

@@ -725,7 +725,7 @@ void EditorCoordinator::postCaretReport()
     QVariantMap payload;
     payload.insert(QStringLiteral("docID"), m_pendingCaretDoc.toString(QUuid::WithoutBraces).toUpper());
     payload.insert(QStringLiteral("text"), key);
-    NotificationBus::instance().post(NotificationBus::Name::EditorCaretMoved, payload);
+    NotificationBus::instance().postFor(parent.project, NotificationBus::Name::EditorCaretMoved, payload);
 }
 
 } // namespace velto

@@ -101,6 +101,7 @@ MarkdownEditor::MarkdownEditor(const EditorInputs &inputs, QWidget *parent)
     m_coordinator = std::make_unique<EditorCoordinator>(*this, *m_view, *m_formatter, *m_concealer);
     m_coordinator->parent = inputs;
     m_view->setDocumentIdentity([this] { return m_coordinator->currentDocID; });
+    m_view->setProjectIdentity([this]() -> const QObject * { return m_coordinator->parent.project.data(); });
     m_assist = new EditorAssist(*m_view);
     m_assist->isRewriting = [this] { return m_coordinator->trackEditInProgress || m_coordinator->isMaterializingTracked; };
     m_assist->currentDocument = [this] { return m_coordinator->currentDocID; };

@@ -347,7 +347,9 @@ void ChatPanelState::insertReply(const QString &text)
         setStatus(tr("Select a document first \u2014 there's no cursor to insert at."));
         return;
     }
-    ImagePaste::postInsertText(text, id->toString(QUuid::WithoutBraces).toUpper());
+    // Into this window's document only: a copy of the project open in
+    // another window has the same document ids.
+    ImagePaste::postInsertText(&m_model, text, id->toString(QUuid::WithoutBraces).toUpper());
     setStatus(text.startsWith(QStringLiteral("{++")) ? tr("Inserted as a suggestion \u2014 review it in the inspector.")
                                                      : tr("Inserted at the cursor."));
 }

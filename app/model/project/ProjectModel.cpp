@@ -81,7 +81,11 @@ ProjectModel::~ProjectModel()
 void ProjectModel::installObservers()
 {
     NotificationBus &bus = NotificationBus::instance();
+    // Each is for this model's window only: a copy of the project open in
+    // another window shares its document ids.
     connect(&bus, &NotificationBus::openWikilink, this, [this](const QVariant &object) {
+        if (!NotificationBus::instance().isFor(this, false))
+            return;
         QString title;
         std::optional<QUuid> source;
         if (object.typeId() == QMetaType::QString) {
@@ -109,11 +113,11 @@ void ProjectModel::installObservers()
         });
     });
     connect(&bus, &NotificationBus::pasteImage, this, [this](const QVariant &object) {
-        if (m_services.pasteImage)
+        if (NotificationBus::instance().isFor(this, false) && m_services.pasteImage)
             m_services.pasteImage(object);
     });
     connect(&bus, &NotificationBus::pasteRichText, this, [this](const QVariant &object) {
-        if (m_services.pasteRichText)
+        if (NotificationBus::instance().isFor(this, false) && m_services.pasteRichText)
             m_services.pasteRichText(object);
     });
 }

@@ -24,6 +24,7 @@ class CloudDriveProbe;
 class DocumentStore;
 class ManifestHost;
 class StorageRuntime;
+class WriteLane;
 
 // Saves "velto.json" from the project model and takes in copies of it
 // written by others: the folder layout goes first, an unseen copy on disk is
@@ -62,6 +63,10 @@ public:
     ~ManifestPersistence() override;
 
     void setDocumentStore(DocumentStore *documents) { m_documents = documents; }
+    // Writes on the project's writer thread, in one order with the
+    // documents; a threaded lane takes every write off the window's thread,
+    // however small the manifest.
+    void setWriteLane(WriteLane *lane);
 
     // Writing. writeManifest() may leave the encoding and the write to the
     // writer thread; saveManifestNow() returns with the file written (or

@@ -440,7 +440,7 @@ void registerPreviewCommands(CommandController &commands, ProjectModel &model)
         const QString host = QString::fromLatin1(inWindow ? PreviewPaneModel::windowHost : PreviewPaneModel::paneHost);
         QTimer::singleShot(0, weak.data(), [weak, host] {
             if (weak)
-                NotificationBus::instance().post(NotificationBus::Name::PrintPreview,
+                NotificationBus::instance().postFor(weak, NotificationBus::Name::PrintPreview,
                                                  QVariant::fromValue<QObject *>(weak.data()),
                                                  {{QStringLiteral("host"), host}});
         });
@@ -505,10 +505,10 @@ void registerViewCommands(CommandController &commands, ProjectModel &model, cons
     };
     // Zoom steps the editor (the room's own zoom while this window shows the
     // composition room), or asks a freeform canvas in front to zoom.
-    const auto zoom = [controller, &prefs, inComposition](const char *board, void (*step)(Preferences &, bool)) {
-        return [controller, &prefs, board, step, inComposition] {
+    const auto zoom = [controller, weak, &prefs, inComposition](const char *board, void (*step)(Preferences &, bool)) {
+        return [controller, weak, &prefs, board, step, inComposition] {
             if (controller && controller->state().isFreeformActive())
-                NotificationBus::instance().post(NotificationBus::Name::BoardZoom, QString::fromLatin1(board));
+                NotificationBus::instance().postFor(weak, NotificationBus::Name::BoardZoom, QString::fromLatin1(board));
             else
                 step(prefs, inComposition());
         };
@@ -686,8 +686,9 @@ void registerWriteAndReviewCommands(CommandController &commands, ProjectModel &m
         const auto primary = weak ? weak->primarySelectionID() : std::nullopt;
         if (!primary)
             return;
-        NotificationBus::instance().post(
-            NotificationBus::Name::InsertText,
+        // Into this window's document only (a copy shares its ids).
+        NotificationBus::instance().postFor(
+            weak, NotificationBus::Name::InsertText,
             QVariantMap{{QStringLiteral("text"), authorSnippet},
                         {QStringLiteral("docID"), primary->toString(QUuid::WithoutBraces).toUpper()}});
     });
@@ -739,7 +740,7 @@ void registerWriteAndReviewCommands(CommandController &commands, ProjectModel &m
             const std::optional<BinderItem> current = weak ? weak->currentDocumentItem() : std::nullopt;
             if (!current)
                 return;
-            if (!reading.start(weak->documentText(current->id), current->id))
+            if (!reading.start(weak->documentText(current->id), current->id, weak))
                 weak->presentError(reading.unavailableReason());
         },
         [weak] {

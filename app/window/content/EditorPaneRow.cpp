@@ -462,7 +462,8 @@ void EditorPaneRow::storeWeights(const QString &key, const QList<double> &weight
 
 void EditorPaneRow::addCommentRequested(const QVariant &object)
 {
-    if (!m_shownDocument || m_model.primarySelectionID() != m_shownDocument)
+    if (!m_shownDocument || m_model.primarySelectionID() != m_shownDocument
+        || !NotificationBus::instance().isFor(&m_model, window() && window()->isActiveWindow()))
         return;
     const QString text = m_model.documentText(*m_shownDocument);
     const std::optional<EditorRequests::CommentRequest> request = EditorRequests::commentRequest(object, text);
@@ -477,6 +478,9 @@ void EditorPaneRow::addCommentRequested(const QVariant &object)
 
 void EditorPaneRow::splitRequested(const QVariant &object, const QVariantMap &userInfo)
 {
+    // The split is this window's: a copy of the project shows the same ids.
+    if (!NotificationBus::instance().isFor(&m_model, window() && window()->isActiveWindow()))
+        return;
     QList<QUuid> shown;
     if (m_shownDocument)
         shown.append(*m_shownDocument);
