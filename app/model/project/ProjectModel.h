@@ -321,7 +321,10 @@ public:
     void startServerSync();
     void stopServerSync();
     // Published as "serverSync", "serverShareURL", "serverPresence" and
-    // "serverEpoch".
+    // "serverEpoch". None while another running program syncs the working
+    // copy: this window then sends and takes in nothing, as a project that
+    // is not linked (its sync host keeps the locked-out coordinator, whose
+    // phase says why).
     std::shared_ptr<ServerSyncCoordinator> serverSync() const;
     std::optional<QUrl> serverShareURL() const;
     QList<RosterUser> serverPresence() const;

@@ -4,6 +4,7 @@
 #include "app/model/sync/ProjectSyncHost.h"
 
 #include "VeltoCore/cloud/ServerProjectLink.h"
+#include "VeltoCore/sync/ServerSyncCoordinator.h"
 
 namespace velto {
 
@@ -30,7 +31,8 @@ void ProjectModel::stopServerSync()
 
 std::shared_ptr<ServerSyncCoordinator> ProjectModel::serverSync() const
 {
-    return m_syncHost->serverSync();
+    const std::shared_ptr<ServerSyncCoordinator> &sync = m_syncHost->serverSync();
+    return sync && !sync->isLockedOut() ? sync : nullptr;
 }
 
 std::optional<QUrl> ProjectModel::serverShareURL() const

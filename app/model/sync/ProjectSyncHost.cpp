@@ -437,13 +437,24 @@ void ProjectSyncHost::finishStart(const ServerProjectLink &link, const QString &
                                                  ServerPaths::collaboratorColor(name), options);
     m_toldStopped = false;
     m_serverContainer = container;
+    m_serverPassword = passcode;
+    if (m_serverSync->isLockedOut()) {
+        // Another running program syncs this working copy: it is not
+        // claimed, and nothing goes to the server or comes from it (no
+        // room, no boards, comments or files); the window saves on this
+        // computer, and the stopped phase tells the writer so.
+        m_heldManifest.reset();
+        m_heldMoves.clear();
+        m_heldDeletions.clear();
+        emit serverSyncChanged();
+        m_serverSync->start();
+        if (m_model.services().updateLiveDocumentSession)
+            m_model.services().updateLiveDocumentSession();
+        return;
+    }
     loadResourceBaseline(container);
     initializeResourceBaseline();
-    // A working copy another program syncs is not claimed: the stopped
-    // phase tells the writer why this window does not sync it.
-    if (!m_serverSync->isLockedOut())
-        claimWorkingCopy(container);
-    m_serverPassword = passcode;
+    claimWorkingCopy(container);
     // The boards settle their copy against the server's.
     if (!m_boardServer)
         m_boardServer = std::make_unique<ProjectSyncBoardServer>(*this);

@@ -170,6 +170,11 @@ export const createLiveRooms = ({
       return runs
     },
     plainText: (project, path) => plainDocs.get(`${project}\n${path}`)?.getText('content').toString() ?? null,
+    // How many clients a room holds now, plain or encrypted.
+    connections: (project, path) => {
+      const name = `${project}\n${path}`
+      return (plainDocs.get(name)?.conns.size ?? 0) + (sealedRooms.get(name)?.clients.size ?? 0)
+    },
     // Its collaborative state, for a host to keep with the text.
     plainState: (project, path) => {
       const doc = plainDocs.get(`${project}\n${path}`)

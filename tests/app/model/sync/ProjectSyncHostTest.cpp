@@ -540,8 +540,8 @@ TEST_F(ProjectSyncHostTest, ASecondWindowOnAWorkingCopyAnotherSyncsOpensItWithou
     ASSERT_TRUE(waitSyncing(first));
     SyncWindow &second = openWindow();
     second.storage->openProject(workingCopy);
-    ASSERT_TRUE(cloudtest::waitUntil([&] { return second.model->serverSync() != nullptr; }));
-    const ServerSyncCoordinator &locked = *second.model->serverSync();
+    ASSERT_TRUE(cloudtest::waitUntil([&] { return second.host().serverSync() != nullptr; }));
+    const ServerSyncCoordinator &locked = *second.host().serverSync();
     EXPECT_TRUE(locked.isLockedOut());
     EXPECT_EQ(locked.phase().kind, ServerSyncPhase::Kind::failed);
     EXPECT_EQ(locked.phase().message, SyncFolderLock::busyMessage(::getpid()));

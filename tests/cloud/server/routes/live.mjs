@@ -18,8 +18,9 @@
 //
 // Test routes:
 //   GET /__test/live?id=&path=   {text} of a plain room (null: no room),
-//                                {log} of an encrypted one, and
-//                                {refusedWrites} of every room
+//                                {log} of an encrypted one,
+//                                {refusedWrites} of every room, and
+//                                {connections}: the clients it holds now
 //   POST /__test/live/hold {hold} true: the rooms' changes stop reaching
 //                                the stored project (as a server's last
 //                                changes that never reached its disk, lost
@@ -127,7 +128,12 @@ export function register(router, state, channels) {
   router.testRoute('GET', '/__test/live', ({ url, send }) => {
     const id = url.searchParams.get('id') ?? '';
     const path = url.searchParams.get('path') ?? '';
-    send(200, { text: rooms.plainText(id, path), log: rooms.sealedLog(id, path), refusedWrites: rooms.refusedWrites() });
+    send(200, {
+      text: rooms.plainText(id, path),
+      log: rooms.sealedLog(id, path),
+      refusedWrites: rooms.refusedWrites(),
+      connections: rooms.connections(id, path),
+    });
   });
 
   return () => {
