@@ -21,6 +21,7 @@
 
 #include "VeltoCore/cloud/CloudCancellation.h"
 #include "VeltoCore/cloud/ServerAPI.h"
+#include "VeltoCore/cloud/ServerHash.h"
 #include "VeltoCore/cloud/ServerKeychain.h"
 #include "VeltoCore/cloud/ServerProjectImporter.h"
 #include "VeltoCore/foundation/SeededHash.h"
@@ -436,6 +437,7 @@ void ProjectSyncHost::finishStart(const ServerProjectLink &link, const QString &
     m_serverSync = ServerSyncCoordinator::create(link, passcode, container, *this, name,
                                                  ServerPaths::collaboratorColor(name), options);
     m_toldStopped = false;
+    m_filesCompared = false;
     m_serverContainer = container;
     m_serverPassword = passcode;
     if (m_serverSync->isLockedOut()) {
@@ -805,6 +807,74 @@ void ProjectSyncHost::queueServerPush(const BinderItem &item)
     }
     for (const BinderItem &child : item.children)
         queueServerPush(child);
+}
+
+void ProjectSyncHost::sendChangedDocumentFiles(const std::optional<QList<QUuid>> &only)
+{
+    const std::shared_ptr<ServerSyncCoordinator> sync = m_model.serverSync();
+    if (!sync || viewOnly())
+        return;
+    struct Candidate {
+        QUuid id;
+        QString path;
+        QString file;
+        QString baseHash;
+        std::optional<QString> openText; // the open document's text, else the file is read
+        std::optional<QString> text;     // what differs from the base, once compared
+    };
+    const std::optional<QSet<QUuid>> wanted =
+        only ? std::optional<QSet<QUuid>>(QSet<QUuid>(only->cbegin(), only->cend())) : std::nullopt;
+    const ServerSyncState &state = sync->monitor().state();
+    auto candidates = std::make_shared<QList<Candidate>>();
+    for (auto it = serverPathIndex().cbegin(); it != serverPathIndex().cend(); ++it) {
+        const BinderItem &item = it.value();
+        if (item.isResource || (wanted && !wanted->contains(item.id)))
+            continue;
+        const std::optional<QString> baseHash = state.baseHash(it.key());
+        if (!baseHash || isLivePath(it.key()) || m_pushTimers.contains(item.id))
+            continue;
+        Candidate candidate{item.id, it.key(), m_model.fileURL(item), *baseHash, m_model.documents().text(item.id), {}};
+        if (candidate.file.isEmpty() && !candidate.openText)
+            continue;
+        candidates->append(std::move(candidate));
+    }
+    if (candidates->isEmpty())
+        return;
+    const std::shared_ptr<ServerSyncState> bases = ServerSyncState::shared(sync->syncFolder());
+    QPointer<ProjectSyncHost> self(this);
+    StorageRuntime::system().runInBackground(
+        [candidates, bases] {
+            for (Candidate &candidate : *candidates) {
+                std::optional<QString> text = candidate.openText ? candidate.openText : readUtf8(candidate.file);
+                if (!text || ServerHash::hex(*text) == candidate.baseHash)
+                    continue;
+                // A sealed project's hashes are of the sealed texts: the
+                // base's own text tells.
+                if (bases->storedBase(candidate.baseHash) == text)
+                    continue;
+                candidate.text = std::move(text);
+            }
+        },
+        [self, sync, candidates] {
+            if (!self || self->m_model.serverSync() != sync || self->viewOnly())
+                return;
+            for (const Candidate &candidate : std::as_const(*candidates)) {
+                if (!candidate.text)
+                    continue;
+                // What happened meanwhile wins: an edit whose own push is
+                // on its way, a session that took the document, an open
+                // text that moved on.
+                const std::optional<BinderItem> item = self->itemForServerPath(candidate.path);
+                if (!item || item->id != candidate.id || self->isLivePath(candidate.path)
+                    || self->m_pushTimers.contains(candidate.id))
+                    continue;
+                const std::optional<QString> open = self->m_model.documents().text(candidate.id);
+                if (open && open != candidate.text)
+                    continue;
+                qCInfo(syncStoreLog, "A document changed outside the program goes to the server.");
+                sync->queueDocumentWrite(*candidate.text, candidate.path);
+            }
+        });
 }
 
 void ProjectSyncHost::queueServerResourcePush(const BinderItem &item)
@@ -1395,6 +1465,12 @@ void ProjectSyncHost::syncPhaseDidChange(const ServerSyncPhase &phase)
 {
     if (phase.kind == ServerSyncPhase::Kind::synced || phase.kind == ServerSyncPhase::Kind::syncing) {
         noteRemoteSyncActivity();
+        // The first look at the server is over (its changes are in the
+        // files): what the files hold beyond it goes up.
+        if (phase.kind == ServerSyncPhase::Kind::synced && !m_filesCompared) {
+            m_filesCompared = true;
+            sendChangedDocumentFiles();
+        }
     } else if (m_hooks.refreshSyncPhase) {
         m_hooks.refreshSyncPhase();
     }

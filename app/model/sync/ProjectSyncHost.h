@@ -167,6 +167,14 @@ public:
     // server; resources are uploaded.
     void queueServerPush(const BinderItem &item);
     void queueServerResourcePush(const BinderItem &item);
+    // Sends every document whose text (its file, or its open text) is not
+    // what the server was last known to hold: a change made to a file
+    // while the program was not running, or by another program while the
+    // document was not open, which no edit in this window would send. The
+    // files are read and compared on a worker. All documents the server
+    // knows (none given), or those of the items given; live documents and
+    // documents whose own push is on its way are left to those.
+    void sendChangedDocumentFiles(const std::optional<QList<QUuid>> &only = std::nullopt);
     // The manifest persistence wrote "velto.json"; true when it was queued.
     // A linked working copy whose sync is not running yet (the first write
     // of an opening comes before the link is read) has it held, with its
@@ -328,6 +336,9 @@ private:
     bool m_joining = false;
     // The writer was told that this coordinator stopped syncing for good.
     bool m_toldStopped = false;
+    // The documents' files were compared with the server's texts once this
+    // coordinator had synced.
+    bool m_filesCompared = false;
     std::shared_ptr<CloudCancellation> m_joinCancel;
     std::optional<QDateTime> m_lastRemoteSyncActivity;
     QHash<QUuid, QTimer *> m_pushTimers;

@@ -97,6 +97,63 @@ TEST_F(SharedChangesTest, AnOutsideChangeToAnOpenLiveDocumentGoesIntoItsRoom)
     EXPECT_TRUE(cloudtest::waitUntil([&] { return serverText(path) == changed; })) << qPrintable(serverText(path));
 }
 
+// A document no editor has open changes on disk, from a shell while the
+// window is open, and while no program runs: the change goes up without
+// the document being opened, noticed by the folder's watch and by the
+// comparison of every document's file once the window has synced.
+TEST_F(SharedChangesTest, AnOutsideChangeToADocumentThatIsNotOpenGoesUpToo)
+{
+    const QUuid lettersID{"{4C5D6E7F-8091-42A3-B4C5-D6E7F8091A2B}"};
+    const QUuid lighthouseID{"{3B4C5D6E-7F80-4192-A3B4-C5D6E7F8091A}"};
+    const auto append = [](const QString &file, const QByteArray &line) {
+        QFile disk(file);
+        ASSERT_TRUE(disk.open(QIODevice::Append));
+        disk.write(line);
+    };
+    QString lighthouseFile;
+    QString lighthousePath;
+    {
+        SyncWindow &window = openWindow();
+        window.storage->openProject(workingCopy);
+        ASSERT_TRUE(waitSyncing(window));
+        const std::optional<BinderItem> letters = window.model->itemWithID(lettersID);
+        ASSERT_TRUE(letters);
+        const QString path = window.host().serverPath(*letters).value();
+        const QString file = window.model->fileURL(*letters);
+        ASSERT_FALSE(window.model->documents().text(lettersID));
+        const QString before = serverText(path);
+        ASSERT_EQ(cloudtest::fileBytes(file), before.toUtf8());
+        append(file, "Appended from a shell while the window is open.\n");
+        const QString changed = before + QStringLiteral("Appended from a shell while the window is open.\n");
+        EXPECT_TRUE(cloudtest::waitUntil([&] { return serverText(path) == changed; })) << qPrintable(serverText(path));
+        EXPECT_FALSE(window.model->documents().text(lettersID));
+        const std::optional<BinderItem> lighthouse = window.model->itemWithID(lighthouseID);
+        ASSERT_TRUE(lighthouse);
+        lighthouseFile = window.model->fileURL(*lighthouse);
+        lighthousePath = window.host().serverPath(*lighthouse).value();
+        window.host().stopServerSync();
+        window.storage.reset();
+        window.model.reset();
+        windows.clear();
+    }
+    cloudtest::waitUntil([] { return SyncTasks::running() == 0; }, 30000);
+
+    // While no program runs (as after a kill right after the line went in).
+    const QString before = serverText(lighthousePath);
+    ASSERT_EQ(cloudtest::fileBytes(lighthouseFile), before.toUtf8());
+    append(lighthouseFile, "Appended while no program ran.\n");
+    const QString changed = before + QStringLiteral("Appended while no program ran.\n");
+    server->clearLog();
+    SyncWindow &again = openWindow();
+    again.storage->openProject(workingCopy);
+    ASSERT_TRUE(waitSyncing(again));
+    EXPECT_TRUE(cloudtest::waitUntil([&] { return serverText(lighthousePath) == changed; }))
+        << qPrintable(serverText(lighthousePath));
+    // Only what changed went up.
+    cloudtest::waitUntil([] { return false; }, 1000);
+    EXPECT_EQ(cloudtest::requests(*server, QStringLiteral("PUT"), QStringLiteral("/api/p/%1/doc").arg(link.projectID)).size(), 1);
+}
+
 TEST_F(SharedChangesTest, AnImportedResearchFileGoesUpWithTheBinderRow)
 {
     SyncWindow &window = openWindow();
