@@ -326,6 +326,13 @@ void DocumentStore::closeAll()
         unwatch(doc->filePath());
         closeDocument(doc);
     }
+    // Their folders are watched no more either: a window that opens another
+    // project next watches that project's files only.
+    if (m_watcher) {
+        const QStringList watched = m_watcher->files() + m_watcher->directories();
+        if (!watched.isEmpty())
+            m_watcher->removePaths(watched);
+    }
 }
 
 void DocumentStore::close(const QUuid &id)
