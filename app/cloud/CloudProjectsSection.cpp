@@ -188,6 +188,7 @@ CloudProjectsSection::CloudProjectsSection(CloudServices &services, CloudProject
                         &CloudAccountStore::projectsErrorChanged, &CloudAccountStore::projectsUpdatedAtChanged,
                         &CloudAccountStore::configuredBaseURLChanged, &CloudAccountStore::isOfflineChanged})
         connect(&store, signal, this, &CloudProjectsSection::update);
+    connect(&m_services.secretsStatus(), &CloudSecretsStatus::keptForThisRunOnly, this, &CloudProjectsSection::update);
     connect(m_list.get(), &CloudProjectsList::busyChanged, this, &CloudProjectsSection::update);
     connect(m_list.get(), &CloudProjectsList::presenceChanged, this, [this] {
         update();

@@ -454,6 +454,13 @@ void ProjectSyncHost::finishStart(const ServerProjectLink &link, const QString &
             m_model.services().updateLiveDocumentSession();
         return;
     }
+    // The key lives in this run's memory only (no keyring, or one that
+    // keeps nothing; a key found in a keyring never gets here from
+    // memory): said now, in the window's notice, which asks nothing and
+    // takes no keys, not found out after a restart as sync that is
+    // silently off. A joined, published or moved project alike.
+    if (secretsForThisRunOnly())
+        m_model.showNotice(CloudAccountRules::sharedProjectThisRunOnlyNotice(), QStringLiteral("exclamationmark.circle"));
     loadResourceBaseline(container);
     initializeResourceBaseline();
     claimWorkingCopy(container);
@@ -652,12 +659,6 @@ void ProjectSyncHost::importLink(const ServerProjectLink &link, const std::optio
                 if (QDir::cleanPath(self->projectFolder()) != QDir::cleanPath(workingCopy))
                     return; // the opening was refused and told why, or cancelled
                 self->finishStart(link, container, passcode);
-                // The key lives in this run's memory only: said now (in the
-                // window's notice, which asks nothing and takes no keys), not
-                // found out after a restart as sync that is silently off.
-                if (self && self->secretsForThisRunOnly())
-                    self->m_model.showNotice(CloudAccountRules::sharedProjectThisRunOnlyNotice(),
-                                             QStringLiteral("exclamationmark.circle"));
             });
         });
 }
