@@ -11,6 +11,7 @@
 #include "app/model/research/ResearchImport.h"
 #include "app/model/storage/DocumentStore.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QUrlQuery>
@@ -152,6 +153,80 @@ TEST_F(SharedChangesTest, AnOutsideChangeToADocumentThatIsNotOpenGoesUpToo)
     // Only what changed went up.
     cloudtest::waitUntil([] { return false; }, 1000);
     EXPECT_EQ(cloudtest::requests(*server, QStringLiteral("PUT"), QStringLiteral("/api/p/%1/doc").arg(link.projectID)).size(), 1);
+}
+
+// A resource's upload is cut off by the end of the program: refused after
+// the program went, or taken by the server with its answer lost. The next
+// start sends it once, and never fetches back the bytes it sent.
+TEST_F(SharedChangesTest, AnUploadTheProgramEndedDuringIsSentOnceAfterwardsAndNeverFetchedBack)
+{
+    const QString figure = QDir(workingCopy).filePath(QLatin1StringView(figurePath));
+    const QString uploads = QStringLiteral("/api/p/%1/resource").arg(link.projectID);
+    const QList<std::pair<const char *, QJsonObject>> endings{
+        {"refused after the program went", QJsonObject{{"status", 503}}},
+        {"stored, its answer lost", QJsonObject{{"drop", "after"}}},
+    };
+    for (const auto &[name, ending] : endings) {
+        SCOPED_TRACE(name);
+        QByteArray bytes(3 * 1024 * 1024, '\0');
+        for (qsizetype i = 0; i < bytes.size(); ++i)
+            bytes[i] = char((i * 7919 + qsizetype(qstrlen(name))) % 251);
+        {
+            SyncWindow &window = openWindow();
+            window.storage->openProject(workingCopy);
+            ASSERT_TRUE(waitSyncing(window));
+            QFile file(figure);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(bytes);
+            file.close();
+            server->clearLog();
+            QJsonObject held = ending;
+            held.insert("route", "PUT /api/p/:id/resource");
+            held.insert("hold", "upload");
+            held.insert("count", 1);
+            server->fail(held);
+            window.host().applicationBecameActive();
+            ASSERT_TRUE(cloudtest::waitUntil([&] { return !cloudtest::requests(*server, "PUT", uploads).isEmpty(); }));
+            // The program ends while the upload waits for its answer.
+            window.host().stopServerSync();
+            window.storage.reset();
+            window.model.reset();
+            windows.clear();
+        }
+        server->post(QStringLiteral("/__test/release"), QJsonObject{{"hold", "upload"}});
+        cloudtest::waitUntil([] { return SyncTasks::running() == 0; }, 30000);
+        server->post(QStringLiteral("/__test/reset"), QJsonObject{});
+
+        // The next start sends the upload it finds queued; the window comes
+        // to the front meanwhile (as it does when it opens), and looks for
+        // changed files while that upload is on its way.
+        server->fail(QJsonObject{{"route", "PUT /api/p/:id/resource"}, {"hold", "again"}, {"count", 1}});
+        SyncWindow &again = openWindow();
+        again.storage->openProject(workingCopy);
+        ASSERT_TRUE(cloudtest::waitUntil([&] { return !cloudtest::requests(*server, "PUT", uploads).isEmpty(); }));
+        again.host().applicationBecameActive();
+        cloudtest::waitUntil([] { return false; }, 500);
+        server->post(QStringLiteral("/__test/release"), QJsonObject{{"hold", "again"}});
+        ASSERT_TRUE(waitSyncing(again));
+        EXPECT_TRUE(cloudtest::waitUntil([&] {
+            return cloudtest::heldResource(*server, link.projectID, QString::fromLatin1(figurePath)).value("sha256")
+                   == QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
+        }));
+        // A few more looks at the server, and the window coming to the front.
+        for (int sweep = 0; sweep < 3; ++sweep)
+            ASSERT_TRUE(sweepOnce(again));
+        again.host().applicationBecameActive();
+        cloudtest::waitUntil([] { return false; }, 1500);
+        ASSERT_TRUE(sweepOnce(again));
+        EXPECT_EQ(cloudtest::requests(*server, "PUT", uploads).size(), 1);
+        EXPECT_EQ(downloadsOf(*server, link.projectID, QString::fromLatin1(figurePath)), 0);
+        EXPECT_EQ(cloudtest::fileBytes(figure), bytes);
+        again.host().stopServerSync();
+        again.storage.reset();
+        again.model.reset();
+        windows.clear();
+        cloudtest::waitUntil([] { return SyncTasks::running() == 0; }, 30000);
+    }
 }
 
 TEST_F(SharedChangesTest, AnImportedResearchFileGoesUpWithTheBinderRow)
