@@ -43,6 +43,8 @@ BinderItem newTrashFolder()
 
 void BinderOperations::moveToTrash(const QUuid &id, bool skipConfirmation)
 {
+    if (m_model.refusesChanges())
+        return;
     const std::optional<BinderItem> item = m_model.itemWithID(id);
     if (!item)
         return;
@@ -130,6 +132,8 @@ void BinderOperations::moveIntoTrash(const BinderItem &item, bool holdsBibliogra
 
 void BinderOperations::deleteItems(const QSet<QUuid> &ids)
 {
+    if (m_model.refusesChanges())
+        return;
     QSet<QUuid> deletable;
     for (const QUuid &id : ids) {
         if (BinderPlacement::isNotFixedFolder(m_model.root(), id))
@@ -182,6 +186,8 @@ void BinderOperations::deleteItems(const QSet<QUuid> &ids)
 
 void BinderOperations::deletePermanently(const QUuid &id)
 {
+    if (m_model.refusesChanges())
+        return;
     const std::optional<BinderItem> item = m_model.itemWithID(id);
     if (!item)
         return;

@@ -326,6 +326,11 @@ public:
     // is not linked (its sync host keeps the locked-out coordinator, whose
     // phase says why).
     std::shared_ptr<ServerSyncCoordinator> serverSync() const;
+    // A window opened with a View link changes nothing of its project (the
+    // binder, the documents' text, their files): true, with the View
+    // notice shown, when this one does not. Every local change asks first;
+    // what comes from the server does not.
+    bool refusesChanges();
     std::optional<QUrl> serverShareURL() const;
     QList<RosterUser> serverPresence() const;
     qint64 serverEpoch() const;

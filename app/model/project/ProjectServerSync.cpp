@@ -35,6 +35,15 @@ std::shared_ptr<ServerSyncCoordinator> ProjectModel::serverSync() const
     return sync && !sync->isLockedOut() ? sync : nullptr;
 }
 
+bool ProjectModel::refusesChanges()
+{
+    const std::optional<QString> viewing = m_syncHost->viewOnlyText();
+    if (!viewing)
+        return false;
+    showNotice(*viewing, QStringLiteral("eye"));
+    return true;
+}
+
 std::optional<QUrl> ProjectModel::serverShareURL() const
 {
     return m_syncHost->serverShareURL();

@@ -274,8 +274,8 @@ std::optional<QString> ProjectSyncHost::viewOnlyText() const
         return std::nullopt;
     return QCoreApplication::translate("ProjectSyncHost",
                                        "You opened this project with a View link: you see the others\u2019 changes "
-                                       "as they make them, and nothing you do here reaches Velto Cloud. Ask the "
-                                       "owner for an Edit link to write in it.");
+                                       "as they make them, and this window changes nothing in it. Ask the owner "
+                                       "for an Edit link to write in it.");
 }
 
 void ProjectSyncHost::noteRemoteSyncActivity()

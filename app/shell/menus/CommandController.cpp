@@ -1,5 +1,7 @@
 #include "app/shell/menus/CommandController.h"
 
+#include "app/model/sync/ProjectSyncHost.h"
+
 #include "app/model/composition/CompositionState.h"
 #include "app/model/core/Preferences.h"
 #include "app/model/live/LiveCoEditing.h"
@@ -123,6 +125,8 @@ void CommandController::connectSignals()
     LiveCoEditing &live = LiveCoEditing::of(*m_model);
     connect(&live, &LiveCoEditing::sessionChanged, this, &CommandController::scheduleRefresh);
     connect(&live, &LiveCoEditing::authorshipChanged, this, &CommandController::scheduleRefresh);
+    // A View link's access, once the server said it, takes every change away.
+    connect(&m_model->syncHost(), &ProjectSyncHost::serverRoleChanged, this, &CommandController::scheduleRefresh);
 }
 
 void CommandController::setCompositionState(CompositionState *composition)

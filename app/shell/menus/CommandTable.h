@@ -52,6 +52,10 @@ bool isReservedByDesktop(const QKeySequence &sequence);
 // their keys act only while the binder has the keyboard, so the same keys
 // keep their meaning in a text (Ctrl+Backspace deletes the previous word).
 bool actsOnBinder(CommandId id);
+// Commands that change the project: its binder, its documents' text or its
+// files (a new item, a rename, an import, a snapshot, a review mark). A
+// window opened with a View link offers none of them.
+bool changesProject(CommandId id);
 // Whether a key sequence, pressed where text is typed, could put text in or
 // take it out: a character, Return, Tab, Backspace or Delete without Ctrl
 // or Alt (Shift allowed). No command may use one.
