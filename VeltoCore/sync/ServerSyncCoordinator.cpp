@@ -159,6 +159,16 @@ SyncHooks ServerSyncCoordinator::makeHooks()
     return hooks;
 }
 
+void ServerSyncCoordinator::renameWriter(const QString &userName, const QString &userColor)
+{
+    if (userName == m_userName && userColor == m_userColor)
+        return;
+    m_userName = userName;
+    m_userColor = userColor;
+    if (!m_stopped)
+        m_monitor->renameWriter(userName, userColor);
+}
+
 void ServerSyncCoordinator::start()
 {
     if (m_lockedOut) {

@@ -461,6 +461,15 @@ void ProjectSyncHost::finishStart(const ServerProjectLink &link, const QString &
     // silently off. A joined, published or moved project alike.
     if (secretsForThisRunOnly())
         m_model.showNotice(CloudAccountRules::sharedProjectThisRunOnlyNotice(), QStringLiteral("exclamationmark.circle"));
+    // The others see this writer by the name in force, also after a sign-in.
+    connect(&m_model.preferences(), &Preferences::valueChanged, this, &ProjectSyncHost::followWriterName,
+            Qt::UniqueConnection);
+    if (CloudServices *cloud = CloudServices::started()) {
+        connect(&cloud->store(), &CloudAccountStore::sessionChanged, this, &ProjectSyncHost::followWriterName,
+                Qt::UniqueConnection);
+        connect(&cloud->store(), &CloudAccountStore::accountChanged, this, &ProjectSyncHost::followWriterName,
+                Qt::UniqueConnection);
+    }
     loadResourceBaseline(container);
     initializeResourceBaseline();
     claimWorkingCopy(container);
@@ -483,6 +492,15 @@ void ProjectSyncHost::finishStart(const ServerProjectLink &link, const QString &
     if (m_model.services().updateLiveDocumentSession)
         m_model.services().updateLiveDocumentSession();
     boards.syncBoardWithServer();
+}
+
+void ProjectSyncHost::followWriterName()
+{
+    if (!m_serverSync || m_serverSync->isLockedOut())
+        return;
+    const QString name = CloudAuthor::name(m_model.preferences());
+    if (name != m_serverSync->userName())
+        m_serverSync->renameWriter(name, ServerPaths::collaboratorColor(name));
 }
 
 void ProjectSyncHost::learnServerRole()

@@ -254,6 +254,10 @@ public:
     // Keeps the losing text as a conflict copy; the path of the copy, or
     // none when it could not be written.
     std::optional<QString> archiveServerConflict(const QString &text, const QString &relative);
+    // The writer's name among the collaborators may have changed (signed
+    // in or out, a name set): the engine names the writer anew.
+    void followWriterName();
+
     // The passcode was refused: asks for the new one and, once the server
     // takes it, keeps it in the keyring and syncs again.
     void reenterPasscode(const ServerProjectLink &link);

@@ -553,5 +553,28 @@ TEST_F(ProjectSyncHostTest, ASecondWindowOnAWorkingCopyAnotherSyncsOpensItWithou
     EXPECT_FALSE(first.model->serverSync()->isLockedOut());
 }
 
+// The others see this writer by the name in force: a name set (or a
+// sign-in) while the window syncs reaches "Editing now" at once, not after
+// the next start.
+TEST_F(ProjectSyncHostTest, TheOthersSeeTheWriterByTheNameInForceWithoutARestart)
+{
+    prefs.set(Prefs::collaboratorName, QStringLiteral("Harbour Master"));
+    SyncWindow &window = openWindow();
+    window.storage->openProject(workingCopy);
+    ASSERT_TRUE(waitSyncing(window));
+    const auto names = [&] {
+        QStringList seen;
+        for (const RosterUser &user : window.model->serverPresence())
+            seen << user.name;
+        return seen;
+    };
+    ASSERT_TRUE(cloudtest::waitUntil([&] { return names() == QStringList{QStringLiteral("Harbour Master")}; }))
+        << qPrintable(names().join(u", "));
+    prefs.set(Prefs::collaboratorName, QStringLiteral("Lighthouse Keeper"));
+    EXPECT_TRUE(cloudtest::waitUntil([&] { return names() == QStringList{QStringLiteral("Lighthouse Keeper")}; }))
+        << qPrintable(names().join(u", "));
+    prefs.set(Prefs::collaboratorName, QString());
+}
+
 } // namespace
 } // namespace velto::testing
