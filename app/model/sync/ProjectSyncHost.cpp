@@ -931,9 +931,19 @@ void ProjectSyncHost::handOverManifest(const QByteArray &bytes)
     // Each moved document travels with its text, so the server's copy under
     // the new name is the one written here.
     QList<SyncMovedDocument> moved;
+    QList<std::pair<QString, QString>> created; // path, text
     for (const HeldMove &move : std::as_const(m_heldMoves)) {
         const std::optional<BinderItem> item = m_model.itemWithID(move.id);
         const std::optional<QString> text = item ? openText(*item) : std::nullopt;
+        // The server holds nothing under the old name any more (a document
+        // put back after it was deleted for good there): a new document,
+        // created where it lies now. A rename from a name the server lacks
+        // would fail, and the document's room would open on nothing.
+        if (m_goneFromServer.remove(move.from)) {
+            if (text)
+                created.append({move.to, *text});
+            continue;
+        }
         moved.append({move.from, move.to, text.value_or(QString())});
     }
     const QList<MovedResource> resources = m_pendingResourceMoves.values();
@@ -943,6 +953,8 @@ void ProjectSyncHost::handOverManifest(const QByteArray &bytes)
     m_heldMoves.clear();
     m_heldDeletions.clear();
     m_pendingResourceMoves.clear();
+    for (const auto &[path, text] : std::as_const(created))
+        m_serverSync->queueDocumentCreate(text, path);
     m_serverSync->queueManifest(bytes, moved, resources, deletions);
     // Whatever put a file into the binder (an import, a pasted picture, a
     // capture, a file put back, a move) saved the manifest after it: the
@@ -1294,14 +1306,24 @@ void ProjectSyncHost::keepDeletedDocuments(const QHash<QUuid, BinderItem> &befor
             continue;
         m_model.documents().close(it.key());
         const QString relative = QDir(projectFolder()).relativeFilePath(file);
-        if (CloudTrash::keep(m_serverContainer, file, relative, it->title, false))
+        if (CloudTrash::keep(m_serverContainer, file, relative, it->title, false)) {
             kept.append(it->title);
+            if (const std::optional<QString> path = serverPath(*it))
+                noteGoneFromServer(*path);
+        }
     }
     if (kept.isEmpty())
         return;
     kept.sort(Qt::CaseInsensitive);
     m_model.presentWarning(QStringLiteral("Deleted on Velto Cloud"),
                            CloudTrash::documentsKeptText(kept, CloudTrash::folder(m_serverContainer)));
+}
+
+void ProjectSyncHost::noteGoneFromServer(const QString &path)
+{
+    m_goneFromServer.insert(path);
+    if (m_serverSync)
+        m_serverSync->forgetDocument(path);
 }
 
 std::optional<QByteArray> ProjectSyncHost::manifestMergeBase(const std::optional<QByteArray> &agreed) const

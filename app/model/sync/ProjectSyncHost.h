@@ -222,6 +222,10 @@ public:
     // project, and tells the writer. `before`: the documents and their files
     // as the binder had them.
     void keepDeletedDocuments(const QHash<QUuid, BinderItem> &before, const QHash<QUuid, QString> &files);
+    // The server holds nothing at this document path any more (deleted for
+    // good there): what the engine knew of it is forgotten, and a document
+    // that moves away from it later is created where it goes, not renamed.
+    void noteGoneFromServer(const QString &path);
 
     // Binder resources the server did not list when last asked, each with
     // the sentence that says why: one here too large to send, or one whose
@@ -360,6 +364,7 @@ private:
     std::optional<QByteArray> m_heldManifest;
     QMap<QString, HeldMove> m_heldMoves; // by old path
     QSet<QString> m_heldDeletions;
+    QSet<QString> m_goneFromServer; // document paths, see noteGoneFromServer
     QMap<QString, MovedResource> m_pendingResourceMoves; // by old server path
     std::optional<QByteArray> m_openedManifest;
     std::unique_ptr<BoardServer> m_boardServer;
