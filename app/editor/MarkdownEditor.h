@@ -1,5 +1,6 @@
 #pragma once
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "app/editor/EditorInputs.h"
 #include "app/editor/EditorPassRegistry.h"
 
@@ -163,7 +164,7 @@ private:
         TextRange selection;
         int scroll = 0;
     };
-    QHash<QUuid, LeftAt> m_leftAt;
+    IdTable<LeftAt> m_leftAt;
     std::unique_ptr<EditorGutter> m_gutter;
     std::unique_ptr<TrackedEditing> m_tracked; // last: these unhook themselves from the members above
     std::unique_ptr<EditorCommands> m_commands;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "VeltoCore/cloud/ServerProjectLink.h"
+#include "VeltoCore/foundation/SeededHash.h"
 #include "VeltoCore/model/BinderItem.h"
 #include "VeltoCore/sync/ManifestOutbox.h"
 #include "VeltoCore/sync/ServerSyncHost.h"
@@ -221,7 +222,7 @@ public:
     // manifest (deleted for good elsewhere) into the trash beside the
     // project, and tells the writer. `before`: the documents and their files
     // as the binder had them.
-    void keepDeletedDocuments(const QHash<QUuid, BinderItem> &before, const QHash<QUuid, QString> &files);
+    void keepDeletedDocuments(const IdTable<BinderItem> &before, const IdTable<QString> &files);
     // The server holds nothing at this document path any more (deleted for
     // good there): what the engine knew of it is forgotten, and a document
     // that moves away from it later is created where it goes, not renamed.
@@ -349,7 +350,7 @@ private:
     bool m_filesCompared = false;
     std::shared_ptr<CloudCancellation> m_joinCancel;
     std::optional<QDateTime> m_lastRemoteSyncActivity;
-    QHash<QUuid, QTimer *> m_pushTimers;
+    IdTable<QTimer *> m_pushTimers;
     QMap<QString, QDateTime> m_resourceMTimes;
     bool m_resourceBaselineInitialized = false;
     std::optional<QHash<QString, BinderItem>> m_pathIndex;
