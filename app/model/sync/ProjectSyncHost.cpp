@@ -841,8 +841,12 @@ void ProjectSyncHost::sendChangedDocumentFiles(const std::optional<QList<QUuid>>
         std::optional<QString> openText; // the open document's text, else the file is read
         std::optional<QString> text;     // what differs from the base, once compared
     };
-    const std::optional<QSet<QUuid>> wanted =
-        only ? std::optional<QSet<QUuid>>(QSet<QUuid>(only->cbegin(), only->cend())) : std::nullopt;
+    std::optional<IdSet> wanted;
+    if (only) {
+        wanted.emplace();
+        for (const QUuid &id : *only)
+            wanted->insert(id);
+    }
     const ServerSyncState &state = sync->monitor().state();
     auto candidates = std::make_shared<QList<Candidate>>();
     for (auto it = serverPathIndex().cbegin(); it != serverPathIndex().cend(); ++it) {

@@ -97,7 +97,7 @@ TEST_F(ViewLinkWindowTest, EveryCommandLeavesTheBinderAndTheFilesAsTheyWere)
             if ((entry.kind != EntryKind::Item && entry.kind != EntryKind::Check) || entry.id == noCommand
                 || leaving.contains(entry.id))
                 continue;
-            if (model().editorSelection() != QSet<QUuid>{sample::letters})
+            if (model().editorSelection() != IdSet{sample::letters})
                 select(sample::letters);
             if (inEditor)
                 focus(mainEditor()->textView());
