@@ -170,6 +170,12 @@ TEST_F(ViewLinkWindowTest, EveryOtherWayToChangeTheProjectIsRefusedWithTheViewNo
         {"synopsis", [&] { operations.setSynopsis(sample::letters, QStringLiteral("A synopsis.")); }},
         {"label", [&] { model().mutateItem(sample::letters, [](BinderItem &item) { item.title = u"Changed"_qs; }); }},
         {"text", [&] { model().setDocumentText(text + QStringLiteral("Typed."), sample::letters); }},
+        // Return on a row opens its rename field elsewhere.
+        {"rename field", [&] {
+             focus(binderList());
+             QTest::keyClick(binderList(), Qt::Key_Return);
+             EXPECT_FALSE(content()->findChild<BinderSidebar *>()->isRenaming());
+         }},
     };
     for (const auto &[name, attempt] : attempts) {
         SCOPED_TRACE(name);

@@ -180,7 +180,7 @@ TEST(CloudProjectRowsTest, TwoProjectsOfOneTitleNameTheirCreationDate)
     noon.created = QStringLiteral("2026-03-01T12:30:00Z");
     CloudProjectSummary again = noon;
     again.id = QStringLiteral("p99dd88ee77ff");
-    again.created = QStringLiteral("2026-03-01T12:30:40Z");
+    again.created = QStringLiteral("2026-03-01T12:30:00.400Z");
     const QList<CloudProjectSummary> sameDay{morning, noon, again};
     const Rows::TitleTwins sameDayTwins = Rows::titleTwins(sameDay);
     QSet<QString> lines;
