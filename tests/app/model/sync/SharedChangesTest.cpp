@@ -155,6 +155,53 @@ TEST_F(SharedChangesTest, AnOutsideChangeToADocumentThatIsNotOpenGoesUpToo)
     EXPECT_EQ(cloudtest::requests(*server, QStringLiteral("PUT"), QStringLiteral("/api/p/%1/doc").arg(link.projectID)).size(), 1);
 }
 
+// The document another writer has open live changes on this computer while
+// it is not open here: the change is saved on the server, reaches the room
+// and the other writer, and stays when the other writer types on.
+TEST_F(SharedChangesTest, AChangeToADocumentLiveElsewhereReachesItsRoomAndStays)
+{
+    const QUuid lettersID{"{4C5D6E7F-8091-42A3-B4C5-D6E7F8091A2B}"};
+    SyncWindow &first = openWindow();
+    first.storage->openProject(workingCopy);
+    ASSERT_TRUE(waitSyncing(first));
+    SyncWindow &second = openWindow(QStringLiteral("second"));
+    prefs.set(Prefs::liveCoEditing, true);
+    second.model->openServerLink(link.shareURL());
+    ASSERT_TRUE(waitSyncing(second)) << qPrintable(second.model->errorMessage());
+    const BinderItem letters = second.model->itemWithID(lettersID).value();
+    const QString path = second.host().serverPath(letters).value();
+    const QString opened = second.model->documents().openDocumentText(lettersID, second.model->fileURL(letters));
+    second.model->setEditorSelection({lettersID});
+    ASSERT_TRUE(cloudtest::waitUntil([&] { return LiveCoEditing::of(*second.model).liveDocReady(); }));
+    const auto roomText = [&] {
+        return server->get(QStringLiteral("/__test/live?id=%1&path=%2")
+                               .arg(link.projectID, QString::fromLatin1(QUrl::toPercentEncoding(path))))
+            .toObject()
+            .value("text")
+            .toString();
+    };
+    ASSERT_TRUE(cloudtest::waitUntil([&] { return roomText() == opened; }));
+
+    // A shell appends to the first writer's copy, where Letters is not open.
+    const QString file = first.model->fileURL(first.model->itemWithID(lettersID).value());
+    ASSERT_FALSE(first.model->documents().text(lettersID));
+    QFile disk(file);
+    ASSERT_TRUE(disk.open(QIODevice::Append));
+    disk.write("From the first writer's shell.\n");
+    disk.close();
+    const QString changed = opened + QStringLiteral("From the first writer's shell.\n");
+    EXPECT_TRUE(cloudtest::waitUntil([&] { return roomText() == changed; })) << qPrintable(roomText());
+    EXPECT_TRUE(cloudtest::waitUntil([&] { return second.model->documents().text(lettersID) == changed; }));
+
+    // The second writer types on: both lines stay everywhere.
+    const QString typed = changed + QStringLiteral("The second writer types on.\n");
+    second.model->setDocumentText(typed, lettersID);
+    EXPECT_TRUE(cloudtest::waitUntil([&] { return serverText(path) == typed; })) << qPrintable(serverText(path));
+    EXPECT_TRUE(sweepOnce(first));
+    EXPECT_TRUE(cloudtest::waitUntil([&] { return cloudtest::fileBytes(file) == typed.toUtf8(); }))
+        << cloudtest::fileBytes(file).constData();
+}
+
 // A resource's upload is cut off by the end of the program: refused after
 // the program went, or taken by the server with its answer lost. The next
 // start sends it once, and never fetches back the bytes it sent.

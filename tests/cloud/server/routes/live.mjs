@@ -101,6 +101,15 @@ export function register(router, state, channels) {
     if (project.password !== null && url.searchParams.get('p') !== project.password) return 401;
     return null;
   };
+  // A save through the REST routes of a document whose plain room is open
+  // goes into the room as the room's own edit (the save was merged with the
+  // stored text, which is the room's): its writers see it, and the room's
+  // next store keeps it instead of writing its older text over it.
+  state.liveSaved = (id, path) => {
+    const project = state.projects[id];
+    const text = project ? contentOf(project).docs[path] : undefined;
+    if (typeof text === 'string') rooms.setPlainText(id, path, text);
+  };
   // The authorship of a plain room's text: each stretch with the author its
   // writer's program gave it, neighbours of one author joined (a sealed
   // room's text is unreadable here).
