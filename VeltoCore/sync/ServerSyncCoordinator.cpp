@@ -204,6 +204,11 @@ Task<void> ServerSyncCoordinator::startTask(std::shared_ptr<ServerSyncCoordinato
         }
         if (self->m_generation != generation)
             co_return;
+        // What the push worker met meanwhile and ends syncing for good (a
+        // write refused through a view link) stays told: the first look at
+        // the server getting through is no news that undoes it.
+        if (self->m_phase.isTerminal())
+            co_return;
         if (started)
             self->setPhase(ServerSyncPhase::synced(QDateTime::currentDateTimeUtc()));
         else

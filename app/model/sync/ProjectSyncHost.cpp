@@ -425,7 +425,7 @@ std::function<bool(const QString &relative)> ProjectSyncHost::serverDocumentTest
 }
 
 void ProjectSyncHost::finishStart(const ServerProjectLink &link, const QString &container,
-                                  const std::optional<QString> &passcode)
+                                  const std::optional<QString> &passcode, const QString &knownRole)
 {
     // Collaborators know this writer by the cloud account unless a name is set.
     const QString name = CloudAuthor::name(m_model.preferences());
@@ -440,6 +440,11 @@ void ProjectSyncHost::finishStart(const ServerProjectLink &link, const QString &
     m_filesCompared = false;
     m_serverContainer = container;
     m_serverPassword = passcode;
+    // A link just opened told its role as it was read: a View window
+    // knows it before anything it wrote while opening (its folder layout)
+    // could be sent and refused.
+    if (!knownRole.isEmpty())
+        setServerRole(knownRole);
     if (m_serverSync->isLockedOut()) {
         // Another running program syncs this working copy: it is not
         // claimed, and nothing goes to the server or comes from it (no
@@ -613,12 +618,12 @@ void ProjectSyncHost::joinStep(const ServerProjectLink &link, std::optional<QStr
             return;
         }
         // Any other failure is the import's to report.
-        self->importLink(link, passcode, token);
+        self->importLink(link, passcode, token, meta ? meta.value().role : QString());
     });
 }
 
 void ProjectSyncHost::importLink(const ServerProjectLink &link, const std::optional<QString> &passcode,
-                                 quint64 token)
+                                 quint64 token, const QString &role)
 {
     auto outcome = std::make_shared<std::optional<ServerOutcome<ServerProjectImporter::Imported>>>();
     ServerProjectImporter::Environment environment;
@@ -639,7 +644,7 @@ void ProjectSyncHost::importLink(const ServerProjectLink &link, const std::optio
             if (const ServerOutcome<ServerProjectImporter::Imported> &imported = **outcome; imported)
                 SyncDownloadBases::record(imported->container, imported->documents);
         },
-        [self, outcome, link, passcode, token, cancel] {
+        [self, outcome, link, passcode, token, cancel, role] {
             if (!self)
                 return;
             if (self->m_joinCancel == cancel) {
@@ -670,13 +675,13 @@ void ProjectSyncHost::importLink(const ServerProjectLink &link, const std::optio
             const QString workingCopy = imported->workingCopy;
             const QString container = imported->container;
             const quint64 opening = ++self->m_openingToken;
-            self->m_openProject(workingCopy, [self, link, passcode, workingCopy, container, opening] {
+            self->m_openProject(workingCopy, [self, link, passcode, workingCopy, container, opening, role] {
                 if (!self || self->m_openingToken != opening)
                     return;
                 self->m_suppressAutoReconnect = false;
                 if (QDir::cleanPath(self->projectFolder()) != QDir::cleanPath(workingCopy))
                     return; // the opening was refused and told why, or cancelled
-                self->finishStart(link, container, passcode);
+                self->finishStart(link, container, passcode, role);
             });
         });
 }

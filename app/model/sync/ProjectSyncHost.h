@@ -295,9 +295,13 @@ signals:
 
 private:
     struct Reconnect;
-    void finishStart(const ServerProjectLink &link, const QString &container, const std::optional<QString> &passcode);
+    // `knownRole`: the link's role where the server told it as the link was
+    // read (empty: asked once the sync starts).
+    void finishStart(const ServerProjectLink &link, const QString &container, const std::optional<QString> &passcode,
+                     const QString &knownRole = QString());
     void joinStep(const ServerProjectLink &link, std::optional<QString> passcode, bool retried, quint64 token);
-    void importLink(const ServerProjectLink &link, const std::optional<QString> &passcode, quint64 token);
+    void importLink(const ServerProjectLink &link, const std::optional<QString> &passcode, quint64 token,
+                    const QString &role);
     void reenterStep(const ServerProjectLink &link, const QString &passcode);
     void loadResourceBaseline(const QString &container);
     bool isLinkedWorkingCopy() const;
