@@ -61,6 +61,69 @@ TEST_F(SharedChangesTest, AnOutsideChangeToAnOpenDocumentGoesUpWithoutAKeystroke
     EXPECT_TRUE(cloudtest::waitUntil([&] { return serverText(path) == changed; })) << qPrintable(serverText(path));
 }
 
+// Move to Velto Cloud… switches the window, with a document open, from the
+// project on this computer to the published working copy. A line a shell
+// then appends to the open document's new file goes up and reaches a
+// second writer who joined by the Edit link, and the second writer's next
+// change keeps it; the old project's files are watched no more.
+TEST_F(SharedChangesTest, TheWindowThatJustPublishedSendsAnOutsideChangeToItsOpenDocument)
+{
+    SyncWindow &first = openWindow();
+    const QString package = temp.filePath(QStringLiteral("Sample.velto"));
+    first.storage->openProject(package);
+    ASSERT_TRUE(cloudtest::waitUntil([&] { return first.model->projectURL() == package; }));
+    const std::optional<BinderItem> localArrival = first.model->itemWithID(arrivalID);
+    ASSERT_TRUE(localArrival);
+    const QString oldFile = first.model->fileURL(*localArrival);
+    (void)first.model->documents().openDocumentText(arrivalID, oldFile);
+    first.model->setEditorSelection({arrivalID});
+
+    // The switch, as the window makes it once the copy is published.
+    first.storage->openProject(workingCopy);
+    ASSERT_TRUE(waitSyncing(first));
+    const std::optional<BinderItem> arrival = first.model->itemWithID(arrivalID);
+    ASSERT_TRUE(arrival);
+    const QString file = first.model->fileURL(*arrival);
+    ASSERT_NE(file, oldFile);
+    const QString path = first.host().serverPath(*arrival).value();
+    const QString opened = first.model->documents().openDocumentText(arrivalID, file);
+    ASSERT_TRUE(cloudtest::waitUntil([&] { return serverText(path) == opened; })) << qPrintable(serverText(path));
+
+    const QJsonObject projects = server->get(QStringLiteral("/__test/state")).toObject().value("projects").toObject();
+    ServerProjectLink editLink = link;
+    editLink.key = projects.value(link.projectID).toObject().value("tokens").toObject().value("edit").toString();
+    ASSERT_FALSE(editLink.key.isEmpty());
+    SyncWindow &second = openWindow(QStringLiteral("second"));
+    second.model->openServerLink(editLink.shareURL());
+    ASSERT_TRUE(waitSyncing(second)) << qPrintable(second.model->errorMessage());
+    ASSERT_TRUE(cloudtest::waitUntil([&] { return second.model->documentText(arrivalID) == opened; }));
+
+    // A shell appends to the working copy's file, and to the old project's
+    // (which the window no longer shows); nobody presses a key.
+    cloudtest::waitUntil([] { return false; }, 1100); // past the date the opening read
+    const auto append = [](const QString &name, const QByteArray &line) {
+        QFile disk(name);
+        ASSERT_TRUE(disk.open(QIODevice::Append));
+        disk.write(line);
+    };
+    append(oldFile, "Written to the old copy.\n");
+    append(file, "Appended from a shell.\n");
+    const QString withLine = opened + QStringLiteral("Appended from a shell.\n");
+    EXPECT_TRUE(cloudtest::waitUntil([&] { return first.model->documents().text(arrivalID) == withLine; }))
+        << qPrintable(first.model->documents().text(arrivalID).value_or(QString()));
+    EXPECT_TRUE(cloudtest::waitUntil([&] { return serverText(path) == withLine; })) << qPrintable(serverText(path));
+    EXPECT_TRUE(cloudtest::waitUntil([&] { return second.model->documentText(arrivalID) == withLine; }))
+        << qPrintable(second.model->documentText(arrivalID));
+
+    // The second writer's change comes back over it, keeping the line.
+    const QString both = withLine + QStringLiteral("The second writer's line.\n");
+    second.model->setDocumentText(both, arrivalID);
+    EXPECT_TRUE(cloudtest::waitUntil([&] { return cloudtest::fileBytes(file) == both.toUtf8(); }))
+        << cloudtest::fileBytes(file).constData();
+    EXPECT_EQ(first.model->documents().text(arrivalID), both);
+    EXPECT_FALSE(first.model->documents().text(arrivalID).value_or(QString()).contains(u"old copy"));
+}
+
 // The same for the document the editor shows while it is live: the change
 // goes into its room as a typed one would, and from there to the server.
 TEST_F(SharedChangesTest, AnOutsideChangeToAnOpenLiveDocumentGoesIntoItsRoom)
