@@ -5,6 +5,8 @@
 #include "tests/app/model/sync/support/SyncedProject.h"
 #include "tests/app/support/OpenedProjectSupport.h"
 
+#include "VeltoCore/cloud/ServerKeychain.h"
+#include "VeltoCore/cloud/ServerProjectLink.h"
 #include "VeltoCore/sync/ServerSyncCoordinator.h"
 #include "app/model/core/PreferenceKeys.h"
 #include "app/model/live/LiveCoEditing.h"
@@ -14,6 +16,8 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QTimer>
 #include <QUrlQuery>
 
 namespace velto::testing {
@@ -337,6 +341,163 @@ TEST_F(SharedChangesTest, AnUploadTheProgramEndedDuringIsSentOnceAfterwardsAndNe
         windows.clear();
         cloudtest::waitUntil([] { return SyncTasks::running() == 0; }, 30000);
     }
+}
+
+// The file of a document of the working copy, as its manifest names it.
+QString fileNamedByManifest(const QString &package, const QUuid &id)
+{
+    QFile file(QDir(package).filePath(QStringLiteral("velto.json")));
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    const Result<ProjectManifest> manifest = ProjectManifest::decode(file.readAll());
+    if (!manifest)
+        return QString();
+    QString found;
+    const std::function<void(const QList<BinderItem> &)> look = [&](const QList<BinderItem> &items) {
+        for (const BinderItem &item : items) {
+            if (item.id == id && item.fileName)
+                found = QDir(package).filePath(*item.fileName);
+            look(item.children);
+        }
+    };
+    look(manifest->items);
+    return found;
+}
+
+// The program the next test kills: it syncs the working copy it is given
+// (the link's key comes on its standard input, its caches are the test's)
+// until then. Only that test runs it.
+TEST(KilledProgram, SyncsAWorkingCopyUntilKilled)
+{
+    const QString copy = qEnvironmentVariable("VELTO_KILLED_COPY");
+    if (copy.isEmpty())
+        GTEST_SKIP() << "run only as the program SharedChangesTest kills";
+    ensureApplication();
+    QFile sidecar(QDir(QFileInfo(copy).absolutePath()).filePath(QLatin1StringView(ServerLinkSidecar::fileName)));
+    ASSERT_TRUE(sidecar.open(QIODevice::ReadOnly));
+    const std::optional<ServerProjectLink> link = ServerLinkSidecar::decode(sidecar.readAll());
+    ASSERT_TRUE(link);
+    QFile input;
+    ASSERT_TRUE(input.open(stdin, QIODevice::ReadOnly));
+    auto secrets = std::make_shared<MemorySecretStore>();
+    ServerKeychain::storeKey(*secrets, QString::fromUtf8(input.readLine()).trimmed(), *link);
+    Preferences prefs{QString()};
+    prefs.set(Prefs::liveCoEditing, false);
+    ProjectModel model;
+    model.setPreferences(&prefs);
+    model.setCachesFolder(qEnvironmentVariable("VELTO_KILLED_CACHES"));
+    ProjectStorage storage(model);
+    ProjectSyncHost::Environment environment;
+    environment.secrets = secrets;
+    environment.workingCopiesRoot = qEnvironmentVariable("VELTO_KILLED_ROOT");
+    environment.pushDelayMs = 300;
+    model.syncHost().setEnvironment(environment);
+    storage.openProject(copy);
+    ASSERT_TRUE(cloudtest::waitUntil([&] {
+        return model.serverSync() && model.serverSync()->phase().kind == ServerSyncPhase::Kind::synced;
+    }));
+    std::fputs("synced\n", stdout);
+    std::fflush(stdout);
+    // The window comes to the front now and then, and looks for changed files.
+    QTimer front;
+    QObject::connect(&front, &QTimer::timeout, [&model] { model.syncHost().applicationBecameActive(); });
+    front.start(300);
+    cloudtest::waitUntil([] { return false; }, 100000);
+}
+
+// The program is killed (SIGKILL) while a 3 MiB upload waits for its
+// answer, just after a shell appended a line to a document that is not
+// open: the next start sends the upload once, never fetches it back, and
+// sends the line; the dead program's lock on the working copy holds no one.
+TEST_F(SharedChangesTest, AfterAKillTheNextStartSendsTheUploadOnceAndTheLastLine)
+{
+    const QString figure = QDir(workingCopy).filePath(QLatin1StringView(figurePath));
+    const QString uploads = QStringLiteral("/api/p/%1/resource").arg(link.projectID);
+    QByteArray bytes(3 * 1024 * 1024, '\0');
+    for (qsizetype i = 0; i < bytes.size(); ++i)
+        bytes[i] = char((i * 7919 + 5) % 251);
+    server->clearLog();
+    server->fail(QJsonObject{{"route", "PUT /api/p/:id/resource"}, {"hold", "upload"}, {"status", 503}});
+
+    QProcess killed;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("VELTO_KILLED_COPY"), workingCopy);
+    env.insert(QStringLiteral("VELTO_KILLED_CACHES"), temp.filePath(QStringLiteral("caches")));
+    env.insert(QStringLiteral("VELTO_KILLED_ROOT"), root(QStringLiteral("publisher")));
+    // What the killed program leaves (its private home) goes with the test's folder.
+    const QString killedTemp = temp.filePath(QStringLiteral("killed"));
+    ASSERT_TRUE(QDir().mkpath(killedTemp));
+    env.insert(QStringLiteral("TMPDIR"), killedTemp);
+    env.remove(QStringLiteral("GTEST_TOTAL_SHARDS"));
+    env.remove(QStringLiteral("GTEST_SHARD_INDEX"));
+    env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
+    killed.setProcessEnvironment(env);
+    killed.setProcessChannelMode(QProcess::MergedChannels);
+    killed.start(QCoreApplication::applicationFilePath(),
+                 {QStringLiteral("--gtest_filter=KilledProgram.SyncsAWorkingCopyUntilKilled")});
+    ASSERT_TRUE(killed.waitForStarted(10000));
+    killed.write(link.keyText().toUtf8() + '\n');
+    killed.closeWriteChannel();
+    QByteArray output;
+    ASSERT_TRUE(cloudtest::waitUntil([&] {
+        output += killed.readAll();
+        return output.contains("synced\n") || killed.state() == QProcess::NotRunning;
+    }, 60000));
+    ASSERT_EQ(killed.state(), QProcess::Running) << output.constData();
+    {
+        QFile file(figure);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    const bool uploading = cloudtest::waitUntil([&] {
+        output += killed.readAll();
+        return !cloudtest::requests(*server, "PUT", uploads).isEmpty() || killed.state() == QProcess::NotRunning;
+    }, 60000);
+    ASSERT_TRUE(uploading && killed.state() == QProcess::Running) << output.constData();
+
+    // A line a shell appends to a document no window has open, and the kill.
+    const QString lighthouseFile = fileNamedByManifest(workingCopy, lighthouseID);
+    ASSERT_FALSE(lighthouseFile.isEmpty());
+    const QByteArray before = cloudtest::fileBytes(lighthouseFile);
+    {
+        QFile file(lighthouseFile);
+        ASSERT_TRUE(file.open(QIODevice::Append));
+        file.write("Written just before the kill.\n");
+    }
+    killed.kill();
+    ASSERT_TRUE(killed.waitForFinished(10000));
+    server->post(QStringLiteral("/__test/release"), QJsonObject{{"hold", "upload"}});
+    server->post(QStringLiteral("/__test/reset"), QJsonObject{});
+
+    // The next start sends the upload it finds queued, and the window comes
+    // to the front (looking for changed files) while it is on its way.
+    server->fail(QJsonObject{{"route", "PUT /api/p/:id/resource"}, {"hold", "again"}, {"count", 1}});
+    SyncWindow &again = openWindow();
+    again.storage->openProject(workingCopy);
+    ASSERT_TRUE(cloudtest::waitUntil([&] { return !cloudtest::requests(*server, "PUT", uploads).isEmpty(); }));
+    ASSERT_FALSE(again.host().serverSync()->isLockedOut());
+    again.host().applicationBecameActive();
+    cloudtest::waitUntil([] { return false; }, 500);
+    server->post(QStringLiteral("/__test/release"), QJsonObject{{"hold", "again"}});
+    ASSERT_TRUE(waitSyncing(again)) << qPrintable(again.model->errorMessage());
+    const std::optional<BinderItem> lighthouse = again.model->itemWithID(lighthouseID);
+    ASSERT_TRUE(lighthouse);
+    const QString path = again.host().serverPath(*lighthouse).value();
+    EXPECT_TRUE(cloudtest::waitUntil([&] {
+        return serverText(path).toUtf8() == before + "Written just before the kill.\n";
+    })) << qPrintable(serverText(path));
+    EXPECT_TRUE(cloudtest::waitUntil([&] {
+        return cloudtest::heldResource(*server, link.projectID, QString::fromLatin1(figurePath)).value("sha256")
+               == QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
+    }));
+    for (int sweep = 0; sweep < 3; ++sweep)
+        ASSERT_TRUE(sweepOnce(again));
+    again.host().applicationBecameActive();
+    cloudtest::waitUntil([] { return false; }, 1500);
+    ASSERT_TRUE(sweepOnce(again));
+    EXPECT_EQ(cloudtest::requests(*server, "PUT", uploads).size(), 1);
+    EXPECT_EQ(downloadsOf(*server, link.projectID, QString::fromLatin1(figurePath)), 0);
+    EXPECT_EQ(cloudtest::fileBytes(figure), bytes);
 }
 
 TEST_F(SharedChangesTest, AnImportedResearchFileGoesUpWithTheBinderRow)
