@@ -35,6 +35,7 @@
 #include "app/window/composition/CompositionHost.h"
 #include "app/model/composition/CompositionState.h"
 #include "app/window/state/EditorPaneSet.h"
+#include "app/window/state/PanesFollowWindowWidth.h"
 #include "app/window/state/TypingFocusLayout.h"
 #include "app/window/state/WindowGeometry.h"
 #include "app/window/state/WindowSettings.h"
@@ -796,12 +797,23 @@ NarrowWindowInputs ProjectContentView::narrowInputs() const
     inputs.hasSplit = set.hasSplit();
     inputs.hasThird = set.hasThird();
     inputs.inspectorShown = m_model.showInspector();
+    inputs.otherRightPanelShown = m_model.showAssistant() || m_model.showJournal() || m_model.showReview()
+                                  || m_model.showBibliography();
     inputs.binderShown = m_sidebarShown;
     return inputs;
 }
 
 void ProjectContentView::windowWidthSettled(double width)
 {
+    // A width the window was given for a column the writer showed or hid
+    // is no narrowing or widening of the writer's.
+    if (PanesFollowWindowWidth::takeWindowResizedForPanes(m_model)) {
+        NarrowWindowRules::widthTakenAsIs(width, narrowInputs(), m_narrow);
+        return;
+    }
+    // The window's width hides or brings back these panels: the window
+    // keeps that width for them.
+    const PanesFollowWindowWidth followingWidth(m_model);
     apply(NarrowWindowRules::windowWidthSettled(width, narrowInputs(), m_narrow));
 }
 
