@@ -71,6 +71,10 @@ public:
     // nothing.
     Task<Outcome> start(QString userName, QString userColor);
     void stop();
+    // The writer goes by another name now (signed in, a name set): the
+    // control channel, which names the writer to the others, connects
+    // again under it. Nothing when the channel is not open.
+    void renameWriter(const QString &userName, const QString &userColor);
     Task<void> handleControlEvent(ControlEvent event);
 
     // Hands the pulse to the owner when it changed.

@@ -50,9 +50,11 @@ struct SyncHooks {
     // A resource arrived (bytes) or was deleted on the server (optional).
     std::function<bool(const QString &relative, const std::optional<QByteArray> &bytes, bool deleted)>
         resourceChanged;
-    // The SHA-256 of the bytes this side last sent or took in for the
-    // resource (optional): a server copy with that hash is not fetched.
-    std::function<std::optional<QString>(const QString &relative)> heldResourceHash;
+    // Whether this side holds the bytes of that SHA-256 for the resource
+    // (optional): the bytes it last sent or took in, or bytes it has queued
+    // to send (an upload that reached the server before the program ended
+    // and was never answered). A server copy it holds is not fetched.
+    std::function<bool(const QString &relative, const QString &hash)> holdsResource;
     // A move of the document or resource away from this path is queued and
     // not delivered yet (optional): the server's copy there is the one
     // being moved, and pulling it would bring the old name back.

@@ -31,6 +31,18 @@ Task<ServerSyncMonitor::Outcome> ServerSyncMonitor::start(QString userName, QStr
     co_return ServerNothing{};
 }
 
+void ServerSyncMonitor::renameWriter(const QString &userName, const QString &userColor)
+{
+    if (!m_control)
+        return;
+    std::weak_ptr<ServerSyncMonitor> weak = weak_from_this();
+    m_control->close();
+    m_control = ServerControlChannel::create(
+        m_api->link(), m_api->password(), m_api->clientID(), userName, userColor, m_connector,
+        [weak](ControlEvent event) { return handleControlEventWeakly(weak, std::move(event)); });
+    m_control->start();
+}
+
 void ServerSyncMonitor::stop()
 {
     ++m_stops;

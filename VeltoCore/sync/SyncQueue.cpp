@@ -187,6 +187,27 @@ void ServerSyncCoordinator::enqueueResourceWrite(const QUuid &id, const QString 
             break;
         path = move->to;
     }
+    const auto same = std::find_if(outbox.resourceWrites.cbegin(), outbox.resourceWrites.cend(),
+                                   [&path, &hash](const PendingResourceWrite &w) {
+                                       return w.relative == path && w.hash == hash && !hash.isEmpty();
+                                   });
+    if (same != outbox.resourceWrites.cend()) {
+        // These very bytes wait to be sent already (queued before the
+        // program last ended, say): they go once, and this staging is
+        // answered with that upload.
+        removeOutboxFile(id);
+        if (completion) {
+            ResourceCompletion earlier = m_pendingResourceCompletions.take(same->id);
+            m_pendingResourceCompletions.insert(
+                same->id, [earlier = std::move(earlier), completion = std::move(completion)](const Outcome &outcome) {
+                    if (earlier)
+                        earlier(outcome);
+                    completion(outcome);
+                });
+        }
+        startPushWorker();
+        return;
+    }
     const bool queued = std::any_of(outbox.resourceWrites.cbegin(), outbox.resourceWrites.cend(),
                                     [&path](const PendingResourceWrite &w) { return w.relative == path; });
     if (!queued && m_lastResourceHash.value(path) == hash && !hash.isEmpty()) {

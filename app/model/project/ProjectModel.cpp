@@ -358,6 +358,8 @@ bool ProjectModel::swapInTreeIndex(const BinderItem &root, const QUuid &parentID
 
 bool ProjectModel::mutateItem(const QUuid &id, const std::function<void(BinderItem &)> &change)
 {
+    if (refusesChanges())
+        return false;
     // An edit of an item's own fields (a synopsis typed, a label chosen)
     // keeps the binder's index: the item is reached through it and only its
     // entry and its ancestors' change, so a keystroke does not cost a pass

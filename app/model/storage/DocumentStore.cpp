@@ -412,6 +412,13 @@ bool DocumentStore::closeAll(bool evenUnkept, bool whereItCan)
         unwatch(doc->filePath());
         closeDocument(doc);
     }
+    // Their folders are watched no more either: a window that opens another
+    // project next watches that project's files only.
+    if (m_watcher) {
+        const QStringList watched = m_watcher->files() + m_watcher->directories();
+        if (!watched.isEmpty())
+            m_watcher->removePaths(watched);
+    }
     return true;
 }
 

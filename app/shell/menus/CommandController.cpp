@@ -6,6 +6,7 @@
 #include "app/model/live/LiveCoEditing.h"
 #include "app/model/project/NestedStores.h"
 #include "app/model/project/ProjectModel.h"
+#include "app/model/sync/ProjectSyncHost.h"
 #include "app/panels/KeyboardOwner.h"
 #include "app/shell/menus/CommandAccelerators.h"
 #include "app/shell/menus/CommandStateReader.h"
@@ -162,6 +163,8 @@ void CommandController::connectSignals()
     LiveCoEditing &live = LiveCoEditing::of(*m_model);
     connect(&live, &LiveCoEditing::sessionChanged, this, &CommandController::scheduleRefresh);
     connect(&live, &LiveCoEditing::authorshipChanged, this, &CommandController::scheduleRefresh);
+    // A View link's access, once the server said it, takes every change away.
+    connect(&m_model->syncHost(), &ProjectSyncHost::serverRoleChanged, this, &CommandController::scheduleRefresh);
 }
 
 void CommandController::setCompositionState(CompositionState *composition)

@@ -186,11 +186,12 @@ void EditorPaneRow::showSelection()
     const std::optional<BinderItem> item = primary ? m_model.itemWithID(*primary) : std::nullopt;
     const bool writable = item && !item->isFolder && !item->isResource && item->fileName.has_value();
     const std::optional<QUuid> shown = writable ? std::optional<QUuid>(item->id) : std::nullopt;
-    if (shown == m_shownDocument) {
+    if (shown == m_shownDocument && m_shownOpening == m_model.projectOpenGeneration()) {
         m_main->setCurrentWidget(shown ? m_page : restingPage(item));
         return;
     }
     m_shownDocument = shown;
+    m_shownOpening = m_model.projectOpenGeneration();
     m_header->showDocument(shown);
     if (!writable) {
         // The editor writes its document's last keystrokes and rests.

@@ -180,6 +180,10 @@ void ScriveningsStack::reestimate()
 
 void ScriveningsStack::showDocuments(const HeldItems &items)
 {
+    if (m_opening != m_model.projectOpenGeneration()) {
+        clear();
+        m_opening = m_model.projectOpenGeneration();
+    }
     if (m_entriesPending) {
         // Listed while hidden and never shown: the new list replaces it.
         m_entriesPending = false;

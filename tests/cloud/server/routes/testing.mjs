@@ -171,8 +171,16 @@ export function register(router, state) {
     state.save();
     send(200, { ok: true });
   });
+  // Bytes are told by their size and digest: spelled out, a few hundred
+  // megabytes of resources make a text longer than JavaScript can hold.
+  const described = (value) => {
+    if (Buffer.isBuffer(value)) return { bytes: value.length, sha256: bytesDigest(value) };
+    if (Array.isArray(value)) return value.map(described);
+    if (value && typeof value === 'object') return Object.fromEntries(Object.entries(value).map(([k, v]) => [k, described(v)]));
+    return value;
+  };
   router.testRoute('GET', '/__test/state', ({ send }) => {
     const { folder, listeners, blobs, ...data } = state;
-    send(200, data);
+    send(200, described(data));
   });
 }
