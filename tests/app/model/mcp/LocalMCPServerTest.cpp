@@ -407,15 +407,66 @@ TEST_F(LocalMCPServerTest, LiveEditsMergeWithTheWritersTypingOrAreRefused)
     EXPECT_TRUE(model->documentText(lettersID).contains(QStringLiteral("{>>MCP: Count?<<}")));
     EXPECT_TRUE(model->documentText(lettersID).contains(QStringLiteral("P.S. Write soon.")));
 
-    // The same line changed on both sides: refused, the document as it was.
+    // A suggestion on the very passage the comment wrapped: refused, the
+    // document as it was.
     const QString before = model->documentText(lettersID);
     QString otherwise = base;
-    otherwise.replace(QStringLiteral("forty-one letters"), QStringLiteral("forty-two letters"));
+    otherwise.replace(QStringLiteral("forty-one letters"),
+                      QStringLiteral("{~~forty-one letters~>forty-two letters~~}{>>MCP<<}"));
     EXPECT_EQ(LocalMCPProjects::applyLiveEdit(*model, lettersID, base, otherwise),
               LocalMCPProjects::changedSentence());
     EXPECT_EQ(model->documentText(lettersID), before);
     EXPECT_EQ(LocalMCPProjects::applyLiveEdit(*model, QUuid::createUuid(), base, otherwise),
               LocalMCPProjects::changedSentence());
+}
+
+// Twenty assistants at once, each commenting on and suggesting a change to
+// words of its own in one paragraph of the open document: every edit lands,
+// though each was worked out on the text as it was before the others.
+TEST_F(LocalMCPServerTest, EditsOfTheirOwnWordsFromManyClientsAllLandInTheOpenDocument)
+{
+    openModels = {model.get()};
+    prefs.set(Prefs::veltoMCPLocalAllowEdits, true);
+    startServer(/*lifetimeMs*/ 30000, /*maxConnections*/ 16);
+    QString paragraph = QStringLiteral("# Letters\n\n");
+    for (int i = 0; i < 20; ++i)
+        paragraph += QStringLiteral("alpha%1 beta%1, ").arg(i, 2, 10, QLatin1Char('0'));
+    paragraph += QStringLiteral("the end.\n");
+    model->setDocumentText(paragraph, lettersID);
+
+    std::vector<std::unique_ptr<QTcpSocket>> clients;
+    for (int i = 0; i < 20; ++i) {
+        const QString n = QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0'));
+        for (const QJsonObject &request :
+             {toolCall(QStringLiteral("add_comment"), {{QStringLiteral("document"), QStringLiteral("Letters")},
+                                                       {QStringLiteral("quote"), QStringLiteral("alpha") + n},
+                                                       {QStringLiteral("comment"), QStringLiteral("Why ") + n}}),
+              toolCall(QStringLiteral("suggest_edit"), {{QStringLiteral("document"), QStringLiteral("Letters")},
+                                                        {QStringLiteral("find"), QStringLiteral("beta") + n},
+                                                        {QStringLiteral("replace"), QStringLiteral("gamma") + n}})}) {
+            clients.push_back(open());
+            clients.back()->write(httpRequest(request));
+        }
+    }
+    int landed = 0;
+    QStringList refusals;
+    for (auto &client : clients) {
+        const Reply reply = awaitReply(*client, 15000);
+        const QJsonObject answer = QJsonDocument::fromJson(reply.body).object();
+        if (reply.status == 200 && !answer.value(QLatin1String("result")).toObject().value(QLatin1String("isError")).toBool())
+            ++landed;
+        else
+            refusals << toolText(answer);
+    }
+    EXPECT_EQ(landed, 40) << refusals.join(u'\n').toStdString();
+    const QString text = model->documentText(lettersID);
+    for (int i = 0; i < 20; ++i) {
+        const QString n = QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0'));
+        EXPECT_TRUE(text.contains(QStringLiteral("{==alpha") + n + QStringLiteral("==}{>>MCP ("))) << n.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("): Why ") + n + QStringLiteral("<<}"))) << n.toStdString();
+    }
+    // Each suggestion marks what differs: "bet" becomes "gamm" before "a00".
+    EXPECT_EQ(text.count(QStringLiteral("{~~bet~>gamm~~}")), 20);
 }
 
 namespace {
