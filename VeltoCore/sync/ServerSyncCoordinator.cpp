@@ -2,6 +2,7 @@
 // its hooks), start and stop, and what it tells its host.
 #include "VeltoCore/sync/ServerSyncCoordinator.h"
 
+#include "VeltoCore/foundation/PrivateFolders.h"
 #include "VeltoCore/foundation/SeededHash.h"
 
 #include <QDir>
@@ -48,7 +49,7 @@ ServerSyncCoordinator::ServerSyncCoordinator(const ServerProjectLink &link, cons
     OutboxFiles::Restored restored = OutboxFiles::restore(syncFolder);
     m_outbox = std::move(restored.outbox);
     m_outboxSetAside = restored.setAside;
-    QDir().mkpath(m_resourceOutboxDirectory);
+    PrivateFolders::make(m_resourceOutboxDirectory);
     // Staged files of a record that could not be read are kept with it.
     if (!m_outboxSetAside)
         OutboxFiles::sweepOrphans(m_resourceOutboxDirectory, m_outbox);

@@ -2,6 +2,7 @@
 
 #include "VeltoCore/cloud/ServerHash.h"
 #include "VeltoCore/foundation/AtomicFile.h"
+#include "VeltoCore/foundation/PrivateFolders.h"
 #include "VeltoCore/foundation/PathGuard.h"
 #include "VeltoCore/model/ProjectManifest.h"
 #include "VeltoCore/sync/SyncManifestMerge.h"
@@ -43,7 +44,8 @@ void collect(const QList<BinderItem> &items, QStringList &names, QStringList &id
 HeadlessHost::HeadlessHost(QString syncFolder)
     : m_syncFolder(std::move(syncFolder)), m_root(QDir(m_syncFolder).filePath(QStringLiteral("Project")))
 {
-    QDir().mkpath(m_root);
+    // As an import makes it: private inside its private container.
+    PrivateFolders::make(m_root);
 }
 
 std::optional<QByteArray> HeadlessHost::fileBytes(const QString &relative) const
