@@ -631,14 +631,18 @@ void ProjectSyncHost::importLink(const ServerProjectLink &link, const std::optio
             self->m_suppressAutoReconnect = true;
             const QString workingCopy = imported->workingCopy;
             const QString container = imported->container;
+            const QString notWritten = ServerProjectImporter::notWrittenSentence(imported->notWritten);
             const quint64 opening = ++self->m_openingToken;
-            self->m_openProject(workingCopy, [self, link, passcode, workingCopy, container, opening] {
+            self->m_openProject(workingCopy, [self, link, passcode, workingCopy, container, opening, notWritten] {
                 if (!self || self->m_openingToken != opening)
                     return;
                 self->m_suppressAutoReconnect = false;
                 if (QDir::cleanPath(self->projectFolder()) != QDir::cleanPath(workingCopy))
                     return; // the opening was refused and told why, or cancelled
                 self->finishStart(link, container, passcode);
+                if (self && !notWritten.isEmpty())
+                    self->m_model.presentWarning(QCoreApplication::translate("ProjectSyncHost", "Not Downloaded"),
+                                                 notWritten);
                 // The key lives in this run's memory only: said now (in the
                 // window's notice, which asks nothing and takes no keys), not
                 // found out after a restart as sync that is silently off.
