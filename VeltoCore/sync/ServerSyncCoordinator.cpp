@@ -99,9 +99,9 @@ SyncHooks ServerSyncCoordinator::makeHooks()
         if (ServerSyncHost *h = host.get())
             h->commentsDidChange();
     };
-    hooks.roster = [host](const QList<RosterUser> &users) {
+    hooks.roster = [host](const Roster &roster) {
         if (ServerSyncHost *h = host.get())
-            h->rosterDidChange(users);
+            h->rosterDidChange(roster);
     };
     hooks.resourceChanged = [host](const QString &relative, const std::optional<QByteArray> &bytes, bool deleted) {
         ServerSyncHost *h = host.get();

@@ -46,7 +46,7 @@ public:
     //    (large files into the project's trash).
     virtual void resourceDidChange(const QString &relative, const std::optional<QByteArray> &bytes, bool deleted) = 0;
     // 9. Who is present.
-    virtual void rosterDidChange(const QList<RosterUser> &users) = 0;
+    virtual void rosterDidChange(const Roster &roster) = 0;
     // 10., 11. The phase and the activity changed.
     virtual void syncPhaseDidChange(const ServerSyncPhase &phase) = 0;
     virtual void syncActivityDidChange(const ServerSyncActivity &activity) = 0;

@@ -46,7 +46,7 @@ struct SyncHooks {
                                             const QByteArray &remote)>
         mergeManifest;
     std::function<void()> commentsChanged;                  // optional
-    std::function<void(const QList<RosterUser> &)> roster;  // optional
+    std::function<void(const Roster &)> roster;             // optional
     // A resource arrived (bytes) or was deleted on the server (optional).
     std::function<bool(const QString &relative, const std::optional<QByteArray> &bytes, bool deleted)>
         resourceChanged;

@@ -56,7 +56,7 @@ Task<void> ServerSyncMonitor::handleControlEvent(ControlEvent event)
     switch (event.kind) {
     case ControlEvent::Kind::roster:
         if (m_hooks.roster)
-            m_hooks.roster(event.users);
+            m_hooks.roster(event.keptRoster());
         break;
     case ControlEvent::Kind::manifestChanged: {
         // The revision of the notice is not used: the pull decides.

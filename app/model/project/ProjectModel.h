@@ -325,6 +325,9 @@ public:
     std::shared_ptr<ServerSyncCoordinator> serverSync() const;
     std::optional<QUrl> serverShareURL() const;
     QList<RosterUser> serverPresence() const;
+    // How many collaborators the server listed present: serverPresence()
+    // keeps the first few of them.
+    qsizetype serverPresenceListed() const;
     qint64 serverEpoch() const;
     void setServerEpoch(qint64 epoch);
 

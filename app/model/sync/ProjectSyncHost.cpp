@@ -286,11 +286,11 @@ void ProjectSyncHost::noteRemoteSyncActivity()
         m_hooks.refreshSyncPhase();
 }
 
-void ProjectSyncHost::setPresence(const QList<RosterUser> &users)
+void ProjectSyncHost::setPresence(const Roster &roster)
 {
-    if (users == m_serverPresence)
+    if (roster == m_serverPresence)
         return;
-    m_serverPresence = users;
+    m_serverPresence = roster;
     emit serverPresenceChanged();
 }
 
@@ -1379,9 +1379,9 @@ std::optional<QString> ProjectSyncHost::notOnServerText(const QUuid &item)
     return std::nullopt;
 }
 
-void ProjectSyncHost::rosterDidChange(const QList<RosterUser> &users)
+void ProjectSyncHost::rosterDidChange(const Roster &roster)
 {
-    setPresence(users);
+    setPresence(roster);
 }
 
 void ProjectSyncHost::syncPhaseDidChange(const ServerSyncPhase &phase)

@@ -51,7 +51,7 @@ public:
                                             const QByteArray &remote) override;
     void commentsDidChange() override { ++commentsChanges; }
     void resourceDidChange(const QString &relative, const std::optional<QByteArray> &bytes, bool deleted) override;
-    void rosterDidChange(const QList<RosterUser> &users) override { roster = users; }
+    void rosterDidChange(const Roster &users) override { roster = users.users; }
     void syncPhaseDidChange(const ServerSyncPhase &phase) override { phases.append(phase); }
     void syncActivityDidChange(const ServerSyncActivity &value) override { activity = value; }
     void reloadLink() override { ++reloadLinkCalls; }

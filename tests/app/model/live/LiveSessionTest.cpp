@@ -45,7 +45,7 @@ public:
     }
     void commentsDidChange() override {}
     void resourceDidChange(const QString &, const std::optional<QByteArray> &, bool) override {}
-    void rosterDidChange(const QList<RosterUser> &) override {}
+    void rosterDidChange(const Roster &) override {}
     void syncPhaseDidChange(const ServerSyncPhase &) override {}
     void syncActivityDidChange(const ServerSyncActivity &) override {}
     void reloadLink() override {}
