@@ -23,8 +23,11 @@ using JsonRead::Outcome;
 
 namespace {
 
+// A value of the manifest's own (no record named) or of one of its records.
 Failure wrongType(const char *record, QLatin1StringView key)
 {
+    if (!record)
+        return Failure{QStringLiteral("The project manifest has a value of the wrong type under \"%1\".").arg(key)};
     return Failure{QStringLiteral("The project manifest has a %1 with a value of the wrong type under \"%2\".")
                        .arg(QLatin1StringView(record), key)};
 }
@@ -211,7 +214,7 @@ Result<ProjectManifest> ProjectManifest::decode(const QJsonObject &o)
     auto str = [](const QJsonObject &obj, QLatin1StringView k, QString &v) { return JsonRead::string(obj, k, v); };
     auto list = [](const QJsonObject &obj, QLatin1StringView k, QStringList &v) { return JsonRead::stringList(obj, k, v); };
     auto integer = [](const QJsonObject &obj, QLatin1StringView k, qint64 &v) { return JsonRead::integer(obj, k, v); };
-    const char *rec = "value";
+    const char *rec = nullptr; // the manifest's own keys
 
 #define VELTO_REQ(fn, key, field)                                                               \
     if (JsonRead::fn(o, key##_L1, m.field) == Outcome::WrongType)                              \

@@ -838,6 +838,48 @@ void CorkboardView::trashCards(bool several, const QList<QUuid> &targets, const 
         m_options.operations->moveToTrash(clicked.id, false);
 }
 
+void CorkboardView::unpinCards(const QList<QUuid> &targets)
+{
+    // An empty set would mean every card of the board.
+    if (targets.isEmpty() || m_model.projectURL().isEmpty())
+        return;
+    ProjectBoardSession::of(m_model).editing().clearBoardPositions(IdSet(targets.cbegin(), targets.cend()),
+                                                                   containerItem().id);
+}
+
+void CorkboardView::removeCardsFromBoard(const QList<QUuid> &targets)
+{
+    if (targets.isEmpty() || m_model.projectURL().isEmpty())
+        return;
+    ProjectBoardSession::of(m_model).editing().clearOnBoard(IdSet(targets.cbegin(), targets.cend()));
+}
+
+void CorkboardView::convertToBoardNotes(const QList<QUuid> &documents)
+{
+    if (documents.isEmpty() || m_model.projectURL().isEmpty())
+        return;
+    // The board the cards stand on now; a title or a note being typed is
+    // kept before the cards go.
+    const QUuid board = containerItem().id;
+    if (m_freeform)
+        m_freeform->commitEdit();
+    if (QWidget *focus = QApplication::focusWidget(); focus && isAncestorOf(focus))
+        focus->clearFocus();
+    runLater([this, documents, board] {
+        if (m_model.projectURL().isEmpty())
+            return;
+        BoardEditing &editing = ProjectBoardSession::of(m_model).editing();
+        std::optional<QUuid> last;
+        for (const QUuid &id : documents) {
+            m_model.groupSelection().setIds(m_model.groupSelection().ids() - IdSet{id});
+            if (const std::optional<BoardItem> note = editing.convertDocumentToNote(id, board))
+                last = note->id;
+        }
+        if (last && m_freeform)
+            m_freeform->setSelectedObjects({*last});
+    });
+}
+
 void CorkboardView::applyMetadata(const QList<QUuid> &targets, const std::function<void(BinderItem &)> &edit)
 {
     ItemEdits::applyAll(m_model, targets, edit);

@@ -135,6 +135,15 @@ public:
     void moveToTopLevel(const QList<QUuid> &targets);
     void moveIntoFolder(const QUuid &destination, const QList<QUuid> &targets);
     void trashCards(bool several, const QList<QUuid> &targets, const BinderItem &clicked);
+    // The freeform board's own card commands: the cards lose their stored
+    // places and go back to the board's automatic slots; the cards leave
+    // the board (their items stay in the binder); the documents become
+    // notes of the board where their cards stood, leave the binder, and
+    // their files go to the desktop's trash (the last note made is then
+    // the selected object).
+    void unpinCards(const QList<QUuid> &targets);
+    void removeCardsFromBoard(const QList<QUuid> &targets);
+    void convertToBoardNotes(const QList<QUuid> &documents);
     // Runs one of the board's own binder edits (a drop, a move) so that the
     // board stays on its folder although the edit selects what it moved.
     void holdingFolder(const std::function<void()> &edit);

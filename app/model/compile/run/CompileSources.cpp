@@ -42,6 +42,7 @@ CompileSources CompileSources::take(const CompileSetup &setup)
     sources.manuscriptTitle = model.manuscriptTitle();
     sources.authors = model.authors();
     sources.metadataYAML = model.metadataYAML();
+    sources.language = model.services().bookLanguage ? model.services().bookLanguage() : QString();
     // One small document, read here as the decisions below read it too.
     sources.frontMatterYAML = ProjectFileOperations::frontMatterDocumentYAML(model).value_or(QString());
     sources.luaFilterPaths = model.luaFilterPaths();

@@ -44,6 +44,9 @@ struct CompileSources {
     QString manuscriptTitle;
     QString authors;
     QString metadataYAML;
+    // The language the book declares when its metadata names none: the
+    // project's spelling language (ProjectServices::bookLanguage).
+    QString language;
     QString frontMatterYAML;
     QStringList luaFilterPaths;
     std::optional<IdSet> selection;

@@ -983,7 +983,7 @@ void CompileSheet::runChecks(std::function<void(bool blocked)> done)
         return;
     }
     QPointer<CompileSheet> self(this);
-    m_audit([self, done](const QList<AuditFinding> &findings) {
+    m_audit(trackedChangeOutputFromRaw(settings().trackedChangeRaw), [self, done](const QList<AuditFinding> &findings) {
         if (!self) {
             done(true);
             return;

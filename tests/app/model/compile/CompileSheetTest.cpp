@@ -478,7 +478,7 @@ TEST_F(CompileSheetTest, OneCompileAtATimeAndTheChecksBefore)
                         QStringLiteral("no figure has this label")};
     AuditFinding uncited{AuditFinding::Kind::uncitedReference, QStringLiteral("smith2020"), {}, {}, {}, {}};
     QList<AuditFinding> findings{uncited};
-    sheet.setAudit([&findings](auto done) { done(findings); });
+    sheet.setAudit([&findings](auto, auto done) { done(findings); });
     bool blocked = true;
     sheet.runChecks([&blocked](bool b) { blocked = b; });
     EXPECT_FALSE(blocked) << "an uncited reference never stops a compile";
