@@ -255,8 +255,13 @@ void HttpClient::closeAll()
     const QList<HttpClientTransfer *> transfers = findChildren<HttpClientTransfer *>(Qt::FindDirectChildrenOnly);
     for (HttpClientTransfer *transfer : transfers)
         transfer->cancel();
-    const QList<Connection *> connections = findChildren<Connection *>(Qt::FindDirectChildrenOnly);
-    for (Connection *connection : connections)
+    // The connections still open are the origins' (a closed one has left
+    // its origin's list already). Connection has no meta-object of its own,
+    // so finding it among the children would take every child for one.
+    QList<Connection *> connections;
+    for (const auto &origin : std::as_const(m_origins))
+        connections += origin->connections;
+    for (Connection *connection : std::as_const(connections))
         connection->close();
     m_origins.clear();
 }
