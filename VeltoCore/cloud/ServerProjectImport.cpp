@@ -120,7 +120,7 @@ void storeSecrets(const Environment &environment, const ServerProjectLink &link,
 Imported openExisting(const QString &workingCopy, const ServerProjectLink &link,
                       const std::optional<QString> &password, const Environment &environment)
 {
-    Imported opened{workingCopy, QFileInfo(workingCopy).absolutePath(), link, true, {}};
+    Imported opened{workingCopy, QFileInfo(workingCopy).absolutePath(), link, true, {}, {}};
     if (const auto info = reconnectInfo(workingCopy, environment)) {
         if (password && environment.secrets)
             ServerKeychain::storePassword(*environment.secrets, *password, info->link);

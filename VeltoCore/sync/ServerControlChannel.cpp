@@ -134,6 +134,10 @@ Task<void> ServerControlChannel::run(std::shared_ptr<ServerControlChannel> self,
             failed = false;
             while (!self->m_closed) {
                 std::optional<SyncSocketFrame> frame = co_await socket->receive();
+                // A frame read before the owner closed the channel is told
+                // to nobody: the owner hears nothing after close().
+                if (self->m_closed)
+                    break;
                 if (!frame) {
                     failed = true;
                     break;

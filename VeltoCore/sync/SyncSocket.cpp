@@ -145,9 +145,9 @@ public:
         connect(m_socket, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this,
                 [this](QAbstractSocket::SocketError) { report(false, false); });
         connect(m_socket, &QWebSocket::textMessageReceived, this,
-                [this](const QString &text) { take(SyncSocketFrame{true, text.toUtf8()}); });
+                [this](const QString &text) { take(SyncSocketFrame{true, text.toUtf8(), false, nullptr}); });
         connect(m_socket, &QWebSocket::binaryMessageReceived, this,
-                [this](const QByteArray &bytes) { take(SyncSocketFrame{false, bytes}); });
+                [this](const QByteArray &bytes) { take(SyncSocketFrame{false, bytes, false, nullptr}); });
     }
 
     void setReport(Report report) { m_report = std::move(report); }
@@ -178,9 +178,12 @@ private:
             m_mailbox->keys.clear();
             m_mailbox->queuedBytes = 0;
         }
-        m_socket->abort();
+        // Told as a drop over the limits before the abort: the abort's own
+        // "disconnected" then finds the wire ended and says nothing, so the
+        // socket's side never hears of a plain loss first (and reconnects as
+        // after one) when its thread runs between the two.
         report(false, true);
-        m_ended = true;
+        m_socket->abort();
     }
 
     void take(SyncSocketFrame frame)

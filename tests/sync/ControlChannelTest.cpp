@@ -18,7 +18,7 @@ namespace {
 
 SyncSocketFrame textFrame(const char *json)
 {
-    return SyncSocketFrame{true, QByteArray(json)};
+    return SyncSocketFrame{true, QByteArray(json), false, nullptr};
 }
 
 // A channel whose events are collected, against the bed's project.
@@ -62,7 +62,7 @@ TEST(ControlChannelTest, NoticesDecodeOrAreDroppedWhole)
     EXPECT_EQ(ControlEvent::decode(textFrame(R"({"type":"file","rel":"a.png"})")), ControlEvent::fileChanged("a.png", false));
     EXPECT_EQ(ControlEvent::decode(textFrame(R"({"type":"file","rel":"a.png","deleted":true,"rev":"x"})")),
               std::nullopt); // a wrong type anywhere spoils the notice
-    EXPECT_EQ(ControlEvent::decode(SyncSocketFrame{false, R"({"type":"doc","rel":"D/a.md","rev":null})"}),
+    EXPECT_EQ(ControlEvent::decode(SyncSocketFrame{false, R"({"type":"doc","rel":"D/a.md","rev":null})", false, nullptr}),
               ControlEvent::documentChanged("D/a.md"));
     EXPECT_EQ(ControlEvent::decode(textFrame(R"({"type":"comments","extra":1})"))->kind, Kind::commentsChanged);
     const std::optional<ControlEvent> roster = ControlEvent::decode(
@@ -350,7 +350,7 @@ TEST(ControlChannelTest, UnreadNoticesPastTheBoundDropThePeerUnlessTheyCollapse)
 {
     QueueOnlySocket distinct;
     for (qsizetype i = 0; i < SyncSocket::maxQueuedFrames; ++i)
-        distinct.deliver(SyncSocketFrame{true, QByteArray(R"({"type":"doc","rel":"D/)") + QByteArray::number(i) + ".md\"}"});
+        distinct.deliver(SyncSocketFrame{true, QByteArray(R"({"type":"doc","rel":"D/)") + QByteArray::number(i) + ".md\"}", false, nullptr});
     EXPECT_FALSE(distinct.dropped);
     distinct.deliver(textFrame(R"({"type":"comments"})"));
     EXPECT_TRUE(distinct.dropped);
@@ -358,11 +358,11 @@ TEST(ControlChannelTest, UnreadNoticesPastTheBoundDropThePeerUnlessTheyCollapse)
     QueueOnlySocket same;
     same.setCoalescing(&ServerControlChannel::coalesceKey);
     for (int i = 0; i < 100000; ++i)
-        same.deliver(SyncSocketFrame{true, R"({"type":"manifest","rev":)" + QByteArray::number(i) + "}"});
+        same.deliver(SyncSocketFrame{true, R"({"type":"manifest","rev":)" + QByteArray::number(i) + "}", false, nullptr});
     EXPECT_FALSE(same.dropped);
 
     QueueOnlySocket heavy;
-    heavy.deliver(SyncSocketFrame{false, QByteArray(SyncSocket::maxQueuedBytes + 1, 'x')});
+    heavy.deliver(SyncSocketFrame{false, QByteArray(SyncSocket::maxQueuedBytes + 1, 'x'), false, nullptr});
     EXPECT_TRUE(heavy.dropped);
 }
 

@@ -37,7 +37,7 @@ QPointer<HttpExchange> HttpExchange::send(const HttpRequest &request, QObject *o
     exchange->m_timer = new QTimer(exchange);
     exchange->m_timer->setSingleShot(true);
     connect(exchange->m_timer, &QTimer::timeout, exchange,
-            [exchange] { exchange->finish(HttpReply{HttpReply::Failure::timedOut, timedOutText(), 0, {}, {}}); });
+            [exchange] { exchange->finish(HttpReply{HttpReply::Failure::timedOut, timedOutText(), 0, {}, {}, {}}); });
     exchange->m_timer->start(request.timeoutMs);
     exchange->start(request, request.followRedirects ? maximumRedirects : 0);
     return exchange;
@@ -110,15 +110,15 @@ void HttpExchange::answered(const HttpClientResponse &response)
         finish(std::move(reply));
         return;
     case F::timedOut:
-        finish(HttpReply{HttpReply::Failure::timedOut, timedOutText(), 0, {}, {}});
+        finish(HttpReply{HttpReply::Failure::timedOut, timedOutText(), 0, {}, {}, {}});
         return;
     case F::headersTooLarge:
         finish(HttpReply{HttpReply::Failure::transport,
                          QStringLiteral("The server's answer was longer than any answer may be, so it was dropped."),
-                         0, {}, {}});
+                         0, {}, {}, {}});
         return;
     default:
-        finish(HttpReply{HttpReply::Failure::transport, transferFailureText(response.failure), 0, {}, {}});
+        finish(HttpReply{HttpReply::Failure::transport, transferFailureText(response.failure), 0, {}, {}, {}});
         return;
     }
     // A redirect the request allows: to the place it names, never from

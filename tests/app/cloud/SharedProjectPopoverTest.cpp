@@ -39,7 +39,7 @@ TEST_F(SharedProjectPopoverTest, ARosterOfThousandsShowsAFewRowsAndCountsTheRest
     // checked, the first few are kept, all are counted.
     const QByteArray notice = rosterNotice(18000);
     ASSERT_LT(notice.size(), SyncSocket::maxMessageBytes);
-    const std::optional<ControlEvent> event = ControlEvent::decode(SyncSocketFrame{true, notice});
+    const std::optional<ControlEvent> event = ControlEvent::decode(SyncSocketFrame{true, notice, false, nullptr});
     ASSERT_TRUE(event);
     EXPECT_EQ(event->users.size(), Roster::maxKeptUsers);
     EXPECT_EQ(event->listedUsers, 18000);
@@ -63,5 +63,5 @@ TEST_F(SharedProjectPopoverTest, ARosterOfThousandsShowsAFewRowsAndCountsTheRest
     // A roster in which one writer lacks a key gives nothing at all.
     QByteArray broken = notice;
     broken.replace(R"("role":"edit"})", R"(})");
-    EXPECT_FALSE(ControlEvent::decode(SyncSocketFrame{true, broken}));
+    EXPECT_FALSE(ControlEvent::decode(SyncSocketFrame{true, broken, false, nullptr}));
 }
