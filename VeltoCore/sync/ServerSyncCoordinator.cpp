@@ -83,11 +83,12 @@ SyncHooks ServerSyncCoordinator::makeHooks()
         if (ServerSyncHost *h = host.get())
             h->archiveConflict(text, relative);
     };
-    hooks.manifestChanged = [host](const QByteArray &manifest, qint64 rev) {
+    hooks.manifestChanged = [host](const QByteArray &manifest, qint64 rev,
+                                   const std::shared_ptr<const ProjectManifest> &decoded) {
         ServerSyncHost *h = host.get();
         if (!h)
             return false;
-        h->manifestDidChange(manifest, rev);
+        h->manifestDidChange(manifest, rev, decoded);
         return true;
     };
     hooks.mergeManifest = [host](const std::optional<QByteArray> &base, const QByteArray &local,

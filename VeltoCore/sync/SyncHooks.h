@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 // The only way the sync monitor reaches the document model of its owner,
@@ -19,6 +20,8 @@
 // really reached the working copy, or the next push would silently revert
 // the other writer's change.
 namespace velto {
+
+struct ProjectManifest;
 
 struct SyncPulse {
     qint64 downloading = 0;
@@ -38,8 +41,10 @@ struct SyncHooks {
         adoptIfCurrent;
     // Keeps the text as a conflict copy of the document.
     std::function<void(const QString &relative, const QString &text)> archiveConflict;
-    // Adopts the manifest the server holds at that revision.
-    std::function<bool(const QByteArray &manifest, qint64 rev)> manifestChanged;
+    // Adopts the manifest the server holds at that revision; `decoded`, when
+    // given, is those bytes already decoded (off the window's thread).
+    std::function<bool(const QByteArray &manifest, qint64 rev, const std::shared_ptr<const ProjectManifest> &decoded)>
+        manifestChanged;
     // Three-way merge of the manifest after the server refused a push
     // (optional); none when the owner cannot merge.
     std::function<std::optional<QByteArray>(const std::optional<QByteArray> &base, const QByteArray &local,

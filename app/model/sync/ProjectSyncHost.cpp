@@ -1135,7 +1135,8 @@ void ProjectSyncHost::liveSessionChanged()
     }
 }
 
-void ProjectSyncHost::manifestDidChange(const QByteArray &manifest, qint64 rev)
+void ProjectSyncHost::manifestDidChange(const QByteArray &manifest, qint64 rev,
+                                        const std::shared_ptr<const ProjectManifest> &decoded)
 {
     Q_UNUSED(rev);
     const QString folder = projectFolder();
@@ -1143,6 +1144,7 @@ void ProjectSyncHost::manifestDidChange(const QByteArray &manifest, qint64 rev)
         return;
     const QString path = QDir(folder).filePath(QStringLiteral("velto.json"));
     QByteArray adopted = manifest;
+    bool merged = false;
     // A local manifest still queued is merged with the server's, never
     // overwritten: against the manifest last agreed with the server, and
     // the merge replaces what is queued (the older local bytes must not be
@@ -1151,8 +1153,9 @@ void ProjectSyncHost::manifestDidChange(const QByteArray &manifest, qint64 rev)
         QFile file(path);
         const QByteArray local = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
         const std::optional<QByteArray> base = manifestMergeBase(m_serverSync->monitor().state().manifestBase());
-        if (const std::optional<QByteArray> merged = SyncManifestMerge::merge(base, local, manifest)) {
-            adopted = *merged;
+        if (const std::optional<QByteArray> both = SyncManifestMerge::merge(base, local, manifest)) {
+            adopted = *both;
+            merged = true;
             m_serverSync->queueManifest(adopted, {}, {}, {});
         }
     }
@@ -1168,8 +1171,10 @@ void ProjectSyncHost::manifestDidChange(const QByteArray &manifest, qint64 rev)
     // place confined for every document cost a large binder seconds on
     // the window's thread, and the files of documents that left the binder
     // stay where they were.
+    // Decoded where it arrived, off the window's thread; bytes merged here
+    // are other bytes, read again.
     if (m_hooks.applyManifestFromServer)
-        m_hooks.applyManifestFromServer(adopted);
+        m_hooks.applyManifestFromServer(adopted, merged ? nullptr : decoded);
     keepDeletedDocuments(before, {});
     noteRemoteSyncActivity();
 }

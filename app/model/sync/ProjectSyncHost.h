@@ -202,7 +202,8 @@ public:
     std::optional<QString> localText(const QString &relative) override;
     void adoptRemoteText(const QString &text, const QString &relative) override;
     void archiveConflict(const QString &text, const QString &relative) override;
-    void manifestDidChange(const QByteArray &manifest, qint64 rev) override;
+    void manifestDidChange(const QByteArray &manifest, qint64 rev,
+                           const std::shared_ptr<const ProjectManifest> &decoded = nullptr) override;
     std::optional<QByteArray> mergeManifest(const std::optional<QByteArray> &base, const QByteArray &local,
                                             const QByteArray &remote) override;
     void commentsDidChange() override;
@@ -256,7 +257,9 @@ public:
     // What the window's other parts give the host (each may be unset).
     struct Hooks {
         // Writes "velto.json" bytes that came from the server into the model.
-        std::function<void(const QByteArray &bytes)> applyManifestFromServer;
+        // `decoded`, when given, is the bytes decoded already.
+        std::function<void(const QByteArray &bytes, const std::shared_ptr<const ProjectManifest> &decoded)>
+            applyManifestFromServer;
         // The window's "Syncing…" follows a change that came from the server.
         std::function<void()> noteRemoteActivity;
         std::function<void()> refreshSyncPhase;

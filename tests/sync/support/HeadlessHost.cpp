@@ -137,9 +137,11 @@ void HeadlessHost::archiveConflict(const QString &text, const QString &relative)
     (void)AtomicFile::writeText(QDir(folder.value()).filePath(file), text);
 }
 
-void HeadlessHost::manifestDidChange(const QByteArray &manifest, qint64 rev)
+void HeadlessHost::manifestDidChange(const QByteArray &manifest, qint64 rev,
+                                     const std::shared_ptr<const ProjectManifest> &decoded)
 {
     Q_UNUSED(rev);
+    Q_UNUSED(decoded);
     ++manifestAdoptions;
     // Local changes still queued are merged in, never overwritten: against
     // the manifest last agreed with the server, as the program does.

@@ -46,7 +46,8 @@ public:
     std::optional<QString> localText(const QString &relative) override;
     void adoptRemoteText(const QString &text, const QString &relative) override;
     void archiveConflict(const QString &text, const QString &relative) override;
-    void manifestDidChange(const QByteArray &manifest, qint64 rev) override;
+    void manifestDidChange(const QByteArray &manifest, qint64 rev,
+                           const std::shared_ptr<const ProjectManifest> &decoded) override;
     std::optional<QByteArray> mergeManifest(const std::optional<QByteArray> &base, const QByteArray &local,
                                             const QByteArray &remote) override;
     void commentsDidChange() override { ++commentsChanges; }

@@ -37,7 +37,7 @@ public:
     std::optional<QString> localText(const QString &) override { return std::nullopt; }
     void adoptRemoteText(const QString &, const QString &) override {}
     void archiveConflict(const QString &, const QString &) override {}
-    void manifestDidChange(const QByteArray &, qint64) override {}
+    void manifestDidChange(const QByteArray &, qint64, const std::shared_ptr<const ProjectManifest> &) override {}
     std::optional<QByteArray> mergeManifest(const std::optional<QByteArray> &, const QByteArray &,
                                             const QByteArray &) override
     {
