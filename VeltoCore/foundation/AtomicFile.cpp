@@ -3,6 +3,7 @@
 #include "VeltoCore/foundation/DocumentWriteLock.h"
 #include "VeltoCore/foundation/FileFaults.h"
 #include "VeltoCore/foundation/ParallelFor.h"
+#include "VeltoCore/foundation/PrivateFolders.h"
 
 #include <QDir>
 #include <QFile>
@@ -192,7 +193,7 @@ Status stageWith(const QString &path, const std::function<bool(int)> &writeConte
     }
 
     const QString folder = QFileInfo(path).absolutePath();
-    if (options.createFolders && !QDir().mkpath(folder))
+    if (options.createFolders && !PrivateFolders::make(folder))
         return failure(path, QStringLiteral("its folder could not be created"));
 
     if (const int refused = FileFaults::check(FileFaults::Step::open, path))
@@ -208,6 +209,8 @@ Status stageWith(const QString &path, const std::function<bool(int)> &writeConte
         mode = existing.st_mode & 07777;
     else if (options.newFileMode >= 0)
         mode = static_cast<mode_t>(options.newFileMode);
+    else if (const int inherited = PrivateFolders::newFileMode(folder); inherited >= 0)
+        mode = static_cast<mode_t>(inherited); // a private folder keeps what it holds private
     else
         mode = 0666 & ~currentUmask();
 

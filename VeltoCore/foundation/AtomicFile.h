@@ -18,9 +18,10 @@
 namespace velto::AtomicFile {
 
 struct Options {
-    // Permissions of a new file; -1 means 0666 less the process umask.
+    // Permissions of a new file; -1 means 0666 less the process umask, or
+    // 0600 in a folder only its owner may enter (PrivateFolders).
     int newFileMode = -1;
-    // Create missing parent folders.
+    // Create missing parent folders (private inside a private one).
     bool createFolders = false;
     // Refuse to replace an existing file.
     bool refuseExisting = false;

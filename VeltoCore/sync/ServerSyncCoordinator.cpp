@@ -2,6 +2,7 @@
 // its hooks), start and stop, and what it tells its host.
 #include "VeltoCore/sync/ServerSyncCoordinator.h"
 
+#include "VeltoCore/foundation/PrivateFolders.h"
 #include "VeltoCore/foundation/SeededHash.h"
 
 #include <QDir>
@@ -48,7 +49,7 @@ ServerSyncCoordinator::ServerSyncCoordinator(const ServerProjectLink &link, cons
     OutboxFiles::Restored restored = OutboxFiles::restore(syncFolder);
     m_outbox = std::move(restored.outbox);
     m_outboxSetAside = restored.setAside;
-    QDir().mkpath(m_resourceOutboxDirectory);
+    PrivateFolders::make(m_resourceOutboxDirectory);
     // Staged files of a record that could not be read are kept with it.
     if (!m_outboxSetAside)
         OutboxFiles::sweepOrphans(m_resourceOutboxDirectory, m_outbox);
@@ -82,11 +83,12 @@ SyncHooks ServerSyncCoordinator::makeHooks()
         if (ServerSyncHost *h = host.get())
             h->archiveConflict(text, relative);
     };
-    hooks.manifestChanged = [host](const QByteArray &manifest, qint64 rev) {
+    hooks.manifestChanged = [host](const QByteArray &manifest, qint64 rev,
+                                   const std::shared_ptr<const ProjectManifest> &decoded) {
         ServerSyncHost *h = host.get();
         if (!h)
             return false;
-        h->manifestDidChange(manifest, rev);
+        h->manifestDidChange(manifest, rev, decoded);
         return true;
     };
     hooks.mergeManifest = [host](const std::optional<QByteArray> &base, const QByteArray &local,
@@ -98,9 +100,9 @@ SyncHooks ServerSyncCoordinator::makeHooks()
         if (ServerSyncHost *h = host.get())
             h->commentsDidChange();
     };
-    hooks.roster = [host](const QList<RosterUser> &users) {
+    hooks.roster = [host](const Roster &roster) {
         if (ServerSyncHost *h = host.get())
-            h->rosterDidChange(users);
+            h->rosterDidChange(roster);
     };
     hooks.resourceChanged = [host](const QString &relative, const std::optional<QByteArray> &bytes, bool deleted) {
         ServerSyncHost *h = host.get();

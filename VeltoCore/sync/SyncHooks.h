@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 // The only way the sync monitor reaches the document model of its owner,
@@ -19,6 +20,8 @@
 // really reached the working copy, or the next push would silently revert
 // the other writer's change.
 namespace velto {
+
+struct ProjectManifest;
 
 struct SyncPulse {
     qint64 downloading = 0;
@@ -38,15 +41,17 @@ struct SyncHooks {
         adoptIfCurrent;
     // Keeps the text as a conflict copy of the document.
     std::function<void(const QString &relative, const QString &text)> archiveConflict;
-    // Adopts the manifest the server holds at that revision.
-    std::function<bool(const QByteArray &manifest, qint64 rev)> manifestChanged;
+    // Adopts the manifest the server holds at that revision; `decoded`, when
+    // given, is those bytes already decoded (off the window's thread).
+    std::function<bool(const QByteArray &manifest, qint64 rev, const std::shared_ptr<const ProjectManifest> &decoded)>
+        manifestChanged;
     // Three-way merge of the manifest after the server refused a push
     // (optional); none when the owner cannot merge.
     std::function<std::optional<QByteArray>(const std::optional<QByteArray> &base, const QByteArray &local,
                                             const QByteArray &remote)>
         mergeManifest;
     std::function<void()> commentsChanged;                  // optional
-    std::function<void(const QList<RosterUser> &)> roster;  // optional
+    std::function<void(const Roster &)> roster;             // optional
     // A resource arrived (bytes) or was deleted on the server (optional).
     std::function<bool(const QString &relative, const std::optional<QByteArray> &bytes, bool deleted)>
         resourceChanged;

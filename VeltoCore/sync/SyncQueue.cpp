@@ -4,6 +4,7 @@
 
 #include "VeltoCore/cloud/ServerHash.h"
 #include "VeltoCore/foundation/AtomicFile.h"
+#include "VeltoCore/foundation/PrivateFolders.h"
 #include "VeltoCore/model/ProjectManifest.h"
 
 #include <QDir>
@@ -153,7 +154,7 @@ void ServerSyncCoordinator::queueResourceWrite(const QByteArray &bytes, const QS
         return;
     }
     const QUuid id = QUuid::createUuid();
-    if (!QDir().mkpath(m_resourceOutboxDirectory)) {
+    if (!PrivateFolders::make(m_resourceOutboxDirectory)) {
         if (completion)
             completion(ServerFailure::file(QStringLiteral("The folder for unsent files could not be made.")));
         return;

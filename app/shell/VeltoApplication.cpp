@@ -203,6 +203,10 @@ void VeltoApplication::launch(const LaunchRequest &request, bool suppressReopen)
     });
     m_urls->open(request.targets);
     m_launched = true;
+    // Ended while what the launch named was opening (a termination signal
+    // while its alert was up): nothing more opens.
+    if (m_quitting)
+        return;
     ConverterInputs::removeTemporaryBibliographies();
     // A launch that names what to open opens only that: had it failed (a
     // project whose velto.json cannot be read), the projects of the last
@@ -244,6 +248,11 @@ void VeltoApplication::handleRequest(const LaunchRequest &request)
 
 void VeltoApplication::quit()
 {
+    quitWithin(m_environment.backupWaitMs);
+}
+
+void VeltoApplication::quitWithin(int backupWaitMs)
+{
     if (m_quitting)
         return;
     if (!m_quitConfirmed && !confirmQuitting())
@@ -251,7 +260,7 @@ void VeltoApplication::quit()
     m_quitting = true;
     for (RootWindow *window : m_windows->rootWindows())
         window->setClosingConfirmed(true);
-    AppTermination::flushForTermination(*m_windowManager, m_environment.backupWaitMs);
+    AppTermination::flushForTermination(*m_windowManager, backupWaitMs);
     // Closing keeps each window's frame; the projects stay remembered.
     for (RootWindow *window : m_windows->rootWindows())
         window->close();
@@ -304,7 +313,7 @@ void VeltoApplication::terminate()
 {
     if (!m_quitting) {
         saveForSignal();
-        quit();
+        quitWithin(std::min(m_environment.backupWaitMs, AppTermination::signalledBackupWaitMs));
     }
     else if (m_flushedForQuit)
         endEventLoops();

@@ -60,8 +60,10 @@ public:
     // closing the last window does.
     void quit();
     // A termination signal (SIGTERM, SIGINT, SIGHUP): quits as Quit does,
-    // whatever dialog is open. One that comes after an earlier request
-    // wrote everything ends the program's event loops again.
+    // whatever dialog is open, giving the backups a few seconds only. One
+    // that comes after an earlier request wrote everything ends the
+    // program's event loops again. A launch still opening its projects
+    // opens nothing more.
     void terminate();
     // The desktop session asks for everything to be saved.
     void commitData();
@@ -85,6 +87,7 @@ public:
     Preferences &preferences() { return *m_preferences; }
 
 private:
+    void quitWithin(int backupWaitMs);
     void endEventLoops();
     // Asks every window whether it may close without losing a word; false
     // while one asks the writer (its answer quits, or keeps the program).

@@ -333,6 +333,9 @@ public:
     bool refusesChanges();
     std::optional<QUrl> serverShareURL() const;
     QList<RosterUser> serverPresence() const;
+    // How many collaborators the server listed present: serverPresence()
+    // keeps the first few of them.
+    qsizetype serverPresenceListed() const;
     qint64 serverEpoch() const;
     void setServerEpoch(qint64 epoch);
 

@@ -54,6 +54,11 @@ QList<RosterUser> ProjectModel::serverPresence() const
     return m_syncHost->serverPresence();
 }
 
+qsizetype ProjectModel::serverPresenceListed() const
+{
+    return m_syncHost->serverPresenceListed();
+}
+
 qint64 ProjectModel::serverEpoch() const
 {
     return m_syncHost->serverEpoch();

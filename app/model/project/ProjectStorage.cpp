@@ -116,9 +116,9 @@ void ProjectStorage::connectSyncHost()
     // which goes before the model.
     QPointer<ProjectStorage> self(this);
     ProjectSyncHost::Hooks hooks;
-    hooks.applyManifestFromServer = [self](const QByteArray &bytes) {
+    hooks.applyManifestFromServer = [self](const QByteArray &bytes, const std::shared_ptr<const ProjectManifest> &decoded) {
         if (self)
-            self->m_persistence->applyManifestFromDisk(bytes, true);
+            self->m_persistence->applyManifestFromDisk(bytes, true, decoded);
     };
     hooks.noteRemoteActivity = [self] {
         if (self)

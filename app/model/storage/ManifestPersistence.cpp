@@ -750,7 +750,14 @@ void ManifestPersistence::applyManifestFromDisk(const QByteArray &bytes, bool fr
     applyManifestFromDisk(bytes, fromServer, storageDigest(bytes));
 }
 
-void ManifestPersistence::applyManifestFromDisk(const QByteArray &bytes, bool fromServer, const QByteArray &digest)
+void ManifestPersistence::applyManifestFromDisk(const QByteArray &bytes, bool fromServer,
+                                                const std::shared_ptr<const ProjectManifest> &decoded)
+{
+    applyManifestFromDisk(bytes, fromServer, storageDigest(bytes), decoded);
+}
+
+void ManifestPersistence::applyManifestFromDisk(const QByteArray &bytes, bool fromServer, const QByteArray &digest,
+                                                const std::shared_ptr<const ProjectManifest> &given)
 {
     const QString folder = m_host.projectFolder();
     if (folder.isEmpty())
@@ -786,7 +793,7 @@ void ManifestPersistence::applyManifestFromDisk(const QByteArray &bytes, bool fr
         m_reloadRequested = true;
         return;
     }
-    Result<ProjectManifest> decoded = ProjectManifest::decode(bytes);
+    Result<ProjectManifest> decoded = given ? Result<ProjectManifest>(*given) : ProjectManifest::decode(bytes);
     if (!decoded) {
         if (onlyAdoptionWaits)
             scheduleManifestSave();

@@ -15,6 +15,7 @@
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -96,8 +97,13 @@ public:
     // Reading what others wrote.
     void checkManifestForOutsideChange();
     void applyManifestFromDisk(const QByteArray &bytes, bool fromServer);
+    // The same with the bytes decoded already (the server's, read where
+    // they arrived), so the window's thread does not decode them again.
+    void applyManifestFromDisk(const QByteArray &bytes, bool fromServer,
+                               const std::shared_ptr<const ProjectManifest> &decoded);
     // The same with the bytes' digest, taken where they were read.
-    void applyManifestFromDisk(const QByteArray &bytes, bool fromServer, const QByteArray &digest);
+    void applyManifestFromDisk(const QByteArray &bytes, bool fromServer, const QByteArray &digest,
+                               const std::shared_ptr<const ProjectManifest> &decoded = nullptr);
 
     // Opening a project: forgets the previous project's merge state and
     // records the manifest bytes as read.

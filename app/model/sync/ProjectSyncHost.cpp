@@ -287,11 +287,11 @@ void ProjectSyncHost::noteRemoteSyncActivity()
         m_hooks.refreshSyncPhase();
 }
 
-void ProjectSyncHost::setPresence(const QList<RosterUser> &users)
+void ProjectSyncHost::setPresence(const Roster &roster)
 {
-    if (users == m_serverPresence)
+    if (roster == m_serverPresence)
         return;
-    m_serverPresence = users;
+    m_serverPresence = roster;
     emit serverPresenceChanged();
 }
 
@@ -674,14 +674,24 @@ void ProjectSyncHost::importLink(const ServerProjectLink &link, const std::optio
             self->m_suppressAutoReconnect = true;
             const QString workingCopy = imported->workingCopy;
             const QString container = imported->container;
+            const QString notWritten = ServerProjectImporter::notWrittenSentence(imported->notWritten);
             const quint64 opening = ++self->m_openingToken;
-            self->m_openProject(workingCopy, [self, link, passcode, workingCopy, container, opening, role] {
+            self->m_openProject(workingCopy, [self, link, passcode, workingCopy, container, opening, role, notWritten] {
                 if (!self || self->m_openingToken != opening)
                     return;
                 self->m_suppressAutoReconnect = false;
                 if (QDir::cleanPath(self->projectFolder()) != QDir::cleanPath(workingCopy))
                     return; // the opening was refused and told why, or cancelled
                 self->finishStart(link, container, passcode, role);
+                if (self && !notWritten.isEmpty())
+                    self->m_model.presentWarning(QCoreApplication::translate("ProjectSyncHost", "Not Downloaded"),
+                                                 notWritten);
+                // The key lives in this run's memory only: said now (in the
+                // window's notice, which asks nothing and takes no keys), not
+                // found out after a restart as sync that is silently off.
+                if (self && self->secretsForThisRunOnly())
+                    self->m_model.showNotice(CloudAccountRules::sharedProjectThisRunOnlyNotice(),
+                                             QStringLiteral("exclamationmark.circle"));
             });
         });
 }
@@ -1252,7 +1262,8 @@ void ProjectSyncHost::liveSessionChanged()
     }
 }
 
-void ProjectSyncHost::manifestDidChange(const QByteArray &manifest, qint64 rev)
+void ProjectSyncHost::manifestDidChange(const QByteArray &manifest, qint64 rev,
+                                        const std::shared_ptr<const ProjectManifest> &decoded)
 {
     Q_UNUSED(rev);
     const QString folder = projectFolder();
@@ -1260,6 +1271,7 @@ void ProjectSyncHost::manifestDidChange(const QByteArray &manifest, qint64 rev)
         return;
     const QString path = QDir(folder).filePath(QStringLiteral("velto.json"));
     QByteArray adopted = manifest;
+    bool merged = false;
     // A local manifest still queued is merged with the server's, never
     // overwritten: against the manifest last agreed with the server, and
     // the merge replaces what is queued (the older local bytes must not be
@@ -1268,8 +1280,9 @@ void ProjectSyncHost::manifestDidChange(const QByteArray &manifest, qint64 rev)
         QFile file(path);
         const QByteArray local = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
         const std::optional<QByteArray> base = manifestMergeBase(m_serverSync->monitor().state().manifestBase());
-        if (const std::optional<QByteArray> merged = SyncManifestMerge::merge(base, local, manifest)) {
-            adopted = *merged;
+        if (const std::optional<QByteArray> both = SyncManifestMerge::merge(base, local, manifest)) {
+            adopted = *both;
+            merged = true;
             m_serverSync->queueManifest(adopted, {}, {}, {});
         }
     }
@@ -1285,8 +1298,10 @@ void ProjectSyncHost::manifestDidChange(const QByteArray &manifest, qint64 rev)
     // place confined for every document cost a large binder seconds on
     // the window's thread, and the files of documents that left the binder
     // stay where they were.
+    // Decoded where it arrived, off the window's thread; bytes merged here
+    // are other bytes, read again.
     if (m_hooks.applyManifestFromServer)
-        m_hooks.applyManifestFromServer(adopted);
+        m_hooks.applyManifestFromServer(adopted, merged ? nullptr : decoded);
     keepDeletedDocuments(before, {});
     noteRemoteSyncActivity();
 }
@@ -1506,9 +1521,9 @@ std::optional<QString> ProjectSyncHost::notOnServerText(const QUuid &item)
     return std::nullopt;
 }
 
-void ProjectSyncHost::rosterDidChange(const QList<RosterUser> &users)
+void ProjectSyncHost::rosterDidChange(const Roster &roster)
 {
-    setPresence(users);
+    setPresence(roster);
 }
 
 void ProjectSyncHost::syncPhaseDidChange(const ServerSyncPhase &phase)

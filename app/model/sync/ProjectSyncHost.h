@@ -126,7 +126,9 @@ public:
     std::function<bool(const QString &relative)> serverDocumentTest() const;
     const std::optional<QString> &serverPassword() const { return m_serverPassword; }
     const std::optional<QUrl> &serverShareURL() const { return m_serverShareURL; }
-    const QList<RosterUser> &serverPresence() const { return m_serverPresence; }
+    const QList<RosterUser> &serverPresence() const { return m_serverPresence.users; }
+    // How many the server listed present (more than serverPresence() keeps).
+    qsizetype serverPresenceListed() const { return m_serverPresence.listed; }
     qint64 serverEpoch() const { return m_serverEpoch; }
     // The access the link grants, as the server last said ("owner", "edit"
     // or "view"; empty until it said). A view link reads and follows the
@@ -208,12 +210,13 @@ public:
     std::optional<QString> localText(const QString &relative) override;
     void adoptRemoteText(const QString &text, const QString &relative) override;
     void archiveConflict(const QString &text, const QString &relative) override;
-    void manifestDidChange(const QByteArray &manifest, qint64 rev) override;
+    void manifestDidChange(const QByteArray &manifest, qint64 rev,
+                           const std::shared_ptr<const ProjectManifest> &decoded = nullptr) override;
     std::optional<QByteArray> mergeManifest(const std::optional<QByteArray> &base, const QByteArray &local,
                                             const QByteArray &remote) override;
     void commentsDidChange() override;
     void resourceDidChange(const QString &relative, const std::optional<QByteArray> &bytes, bool deleted) override;
-    void rosterDidChange(const QList<RosterUser> &users) override;
+    void rosterDidChange(const Roster &roster) override;
     void syncPhaseDidChange(const ServerSyncPhase &phase) override;
     // The alert of a sync that stopped for good: what happened (the status
     // says it too) and the folder that holds the words.
@@ -270,7 +273,9 @@ public:
     // What the window's other parts give the host (each may be unset).
     struct Hooks {
         // Writes "velto.json" bytes that came from the server into the model.
-        std::function<void(const QByteArray &bytes)> applyManifestFromServer;
+        // `decoded`, when given, is the bytes decoded already.
+        std::function<void(const QByteArray &bytes, const std::shared_ptr<const ProjectManifest> &decoded)>
+            applyManifestFromServer;
         // The window's "Syncing…" follows a change that came from the server.
         std::function<void()> noteRemoteActivity;
         std::function<void()> refreshSyncPhase;
@@ -316,7 +321,7 @@ private:
     std::optional<QString> openText(const BinderItem &item);
     QString projectFolder() const;
     bool isLivePath(const QString &path) const;
-    void setPresence(const QList<RosterUser> &users);
+    void setPresence(const Roster &roster);
     void setShareURL(const std::optional<QUrl> &url);
     void presentError(const QString &message);
     std::shared_ptr<SecretStore> secrets() const;
@@ -333,7 +338,7 @@ private:
     QString m_serverContainer;
     std::optional<QString> m_serverPassword;
     std::optional<QUrl> m_serverShareURL;
-    QList<RosterUser> m_serverPresence;
+    Roster m_serverPresence;
     qint64 m_serverEpoch = 0;
     QString m_serverRole;
     bool m_suppressAutoReconnect = false;
