@@ -571,6 +571,13 @@ Status BinderTextDocument::writeSafely()
     const QByteArray savedBytes = savedText.toUtf8();
     const QByteArray savedDigest = storageDigest(savedBytes);
     m_lastKnownDiskHash = savedDigest;
+    // Known at once, not when the bookkeeping after the write runs: a
+    // change notice read back late (after later saves, on a busy machine)
+    // is this very copy, never another writer's change to merge in (which
+    // put the keys it holds in twice), and an outside change read before
+    // the bookkeeping merges from what the file holds.
+    m_baselineText = savedText;
+    recordSeenHash(savedDigest);
     m_changed = false;
     refreshModificationDate();
     // What was typed is in the file now.
