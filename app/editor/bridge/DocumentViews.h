@@ -93,6 +93,7 @@ private:
     // from its buffer.
     QHash<QUuid, QPointer<MarkdownEditor>> m_lastSource;
     bool m_catchingUp = false;
+    bool m_takingRemote = false;
 };
 
 } // namespace velto
