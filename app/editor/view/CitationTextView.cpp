@@ -461,8 +461,8 @@ void CitationTextView::takeHistoryStep(bool undo)
             // Says so where the writer looks.
             QApplication::beep();
             QToolTip::showText(viewport()->mapToGlobal(cursorRect().bottomLeft()),
-                               undo ? tr("Can’t undo: another writer changed these words since.")
-                                    : tr("Can’t redo: another writer changed these words since."),
+                               undo ? tr("Can't undo: another writer changed these words since.")
+                                    : tr("Can't redo: another writer changed these words since."),
                                this);
         }
         return;

@@ -13,6 +13,7 @@
 #include "VeltoCore/foundation/AtomicFile.h"
 #include "VeltoCore/foundation/DocumentWriteLock.h"
 #include "VeltoCore/mcp/WorkspaceServices.h"
+#include "VeltoCore/text/review/CriticMarkup.h"
 #include "app/editor/MarkdownEditor.h"
 #include "app/editor/bridge/DocumentViews.h"
 #include "app/editor/view/CitationTextView.h"
@@ -428,6 +429,79 @@ TEST_F(OutsideWritesTest, UndoTakesBackTheWritersTypingNeverAnotherHandsChange)
         EXPECT_TRUE(left.contains(outside.leaves)) << outside.who << ": " << left.toStdString();
     EXPECT_FALSE(view.canUndo());
     EXPECT_EQ(view.editorText(), left);
+}
+
+// The writer types inside a passage while another program suggests
+// replacing it: what the writer typed stays as typed, its blank included,
+// outside the suggestion, so accepting and rejecting both read well.
+TEST_F(OutsideWritesTest, TypingInsideAPassageAnotherHandReplacesStaysWholeAndOutsideIt)
+{
+    const QByteArray arrival =
+        "# Arrival\n\nThe ferry left Orla on the quay with two suitcases and a box of seed packets she had not meant "
+        "to bring. The island was smaller than the map had promised, a grey back of rock with a single road running "
+        "along its spine.\n\nNobody met her.\n";
+    writeFile(QStringLiteral("Draft/one.md"), arrival);
+    writeFile(QStringLiteral("Draft/two.md"), arrival);
+    ProjectContentView &content = makeView();
+    MarkdownEditor *main = content.panes().editor();
+    const struct {
+        const BinderItem &item;
+        const char *file;
+        bool savedFirst;
+    } cases[] = {{one, "Draft/one.md", false}, {two, "Draft/two.md", true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.savedFirst ? "the typing saved before the suggestion" : "the typing not saved yet");
+        model->selectItem(c.item.id);
+        const qint64 after = QString::fromUtf8(arrival).indexOf(QStringLiteral(" meant to bring"));
+        typeAt(main, after, QStringLiteral(" e"));
+        if (c.savedFirst) {
+            store->document(c.item.id)->autosaveNow();
+            runtime.runDue();
+        }
+        const QString file = projectFolder + u'/' + QString::fromLatin1(c.file);
+        {
+            const Result<DocumentWriteLock> lock = DocumentWriteLock::acquire(file);
+            ASSERT_TRUE(lock);
+            QString onDisk = QString::fromUtf8(readFile(QString::fromLatin1(c.file)));
+            onDisk.replace(QStringLiteral("packets she had not"),
+                           QStringLiteral("{~~packets she had not~>sachets she had packed~~}{>>@Claude<<}"));
+            ASSERT_TRUE(AtomicFile::write(file, onDisk.toUtf8()));
+        }
+        store->document(c.item.id)->noticeFileChanged();
+        runtime.runDue();
+        QTest::keyClicks(&text(main), QStringLiteral("ver"));
+        const QString now = model->documentText(c.item.id);
+        EXPECT_TRUE(now.contains(QStringLiteral("{~~packets she had not~>sachets she had packed~~}"))) << now.toStdString();
+        QString accepted = QString::fromUtf8(arrival);
+        accepted.replace(QStringLiteral("packets she had not meant"), QStringLiteral("sachets she had packed ever meant"));
+        QString rejected = QString::fromUtf8(arrival);
+        rejected.replace(QStringLiteral("had not meant"), QStringLiteral("had not ever meant"));
+        EXPECT_EQ(CriticMarkup::accept(now).toStdString(), accepted.toStdString());
+        EXPECT_EQ(CriticMarkup::reject(now).toStdString(), rejected.toStdString());
+    }
+}
+
+// The writer leaves a document for another; meanwhile another program
+// comments on a passage before the place the writer left; coming back, the
+// writer's next keys land where the writer left off, not that many
+// characters early.
+TEST_F(OutsideWritesTest, TheCaretOfADocumentLeftFollowsWhatAnotherHandWroteMeanwhile)
+{
+    ProjectContentView &content = makeView();
+    model->selectItem(one.id);
+    MarkdownEditor *main = content.panes().editor();
+    typeAt(main, QStringLiteral("First chapter text.").size(), QStringLiteral(" ENDWORDS here"));
+    model->selectItem(two.id);
+    QCoreApplication::processEvents();
+    addCommentOnDisk(QStringLiteral("chapter"), QStringLiteral("Which one?"));
+    noticeOutsideChange();
+    ASSERT_TRUE(model->documentText(one.id).contains(QStringLiteral("Which one?"))) << model->documentText(one.id).toStdString();
+    model->selectItem(one.id);
+    QCoreApplication::processEvents();
+    QTest::keyClicks(&text(main), QStringLiteral("QQQ"));
+    const QString now = model->documentText(one.id);
+    EXPECT_TRUE(now.endsWith(QStringLiteral("text. ENDWORDS hereQQQ\n"))) << now.toStdString();
+    EXPECT_TRUE(now.contains(QStringLiteral("{==chapter==}"))) << now.toStdString();
 }
 
 TEST_F(OutsideWritesTest, RemarksWrittenJustBeforeASaveAreMergedNotOverwritten)
