@@ -248,7 +248,10 @@ void CitationTextView::loadEditorText(const QString &text)
     m_text = text;
     m_pending.reset();
     // The loaded text took the format of the text it replaced.
+    const bool held = !m_marks.isEmpty();
     m_marks = TrackedDocument::mayHoldMarks(doc) ? TrackedDocument::marks(doc) : QList<TrackedMarks::Mark>();
+    if (held != !m_marks.isEmpty())
+        emit marksPresenceChanged();
     m_loading = false;
     clearHistory();
 }
@@ -584,8 +587,12 @@ void CitationTextView::documentContentsChange(int position, int charsRemoved, in
     const bool marksChanged = !sameMarks(oldMarks, newMarks);
     if (oldText == newText && !marksChanged)
         return; // formats only
-    if (marksChanged || !m_marks.isEmpty())
+    if (marksChanged || !m_marks.isEmpty()) {
+        const bool held = !m_marks.isEmpty();
         replaceKeptMarks(m_marks, position, removed, newMarks, added);
+        if (held != !m_marks.isEmpty())
+            emit marksPresenceChanged();
+    }
     if (m_otherHands == 0 && !m_takingStep)
         recordWriterChange(position, oldText, oldMarks, newText, newMarks);
     if (oldText == newText)

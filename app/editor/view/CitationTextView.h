@@ -265,6 +265,8 @@ signals:
     // What Undo and Redo would do changed (whether each can act, whether
     // Undo is out of reach).
     void historyChanged();
+    // The buffer came to hold tracked-change marks, or none any more.
+    void marksPresenceChanged();
 
 protected:
     bool event(QEvent *event) override;

@@ -54,7 +54,6 @@
 #include <QUrl>
 #include <QVariantMap>
 #include <algorithm>
-#include <memory>
 
 namespace velto {
 namespace {
@@ -146,27 +145,17 @@ void registerUndo(CommandController &commands, CommandId id, QMainWindow *window
                      : QCoreApplication::translate("CommandTable", "Redo %1"))
             .arg(name);
     });
-    QPointer<CommandController> controller(&commands);
-    const auto refresh = [controller] {
-        if (controller)
-            controller->scheduleRefresh();
-    };
     if (stack) {
+        QPointer<CommandController> controller(&commands);
+        const auto refresh = [controller] {
+            if (controller)
+                controller->scheduleRefresh();
+        };
         QObject::connect(stack, &QUndoStack::canUndoChanged, &commands, refresh);
         QObject::connect(stack, &QUndoStack::canRedoChanged, &commands, refresh);
         QObject::connect(stack, &QUndoStack::undoTextChanged, &commands, refresh);
         QObject::connect(stack, &QUndoStack::redoTextChanged, &commands, refresh);
     }
-    // The editor with the keyboard tells when what its Undo would do
-    // changes (typing, another hand's change meeting the last step).
-    auto followed = std::make_shared<QMetaObject::Connection>();
-    QObject::connect(qApp, &QApplication::focusChanged, &commands, [followed, refresh](QWidget *, QWidget *now) {
-        auto *editor = qobject_cast<CitationTextView *>(now);
-        if (!editor)
-            return;
-        QObject::disconnect(*followed);
-        *followed = QObject::connect(editor, &CitationTextView::historyChanged, editor, refresh);
-    });
 }
 
 void registerSheet(CommandController &commands, CommandId id, ProjectModel &model, const SheetRegistry *sheets,

@@ -710,6 +710,29 @@ TEST_F(ReviewTypingTest, ARewriteOverPendingChangesKeepsThemPending)
     EXPECT_FALSE(after.contains(QStringLiteral("stillyet")));
 }
 
+// An assistant's reply put in at the caret, plainly or as a suggestion,
+// reads on from the sentence before it: a blank between them, never glued.
+TEST_F(ReviewTypingTest, AReplyInsertedAtTheCaretKeepsABlankFromTheTextBeforeIt)
+{
+    const QString sentence = QStringLiteral("exactly where the letter said it would be.");
+    for (const bool asSuggestion : {false, true}) {
+        SCOPED_TRACE(asSuggestion ? "as a suggestion" : "at the cursor");
+        open(sentence + QStringLiteral("\n"), false);
+        caret(int(sentence.size()));
+        const QString reply = QStringLiteral("The gulls rose.");
+        NotificationBus::instance().post(
+            NotificationBus::Name::InsertText,
+            QVariantMap{{QStringLiteral("text"), asSuggestion ? QStringLiteral("{++") + reply + QStringLiteral("++}") : reply},
+                        {QStringLiteral("docID"), id.toString(QUuid::WithoutBraces)}});
+        EXPECT_EQ(CriticMarkup::accept(text()), sentence + QStringLiteral(" The gulls rose.\n")) << text().toStdString();
+        if (asSuggestion) {
+            EXPECT_EQ(CriticMarkup::reject(text()), sentence + QStringLiteral("\n")) << text().toStdString();
+        }
+        editor.reset();
+        drainEvents();
+    }
+}
+
 // A reply inserted as a suggestion is a tracked insertion however many
 // paragraphs it holds: marks in the buffer, never its braces, as the text
 // reads when it is opened again.

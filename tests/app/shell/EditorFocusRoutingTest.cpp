@@ -205,6 +205,28 @@ TEST_F(EditorFocusRoutingTest, EditUndoIsOnExactlyWhenTheEditorsUndoActs)
     EXPECT_TRUE(textOf(editor).contains(QStringLiteral(" ZEXTA")));
 }
 
+// Another hand's suggestion comes into the open document: Next Change
+// (its key, from the top) goes to it at once, with no click first.
+TEST_F(EditorFocusRoutingTest, NextChangeGoesToASuggestionAnotherHandJustMergedIn)
+{
+    select(sample::arrival);
+    MarkdownEditor *editor = mainEditor();
+    CitationTextView *view = editor->textView();
+    focus(view);
+    selectText(editor, 0, 0);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(commands().action(C::NextChange)->isEnabled()) << "nothing to step through yet";
+
+    const QString current = model().documentText(sample::arrival);
+    QString suggested = current;
+    suggested.replace(QStringLiteral("seed packets"), QStringLiteral("seed {~~packets~>sachets~~}{>>@Claude<<}"));
+    ASSERT_EQ(LocalMCPProjects::applyLiveEdit(model(), sample::arrival, current, suggested), std::nullopt);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(commands().action(C::NextChange)->isEnabled());
+    QTest::keyClick(view, Qt::Key_PageDown, Qt::AltModifier);
+    EXPECT_EQ(view->textCursor().selectedText(), QStringLiteral("packetssachets"));
+}
+
 TEST_F(EditorFocusRoutingTest, NextAndPreviousDocumentAndTheJournalPutTheCaretWhereTypingBelongs)
 {
     select(sample::arrival);

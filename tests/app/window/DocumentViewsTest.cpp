@@ -22,6 +22,8 @@
 #include "app/model/storage/DocumentStore.h"
 #include "app/model/storage/StorageRuntime.h"
 #include "app/editor/EditorCoordinator.h"
+#include "app/editor/bars/EditorStatusBar.h"
+#include "app/window/content/EditorBars.h"
 #include "app/window/content/EditorPaneRow.h"
 #include "app/window/content/ProjectContentView.h"
 #include "app/window/content/ScriveningsStack.h"
@@ -502,6 +504,29 @@ TEST_F(OutsideWritesTest, TheCaretOfADocumentLeftFollowsWhatAnotherHandWroteMean
     const QString now = model->documentText(one.id);
     EXPECT_TRUE(now.endsWith(QStringLiteral("text. ENDWORDS hereQQQ\n"))) << now.toStdString();
     EXPECT_TRUE(now.contains(QStringLiteral("{==chapter==}"))) << now.toStdString();
+}
+
+// The program ended before typing was saved; opened again, the typing
+// comes back from its journal, and the word count counts it at once.
+TEST_F(OutsideWritesTest, TheWordCountCountsTypingBroughtBackFromTheJournal)
+{
+    {
+        BinderTextDocument::Environment environment;
+        environment.runtime = &runtime;
+        DocumentStore ended(environment);
+        ended.setProjectFolder(projectFolder);
+        BinderTextDocument *doc = ended.openDocument(one.id, path());
+        ASSERT_TRUE(doc);
+        doc->editText(QStringLiteral("First chapter text. Five more words typed here.\n"));
+        runtime.advance(BinderTextDocument::journalFlushMs);
+    }
+    ASSERT_EQ(readFile(QStringLiteral("Draft/one.md")), "First chapter text.\n");
+    ProjectContentView &content = makeView();
+    model->selectItem(one.id);
+    EditorBars &bars = content.panes().bars();
+    ASSERT_TRUE(waitUntil([&] { return bars.statusBar()->isVisible(); }));
+    EXPECT_EQ(model->documentText(one.id), QStringLiteral("First chapter text. Five more words typed here.\n"));
+    EXPECT_TRUE(waitUntil([&] { return bars.statusBar()->wordTotal() == 8; }, 3000)) << bars.statusBar()->wordTotal();
 }
 
 TEST_F(OutsideWritesTest, RemarksWrittenJustBeforeASaveAreMergedNotOverwritten)
