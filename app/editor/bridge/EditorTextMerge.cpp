@@ -309,7 +309,9 @@ bool mayTakeRemoteEdits(const MarkdownEditor &editor, const QString &before, con
         return false;
     if (c.lastPublishedText->constData() != before.constData() && *c.lastPublishedText != before)
         return false;
-    if (TrackedDocument::mayHoldMarks(view.document()) || view.editorText() != before)
+    // No marks in the buffer (its kept list tells exactly; the document's
+    // formats remember every mark it ever held).
+    if (!view.bufferMarks().isEmpty() || view.editorText() != before)
         return false;
     // What is inserted must stand in the buffer as it is, and bring no
     // review markup the buffer would show as marks.

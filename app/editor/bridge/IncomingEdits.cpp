@@ -142,7 +142,10 @@ void apply(MarkdownEditor &editor, const Change &change, Hand hand, Pass pass)
     const int anchor = int(std::clamp<qint64>(selection.anchor, 0, length));
     const int position = int(std::clamp<qint64>(selection.position, 0, length));
     const QTextCursor now = view.textCursor();
-    if (!change.caretsFollowTyping && (now.anchor() != anchor || now.position() != position)) {
+    // The writer's own typing shown from another pane moves a caret on as
+    // typing does; a selection never takes it in either.
+    const bool followsTyping = change.caretsFollowTyping && before.anchor() == before.position();
+    if (!followsTyping && (now.anchor() != anchor || now.position() != position)) {
         QTextCursor moved(document);
         moved.setPosition(anchor);
         moved.setPosition(position, QTextCursor::KeepAnchor);

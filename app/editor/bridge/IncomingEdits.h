@@ -54,7 +54,7 @@ struct Change {
     QList<TrackedMarks::Mark> setMarks;
     // The writer's own typing shown from another pane: a caret at the
     // place moves on with it, as if typed there (not by the rule for
-    // another hand's text).
+    // another hand's text); a selection still never takes it in.
     bool caretsFollowTyping = false;
 };
 

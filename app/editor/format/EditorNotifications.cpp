@@ -199,7 +199,9 @@ void EditorNotifications::insertText(const QVariant &object)
     const bool meant = target ? target == m_editor.coordinator().currentDocID : isFocused();
     if (!meant || !m_commands.isEditable())
         return;
-    // A reply reads on from the words at the caret, never glued to them.
+    // An assistant's reply reads on from the words at the caret, never
+    // glued to them; other text (a picture's link) goes in as it is.
+    const bool reply = map.value(QStringLiteral("reply")).toBool();
     const QString &shown = m_editor.textView()->editorText();
     const TextRange selection = m_editor.textView()->selectedRange();
     // A suggestion (an assistant's reply inserted as one) goes in as the
@@ -211,13 +213,14 @@ void EditorNotifications::insertText(const QVariant &object)
         QString markup = text;
         const QLatin1String open("{++");
         const QLatin1String close("++}");
-        if (text.startsWith(open) && text.endsWith(close) && text.count(open) == 1)
+        if (reply && text.startsWith(open) && text.endsWith(close) && text.count(open) == 1)
             markup = open + ReplyPlacement::separated(before, text.mid(3, text.size() - 6), after) + close;
         m_editor.tracked().insertReviewMarkup(markup, TextRange(selection.end(), 0));
         return;
     }
-    m_editor.tracked().insertText(ReplyPlacement::separated(QStringView(shown).left(selection.location), text,
-                                                            QStringView(shown).mid(selection.end())));
+    m_editor.tracked().insertText(reply ? ReplyPlacement::separated(QStringView(shown).left(selection.location), text,
+                                                                    QStringView(shown).mid(selection.end()))
+                                        : text);
 }
 
 bool EditorNotifications::takesCitation(const QString &target) const

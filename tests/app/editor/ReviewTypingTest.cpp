@@ -723,7 +723,8 @@ TEST_F(ReviewTypingTest, AReplyInsertedAtTheCaretKeepsABlankFromTheTextBeforeIt)
         NotificationBus::instance().post(
             NotificationBus::Name::InsertText,
             QVariantMap{{QStringLiteral("text"), asSuggestion ? QStringLiteral("{++") + reply + QStringLiteral("++}") : reply},
-                        {QStringLiteral("docID"), id.toString(QUuid::WithoutBraces)}});
+                        {QStringLiteral("docID"), id.toString(QUuid::WithoutBraces)},
+                        {QStringLiteral("reply"), true}});
         EXPECT_EQ(CriticMarkup::accept(text()), sentence + QStringLiteral(" The gulls rose.\n")) << text().toStdString();
         if (asSuggestion) {
             EXPECT_EQ(CriticMarkup::reject(text()), sentence + QStringLiteral("\n")) << text().toStdString();
