@@ -4,6 +4,7 @@
 #include "VeltoCore/foundation/Clock.h"
 #include "VeltoCore/foundation/Dates.h"
 #include "VeltoCore/foundation/PathGuard.h"
+#include "VeltoCore/foundation/SeededHash.h"
 #include "VeltoCore/history/ContentHash.h"
 #include "VeltoCore/history/HistoryFolder.h"
 #include "VeltoCore/history/TextDecoding.h"
@@ -35,7 +36,7 @@ QJsonObject readConflictOrigins(const QString &folder)
 
 size_t qHash(const ConflictCopy &copy, size_t seed)
 {
-    return qHashMulti(seed, copy.path, copy.sourceFileName, copy.date, copy.byteCount, copy.documentID.value_or(QUuid()));
+    return qHashMulti(seed, copy.path, copy.sourceFileName, copy.date, copy.byteCount, IdKey(copy.documentID.value_or(QUuid())));
 }
 
 ConflictStore::ConflictStore(QString projectPath) : ConflictStore(std::move(projectPath), Clock::system()) {}

@@ -1,5 +1,6 @@
 #include "VeltoCore/history/SnapshotStore.h"
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "VeltoCore/foundation/Unicode.h"
 
 #include "VeltoCore/foundation/BoundedRead.h"
@@ -59,7 +60,7 @@ std::optional<QDateTime> strictDate(const QString &text)
 
 size_t qHash(const Snapshot &snapshot, size_t seed)
 {
-    return qHashMulti(seed, snapshot.id, snapshot.date, snapshot.label, snapshot.wordCount, snapshot.fileName);
+    return qHashMulti(seed, IdKey(snapshot.id), snapshot.date, snapshot.label, snapshot.wordCount, snapshot.fileName);
 }
 
 QString SnapshotStore::writeFailedMessage(const QString &reason)

@@ -2,6 +2,7 @@
 // the local tree in four steps (tombstones, field records, additions,
 // placements). Every walk is iterative, and an item taken out to be moved is
 // always put back somewhere, so no item is lost.
+#include "VeltoCore/foundation/SeededHash.h"
 #include "VeltoCore/model/ManifestMerge.h"
 
 #include "VeltoCore/foundation/Uuid.h"
@@ -111,7 +112,7 @@ private:
         });
         QList<std::pair<QUuid, const BinderItem *>> replacements;
         for (auto it = m_remoteIndex.cbegin(); it != m_remoteIndex.cend(); ++it) {
-            const QUuid &id = it.key().id;
+            const QUuid &id = it.key();
             const BinderItem *localItem = localItems.value(id);
             // Equal fields on both sides can never take the remote record;
             // this spares encoding the records of unchanged items.
@@ -269,9 +270,9 @@ private:
         QList<std::pair<qint64, QUuid>> top;
         for (auto it = m_basePlacements.cbegin(); it != m_basePlacements.cend(); ++it) {
             if (it->parent)
-                grouped[*it->parent].append({it->index, it.key().id});
+                grouped[*it->parent].append({it->index, it.key()});
             else
-                top.append({it->index, it.key().id});
+                top.append({it->index, it.key()});
         }
         auto sorted = [](QList<std::pair<qint64, QUuid>> list) {
             std::stable_sort(list.begin(), list.end(), [](const auto &a, const auto &b) {
@@ -608,7 +609,7 @@ private:
 } // namespace
 
 bool mergeFields(const QList<BinderItem> &remoteItems, BinderItem &root, const FieldRecordMap &baseRecords,
-                 const QSet<QUuid> &tombstones, const FieldHistory &fieldHistory,
+                 const IdSet &tombstones, const FieldHistory &fieldHistory,
                  const PlacementMap &basePlacements)
 {
     IdSet seeded;

@@ -2,6 +2,8 @@
 // its hooks), start and stop, and what it tells its host.
 #include "VeltoCore/sync/ServerSyncCoordinator.h"
 
+#include "VeltoCore/foundation/SeededHash.h"
+
 #include <QDir>
 
 #include <algorithm>
@@ -210,7 +212,7 @@ void ServerSyncCoordinator::stop()
         m_pushTail->cancel();
     m_pushTail.reset();
     m_pushWorkerID.reset();
-    const QHash<QUuid, ResourceCompletion> completions = std::exchange(m_pendingResourceCompletions, {});
+    const IdTable<ResourceCompletion> completions = std::exchange(m_pendingResourceCompletions, {});
     for (const ResourceCompletion &completion : completions)
         completion(ServerFailure::cancelled());
     ServerSyncActivity activity = m_activity;

@@ -1,5 +1,6 @@
 #include "app/binder/BibliographyMenu.h"
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "app/model/bibliography/BibliographySources.h"
 #include "app/model/bibliography/ExternalBibliographies.h"
 #include "app/model/bibliography/ProjectBibliography.h"
@@ -64,7 +65,7 @@ void BibliographyMenu::openBibliographyFolder(ProjectModel &model, ProjectBiblio
         return;
     const QUuid folder = withBibliography<QUuid>(model, bibliography,
                                                  [](ProjectBibliography &b) { return b.ensureBibliographyFolder(); });
-    QSet<QUuid> expanded = model.expandedFolders();
+    IdSet expanded = model.expandedFolders();
     expanded.insert(folder);
     model.setExpandedFolders(expanded);
     model.saveExpandedFolders();

@@ -1,5 +1,6 @@
 #include "app/binder/BinderMenus.h"
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "VeltoCore/foundation/Unicode.h"
 
 #include "app/binder/BinderDropRules.h"
@@ -48,7 +49,7 @@ void addChoices(QMenu &menu, const QList<std::pair<QString, QString>> &choices, 
 
 QList<QUuid> BinderTargets::menuTargetIDs(ProjectModel &model, const QUuid &row)
 {
-    const QSet<QUuid> &selection = model.editorSelection();
+    const IdSet &selection = model.editorSelection();
     if (selection.size() > 1 && selection.contains(row))
         return model.itemsInTreeOrder(selection);
     return {row};
@@ -56,7 +57,7 @@ QList<QUuid> BinderTargets::menuTargetIDs(ProjectModel &model, const QUuid &row)
 
 QString BinderTargets::countSuffix(ProjectModel &model, const QUuid &row)
 {
-    const QSet<QUuid> &selection = model.editorSelection();
+    const IdSet &selection = model.editorSelection();
     if (selection.size() < 2 || !selection.contains(row))
         return {};
     return u' ' + QObject::tr("(%1 items)").arg(selection.size());
@@ -245,7 +246,7 @@ void BinderMenus::fillTrashedMenu(QMenu &menu, const BinderItem &item)
     QAction *erase =
         menu.addAction(n < 2 ? QObject::tr("Delete Permanently") : QObject::tr("Delete %1 Permanently").arg(n));
     QObject::connect(erase, &QAction::triggered, &menu,
-                     [this, ids] { operations().deleteItems(QSet<QUuid>(ids.cbegin(), ids.cend())); });
+                     [this, ids] { operations().deleteItems(IdSet(ids.cbegin(), ids.cend())); });
 }
 
 void BinderMenus::fillMoveToMenu(QMenu &menu, const BinderItem &item)
@@ -440,7 +441,7 @@ void BinderMenus::fillContextMenu(QMenu &menu, const BinderItem &item)
                          if (trashTargets.size() < 2)
                              operations().moveToTrash(id, false);
                          else
-                             operations().deleteItems(QSet<QUuid>(trashTargets.cbegin(), trashTargets.cend()));
+                             operations().deleteItems(IdSet(trashTargets.cbegin(), trashTargets.cend()));
                      });
 }
 

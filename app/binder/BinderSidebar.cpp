@@ -1,5 +1,6 @@
 #include "app/binder/BinderSidebar.h"
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "app/binder/ArrowKeyRouter.h"
 #include "app/binder/BibliographyMenu.h"
 #include "app/binder/BinderDialogs.h"
@@ -500,7 +501,7 @@ void BinderSidebar::showSelectionFromModel()
 {
     if (!m_list)
         return;
-    const QSet<QUuid> &selection = m_model.editorSelection();
+    const IdSet &selection = m_model.editorSelection();
     QItemSelection rows;
     for (const QUuid &id : selection) {
         const QModelIndex index = m_rows->indexOf(id);
@@ -531,7 +532,7 @@ void BinderSidebar::writeSelectionToModel()
     // the rows are in place.
     if (m_syncingSelection || m_rows->isRefreshing())
         return;
-    QSet<QUuid> ids;
+    IdSet ids;
     const QModelIndexList selected = m_list->selectionModel()->selectedIndexes();
     for (const QModelIndex &index : selected)
         ids.insert(m_rows->flatRow(index.row()).item.id);

@@ -1,5 +1,6 @@
 #include "app/binder/CardDrops.h"
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "app/binder/BinderDropRules.h"
 #include "app/model/binder/BinderOperations.h"
 #include "app/model/binder/StructureUndoBatch.h"
@@ -60,7 +61,7 @@ std::optional<Target> cardTarget(ProjectModel &model, const Board &board, const 
     return target;
 }
 
-std::optional<Target> gridTarget(const QList<QUuid> &order, const QHash<QUuid, QRectF> &frames, const QPointF &point,
+std::optional<Target> gridTarget(const QList<QUuid> &order, const IdTable<QRectF> &frames, const QPointF &point,
                                  double spacing)
 {
     QList<std::pair<QUuid, QRectF>> cards;

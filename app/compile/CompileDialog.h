@@ -2,6 +2,7 @@
 
 #include "app/model/audit/AuditFinding.h"
 #include "app/model/compile/run/CompileHost.h"
+#include "app/model/compile/sheet/CompileSheet.h"
 #include "app/model/project/ProjectSheets.h"
 
 #include <QDialog>
@@ -53,7 +54,7 @@ public:
         std::function<bool(ProjectSheet sheet)> has;
         std::function<QDialog *(ProjectSheet sheet, QWidget *parent)> make;
         // The manuscript check a compile runs first; none compiles unchecked.
-        std::function<void(std::function<void(const QList<AuditFinding> &findings)> done)> audit;
+        CompileSheet::Audit audit;
     };
 
     CompileDialog(ProjectModel &model, bool applyCard, const std::optional<QString> &cardID,

@@ -1,5 +1,6 @@
 #include "app/outliner/OutlineRowRules.h"
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "app/model/binder/BinderPlacement.h"
 #include "app/model/project/ProjectModel.h"
 
@@ -106,7 +107,7 @@ const QList<int> &writingTargetPresets()
     return presets;
 }
 
-QList<QUuid> actionTargets(ProjectModel &model, const QSet<QUuid> &selection, const QUuid &row)
+QList<QUuid> actionTargets(ProjectModel &model, const IdSet &selection, const QUuid &row)
 {
     if (selection.size() > 1 && selection.contains(row))
         return model.itemsInTreeOrder(selection);

@@ -1,10 +1,12 @@
 #include "app/shell/FilePanels.h"
 
 #include "app/model/core/Preferences.h"
+#include "app/model/projects/PanelFolders.h"
 #include "app/shell/NewFile.h"
 #include "app/shell/OpenTarget.h"
 #include "app/shell/WindowManager.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -27,6 +29,7 @@ void FilePanels::presentOpenFilePanel(QWidget *parent)
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setLabelText(QFileDialog::Accept, QStringLiteral("Open"));
+    dialog.setDirectory(QDir::homePath());
     QStringList patterns;
     QStringList extensions = OpenTarget::singleFileExtensions;
     extensions.sort();
@@ -46,6 +49,7 @@ void FilePanels::presentNewFilePanel(QWidget *parent)
     dialog.setLabelText(QFileDialog::Accept, QStringLiteral("Create"));
     dialog.setLabelText(QFileDialog::FileName, QStringLiteral("Name:"));
     dialog.setLabelText(QFileDialog::FileType, QStringLiteral("File Format:"));
+    dialog.setDirectory(PanelFolders::forNewProject());
     QStringList filters;
     for (const NewFile::Format &format : NewFile::formats())
         filters << nameFilter(format);
@@ -87,6 +91,7 @@ void FilePanels::presentOpenProjectPanel(QWidget *parent)
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setLabelText(QFileDialog::Accept, QStringLiteral("Open"));
+    dialog.setDirectory(QDir::homePath());
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     m_windows.openProject(dialog.selectedFiles().first());

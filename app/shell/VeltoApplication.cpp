@@ -6,6 +6,7 @@
 #include "app/model/bibliography/ConverterInputs.h"
 #include "app/model/core/Preferences.h"
 #include "app/model/mcp/VeltoLocalMCPServer.h"
+#include "app/model/projects/PanelFolders.h"
 #include "app/model/settings/InterfaceLanguage.h"
 #include "app/model/settings/TemporaryStorage.h"
 #include "app/model/storage/StorageRuntime.h"
@@ -147,6 +148,7 @@ UrlOpening::Dialogs VeltoApplication::standardDialogs()
         dialog.setDefaultSuffix(QStringLiteral("velto"));
         // A project is a folder: the panel must not offer to replace it.
         dialog.setOption(QFileDialog::DontConfirmOverwrite);
+        dialog.setDirectory(PanelFolders::forNewProject());
         dialog.selectFile(proposed);
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return std::nullopt;

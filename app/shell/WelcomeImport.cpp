@@ -1,8 +1,10 @@
 #include "app/shell/WelcomeImport.h"
 
+#include "app/model/projects/PanelFolders.h"
 #include "app/model/commands/MarkdownFolderImport.h"
 #include "app/model/project/ProjectModel.h"
 #include "app/model/projects/NewProject.h"
+#include "app/model/projects/PanelFolders.h"
 #include "app/model/scrivener/ScrivenerImport.h"
 #include "app/shell/WindowManager.h"
 #include "app/shell/menus/ImportCommands.h"
@@ -46,7 +48,7 @@ QString chooseSource(QWidget *window, ImportedProject::Kind kind)
 {
     if (kind == ImportedProject::Kind::scrivenerProject)
         return ImportPanels::chooseScrivenerPackage(window);
-    return QFileDialog::getExistingDirectory(window, ImportedProject::title(kind));
+    return QFileDialog::getExistingDirectory(window, ImportedProject::title(kind), PanelFolders::forNewProject());
 }
 
 } // namespace

@@ -698,8 +698,8 @@
         <translation>Gehe zu…</translation>
     </message>
     <message>
-        <source>Go To</source>
-        <translation>Gehe zu</translation>
+        <source>Go To Document</source>
+        <translation>Gehe zu Dokument</translation>
     </message>
     <message>
         <source>Back</source>

@@ -698,8 +698,8 @@
         <translation>Ir a…</translation>
     </message>
     <message>
-        <source>Go To</source>
-        <translation>Ir a</translation>
+        <source>Go To Document</source>
+        <translation>Ir al documento</translation>
     </message>
     <message>
         <source>Back</source>

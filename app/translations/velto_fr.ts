@@ -698,8 +698,8 @@
         <translation>Aller à…</translation>
     </message>
     <message>
-        <source>Go To</source>
-        <translation>Aller à</translation>
+        <source>Go To Document</source>
+        <translation>Aller au document</translation>
     </message>
     <message>
         <source>Back</source>

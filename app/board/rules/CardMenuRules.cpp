@@ -1,5 +1,7 @@
 #include "app/board/rules/CardMenuRules.h"
 
+#include "VeltoCore/foundation/SeededHash.h"
+
 #include <QCoreApplication>
 
 namespace velto::CardMenuRules {
@@ -19,8 +21,8 @@ QString counted(qsizetype count, const char *single, const char *several)
 
 } // namespace
 
-QList<QUuid> targetIDs(const QSet<QUuid> &selection, const QUuid &clicked,
-                       const std::function<QList<QUuid>(const QSet<QUuid> &)> &inTreeOrder)
+QList<QUuid> targetIDs(const IdSet &selection, const QUuid &clicked,
+                       const std::function<QList<QUuid>(const IdSet &)> &inTreeOrder)
 {
     if (selection.size() > 1 && selection.contains(clicked)) {
         const QList<QUuid> ordered = inTreeOrder(selection);

@@ -1,5 +1,6 @@
 #include "app/model/assist/AIContextSources.h"
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "app/model/project/ProjectModel.h"
 
 #include <QSet>
@@ -21,9 +22,9 @@ std::optional<AISource::Kind> researchKind(const QString &lowerName)
     return std::nullopt;
 }
 
-QSet<QUuid> subtreeIDs(const BinderItem &folder)
+IdSet subtreeIDs(const BinderItem &folder)
 {
-    QSet<QUuid> ids;
+    IdSet ids;
     folder.forEachDescendant([&ids](const BinderItem &item) { ids.insert(item.id); });
     return ids;
 }
@@ -65,13 +66,13 @@ QList<AISource> projectSources(ProjectModel &model)
 
 QList<QUuid> selectionSources(ProjectModel &model)
 {
-    const QSet<QUuid> &selection = model.editorSelection();
+    const IdSet &selection = model.editorSelection();
     if (selection.isEmpty())
         return {};
     const BinderItem root = model.root();
     const std::optional<BinderItem> trash = model.trashFolder();
-    const QSet<QUuid> trashed = trash ? subtreeIDs(*trash) : QSet<QUuid>();
-    QSet<QUuid> taken;
+    const IdSet trashed = trash ? subtreeIDs(*trash) : IdSet();
+    IdSet taken;
     QList<QUuid> result;
     const auto take = [&](const BinderItem &node) {
         if (node.isFolder || node.isResource || node.isBib() || node.isMetadata() || trashed.contains(node.id))

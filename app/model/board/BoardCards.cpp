@@ -1,5 +1,6 @@
 // Binder items as cards of their container's board, and finding a card's
 // item in the binder.
+#include "VeltoCore/foundation/SeededHash.h"
 #include "app/model/board/BoardEditing.h"
 
 #include "app/model/project/ProjectModel.h"
@@ -11,7 +12,7 @@
 
 namespace velto {
 
-void BoardEditing::setOnBoard(const std::optional<QSet<QUuid>> &items, const QUuid &board)
+void BoardEditing::setOnBoard(const std::optional<IdSet> &items, const QUuid &board)
 {
     const std::optional<BinderItem> folder = container(board);
     if (!folder)
@@ -33,7 +34,7 @@ void BoardEditing::setOnBoard(const std::optional<QSet<QUuid>> &items, const QUu
         writeManifest();
 }
 
-void BoardEditing::clearOnBoard(const QSet<QUuid> &items)
+void BoardEditing::clearOnBoard(const IdSet &items)
 {
     bool changed = false;
     for (const QUuid &id : items)
@@ -61,7 +62,7 @@ void BoardEditing::revealItemInBinder(const QUuid &itemID)
 {
     const std::optional<QList<BinderItem>> path = m_model.pathToItem(m_model.root(), {}, itemID);
     if (path) {
-        QSet<QUuid> expanded = m_model.expandedFolders();
+        IdSet expanded = m_model.expandedFolders();
         for (const BinderItem &ancestor : *path)
             if (ancestor.id != itemID && ancestor.id != m_model.root().id && ancestor.isFolder)
                 expanded.insert(ancestor.id);

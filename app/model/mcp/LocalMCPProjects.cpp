@@ -1,5 +1,6 @@
 #include "app/model/mcp/LocalMCPProjects.h"
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "VeltoCore/history/ThreeWayMerge.h"
 #include "VeltoCore/mcp/ToolError.h"
 #include "VeltoCore/mcp/VeltoMCPWorkspace.h"
@@ -20,7 +21,7 @@ namespace velto::LocalMCPProjects {
 
 namespace {
 
-void collectOpenTexts(const QList<BinderItem> &items, const ProjectDocuments &documents, QHash<QUuid, QString> &texts)
+void collectOpenTexts(const QList<BinderItem> &items, const ProjectDocuments &documents, IdTable<QString> &texts)
 {
     // Without recursion: a binder may nest thousands of levels deep.
     std::vector<const QList<BinderItem> *> pending{&items};

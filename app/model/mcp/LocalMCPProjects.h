@@ -1,5 +1,6 @@
 #pragma once
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "VeltoCore/mcp/LiveProject.h"
 #include "VeltoCore/model/ProjectManifest.h"
 
@@ -44,7 +45,7 @@ struct RequestPlan {
 struct Snapshot {
     QString folder;                    // the model's project folder
     ProjectManifest manifest;          // title and binder as in memory
-    QHash<QUuid, QString> openTexts;   // the texts of the documents the window holds
+    IdTable<QString> openTexts;   // the texts of the documents the window holds
 };
 
 Snapshot snapshot(ProjectModel &model);

@@ -1,5 +1,6 @@
 #include "app/model/navigation/NavigatorRows.h"
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "app/model/navigation/FuzzyMatch.h"
 
 #include "VeltoCore/model/BinderItem.h"
@@ -125,7 +126,7 @@ QList<TagRow> tagRows(const QMap<QString, QList<QUuid>> &index)
 {
     QList<std::pair<QList<char32_t>, TagRow>> keyed;
     for (auto it = index.constBegin(); it != index.constEnd(); ++it) {
-        const QSet<QUuid> documents(it.value().begin(), it.value().end());
+        const IdSet documents(it.value().begin(), it.value().end());
         keyed.append({scalars(it.key().toLower().normalized(QString::NormalizationForm_C)),
                       {it.key(), int(documents.size())}});
     }
@@ -139,12 +140,12 @@ QList<TagRow> tagRows(const QMap<QString, QList<QUuid>> &index)
 // ---- Filtering -----------------------------------------------------------------
 
 QList<DocRow> filteredDocuments(const QList<DocRow> &documents, const QString &filter,
-                                const std::function<QSet<QUuid>(const QString &)> &documentsWithTag)
+                                const std::function<IdSet(const QString &)> &documentsWithTag)
 {
     if (filter.isEmpty())
         return documents;
     if (filter.startsWith(u'#')) {
-        const QSet<QUuid> tagged = documentsWithTag ? documentsWithTag(filter) : QSet<QUuid>();
+        const IdSet tagged = documentsWithTag ? documentsWithTag(filter) : IdSet();
         QList<DocRow> rows;
         for (const DocRow &row : documents) {
             if (tagged.contains(row.id))
@@ -220,7 +221,7 @@ QString referenceByline(const BibEntry &entry)
 
 AllList allEntries(const QString &filter, const QList<Heading> &headingList, const QList<DocRow> &documents,
                    const QList<BibEntry> &bibliography, const QList<TextHit> &hits,
-                   const std::function<QSet<QUuid>(const QString &)> &documentsWithTag)
+                   const std::function<IdSet(const QString &)> &documentsWithTag)
 {
     AllList list;
     const auto section = [&](const QString &title, AllRow::Kind kind, const QList<qsizetype> &indices) {

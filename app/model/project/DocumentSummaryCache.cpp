@@ -93,7 +93,7 @@ void write(const IdTable<PersistedDocumentSummary> &entries, const QString &path
         entry.insert(QStringLiteral("modified"), Dates::toReferenceSeconds(it->modified));
         entry.insert(QStringLiteral("openingText"), it->openingText);
         entry.insert(QStringLiteral("wordCount"), it->wordCount);
-        entriesObject.insert(it.key().id.toString(QUuid::WithoutBraces).toUpper(), entry);
+        entriesObject.insert(it.key().toString(QUuid::WithoutBraces).toUpper(), entry);
     }
     QJsonObject top;
     top.insert(QStringLiteral("version"), 1);

@@ -1,4 +1,5 @@
 // Reading and replacing document text, versions and change tracking.
+#include "VeltoCore/foundation/SeededHash.h"
 #include "app/model/project/ProjectModel.h"
 
 #include "app/model/core/PreferenceDefaults.h"
@@ -313,7 +314,7 @@ void ProjectModel::applyVersionAsTrackedChanges(const QString &versionText, cons
 
 // ---- Change tracking ----------------------------------------------------------
 
-const QHash<QUuid, QString> &ProjectModel::trackedSnapshots()
+const IdTable<QString> &ProjectModel::trackedSnapshots()
 {
     settleTrackedSnapshots();
     return m_trackedSnapshots;
@@ -323,7 +324,7 @@ void ProjectModel::settleTrackedSnapshots()
 {
     if (m_rebaseTimer)
         m_rebaseTimer->stop();
-    const QHash<QUuid, QString> pending = std::exchange(m_pendingRebases, {});
+    const IdTable<QString> pending = std::exchange(m_pendingRebases, {});
     if (!m_isTrackingChanges)
         return;
     for (auto it = pending.cbegin(); it != pending.cend(); ++it) {

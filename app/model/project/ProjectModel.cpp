@@ -420,9 +420,9 @@ void ProjectModel::recordDeletions(const QList<QUuid> &ids)
         m_deletedIDs.insert(id.toString(QUuid::WithoutBraces).toUpper(), stamp);
 }
 
-QSet<QUuid> ProjectModel::deletedItemIDs() const
+IdSet ProjectModel::deletedItemIDs() const
 {
-    QSet<QUuid> ids;
+    IdSet ids;
     for (auto it = m_deletedIDs.constBegin(); it != m_deletedIDs.constEnd(); ++it) {
         const QUuid id(it.key());
         if (!id.isNull())
@@ -431,9 +431,9 @@ QSet<QUuid> ProjectModel::deletedItemIDs() const
     return ids;
 }
 
-QSet<QUuid> ProjectModel::existingItemIDs(const QSet<QUuid> &ids)
+IdSet ProjectModel::existingItemIDs(const IdSet &ids)
 {
-    QSet<QUuid> existing;
+    IdSet existing;
     if (ids.isEmpty())
         return existing;
     prepareTreeIndex();
@@ -476,7 +476,7 @@ void ProjectModel::rebuildTreeIndex()
     m_lastIndexSize = m_locateIndex->size();
 }
 
-void ProjectModel::offerTreeIndex(const BinderItem &root, const QHash<QUuid, ItemLocation> &locations)
+void ProjectModel::offerTreeIndex(const BinderItem &root, const IdTable<ItemLocation> &locations)
 {
     m_offeredIndex.emplace(root, locations);
 }
@@ -624,15 +624,15 @@ void ProjectModel::setGroupViewMode(const QString &mode)
     publish("groupViewMode");
 }
 
-QSet<QUuid> ProjectModel::activeSelectionIDs()
+IdSet ProjectModel::activeSelectionIDs()
 {
-    const QSet<QUuid> source = isGroupMode(m_groupViewMode) ? m_groupSelection->ids() : m_editorSelection;
+    const IdSet source = isGroupMode(m_groupViewMode) ? m_groupSelection->ids() : m_editorSelection;
     return existingItemIDs(source);
 }
 
-void ProjectModel::pruneGroupSelection(const QSet<QUuid> &keep)
+void ProjectModel::pruneGroupSelection(const IdSet &keep)
 {
-    const QSet<QUuid> pruned = m_groupSelection->ids() & keep;
+    const IdSet pruned = m_groupSelection->ids() & keep;
     if (pruned != m_groupSelection->ids())
         m_groupSelection->setIds(pruned);
 }

@@ -52,6 +52,10 @@ struct ProjectServices {
     std::function<void()> refreshExportChangedIDs;
     // The author name stamped on changes.
     std::function<QString()> collaboratorName;
+    // The language a compiled book of the project declares ("en-US"): its
+    // spelling language (SpellingLanguage::bookLanguage); none set or
+    // empty: the book names none.
+    std::function<QString()> bookLanguage;
     // Review markup that turns `oldText` into `newText`.
     std::function<QString(const QString &oldText, const QString &newText, bool wordLevel)> sentenceDiff;
 

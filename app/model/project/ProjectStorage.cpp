@@ -1,5 +1,6 @@
 #include "app/model/project/ProjectStorage.h"
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "app/model/bibliography/ExternalBibliographies.h"
 #include "app/model/commands/OrphanFiles.h"
 #include "app/model/project/ProjectModel.h"
@@ -275,7 +276,7 @@ void ProjectStorage::dismissError()
     model().setErrorPresented(false);
 }
 
-void ProjectStorage::afterManifestReload(const QHash<QUuid, QString> &oldFileNames)
+void ProjectStorage::afterManifestReload(const IdTable<QString> &oldFileNames)
 {
     ProjectSyncHost &sync = model().syncHost();
     if (const std::shared_ptr<ServerSyncCoordinator> coordinator = sync.serverSync()) {
@@ -297,8 +298,8 @@ void ProjectStorage::afterManifestReload(const QHash<QUuid, QString> &oldFileNam
         m_persistence->scheduleManifestSave();
     // The editor must not keep an item the merge removed: what is typed
     // into it would have nowhere to go.
-    const QSet<QUuid> selection = model().editorSelection();
-    const QSet<QUuid> remaining = model().existingItemIDs(selection);
+    const IdSet selection = model().editorSelection();
+    const IdSet remaining = model().existingItemIDs(selection);
     if (remaining != selection)
         model().setEditorSelection(remaining);
 }
@@ -371,7 +372,7 @@ void ProjectStorage::adoptManifest(const QString &folder, const ProjectManifest 
     m_windowServices->projectOpened();
 }
 
-void ProjectStorage::offerBinderIndex(const BinderItem &root, const QHash<QUuid, ItemLocation> &index)
+void ProjectStorage::offerBinderIndex(const BinderItem &root, const IdTable<ItemLocation> &index)
 {
     model().offerTreeIndex(root, index);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "app/model/storage/ProjectOpener.h"
 
 #include <QObject>
@@ -75,7 +76,7 @@ public:
     void presentError(const QString &message) override;
     void dismissError() override;
     void pruneOrphanFiles(ProjectFolderScan &scan) override;
-    void afterManifestReload(const QHash<QUuid, QString> &oldFileNames) override;
+    void afterManifestReload(const IdTable<QString> &oldFileNames) override;
     bool queueManifestForServer(const QByteArray &bytes, const QList<MovedDocument> &moves) override;
     bool syncsWithServer() const override;
 
@@ -84,7 +85,7 @@ public:
     void resetForOpening() override;
     void startProjectServices() override;
     void adoptManifest(const QString &folder, const ProjectManifest &manifest, const QUuid &rootID) override;
-    void offerBinderIndex(const BinderItem &root, const QHash<QUuid, ItemLocation> &index) override;
+    void offerBinderIndex(const BinderItem &root, const IdTable<ItemLocation> &index) override;
     void restoreExternalBibliographies(const QStringList &files) override;
     void showNotice(const QString &text, const QString &systemImage) override;
 

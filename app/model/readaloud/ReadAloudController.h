@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QUuid>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -57,9 +58,15 @@ public:
     // reason: an engine with no sound output takes the text and never
     // begins, one whose output hangs never ends, and a speech server that
     // never comes up never takes it.
+    // Without a sound output (SoundOutput) nothing can be heard: a
+    // sentence not heard within the start limit stops reading with that
+    // reason, whether or not the engine took it.
     static constexpr std::chrono::milliseconds defaultStartLimit{5000};
     static constexpr std::chrono::milliseconds acceptLimit{60000};
     void setStartLimit(std::chrono::milliseconds limit) { m_startLimit = limit; }
+    // Whether a sound output is there, asked when reading starts (tests
+    // give their own answer).
+    void setSoundCheck(std::function<bool()> check) { m_soundCheck = std::move(check); }
     // The time a sentence of `characters` may take once it is heard, at
     // the slowest rate and with room to spare.
     static std::chrono::milliseconds speakingLimit(qsizetype characters);
@@ -79,6 +86,8 @@ private:
     // The limit of the present step of the piece being said.
     std::chrono::milliseconds silenceLimit() const;
     void silenceExpired();
+    // Why the present piece went unheard.
+    QString silenceReason() const;
 
     std::unique_ptr<SpeechEngine> m_engine;
     Preferences &m_prefs;
@@ -93,6 +102,8 @@ private:
     // paused.
     QTimer m_silence;
     std::chrono::milliseconds m_startLimit = defaultStartLimit;
+    std::function<bool()> m_soundCheck;
+    bool m_soundOutput = true; // as found when reading started
     enum class Step { given, accepted, heard };
     Step m_step = Step::given;
 };

@@ -1,5 +1,6 @@
 #include "app/model/review/CommentExport.h"
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "VeltoCore/text/review/CriticMarkup.h"
 #include "app/model/project/ProjectModel.h"
 #include "app/model/review/ProjectComments.h"
@@ -23,7 +24,7 @@ const QString replyArrow = QStringLiteral(" \u21A9 ");
 struct Walk {
     const QString &text;
     const QHash<qint64, DocComment> &index;
-    const QHash<QUuid, int> &numbers;
+    const IdTable<int> &numbers;
     bool forWord;
     bool latex;
 };
@@ -205,7 +206,7 @@ QString renderExportComment(const DocComment &comment, bool latex, bool onRemove
 }
 
 QString exportTextWithComments(const QString &text, const QUuid &documentID,
-                               const QList<DocComment> &sidecarComments, const QHash<QUuid, int> &wordNumbers,
+                               const QList<DocComment> &sidecarComments, const IdTable<int> &wordNumbers,
                                bool forWord, bool latex)
 {
     QString result = text;
@@ -243,10 +244,10 @@ QString exportTextWithComments(const QString &text, const QUuid &documentID,
     return result;
 }
 
-QList<WordMarkup::CommentEntry> wordCommentEntries(ProjectModel &model, QHash<QUuid, int> &numbers)
+QList<WordMarkup::CommentEntry> wordCommentEntries(ProjectModel &model, IdTable<int> &numbers)
 {
     QList<QUuid> documents;
-    QHash<QUuid, QList<DocComment>> stored;
+    IdTable<QList<DocComment>> stored;
     ProjectComments &comments = ProjectReview::of(model).comments();
     for (const BinderItem &item : ReviewDocuments::documents(model)) {
         documents.append(item.id);
@@ -258,8 +259,8 @@ QList<WordMarkup::CommentEntry> wordCommentEntries(ProjectModel &model, QHash<QU
 
 QList<WordMarkup::CommentEntry> wordCommentEntries(const QList<QUuid> &documents,
                                                    const std::function<QString(const QUuid &)> &textOf,
-                                                   const QHash<QUuid, QList<DocComment>> &storedComments,
-                                                   QHash<QUuid, int> &numbers)
+                                                   const IdTable<QList<DocComment>> &storedComments,
+                                                   IdTable<int> &numbers)
 {
     numbers.clear();
     QList<WordMarkup::CommentEntry> entries;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "app/model/compile/assembly/CompileOptions.h"
 #include "app/model/review/DocComments.h"
 #include "app/model/review/WordMarkup.h"
@@ -35,19 +36,19 @@ QString renderExportComment(const DocComment &comment, bool latex, bool onRemove
 // The comments of one document rendered into its export text. `wordNumbers`
 // are the Word comment numbers (by comment id) when rendering for Word.
 QString exportTextWithComments(const QString &text, const QUuid &documentID,
-                               const QList<DocComment> &sidecarComments, const QHash<QUuid, int> &wordNumbers,
+                               const QList<DocComment> &sidecarComments, const IdTable<int> &wordNumbers,
                                bool forWord, bool latex);
 
 // Numbers the open comments of the whole manuscript from 1 for Word (side-file
 // comments without a quote left out) and returns the entries to write;
 // `numbers` is refilled.
-QList<WordMarkup::CommentEntry> wordCommentEntries(ProjectModel &model, QHash<QUuid, int> &numbers);
+QList<WordMarkup::CommentEntry> wordCommentEntries(ProjectModel &model, IdTable<int> &numbers);
 // The same over the documents (outside the Trash, in binder order), a reader
 // of their texts and their side-file and server comments: any thread.
 QList<WordMarkup::CommentEntry> wordCommentEntries(const QList<QUuid> &documents,
                                                    const std::function<QString(const QUuid &)> &textOf,
-                                                   const QHash<QUuid, QList<DocComment>> &storedComments,
-                                                   QHash<QUuid, int> &numbers);
+                                                   const IdTable<QList<DocComment>> &storedComments,
+                                                   IdTable<int> &numbers);
 // The same rendering for one binder document of the model.
 QString exportTextWithComments(ProjectModel &model, const QString &text, const QUuid &documentID, bool forWord,
                                bool latex);

@@ -1,5 +1,6 @@
 #include "app/model/review/PassageLocating.h"
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "app/model/review/PassageIndex.h"
 
 #include "app/model/review/MarkupWindow.h"
@@ -498,7 +499,7 @@ std::optional<Located> locate(const QString &quote, const QString &context, cons
 QList<Candidate> candidates(ProjectModel &model)
 {
     QList<Candidate> result;
-    const QSet<QUuid> summaries = ImportSummaryDocuments::summaryDocumentIDs(model);
+    const IdSet summaries = ImportSummaryDocuments::summaryDocumentIDs(model);
     for (const BinderItem &item : ReviewDocuments::documents(model))
         if (!summaries.contains(item.id))
             result.append({item.id, model.documentText(item.id)});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "VeltoCore/foundation/TextRange.h"
 #include "VeltoCore/text/comments/InlineComments.h"
 #include "VeltoCore/text/review/CriticMarkup.h"
@@ -98,8 +99,8 @@ public:
 private:
     Markup &markupOf(const QUuid &documentID, const QString &text);
 
-    QHash<QUuid, Entry> m_entries;
-    QHash<QUuid, Markup> m_markup;
+    IdTable<Entry> m_entries;
+    IdTable<Markup> m_markup;
     InlineComments::ContentMemo m_contents;
     int m_computed = 0;
 };

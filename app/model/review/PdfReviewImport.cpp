@@ -1,5 +1,6 @@
 #include "app/model/review/PdfReviewImport.h"
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "VeltoCore/text/comments/InlineComments.h"
 #include "VeltoCore/text/review/CriticMarkup.h"
 #include "app/model/project/ProjectModel.h"
@@ -271,7 +272,7 @@ private:
 std::optional<QUuid> unanchoredNoteTarget(ProjectModel &model)
 {
     const QList<BinderItem> documents = ReviewDocuments::documents(model);
-    const QSet<QUuid> &selection = model.editorSelection();
+    const IdSet &selection = model.editorSelection();
     for (const auto &[item, depth] : model.root().flattened(0)) {
         Q_UNUSED(depth);
         if (!selection.contains(item.id))

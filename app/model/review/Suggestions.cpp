@@ -3,6 +3,7 @@
 #include "VeltoCore/foundation/AtomicFile.h"
 #include "VeltoCore/foundation/Dates.h"
 #include "VeltoCore/foundation/JsonWriter.h"
+#include "VeltoCore/foundation/SeededHash.h"
 #include "app/model/project/ProjectModel.h"
 #include "app/model/review/ReviewDocuments.h"
 #include "app/model/review/SideFileBackup.h"
@@ -157,7 +158,7 @@ QByteArray encode(QList<Suggestion> records)
 QList<Suggestion> merged(const QList<Suggestion> &file, const QList<Suggestion> &memory, const QDateTime &now)
 {
     QList<QUuid> order;
-    QHash<QUuid, Suggestion> byID;
+    IdTable<Suggestion> byID;
     for (const QList<Suggestion> *source : {&file, &memory}) {
         for (const Suggestion &s : *source) {
             if (!byID.contains(s.id))

@@ -1,6 +1,7 @@
 #include "app/model/review/WordReviewImport.h"
 
 #include "VeltoCore/foundation/PathGuard.h"
+#include "VeltoCore/foundation/SeededHash.h"
 #include "VeltoCore/text/review/CriticMarkup.h"
 #include "VeltoCore/text/review/MarkupMerge.h"
 #include "app/model/compile/run/SplitExport.h"
@@ -181,7 +182,7 @@ void runWork(Work &work, const std::atomic_bool &cancel, PandocService::LocalToo
         return;
     }
     // Whether the manuscript will hold review markup once this is written.
-    QHash<QUuid, QString> changed;
+    IdTable<QString> changed;
     for (const Document &document : std::as_const(work.placement.changed))
         changed.insert(document.id, document.text);
     for (qsizetype i = 0; i < work.sources.size() && !work.manuscriptMarkup; ++i)
@@ -274,7 +275,7 @@ void WordReviewImport::start()
     work->changeMarkup = model.services().sentenceDiff;
     // The Import Summary quotes what earlier imports could not place: it is
     // never where a passage is.
-    const QSet<QUuid> summaries = ImportSummaryDocuments::summaryDocumentIDs(model);
+    const IdSet summaries = ImportSummaryDocuments::summaryDocumentIDs(model);
     for (const BinderItem &item : ReviewDocuments::documents(model)) {
         if (summaries.contains(item.id))
             continue;

@@ -1,5 +1,6 @@
 #include "app/model/review/WordReviewPlacement.h"
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "VeltoCore/text/comments/InlineComments.h"
 #include "VeltoCore/text/review/CriticMarkup.h"
 #include "app/model/review/ImportSummary.h"
@@ -596,8 +597,8 @@ private:
     QList<PassageLocating::Candidate> m_documents;
     QStringList m_titles;
     QStringList m_original;
-    QHash<QUuid, qsizetype> m_index;
-    QHash<QUuid, QList<Pending>> m_pending;
+    IdTable<qsizetype> m_index;
+    IdTable<QList<Pending>> m_pending;
     PassageLocating::ProjectionCache m_cache;
     std::optional<PassageLocating::PassageIndex> m_passages;
     ReviewImportChecks::DateMemo m_dates;

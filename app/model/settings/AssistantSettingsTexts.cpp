@@ -55,12 +55,6 @@ QString claudeAppHowItWorks()
                           "automatically. For that, use a local model or an API key.");
 }
 
-QString onDeviceModelText()
-{
-    return QStringLiteral("Linux has no on-device system model \u2014 use \u201cLocal model\u201d with a server such "
-                          "as Ollama or llama.cpp.");
-}
-
 QString commandHelp(AIProvider agent, bool detected, const QString &detectedPath)
 {
     if (detected)

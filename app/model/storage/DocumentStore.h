@@ -1,6 +1,7 @@
 #pragma once
 
 #include "VeltoCore/foundation/Result.h"
+#include "VeltoCore/foundation/SeededHash.h"
 #include "app/model/storage/BinderTextDocument.h"
 
 #include <QHash>
@@ -63,7 +64,7 @@ public:
     void close(const QUuid &id);
     void checkForExternalChanges();
 
-    QList<QUuid> openIDs() const { return m_documents.keys(); }
+    QList<QUuid> openIDs() const { return idKeys(m_documents); }
     const QSet<QString> &pendingDownloads() const { return m_pendingDownloads; }
 
     std::function<void(const QUuid &)> onExternalChange;
@@ -85,7 +86,7 @@ private:
     void folderChanged(const QString &folder);
 
     BinderTextDocument::Environment m_env;
-    QHash<QUuid, BinderTextDocument *> m_documents;
+    IdTable<BinderTextDocument *> m_documents;
     QSet<QString> m_pendingDownloads;
     QFileSystemWatcher *m_watcher = nullptr;
 };

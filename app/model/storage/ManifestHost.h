@@ -1,5 +1,6 @@
 #pragma once
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "VeltoCore/model/BinderItem.h"
 #include "VeltoCore/model/ProjectManifest.h"
 #include "app/model/storage/FolderLayout.h"
@@ -58,7 +59,7 @@ public:
     // After a reload merged another copy's binder: clear an editor selection
     // whose item is gone, bring Research files in line (old file names by
     // item) and merge research duplicates.
-    virtual void afterManifestReload(const QHash<QUuid, QString> &) {}
+    virtual void afterManifestReload(const IdTable<QString> &) {}
     // A project linked to the cloud service takes the written bytes and the
     // document moves since the last hand-over; true when they were queued.
     virtual bool queueManifestForServer(const QByteArray &, const QList<MovedDocument> &) { return false; }

@@ -1,5 +1,6 @@
 #include "app/model/storage/ManifestPersistence.h"
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "VeltoCore/foundation/Unicode.h"
 
 #include "VeltoCore/foundation/AtomicFile.h"
@@ -809,7 +810,7 @@ void ManifestPersistence::applyManifestFromDisk(const QByteArray &bytes, bool fr
     rememberManifestHash(digest);
     m_host.applyManifestToModel(decoded.value());
 
-    QHash<QUuid, QString> oldFileNames;
+    IdTable<QString> oldFileNames;
     for (const auto &[item, depth] : m_host.root().flattened(0)) {
         Q_UNUSED(depth);
         if (item.fileName)
@@ -1055,7 +1056,7 @@ bool ManifestPersistence::mergeRemoteManifest(const ProjectManifest &remote)
     }
     m_host.setDeletedIDs(deleted);
 
-    QSet<QUuid> tombstones;
+    IdSet tombstones;
     for (auto it = deleted.cbegin(); it != deleted.cend(); ++it) {
         if (const std::optional<QUuid> id = UuidText::parse(it.key()))
             tombstones.insert(*id);

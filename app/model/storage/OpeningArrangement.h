@@ -1,6 +1,7 @@
 #pragma once
 
 #include "VeltoCore/foundation/BoundedRead.h"
+#include "VeltoCore/foundation/SeededHash.h"
 #include "VeltoCore/model/ProjectManifest.h"
 #include "app/model/project/BinderIndex.h"
 #include "app/model/storage/FolderLayout.h"
@@ -57,7 +58,7 @@ struct Outcome {
     // Where every item of the binder (a root with `rootID` and the items of
     // `manifest`) sits, so that the window need not index it.
     BinderItem indexedRoot;
-    QHash<QUuid, ItemLocation> index;
+    IdTable<ItemLocation> index;
     QList<MovedPair> boardPairs;
     // Sentences for the window's error alert.
     QStringList errors;

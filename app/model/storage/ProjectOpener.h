@@ -1,6 +1,7 @@
 #pragma once
 
 #include "VeltoCore/foundation/BoundedRead.h"
+#include "VeltoCore/foundation/SeededHash.h"
 #include "app/model/storage/ManifestHost.h"
 #include "app/model/storage/ManifestRepair.h"
 #include "app/model/storage/OpeningArrangement.h"
@@ -39,7 +40,7 @@ public:
     virtual void adoptManifest(const QString &folder, const ProjectManifest &manifest, const QUuid &rootID) = 0;
     // Where every item of `root` sits, found on the opening's worker: the
     // model takes it for the binder it adopts when that is still `root`.
-    virtual void offerBinderIndex(const BinderItem &, const QHash<QUuid, ItemLocation> &) {}
+    virtual void offerBinderIndex(const BinderItem &, const IdTable<ItemLocation> &) {}
     // Outside bibliography files (absolute paths), without writing the manifest.
     virtual void restoreExternalBibliographies(const QStringList &) {}
     // Board, comments, suggestions and editing locks.

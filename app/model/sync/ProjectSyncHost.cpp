@@ -751,7 +751,7 @@ void ProjectSyncHost::flushPendingServerPushes()
 {
     if (!m_serverSync)
         return;
-    const QList<QUuid> pending = m_pushTimers.keys();
+    const QList<QUuid> pending = idKeys(m_pushTimers);
     for (const QUuid &id : pending) {
         delete m_pushTimers.take(id);
         if (!m_serverSync)
@@ -1155,7 +1155,7 @@ void ProjectSyncHost::manifestDidChange(const QByteArray &manifest, qint64 rev)
     (void)AtomicFile::write(path, adopted);
     // The documents the binder loses with the server's manifest were
     // deleted for good elsewhere: this computer's copies are kept aside.
-    QHash<QUuid, BinderItem> before;
+    IdTable<BinderItem> before;
     preOrder(m_model.root().children, [&](const BinderItem &item) {
         if (!item.isFolder && !item.isResource && item.fileName)
             before.insert(item.id, item);
@@ -1170,7 +1170,7 @@ void ProjectSyncHost::manifestDidChange(const QByteArray &manifest, qint64 rev)
     noteRemoteSyncActivity();
 }
 
-void ProjectSyncHost::keepDeletedDocuments(const QHash<QUuid, BinderItem> &before, const QHash<QUuid, QString> &files)
+void ProjectSyncHost::keepDeletedDocuments(const IdTable<BinderItem> &before, const IdTable<QString> &files)
 {
     if (m_serverContainer.isEmpty() || projectFolder().isEmpty())
         return;

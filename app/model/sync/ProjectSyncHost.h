@@ -1,6 +1,7 @@
 #pragma once
 
 #include "VeltoCore/cloud/ServerProjectLink.h"
+#include "VeltoCore/foundation/SeededHash.h"
 #include "VeltoCore/model/BinderItem.h"
 #include "VeltoCore/sync/ManifestOutbox.h"
 #include "VeltoCore/sync/ServerSyncHost.h"
@@ -213,7 +214,7 @@ public:
     // manifest (deleted for good elsewhere) into the trash beside the
     // project, and tells the writer. `before`: the documents and their files
     // as the binder had them.
-    void keepDeletedDocuments(const QHash<QUuid, BinderItem> &before, const QHash<QUuid, QString> &files);
+    void keepDeletedDocuments(const IdTable<BinderItem> &before, const IdTable<QString> &files);
 
     // Binder resources the server did not list when last asked, each with
     // the sentence that says why: one here too large to send, or one whose
@@ -330,7 +331,7 @@ private:
     bool m_toldStopped = false;
     std::shared_ptr<CloudCancellation> m_joinCancel;
     std::optional<QDateTime> m_lastRemoteSyncActivity;
-    QHash<QUuid, QTimer *> m_pushTimers;
+    IdTable<QTimer *> m_pushTimers;
     QMap<QString, QDateTime> m_resourceMTimes;
     bool m_resourceBaselineInitialized = false;
     std::optional<QHash<QString, BinderItem>> m_pathIndex;

@@ -1,5 +1,6 @@
 #include "app/navigation/graph/GraphWindow.h"
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "app/model/core/Preferences.h"
 #include "app/model/project/ProjectModel.h"
 #include "app/navigation/graph/GraphCanvas.h"
@@ -255,7 +256,7 @@ void GraphWindow::rebuild()
     settings.localMode = m_preferences.boolValue(key(Keys::localMode), false);
     settings.localDepth = int(m_preferences.integerValue(key(Keys::localDepth), 1));
     const QList<PlannedText> planned = plannedNotes();
-    const QHash<QUuid, QString> clusters = LinkGraph::clusterNames(m_model->root());
+    const IdTable<QString> clusters = LinkGraph::clusterNames(m_model->root());
     const QMap<QString, QList<QUuid>> tags = settings.showTags ? m_model->buildTagIndex()
                                                                 : QMap<QString, QList<QUuid>>();
     const std::optional<QUuid> focus = m_model->primarySelectionID();

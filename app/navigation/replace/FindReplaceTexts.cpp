@@ -1,5 +1,7 @@
 #include "app/navigation/replace/FindReplaceTexts.h"
 
+#include "VeltoCore/foundation/SeededHash.h"
+
 #include <QSet>
 
 namespace velto::FindReplaceTexts {
@@ -21,7 +23,7 @@ qsizetype selectedCount(const QList<ReplaceMatch> &matches)
 
 qsizetype selectedDocumentCount(const QList<ReplaceMatch> &matches)
 {
-    QSet<QUuid> documents;
+    IdSet documents;
     for (const ReplaceMatch &match : matches) {
         if (match.enabled)
             documents.insert(match.documentID);

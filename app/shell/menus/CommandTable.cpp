@@ -221,7 +221,7 @@ const std::vector<MenuEntry> table = {
     menu(QT_TRANSLATE_NOOP("CommandTable", "Project")),
     {Item, C::QuickOpen, QT_TRANSLATE_NOOP("CommandTable", "Quick Open Document…"), "Ctrl+Shift+L"},
     {Item, C::GoToNavigator, QT_TRANSLATE_NOOP("CommandTable", "Go To…"), "Ctrl+L"},
-    {Submenu, C::GoToMenu, QT_TRANSLATE_NOOP("CommandTable", "Go To"), ""},
+    {Submenu, C::GoToMenu, QT_TRANSLATE_NOOP("CommandTable", "Go To Document"), ""},
     end(),
     separator(),
     {Item, C::NavigateBack, QT_TRANSLATE_NOOP("CommandTable", "Back"), "Ctrl+["},

@@ -13,19 +13,23 @@
 #include "app/model/composition/CompositionState.h"
 #include "app/model/core/NotificationBus.h"
 #include "app/model/core/Preferences.h"
+#include "app/model/expansion/TemplateExpansion.h"
 #include "app/model/live/LiveCoEditing.h"
 #include "app/model/preview/PreviewPaneModel.h"
 #include "app/model/project/ProjectModel.h"
 #include "app/model/projectcopy/ProjectCopy.h"
+#include "app/model/projects/PanelFolders.h"
 #include "app/model/projects/RecentProjects.h"
 #include "app/model/sync/ProjectSyncHost.h"
 #include "app/model/about/VeltoUpdater.h"
 #include "app/model/readaloud/ReadAloudController.h"
 #include "app/model/targets/SprintController.h"
 #include "app/model/templates/LuaFilters.h"
+#include "app/model/templates/ProjectTemplates.h"
 #include "app/panels/KeyboardOwner.h"
 #include "app/shell/FilePanels.h"
 #include "app/shell/KeyedWindows.h"
+#include "app/shell/TemplatePromptDialogs.h"
 #include "app/shell/WindowManager.h"
 #include "app/shell/menus/CommandController.h"
 #include "app/shell/menus/ImportCommands.h"
@@ -307,8 +311,11 @@ void registerFileCommands(CommandController &commands, ProjectModel &model, cons
             if (!weak)
                 return;
             ProjectCopy::Hooks hooks;
-            hooks.chooseDestination = [window](const QString &title, const QString &, const QString &proposed) {
-                const QString path = QFileDialog::getSaveFileName(window, title, proposed);
+            // The panel opens beside the project, the name proposed in it.
+            const QString folder = PanelFolders::besideProject(weak);
+            hooks.chooseDestination = [window, folder](const QString &title, const QString &, const QString &proposed) {
+                const QString path =
+                    QFileDialog::getSaveFileName(window, title, PanelFolders::proposedPath(folder, proposed));
                 return path.isEmpty() ? std::nullopt : std::optional<QString>(path);
             };
             hooks.openProject = [manager](const QString &path) {
@@ -639,6 +646,22 @@ void registerWriteAndReviewCommands(CommandController &commands, ProjectModel &m
             MenuPreferences::setStyleCategory(prefs, name, !MenuPreferences::styleCategoryOn(prefs, name));
         });
     }
+    // Write > Insert Template: the project's template documents first,
+    // each inserted at the caret of the editor that has the keyboard.
+    QPointer<QWidget> window(context.window);
+    commands.setDynamicItems(C::InsertTemplateMenu, [weak, window] {
+        QList<CommandController::DynamicItem> items;
+        if (!weak)
+            return items;
+        for (const BinderItem &item : ProjectTemplates::templateDocuments(weak->root())) {
+            items.append({item.title, [weak, window, id = item.id] {
+                              TemplatePromptDialogs prompts(window);
+                              if (weak)
+                                  TemplateExpansion::insertTemplate(*weak, id, &prompts);
+                          }});
+        }
+        return items;
+    });
     commands.registerHandler(C::AuthorEntry, [weak] {
         const auto primary = weak ? weak->primarySelectionID() : std::nullopt;
         if (!primary)

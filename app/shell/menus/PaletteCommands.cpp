@@ -8,6 +8,7 @@
 #include "app/model/settings/SettingsPane.h"
 #include "app/model/targets/SprintController.h"
 #include "app/model/templates/ProjectTemplates.h"
+#include "app/shell/TemplatePromptDialogs.h"
 #include "app/shell/menus/CommandController.h"
 #include "app/shell/menus/CommandTable.h"
 #include "app/shell/menus/MenuAccelerators.h"
@@ -15,6 +16,7 @@
 #include "VeltoCore/model/BinderItem.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
 #include <QSet>
 #include <QPointer>
@@ -196,8 +198,9 @@ void appendTemplates(ProjectModel &model, QList<PaletteCommand> &list)
         command.title = QStringLiteral("Insert Template: ") + item.title;
         command.symbol = QStringLiteral("text.insert");
         command.run = [weak, id = item.id] {
+            TemplatePromptDialogs prompts(QApplication::activeWindow());
             if (weak)
-                TemplateExpansion::insertTemplate(*weak, id, nullptr);
+                TemplateExpansion::insertTemplate(*weak, id, &prompts);
         };
         list.append(command);
     }

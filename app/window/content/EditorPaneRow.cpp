@@ -1,5 +1,6 @@
 #include "app/window/content/EditorPaneRow.h"
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "VeltoCore/model/BinderItem.h"
 #include "VeltoCore/foundation/Clock.h"
 #include "VeltoCore/mcp/WorkspaceServices.h"
@@ -113,7 +114,7 @@ bool EditorPaneRow::showsStack() const
 void EditorPaneRow::openDocumentAlone(const QUuid &id)
 {
     m_isolated = id;
-    if (m_model.editorSelection() == QSet<QUuid>{id})
+    if (m_model.editorSelection() == IdSet{id})
         showSelection();
     else
         m_model.setEditorSelection({id});
@@ -151,9 +152,9 @@ void EditorPaneRow::showSelection()
 {
     // The preview follows whatever the editors end up showing.
     const auto followPreview = qScopeGuard([this] { updatePreviewDocument(); });
-    const QSet<QUuid> &selection = m_model.editorSelection();
+    const IdSet &selection = m_model.editorSelection();
     // Any other selection ends the isolation of a document.
-    if (m_isolated && selection != QSet<QUuid>{*m_isolated})
+    if (m_isolated && selection != IdSet{*m_isolated})
         m_isolated.reset();
     // Beside the paired board only the paired document is edited.
     const HeldItems together =

@@ -1,5 +1,6 @@
 #include "app/window/inspectors/InspectorRules.h"
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "app/model/binder/BinderPlacement.h"
 #include "app/model/project/ProjectModel.h"
 #include "app/panels/details/DocumentDetailsRules.h"
@@ -132,7 +133,7 @@ QString summaryText(int words, bool isFolder, const QLocale &locale)
     return text;
 }
 
-std::optional<QUuid> reviewTarget(const QSet<QUuid> &groupSelection, const std::optional<QUuid> &primary,
+std::optional<QUuid> reviewTarget(const IdSet &groupSelection, const std::optional<QUuid> &primary,
                                   const ItemLookup &lookup)
 {
     const std::optional<QUuid> id =

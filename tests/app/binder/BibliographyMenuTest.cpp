@@ -3,6 +3,7 @@
 // bibliography documents.
 #include "BinderTestSupport.h"
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "app/binder/BibliographyMenu.h"
 #include "app/binder/BinderSidebar.h"
 #include "app/model/bibliography/ExternalBibliographies.h"
@@ -101,10 +102,10 @@ TEST_F(BibliographyMenuTest, OpeningTheFolderSelectsItsFirstBibliographyDocument
     model->setExpandedFolders({});
 
     sidebar->bibliographyButton()->click(); // the face does what the entry does
-    EXPECT_EQ(model->editorSelection(), QSet<QUuid>{first});
+    EXPECT_EQ(model->editorSelection(), IdSet{first});
     EXPECT_TRUE(model->expandedFolders().contains(id(QStringLiteral("Bibliography"))));
     choose(QStringLiteral("Open Bibliography Folder"));
-    EXPECT_EQ(model->editorSelection(), QSet<QUuid>{first});
+    EXPECT_EQ(model->editorSelection(), IdSet{first});
 }
 
 TEST_F(BibliographyMenuTest, AttachedFilesAreListedEachWithItsDetachAndDetachAllEmptiesTheList)

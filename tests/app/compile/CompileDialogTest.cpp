@@ -396,7 +396,7 @@ TEST_F(CompileDialogTest, ProblemsAndTheLastExport)
     for (int i = 0; i < 5; ++i)
         findings.append({AuditFinding::Kind::brokenReference, QStringLiteral("@fig:%1").arg(i), {}, {}, {},
                          QStringLiteral("no such label")});
-    window.sheet().setAudit([&findings](auto done) { done(findings); });
+    window.sheet().setAudit([&findings](auto, auto done) { done(findings); });
     bool blocked = false;
     window.sheet().runChecks([&blocked](bool b) { blocked = b; });
     EXPECT_TRUE(blocked);
@@ -427,16 +427,21 @@ TEST_F(CompileDialogTest, ProblemsAndTheLastExport)
 TEST_F(CompileDialogTest, TheManuscriptCheckTheWindowIsGivenRunsBeforeACompile)
 {
     int checks = 0;
+    std::optional<TrackedChangeOutput> asked;
     CompileDialog::OtherSheets other;
-    other.audit = [&checks](auto done) {
+    other.audit = [&checks, &asked](TrackedChangeOutput changes, auto done) {
         ++checks;
+        asked = changes;
         done({{AuditFinding::Kind::brokenReference, QStringLiteral("@fig:gone"), {}, {}, {},
                QStringLiteral("no such label")}});
     };
     CompileDialog &window = open(toolsWith(true, {QStringLiteral("xelatex")}), std::move(other));
+    // The check reads the text as the card resolves its changes.
+    window.sheet().preferences().setString(QStringLiteral("trackedChangeOutput"), QStringLiteral("reject"));
     bool blocked = false;
     window.sheet().runChecks([&blocked](bool b) { blocked = b; });
     EXPECT_EQ(checks, 1);
+    EXPECT_EQ(asked, TrackedChangeOutput::reject);
     EXPECT_TRUE(blocked);
     EXPECT_TRUE(window.problemsPanel()->isVisible());
 }

@@ -2,6 +2,7 @@
 // writer works. Splitting the editor leaves it in the pane typed in, so the
 // next letters go on into the text and never into the binder.
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "support/WholeWindow.h"
 
 #include "app/window/FocusedEditor.h"
@@ -52,7 +53,7 @@ TEST_F(KeyboardStaysWindowTest, ADoubleClickInTheEditorAfterTheBinderGivesTheEdi
     ASSERT_FALSE(row.isNull());
     QTest::mousePress(handle, Qt::LeftButton, {}, at(list->viewport(), row));
     QCoreApplication::processEvents();
-    ASSERT_EQ(model().editorSelection(), QSet<QUuid>{sample::lighthouse});
+    ASSERT_EQ(model().editorSelection(), IdSet{sample::lighthouse});
 
     CitationTextView *text = editor->textView();
     ASSERT_TRUE(text->isVisible());
@@ -78,7 +79,7 @@ TEST_F(KeyboardStaysWindowTest, SplittingTheEditorLeavesTheKeyboardInThePaneType
     typeHere(QStringLiteral("AAA"));
     ASSERT_TRUE(textOf(editor).contains(QStringLiteral("AAAferry")));
     ASSERT_EQ(window->focusWidget(), editor->textView());
-    const QList<QUuid> selection = model().editorSelection().values();
+    const QList<QUuid> selection = idList(model().editorSelection());
 
     ASSERT_TRUE(commands().trigger(C::SplitEditor));
     EXPECT_EQ(window->focusWidget(), editor->textView()) << window->focusWidget()->metaObject()->className();
@@ -89,7 +90,7 @@ TEST_F(KeyboardStaysWindowTest, SplittingTheEditorLeavesTheKeyboardInThePaneType
 
     EXPECT_EQ(window->focusWidget(), editor->textView());
     EXPECT_TRUE(textOf(editor).contains(QStringLiteral("AAABBBferry")));
-    EXPECT_EQ(model().editorSelection().values(), selection) << "the binder took no letter as a search";
+    EXPECT_EQ(idList(model().editorSelection()), selection) << "the binder took no letter as a search";
     EXPECT_EQ(window->focusedEditor().editor(), editor);
 
     // Closing the split again keeps it there too.

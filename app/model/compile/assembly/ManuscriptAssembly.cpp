@@ -1,5 +1,6 @@
 #include "app/model/compile/assembly/ManuscriptAssembly.h"
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "app/model/compile/tools/PandocInput.h"
 #include "app/model/project/ProjectModel.h"
 
@@ -317,7 +318,7 @@ QString plainHeadingText(const QString &text, const QString &title)
     return lines.mid(rest).join(u'\n');
 }
 
-QList<QUuid> reviewMarkupCandidates(ProjectModel &model, const std::optional<QSet<QUuid>> &selection)
+QList<QUuid> reviewMarkupCandidates(ProjectModel &model, const std::optional<IdSet> &selection)
 {
     QList<QUuid> ids;
     model.root().forEachDescendant([&](const BinderItem &item) {
@@ -327,14 +328,14 @@ QList<QUuid> reviewMarkupCandidates(ProjectModel &model, const std::optional<QSe
     return ids;
 }
 
-bool isReviewMarkupCandidate(const BinderItem &item, const std::optional<QSet<QUuid>> &selection)
+bool isReviewMarkupCandidate(const BinderItem &item, const std::optional<IdSet> &selection)
 {
     if (item.isResource || item.isBib() || item.isMetadata())
         return false;
     return selection ? selection->contains(item.id) : item.includeInCompile;
 }
 
-bool manuscriptHasReviewMarkup(ProjectModel &model, const std::optional<QSet<QUuid>> &selection)
+bool manuscriptHasReviewMarkup(ProjectModel &model, const std::optional<IdSet> &selection)
 {
     const QList<QUuid> ids = reviewMarkupCandidates(model, selection);
     return std::any_of(ids.cbegin(), ids.cend(),

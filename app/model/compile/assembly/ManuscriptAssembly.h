@@ -1,5 +1,6 @@
 #pragma once
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "app/model/compile/assembly/CompileOptions.h"
 
 #include <QList>
@@ -55,11 +56,11 @@ QString plainHeadingText(const QString &text, const QString &title);
 
 // True when a compiled document (of the selection, or included in compile
 // without one) still holds review markup.
-bool manuscriptHasReviewMarkup(ProjectModel &model, const std::optional<QSet<QUuid>> &selection);
+bool manuscriptHasReviewMarkup(ProjectModel &model, const std::optional<IdSet> &selection);
 // The documents that question reads, in binder order (no file is read).
-QList<QUuid> reviewMarkupCandidates(ProjectModel &model, const std::optional<QSet<QUuid>> &selection);
+QList<QUuid> reviewMarkupCandidates(ProjectModel &model, const std::optional<IdSet> &selection);
 // Whether that question reads the item (any thread).
-bool isReviewMarkupCandidate(const BinderItem &item, const std::optional<QSet<QUuid>> &selection);
+bool isReviewMarkupCandidate(const BinderItem &item, const std::optional<IdSet> &selection);
 
 } // namespace ManuscriptAssembly
 

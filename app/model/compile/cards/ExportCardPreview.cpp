@@ -1,5 +1,6 @@
 #include "app/model/compile/cards/ExportCardPreview.h"
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "app/model/project/FileDocuments.h"
 #include "app/model/project/ProjectModel.h"
 #include "app/model/project/ProjectPaths.h"
@@ -67,7 +68,7 @@ struct SideCounts {
 };
 
 void collectEligibleItems(const BinderItem &top, Sources &sources, ProjectModel &model,
-                          const QHash<QUuid, SideCounts> &sideComments)
+                          const IdTable<SideCounts> &sideComments)
 {
     // In binder order, each item before its children, without recursion.
     struct Frame {
@@ -215,7 +216,7 @@ Sources collect(ProjectModel &model, const std::optional<QString> &cslPath, cons
 {
     Sources sources;
     // Each document's open comments kept beside its text, counted once.
-    QHash<QUuid, SideCounts> sideComments;
+    IdTable<SideCounts> sideComments;
     for (const SidecarComment &comment : ProjectReview::of(model).comments().sidecarComments()) {
         if (comment.resolved)
             continue;

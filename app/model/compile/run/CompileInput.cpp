@@ -360,10 +360,12 @@ Assembled assemble(const CompileSetup &setup, const CompileSources &sources)
     const bool latexFonts = (format == CompileFormat::pdf || format == CompileFormat::latex)
         && renderer != CompileRenderer::typst && xeOrLua;
     bool rtlFont = false;
+    bool languageNamed = has(QStringLiteral("lang"));
     if (!sourceFormat) {
         if (const auto rtl = TextDirection::dominantRTL(body, false)) {
-            if (!has(QStringLiteral("lang")))
+            if (!languageNamed)
                 header += QStringLiteral("lang: ") + rtl->lang + u'\n';
+            languageNamed = true;
             if (!has(QStringLiteral("dir")))
                 header += QStringLiteral("dir: rtl\n");
             if (latexFonts && !has(QStringLiteral("mainfont"))) {
@@ -372,6 +374,11 @@ Assembled assemble(const CompileSetup &setup, const CompileSources &sources)
             }
         }
     }
+    // The book's language (an EPUB's dc:language, a Word document's
+    // proofing language, hyphenation): the project's spelling language,
+    // never the converter's guess from the environment ("C").
+    if (!sourceFormat && !languageNamed && !sources.language.isEmpty())
+        header += QStringLiteral("lang: ") + sources.language + u'\n';
     if (latexFonts && !request.pdfMainFont.isEmpty() && !rtlFont && !has(QStringLiteral("mainfont")))
         header += quotedEntry(QStringLiteral("mainfont"), request.pdfMainFont);
 

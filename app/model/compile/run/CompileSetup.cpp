@@ -1,5 +1,6 @@
 #include "app/model/compile/run/CompileSetup.h"
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "app/model/bibliography/PandocConfiguration.h"
 #include "app/model/compile/run/MetadataText.h"
 #include "app/model/compile/tools/PandocInput.h"
@@ -105,7 +106,7 @@ bool usesTypst(const CompileSetup &setup)
     return !PandocService::bundledToolPath(setup.tools, setup.request.pdfEngine);
 }
 
-std::optional<QSet<QUuid>> selectedItemIDs(const CompileSetup &setup)
+std::optional<IdSet> selectedItemIDs(const CompileSetup &setup)
 {
     if (setup.request.scopeRaw == u"selection" && setup.model && !setup.model->editorSelection().isEmpty())
         return setup.model->editorSelection();

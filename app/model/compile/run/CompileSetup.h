@@ -1,5 +1,6 @@
 #pragma once
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "app/model/compile/assembly/CompileOptions.h"
 #include "app/model/compile/run/CompileRequest.h"
 #include "app/model/compile/tools/ToolContext.h"
@@ -51,7 +52,7 @@ std::optional<QString> missingRendererText(const CompileRequest &request, const 
 bool usesTypst(const CompileSetup &setup);
 // The binder selection when the scope is "selection" and something is
 // selected; none (the manuscript) otherwise.
-std::optional<QSet<QUuid>> selectedItemIDs(const CompileSetup &setup);
+std::optional<IdSet> selectedItemIDs(const CompileSetup &setup);
 // The markup family the body is rendered for.
 ReviewMarkupTarget markupTarget(const CompileSetup &setup);
 // True for PDF and LaTeX not typeset by Typst.

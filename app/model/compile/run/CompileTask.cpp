@@ -22,6 +22,7 @@
 #include "app/model/core/Preferences.h"
 #include "app/model/links/IncludeLines.h"
 #include "app/model/project/ProjectModel.h"
+#include "app/model/projects/PanelFolders.h"
 #include "app/model/review/CommentExport.h"
 #include "app/model/review/ExportBadges.h"
 #include "app/model/review/ProjectReview.h"
@@ -243,7 +244,11 @@ void CompileTask::chooseDestination()
     const CompileFormat format = request.format;
     const QString name = defaultFileName(model.projectName(), format);
     Preferences &preferences = model.preferences();
-    const std::optional<QString> lastFolder = OutputPlacement::lastExportFolder(preferences);
+    // The panels open at the last export's folder, else beside the project:
+    // never in the folder the program was started from.
+    std::optional<QString> lastFolder = OutputPlacement::lastExportFolder(preferences);
+    if (!lastFolder || !QFileInfo(*lastFolder).isDir())
+        lastFolder = PanelFolders::besideProject(&model);
     const bool split = request.splitFiles
         && (format == CompileFormat::latex || format == CompileFormat::markdown || format == CompileFormat::quartoSource);
 

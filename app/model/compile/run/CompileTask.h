@@ -1,5 +1,6 @@
 #pragma once
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "app/model/compile/run/CompileRequest.h"
 #include "app/model/compile/run/CompileRoutes.h"
 #include "app/model/compile/run/CompileSetup.h"
@@ -182,7 +183,7 @@ private:
     // taken from; the export log records them.
     struct HashedTexts {
         QHash<QString, QString> hashes;
-        QHash<QUuid, QString> openTexts;
+        IdTable<QString> openTexts;
     };
     std::optional<HashedTexts> m_hashedTexts;
     // What a single output was made of, kept for the snapshots its success

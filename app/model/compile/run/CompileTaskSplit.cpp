@@ -1,3 +1,4 @@
+#include "VeltoCore/foundation/SeededHash.h"
 #include "app/model/compile/run/CompileHost.h"
 #include "app/model/compile/run/CompileTask.h"
 #include "app/model/compile/run/CompileTaskState.h"
@@ -57,7 +58,7 @@ QString CompileTask::sectionMarkdown(const BinderItem &section)
     ProjectModel &model = *m_model;
     CompileOptions options;
     options.insertTitles = m_setup.request.insertTitles;
-    options.selection = QSet<QUuid>{section.id};
+    options.selection = IdSet{section.id};
     options.commentRendering = CompileDecisions::commentRendering(m_setup);
     options.trackedChangeOutput = CompileDecisions::trackedChangeMode(m_setup);
     options.markupTarget = CompileDecisions::markupTarget(m_setup);

@@ -1,5 +1,6 @@
 #include "app/model/compile/sheet/CompileSheet.h"
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "app/model/compile/cards/ExportCard.h"
 #include "app/model/bibliography/ConverterInputs.h"
 #include "app/model/bibliography/BibliographySources.h"
@@ -919,7 +920,7 @@ QStringList CompileSheet::bibliographyFiles() const { return BibliographySources
 void CompileSheet::learnReviewFacts()
 {
     ProjectModel &model = *m_model;
-    std::optional<QSet<QUuid>> selection;
+    std::optional<IdSet> selection;
     if (m_scope == QLatin1String("selection") && !model.editorSelection().isEmpty())
         selection = model.editorSelection();
     // Taken here, walked and read there.
@@ -982,7 +983,7 @@ void CompileSheet::runChecks(std::function<void(bool blocked)> done)
         return;
     }
     QPointer<CompileSheet> self(this);
-    m_audit([self, done](const QList<AuditFinding> &findings) {
+    m_audit(trackedChangeOutputFromRaw(settings().trackedChangeRaw), [self, done](const QList<AuditFinding> &findings) {
         if (!self) {
             done(true);
             return;

@@ -74,8 +74,10 @@ TEST_F(AssistantServiceTest, RefusalsComeBeforeAnythingIsSent)
     choose(AIProvider::claudeApp);
     EXPECT_EQ(bench->send().message(),
               u"This provider opens the Claude app instead of answering here — use Send to Claude."_qs);
+    // An on-device model chosen elsewhere is none here: the default answers.
     choose(AIProvider::appleIntelligence);
-    EXPECT_TRUE(bench->send().message().startsWith(u"The on-device model isn't available: Linux has no system"_qs));
+    EXPECT_EQ(AIProviders::current(bench->prefs), AIProvider::claudeApp);
+    EXPECT_FALSE(AIProviders::all().contains(AIProvider::appleIntelligence));
     choose(AIProvider::custom);
     EXPECT_EQ(bench->send().message(), u"Couldn't reach the local model — add the API URL and model in Preferences ▸ "
                                        "Assistant. Is Ollama, LM Studio or Unsloth running?"_qs);
@@ -184,8 +186,6 @@ TEST_F(AssistantServiceTest, ReadinessNamesWhatIsMissing)
     choose(AIProvider::codexCLI);
     EXPECT_EQ(problem(), u"Couldn't find the `codex` command. Install OpenAI's Codex CLI and sign in with `codex login`, "
                          "or set its path in Preferences ▸ Assistant."_qs);
-    choose(AIProvider::appleIntelligence);
-    EXPECT_EQ(problem(), AssistantReadiness::onDeviceReadiness());
     bench->prefs.set(Prefs::aiEnabled, false);
     EXPECT_EQ(problem(), u"The writing assistant is off. Turn it on in Preferences ▸ Assistant."_qs);
 }

@@ -1,3 +1,4 @@
+#include "VeltoCore/foundation/SeededHash.h"
 #include "tests/app/model/compile/support/CompileTestSupport.h"
 
 #include "app/model/compile/run/CompileHost.h"
@@ -144,7 +145,7 @@ TEST_F(CompileSheetTest, TheReviewFactsFollowTheScopeTheTrashOpenTextsAndConfine
         };
         edit(c.editedToMarkup, QStringLiteral("Now {==marked==}.\n"));
         edit(c.editedToPlain, QStringLiteral("No marks now.\n"));
-        QSet<QUuid> selection;
+        IdSet selection;
         for (Doc d : c.selected)
             selection.insert(item(d).id);
         model->setEditorSelection(selection);
@@ -477,7 +478,7 @@ TEST_F(CompileSheetTest, OneCompileAtATimeAndTheChecksBefore)
                         QStringLiteral("no figure has this label")};
     AuditFinding uncited{AuditFinding::Kind::uncitedReference, QStringLiteral("smith2020"), {}, {}, {}, {}};
     QList<AuditFinding> findings{uncited};
-    sheet.setAudit([&findings](auto done) { done(findings); });
+    sheet.setAudit([&findings](auto, auto done) { done(findings); });
     bool blocked = true;
     sheet.runChecks([&blocked](bool b) { blocked = b; });
     EXPECT_FALSE(blocked) << "an uncited reference never stops a compile";

@@ -168,6 +168,24 @@ TEST_F(CompileTaskTest, APDFComesThroughXelatexAndTextExportsAskForAFolder)
     EXPECT_TRUE(readBytes(QDir(exports).filePath(u"The Dark Light.tex"_qs)).contains("\\begin{document}"));
 }
 
+// The first export's panel opens beside the project, later ones where the
+// last export went, or beside the project again once that folder is gone;
+// never in the folder the program was started from.
+TEST_F(CompileTaskTest, TheExportPanelOpensBesideTheProjectThenAtTheLastExport)
+{
+    const QString beside = QFileInfo(projectFolder).absolutePath();
+    host.saveFile = QDir(exports).filePath(u"Book.html"_qs);
+    ASSERT_EQ(run(request(CompileFormat::html))->outcome(), CompileTask::Outcome::succeeded);
+    EXPECT_EQ(host.panelOpenedIn, beside);
+    host.folder = exports;
+    ASSERT_EQ(run(request(CompileFormat::markdown))->outcome(), CompileTask::Outcome::succeeded);
+    EXPECT_EQ(host.panelOpenedIn, exports);
+    ASSERT_TRUE(QDir(exports).removeRecursively());
+    host.saveFile.reset();
+    EXPECT_EQ(run(request(CompileFormat::docx))->outcome(), CompileTask::Outcome::declined);
+    EXPECT_EQ(host.panelOpenedIn, beside);
+}
+
 TEST_F(CompileTaskTest, ExportAgainWritesTheSamePlaceSilentlyOrSaysThereIsNone)
 {
     const auto none = run(request(CompileFormat::markdown), true);

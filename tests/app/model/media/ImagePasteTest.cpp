@@ -1,3 +1,4 @@
+#include "VeltoCore/foundation/SeededHash.h"
 #include "tests/app/support/ProjectModelTestSupport.h"
 
 #include "app/model/media/ImagePaste.h"
@@ -152,7 +153,7 @@ TEST_F(ImagePasteTest, PastedImagesAreNamedAfterTheirFileOrTheMomentAndStoredOnc
         titles.append(entry.title);
     EXPECT_EQ(titles, (QStringList{QStringLiteral("Pasted Image 2024-05-01 093005"),
                                    QStringLiteral("Pasted Image 2024-05-01 093005"), QStringLiteral("Chart 1")}));
-    EXPECT_EQ(model->editorSelection(), QSet<QUuid>{doc.id});
+    EXPECT_EQ(model->editorSelection(), IdSet{doc.id});
 
     // A picture in another format is stored as PNG; bytes that are no
     // picture store nothing.

@@ -3,6 +3,7 @@
 // steps: a file that cannot be replaced, a folder that vanished, a full
 // disk. No text is lost, and the project opens afterwards with every word.
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "tests/app/support/OpenedProjectSupport.h"
 
 #include "app/model/commands/DocumentCommands.h"
@@ -158,7 +159,7 @@ protected:
     // Closes the window, opens the project again in a new model and checks
     // that it opens without an alert, that every document of its binder is
     // there, and that the given documents hold the given texts.
-    void expectProjectOpensWith(const QHash<QUuid, QString> &texts)
+    void expectProjectOpensWith(const IdTable<QString> &texts)
     {
         ASSERT_TRUE(storage->closeWindow());
         storage.reset();

@@ -3,6 +3,7 @@
 // removes the document being typed into; and reading texts never opens (and
 // watches) documents.
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "tests/app/support/OpenedProjectSupport.h"
 
 #include "app/model/links/RevealInProject.h"
@@ -148,7 +149,7 @@ TEST_F(KeepingTextTest, ReadingTextsOpensAndWatchesNoDocument)
 
 TEST_F(KeepingTextTest, OpeningWithoutARememberedDocumentSelectsTheFirstDocument)
 {
-    EXPECT_EQ(model->editorSelection(), QSet<QUuid>{arrivalID});
+    EXPECT_EQ(model->editorSelection(), IdSet{arrivalID});
 }
 
 TEST_F(KeepingTextTest, ACreatedLuaFilterIsListedInTheManifest)

@@ -1,3 +1,4 @@
+#include "VeltoCore/foundation/SeededHash.h"
 #include "tests/app/support/ProjectModelTestSupport.h"
 
 #include "app/model/core/NotificationBus.h"
@@ -74,7 +75,7 @@ TEST_F(ProjectModelTest, DeletionsKeepTheLaterDateAndSkipBadKeys)
     const QString key = id.toString(QUuid::WithoutBraces).toUpper();
     ASSERT_EQ(model->deletedIDs().size(), 1);
     EXPECT_EQ(model->deletedIDs().value(key), clock.now());
-    EXPECT_EQ(model->deletedItemIDs(), QSet<QUuid>{id});
+    EXPECT_EQ(model->deletedItemIDs(), IdSet{id});
 }
 
 TEST_F(ProjectModelTest, TreeIndexLocatesItemsAndFollowsInvalidation)
@@ -98,7 +99,7 @@ TEST_F(ProjectModelTest, TreeIndexLocatesItemsAndFollowsInvalidation)
     EXPECT_FALSE(model->isTreeIndexBuilt());
     EXPECT_GT(model->structureVersion(), before);
     EXPECT_EQ(model->locateItem(c.id), (ItemLocation{other.id, 0}));
-    EXPECT_EQ(model->existingItemIDs({a.id, QUuid::createUuid()}), QSet<QUuid>{a.id});
+    EXPECT_EQ(model->existingItemIDs({a.id, QUuid::createUuid()}), IdSet{a.id});
     EXPECT_TRUE(model->existingItemIDs({}).isEmpty());
 }
 
@@ -192,9 +193,9 @@ TEST_F(ProjectModelTest, ActiveSelectionFollowsTheViewModeAndDropsDeletedItems)
     open({a, b});
     model->setEditorSelection({a.id});
     model->groupSelection().setIds({b.id, QUuid::createUuid()});
-    EXPECT_EQ(model->activeSelectionIDs(), QSet<QUuid>{a.id});
+    EXPECT_EQ(model->activeSelectionIDs(), IdSet{a.id});
     model->setGroupViewMode(QStringLiteral("freeform"));
-    EXPECT_EQ(model->activeSelectionIDs(), QSet<QUuid>{b.id});
+    EXPECT_EQ(model->activeSelectionIDs(), IdSet{b.id});
 
     int published = 0;
     QObject::connect(&model->groupSelection(), &GroupSelectionStore::idsChanged, [&] { ++published; });

@@ -1,5 +1,6 @@
 #include "ReviewTestSupport.h"
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "app/model/review/CommentExport.h"
 #include "app/model/review/ProjectComments.h"
 
@@ -57,7 +58,7 @@ TEST(CommentExportTest, InlineCommentsRenderAfterTheirPassage)
 
     // For Word: the comments' ranges, numbered as the entries were.
     const QList<DocComment> inlines = DocComments::inlineComments(two, doc);
-    const QHash<QUuid, int> numbers{{inlines[0].id, 1}, {inlines[1].id, 2}};
+    const IdTable<int> numbers{{inlines[0].id, 1}, {inlines[1].id, 2}};
     EXPECT_EQ(exportTextWithComments(two, doc, {}, numbers, true, false),
               QStringLiteral("A ") + WordMarkup::commentRangeStart(1) + WordMarkup::commentRangeStart(2)
                   + QStringLiteral("passage") + WordMarkup::commentRangeEnd(1) + WordMarkup::commentRangeEnd(2)
