@@ -430,6 +430,21 @@ void CitationTextView::recordWriterChange(qint64 position, const QString &oldTex
         }
         places.append({from, to});
     }
+    // Marks that changed where the text stayed, before the first place or
+    // after the last (a suggestion marked on words an import left as they
+    // were), belong to that place: Undo takes them back with it.
+    if (!places.isEmpty()) {
+        std::pair<TextRange, TextRange> &firstPlace = places.first();
+        if (!sameAt(0, firstPlace.first.location, 0)) {
+            firstPlace.first = TextRange::fromBounds(0, firstPlace.first.end());
+            firstPlace.second = TextRange::fromBounds(0, firstPlace.second.end());
+        }
+        std::pair<TextRange, TextRange> &lastPlace = places.last();
+        if (!sameAt(lastPlace.first.end(), before.length(), lastPlace.second.end() - lastPlace.first.end())) {
+            lastPlace.first = TextRange::fromBounds(lastPlace.first.location, before.length());
+            lastPlace.second = TextRange::fromBounds(lastPlace.second.location, after.length());
+        }
+    }
     if (places.isEmpty()) {
         m_history.record({at, before, after, m_selectionBefore}, WriterHistory::Key::none);
         tellHistoryChanged();
