@@ -1,5 +1,7 @@
 #include "app/settings/AcknowledgementsView.h"
 
+#include "app/panels/WindowKeys.h"
+
 #include "app/model/core/Preferences.h"
 #include "app/panels/PanelStyle.h"
 #include "VeltoCore/foundation/BackgroundWork.h"
@@ -59,6 +61,7 @@ AcknowledgementsView::AcknowledgementsView(const SettingsEnvironment &environmen
     setWidgetResizable(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setFrameShape(QFrame::NoFrame);
+    WindowKeys::markFocusOfPage(*this);
     // Fits a 1366x768 laptop screen.
     setFixedSize(580, 620);
 

@@ -15,7 +15,7 @@ QString quoted(const QString &name) { return QStringLiteral("\u201C") + name + Q
 
 } // namespace
 
-QString message(const WordReviewPlacement::Counts &c, bool manuscriptHasReviewMarkup)
+QString message(const WordReviewPlacement::Counts &c, bool manuscriptHadChanges)
 {
     QString text = QStringLiteral("Imported ") + counted(c.comments, QStringLiteral("comment"), QStringLiteral("comments"));
     if (c.replies >= 1)
@@ -29,9 +29,9 @@ QString message(const WordReviewPlacement::Counts &c, bool manuscriptHasReviewMa
         if (c.changesPresent >= 1)
             present.append(counted(c.changesPresent, QStringLiteral("change"), QStringLiteral("changes")));
         text += u' ' + present.join(QStringLiteral(" and "))
-            + QStringLiteral(" came back that the project already has (yours, still pending in Word).");
+            + QStringLiteral(" came back that the project already has (still pending in Word).");
     }
-    if (c.changesPresent >= 1 || manuscriptHasReviewMarkup)
+    if (c.changesPresent >= 1 || manuscriptHadChanges)
         text += QStringLiteral(" A change of yours that was accepted or rejected in Word doesn't come back as a "
                                "revision \u2014 apply the same decision in Track Changes.");
     if (c.notImported >= 1)
