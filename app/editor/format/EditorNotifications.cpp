@@ -8,6 +8,7 @@
 #include "app/editor/format/EditorPrinting.h"
 #include "app/editor/review/PassageReveal.h"
 #include "app/editor/review/TrackedEditing.h"
+#include "app/model/assist/ReplyPlacement.h"
 #include "app/editor/review/TrackedMarks.h"
 #include "app/editor/rules/EditorPreferences.h"
 #include "app/editor/view/CitationTextView.h"
@@ -219,15 +220,28 @@ void EditorNotifications::insertText(const QVariant &object)
     const bool meant = target ? target == m_editor.coordinator().currentDocID : isFocused();
     if (!isMine() || !meant || !m_commands.isEditable())
         return;
+    // An assistant's reply reads on from the words at the caret, never
+    // glued to them; other text (a picture's link) goes in as it is.
+    const bool reply = map.value(QStringLiteral("reply")).toBool();
+    const QString &shown = m_editor.textView()->editorText();
+    const TextRange selection = m_editor.textView()->selectedRange();
     // A suggestion (an assistant's reply inserted as one) goes in as the
     // tracked change it writes, over as many paragraphs as it holds, just
     // as the document shows it once it is opened again.
     if (TrackedMarks::holdsChanges(text)) {
-        const TextRange selection = m_editor.textView()->selectedRange();
-        m_editor.tracked().insertReviewMarkup(text, TextRange(selection.end(), 0));
+        const QStringView before = QStringView(shown).left(selection.end());
+        const QStringView after = QStringView(shown).mid(selection.end());
+        QString markup = text;
+        const QLatin1String open("{++");
+        const QLatin1String close("++}");
+        if (reply && text.startsWith(open) && text.endsWith(close) && text.count(open) == 1)
+            markup = open + ReplyPlacement::separated(before, text.mid(3, text.size() - 6), after) + close;
+        m_editor.tracked().insertReviewMarkup(markup, TextRange(selection.end(), 0));
         return;
     }
-    m_editor.tracked().insertText(text);
+    m_editor.tracked().insertText(reply ? ReplyPlacement::separated(QStringView(shown).left(selection.location), text,
+                                                                    QStringView(shown).mid(selection.end()))
+                                        : text);
 }
 
 bool EditorNotifications::takesCitation(const QString &target) const

@@ -165,6 +165,15 @@ void ProjectModel::documentEdited(const QUuid &id)
         m_services.noteLocalEditForLocks(id);
 }
 
+void ProjectModel::documentRecovered(const QUuid &id)
+{
+    // Counts read from the file (the last session's) are not the text's:
+    // the views count again, told on the next turn.
+    dropCachedDocumentValues(id, true);
+    m_countsFromFiles.remove(id);
+    scheduleEditTick();
+}
+
 void ProjectModel::documentWritten(const QUuid &id, const QString &text)
 {
     if (m_services.documentWritten)

@@ -76,6 +76,8 @@ public:
 
     // ---- Document store events (installed as the store's handlers) -------
     void documentEdited(const QUuid &id);
+    // The document opened with typing brought back from its journal.
+    void documentRecovered(const QUuid &id);
     void documentWritten(const QUuid &id, const QString &text);
     void documentChangedExternally(const QUuid &id);
     void documentCloudConflictPreserved(const QUuid &id);

@@ -29,6 +29,10 @@ std::shared_ptr<StoreDocuments> StoreDocuments::install(ProjectModel &model, Doc
         if (weak)
             weak->documentEdited(id);
     };
+    store.onRecovered = [weak](const QUuid &id) {
+        if (weak)
+            weak->documentRecovered(id);
+    };
     store.onWritten = [weak](const QUuid &id, const QString &text) {
         if (weak)
             weak->documentWritten(id, text);

@@ -465,6 +465,13 @@ void BinderTextDocument::takeWriteOutcome(const DocumentWriteOutcome &outcome)
     m_lastFailureReason.clear();
     m_retryAttempt = 0;
     m_lastKnownDiskHash = outcome.digest;
+    // Known at once, not when the bookkeeping after the write runs: a
+    // change notice read back late (after later saves, on a busy machine)
+    // is this very copy, never another writer's change to merge in (which
+    // put the keys it holds in twice), and an outside change read before
+    // the bookkeeping merges from what the file holds.
+    m_baselineText = savedText;
+    recordSeenHash(outcome.digest);
     if (outcome.modified)
         m_fileModificationDate = outcome.modified;
     m_changed = m_text != savedText;

@@ -153,9 +153,12 @@ BinderTextDocument *DocumentStore::openDocument(const QUuid &id, const QString &
                                       && m_env.cloud->isUbiquitous(QFileInfo(path).absolutePath())));
         document->setAwaitingDownload(awaiting);
     }
-    // Typing a crash left unsaved comes back before anyone reads the text.
-    (void)document->recoverTypingJournal();
+    // Typing a crash left unsaved comes back before anyone reads the text;
+    // what was counted of the file before is no longer the document's.
+    const bool recovered = document->recoverTypingJournal();
     registerDocument(id, document);
+    if (recovered && onRecovered)
+        onRecovered(id);
     return document;
 }
 

@@ -91,6 +91,8 @@ public:
     std::function<void(const QUuid &)> onCloudConflictPreserved;
     std::function<void(const QUuid &, const QString &written)> onWritten;
     std::function<void(const QUuid &)> onEdited;
+    // A document opened with typing its journal brought back.
+    std::function<void(const QUuid &)> onRecovered;
     std::function<void(const QUuid &, const SaveFailure &)> onSaveFailed;
     std::function<void(const QUuid &, const std::optional<QString> &keptAt)> onLongerTextKept;
     std::function<void(const QUuid &)> onSaveRecovered;

@@ -4,6 +4,7 @@
 #include "app/compile/CompileMenuActions.h"
 #include "app/compile/CompileRunner.h"
 #include "app/editor/display/GoToMenu.h"
+#include "app/editor/view/CitationTextView.h"
 #include "app/model/bibliography/BibliographyHealth.h"
 #include "app/model/binder/BinderOperations.h"
 #include "app/model/commands/DocumentCommands.h"
@@ -123,7 +124,9 @@ void registerFocusAction(CommandController &commands, CommandId id, const char *
 
 // Undo and Redo: a text field with the window's keyboard undoes its own
 // typing; anywhere else they undo the project's structure edits (the
-// binder's rearrangements) on the window's undo stack.
+// binder's rearrangements) on the window's undo stack. The editor's items
+// are enabled only when its own history would act, and say so when the
+// step Undo would take back met another writer's change.
 void registerUndo(CommandController &commands, CommandId id, QMainWindow *window, QUndoStack *stack)
 {
     const bool undo = id == C::Undo;
@@ -144,14 +147,23 @@ void registerUndo(CommandController &commands, CommandId id, QMainWindow *window
                 undo ? weakStack->undo() : weakStack->redo();
         },
         [textTarget, weakStack, undo] {
-            if (textTarget())
+            if (QWidget *text = textTarget()) {
+                if (const auto *editor = qobject_cast<const CitationTextView *>(text))
+                    return !editor->isReadOnly() && (undo ? editor->canUndo() : editor->canRedo());
                 return true;
+            }
             return weakStack && (undo ? weakStack->canUndo() : weakStack->canRedo());
         });
     // The item names what the stack would undo ("Undo Replace in Project"),
     // unless a text field takes the key.
     commands.registerTitle(id, [textTarget, weakStack, undo]() -> QString {
-        if (textTarget() || !weakStack)
+        if (QWidget *text = textTarget()) {
+            const auto *editor = qobject_cast<const CitationTextView *>(text);
+            if (undo && editor && editor->undoBlocked())
+                return QCoreApplication::translate("CommandTable", "Can't Undo: Another Writer Changed These Words");
+            return QString();
+        }
+        if (!weakStack)
             return QString();
         const QString name = undo ? weakStack->undoText() : weakStack->redoText();
         if (name.isEmpty() || !(undo ? weakStack->canUndo() : weakStack->canRedo()))

@@ -397,7 +397,7 @@ bool ScriveningsStack::mayRelease(const Entry &entry) const
         return false;
     CitationTextView *text = section.editor->textView();
     // Its edits stay undoable, and a composition is never cut short.
-    return !text->document()->isUndoAvailable() && !text->document()->isRedoAvailable() && !text->hasMarkedText();
+    return !text->canUndo() && !text->canRedo() && !text->hasMarkedText();
 }
 
 void ScriveningsStack::release(int index)
