@@ -4,6 +4,7 @@
 #include "app/model/project/ProjectModel.h"
 
 #include <QCollator>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -57,7 +58,7 @@ QString cslDisplayLabel(ProjectModel &model, const QString &defaultCSL)
 {
     if (const auto path = ConverterInputs::effectiveCSLPath(model, defaultCSL))
         return QFileInfo(*path).fileName();
-    return QStringLiteral("pandoc default (Chicago)");
+    return QCoreApplication::translate("StyleChoices", "pandoc default (Chicago)");
 }
 
 std::optional<QString> cslFileDisplayName(const QString &defaultCSL)
@@ -73,8 +74,8 @@ std::optional<QString> cslFileDisplayName(const QString &defaultCSL)
 QString clearStyleLabel(const QString &defaultCSL)
 {
     if (const auto name = cslFileDisplayName(defaultCSL))
-        return QStringLiteral("App default (") + *name + u')';
-    return QStringLiteral("pandoc default (Chicago)");
+        return QCoreApplication::translate("StyleChoices", "App default (%1)").arg(*name);
+    return QCoreApplication::translate("StyleChoices", "pandoc default (Chicago)");
 }
 
 QStringList projectCSLFiles(ProjectModel &model) { return projectFilesWithExtension(model, QStringLiteral("csl")); }
