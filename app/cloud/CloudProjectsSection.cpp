@@ -8,6 +8,7 @@
 #include "VeltoCore/cloud/CloudAccountStore.h"
 
 #include <QBoxLayout>
+#include <QCoreApplication>
 #include <QHash>
 #include <QEvent>
 #include <QLabel>

@@ -183,8 +183,8 @@ void RecoverView::showSelection()
     m_lines->setRows(DiffLineList::lineRows(m_diff));
     m_pane->setCurrentWidget(m_selected ? static_cast<QWidget *>(m_lines) : m_hint);
     const auto [added, removed] = TextDiff::summary(m_diff);
-    m_inCopy->setText(QStringLiteral("+%1 in copy").arg(removed));
-    m_notInCopy->setText(QStringLiteral("\u2212%1 not in copy").arg(added));
+    m_inCopy->setText(tr("+%1 in copy").arg(removed));
+    m_notInCopy->setText(tr("\u2212%1 not in copy").arg(added));
     const bool chosen = m_selected.has_value();
     m_inCopy->setVisible(chosen);
     m_notInCopy->setVisible(chosen);

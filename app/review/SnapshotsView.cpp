@@ -155,7 +155,7 @@ SnapshotsView::SnapshotsView(ProjectModel &model, DocumentSnapshots &snapshots, 
     });
     bar->addWidget(m_compare);
     m_versusCurrent = new ToneLabel(PanelStyle::Tone::secondary, PanelStyle::TextStyle::callout, this);
-    m_versusCurrent->setText(QStringLiteral("vs current text"));
+    m_versusCurrent->setText(tr("vs current text"));
     bar->addWidget(m_versusCurrent);
     m_placeholder->setWordWrap(true);
     auto *hint = new ToneLabel(PanelStyle::Tone::secondary, PanelStyle::TextStyle::callout, this);

@@ -7,6 +7,8 @@
 #include "app/model/links/LinkRewriting.h"
 #include "app/model/project/ProjectModel.h"
 
+#include <QCoreApplication>
+
 namespace velto {
 
 void BinderOperations::indentItems(const QUuid &id)
@@ -16,7 +18,7 @@ void BinderOperations::indentItems(const QUuid &id)
         LinkRewriting::rewriteLinksAfterMove(m_model, id);
         writeManifest();
     }
-    registerStructureUndo(shape, QStringLiteral("Indent"));
+    registerStructureUndo(shape, QCoreApplication::translate("UndoNames", "Indent"));
 }
 
 // Makes the item the last child of its previous sibling, folder or document.
@@ -60,7 +62,7 @@ void BinderOperations::outdentItems(const QUuid &id)
         LinkRewriting::rewriteLinksAfterMove(m_model, id);
         writeManifest();
     }
-    registerStructureUndo(shape, QStringLiteral("Outdent"));
+    registerStructureUndo(shape, QCoreApplication::translate("UndoNames", "Outdent"));
 }
 
 // Makes the item the sibling right after its former parent.
@@ -111,7 +113,7 @@ void BinderOperations::setAsDraftFolder(const QUuid &id)
         selectOnly(id);
         scheduleManifestSave();
     }
-    registerStructureUndo(shape, QStringLiteral("Set as Draft Folder"));
+    registerStructureUndo(shape, QCoreApplication::translate("UndoNames", "Set as Draft Folder"));
 }
 
 void BinderOperations::emptyTrash()

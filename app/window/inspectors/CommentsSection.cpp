@@ -398,7 +398,7 @@ CommentCard::CommentCard(CommentsSection &section, const DocComment &comment, bo
     if (comment.location < 0) {
         meta->addWidget(new SymbolLabel(QStringLiteral("exclamationmark.triangle"), PanelStyle::Tone::orange, 10, this));
         auto *gone = new ToneLabel(PanelStyle::Tone::orange, PanelStyle::TextStyle::caption2, this);
-        gone->setText(QStringLiteral("passage gone"));
+        gone->setText(tr("passage gone"));
         meta->addWidget(gone);
         metaParts.append(gone->text());
     }
@@ -411,7 +411,7 @@ CommentCard::CommentCard(CommentsSection &section, const DocComment &comment, bo
         metaParts.append(cloud->text());
     } else if (!comment.isInline()) {
         auto *legacy = new ToneLabel(PanelStyle::Tone::tertiary, PanelStyle::TextStyle::caption2, this);
-        legacy->setText(QStringLiteral("legacy"));
+        legacy->setText(tr("legacy"));
         legacy->setToolTip(tr("From the old comments sidecar \u2014 listed read-only. New comments live "
                                           "in the document text and sync with it."));
         meta->addWidget(legacy);

@@ -110,7 +110,7 @@ QWidget *InspectorNotesPage::buildSectionFields()
     m_target->setAccessibleName(tr("Target"));
     row->addWidget(m_target);
     auto *words = new ToneLabel(PanelStyle::Tone::secondary, PanelStyle::TextStyle::callout, target);
-    words->setText(QStringLiteral("words"));
+    words->setText(tr("words"));
     row->addWidget(words);
     row->addStretch(1);
     m_ring = new TargetRing(target);
