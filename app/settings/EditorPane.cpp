@@ -75,6 +75,7 @@ protected:
         }
     }
 
+public:
     // The stored name ("Yellow"), whatever the tool tip says.
     const QString &name() const { return m_name; }
 

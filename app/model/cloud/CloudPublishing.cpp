@@ -30,7 +30,7 @@ std::optional<Access> access(const CloudAccountStore &store)
 
 QString accessRefusal()
 {
-    return QCoreApplication::translate("CloudPublishing", "Sign in to your Velto Cloud account first (%1, or \u201CAccount\u2026\u201D in the welcome window), "
+    return QCoreApplication::translate("CloudPublishing", "Sign in to your Velto Cloud account first (%1, or “Account\u2026\u201D in the welcome window), "
              "then try again.")
         .arg(SettingsPanes::menuPath(SettingsPane::account));
 }

@@ -330,7 +330,7 @@ void SnapshotsInspectorPane::askToRollBack(const Snapshot &snapshot)
     select(snapshot.id);
     if (!confirm || !confirm(tr("Roll back to this snapshot?"),
                              tr("The document's text is replaced by the snapshot's. The current text is kept as a "
-                                "snapshot first (\u201CBefore restore\u201D), and %1 works too.")
+                                "snapshot first (“Before restore\u201D), and %1 works too.")
                                  .arg(MenuPaths::path({"Edit", "Undo"})),
                              tr("Roll Back"), false))
         return;

@@ -360,7 +360,7 @@ void VersionsInspectorPane::askToRestore(const BrowserVersion &version)
     select(version.id());
     if (!confirm || !confirm(tr("Restore this version?"),
                              tr("The document's text is replaced by this version \u2014 one edit you can "
-                                            "undo; the current text is kept as a snapshot first (\u201CBefore "
+                                            "undo; the current text is kept as a snapshot first (“Before "
                                             "restore\u201D)."),
                              tr("Restore"), false))
         return;

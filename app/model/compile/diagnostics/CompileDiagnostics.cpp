@@ -85,7 +85,7 @@ QString missingCitationsText(const QStringList &keys)
                                        "The file was written, but %n citation(s) were not found in the "
                                        "bibliography: %1. They stand in the output as the key with a question mark. "
                                        "Check the key against the project's bibliography, and that the compile reads "
-                                       "it (a Defaults file that sets its own \u201Cbibliography\u201D replaces the "
+                                       "it (a Defaults file that sets its own “bibliography\u201D replaces the "
                                        "project's).",
                                        nullptr, count)
         .arg(list);
