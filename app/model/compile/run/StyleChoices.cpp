@@ -89,10 +89,10 @@ QString referenceDocxLabel(ProjectModel &model)
 {
     const std::optional<QString> stored = model.currentManifest().referenceDocx;
     if (!stored || stored->isEmpty())
-        return QStringLiteral("pandoc default styles");
+        return QCoreApplication::translate("StyleChoices", "pandoc default styles");
     QString label = QFileInfo(*stored).fileName();
     if (!ConverterInputs::effectiveReferenceDocxPath(model))
-        label += QStringLiteral(" (missing)");
+        label += QCoreApplication::translate("StyleChoices", " (missing)");
     return label;
 }
 
