@@ -455,9 +455,9 @@ void SnapshotsView::updateBar()
     const auto [added, removed] = m_comparison.counts();
     m_added->setText(QStringLiteral("+%1").arg(added));
     m_removed->setText(QStringLiteral("\u2212%1").arg(removed));
-    QString versus = QStringLiteral("vs current text");
+    QString versus = tr("vs current text");
     if (m_compareWith)
-        versus = QStringLiteral("vs ") + nameOf(*m_compareWith);
+        versus = tr("vs %1").arg(nameOf(*m_compareWith));
     m_compare->setText(versus);
     for (QWidget *part : std::initializer_list<QWidget *>{m_added, m_removed, m_changesOnly, m_review, m_restore})
         part->setVisible(local || cloud);

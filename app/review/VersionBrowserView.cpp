@@ -299,8 +299,7 @@ void VersionBrowserView::refreshSelection()
 void VersionBrowserView::showBody()
 {
     const qsizetype n = m_versions.size();
-    m_count->setText(QStringLiteral("%1 earlier %2").arg(n).arg(n == 1 ? QStringLiteral("version")
-                                                                       : QStringLiteral("versions")));
+    m_count->setText(tr("%n earlier version(s)", nullptr, int(n)));
     m_body->setCurrentIndex(n == 0 ? 0 : 1);
     m_modePicker->setVisible(n > 0);
     const bool diffMode = mode() == QLatin1String("diff");

@@ -6,6 +6,7 @@
 #include "app/model/project/ProjectModel.h"
 #include "app/model/review/SideFileBackup.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
