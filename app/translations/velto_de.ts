@@ -2873,6 +2873,34 @@ Ein Link kann eine Anfrage tragen, aber keine Antwort, daher beginnt jedes Sende
             <numerusform>%n Seiten</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>…and %n more</source>
+        <translation>
+            <numerusform>…und %n weitere</numerusform>
+            <numerusform>…und %n weitere</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n at the top level</source>
+        <translation>
+            <numerusform>%n auf oberster Ebene</numerusform>
+            <numerusform>%n auf oberster Ebene</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>…%n more</source>
+        <translation>
+            <numerusform>…%n weitere</numerusform>
+            <numerusform>…%n weitere</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n figure(s) + .bib in a folder</source>
+        <translation>
+            <numerusform>%n Abbildung + .bib in einem Ordner</numerusform>
+            <numerusform>%n Abbildungen + .bib in einem Ordner</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ExportMedia</name>
@@ -5331,6 +5359,55 @@ Beschriften Sie eine mit {#fig:key}.</translation>
         <source>Compiling with Pandoc…</source>
         <translation>Kompilieren mit Pandoc…</translation>
     </message>
+    <message numerus="yes">
+        <source>%n problem(s) would show in the compiled document</source>
+        <translation>
+            <numerusform>%n Problem würde im kompilierten Dokument erscheinen</numerusform>
+            <numerusform>%n Probleme würden im kompilierten Dokument erscheinen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>…and %n more.</source>
+        <translation>
+            <numerusform>…und %n weiteres.</numerusform>
+            <numerusform>…und %n weitere.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in %n minute(s)</source>
+        <translation>
+            <numerusform>in %n Minute</numerusform>
+            <numerusform>in %n Minuten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s) ago</source>
+        <translation>
+            <numerusform>vor %n Minute</numerusform>
+            <numerusform>vor %n Minuten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in %n hour(s)</source>
+        <translation>
+            <numerusform>in %n Stunde</numerusform>
+            <numerusform>in %n Stunden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s) ago</source>
+        <translation>
+            <numerusform>vor %n Stunde</numerusform>
+            <numerusform>vor %n Stunden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bibliography file(s)</source>
+        <translation>
+            <numerusform>%n Bibliografiedatei</numerusform>
+            <numerusform>%n Bibliografiedateien</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ShortcutList</name>
@@ -5675,6 +5752,13 @@ Beschriften Sie eine mit {#fig:key}.</translation>
     <message>
         <source>%1 is set to run through a helper application, which this build does not have. Choose the tool's own path in %2.</source>
         <translation>%1 soll über ein Hilfsprogramm laufen, das diese Ausgabe nicht hat. Wählen Sie in %2 den eigenen Pfad des Werkzeugs.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 ran for over %n minute(s) and was stopped. A TeX engine waiting for input (a missing-package prompt) or a stalled render can hang forever — check the engine in %2, then try again.</source>
+        <translation>
+            <numerusform>%1 lief länger als %n Minute und wurde gestoppt. Eine TeX-Engine, die auf eine Eingabe wartet (eine Frage nach einem fehlenden Paket), oder ein hängender Satzlauf kann ewig stehen — prüfen Sie die Engine unter %2 und versuchen Sie es erneut.</numerusform>
+            <numerusform>%1 lief länger als %n Minuten und wurde gestoppt. Eine TeX-Engine, die auf eine Eingabe wartet (eine Frage nach einem fehlenden Paket), oder ein hängender Satzlauf kann ewig stehen — prüfen Sie die Engine unter %2 und versuchen Sie es erneut.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -134,6 +134,34 @@
             <numerusform>%n pages</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>…and %n more</source>
+        <translation>
+            <numerusform>…and %n more</numerusform>
+            <numerusform>…and %n more</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n at the top level</source>
+        <translation>
+            <numerusform>%n at the top level</numerusform>
+            <numerusform>%n at the top level</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>…%n more</source>
+        <translation>
+            <numerusform>…%n more</numerusform>
+            <numerusform>…%n more</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n figure(s) + .bib in a folder</source>
+        <translation>
+            <numerusform>%n figure + .bib in a folder</numerusform>
+            <numerusform>%n figures + .bib in a folder</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>FigureList</name>
@@ -312,6 +340,55 @@
             <numerusform>· %n documents changed since</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n problem(s) would show in the compiled document</source>
+        <translation>
+            <numerusform>%n problem would show in the compiled document</numerusform>
+            <numerusform>%n problems would show in the compiled document</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>…and %n more.</source>
+        <translation>
+            <numerusform>…and %n more.</numerusform>
+            <numerusform>…and %n more.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in %n minute(s)</source>
+        <translation>
+            <numerusform>in %n minute</numerusform>
+            <numerusform>in %n minutes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s) ago</source>
+        <translation>
+            <numerusform>%n minute ago</numerusform>
+            <numerusform>%n minutes ago</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in %n hour(s)</source>
+        <translation>
+            <numerusform>in %n hour</numerusform>
+            <numerusform>in %n hours</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s) ago</source>
+        <translation>
+            <numerusform>%n hour ago</numerusform>
+            <numerusform>%n hours ago</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bibliography file(s)</source>
+        <translation>
+            <numerusform>%n bibliography file</numerusform>
+            <numerusform>%n bibliography files</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>SplitExport</name>
@@ -351,6 +428,16 @@
         <translation>
             <numerusform>%n figure</numerusform>
             <numerusform>%n figures</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ToolRunner</name>
+    <message numerus="yes">
+        <source>%1 ran for over %n minute(s) and was stopped. A TeX engine waiting for input (a missing-package prompt) or a stalled render can hang forever — check the engine in %2, then try again.</source>
+        <translation>
+            <numerusform>%1 ran for over %n minute and was stopped. A TeX engine waiting for input (a missing-package prompt) or a stalled render can hang forever — check the engine in %2, then try again.</numerusform>
+            <numerusform>%1 ran for over %n minutes and was stopped. A TeX engine waiting for input (a missing-package prompt) or a stalled render can hang forever — check the engine in %2, then try again.</numerusform>
         </translation>
     </message>
 </context>

@@ -2873,6 +2873,34 @@ Un enlace puede llevar una petición pero no una respuesta, así que cada envío
             <numerusform>%n páginas</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>…and %n more</source>
+        <translation>
+            <numerusform>…y %n más</numerusform>
+            <numerusform>…y %n más</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n at the top level</source>
+        <translation>
+            <numerusform>%n en el nivel superior</numerusform>
+            <numerusform>%n en el nivel superior</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>…%n more</source>
+        <translation>
+            <numerusform>…%n más</numerusform>
+            <numerusform>…%n más</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n figure(s) + .bib in a folder</source>
+        <translation>
+            <numerusform>%n figura + .bib en una carpeta</numerusform>
+            <numerusform>%n figuras + .bib en una carpeta</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ExportMedia</name>
@@ -5331,6 +5359,55 @@ Etiquete una con {#fig:key}.</translation>
         <source>Compiling with Pandoc…</source>
         <translation>Compilando con Pandoc…</translation>
     </message>
+    <message numerus="yes">
+        <source>%n problem(s) would show in the compiled document</source>
+        <translation>
+            <numerusform>%n problema aparecería en el documento compilado</numerusform>
+            <numerusform>%n problemas aparecerían en el documento compilado</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>…and %n more.</source>
+        <translation>
+            <numerusform>…y %n más.</numerusform>
+            <numerusform>…y %n más.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in %n minute(s)</source>
+        <translation>
+            <numerusform>dentro de %n minuto</numerusform>
+            <numerusform>dentro de %n minutos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s) ago</source>
+        <translation>
+            <numerusform>hace %n minuto</numerusform>
+            <numerusform>hace %n minutos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in %n hour(s)</source>
+        <translation>
+            <numerusform>dentro de %n hora</numerusform>
+            <numerusform>dentro de %n horas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s) ago</source>
+        <translation>
+            <numerusform>hace %n hora</numerusform>
+            <numerusform>hace %n horas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bibliography file(s)</source>
+        <translation>
+            <numerusform>%n archivo de bibliografía</numerusform>
+            <numerusform>%n archivos de bibliografía</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ShortcutList</name>
@@ -5675,6 +5752,13 @@ Etiquete una con {#fig:key}.</translation>
     <message>
         <source>%1 is set to run through a helper application, which this build does not have. Choose the tool's own path in %2.</source>
         <translation>%1 está configurado para ejecutarse mediante una aplicación auxiliar que esta versión no tiene. Elija la ruta propia de la herramienta en %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 ran for over %n minute(s) and was stopped. A TeX engine waiting for input (a missing-package prompt) or a stalled render can hang forever — check the engine in %2, then try again.</source>
+        <translation>
+            <numerusform>%1 se ejecutó durante más de %n minuto y se detuvo. Un motor TeX que espera una entrada (una pregunta por un paquete que falta) o una composición bloqueada puede quedarse colgado para siempre: compruebe el motor en %2 y vuelva a intentarlo.</numerusform>
+            <numerusform>%1 se ejecutó durante más de %n minutos y se detuvo. Un motor TeX que espera una entrada (una pregunta por un paquete que falta) o una composición bloqueada puede quedarse colgado para siempre: compruebe el motor en %2 y vuelva a intentarlo.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -2873,6 +2873,34 @@ Un lien peut porter une demande mais pas une réponse : chaque envoi ouvre donc 
             <numerusform>%n pages</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>…and %n more</source>
+        <translation>
+            <numerusform>…et %n autre</numerusform>
+            <numerusform>…et %n autres</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n at the top level</source>
+        <translation>
+            <numerusform>%n au premier niveau</numerusform>
+            <numerusform>%n au premier niveau</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>…%n more</source>
+        <translation>
+            <numerusform>…%n de plus</numerusform>
+            <numerusform>…%n de plus</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n figure(s) + .bib in a folder</source>
+        <translation>
+            <numerusform>%n figure + .bib dans un dossier</numerusform>
+            <numerusform>%n figures + .bib dans un dossier</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ExportMedia</name>
@@ -5331,6 +5359,55 @@ Label one with {#fig:key}.</source>
         <source>Compiling with Pandoc…</source>
         <translation>Compilation avec Pandoc…</translation>
     </message>
+    <message numerus="yes">
+        <source>%n problem(s) would show in the compiled document</source>
+        <translation>
+            <numerusform>%n problème apparaîtrait dans le document compilé</numerusform>
+            <numerusform>%n problèmes apparaîtraient dans le document compilé</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>…and %n more.</source>
+        <translation>
+            <numerusform>…et %n autre.</numerusform>
+            <numerusform>…et %n autres.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in %n minute(s)</source>
+        <translation>
+            <numerusform>dans %n minute</numerusform>
+            <numerusform>dans %n minutes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s) ago</source>
+        <translation>
+            <numerusform>il y a %n minute</numerusform>
+            <numerusform>il y a %n minutes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in %n hour(s)</source>
+        <translation>
+            <numerusform>dans %n heure</numerusform>
+            <numerusform>dans %n heures</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s) ago</source>
+        <translation>
+            <numerusform>il y a %n heure</numerusform>
+            <numerusform>il y a %n heures</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bibliography file(s)</source>
+        <translation>
+            <numerusform>%n fichier de bibliographie</numerusform>
+            <numerusform>%n fichiers de bibliographie</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ShortcutList</name>
@@ -5675,6 +5752,13 @@ Label one with {#fig:key}.</source>
     <message>
         <source>%1 is set to run through a helper application, which this build does not have. Choose the tool's own path in %2.</source>
         <translation>%1 est réglé pour passer par une application auxiliaire que cette version n’a pas. Choisissez le chemin propre de l’outil dans %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 ran for over %n minute(s) and was stopped. A TeX engine waiting for input (a missing-package prompt) or a stalled render can hang forever — check the engine in %2, then try again.</source>
+        <translation>
+            <numerusform>%1 a tourné plus de %n minute et a été arrêté. Un moteur TeX qui attend une saisie (une question sur un paquet manquant) ou un rendu bloqué peut rester figé indéfiniment — vérifiez le moteur dans %2, puis réessayez.</numerusform>
+            <numerusform>%1 a tourné plus de %n minutes et a été arrêté. Un moteur TeX qui attend une saisie (une question sur un paquet manquant) ou un rendu bloqué peut rester figé indéfiniment — vérifiez le moteur dans %2, puis réessayez.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

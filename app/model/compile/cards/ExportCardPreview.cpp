@@ -443,9 +443,10 @@ QString folderMock(const ExportCardSpec &card, const Facts &facts)
     list += file(QStringLiteral("📁 figures/"), QString::number(facts.figures.size()));
     for (const Facts::Figure &figure : facts.figures.mid(0, 4))
         list += file(indent + escape(figure.name), figure.size);
-    if (facts.figures.size() > 4)
+    const int moreFigures = int(facts.figures.size()) - 4;
+    if (moreFigures > 0)
         list += file(indent + escape(QCoreApplication::translate("ExportCardPreview", "…and %n more", nullptr,
-                                                                 static_cast<int>(facts.figures.size() - 4))),
+                                                                 moreFigures)),
                      QString());
     list += QStringLiteral("</ul>");
     return previewRow(pageSheet(facts, 2),
@@ -459,7 +460,7 @@ QString contentsMock(const ExportCardSpec &card, const Facts &facts)
         sub = QCoreApplication::translate("ExportCardPreview", "Top level compiles as parts · ");
     else if (card.topLevelDivision == QLatin1String("chapter"))
         sub = QCoreApplication::translate("ExportCardPreview", "Top level compiles as chapters · ");
-    sub += QCoreApplication::translate("ExportCardPreview", "%n at the top level", nullptr, static_cast<int>(facts.chapters.size()));
+    sub += QCoreApplication::translate("ExportCardPreview", "%n at the top level", nullptr, int(facts.chapters.size()));
     QString list = QStringLiteral("<ul class=\"toc\">");
     for (qsizetype index = 0; index < std::min<qsizetype>(7, facts.chapters.size()); ++index) {
         const QString number = card.profile.numberSections ? QString::number(index + 1) : QString();
@@ -467,9 +468,10 @@ QString contentsMock(const ExportCardSpec &card, const Facts &facts)
             + escape(facts.chapters.at(index)) + QStringLiteral("<span class=\"dots\"></span><span class=\"n\">")
             + QString::number(3 + 11 * index) + QStringLiteral("</span></li>");
     }
-    if (facts.chapters.size() > 7)
+    const int moreChapters = int(facts.chapters.size()) - 7;
+    if (moreChapters > 0)
         list += QStringLiteral("<li><span class=\"n\"></span>")
-            + escape(QCoreApplication::translate("ExportCardPreview", "…%n more", nullptr, static_cast<int>(facts.chapters.size() - 7)))
+            + escape(QCoreApplication::translate("ExportCardPreview", "…%n more", nullptr, moreChapters))
             + QStringLiteral("</li>");
     list += QStringLiteral("</ul>");
     return previewRow(pageSheet(facts, 0), QStringLiteral("<div class=\"facts\"><h3>") + escape(QCoreApplication::translate("ExportCardPreview", "Contents"))
@@ -574,7 +576,7 @@ QString summaryLine(const ExportCardSpec &card, const Facts &facts)
             parts.append(QCoreApplication::translate("ExportCardPreview", "%n comment(s) in the document", nullptr, comments));
     }
     if (profile.submissionBundle)
-        parts.append(QCoreApplication::translate("ExportCardPreview", "%n figure(s) + .bib in a folder", nullptr, static_cast<int>(facts.figures.size())));
+        parts.append(QCoreApplication::translate("ExportCardPreview", "%n figure(s) + .bib in a folder", nullptr, int(facts.figures.size())));
     const int pages = std::max(1, int(std::ceil(facts.words / 450.0)));
     parts.append(u'~' + QCoreApplication::translate("ExportCardPreview", "%n page(s)", nullptr, pages));
     return parts.join(QStringLiteral(" · "));

@@ -76,7 +76,7 @@ QString trackedChangeExplanation(const QString &trackedChangeRaw, OutputRoute ro
 
 QString problemsHeadline(qsizetype count)
 {
-    return QCoreApplication::translate("SheetTexts", "%n problem(s) would show in the compiled document", nullptr, static_cast<int>(count));
+    return QCoreApplication::translate("SheetTexts", "%n problem(s) would show in the compiled document", nullptr, int(count));
 }
 
 QStringList problemLines(const QList<AuditFinding> &findings)
@@ -91,7 +91,8 @@ QString moreProblemsLine(qsizetype count)
 {
     if (count < 5)
         return {};
-    return QCoreApplication::translate("SheetTexts", "…and %n more.", nullptr, static_cast<int>(count - 4));
+    const int more = int(count) - 4;
+    return QCoreApplication::translate("SheetTexts", "…and %n more.", nullptr, more);
 }
 
 QString relativeDate(const QDateTime &date, const QDateTime &now)
@@ -101,10 +102,14 @@ QString relativeDate(const QDateTime &date, const QDateTime &now)
     const qint64 span = std::abs(seconds);
     if (span < 60)
         return QCoreApplication::translate("SheetTexts", "now");
-    if (span < 3600)
-        return future ? QCoreApplication::translate("SheetTexts", "in %n minute(s)", nullptr, static_cast<int>(span / 60)) : QCoreApplication::translate("SheetTexts", "%n minute(s) ago", nullptr, static_cast<int>(span / 60));
-    if (span < 86400)
-        return future ? QCoreApplication::translate("SheetTexts", "in %n hour(s)", nullptr, static_cast<int>(span / 3600)) : QCoreApplication::translate("SheetTexts", "%n hour(s) ago", nullptr, static_cast<int>(span / 3600));
+    if (span < 3600) {
+        const int minutes = int(span) / 60;
+        return future ? QCoreApplication::translate("SheetTexts", "in %n minute(s)", nullptr, minutes) : QCoreApplication::translate("SheetTexts", "%n minute(s) ago", nullptr, minutes);
+    }
+    if (span < 86400) {
+        const int hours = int(span) / 3600;
+        return future ? QCoreApplication::translate("SheetTexts", "in %n hour(s)", nullptr, hours) : QCoreApplication::translate("SheetTexts", "%n hour(s) ago", nullptr, hours);
+    }
     const qint64 days = date.toLocalTime().date().daysTo(now.toLocalTime().date());
     if (days == 1)
         return QCoreApplication::translate("SheetTexts", "yesterday");
@@ -173,7 +178,7 @@ QString bibliographySummary(const QStringList &files)
 {
     if (files.size() == 1)
         return QFileInfo(files.first()).fileName();
-    return QCoreApplication::translate("SheetTexts", "%n bibliography file(s)", nullptr, static_cast<int>(files.size()));
+    return QCoreApplication::translate("SheetTexts", "%n bibliography file(s)", nullptr, int(files.size()));
 }
 
 } // namespace velto::SheetTexts

@@ -267,7 +267,7 @@ QString timeoutMessage(const QString &tool, double limitSeconds)
                                        "%1 ran for over %n minute(s) and was stopped. A TeX engine waiting for input "
                                        "(a missing-package prompt) or a stalled render can hang forever — check the "
                                        "engine in %2, then try again.",
-                                       nullptr, static_cast<int>(minutes))
+                                       nullptr, int(minutes))
         .arg(tool, SettingsPanes::menuPath(SettingsPane::compile));
 }
 
