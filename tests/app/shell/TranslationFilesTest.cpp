@@ -6,6 +6,7 @@
 
 #include "app/model/settings/InterfaceLanguage.h"
 
+#include <QDirIterator>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -184,6 +185,36 @@ TEST(TranslationFilesTest, EveryShippedLanguageFinishesEveryMessage)
     }
 }
 
+// lupdate reads no text of a call whose count is written with a template
+// ("nullptr, static_cast<int>(n)"), and never ends on one whose count is a
+// cast of arithmetic ("nullptr, int(n - 4)"): such a text is in no file,
+// and the check below, which asks lupdate, cannot see it missing. A count
+// is a name or a call.
+TEST(TranslationFilesTest, EveryCountedTextIsOneLupdateCanRead)
+{
+    static const QRegularExpression call(
+        QStringLiteral("(translate|\\btr)\\([^;]*\"\\s*,\\s*(nullptr|0|\"[^\"]*\")\\s*,\\s*"
+                       "(\\w+_cast<|\\w+\\((?:[^()]|\\(\\))*(?:[+*/%]|-(?!>)))"));
+    QStringList unreadable;
+    for (const char *root : {VELTO_SOURCE_DIR "/app", VELTO_SOURCE_DIR "/VeltoCore"}) {
+        QDirIterator files(QString::fromUtf8(root), {u"*.cpp"_qs, u"*.h"_qs}, QDir::Files, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            const QString path = files.next();
+            if (path.contains(u"/node_modules/"))
+                continue;
+            QFile file(path);
+            if (!file.open(QIODevice::ReadOnly))
+                continue;
+            // Joined lines: a call's count may stand on the line after it.
+            const QString text = QString::fromUtf8(file.readAll()).replace(u'\n', u' ');
+            for (auto it = call.globalMatch(text); it.hasNext();)
+                unreadable << path.mid(qsizetype(sizeof(VELTO_SOURCE_DIR))) + u": "_qs + it.next().captured(0).left(90);
+        }
+    }
+    EXPECT_TRUE(unreadable.isEmpty()) << "write the count as int(n), not with a cast:\n"
+                                      << unreadable.join(u'\n').toStdString();
+}
+
 #ifdef VELTO_LUPDATE_PROGRAM
 TEST(TranslationFilesTest, TheFilesHoldEveryTextTheCodeMarks)
 {
@@ -205,7 +236,8 @@ TEST(TranslationFilesTest, TheFilesHoldEveryTextTheCodeMarks)
                       englishOnly + QStringList{u"-silent"_qs, u"-extensions"_qs, u"cpp,h"_qs, u"-locations"_qs, u"none"_qs, u"-no-obsolete"_qs,
                        u"-I"_qs, QStringLiteral(VELTO_SOURCE_DIR), QStringLiteral(VELTO_SOURCE_DIR "/app"),
                        QStringLiteral(VELTO_SOURCE_DIR "/VeltoCore"), u"-ts"_qs, copy});
-        ASSERT_TRUE(lupdate.waitForFinished(60000));
+        ASSERT_TRUE(lupdate.waitForFinished(60000))
+            << "lupdate did not finish: a counted text's count may be a cast of arithmetic (see above)";
         ASSERT_EQ(lupdate.exitCode(), 0) << lupdate.readAllStandardError().toStdString();
 
         QString error;
