@@ -75,10 +75,14 @@ QString trimSpaces(const QString &text)
     return text.mid(start, end - start);
 }
 
+// The symbol a toolbar button shows, drawn again when the palette changes.
+constexpr const char *toolbarSymbolProperty = "toolbarSymbol";
+
 QToolButton *toolButton(QWidget *parent, const QString &symbol, const QString &help)
 {
     auto *button = new QToolButton(parent);
     button->setAutoRaise(true);
+    button->setProperty(toolbarSymbolProperty, symbol);
     button->setIcon(ToolbarIcons::icon(symbol, PanelStyle::secondary(parent->palette())));
     button->setToolTip(help);
     button->setAccessibleName(help);
@@ -359,6 +363,27 @@ void BinderSidebar::buildToolbar(QWidget *bar)
     connect(m_references, &ReferenceCount::countChanged, this, &BinderSidebar::updateBibliographyFace);
     connect(&m_model.editTicker(), &EditTicker::tickChanged, m_references, &ReferenceCount::refresh);
     m_references->refresh();
+}
+
+void BinderSidebar::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    // Light to dark and back: the symbols were drawn in the old palette's
+    // colours (dark on a dark bar).
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::ApplicationPaletteChange)
+        tintToolbar();
+}
+
+void BinderSidebar::tintToolbar()
+{
+    for (QToolButton *button : findChildren<QToolButton *>()) {
+        const QString symbol = button->property(toolbarSymbolProperty).toString();
+        if (!symbol.isEmpty() && button != m_expandButton && button != m_bibliographyButton)
+            button->setIcon(ToolbarIcons::icon(symbol, PanelStyle::secondary(palette())));
+    }
+    updateExpandControl();
+    if (m_bibliographyButton && m_references)
+        updateBibliographyFace();
 }
 
 void BinderSidebar::updateBibliographyFace()

@@ -1,5 +1,7 @@
 #include "app/compile/CompileLogWindow.h"
 
+#include "app/panels/WindowKeys.h"
+
 #include "app/model/commands/DesktopReveal.h"
 #include "app/model/compile/run/CompileLogText.h"
 #include "app/model/compile/tools/ToolContext.h"
@@ -112,6 +114,7 @@ CompileLogWindow::CompileLogWindow(Preferences &preferences, QWidget *parent)
     m_empty->setWordWrap(true);
     PanelStyle::setForeground(m_empty, PanelStyle::secondary(palette()));
     m_scroll = new QScrollArea(m_stack);
+    WindowKeys::markFocusOfPage(*m_scroll);
     m_scroll->setWidgetResizable(true);
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_list = new QWidget(m_scroll);

@@ -70,6 +70,9 @@ struct EditorInputs {
     // The document takes no typing (its file could not be read, or lies
     // outside the project): the host shows why.
     bool readOnly = false;
+    // Tab and Shift+Tab move the keyboard on to the next control and back
+    // (the editor in a sheet); otherwise they indent and outdent.
+    bool tabMovesFocus = false;
     bool fitsContent = false;
     bool allowsImagePaste = true;
     QStringList citationKeys;

@@ -209,6 +209,7 @@ MarkdownEditor::MarkdownEditor(const EditorInputs &inputs, QWidget *parent)
     const EditorInputs constructionInputs = inputs;
     state.onEscape = inputs.onEscape;
     state.completeAtCaret = [this] { return m_assist && m_assist->completion().complete(); };
+    m_view->setTabChangesFocus(inputs.tabMovesFocus);
     state.onSetAsTitle = inputs.onSetSelectionAsTitle;
     state.caretRefresh = [this, view] {
         if (!view)
@@ -410,6 +411,7 @@ void MarkdownEditor::applyInputs(const EditorInputs &inputs)
     state.onTagCommitted = inputs.onTagCommitted;
     state.onEscape = inputs.onEscape;
     state.completeAtCaret = [this] { return m_assist && m_assist->completion().complete(); };
+    view.setTabChangesFocus(inputs.tabMovesFocus);
     state.onSetAsTitle = inputs.onSetSelectionAsTitle;
     state.typewriterEnabled = inputs.typewriter;
 

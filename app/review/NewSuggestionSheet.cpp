@@ -85,6 +85,8 @@ NewSuggestionSheet::NewSuggestionSheet(const QString &quote, const QString &repl
     instead->addWidget(sheetHeading(tr("Instead of"), this));
     m_quoteBox = new QPlainTextEdit(quote, this);
     m_quoteBox->setReadOnly(true);
+    // Read with a caret from the keyboard (its mark), and copied from.
+    m_quoteBox->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     m_quoteBox->setFrameShape(QFrame::NoFrame);
     m_quoteBox->document()->setDocumentMargin(8);
     QFont quoteFont = m_quoteBox->font();
@@ -111,6 +113,8 @@ NewSuggestionSheet::NewSuggestionSheet(const QString &quote, const QString &repl
     inputs.spanStylesRaw = prefs.stringValue(QStringLiteral("editorSpanStyles"));
     inputs.renderImages = false;
     inputs.fontSize = size;
+    // In the sheet Tab moves on to the reason and the buttons.
+    inputs.tabMovesFocus = true;
     m_editor = new MarkdownEditor(inputs, this);
     suggest->addWidget(outlinedBox(m_editor, 280, this));
     auto *hint = new ToneLabel(PanelStyle::Tone::tertiary, PanelStyle::TextStyle::caption, this);

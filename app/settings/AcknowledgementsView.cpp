@@ -2,6 +2,7 @@
 
 #include "app/model/core/MenuPaths.h"
 #include "app/model/settings/SettingsPane.h"
+#include "app/panels/WindowKeys.h"
 
 #include "app/model/core/Preferences.h"
 #include "app/panels/PanelStyle.h"
@@ -62,6 +63,7 @@ AcknowledgementsView::AcknowledgementsView(const SettingsEnvironment &environmen
     setWidgetResizable(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setFrameShape(QFrame::NoFrame);
+    WindowKeys::markFocusOfPage(*this);
     // Fits a 1366x768 laptop screen.
     setFixedSize(580, 620);
 

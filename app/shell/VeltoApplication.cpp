@@ -11,6 +11,7 @@
 #include "app/model/settings/TemporaryStorage.h"
 #include "app/model/storage/StorageRuntime.h"
 #include "app/settings/AppearanceController.h"
+#include "app/panels/WindowKeys.h"
 #include "app/settings/MenuCheckStyle.h"
 #include "app/shell/AppIcon.h"
 #include "app/shell/AppTermination.h"
@@ -88,6 +89,8 @@ VeltoApplication::VeltoApplication(Environment environment, QObject *parent)
         application->installEventFilter(new MenuKeyboard(this));
         application->installEventFilter(new ScreenFitting(this));
     }
+    // Every window opens showing where the keys go.
+    WindowKeys::markFocusOnOpening();
 
     // Closing the last window quits; its project stays in the remembered
     // list so that the next launch reopens it. With quick capture in the

@@ -113,7 +113,13 @@ void WindowConfigurator::configure()
     const WindowSizing::Layout current = layout();
     const std::optional<QString> identity = WindowSizing::windowIdentity(model);
     const bool needsSizing = !m_hasSizedIdentity || m_sizedIdentity != identity;
-    const QSize minimum = WindowSizing::minimumContentSize(current);
+    QSize minimum = WindowSizing::minimumContentSize(current);
+    // A panel or sheet shown or hidden never changes the window's width (the
+    // writer chose it; the panes share it): a minimum wider than the window
+    // would widen it, so once the window is sized it is never more than the
+    // window's width.
+    if (!needsSizing && window.isVisible() && !window.isFullScreen())
+        minimum.setWidth(std::min(minimum.width(), window.width()));
     if (window.minimumSize() != minimum)
         window.setMinimumSize(minimum);
 
@@ -122,8 +128,6 @@ void WindowConfigurator::configure()
         if (needsSizing) {
             recordSizing(identity);
             settleOpening();
-        } else {
-            resizeForPaneChange(identity);
         }
         saveFrameIfAppropriate();
     } else if (!needsSizing) {
@@ -169,55 +173,19 @@ void WindowConfigurator::recordSizing(const std::optional<QString> &identity)
 {
     m_hasSizedIdentity = true;
     m_sizedIdentity = identity;
-    m_paneIdentity = identity;
-    m_paneVisibility = WindowSizing::paneVisibility(layout());
 }
 
 void WindowConfigurator::settleOpening()
 {
     // The model names its project before it brings back the project's
-    // layout, in the same turn of the event loop. The saved frame already
-    // holds the panes that layout shows, so the panes coming back then are
-    // no change to widen for: the window is fitted once more to the layout
-    // as it is once the opening is over, and that is what later changes
-    // are measured against.
-    m_openingSettles = true;
+    // layout, in the same turn of the event loop: the window is fitted once
+    // more to its saved frame and that layout once the opening is over.
     QTimer::singleShot(0, this, [self = QPointer<WindowConfigurator>(this)] {
-        if (!self)
+        if (!self || !self->m_window || !self->m_window->isVisible() || !self->m_hasSizedIdentity)
             return;
-        self->m_openingSettles = false;
-        if (!self->m_window || !self->m_window->isVisible() || !self->m_hasSizedIdentity)
-            return;
-        const WindowSizing::Layout current = self->layout();
-        if (self->m_sizedForContent == true && self->sizeForContent(current.hasContent, true))
-            self->m_paneVisibility = WindowSizing::paneVisibility(current);
+        if (self->m_sizedForContent == true)
+            self->sizeForContent(self->layout().hasContent, true);
     });
-}
-
-void WindowConfigurator::resizeForPaneChange(const std::optional<QString> &identity)
-{
-    const WindowSizing::Layout current = layout();
-    if (!identity || m_paneIdentity != identity || !m_paneVisibility || !current.hasContent)
-        return;
-    const WindowSizing::PaneVisibility now = WindowSizing::paneVisibility(current);
-    if (now == *m_paneVisibility)
-        return;
-    // Panes that the narrowed room's window hides come back by themselves;
-    // the window keeps the room's frame meanwhile.
-    if (m_openingSettles || current.composition) {
-        m_paneVisibility = now;
-        return;
-    }
-    const WindowSizing::PaneVisibility before = *m_paneVisibility;
-    m_paneVisibility = now;
-    if (m_window->isFullScreen())
-        return;
-    const QRect area = screenArea();
-    if (area.isEmpty())
-        return;
-    if (const std::optional<QRect> frame =
-            WindowSizing::frameAfterPaneChange(m_window->geometry(), before, current, area))
-        setFrame(*frame);
 }
 
 void WindowConfigurator::saveFrameIfAppropriate()

@@ -70,20 +70,6 @@ QRect projectFrame(const std::optional<QRect> &saved, const Layout &layout, cons
 QRect defaultProjectFrame(const QRect &screenArea);
 QRect defaultWelcomeFrame(const QRect &screenArea);
 
-// The binder and right-panel visibility a window was last fitted to.
-struct PaneVisibility {
-    bool binder = false;
-    bool rightPanel = false;
-    bool operator==(const PaneVisibility &) const = default;
-};
-PaneVisibility paneVisibility(const Layout &layout);
-
-// The frame after the panes changed from `before` to the layout's: wider or
-// narrower by the panes' widths around the same centre, kept on the screen;
-// none when the change is a point or less.
-std::optional<QRect> frameAfterPaneChange(const QRect &frame, const PaneVisibility &before, const Layout &layout,
-                                          const QRect &screenArea);
-
 // Frames 200 points wide or high, or less, are not worth saving.
 bool isTooSmallToSave(const QRect &frame);
 

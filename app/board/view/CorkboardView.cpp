@@ -718,8 +718,11 @@ void CorkboardView::finishNewItem(const std::optional<QUuid> &before)
         return;
     placeNewCard(*added);
     setSelection(CardSelection::State{{*added}, *added, *added});
-    // Once the board has drawn the new card, its title opens for editing.
-    const QUuid id = *added;
+    renameOnceShown(*added);
+}
+
+void CorkboardView::renameOnceShown(const QUuid &id)
+{
     runLater([this, id] {
         relayout();
         beginInlineRename(id);

@@ -123,6 +123,9 @@ public:
     void newDocumentFromTemplate(const BinderItem &templateItem);
     void newChildOfSelectedCard(const QUuid &parent);
     void beginInlineRename(const QUuid &id);
+    // A card just made: its title opens for editing once the board has
+    // drawn it.
+    void renameOnceShown(const QUuid &id);
     void beginInlineSynopsis(const QUuid &id);
 
     // ---- Acting on cards ---------------------------------------------------

@@ -272,6 +272,9 @@ void ManuscriptCheckSheet::rebuildList(const QList<AuditFinding> &findings)
         // not bury the others: they wait folded.
         group->setExpanded(ofKind.size() <= foldedAbove);
     }
+    // The list opens with a current row, so the keyboard's place in it shows.
+    if (!m_list->currentItem() && m_list->topLevelItemCount() > 0)
+        m_list->setCurrentItem(m_list->topLevelItem(0));
 }
 
 void ManuscriptCheckSheet::changeEvent(QEvent *event)

@@ -7,6 +7,7 @@
 #include "app/navigation/graph/GraphPhysics.h"
 #include "app/panels/PanelStyle.h"
 #include "app/panels/PanelWidgets.h"
+#include "app/panels/WindowKeys.h"
 
 #include "VeltoCore/model/BinderItem.h"
 #include "VeltoCore/foundation/BackgroundWork.h"
@@ -75,6 +76,7 @@ GraphWindow::GraphWindow(ProjectModel &model, Preferences &preferences)
     : QWidget(nullptr, Qt::Window), m_model(&model), m_preferences(preferences), m_physics(new GraphPhysics(this))
 {
     setAttribute(Qt::WA_DeleteOnClose);
+    WindowKeys::closeWithKeyboard(*this);
     setWindowTitle(tr("Graph View \u2014 %1").arg(model.projectName()));
     setMinimumSize(760, 520);
     resize(1100, 800);

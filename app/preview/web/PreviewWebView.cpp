@@ -181,6 +181,9 @@ void PreviewWebView::makeBrowser()
     auto *browser = new ConfinedTextBrowser(this);
     browser->setOpenLinks(false);
     browser->setFrameShape(QFrame::NoFrame);
+    // The keyboard reads it with a caret, and Tab moves on from it.
+    browser->setTextInteractionFlags(browser->textInteractionFlags() | Qt::TextSelectableByKeyboard);
+    browser->setTabChangesFocus(true);
     browser->document()->setDocumentMargin(16);
     connect(browser, &QTextBrowser::anchorClicked, this, [](const QUrl &url) {
         const QString scheme = url.scheme();

@@ -3,6 +3,7 @@
 #include "app/shell/menus/DesktopKeys.h"
 
 #include <QCoreApplication>
+#include <QHash>
 
 #include <array>
 
@@ -468,7 +469,6 @@ bool isReservedByDesktop(const QKeySequence &sequence)
 bool actsOnBinder(CommandId id)
 {
     switch (id) {
-    case CommandId::Duplicate:
     case CommandId::MoveToTrash:
     case CommandId::MoveItemUp:
     case CommandId::MoveItemDown:
@@ -478,6 +478,43 @@ bool actsOnBinder(CommandId id)
     default:
         return false;
     }
+}
+
+bool editsTheFocusedField(CommandId id)
+{
+    switch (id) {
+    case CommandId::Undo:
+    case CommandId::Redo:
+    case CommandId::Cut:
+    case CommandId::Copy:
+    case CommandId::Paste:
+    case CommandId::SelectAll:
+        return true;
+    default:
+        return false;
+    }
+}
+
+CommandKeys::Owner ownerInTextField(QKeyCombination key)
+{
+    using Owner = CommandKeys::Owner;
+    static const QHash<QKeyCombination, Owner> owners = [] {
+        QHash<QKeyCombination, Owner> byKey;
+        for (const MenuEntry &entry : table) {
+            if (entry.id == noCommand || !*entry.shortcut)
+                continue;
+            const QKeySequence sequence = shortcut(entry.id);
+            if (sequence.isEmpty())
+                continue;
+            const Owner owner = editsTheFocusedField(entry.id) || actsOnBinder(entry.id) ? Owner::text : Owner::command;
+            // A key two commands share is a command's if either is.
+            Owner &known = byKey[sequence[0]];
+            if (known != Owner::command)
+                known = owner;
+        }
+        return byKey;
+    }();
+    return owners.value(key, Owner::none);
 }
 
 bool couldTypeText(const QKeySequence &sequence)

@@ -34,7 +34,9 @@
 #include "app/shell/menus/ImportCommands.h"
 #include "app/shell/menus/WordReviewCommand.h"
 #include "app/preview/PreviewWindow.h"
+#include "app/window/RootWindow.h"
 #include "app/window/RootWindowSheets.h"
+#include "app/window/content/ProjectContentView.h"
 #include "app/window/state/EditorConfiguration.h"
 #include "app/window/state/MenuPreferences.h"
 #include "app/window/state/WindowSettings.h"
@@ -45,12 +47,15 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QProcessEnvironment>
+#include <QTextEdit>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QTimer>
 #include <QUndoStack>
@@ -77,9 +82,24 @@ const QString authorSnippet = QStringLiteral("  - name: Given Family\n"
                                              "    affiliations:\n"
                                              "      - Department, University, City, Country\n");
 
+// Whether a text field has text selected; true for a widget that has no
+// selection of its own to ask about.
+bool hasSelectionToTake(const QObject *widget)
+{
+    if (const auto *line = qobject_cast<const QLineEdit *>(widget))
+        return line->hasSelectedText();
+    if (const auto *text = qobject_cast<const QTextEdit *>(widget))
+        return text->textCursor().hasSelection();
+    if (const auto *plain = qobject_cast<const QPlainTextEdit *>(widget))
+        return plain->textCursor().hasSelection();
+    return true;
+}
+
 // Sends a standard editing action to the focused widget, which decides
 // what it means there (a text field, the editor, the binder's rename field).
-void registerFocusAction(CommandController &commands, CommandId id, const char *slot, QWidget *window)
+// Cut and Copy need something selected.
+void registerFocusAction(CommandController &commands, CommandId id, const char *slot, QWidget *window,
+                         bool takesSelection = false)
 {
     const QByteArray signature = QByteArray(slot) + "()";
     const auto target = [signature, weakWindow = QPointer<QWidget>(window)]() -> QObject * {
@@ -95,7 +115,10 @@ void registerFocusAction(CommandController &commands, CommandId id, const char *
             if (QObject *widget = target())
                 QMetaObject::invokeMethod(widget, slot);
         },
-        [target] { return target() != nullptr; });
+        [target, takesSelection] {
+            const QObject *widget = target();
+            return widget && (!takesSelection || hasSelectionToTake(widget));
+        });
 }
 
 // Undo and Redo: a text field with the window's keyboard undoes its own
@@ -243,14 +266,23 @@ void registerFileCommands(CommandController &commands, ProjectModel &model, cons
 
     if (BinderOperations *binder = context.binder) {
         QPointer<BinderOperations> operations(binder);
-        commands.registerHandler(C::NewDocument, [weak, operations] {
-            if (weak && operations)
-                operations->addNewDocument(weak->primarySelectionID(), QStringLiteral("md"));
-        });
-        commands.registerHandler(C::NewTypstDocument, [weak, operations] {
-            if (weak && operations)
-                operations->addNewDocument(weak->primarySelectionID(), QStringLiteral("typ"));
-        });
+        QPointer<QMainWindow> window(context.window);
+        // The new document takes the next keys, wherever the writer was.
+        const auto newDocument = [weak, operations, window](const QString &extension) {
+            return [weak, operations, window, extension] {
+                if (!weak || !operations)
+                    return;
+                const std::optional<QUuid> before = weak->primarySelectionID();
+                operations->addNewDocument(before, extension);
+                const std::optional<QUuid> made = weak->primarySelectionID();
+                auto *root = qobject_cast<RootWindow *>(window.data());
+                auto *content = root ? qobject_cast<ProjectContentView *>(root->content()) : nullptr;
+                if (content && made && made != before)
+                    content->giveKeyboardToNewDocument(*made);
+            };
+        };
+        commands.registerHandler(C::NewDocument, newDocument(QStringLiteral("md")));
+        commands.registerHandler(C::NewTypstDocument, newDocument(QStringLiteral("typ")));
         commands.registerHandler(C::NewFolder, [weak, operations] {
             if (weak && operations)
                 operations->addFolder(weak->primarySelectionID());
@@ -330,8 +362,8 @@ void registerEditCommands(CommandController &commands, ProjectModel &model, cons
     QUndoStack *stack = context.binder ? context.binder->undoStack() : nullptr;
     registerUndo(commands, C::Undo, context.window, stack);
     registerUndo(commands, C::Redo, context.window, stack);
-    registerFocusAction(commands, C::Cut, "cut", context.window);
-    registerFocusAction(commands, C::Copy, "copy", context.window);
+    registerFocusAction(commands, C::Cut, "cut", context.window, true);
+    registerFocusAction(commands, C::Copy, "copy", context.window, true);
     registerFocusAction(commands, C::Paste, "paste", context.window);
     registerFocusAction(commands, C::SelectAll, "selectAll", context.window);
     registerSheet(commands, C::ReplaceInProject, model, context.sheets, ProjectSheet::FindReplace);

@@ -18,6 +18,7 @@
 #include "app/binder/ArrowKeyRouter.h"
 #include "app/binder/BinderListView.h"
 #include "app/binder/BinderSidebar.h"
+#include "app/board/view/CorkboardView.h"
 #include "app/panels/PanelWidgets.h"
 #include "app/panels/search/SearchResultsView.h"
 #include "app/panels/search/ToolbarSearchField.h"
@@ -290,7 +291,12 @@ ProjectContentView::ProjectContentView(ProjectModel &model, ProjectContentOption
     updateToolbar();
 }
 
-ProjectContentView::~ProjectContentView() = default;
+ProjectContentView::~ProjectContentView()
+{
+    // The children go after this object has stopped being one: a focus
+    // change their going away causes must not reach it through the model.
+    disconnect(&m_model, nullptr, this, nullptr);
+}
 
 void ProjectContentView::openRewriteRequest(const QVariant &object)
 {
@@ -676,6 +682,28 @@ void ProjectContentView::setBinderVisible(bool visible)
 void ProjectContentView::toggleBinder()
 {
     setBinderVisible(!m_sidebarShown);
+}
+
+void ProjectContentView::giveKeyboardToNewDocument(const QUuid &id)
+{
+    if (m_panes->isVisible() && m_panes->shownDocument() == id) {
+        m_panes->editor()->textView()->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    QWidget *view = m_modeStack->currentWidget();
+    if (!view || view == m_panes || !view->isVisible())
+        return;
+    // The board's card or the outliner's row asks for its title, as their
+    // own new items do.
+    auto *board = qobject_cast<CorkboardView *>(view);
+    if (!board)
+        board = view->findChild<CorkboardView *>();
+    if (board && board->isVisible()) {
+        board->renameOnceShown(id);
+        return;
+    }
+    m_renameRequests->inlineRenameID = id;
+    emit m_renameRequests->changed();
 }
 
 void ProjectContentView::setInspectorVisible(bool visible)

@@ -136,6 +136,10 @@ public slots:
     void endSearch();
     // Gives the keyboard to the binder's rows when the binder is shown.
     void focusBinder();
+    // A document just made from the keyboard (Ctrl+N, wherever it was
+    // pressed) takes the next keys: its text where an editor shows it, else
+    // its title where the board or the outline shows it.
+    void giveKeyboardToNewDocument(const QUuid &id);
     // Tab in the binder: the keyboard goes to the view beside it, the
     // largest editor in sight; false when there is none.
     bool focusGroupView();

@@ -38,6 +38,7 @@ struct NarrowWindowState {
     bool initialWidthSeen = false;
     bool autoHiddenInspector = false;
     bool autoCollapsedBinder = false;
+    double lastWidth = 0; // the width last settled at
     friend bool operator==(const NarrowWindowState &, const NarrowWindowState &) = default;
 };
 
@@ -51,10 +52,13 @@ struct NarrowWindowActions {
     friend bool operator==(const NarrowWindowActions &, const NarrowWindowActions &) = default;
 };
 
-// Panels hide only on the way into a narrow window (or on the first width
-// the window settles at), and come back only on the way out, and only when
-// they were hidden automatically: a panel the writer hid or showed by hand
-// keeps the writer's choice.
+// Panels hide only on the way into a narrow window, and come back only on
+// the way out, and only when they were hidden automatically: a panel the
+// writer hid or showed by hand keeps the writer's choice. The first width a
+// window settles at, as it opens, changes no panel: the window comes back
+// as it was left. Narrow is judged for the panes shown now: a window that
+// is narrow only because a pane opened (a split editor, which may even
+// widen it) keeps its panels until it is made narrower.
 namespace NarrowWindowRules {
 
 // The window width below which the binder collapses: 800, or 1080 with the

@@ -43,9 +43,12 @@ TEST_F(RewriteEndToEndTest, ASelectedLineIsRewrittenThroughTheLocalServerAndRepl
     ASSERT_TRUE(window) << "no window named Sample was mapped";
     ASSERT_TRUE(session.clickAt(*window, QPoint(700, 440)));
     ASSERT_TRUE(session.pressKeys(*window, {u"ctrl+Home"_qs, u"shift+End"_qs}));
+    const std::optional<QSize> before = session.windowSize(*window);
     ASSERT_TRUE(session.pressKeys(*window, u"alt+shift+r"_qs));
     // The sheet takes the keyboard in its instruction field: Return sends.
     session.waitForQuiet();
+    // The rewrite comes beside the text: the window keeps its width.
+    EXPECT_EQ(session.windowSize(*window), before) << "the rewrite sheet changed the window's width";
     ASSERT_TRUE(session.pressKeys(*window, u"Return"_qs));
     QJsonObject sent;
     ASSERT_TRUE(waitUntil(

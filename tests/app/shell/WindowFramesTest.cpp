@@ -184,23 +184,5 @@ TEST(WindowSizingTest, MinimumSizesFollowThePanes)
     }
 }
 
-TEST(WindowSizingTest, ShowingAndHidingTheBinderKeepsTheCentre)
-{
-    const QRect screen(0, 0, 2000, 1000);
-    WindowSizing::Layout layout;
-    layout.hasContent = true;
-    layout.binderColumnWidth = 250;
-    const WindowSizing::PaneVisibility hidden{false, false};
-    const QRect widened = *WindowSizing::frameAfterPaneChange(QRect(500, 100, 1000, 700), hidden, layout, screen);
-    EXPECT_EQ(widened, QRect(375, 100, 1250, 700));
-    layout.showBinder = false;
-    EXPECT_EQ(WindowSizing::frameAfterPaneChange(widened, {true, false}, layout, screen), QRect(500, 100, 1000, 700));
-    layout.showBinder = true;
-    EXPECT_EQ(WindowSizing::frameAfterPaneChange(QRect(0, 0, 1000, 700), hidden, layout, QRect(0, 0, 1100, 900)),
-              QRect(0, 0, 1100, 700));
-    layout.binderColumnWidth = 1;
-    EXPECT_FALSE(WindowSizing::frameAfterPaneChange(QRect(0, 0, 1000, 700), hidden, layout, screen));
-}
-
 } // namespace
 } // namespace velto::testing
