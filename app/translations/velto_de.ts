@@ -15,11 +15,11 @@
         <translation>(der Server hat eine HTML-Fehlerseite gesendet)</translation>
     </message>
     <message>
-        <source>Couldn't reach the local model — %1. Is Ollama, LM Studio or Unsloth running?</source>
+        <source>Couldn&apos;t reach the local model — %1. Is Ollama, LM Studio or Unsloth running?</source>
         <translation>Das lokale Modell ist nicht erreichbar — %1. Läuft Ollama, LM Studio oder Unsloth?</translation>
     </message>
     <message>
-        <source>The on-device model isn't available: %1</source>
+        <source>The on-device model isn&apos;t available: %1</source>
         <translation>Das Modell auf dem Gerät ist nicht verfügbar: %1</translation>
     </message>
     <message>
@@ -31,14 +31,14 @@
         <translation>Das lokale Modell hat eine Antwort ohne Text gesendet. %1</translation>
     </message>
     <message>
-        <source>%1 doesn't seem to be installed on this computer. Install it, or choose another provider in %2.</source>
+        <source>%1 doesn&apos;t seem to be installed on this computer. Install it, or choose another provider in %2.</source>
         <translation>%1 scheint auf diesem Computer nicht installiert zu sein. Installieren Sie es oder wählen Sie in %2 einen anderen Anbieter.</translation>
     </message>
     <message>
         <source>Linux refused to run %1 (permission denied). Usually one of:
-• the file isn't executable — `chmod +x %1` in a terminal;
+• the file isn&apos;t executable — `chmod +x %1` in a terminal;
 • it lies on a drive mounted without the right to run programs (noexec);
-• it's a script whose interpreter isn't where the app can see it — give the full path in %2.</source>
+• it&apos;s a script whose interpreter isn&apos;t where the app can see it — give the full path in %2.</source>
         <translation>Linux hat die Ausführung von %1 verweigert (keine Berechtigung). Meist liegt es an einem dieser Gründe:
 • die Datei ist nicht ausführbar — `chmod +x %1` in einem Terminal;
 • sie liegt auf einem Laufwerk, das ohne das Recht zum Ausführen von Programmen eingehängt ist (noexec);
@@ -57,7 +57,7 @@
         <translation>Das Modell hat nichts zurückgegeben.</translation>
     </message>
     <message>
-        <source>The local model didn't finish within 10 minutes. Expanding a long passage on a local model can be slow — try a shorter selection, a smaller or faster model, or a simpler instruction.</source>
+        <source>The local model didn&apos;t finish within 10 minutes. Expanding a long passage on a local model can be slow — try a shorter selection, a smaller or faster model, or a simpler instruction.</source>
         <translation>Das lokale Modell ist nicht innerhalb von 10 Minuten fertig geworden. Einen langen Abschnitt mit einem lokalen Modell zu erweitern kann dauern — versuchen Sie eine kürzere Auswahl, ein kleineres oder schnelleres Modell oder eine einfachere Anweisung.</translation>
     </message>
     <message>
@@ -65,15 +65,15 @@
         <translation>Dieser Anbieter öffnet die Claude-App, statt hier zu antworten — verwenden Sie „An Claude senden“.</translation>
     </message>
     <message>
-        <source>Couldn't build the link to the Claude app.</source>
+        <source>Couldn&apos;t build the link to the Claude app.</source>
         <translation>Der Link zur Claude-App konnte nicht erstellt werden.</translation>
     </message>
     <message>
-        <source>This build can't run the Claude command line (the Flatpak sandbox forbids it). Use the Claude app, a local model, or an API key.</source>
+        <source>This build can&apos;t run the Claude command line (the Flatpak sandbox forbids it). Use the Claude app, a local model, or an API key.</source>
         <translation>Diese Ausgabe kann die Claude-Befehlszeile nicht ausführen (die Flatpak-Sandbox verbietet es). Verwenden Sie die Claude-App, ein lokales Modell oder einen API-Schlüssel.</translation>
     </message>
     <message>
-        <source>Velto Writer won't send the API key over plain http to a server on another computer. Use an https:// address, or remove the key in %1.</source>
+        <source>Velto Writer won&apos;t send the API key over plain http to a server on another computer. Use an https:// address, or remove the key in %1.</source>
         <translation>Velto Writer sendet den API-Schlüssel nicht über unverschlüsseltes http an einen Server auf einem anderen Computer. Verwenden Sie eine https://-Adresse oder entfernen Sie den Schlüssel in %1.</translation>
     </message>
     <message>
@@ -127,15 +127,15 @@
         <translation>Der Befehl claude hat einen Fehler ohne Meldung gemeldet.</translation>
     </message>
     <message>
-        <source>The claude command returned an error before sending anything — usually it isn't signed in. Run `claude` once in a terminal and sign in (or `claude login`), then try again.</source>
+        <source>The claude command returned an error before sending anything — usually it isn&apos;t signed in. Run `claude` once in a terminal and sign in (or `claude login`), then try again.</source>
         <translation>Der Befehl claude hat einen Fehler gemeldet, bevor er etwas gesendet hat — meist ist er nicht angemeldet. Führen Sie `claude` einmal in einem Terminal aus und melden Sie sich an (oder `claude login`), dann versuchen Sie es erneut.</translation>
     </message>
     <message>
-        <source>(No tokens were used, which usually means the command isn't signed in — run `claude` once in a terminal.)</source>
+        <source>(No tokens were used, which usually means the command isn&apos;t signed in — run `claude` once in a terminal.)</source>
         <translation>(Es wurden keine Tokens verbraucht; meist heißt das, dass der Befehl nicht angemeldet ist — führen Sie `claude` einmal in einem Terminal aus.)</translation>
     </message>
     <message>
-        <source>The claude command exited without a message. Run it once in a terminal to check it's signed in.</source>
+        <source>The claude command exited without a message. Run it once in a terminal to check it&apos;s signed in.</source>
         <translation>Der Befehl claude wurde ohne Meldung beendet. Führen Sie ihn einmal in einem Terminal aus, um zu prüfen, ob er angemeldet ist.</translation>
     </message>
     <message>
@@ -151,7 +151,7 @@
         <translation>Die Befehlszeile von Claude Code</translation>
     </message>
     <message>
-        <source>OpenAI's Codex command line</source>
+        <source>OpenAI&apos;s Codex command line</source>
         <translation>Die Codex-Befehlszeile von OpenAI</translation>
     </message>
     <message>
@@ -159,7 +159,7 @@
         <translation>Claude hat einen Fehler gemeldet.</translation>
     </message>
     <message>
-        <source>The %1 command didn't answer within 10 minutes, so it was stopped.</source>
+        <source>The %1 command didn&apos;t answer within 10 minutes, so it was stopped.</source>
         <translation>Der Befehl %1 hat nicht innerhalb von 10 Minuten geantwortet und wurde daher beendet.</translation>
     </message>
 </context>
@@ -190,7 +190,7 @@
         <translation>Synopsis</translation>
     </message>
     <message>
-        <source>Answered from the documents selected in the binder (Ctrl-click several, or select a folder) or the whole manuscript — and if the text doesn't say, the answer says so.</source>
+        <source>Answered from the documents selected in the binder (Ctrl-click several, or select a folder) or the whole manuscript — and if the text doesn&apos;t say, the answer says so.</source>
         <translation>Beantwortet aus den im Binder gewählten Dokumenten (mehrere mit Strg-Klick oder einen Ordner wählen) oder dem ganzen Manuskript — und wenn der Text es nicht sagt, sagt die Antwort das.</translation>
     </message>
     <message>
@@ -290,19 +290,19 @@
         <translation>Linux hat kein Sprachmodell des Systems. Wählen Sie „Lokales Modell“ in %1 und starten Sie einen lokalen Server wie Ollama oder llama.cpp.</translation>
     </message>
     <message>
-        <source>This Flatpak build can't launch the Claude command line itself. Use the Claude app, a local model, or an API key.</source>
+        <source>This Flatpak build can&apos;t launch the Claude command line itself. Use the Claude app, a local model, or an API key.</source>
         <translation>Diese Flatpak-Ausgabe kann die Claude-Befehlszeile nicht selbst starten. Verwenden Sie die Claude-App, ein lokales Modell oder einen API-Schlüssel.</translation>
     </message>
     <message>
-        <source>Couldn't find the `claude` command. Install Claude Code, or set its path in %1.</source>
+        <source>Couldn&apos;t find the `claude` command. Install Claude Code, or set its path in %1.</source>
         <translation>Der Befehl `claude` wurde nicht gefunden. Installieren Sie Claude Code oder geben Sie seinen Pfad in %1 an.</translation>
     </message>
     <message>
-        <source>This Flatpak build can't launch the Codex command line itself. Use a local model or an API key.</source>
+        <source>This Flatpak build can&apos;t launch the Codex command line itself. Use a local model or an API key.</source>
         <translation>Diese Flatpak-Ausgabe kann die Codex-Befehlszeile nicht selbst starten. Verwenden Sie ein lokales Modell oder einen API-Schlüssel.</translation>
     </message>
     <message>
-        <source>Couldn't find the `codex` command. Install OpenAI's Codex CLI and sign in with `codex login`, or set its path in %1.</source>
+        <source>Couldn&apos;t find the `codex` command. Install OpenAI&apos;s Codex CLI and sign in with `codex login`, or set its path in %1.</source>
         <translation>Der Befehl `codex` wurde nicht gefunden. Installieren Sie die Codex-CLI von OpenAI und melden Sie sich mit `codex login` an, oder geben Sie seinen Pfad in %1 an.</translation>
     </message>
 </context>
@@ -328,7 +328,7 @@
         <translation>Verwendet das Claude-Konto, das auf diesem Computer bereits angemeldet ist, über die Befehlszeile von Claude Code — kein API-Schlüssel, keine Abrechnung pro Token, und die Antworten kommen direkt zurück in Velto.</translation>
     </message>
     <message>
-        <source>Uses the ChatGPT account already signed in to OpenAI's Codex command line on this computer — no API key, no per-token bill, and answers come straight back into Velto.</source>
+        <source>Uses the ChatGPT account already signed in to OpenAI&apos;s Codex command line on this computer — no API key, no per-token bill, and answers come straight back into Velto.</source>
         <translation>Verwendet das ChatGPT-Konto, das auf diesem Computer bereits in der Codex-Befehlszeile von OpenAI angemeldet ist — kein API-Schlüssel, keine Abrechnung pro Token, und die Antworten kommen direkt zurück in Velto.</translation>
     </message>
     <message>
@@ -344,15 +344,15 @@
         <translation>Linux hat kein Modell des Systems auf dem Gerät. Wählen Sie „Lokales Modell“, um eines auf diesem Computer über einen Server wie Ollama oder llama.cpp auszuführen.</translation>
     </message>
     <message>
-        <source>Anthropic's API, using your own key. Text you act on is sent to Anthropic, and billed per token.</source>
+        <source>Anthropic&apos;s API, using your own key. Text you act on is sent to Anthropic, and billed per token.</source>
         <translation>Die API von Anthropic, mit Ihrem eigenen Schlüssel. Text, mit dem Sie arbeiten, wird an Anthropic gesendet und pro Token abgerechnet.</translation>
     </message>
     <message>
-        <source>OpenAI's API, using your own key. Text you act on is sent to OpenAI, and billed per token.</source>
+        <source>OpenAI&apos;s API, using your own key. Text you act on is sent to OpenAI, and billed per token.</source>
         <translation>Die API von OpenAI, mit Ihrem eigenen Schlüssel. Text, mit dem Sie arbeiten, wird an OpenAI gesendet und pro Token abgerechnet.</translation>
     </message>
     <message>
-        <source>Google's Gemini API, using your own key. Text you act on is sent to Google, and billed per token.</source>
+        <source>Google&apos;s Gemini API, using your own key. Text you act on is sent to Google, and billed per token.</source>
         <translation>Die Gemini-API von Google, mit Ihrem eigenen Schlüssel. Text, mit dem Sie arbeiten, wird an Google gesendet und pro Token abgerechnet.</translation>
     </message>
     <message>
@@ -362,7 +362,7 @@
     <message>
         <source>Velto Writer opens Claude with your text and the instruction already written — press Return there to send it. Copy the answer, come back, and Paste it: Velto Writer shows it as a diff against your own words before anything is replaced.
 
-A link can carry a request but not a reply, so each send starts a new chat and results don't return automatically. For that, use a local model or an API key.</source>
+A link can carry a request but not a reply, so each send starts a new chat and results don&apos;t return automatically. For that, use a local model or an API key.</source>
         <translation>Velto Writer öffnet Claude mit Ihrem Text und der bereits geschriebenen Anweisung — drücken Sie dort die Eingabetaste, um sie zu senden. Kopieren Sie die Antwort, kommen Sie zurück und fügen Sie sie ein: Velto Writer zeigt sie als Vergleich mit Ihren eigenen Worten, bevor etwas ersetzt wird.
 
 Ein Link kann eine Anfrage tragen, aber keine Antwort, daher beginnt jedes Senden einen neuen Chat, und Ergebnisse kommen nicht von selbst zurück. Dafür verwenden Sie ein lokales Modell oder einen API-Schlüssel.</translation>
@@ -384,7 +384,7 @@ Ein Link kann eine Anfrage tragen, aber keine Antwort, daher beginnt jedes Sende
         <translation>Angemeldet als die Person, die Sie in Codex sind (`codex login` verwendet Ihr ChatGPT-Konto) — kein Schlüssel, keine Abrechnung pro Token, und die Antworten kommen zurück in Velto. Leer lassen für weitere automatische Erkennung.</translation>
     </message>
     <message>
-        <source>Install OpenAI's Codex CLI (`npm install -g @openai/codex`), run `codex login`, or give the full path to the `codex` binary — `which codex` in a terminal will tell you.</source>
+        <source>Install OpenAI&apos;s Codex CLI (`npm install -g @openai/codex`), run `codex login`, or give the full path to the `codex` binary — `which codex` in a terminal will tell you.</source>
         <translation>Installieren Sie die Codex-CLI von OpenAI (`npm install -g @openai/codex`), führen Sie `codex login` aus oder geben Sie den vollständigen Pfad zum Programm `codex` an — `which codex` in einem Terminal verrät ihn.</translation>
     </message>
     <message>
@@ -396,11 +396,11 @@ Ein Link kann eine Anfrage tragen, aber keine Antwort, daher beginnt jedes Sende
         <translation>Installieren Sie Claude Code (`npm install -g @anthropic-ai/claude-code`) und melden Sie sich an, oder geben Sie den vollständigen Pfad zum Programm `claude` an — `which claude` in einem Terminal verrät ihn.</translation>
     </message>
     <message>
-        <source>This Flatpak build can't launch the Codex command line itself — use another provider.</source>
+        <source>This Flatpak build can&apos;t launch the Codex command line itself — use another provider.</source>
         <translation>Diese Flatpak-Ausgabe kann die Codex-Befehlszeile nicht selbst starten — verwenden Sie einen anderen Anbieter.</translation>
     </message>
     <message>
-        <source>This Flatpak build can't launch the Claude command line itself — use another provider.</source>
+        <source>This Flatpak build can&apos;t launch the Claude command line itself — use another provider.</source>
         <translation>Diese Flatpak-Ausgabe kann die Claude-Befehlszeile nicht selbst starten — verwenden Sie einen anderen Anbieter.</translation>
     </message>
     <message>
@@ -424,7 +424,7 @@ Ein Link kann eine Anfrage tragen, aber keine Antwort, daher beginnt jedes Sende
         <translation>Die Basis-URL einer OpenAI-kompatiblen API, zum Beispiel https://api.example.com/v1. Nehmen Sie /v1 auf, wenn Ihr Anbieter es angibt; Velto Writer verwendet deren Chat-Completions-Endpunkt.</translation>
     </message>
     <message>
-        <source>The model identifier from your provider's documentation or dashboard, for example: provider-model-name.</source>
+        <source>The model identifier from your provider&apos;s documentation or dashboard, for example: provider-model-name.</source>
         <translation>Die Modellkennung aus der Dokumentation oder dem Dashboard Ihres Anbieters, zum Beispiel: provider-model-name.</translation>
     </message>
     <message>
@@ -444,7 +444,7 @@ Ein Link kann eine Anfrage tragen, aber keine Antwort, daher beginnt jedes Sende
         <translation>Im Schlüsselbund gespeichert, nie im Projekt oder in den Einstellungen. Jeder Anbieter hat seinen eigenen Schlüssel.</translation>
     </message>
     <message>
-        <source>No keyring is running, so the key can't be stored. Start your desktop's keyring (GNOME Keyring or KWallet) and save it again.</source>
+        <source>No keyring is running, so the key can&apos;t be stored. Start your desktop&apos;s keyring (GNOME Keyring or KWallet) and save it again.</source>
         <translation>Es läuft kein Schlüsselbund, daher kann der Schlüssel nicht gespeichert werden. Starten Sie den Schlüsselbund Ihres Desktops (GNOME Keyring oder KWallet) und speichern Sie erneut.</translation>
     </message>
     <message>
@@ -452,7 +452,7 @@ Ein Link kann eine Anfrage tragen, aber keine Antwort, daher beginnt jedes Sende
         <translation>Sendet eine winzige echte Anfrage, um die Verbindung zu prüfen — am nützlichsten bei einem lokalen Modell, der Claude-Befehlszeile oder einem API-Schlüssel.</translation>
     </message>
     <message>
-        <source>When on, Rewrite Selection defaults to Suggest Edits — the AI's changes arrive as tracked suggestions you accept or reject, rather than replacing your text outright</source>
+        <source>When on, Rewrite Selection defaults to Suggest Edits — the AI&apos;s changes arrive as tracked suggestions you accept or reject, rather than replacing your text outright</source>
         <translation>Wenn eingeschaltet, verwendet „Auswahl umschreiben“ standardmäßig „Änderungen vorschlagen“ — die Änderungen der KI kommen als nachverfolgte Vorschläge, die Sie annehmen oder ablehnen, statt Ihren Text direkt zu ersetzen</translation>
     </message>
     <message>
@@ -592,7 +592,7 @@ Ein Link kann eine Anfrage tragen, aber keine Antwort, daher beginnt jedes Sende
 <context>
     <name>CloudAccountPane</name>
     <message>
-        <source>Velto Cloud isn't started in this program.</source>
+        <source>Velto Cloud isn&apos;t started in this program.</source>
         <translation>Velto Cloud ist in diesem Programm nicht gestartet.</translation>
     </message>
 </context>
@@ -623,11 +623,11 @@ Ein Link kann eine Anfrage tragen, aber keine Antwort, daher beginnt jedes Sende
         <translation>Server: %1</translation>
     </message>
     <message>
-        <source>No keyring is running on this computer, so your sign-in is kept for this session only — you'll sign in again after Velto Writer quits.</source>
+        <source>No keyring is running on this computer, so your sign-in is kept for this session only — you&apos;ll sign in again after Velto Writer quits.</source>
         <translation>Auf diesem Computer läuft kein Schlüsselbund, daher bleibt Ihre Anmeldung nur für diese Sitzung erhalten — nach dem Beenden von Velto Writer melden Sie sich erneut an.</translation>
     </message>
     <message>
-        <source>No keyring is running on this computer, so this project's key is kept for this session only — after Velto Writer quits, the project stops syncing until you open its share link again.</source>
+        <source>No keyring is running on this computer, so this project&apos;s key is kept for this session only — after Velto Writer quits, the project stops syncing until you open its share link again.</source>
         <translation>Auf diesem Computer läuft kein Schlüsselbund, daher bleibt der Schlüssel dieses Projekts nur für diese Sitzung erhalten — nach dem Beenden von Velto Writer wird das Projekt nicht mehr synchronisiert, bis Sie seinen Freigabelink erneut öffnen.</translation>
     </message>
 </context>
@@ -649,7 +649,7 @@ Ein Link kann eine Anfrage tragen, aber keine Antwort, daher beginnt jedes Sende
 <context>
     <name>CloudConflicts</name>
     <message numerus="yes">
-        <source>Another device's version of %n document(s) was saved separately by the sync service. Your text is unchanged; the other versions are in %1.</source>
+        <source>Another device&apos;s version of %n document(s) was saved separately by the sync service. Your text is unchanged; the other versions are in %1.</source>
         <translation>
             <numerusform>Die Fassung eines anderen Geräts von %n Dokument wurde vom Synchronisierungsdienst getrennt gespeichert. Ihr Text ist unverändert; die anderen Fassungen liegen in %1.</numerusform>
             <numerusform>Die Fassungen eines anderen Geräts von %n Dokumenten wurden vom Synchronisierungsdienst getrennt gespeichert. Ihr Text ist unverändert; die anderen Fassungen liegen in %1.</numerusform>
@@ -801,11 +801,11 @@ Ein Link kann eine Anfrage tragen, aber keine Antwort, daher beginnt jedes Sende
         <translation>Eine Kopie des Projekts geht auf diesen selbst betriebenen Server, und dieses Fenster wechselt zu ihr und synchronisiert über ihren Eigentümerlink. Das Original unter %1 bleibt unberührt, wo es ist.</translation>
     </message>
     <message>
-        <source>Encrypted projects are sealed on your devices; the server stores only ciphertext. Web features that read the text (compile, publish, server-side merge) are off for them, and the key lives only in your share link and this computer's keyring — lose both and nobody can open it.</source>
+        <source>Encrypted projects are sealed on your devices; the server stores only ciphertext. Web features that read the text (compile, publish, server-side merge) are off for them, and the key lives only in your share link and this computer&apos;s keyring — lose both and nobody can open it.</source>
         <translation>Verschlüsselte Projekte werden auf Ihren Geräten versiegelt; der Server speichert nur Chiffretext. Webfunktionen, die den Text lesen (Kompilieren, Veröffentlichen, Zusammenführen auf dem Server), sind für sie aus, und der Schlüssel liegt nur in Ihrem Freigabelink und im Schlüsselbund dieses Computers — verlieren Sie beides, kann niemand es öffnen.</translation>
     </message>
     <message>
-        <source>This project is already a shared project — it's on the server it came from.</source>
+        <source>This project is already a shared project — it&apos;s on the server it came from.</source>
         <translation>Dieses Projekt ist bereits ein freigegebenes Projekt — es liegt auf dem Server, von dem es kam.</translation>
     </message>
     <message>
@@ -1496,7 +1496,7 @@ Ein Link kann eine Anfrage tragen, aber keine Antwort, daher beginnt jedes Sende
         <translation>Graphansicht…</translation>
     </message>
     <message>
-        <source>Today's Journal Entry</source>
+        <source>Today&apos;s Journal Entry</source>
         <translation>Heutiger Journaleintrag</translation>
     </message>
     <message>
@@ -2064,7 +2064,7 @@ Ein Link kann eine Anfrage tragen, aber keine Antwort, daher beginnt jedes Sende
         <translation>In „%1“, Zeile %2:</translation>
     </message>
     <message numerus="yes">
-        <source>The file was written, but %n citation(s) were not found in the bibliography: %1. They stand in the output as the key with a question mark. Check the key against the project's bibliography, and that the compile reads it (a Defaults file that sets its own “bibliography” replaces the project's).</source>
+        <source>The file was written, but %n citation(s) were not found in the bibliography: %1. They stand in the output as the key with a question mark. Check the key against the project&apos;s bibliography, and that the compile reads it (a Defaults file that sets its own “bibliography” replaces the project&apos;s).</source>
         <translation>
             <numerusform>Die Datei wurde geschrieben, aber %n Zitat wurde in der Bibliografie nicht gefunden: %1. Es steht in der Ausgabe als Schlüssel mit Fragezeichen. Prüfen Sie den Schlüssel anhand der Bibliografie des Projekts und ob das Kompilieren sie liest (eine Defaults-Datei, die ihre eigene „bibliography“ festlegt, ersetzt die des Projekts).</numerusform>
             <numerusform>Die Datei wurde geschrieben, aber %n Zitate wurden in der Bibliografie nicht gefunden: %1. Sie stehen in der Ausgabe als Schlüssel mit Fragezeichen. Prüfen Sie die Schlüssel anhand der Bibliografie des Projekts und ob das Kompilieren sie liest (eine Defaults-Datei, die ihre eigene „bibliography“ festlegt, ersetzt die des Projekts).</numerusform>
@@ -2124,7 +2124,7 @@ Ein Link kann eine Anfrage tragen, aber keine Antwort, daher beginnt jedes Sende
 <context>
     <name>CompileRoutes</name>
     <message>
-        <source>Your manuscript contains Chinese/Japanese/Korean text, which the LaTeX engines typeset with the xeCJK package — your TeX installation doesn't include it. Two fixes:
+        <source>Your manuscript contains Chinese/Japanese/Korean text, which the LaTeX engines typeset with the xeCJK package — your TeX installation doesn&apos;t include it. Two fixes:
 • Install it once in a terminal:  sudo apt install texlive-lang-cjk
 • Or compile with the Typst renderer (Ctrl+Alt+3) — no LaTeX needed, CJK works out of the box.</source>
         <translation>Ihr Manuskript enthält chinesischen, japanischen oder koreanischen Text, den die LaTeX-Engines mit dem Paket xeCJK setzen — Ihre TeX-Installation enthält es nicht. Zwei Lösungen:
@@ -2163,11 +2163,11 @@ Ein Link kann eine Anfrage tragen, aber keine Antwort, daher beginnt jedes Sende
 <context>
     <name>CompileSetup</name>
     <message>
-        <source>Quarto isn't installed, so nothing was compiled. Install it from %1 (the .deb package installs on Debian and Ubuntu with “sudo apt install ./quarto-*.deb”), or set its path in %2.</source>
+        <source>Quarto isn&apos;t installed, so nothing was compiled. Install it from %1 (the .deb package installs on Debian and Ubuntu with “sudo apt install ./quarto-*.deb”), or set its path in %2.</source>
         <translation>Quarto ist nicht installiert, daher wurde nichts kompiliert. Installieren Sie es von %1 (das .deb-Paket lässt sich unter Debian und Ubuntu mit „sudo apt install ./quarto-*.deb“ installieren) oder geben Sie seinen Pfad in %2 an.</translation>
     </message>
     <message>
-        <source>Typst isn't installed, so nothing was compiled. Install it (“cargo install --locked typst-cli”, or a release from github.com/typst/typst), or set its path in %1.</source>
+        <source>Typst isn&apos;t installed, so nothing was compiled. Install it (“cargo install --locked typst-cli”, or a release from github.com/typst/typst), or set its path in %1.</source>
         <translation>Typst ist nicht installiert, daher wurde nichts kompiliert. Installieren Sie es („cargo install --locked typst-cli“ oder eine Veröffentlichung von github.com/typst/typst) oder geben Sie seinen Pfad in %1 an.</translation>
     </message>
 </context>
@@ -2226,7 +2226,7 @@ Ein Link kann eine Anfrage tragen, aber keine Antwort, daher beginnt jedes Sende
         <translation>Wählen Sie Quarto als Renderer unter %1.</translation>
     </message>
     <message>
-        <source>A fast, modern typesetting engine — Velto Writer's quickest route to PDF, and a native document format. No TeX installation required.</source>
+        <source>A fast, modern typesetting engine — Velto Writer&apos;s quickest route to PDF, and a native document format. No TeX installation required.</source>
         <translation>Eine schnelle, moderne Satz-Engine — der schnellste Weg von Velto Writer zum PDF und ein eigenes Dokumentformat. Keine TeX-Installation nötig.</translation>
     </message>
     <message>
@@ -2353,7 +2353,7 @@ Ein Link kann eine Anfrage tragen, aber keine Antwort, daher beginnt jedes Sende
         <translation> und %1 weitere</translation>
     </message>
     <message>
-        <source>They're removed from the project and can't be put back with Undo. Their files go to the system Trash.</source>
+        <source>They&apos;re removed from the project and can&apos;t be put back with Undo. Their files go to the system Trash.</source>
         <translation>Sie werden aus dem Projekt entfernt und lassen sich nicht mit „Rückgängig“ zurückholen. Ihre Dateien kommen in den Papierkorb des Systems.</translation>
     </message>
     <message>
@@ -2767,7 +2767,7 @@ Ein Link kann eine Anfrage tragen, aber keine Antwort, daher beginnt jedes Sende
         <translation>Gutachter</translation>
     </message>
     <message>
-        <source>A reviewer's note appears here.</source>
+        <source>A reviewer&apos;s note appears here.</source>
         <translation>Hier erscheint die Anmerkung eines Gutachters.</translation>
     </message>
     <message>
@@ -2972,7 +2972,7 @@ Ein Link kann eine Anfrage tragen, aber keine Antwort, daher beginnt jedes Sende
 <context>
     <name>FilterOrder</name>
     <message>
-        <source>“%1” is not UTF-8 text, so its filter order can't be saved here without replacing the whole file. Open it in a text editor, or save it as UTF-8 first.</source>
+        <source>“%1” is not UTF-8 text, so its filter order can&apos;t be saved here without replacing the whole file. Open it in a text editor, or save it as UTF-8 first.</source>
         <translation>„%1“ ist kein UTF-8-Text, daher kann die Filterreihenfolge hier nicht gespeichert werden, ohne die ganze Datei zu ersetzen. Öffnen Sie sie in einem Texteditor oder speichern Sie sie zuerst als UTF-8.</translation>
     </message>
 </context>
@@ -3192,7 +3192,7 @@ Ein Link kann eine Anfrage tragen, aber keine Antwort, daher beginnt jedes Sende
 <context>
     <name>HttpChatDialects</name>
     <message>
-        <source>that endpoint isn't a valid URL</source>
+        <source>that endpoint isn&apos;t a valid URL</source>
         <translation>dieser Endpunkt ist keine gültige URL</translation>
     </message>
     <message>
@@ -3200,7 +3200,7 @@ Ein Link kann eine Anfrage tragen, aber keine Antwort, daher beginnt jedes Sende
         <translation>Diese API braucht einen Schlüssel. Fügen Sie ihn unter %1 für den gewählten Anbieter hinzu.</translation>
     </message>
     <message>
-        <source>The server's reply wasn't valid JSON.</source>
+        <source>The server&apos;s reply wasn&apos;t valid JSON.</source>
         <translation>Die Antwort des Servers war kein gültiges JSON.</translation>
     </message>
     <message>
@@ -3390,7 +3390,7 @@ Ein Link kann eine Anfrage tragen, aber keine Antwort, daher beginnt jedes Sende
 <context>
     <name>LiveCoEditing</name>
     <message>
-        <source>“%1” changed on the server while this computer held edits it had not sent. The server's text was adopted; your version is kept in the project's conflict copies.</source>
+        <source>“%1” changed on the server while this computer held edits it had not sent. The server&apos;s text was adopted; your version is kept in the project&apos;s conflict copies.</source>
         <translation>„%1“ wurde auf dem Server geändert, während dieser Computer noch nicht gesendete Änderungen hatte. Der Text des Servers wurde übernommen; Ihre Fassung liegt in den Konfliktkopien des Projekts.</translation>
     </message>
 </context>
@@ -3695,7 +3695,7 @@ Beschriften Sie eine mit {#fig:key}.</translation>
         <translation>Die neue Datei konnte nicht unter „%1“ abgelegt werden (%2). Die bisherige Datei dort ist unverändert.</translation>
     </message>
     <message>
-        <source>Post-process command couldn't start: %1</source>
+        <source>Post-process command couldn&apos;t start: %1</source>
         <translation>Der Nachbearbeitungsbefehl konnte nicht starten: %1</translation>
     </message>
     <message>
@@ -3818,7 +3818,7 @@ Beschriften Sie eine mit {#fig:key}.</translation>
         <translation>Lesezeichen für dieses Dokument</translation>
     </message>
     <message>
-        <source>Today's Journal Entry</source>
+        <source>Today&apos;s Journal Entry</source>
         <translation>Heutiger Journaleintrag</translation>
     </message>
     <message>
@@ -3948,7 +3948,7 @@ Beschriften Sie eine mit {#fig:key}.</translation>
 <context>
     <name>PandocCompileArguments</name>
     <message>
-        <source>PDF output in this build needs a PDF engine shipped with Velto Writer (the sandbox blocks the system's LaTeX). Install the tectonic or typst program beside pandoc in the application's libexec folder, or compile to LaTeX or Word and make the PDF outside.</source>
+        <source>PDF output in this build needs a PDF engine shipped with Velto Writer (the sandbox blocks the system&apos;s LaTeX). Install the tectonic or typst program beside pandoc in the application&apos;s libexec folder, or compile to LaTeX or Word and make the PDF outside.</source>
         <translation>Die PDF-Ausgabe braucht in dieser Ausgabe eine mit Velto Writer gelieferte PDF-Engine (die Sandbox sperrt das LaTeX des Systems). Installieren Sie tectonic oder typst neben pandoc im libexec-Ordner der Anwendung, oder kompilieren Sie nach LaTeX oder Word und erzeugen Sie das PDF außerhalb.</translation>
     </message>
 </context>
@@ -3959,7 +3959,7 @@ Beschriften Sie eine mit {#fig:key}.</translation>
         <translation>Der eingefügte Text ist zu groß zum Umwandeln.</translation>
     </message>
     <message>
-        <source>pandoc's output is not UTF-8.</source>
+        <source>pandoc&apos;s output is not UTF-8.</source>
         <translation>Die Ausgabe von pandoc ist kein UTF-8.</translation>
     </message>
 </context>
@@ -3974,7 +3974,7 @@ Beschriften Sie eine mit {#fig:key}.</translation>
         <translation>Velto: pandoc wurde der Ordner „%1“ übergeben.</translation>
     </message>
     <message>
-        <source>It's a command-line path (a tool/CSL/bibliography setting) — clear it in %1.</source>
+        <source>It&apos;s a command-line path (a tool/CSL/bibliography setting) — clear it in %1.</source>
         <translation>Es ist ein Pfad der Befehlszeile (eine Werkzeug-, CSL- oder Bibliografie-Einstellung) — leeren Sie ihn in %1.</translation>
     </message>
     <message>
@@ -4055,7 +4055,7 @@ Beschriften Sie eine mit {#fig:key}.</translation>
         </translation>
     </message>
     <message>
-        <source>No review annotations found in “%1”. Comments, strike-outs, and inserted text are imported; links and form fields aren't.</source>
+        <source>No review annotations found in “%1”. Comments, strike-outs, and inserted text are imported; links and form fields aren&apos;t.</source>
         <translation>Keine Begutachtungsanmerkungen in „%1“ gefunden. Importiert werden Kommentare, Durchstreichungen und eingefügter Text, keine Links und Formularfelder.</translation>
     </message>
     <message>
@@ -4683,7 +4683,7 @@ Beschriften Sie eine mit {#fig:key}.</translation>
         <translation>Abschnitt</translation>
     </message>
     <message>
-        <source>Couldn't copy the file: %1</source>
+        <source>Couldn&apos;t copy the file: %1</source>
         <translation>Die Datei konnte nicht kopiert werden: %1</translation>
     </message>
     <message>
@@ -4691,7 +4691,7 @@ Beschriften Sie eine mit {#fig:key}.</translation>
         <translation>An dieser Stelle liegt schon wieder eine Datei – nichts wurde ersetzt.</translation>
     </message>
     <message>
-        <source>Couldn't copy the file: the chosen file is not a regular file.</source>
+        <source>Couldn&apos;t copy the file: the chosen file is not a regular file.</source>
         <translation>Die Datei konnte nicht kopiert werden: Die gewählte Datei ist keine normale Datei.</translation>
     </message>
     <message>
@@ -4789,7 +4789,7 @@ Beschriften Sie eine mit {#fig:key}.</translation>
         <translation>Verwenden Sie mindestens 8 Zeichen — ein paar Wörter sind am besten.</translation>
     </message>
     <message>
-        <source>The two passphrases don't match.</source>
+        <source>The two passphrases don&apos;t match.</source>
         <translation>Die beiden Passphrasen stimmen nicht überein.</translation>
     </message>
     <message>
@@ -4809,7 +4809,7 @@ Beschriften Sie eine mit {#fig:key}.</translation>
         <translation>Passphrase festlegen</translation>
     </message>
     <message>
-        <source>The passphrase wraps this project's encryption key on this computer; Velto Cloud stores only the wrapped box and can never read it. Signed in as you, any device can then unlock the project with the passphrase — so choose something long, and keep it somewhere safe. Nobody can reset it.</source>
+        <source>The passphrase wraps this project&apos;s encryption key on this computer; Velto Cloud stores only the wrapped box and can never read it. Signed in as you, any device can then unlock the project with the passphrase — so choose something long, and keep it somewhere safe. Nobody can reset it.</source>
         <translation>Die Passphrase umhüllt den Schlüssel dieses Projekts auf diesem Computer; Velto Cloud speichert nur die umhüllte Kapsel und kann sie nie lesen. Mit Ihrer Anmeldung kann dann jedes Gerät das Projekt mit der Passphrase entsperren — wählen Sie also etwas Langes und bewahren Sie es sicher auf. Niemand kann sie zurücksetzen.</translation>
     </message>
     <message>
@@ -4817,7 +4817,7 @@ Beschriften Sie eine mit {#fig:key}.</translation>
         <translation>„%1“ entsperren</translation>
     </message>
     <message>
-        <source>Enter the recovery passphrase for this project's encryption key.</source>
+        <source>Enter the recovery passphrase for this project&apos;s encryption key.</source>
         <translation>Geben Sie die Wiederherstellungs-Passphrase für den Schlüssel dieses Projekts ein.</translation>
     </message>
     <message>
@@ -4825,7 +4825,7 @@ Beschriften Sie eine mit {#fig:key}.</translation>
         <translation>Hinweis: %1</translation>
     </message>
     <message>
-        <source>That passphrase didn't open the key — try again.</source>
+        <source>That passphrase didn&apos;t open the key — try again.</source>
         <translation>Diese Passphrase hat den Schlüssel nicht geöffnet — versuchen Sie es erneut.</translation>
     </message>
 </context>
@@ -5241,7 +5241,7 @@ Beschriften Sie eine mit {#fig:key}.</translation>
         <translation>Volle Kontrolle, einschließlich Löschen des Projekts — privat halten</translation>
     </message>
     <message>
-        <source>Can edit the project's content</source>
+        <source>Can edit the project&apos;s content</source>
         <translation>Kann den Inhalt des Projekts bearbeiten</translation>
     </message>
     <message>
@@ -5295,7 +5295,7 @@ Beschriften Sie eine mit {#fig:key}.</translation>
         <translation>Die CriticMarkup-Schreibweise ({++…++}, {--…--}) bleibt in der exportierten Quelle erhalten.</translation>
     </message>
     <message>
-        <source>This format can't show tracked changes, so they'll be accepted (final text) instead.</source>
+        <source>This format can&apos;t show tracked changes, so they&apos;ll be accepted (final text) instead.</source>
         <translation>Dieses Format kann keine nachverfolgten Änderungen zeigen, daher werden sie stattdessen angenommen (endgültiger Text).</translation>
     </message>
     <message>
@@ -5416,7 +5416,7 @@ Beschriften Sie eine mit {#fig:key}.</translation>
         <translation>Tastenkürzel</translation>
     </message>
     <message>
-        <source>Alt with a menu's underlined letter opens the menu; a letter then chooses an item.</source>
+        <source>Alt with a menu&apos;s underlined letter opens the menu; a letter then chooses an item.</source>
         <translation>Alt mit dem unterstrichenen Buchstaben eines Menüs öffnet das Menü; ein Buchstabe wählt dann einen Eintrag.</translation>
     </message>
     <message>
@@ -5562,7 +5562,7 @@ Beschriften Sie eine mit {#fig:key}.</translation>
         <translation>Einreichungspaket: %1 und eine README.</translation>
     </message>
     <message>
-        <source>Couldn't find files for: %1.</source>
+        <source>Couldn&apos;t find files for: %1.</source>
         <translation>Keine Dateien gefunden für: %1.</translation>
     </message>
 </context>
@@ -5709,7 +5709,7 @@ Beschriften Sie eine mit {#fig:key}.</translation>
         <translation>Das ist ein Ordner, nicht das Programm %1. Wählen Sie die Programmdatei selbst.</translation>
     </message>
     <message>
-        <source>The file exists but can't be run — it is not an executable program. Choose the %1 program itself, or make the file executable.</source>
+        <source>The file exists but can&apos;t be run — it is not an executable program. Choose the %1 program itself, or make the file executable.</source>
         <translation>Die Datei existiert, lässt sich aber nicht ausführen — sie ist kein ausführbares Programm. Wählen Sie das Programm %1 selbst oder machen Sie die Datei ausführbar.</translation>
     </message>
     <message>
@@ -5750,7 +5750,7 @@ Beschriften Sie eine mit {#fig:key}.</translation>
         <translation>Diese Sandbox-Ausgabe kann nur die Werkzeuge in ihrer Sandbox ausführen. Leeren Sie den eigenen Pfad in %1, um die mitgelieferte Kopie zu verwenden.</translation>
     </message>
     <message>
-        <source>%1 is set to run through a helper application, which this build does not have. Choose the tool's own path in %2.</source>
+        <source>%1 is set to run through a helper application, which this build does not have. Choose the tool&apos;s own path in %2.</source>
         <translation>%1 soll über ein Hilfsprogramm laufen, das diese Ausgabe nicht hat. Wählen Sie in %2 den eigenen Pfad des Werkzeugs.</translation>
     </message>
     <message numerus="yes">
@@ -5796,7 +5796,7 @@ Beschriften Sie eine mit {#fig:key}.</translation>
         <translation>Installieren Sie die Werkzeuge unten, um Kompilieren und die gesetzte Vorschau freizuschalten.</translation>
     </message>
     <message>
-        <source>Everything's in place — every compile format is available.</source>
+        <source>Everything&apos;s in place — every compile format is available.</source>
         <translation>Alles ist bereit — jedes Kompilierformat ist verfügbar.</translation>
     </message>
     <message>
@@ -5804,7 +5804,7 @@ Beschriften Sie eine mit {#fig:key}.</translation>
         <translation>PDF- und Typst-Kompilieren funktioniert jetzt. Fügen Sie pandoc hinzu für Word, LaTeX, EPUB und die gesetzte Vorschau.</translation>
     </message>
     <message>
-        <source>One command in a terminal installs pandoc and a LaTeX engine from your system's packages. pandoc-crossref, Typst and Quarto are not packaged for Debian 12: each row below links to its download page, and “Choose Installed Binary…” points Velto Writer at a copy you have.</source>
+        <source>One command in a terminal installs pandoc and a LaTeX engine from your system&apos;s packages. pandoc-crossref, Typst and Quarto are not packaged for Debian 12: each row below links to its download page, and “Choose Installed Binary…” points Velto Writer at a copy you have.</source>
         <translation>Ein Befehl in einem Terminal installiert pandoc und eine LaTeX-Engine aus den Paketen Ihres Systems. pandoc-crossref, Typst und Quarto sind für Debian 12 nicht paketiert: jede Zeile unten verweist auf ihre Downloadseite, und „Installiertes Programm wählen…“ zeigt Velto Writer eine Kopie, die Sie haben.</translation>
     </message>
     <message>
@@ -5891,7 +5891,7 @@ Beschriften Sie eine mit {#fig:key}.</translation>
 <context>
     <name>WordReviewPackage</name>
     <message>
-        <source>It isn't a Word document: it holds no word/document.xml.</source>
+        <source>It isn&apos;t a Word document: it holds no word/document.xml.</source>
         <translation>Das ist kein Word-Dokument: es enthält kein word/document.xml.</translation>
     </message>
 </context>
@@ -5942,11 +5942,11 @@ Beschriften Sie eine mit {#fig:key}.</translation>
         <translation> und </translation>
     </message>
     <message>
-        <source>A change of yours that was accepted or rejected in Word doesn't come back as a revision — apply the same decision in Track Changes.</source>
+        <source>A change of yours that was accepted or rejected in Word doesn&apos;t come back as a revision — apply the same decision in Track Changes.</source>
         <translation>Eine Ihrer Änderungen, die in Word angenommen oder abgelehnt wurde, kommt nicht als Überarbeitung zurück — treffen Sie dieselbe Entscheidung in der Änderungsverfolgung.</translation>
     </message>
     <message numerus="yes">
-        <source>%n couldn't be matched to any document — the text may have changed since the Word file was made, or they overlap a tracked change.</source>
+        <source>%n couldn&apos;t be matched to any document — the text may have changed since the Word file was made, or they overlap a tracked change.</source>
         <translation>
             <numerusform>%n konnte keinem Dokument zugeordnet werden — der Text hat sich seit dem Erstellen der Word-Datei vielleicht geändert, oder es überschneidet sich mit einer nachverfolgten Änderung.</numerusform>
             <numerusform>%n konnten keinem Dokument zugeordnet werden — der Text hat sich seit dem Erstellen der Word-Datei vielleicht geändert, oder sie überschneiden sich mit einer nachverfolgten Änderung.</numerusform>
@@ -5957,7 +5957,7 @@ Beschriften Sie eine mit {#fig:key}.</translation>
         <translation>Jeder ist mit Begründung in %1 aufgeführt (wird nicht kompiliert).</translation>
     </message>
     <message>
-        <source>No comments or tracked changes found in %1. In Word, turn on Track Changes before editing, and don't accept the changes before sending it back.</source>
+        <source>No comments or tracked changes found in %1. In Word, turn on Track Changes before editing, and don&apos;t accept the changes before sending it back.</source>
         <translation>Keine Kommentare oder nachverfolgten Änderungen in %1 gefunden. Schalten Sie in Word vor dem Bearbeiten die Änderungsverfolgung ein und nehmen Sie die Änderungen vor dem Zurückschicken nicht an.</translation>
     </message>
     <message>
@@ -5965,7 +5965,7 @@ Beschriften Sie eine mit {#fig:key}.</translation>
         <translation>%1 konnte nicht gelesen werden: %2</translation>
     </message>
     <message>
-        <source>%1 doesn't come from this project: none of its text is in this project's documents, so nothing was imported. Open the project it was made from and import it there.</source>
+        <source>%1 doesn&apos;t come from this project: none of its text is in this project&apos;s documents, so nothing was imported. Open the project it was made from and import it there.</source>
         <translation>%1 stammt nicht aus diesem Projekt: keiner seiner Texte steht in den Dokumenten dieses Projekts, daher wurde nichts importiert. Öffnen Sie das Projekt, aus dem es erstellt wurde, und importieren Sie es dort.</translation>
     </message>
 </context>
@@ -5983,7 +5983,7 @@ Beschriften Sie eine mit {#fig:key}.</translation>
 <context>
     <name>WorkingCopyClaim</name>
     <message>
-        <source>This shared project is also open in another copy of Velto Writer (%1). Both copies save into the same local working copy and keep overwriting each other's files. Quit one of them.</source>
+        <source>This shared project is also open in another copy of Velto Writer (%1). Both copies save into the same local working copy and keep overwriting each other&apos;s files. Quit one of them.</source>
         <translation>Dieses freigegebene Projekt ist auch in einer anderen Instanz von Velto Writer geöffnet (%1). Beide speichern in dieselbe lokale Arbeitskopie und überschreiben ständig die Dateien der anderen. Beenden Sie eine davon.</translation>
     </message>
 </context>
@@ -6006,7 +6006,7 @@ Beschriften Sie eine mit {#fig:key}.</translation>
         <translation>Für alle, die in reinem Text zu Hause sind: die ganze Markdown-Syntax sichtbar, Zeilennummern und Dateiendungen angezeigt, nichts an Ort und Stelle gerendert, gerade Anführungszeichen, jede nachverfolgte Änderung vollständig.</translation>
     </message>
     <message>
-        <source>Clean text with the format bar; the paragraph you're editing shows its Markdown. Math and citations render, quotes and dashes are curled, tracked changes show in Simple Markup.</source>
+        <source>Clean text with the format bar; the paragraph you&apos;re editing shows its Markdown. Math and citations render, quotes and dashes are curled, tracked changes show in Simple Markup.</source>
         <translation>Sauberer Text mit Formatleiste; der Absatz, den Sie bearbeiten, zeigt sein Markdown. Formeln und Zitate werden gerendert, Anführungszeichen und Striche typografisch, nachverfolgte Änderungen als einfache Markierungen.</translation>
     </message>
     <message>
@@ -6057,7 +6057,7 @@ Beschriften Sie eine mit {#fig:key}.</translation>
         <translation>Gefunden: %1</translation>
     </message>
     <message>
-        <source>Writing, organizing, and citing work on their own. Compiling and exporting — PDF, Word, HTML, EPUB — and the rendered preview are done by external, open-source command-line tools. Install the ones you need with your package manager, then point Velto Writer at them in %1. %2 shows what's currently found.</source>
+        <source>Writing, organizing, and citing work on their own. Compiling and exporting — PDF, Word, HTML, EPUB — and the rendered preview are done by external, open-source command-line tools. Install the ones you need with your package manager, then point Velto Writer at them in %1. %2 shows what&apos;s currently found.</source>
         <translation>Schreiben, Ordnen und Zitieren funktionieren von allein. Kompilieren und Exportieren — PDF, Word, HTML, EPUB — und die gesetzte Vorschau übernehmen externe, quelloffene Befehlszeilenwerkzeuge. Installieren Sie die benötigten mit Ihrer Paketverwaltung und geben Sie sie Velto Writer unter %1 an. %2 zeigt, was derzeit gefunden wird.</translation>
     </message>
     <message>
@@ -6197,7 +6197,7 @@ Beschriften Sie eine mit {#fig:key}.</translation>
         <translation>Antwort &amp;einfügen</translation>
     </message>
     <message>
-        <source>Copy Claude's answer, then click here to bring it back</source>
+        <source>Copy Claude&apos;s answer, then click here to bring it back</source>
         <translation>Kopieren Sie die Antwort von Claude und klicken Sie dann hier, um sie zurückzuholen</translation>
     </message>
     <message>
@@ -6244,7 +6244,7 @@ Beschriften Sie eine mit {#fig:key}.</translation>
         <translation>Abgebrochen.</translation>
     </message>
     <message>
-        <source>The clipboard is empty — copy Claude's answer first.</source>
+        <source>The clipboard is empty — copy Claude&apos;s answer first.</source>
         <translation>Die Zwischenablage ist leer — kopieren Sie zuerst die Antwort von Claude.</translation>
     </message>
     <message>
@@ -6256,7 +6256,7 @@ Beschriften Sie eine mit {#fig:key}.</translation>
         <translation>Kopiert.</translation>
     </message>
     <message>
-        <source>Set as this document's synopsis.</source>
+        <source>Set as this document&apos;s synopsis.</source>
         <translation>Als Synopsis dieses Dokuments gesetzt.</translation>
     </message>
 </context>
@@ -6748,7 +6748,7 @@ Lesen Sie sie nur, wenn Sie der Herkunft des Projekts vertrauen.</translation>
         <translation>Bild…</translation>
     </message>
     <message>
-        <source>Cork is the classic board; Paper is a warm cream, Slate a cool dark. Custom is any colour, Image is your own picture (scaled to fill). Also in the board's palette menu.</source>
+        <source>Cork is the classic board; Paper is a warm cream, Slate a cool dark. Custom is any colour, Image is your own picture (scaled to fill). Also in the board&apos;s palette menu.</source>
         <translation>Kork ist die klassische Pinnwand; Papier ist ein warmes Creme, Schiefer ein kühles Dunkel. Eigene Farbe ist jede Farbe, Bild ist Ihr eigenes Bild (füllend skaliert). Auch im Palettenmenü der Pinnwand.</translation>
     </message>
     <message>
@@ -6848,7 +6848,7 @@ Lesen Sie sie nur, wenn Sie der Herkunft des Projekts vertrauen.</translation>
         <translation>Dokument- und Recherchelinks ([[Wikilinks]], Markdown-Links)</translation>
     </message>
     <message>
-        <source>Index research notes' figures and labels</source>
+        <source>Index research notes&apos; figures and labels</source>
         <translation>Abbildungen und Marken der Recherchenotizen erfassen</translation>
     </message>
     <message>
@@ -6867,7 +6867,7 @@ Lesen Sie sie nur, wenn Sie der Herkunft des Projekts vertrauen.</translation>
         <translation>Leinwandhintergrund</translation>
     </message>
     <message>
-        <source>The freeform board's surface for this project. Saved with the project so it travels and syncs. Individual boards can still override this from their palette menu.</source>
+        <source>The freeform board&apos;s surface for this project. Saved with the project so it travels and syncs. Individual boards can still override this from their palette menu.</source>
         <translation>Die Oberfläche der freien Tafel für dieses Projekt. Wird mit dem Projekt gespeichert, reist und synchronisiert also mit. Einzelne Tafeln können das weiterhin in ihrem Palettenmenü überschreiben.</translation>
     </message>
     <message>
@@ -7074,7 +7074,7 @@ Lesen Sie sie nur, wenn Sie der Herkunft des Projekts vertrauen.</translation>
         <translation>Projekt&amp;kontext verwenden</translation>
     </message>
     <message>
-        <source>Erase this project's chat history (kept in the configuration folder)</source>
+        <source>Erase this project&apos;s chat history (kept in the configuration folder)</source>
         <translation>Den Chatverlauf dieses Projekts löschen (im Konfigurationsordner gespeichert)</translation>
     </message>
     <message>
@@ -7137,7 +7137,7 @@ Lesen Sie sie nur, wenn Sie der Herkunft des Projekts vertrauen.</translation>
 <context>
     <name>velto::ChatPanelState</name>
     <message>
-        <source>Off: answers draw only on this conversation and the model's general knowledge — nothing from your project files is read or sent.</source>
+        <source>Off: answers draw only on this conversation and the model&apos;s general knowledge — nothing from your project files is read or sent.</source>
         <translation>Aus: Antworten stützen sich nur auf dieses Gespräch und das allgemeine Wissen des Modells — aus Ihren Projektdateien wird nichts gelesen oder gesendet.</translation>
     </message>
     <message>
@@ -7205,7 +7205,7 @@ Lesen Sie sie nur, wenn Sie der Herkunft des Projekts vertrauen.</translation>
         <translation>Es wurde kein lesbarer Projekttext zum Indizieren gefunden.</translation>
     </message>
     <message>
-        <source>Select a document first — there's no cursor to insert at.</source>
+        <source>Select a document first — there&apos;s no cursor to insert at.</source>
         <translation>Wählen Sie zuerst ein Dokument — es gibt keine Einfügemarke.</translation>
     </message>
     <message>
@@ -7286,7 +7286,7 @@ Lesen Sie sie nur, wenn Sie der Herkunft des Projekts vertrauen.</translation>
         <translation>Diesen Server verwenden</translation>
     </message>
     <message>
-        <source>That isn't a server address — use https://host, optionally with a path such as /app.</source>
+        <source>That isn&apos;t a server address — use https://host, optionally with a path such as /app.</source>
         <translation>Das ist keine Serveradresse — verwenden Sie https://host, optional mit einem Pfad wie /app.</translation>
     </message>
     <message>
@@ -7326,7 +7326,7 @@ Lesen Sie sie nur, wenn Sie der Herkunft des Projekts vertrauen.</translation>
         <translation>Dieses Konto löschen?</translation>
     </message>
     <message>
-        <source>Every project this account owns on Velto Cloud is deleted with it; projects on this computer are untouched. We emailed you a code to confirm that it's you.</source>
+        <source>Every project this account owns on Velto Cloud is deleted with it; projects on this computer are untouched. We emailed you a code to confirm that it&apos;s you.</source>
         <translation>Jedes Projekt, das diesem Konto in Velto Cloud gehört, wird mit ihm gelöscht; Projekte auf diesem Computer bleiben unberührt. Wir haben Ihnen einen Code gesendet, um zu bestätigen, dass Sie es sind.</translation>
     </message>
     <message>
@@ -7467,7 +7467,7 @@ Lesen Sie sie nur, wenn Sie der Herkunft des Projekts vertrauen.</translation>
         <translation>Das Projekt konnte nicht angelegt werden: %1</translation>
     </message>
     <message>
-        <source>Couldn't create the project on Velto Cloud: </source>
+        <source>Couldn&apos;t create the project on Velto Cloud: </source>
         <translation>Das Projekt konnte nicht in Velto Cloud angelegt werden: </translation>
     </message>
 </context>
@@ -7482,7 +7482,7 @@ Lesen Sie sie nur, wenn Sie der Herkunft des Projekts vertrauen.</translation>
         <translation>In Velto Cloud verschieben</translation>
     </message>
     <message>
-        <source>Couldn't move the project to Velto Cloud: </source>
+        <source>Couldn&apos;t move the project to Velto Cloud: </source>
         <translation>Das Projekt konnte nicht in Velto Cloud verschoben werden: </translation>
     </message>
 </context>
@@ -7493,7 +7493,7 @@ Lesen Sie sie nur, wenn Sie der Herkunft des Projekts vertrauen.</translation>
         <translation>„%1“ von diesem Computer entfernen?</translation>
     </message>
     <message>
-        <source>The project stays in your Velto Cloud account and on your other devices; only the copy on this computer is removed. Any edit that hasn't synced yet is lost. You can download it again from this list at any time.</source>
+        <source>The project stays in your Velto Cloud account and on your other devices; only the copy on this computer is removed. Any edit that hasn&apos;t synced yet is lost. You can download it again from this list at any time.</source>
         <translation>Das Projekt bleibt in Ihrem Velto-Cloud-Konto und auf Ihren anderen Geräten; nur die Kopie auf diesem Computer wird entfernt. Noch nicht synchronisierte Änderungen gehen verloren. Sie können es jederzeit aus dieser Liste erneut herunterladen.</translation>
     </message>
     <message>
@@ -7501,15 +7501,15 @@ Lesen Sie sie nur, wenn Sie der Herkunft des Projekts vertrauen.</translation>
         <translation>Von diesem Computer entfernen</translation>
     </message>
     <message>
-        <source>Couldn't remove the project from this computer: %1</source>
+        <source>Couldn&apos;t remove the project from this computer: %1</source>
         <translation>Das Projekt konnte nicht von diesem Computer entfernt werden: %1</translation>
     </message>
     <message>
-        <source>Couldn't remove the project from your Cloud list: </source>
+        <source>Couldn&apos;t remove the project from your Cloud list: </source>
         <translation>Das Projekt konnte nicht aus Ihrer Cloud-Liste entfernt werden: </translation>
     </message>
     <message>
-        <source>Couldn't restore the project: </source>
+        <source>Couldn&apos;t restore the project: </source>
         <translation>Das Projekt konnte nicht wiederhergestellt werden: </translation>
     </message>
     <message>
@@ -7521,7 +7521,7 @@ Lesen Sie sie nur, wenn Sie der Herkunft des Projekts vertrauen.</translation>
         <translation>„%1“ aus Velto Cloud löschen?</translation>
     </message>
     <message>
-        <source>This deletes the project on the server — its documents, history and every share link — and removes the copy on this computer. Other devices lose it on their next sync. This can't be undone.</source>
+        <source>This deletes the project on the server — its documents, history and every share link — and removes the copy on this computer. Other devices lose it on their next sync. This can&apos;t be undone.</source>
         <translation>Damit wird das Projekt auf dem Server gelöscht — seine Dokumente, sein Verlauf und jeder Freigabelink — und die Kopie auf diesem Computer entfernt. Andere Geräte verlieren es bei der nächsten Synchronisierung. Das lässt sich nicht rückgängig machen.</translation>
     </message>
     <message>
@@ -7529,7 +7529,7 @@ Lesen Sie sie nur, wenn Sie der Herkunft des Projekts vertrauen.</translation>
         <translation>Aus Velto Cloud löschen</translation>
     </message>
     <message>
-        <source>Couldn't delete the project from Velto Cloud: %1</source>
+        <source>Couldn&apos;t delete the project from Velto Cloud: %1</source>
         <translation>Das Projekt konnte nicht aus Velto Cloud gelöscht werden: %1</translation>
     </message>
 </context>
@@ -7824,7 +7824,7 @@ Lesen Sie sie nur, wenn Sie der Herkunft des Projekts vertrauen.</translation>
         <translation>Neue Karte</translation>
     </message>
     <message>
-        <source>Save the sheet's current settings as a card of your own</source>
+        <source>Save the sheet&apos;s current settings as a card of your own</source>
         <translation>Die aktuellen Einstellungen als eigene Karte sichern</translation>
     </message>
     <message>
@@ -7899,7 +7899,7 @@ Name</translation>
         <translation>Markdown-Eingabe speichern</translation>
     </message>
     <message>
-        <source>Write the exact markdown piped to pandoc's stdin into the project folder on every preview and compile run (.velto-pandoc-input-html-preview.md, -pdf.md, -run.md) — read it to see precisely what the filters and engine were given</source>
+        <source>Write the exact markdown piped to pandoc&apos;s stdin into the project folder on every preview and compile run (.velto-pandoc-input-html-preview.md, -pdf.md, -run.md) — read it to see precisely what the filters and engine were given</source>
         <translation>Bei jeder Vorschau und jedem Kompilieren genau das Markdown, das an die Standardeingabe von pandoc geht, in den Projektordner schreiben (.velto-pandoc-input-html-preview.md, -pdf.md, -run.md) — lesen Sie es, um genau zu sehen, was Filter und Engine bekommen haben</translation>
     </message>
     <message>
@@ -7970,7 +7970,7 @@ Name</translation>
         <translation>Gefunden:</translation>
     </message>
     <message>
-        <source>Engine for the pandoc renderer's PDF output; the Typst renderer always uses typst</source>
+        <source>Engine for the pandoc renderer&apos;s PDF output; the Typst renderer always uses typst</source>
         <translation>PDF-Engine für die Ausgabe des pandoc-Renderers; der Typst-Renderer verwendet immer typst</translation>
     </message>
     <message>
@@ -7998,7 +7998,7 @@ Name</translation>
         <translation>automatisch erkannt</translation>
     </message>
     <message>
-        <source>Python for Quarto's Jupyter engine (a conda/venv interpreter with jupyter + matplotlib). Leave blank to auto-detect.</source>
+        <source>Python for Quarto&apos;s Jupyter engine (a conda/venv interpreter with jupyter + matplotlib). Leave blank to auto-detect.</source>
         <translation>Python für die Jupyter-Engine von Quarto (ein conda-/venv-Interpreter mit jupyter + matplotlib). Leer lassen für automatische Erkennung.</translation>
     </message>
     <message>
@@ -8223,7 +8223,7 @@ Name</translation>
         <translation>Defaults-Datei bearbeiten</translation>
     </message>
     <message>
-        <source>“%1” is not UTF-8 text, so it can't be edited here without replacing the whole file. Open it in a text editor, or save it as UTF-8 first.</source>
+        <source>“%1” is not UTF-8 text, so it can&apos;t be edited here without replacing the whole file. Open it in a text editor, or save it as UTF-8 first.</source>
         <translation>„%1“ ist kein UTF-8-Text und lässt sich hier nicht bearbeiten, ohne die ganze Datei zu ersetzen. Öffnen Sie sie in einem Texteditor oder speichern Sie sie zuerst als UTF-8.</translation>
     </message>
     <message>
@@ -8247,7 +8247,7 @@ Name</translation>
         <translation>Datei auf diesem Computer wählen…</translation>
     </message>
     <message>
-        <source>Choose pandoc Lua filter (.lua) files to run on this project's compiles.</source>
+        <source>Choose pandoc Lua filter (.lua) files to run on this project&apos;s compiles.</source>
         <translation>pandoc-Lua-Filterdateien (.lua) wählen, die beim Kompilieren dieses Projekts laufen.</translation>
     </message>
     <message>
@@ -8267,7 +8267,7 @@ Name</translation>
         <translation>Aus diesem Projekt entfernen</translation>
     </message>
     <message>
-        <source>pandoc's default</source>
+        <source>pandoc&apos;s default</source>
         <translation>Standard von pandoc</translation>
     </message>
     <message>
@@ -8305,7 +8305,7 @@ Name</translation>
 <context>
     <name>velto::CompileTask</name>
     <message>
-        <source>There's no earlier %1 export of this project to write again — compile once with Compile to choose where it goes.</source>
+        <source>There&apos;s no earlier %1 export of this project to write again — compile once with Compile to choose where it goes.</source>
         <translation>Es gibt keinen früheren %1-Export dieses Projekts zum erneuten Schreiben — kompilieren Sie einmal mit „Kompilieren“, um den Ort zu wählen.</translation>
     </message>
     <message numerus="yes">
@@ -8362,7 +8362,7 @@ Name</translation>
         <translation>Velto Writer konnte seinen privaten temporären Ordner nicht anlegen.</translation>
     </message>
     <message>
-        <source>Word comments couldn't be added (%1), so the document was rebuilt without them. It opens normally.</source>
+        <source>Word comments couldn&apos;t be added (%1), so the document was rebuilt without them. It opens normally.</source>
         <translation>Word-Kommentare konnten nicht hinzugefügt werden (%1), daher wurde das Dokument ohne sie neu erstellt. Es öffnet sich normal.</translation>
     </message>
     <message>
@@ -8386,7 +8386,7 @@ Name</translation>
         <translation>Der Ordner „%1“ konnte in „%2“ nicht angelegt werden.</translation>
     </message>
     <message>
-        <source>pandoc's LaTeX could not be divided into its sections; “%1” holds the whole manuscript.</source>
+        <source>pandoc&apos;s LaTeX could not be divided into its sections; “%1” holds the whole manuscript.</source>
         <translation>Das LaTeX von pandoc ließ sich nicht in seine Abschnitte teilen; „%1“ enthält das ganze Manuskript.</translation>
     </message>
     <message>
@@ -8634,8 +8634,8 @@ Name</translation>
         <translation>Auch zu Zotero hinzufügen</translation>
     </message>
     <message>
-        <source>Files the entry in the running Zotero too (its Settings ▸ Advanced ▸ "Allow other applications on this computer to communicate with Zotero" must be on)</source>
-        <translation>Legt den Eintrag auch im laufenden Zotero ab (dort muss Settings ▸ Advanced ▸ "Allow other applications on this computer to communicate with Zotero" eingeschaltet sein)</translation>
+        <source>Files the entry in the running Zotero too (its Settings ▸ Advanced ▸ &quot;Allow other applications on this computer to communicate with Zotero&quot; must be on)</source>
+        <translation>Legt den Eintrag auch im laufenden Zotero ab (dort muss Settings ▸ Advanced ▸ &quot;Allow other applications on this computer to communicate with Zotero&quot; eingeschaltet sein)</translation>
     </message>
     <message>
         <source>Close</source>
@@ -8704,7 +8704,7 @@ Name</translation>
 <context>
     <name>velto::DiffLineList</name>
     <message>
-        <source>Roll back this change to the snapshot's text, leaving the rest of the document as it is</source>
+        <source>Roll back this change to the snapshot&apos;s text, leaving the rest of the document as it is</source>
         <translation>Diese Änderung auf den Text des Schnappschusses zurücksetzen und den Rest des Dokuments lassen, wie er ist</translation>
     </message>
 </context>
@@ -8837,7 +8837,7 @@ Name</translation>
         <translation>Dieses Dokument umschreiben?</translation>
     </message>
     <message>
-        <source>Nothing is selected, so THIS document is sent to the assistant — only the one you're editing, never the whole manuscript. Its rewrite is shown for you to review — as review suggestions or a single replacement — before anything changes.</source>
+        <source>Nothing is selected, so THIS document is sent to the assistant — only the one you&apos;re editing, never the whole manuscript. Its rewrite is shown for you to review — as review suggestions or a single replacement — before anything changes.</source>
         <translation>Es ist nichts ausgewählt, daher wird DIESES Dokument an den Assistenten gesendet — nur das, das Sie bearbeiten, nie das ganze Manuskript. Die Neufassung wird Ihnen zur Prüfung gezeigt — als Vorschläge oder als eine einzige Ersetzung —, bevor sich etwas ändert.</translation>
     </message>
     <message>
@@ -8857,7 +8857,7 @@ Name</translation>
         <translation>Keine Tabelle zum Einfügen</translation>
     </message>
     <message>
-        <source>The clipboard doesn't contain a table. Copy a range of cells from a spreadsheet (or tab/comma-separated text), then try again.</source>
+        <source>The clipboard doesn&apos;t contain a table. Copy a range of cells from a spreadsheet (or tab/comma-separated text), then try again.</source>
         <translation>Die Zwischenablage enthält keine Tabelle. Kopieren Sie einen Zellbereich aus einer Tabellenkalkulation (oder Text mit Tabulatoren oder Kommas) und versuchen Sie es erneut.</translation>
     </message>
 </context>
@@ -8875,15 +8875,15 @@ Name</translation>
         <translation>Nur das Fett, der Link oder die Überschrift unter der Einfügemarke zeigt seine Zeichen; der Rest des Absatzes bleibt gerendert. Die Zeile kann sich etwas verschieben, wenn ein Element auf- und wieder zugeht.</translation>
     </message>
     <message>
-        <source>The symbols never come back, even where you're typing — a word-processor view. Citations and math still open under the caret. Backspacing into hidden markup deletes it one character at a time; the element then shows its source so you can fix it.</source>
+        <source>The symbols never come back, even where you&apos;re typing — a word-processor view. Citations and math still open under the caret. Backspacing into hidden markup deletes it one character at a time; the element then shows its source so you can fix it.</source>
         <translation>Die Zeichen kommen nie zurück, auch nicht, wo Sie schreiben – eine Ansicht wie in einer Textverarbeitung. Zitate und Formeln öffnen sich weiterhin unter der Einfügemarke. Die Rücktaste löscht verborgenes Markup Zeichen für Zeichen; das Element zeigt dann seinen Quelltext, damit Sie es reparieren können.</translation>
     </message>
     <message>
-        <source>The paragraph you're typing in shows its plain Markdown, so nothing shifts under the caret; everything else is rendered.</source>
+        <source>The paragraph you&apos;re typing in shows its plain Markdown, so nothing shifts under the caret; everything else is rendered.</source>
         <translation>Der Absatz, in dem Sie schreiben, zeigt sein reines Markdown, sodass sich unter der Einfügemarke nichts verschiebt; alles andere wird gerendert.</translation>
     </message>
     <message>
-        <source>Fixed-pitch or duospace fonts keep the editor's column rhythm best</source>
+        <source>Fixed-pitch or duospace fonts keep the editor&apos;s column rhythm best</source>
         <translation>Schriften mit fester oder doppelter Breite halten den Spaltenrhythmus des Editors am besten</translation>
     </message>
     <message>
@@ -9031,11 +9031,11 @@ Name</translation>
         <translation>Zitate rendern</translation>
     </message>
     <message>
-        <source>A citation key in square brackets is drawn as author and year in parentheses, from the project's .bib files</source>
+        <source>A citation key in square brackets is drawn as author and year in parentheses, from the project&apos;s .bib files</source>
         <translation>Ein Zitierschlüssel in eckigen Klammern wird als Autor und Jahr in runden Klammern gezeichnet, aus den .bib-Dateien des Projekts</translation>
     </message>
     <message>
-        <source>A key that isn't in your bibliography keeps its raw [@key] — a citation that won't compile should look like one.</source>
+        <source>A key that isn&apos;t in your bibliography keeps its raw [@key] — a citation that won&apos;t compile should look like one.</source>
         <translation>Ein Schlüssel, der nicht im Literaturverzeichnis steht, behält sein rohes [@key] – ein Zitat, das nicht kompiliert, soll auch so aussehen.</translation>
     </message>
     <message>
@@ -9067,11 +9067,11 @@ Name</translation>
         <translation>Tabellen beim Verlassen neu ausrichten</translation>
     </message>
     <message>
-        <source>Reflow a grid table's borders when the caret leaves it</source>
+        <source>Reflow a grid table&apos;s borders when the caret leaves it</source>
         <translation>Die Ränder einer Rastertabelle neu setzen, wenn die Einfügemarke sie verlässt</translation>
     </message>
     <message>
-        <source>A table you're editing shows its plain source, so the row you're typing in never reflows underneath you. It renders again as soon as you leave it.</source>
+        <source>A table you&apos;re editing shows its plain source, so the row you&apos;re typing in never reflows underneath you. It renders again as soon as you leave it.</source>
         <translation>Eine Tabelle, die Sie bearbeiten, zeigt ihren reinen Quelltext, damit sich die Zeile, in der Sie schreiben, nie unter Ihnen verschiebt. Sobald Sie sie verlassen, wird sie wieder gerendert.</translation>
     </message>
     <message>
@@ -9159,7 +9159,7 @@ Name</translation>
         <translation>Werkzeugleiste, Formatleiste und Statusleiste beim Schreiben ausblenden</translation>
     </message>
     <message>
-        <source>The window's toolbar and the bars above and below the text fade out as you type and come back when you move the pointer</source>
+        <source>The window&apos;s toolbar and the bars above and below the text fade out as you type and come back when you move the pointer</source>
         <translation>Die Werkzeugleiste des Fensters und die Leisten über und unter dem Text blenden beim Schreiben aus und kehren zurück, wenn Sie den Zeiger bewegen</translation>
     </message>
     <message>
@@ -9363,7 +9363,7 @@ Wählen Sie ein Dokument auf der Pinnwand oder legen Sie eine neue Karte an.</tr
         <translation>Wie viel von jeder nachverfolgten Änderung der Editor zeigt: Alle Markierungen (die rohen Codes {++ ++} / {-- --}, nach Person eingefärbt, nichts verborgen), Einfache Markierungen (Endtext mit weiterhin markierten Einfügungen und einem Änderungsbalken am Rand) oder Keine Markierungen (sauber, als wären sie angenommen).</translation>
     </message>
     <message>
-        <source>Writing targets — set goals for this document, the draft and today's session</source>
+        <source>Writing targets — set goals for this document, the draft and today&apos;s session</source>
         <translation>Schreibziele – Ziele für dieses Dokument, den Entwurf und die heutige Sitzung festlegen</translation>
     </message>
 </context>
@@ -9406,7 +9406,7 @@ Wählen Sie ein Dokument auf der Pinnwand oder legen Sie eine neue Karte an.</tr
         <translation>Ersetzen</translation>
     </message>
     <message>
-        <source>This doesn't parse yet</source>
+        <source>This doesn&apos;t parse yet</source>
         <translation>Das lässt sich noch nicht lesen</translation>
     </message>
     <message>
@@ -9468,7 +9468,7 @@ Wählen Sie ein Dokument auf der Pinnwand oder legen Sie eine neue Karte an.</tr
         <translation>Speichern</translation>
     </message>
     <message>
-        <source>Using the sheet's current settings</source>
+        <source>Using the sheet&apos;s current settings</source>
         <translation>Mit den aktuellen Einstellungen des Fensters</translation>
     </message>
 </context>
@@ -9673,7 +9673,7 @@ Wählen Sie ein Dokument auf der Pinnwand oder legen Sie eine neue Karte an.</tr
         <translation>Filterreihenfolge</translation>
     </message>
     <message>
-        <source>Writes this project's compile Defaults file — shared with Project Settings ▸ Compile.</source>
+        <source>Writes this project&apos;s compile Defaults file — shared with Project Settings ▸ Compile.</source>
         <translation>Schreibt die Defaults-Datei des Projekts zum Kompilieren — geteilt mit Projekteinstellungen ▸ Kompilieren.</translation>
     </message>
     <message>
@@ -9962,7 +9962,7 @@ Wählen Sie ein Dokument auf der Pinnwand oder legen Sie eine neue Karte an.</tr
         <translation>Löschen</translation>
     </message>
     <message>
-        <source>The board couldn't be rendered for export.</source>
+        <source>The board couldn&apos;t be rendered for export.</source>
         <translation>Die Tafel konnte für den Export nicht gezeichnet werden.</translation>
     </message>
     <message>
@@ -10243,7 +10243,7 @@ Wählen Sie ein Dokument auf der Pinnwand oder legen Sie eine neue Karte an.</tr
         <translation>Textgröße von Notizen &amp; Synopsis:</translation>
     </message>
     <message>
-        <source>The text you type beside the editor: the inspector's synopsis and notes, and the synopsis on index cards.</source>
+        <source>The text you type beside the editor: the inspector&apos;s synopsis and notes, and the synopsis on index cards.</source>
         <translation>Der Text, den Sie neben dem Editor eingeben: Synopsis und Notizen im Inspektor sowie die Synopsis auf Karteikarten.</translation>
     </message>
     <message>
@@ -10267,7 +10267,7 @@ Wählen Sie ein Dokument auf der Pinnwand oder legen Sie eine neue Karte an.</tr
         <translation>Seit dem Öffnen des Projekts</translation>
     </message>
     <message>
-        <source>Resets daily (today's words)</source>
+        <source>Resets daily (today&apos;s words)</source>
         <translation>Täglich zurücksetzen (heutige Wörter)</translation>
     </message>
     <message>
@@ -10295,7 +10295,7 @@ Wählen Sie ein Dokument auf der Pinnwand oder legen Sie eine neue Karte an.</tr
         <translation>Projekte für die Desktopsuche indizieren</translation>
     </message>
     <message>
-        <source>Find the documents of the projects you open from the desktop's search (GNOME Shell's overview, KRunner)</source>
+        <source>Find the documents of the projects you open from the desktop&apos;s search (GNOME Shell&apos;s overview, KRunner)</source>
         <translation>Die Dokumente der geöffneten Projekte über die Suche des Desktops finden (Übersicht der GNOME Shell, KRunner)</translation>
     </message>
     <message>
@@ -10339,7 +10339,7 @@ Wählen Sie ein Dokument auf der Pinnwand oder legen Sie eine neue Karte an.</tr
         <translation>Dieser Desktop zeigt keine Symbole im Systembereich, über die sich die Schnellnotiz öffnet</translation>
     </message>
     <message>
-        <source>A scratchpad an icon away in any app — captures land in the open project's Inbox document or today's journal entry.</source>
+        <source>A scratchpad an icon away in any app — captures land in the open project&apos;s Inbox document or today&apos;s journal entry.</source>
         <translation>Ein Notizblock, nur ein Symbol entfernt, in jedem Programm – Notizen landen im Dokument „Eingang“ des offenen Projekts oder im heutigen Journaleintrag.</translation>
     </message>
     <message>
@@ -10375,7 +10375,7 @@ Wählen Sie ein Dokument auf der Pinnwand oder legen Sie eine neue Karte an.</tr
         <translation>Sicherungen zeigen</translation>
     </message>
     <message>
-        <source>A zip of the whole project lands in Velto Writer's backups folder each time its window (or the app) closes; the oldest are pruned. Independent of snapshots and version history.</source>
+        <source>A zip of the whole project lands in Velto Writer&apos;s backups folder each time its window (or the app) closes; the oldest are pruned. Independent of snapshots and version history.</source>
         <translation>Bei jedem Schließen des Fensters (oder des Programms) landet ein ZIP des ganzen Projekts im Sicherungsordner von Velto Writer; die ältesten werden entfernt. Unabhängig von Schnappschüssen und Versionsverlauf.</translation>
     </message>
 </context>
@@ -10632,7 +10632,7 @@ Wählen Sie ein Dokument auf der Pinnwand oder legen Sie eine neue Karte an.</tr
         <translation>Dieses Dokument aus den Projektlesezeichen entfernen</translation>
     </message>
     <message>
-        <source>Add this document to the project bookmarks, listed in the toolbar's bookmark popover</source>
+        <source>Add this document to the project bookmarks, listed in the toolbar&apos;s bookmark popover</source>
         <translation>Dieses Dokument zu den Projektlesezeichen hinzufügen, die im Lesezeichen-Popup der Werkzeugleiste stehen</translation>
     </message>
     <message>
@@ -10814,7 +10814,7 @@ Wählen Sie ein Dokument auf der Pinnwand oder legen Sie eine neue Karte an.</tr
         <translation>Wörter</translation>
     </message>
     <message>
-        <source>Word-count goal for this document (0 = none) — also in the toolbar's target ring, the corkboard cards, and the outline's Words column</source>
+        <source>Word-count goal for this document (0 = none) — also in the toolbar&apos;s target ring, the corkboard cards, and the outline&apos;s Words column</source>
         <translation>Wortziel für dieses Dokument (0 = keins) — auch im Zielring der Werkzeugleiste, auf den Pinnwandkarten und in der Spalte „Wörter“ der Gliederung</translation>
     </message>
     <message>
@@ -10864,14 +10864,14 @@ Wählen Sie ein Dokument auf der Pinnwand oder legen Sie eine neue Karte an.</tr
         <translation>Vorschlagen — Bearbeitungen als prüfbare Einfügungen und Löschungen aufzeichnen; aus: direktes Bearbeiten</translation>
     </message>
     <message>
-        <source>Read the suggested edits kept beside this document's text over it, in place of the editor</source>
+        <source>Read the suggested edits kept beside this document&apos;s text over it, in place of the editor</source>
         <translation>Die neben dem Text dieses Dokuments gespeicherten Änderungsvorschläge darüber lesen, anstelle des Editors</translation>
     </message>
 </context>
 <context>
     <name>velto::JournalMonthGrid</name>
     <message>
-        <source>Open this day's entry</source>
+        <source>Open this day&apos;s entry</source>
         <translation>Den Eintrag dieses Tages öffnen</translation>
     </message>
     <message>
@@ -10894,7 +10894,7 @@ Wählen Sie ein Dokument auf der Pinnwand oder legen Sie eine neue Karte an.</tr
         <translation>Zu einem Monat oder Jahr springen</translation>
     </message>
     <message>
-        <source>Today's Entry</source>
+        <source>Today&apos;s Entry</source>
         <translation>Heutiger Eintrag</translation>
     </message>
     <message>
@@ -10945,7 +10945,7 @@ Wählen Sie ein Dokument auf der Pinnwand oder legen Sie eine neue Karte an.</tr
         <translation>Journal</translation>
     </message>
     <message>
-        <source>New entries (Go ▸ Today's Journal Entry, Ctrl+Alt+J) start from this template. Automatic uses a Templates document named “Journal” when one exists, else a dated heading.</source>
+        <source>New entries (Go ▸ Today&apos;s Journal Entry, Ctrl+Alt+J) start from this template. Automatic uses a Templates document named “Journal” when one exists, else a dated heading.</source>
         <translation>Neue Einträge (Gehe zu ▸ Heutiger Journaleintrag, Strg+Alt+J) beginnen mit dieser Vorlage. „Automatisch“ verwendet ein Vorlagendokument namens „Journal“, falls vorhanden, sonst eine datierte Überschrift.</translation>
     </message>
     <message>
@@ -10977,7 +10977,7 @@ Wählen Sie ein Dokument auf der Pinnwand oder legen Sie eine neue Karte an.</tr
         <translation>Ordner:</translation>
     </message>
     <message>
-        <source>How today's entry is titled — shown with today's date.</source>
+        <source>How today&apos;s entry is titled — shown with today&apos;s date.</source>
         <translation>Wie der heutige Eintrag betitelt wird — mit dem heutigen Datum gezeigt.</translation>
     </message>
     <message>
@@ -11201,7 +11201,7 @@ Wählen Sie ein Dokument auf der Pinnwand oder legen Sie eine neue Karte an.</tr
         <translation>Aufteilen bei:</translation>
     </message>
     <message>
-        <source>Don't split — one document</source>
+        <source>Don&apos;t split — one document</source>
         <translation>Nicht teilen — ein Dokument</translation>
     </message>
     <message>
@@ -11342,7 +11342,7 @@ Wählen Sie ein Dokument auf der Pinnwand oder legen Sie eine neue Karte an.</tr
         <translation>Keine wiederkehrenden Namen gefunden</translation>
     </message>
     <message>
-        <source>Names that appear at least twice in the compiled draft are indexed with per-document counts. If a name isn't picked up automatically, add it below — added names are always tracked.</source>
+        <source>Names that appear at least twice in the compiled draft are indexed with per-document counts. If a name isn&apos;t picked up automatically, add it below — added names are always tracked.</source>
         <translation>Namen, die mindestens zweimal im kompilierten Entwurf vorkommen, werden mit Anzahl je Dokument erfasst. Wird ein Name nicht von selbst erkannt, fügen Sie ihn unten hinzu — hinzugefügte Namen werden immer verfolgt.</translation>
     </message>
     <message>
@@ -11445,7 +11445,7 @@ Wählen Sie ein Dokument auf der Pinnwand oder legen Sie eine neue Karte an.</tr
         <translation>Schlagwort umbenennen</translation>
     </message>
     <message>
-        <source>Renames it in every document's Keywords and every inline #tag in the text.</source>
+        <source>Renames it in every document&apos;s Keywords and every inline #tag in the text.</source>
         <translation>Benennt es in den Stichwörtern jedes Dokuments und in jedem #Schlagwort im Text um.</translation>
     </message>
     <message>
@@ -11669,7 +11669,7 @@ Wählen Sie ein Dokument auf der Pinnwand oder legen Sie eine neue Karte an.</tr
         <translation>Eigenständiges Typst-Dokument</translation>
     </message>
     <message>
-        <source>Includes Pandoc's document setup (page, text, and title rules). Turn this off to export only the body and use your own Typst template.</source>
+        <source>Includes Pandoc&apos;s document setup (page, text, and title rules). Turn this off to export only the body and use your own Typst template.</source>
         <translation>Enthält die Dokumenteinrichtung von Pandoc (Regeln für Seite, Text und Titel). Ausschalten, um nur den Textkörper zu exportieren und eine eigene Typst-Vorlage zu verwenden.</translation>
     </message>
     <message>
@@ -11685,7 +11685,7 @@ Wählen Sie ein Dokument auf der Pinnwand oder legen Sie eine neue Karte an.</tr
         <translation>Teil</translation>
     </message>
     <message>
-        <source>Which LaTeX division the binder's first level becomes — chapters need a book or report class</source>
+        <source>Which LaTeX division the binder&apos;s first level becomes — chapters need a book or report class</source>
         <translation>Zu welcher LaTeX-Gliederungsebene die erste Ebene des Binders wird – Kapitel brauchen eine book- oder report-Klasse</translation>
     </message>
     <message>
@@ -11701,7 +11701,7 @@ Wählen Sie ein Dokument auf der Pinnwand oder legen Sie eine neue Karte an.</tr
         <translation>Antragsstil: „Projektbeschreibung“ trägt keine Nummer, und die Abschnitte darin zählen 1, 2, 3 – nicht 1.1, 1.2. Überschriften der obersten Ebene werden als \chapter*/\section* kompiliert, und die Abschnittsnummern beginnen wieder bei 1, unabhängig vom Teil, in dem sie stehen.</translation>
     </message>
     <message>
-        <source>The engine's default font</source>
+        <source>The engine&apos;s default font</source>
         <translation>Standardschrift der Engine</translation>
     </message>
     <message>
@@ -11874,7 +11874,7 @@ Wählen Sie ein Dokument auf der Pinnwand oder legen Sie eine neue Karte an.</tr
 <context>
     <name>velto::PdfFailureView</name>
     <message>
-        <source>The PDF didn't render</source>
+        <source>The PDF didn&apos;t render</source>
         <translation>Das PDF wurde nicht gezeichnet</translation>
     </message>
 </context>
@@ -12048,7 +12048,7 @@ Wählen Sie ein Dokument auf der Pinnwand oder legen Sie eine neue Karte an.</tr
         <translation>%1 drucken</translation>
     </message>
     <message>
-        <source>Couldn't export the PDF: </source>
+        <source>Couldn&apos;t export the PDF: </source>
         <translation>Das PDF konnte nicht exportiert werden: </translation>
     </message>
     <message>
@@ -12300,7 +12300,7 @@ Wählen Sie ein Dokument auf der Pinnwand oder legen Sie eine neue Karte an.</tr
         <translation>„%1“ enthält Kompiliereinstellungen, die Programme ausführen oder Dateien auf diesem Computer lesen. Sie kamen mit dem Projekt, daher verwendet Velto keine davon, bevor Sie zustimmen. Genau das würde ausgeführt oder gelesen:</translation>
     </message>
     <message>
-        <source>Trust only a project you know. If any of these files change later, you are asked again. Without trust the compile still runs, with the program's own settings only.</source>
+        <source>Trust only a project you know. If any of these files change later, you are asked again. Without trust the compile still runs, with the program&apos;s own settings only.</source>
         <translation>Vertrauen Sie nur einem Projekt, das Sie kennen. Ändert sich später eine dieser Dateien, werden Sie erneut gefragt. Ohne Vertrauen läuft das Kompilieren trotzdem, nur mit den eigenen Einstellungen des Programms.</translation>
     </message>
     <message>
@@ -12378,7 +12378,7 @@ Wählen Sie ein Dokument auf der Pinnwand oder legen Sie eine neue Karte an.</tr
         <translation>Dateien zur Recherche hinzufügen</translation>
     </message>
     <message>
-        <source>Add files to the project's Research folder…</source>
+        <source>Add files to the project&apos;s Research folder…</source>
         <translation>Dateien zum Rechercheordner des Projekts hinzufügen…</translation>
     </message>
     <message>
@@ -12394,7 +12394,7 @@ Wählen Sie ein Dokument auf der Pinnwand oder legen Sie eine neue Karte an.</tr
         <translation>Zur Literatur hinzufügen</translation>
     </message>
     <message>
-        <source>Add to today's journal entry (created if there isn't one)</source>
+        <source>Add to today&apos;s journal entry (created if there isn&apos;t one)</source>
         <translation>Zum heutigen Journaleintrag hinzufügen (wird angelegt, falls keiner existiert)</translation>
     </message>
     <message>
@@ -12402,7 +12402,7 @@ Wählen Sie ein Dokument auf der Pinnwand oder legen Sie eine neue Karte an.</tr
         <translation>Öffnen Sie ein Projekt, um in sein Journal zu schreiben</translation>
     </message>
     <message>
-        <source>Add to the project's Inbox document</source>
+        <source>Add to the project&apos;s Inbox document</source>
         <translation>Zum Dokument „Eingang“ des Projekts hinzufügen</translation>
     </message>
     <message>
@@ -12410,7 +12410,7 @@ Wählen Sie ein Dokument auf der Pinnwand oder legen Sie eine neue Karte an.</tr
         <translation>Zum Eingang hinzufügen – aufbewahrt für das nächste Projekt, das Sie öffnen</translation>
     </message>
     <message>
-        <source>Add these BibTeX entries to the project's References file; keys already there are skipped</source>
+        <source>Add these BibTeX entries to the project&apos;s References file; keys already there are skipped</source>
         <translation>Diese BibTeX-Einträge zur Literaturdatei des Projekts hinzufügen; vorhandene Schlüssel werden übersprungen</translation>
     </message>
     <message>
@@ -12418,7 +12418,7 @@ Wählen Sie ein Dokument auf der Pinnwand oder legen Sie eine neue Karte an.</tr
         <translation>Öffnen Sie ein Projekt, um BibTeX zu seiner Literatur hinzuzufügen</translation>
     </message>
     <message>
-        <source>Paste BibTeX entries to add them to the project's References</source>
+        <source>Paste BibTeX entries to add them to the project&apos;s References</source>
         <translation>BibTeX-Einträge einfügen, um sie zur Literatur des Projekts hinzuzufügen</translation>
     </message>
     <message>
@@ -12438,7 +12438,7 @@ Wählen Sie ein Dokument auf der Pinnwand oder legen Sie eine neue Karte an.</tr
         <translation>Bereits in der Literatur: %1</translation>
     </message>
     <message>
-        <source>That BibTeX couldn't be read — check its braces and commas.</source>
+        <source>That BibTeX couldn&apos;t be read — check its braces and commas.</source>
         <translation>Dieses BibTeX ließ sich nicht lesen – prüfen Sie Klammern und Kommas.</translation>
     </message>
     <message>
@@ -12511,7 +12511,7 @@ Wählen Sie ein Dokument auf der Pinnwand oder legen Sie eine neue Karte an.</tr
         <translation>Dieses Dokument ist nicht mehr im Projekt.</translation>
     </message>
     <message>
-        <source>Folders can't be detached — open one of their documents.</source>
+        <source>Folders can&apos;t be detached — open one of their documents.</source>
         <translation>Ordner lassen sich nicht lösen — öffnen Sie eines ihrer Dokumente.</translation>
     </message>
     <message>
@@ -12527,7 +12527,7 @@ Wählen Sie ein Dokument auf der Pinnwand oder legen Sie eine neue Karte an.</tr
         <translation>%1 Wörter in diesem Dokument</translation>
     </message>
     <message>
-        <source>%1 of %2 words toward this document's goal</source>
+        <source>%1 of %2 words toward this document&apos;s goal</source>
         <translation>%1 von %2 Wörtern auf dem Weg zum Ziel dieses Dokuments</translation>
     </message>
 </context>
@@ -12616,11 +12616,11 @@ Wählen Sie ein Dokument auf der Pinnwand oder legen Sie eine neue Karte an.</tr
         <translation>Lesebereich schließen</translation>
     </message>
     <message>
-        <source>Couldn't open %1.</source>
+        <source>Couldn&apos;t open %1.</source>
         <translation>%1 ließ sich nicht öffnen.</translation>
     </message>
     <message>
-        <source>The preview has no selected text. Select a passage in the preview first. If this file's preview doesn't show its text, open it in its Office app to copy the passage.</source>
+        <source>The preview has no selected text. Select a passage in the preview first. If this file&apos;s preview doesn&apos;t show its text, open it in its Office app to copy the passage.</source>
         <translation>In der Vorschau ist kein Text ausgewählt. Wählen Sie zuerst eine Passage in der Vorschau. Zeigt die Vorschau dieser Datei ihren Text nicht, öffnen Sie sie in ihrem Office-Programm, um die Passage zu kopieren.</translation>
     </message>
     <message>
@@ -12751,7 +12751,7 @@ Wählen Sie eine Passage und nutzen Sie dann den Textmarker oder die Notiz-Schal
         <translation>Eine Literaturangabe aus Zotero suchen und importieren</translation>
     </message>
     <message>
-        <source>Repeated keys: keep each key's FIRST entry (the one citations already use) and remove the repeats</source>
+        <source>Repeated keys: keep each key&apos;s FIRST entry (the one citations already use) and remove the repeats</source>
         <translation>Wiederholte Schlüssel: für jeden Schlüssel den ERSTEN Eintrag behalten (den die Zitate bereits verwenden) und die Wiederholungen entfernen</translation>
     </message>
     <message>
@@ -12765,13 +12765,13 @@ Wählen Sie eine Passage und nutzen Sie dann den Textmarker oder die Notiz-Schal
     <message>
         <source>No references yet.
 Paste a BibTeX entry above, or add .bib files
-to the project's Bibliography folder.</source>
+to the project&apos;s Bibliography folder.</source>
         <translation>Noch keine Literaturangaben.
 Fügen Sie oben einen BibTeX-Eintrag ein oder legen Sie .bib-Dateien
 in den Bibliografie-Ordner des Projekts.</translation>
     </message>
     <message>
-        <source>The BibTeX source is removed from the project's .bib file. Documents citing these keys keep the raw @key text.</source>
+        <source>The BibTeX source is removed from the project&apos;s .bib file. Documents citing these keys keep the raw @key text.</source>
         <translation>Die BibTeX-Quelle wird aus der .bib-Datei des Projekts entfernt. Dokumente, die diese Schlüssel zitieren, behalten den rohen @Schlüssel-Text.</translation>
     </message>
     <message>
@@ -12857,7 +12857,7 @@ in den Bibliografie-Ordner des Projekts.</translation>
 <context>
     <name>velto::ReviewBar</name>
     <message>
-        <source>Review one author's changes only</source>
+        <source>Review one author&apos;s changes only</source>
         <translation>Nur die Änderungen eines Autors prüfen</translation>
     </message>
     <message>
@@ -12961,7 +12961,7 @@ in den Bibliografie-Ordner des Projekts.</translation>
         <translation>Umschreibung einfügen</translation>
     </message>
     <message>
-        <source>Copy Claude's rewrite, then click here to compare it with your original</source>
+        <source>Copy Claude&apos;s rewrite, then click here to compare it with your original</source>
         <translation>Kopieren Sie die Umschreibung von Claude und klicken Sie dann hier, um sie mit Ihrem Original zu vergleichen</translation>
     </message>
     <message>
@@ -12992,7 +12992,7 @@ in den Bibliografie-Ordner des Projekts.</translation>
 <context>
     <name>velto::RewriteSheetState</name>
     <message>
-        <source>The passage was changed or closed in the editor after it was sent, so the rewrite can't be put in its place. Copy what you need from it, then Cancel and rewrite the passage again.</source>
+        <source>The passage was changed or closed in the editor after it was sent, so the rewrite can&apos;t be put in its place. Copy what you need from it, then Cancel and rewrite the passage again.</source>
         <translation>Die Stelle wurde im Editor geändert oder geschlossen, nachdem sie gesendet wurde, daher kann die Umschreibung nicht an ihren Platz gesetzt werden. Kopieren Sie, was Sie daraus brauchen, brechen Sie dann ab und schreiben Sie die Stelle erneut um.</translation>
     </message>
     <message>
@@ -13012,11 +13012,11 @@ in den Bibliografie-Ordner des Projekts.</translation>
         <translation> Die Stelle liegt stattdessen in Ihrer Zwischenablage.</translation>
     </message>
     <message>
-        <source>The clipboard is empty — copy Claude's rewrite first.</source>
+        <source>The clipboard is empty — copy Claude&apos;s rewrite first.</source>
         <translation>Die Zwischenablage ist leer — kopieren Sie zuerst die Umschreibung von Claude.</translation>
     </message>
     <message>
-        <source>That's the passage you sent, not a rewrite of it.</source>
+        <source>That&apos;s the passage you sent, not a rewrite of it.</source>
         <translation>Das ist die Stelle, die Sie gesendet haben, keine Umschreibung davon.</translation>
     </message>
     <message>
@@ -13054,7 +13054,7 @@ in den Bibliografie-Ordner des Projekts.</translation>
         <translation>Speichern</translation>
     </message>
     <message>
-        <source>Save this search as a collection — rerun it live from the binder's ✨ menu or %1</source>
+        <source>Save this search as a collection — rerun it live from the binder&apos;s ✨ menu or %1</source>
         <translation>Diese Suche als Sammlung speichern — live neu ausführen aus dem ✨-Menü des Binders oder %1</translation>
     </message>
     <message>
@@ -13197,7 +13197,7 @@ in den Bibliografie-Ordner des Projekts.</translation>
         <translation>Ende-zu-Ende-verschlüsselt</translation>
     </message>
     <message>
-        <source>Documents, the binder, and research files are sealed on this computer with AES-256-GCM before upload — the server stores only ciphertext it can't read. The decryption key is included in each link and this computer's keyring; without a complete link the contents can't be recovered, so keep the owner link safe.</source>
+        <source>Documents, the binder, and research files are sealed on this computer with AES-256-GCM before upload — the server stores only ciphertext it can&apos;t read. The decryption key is included in each link and this computer&apos;s keyring; without a complete link the contents can&apos;t be recovered, so keep the owner link safe.</source>
         <translation>Dokumente, Binder und Recherchedateien werden vor dem Hochladen auf diesem Computer mit AES-256-GCM versiegelt — der Server speichert nur Chiffretext, den er nicht lesen kann. Der Entschlüsselungsschlüssel steckt in jedem Link und im Schlüsselbund dieses Computers; ohne vollständigen Link lässt sich der Inhalt nicht wiederherstellen, bewahren Sie also den Eigentümerlink sicher auf.</translation>
     </message>
     <message>
@@ -13220,15 +13220,15 @@ in den Bibliografie-Ordner des Projekts.</translation>
         <translation>Berechtigungslinks werden geladen…</translation>
     </message>
     <message>
-        <source>Couldn't load share links: %1</source>
+        <source>Couldn&apos;t load share links: %1</source>
         <translation>Die Freigabelinks konnten nicht geladen werden: %1</translation>
     </message>
     <message>
-        <source>Separate permission links aren't available from this server.</source>
+        <source>Separate permission links aren&apos;t available from this server.</source>
         <translation>Getrennte Berechtigungslinks sind auf diesem Server nicht verfügbar.</translation>
     </message>
     <message>
-        <source>No recovery passphrase — the key exists only in this link and your devices' keyrings.</source>
+        <source>No recovery passphrase — the key exists only in this link and your devices&apos; keyrings.</source>
         <translation>Keine Wiederherstellungs-Passphrase — der Schlüssel existiert nur in diesem Link und den Schlüsselbunden Ihrer Geräte.</translation>
     </message>
     <message>
@@ -13248,7 +13248,7 @@ in den Bibliografie-Ordner des Projekts.</translation>
         <translation>Wiederherstellungs-Passphrase festlegen…</translation>
     </message>
     <message>
-        <source>Couldn't set the passphrase: %1</source>
+        <source>Couldn&apos;t set the passphrase: %1</source>
         <translation>Die Passphrase konnte nicht festgelegt werden: %1</translation>
     </message>
     <message>
@@ -13256,7 +13256,7 @@ in den Bibliografie-Ordner des Projekts.</translation>
         <translation>Die Wiederherstellungs-Passphrase entfernen?</translation>
     </message>
     <message>
-        <source>The key then exists only in your share links and your devices' keyrings. A device without them can't open the project.</source>
+        <source>The key then exists only in your share links and your devices&apos; keyrings. A device without them can&apos;t open the project.</source>
         <translation>Der Schlüssel existiert dann nur noch in Ihren Freigabelinks und den Schlüsselbunden Ihrer Geräte. Ein Gerät ohne sie kann das Projekt nicht öffnen.</translation>
     </message>
     <message>
@@ -13264,7 +13264,7 @@ in den Bibliografie-Ordner des Projekts.</translation>
         <translation>Entfernen</translation>
     </message>
     <message>
-        <source>Couldn't remove it: %1</source>
+        <source>Couldn&apos;t remove it: %1</source>
         <translation>Sie konnte nicht entfernt werden: %1</translation>
     </message>
 </context>
@@ -13480,7 +13480,7 @@ in den Bibliografie-Ordner des Projekts.</translation>
         <translation>Diesen Schnappschuss löschen?</translation>
     </message>
     <message>
-        <source>The snapshot is removed from the project. The document itself isn't changed.</source>
+        <source>The snapshot is removed from the project. The document itself isn&apos;t changed.</source>
         <translation>Der Schnappschuss wird aus dem Projekt entfernt. Das Dokument selbst ändert sich nicht.</translation>
     </message>
     <message>
@@ -13512,7 +13512,7 @@ in den Bibliografie-Ordner des Projekts.</translation>
         <translation>Der Schnappschuss stimmt mit dem aktuellen Text überein.</translation>
     </message>
     <message>
-        <source>The document's text is replaced by the snapshot's. The current text is kept as a snapshot first (“Before restore”), and %1 works too.</source>
+        <source>The document&apos;s text is replaced by the snapshot&apos;s. The current text is kept as a snapshot first (“Before restore”), and %1 works too.</source>
         <translation>Der Text des Dokuments wird durch den des Schnappschusses ersetzt. Der aktuelle Text wird zuerst als Schnappschuss aufbewahrt („Vor der Wiederherstellung“), und auch %1 funktioniert.</translation>
     </message>
 </context>
@@ -13627,7 +13627,7 @@ in den Bibliografie-Ordner des Projekts.</translation>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <source>Can't roll back this change</source>
+        <source>Can&apos;t roll back this change</source>
         <translation>Diese Änderung lässt sich nicht zurücksetzen</translation>
     </message>
     <message>
@@ -13934,11 +13934,11 @@ in den Bibliografie-Ordner des Projekts.</translation>
         <translation>Lua-Filter:</translation>
     </message>
     <message>
-        <source>Drag to set the exact order pandoc runs filters, citeproc, and pandoc-crossref for this project — e.g. put pandoc-ling above citeproc so example refs resolve first. Writes the project's compile Defaults file, shared with Project Settings ▸ Compile.</source>
+        <source>Drag to set the exact order pandoc runs filters, citeproc, and pandoc-crossref for this project — e.g. put pandoc-ling above citeproc so example refs resolve first. Writes the project&apos;s compile Defaults file, shared with Project Settings ▸ Compile.</source>
         <translation>Ziehen, um die genaue Reihenfolge festzulegen, in der pandoc Filter, citeproc und pandoc-crossref für dieses Projekt ausführt – etwa pandoc-ling über citeproc, damit Beispielverweise zuerst aufgelöst werden. Schreibt die Defaults-Datei des Projekts, die es mit Projekteinstellungen ▸ Kompilieren teilt.</translation>
     </message>
     <message>
-        <source>This project uses a compile Defaults file (Project Settings), which controls filter order — including placement relative to citeproc. These profile filters run after the file's filters.</source>
+        <source>This project uses a compile Defaults file (Project Settings), which controls filter order — including placement relative to citeproc. These profile filters run after the file&apos;s filters.</source>
         <translation>Dieses Projekt verwendet eine Defaults-Datei zum Kompilieren (Projekteinstellungen), die die Reihenfolge der Filter bestimmt – auch ihre Stellung zu citeproc. Die Filter dieses Profils laufen nach denen der Datei.</translation>
     </message>
     <message>
@@ -14052,7 +14052,7 @@ in den Bibliografie-Ordner des Projekts.</translation>
         <translation>Keine Markierungen</translation>
     </message>
     <message>
-        <source>How much of each tracked change to show. Full Markup: the complete raw {++ ++} / {-- --} markup in every paragraph, coloured by author — nothing hidden. Simple Markup: the final text with insertions still marked and a margin change bar. No Markup: clean, as if every change were accepted. In Simple and No Markup, the paragraph you're editing reveals its raw source.</source>
+        <source>How much of each tracked change to show. Full Markup: the complete raw {++ ++} / {-- --} markup in every paragraph, coloured by author — nothing hidden. Simple Markup: the final text with insertions still marked and a margin change bar. No Markup: clean, as if every change were accepted. In Simple and No Markup, the paragraph you&apos;re editing reveals its raw source.</source>
         <translation>Wie viel von jeder nachverfolgten Änderung gezeigt wird. Alle Markierungen: das vollständige rohe Markup {++ ++} / {-- --} in jedem Absatz, nach Person eingefärbt – nichts verborgen. Einfache Markierungen: der Endtext mit weiterhin markierten Einfügungen und einem Änderungsbalken am Rand. Keine Markierungen: sauber, als wäre jede Änderung angenommen. Bei einfachen und keinen Markierungen zeigt der Absatz, den Sie bearbeiten, seinen Quelltext.</translation>
     </message>
     <message>
@@ -14088,7 +14088,7 @@ in den Bibliografie-Ordner des Projekts.</translation>
         <translation>Das Dokument in dem Moment festhalten, in dem Sie die Nachverfolgung einschalten, damit Sie jederzeit damit vergleichen können</translation>
     </message>
     <message>
-        <source>Changes are colored by author — each reviewer's edits in their own color, insertions underlined and deletions struck through. Your color follows the name set in Writing ▸ Your name.</source>
+        <source>Changes are colored by author — each reviewer&apos;s edits in their own color, insertions underlined and deletions struck through. Your color follows the name set in Writing ▸ Your name.</source>
         <translation>Änderungen sind nach Person eingefärbt – die Änderungen jeder prüfenden Person in ihrer eigenen Farbe, Einfügungen unterstrichen, Löschungen durchgestrichen. Ihre Farbe folgt dem Namen unter Schreiben ▸ Ihr Name.</translation>
     </message>
     <message>
@@ -14115,7 +14115,7 @@ in den Bibliografie-Ordner des Projekts.</translation>
         <translation>Meine Änderungen zeigen</translation>
     </message>
     <message>
-        <source>Mark everything you've changed since Suggesting was turned on as suggestions to review.</source>
+        <source>Mark everything you&apos;ve changed since Suggesting was turned on as suggestions to review.</source>
         <translation>Alles, was Sie seit dem Einschalten von „Vorschlagen“ geändert haben, als zu prüfende Vorschläge markieren.</translation>
     </message>
     <message>
@@ -14281,7 +14281,7 @@ in den Bibliografie-Ordner des Projekts.</translation>
         <translation>Schlagwort umbenennen</translation>
     </message>
     <message>
-        <source>Renames it in every document's Keywords and every inline #tag in the text.</source>
+        <source>Renames it in every document&apos;s Keywords and every inline #tag in the text.</source>
         <translation>Benennt es in den Stichwörtern jedes Dokuments und in jedem #Schlagwort im Text um.</translation>
     </message>
     <message>
@@ -14347,7 +14347,7 @@ in den Bibliografie-Ordner des Projekts.</translation>
         <translation>konzentriert, mit Zeitlimit</translation>
     </message>
     <message>
-        <source>Goals aren't saved for a single file — the history below belongs to projects. Open this file in a project to keep its targets.</source>
+        <source>Goals aren&apos;t saved for a single file — the history below belongs to projects. Open this file in a project to keep its targets.</source>
         <translation>Für eine einzelne Datei werden keine Ziele gesichert – der Verlauf unten gehört zu Projekten. Öffnen Sie diese Datei in einem Projekt, um ihre Ziele zu behalten.</translation>
     </message>
     <message>
@@ -14485,7 +14485,7 @@ in den Bibliografie-Ordner des Projekts.</translation>
         <translation>Verwenden</translation>
     </message>
     <message>
-        <source>The body font for xelatex/lualatex PDFs. A Unicode-complete face (STIX Two Text, TeX Gyre Termes, DejaVu Serif) sets Greek, subscripts and symbols natively; Latin Modern relies on Velto Writer's per-character fallbacks. A mainfont in your front matter always wins.</source>
+        <source>The body font for xelatex/lualatex PDFs. A Unicode-complete face (STIX Two Text, TeX Gyre Termes, DejaVu Serif) sets Greek, subscripts and symbols natively; Latin Modern relies on Velto Writer&apos;s per-character fallbacks. A mainfont in your front matter always wins.</source>
         <translation>Die Grundschrift für xelatex/lualatex-PDFs. Eine Unicode-vollständige Schrift (STIX Two Text, TeX Gyre Termes, DejaVu Serif) setzt Griechisch, Indizes und Symbole selbst; Latin Modern stützt sich auf die zeichenweisen Ersatzschriften von Velto Writer. Eine mainfont im Vorspann hat immer Vorrang.</translation>
     </message>
     <message>
@@ -14572,7 +14572,7 @@ in den Bibliografie-Ordner des Projekts.</translation>
         <translation>Installiertes Programm wählen…</translation>
     </message>
     <message>
-        <source>Point Velto Writer at a copy you've already installed</source>
+        <source>Point Velto Writer at a copy you&apos;ve already installed</source>
         <translation>Velto Writer auf eine bereits installierte Kopie verweisen</translation>
     </message>
     <message>
@@ -14756,7 +14756,7 @@ in den Bibliografie-Ordner des Projekts.</translation>
         <translation>Client-Konfiguration kopieren</translation>
     </message>
     <message>
-        <source>The MCP client launches velto-mcp directly; Velto Writer needn't be running.</source>
+        <source>The MCP client launches velto-mcp directly; Velto Writer needn&apos;t be running.</source>
         <translation>Der MCP-Client startet velto-mcp direkt; Velto Writer muss nicht laufen.</translation>
     </message>
     <message>
@@ -14807,7 +14807,7 @@ in den Bibliografie-Ordner des Projekts.</translation>
         <translation>Keine früheren Fassungen dieses Dokuments.</translation>
     </message>
     <message>
-        <source>Versions are recorded as the document autosaves — on this computer and, via the project's synced history, on your other devices too.</source>
+        <source>Versions are recorded as the document autosaves — on this computer and, via the project&apos;s synced history, on your other devices too.</source>
         <translation>Fassungen werden beim automatischen Speichern des Dokuments festgehalten — auf diesem Computer und, über den synchronisierten Verlauf des Projekts, auch auf Ihren anderen Geräten.</translation>
     </message>
     <message>
@@ -14905,7 +14905,7 @@ in den Bibliografie-Ordner des Projekts.</translation>
         <translation>Den Text durch diese Fassung ersetzen (rückgängig zu machen)</translation>
     </message>
     <message>
-        <source>Versions are recorded as the document autosaves — on this computer and, through the project's synced history, on your other devices.</source>
+        <source>Versions are recorded as the document autosaves — on this computer and, through the project&apos;s synced history, on your other devices.</source>
         <translation>Fassungen werden beim automatischen Speichern des Dokuments festgehalten — auf diesem Computer und, über den synchronisierten Verlauf des Projekts, auf Ihren anderen Geräten.</translation>
     </message>
     <message>
@@ -14953,7 +14953,7 @@ in den Bibliografie-Ordner des Projekts.</translation>
         <translation>Diese Fassung stimmt mit dem aktuellen Text überein.</translation>
     </message>
     <message>
-        <source>The document's text is replaced by this version — one edit you can undo; the current text is kept as a snapshot first (“Before restore”).</source>
+        <source>The document&apos;s text is replaced by this version — one edit you can undo; the current text is kept as a snapshot first (“Before restore”).</source>
         <translation>Der Text des Dokuments wird durch diese Fassung ersetzt — eine Bearbeitung, die Sie rückgängig machen können; der aktuelle Text wird zuerst als Schnappschuss aufbewahrt („Vor der Wiederherstellung“).</translation>
     </message>
 </context>
@@ -14975,7 +14975,7 @@ in den Bibliografie-Ordner des Projekts.</translation>
         <translation>Webseite erfassen</translation>
     </message>
     <message>
-        <source>Saves a readable snapshot of the page's text into Research, with the source link and capture date — safe from link rot, searchable like any note.</source>
+        <source>Saves a readable snapshot of the page&apos;s text into Research, with the source link and capture date — safe from link rot, searchable like any note.</source>
         <translation>Speichert einen lesbaren Schnappschuss des Seitentextes in der Recherche, mit Quelllink und Erfassungsdatum — sicher vor toten Links, durchsuchbar wie jede Notiz.</translation>
     </message>
     <message>
@@ -14994,23 +14994,23 @@ in den Bibliografie-Ordner des Projekts.</translation>
 <context>
     <name>velto::WebPageCapture</name>
     <message>
-        <source>The page couldn't be captured: it took longer than %1 seconds.</source>
+        <source>The page couldn&apos;t be captured: it took longer than %1 seconds.</source>
         <translation>Die Seite konnte nicht erfasst werden: es dauerte länger als %1 Sekunden.</translation>
     </message>
     <message>
-        <source>That doesn't look like a web address.</source>
+        <source>That doesn&apos;t look like a web address.</source>
         <translation>Das sieht nicht nach einer Webadresse aus.</translation>
     </message>
     <message>
-        <source>The page couldn't be fetched: it is larger than %1 MB.</source>
+        <source>The page couldn&apos;t be fetched: it is larger than %1 MB.</source>
         <translation>Die Seite konnte nicht abgerufen werden: sie ist größer als %1 MB.</translation>
     </message>
     <message>
-        <source>The page couldn't be fetched: %1</source>
+        <source>The page couldn&apos;t be fetched: %1</source>
         <translation>Die Seite konnte nicht abgerufen werden: %1</translation>
     </message>
     <message>
-        <source>The page couldn't be fetched (HTTP %1).</source>
+        <source>The page couldn&apos;t be fetched (HTTP %1).</source>
         <translation>Die Seite konnte nicht abgerufen werden (HTTP %1).</translation>
     </message>
     <message>
@@ -15018,7 +15018,7 @@ in den Bibliografie-Ordner des Projekts.</translation>
         <translation>Auf dieser Seite wurde kein lesbarer Text gefunden — vielleicht wird sie ganz per Skript erzeugt. Drucken Sie sie als PDF und importieren Sie das.</translation>
     </message>
     <message>
-        <source>Couldn't save the page into Research.</source>
+        <source>Couldn&apos;t save the page into Research.</source>
         <translation>Die Seite konnte nicht in der Recherche gespeichert werden.</translation>
     </message>
     <message>
@@ -15191,7 +15191,7 @@ in Markdown &amp; Typst.</translation>
         <translation>Bibliografie</translation>
     </message>
     <message>
-        <source>Show the project's bibliography — search, cite, add references</source>
+        <source>Show the project&apos;s bibliography — search, cite, add references</source>
         <translation>Die Bibliografie des Projekts zeigen — suchen, zitieren, Literaturangaben hinzufügen</translation>
     </message>
     <message>
@@ -15268,7 +15268,7 @@ in Markdown &amp; Typst.</translation>
         <translation>Etiketten</translation>
     </message>
     <message>
-        <source>Rename what each color means in this project. Empty = the color's own name.</source>
+        <source>Rename what each color means in this project. Empty = the color&apos;s own name.</source>
         <translation>Benennen Sie um, was jede Farbe in diesem Projekt bedeutet. Leer = der eigene Name der Farbe.</translation>
     </message>
     <message>
@@ -15345,7 +15345,7 @@ in Markdown &amp; Typst.</translation>
         <translation>Ihr Name:</translation>
     </message>
     <message>
-        <source>Attributed to your comments and suggested edits, so co-authors sharing this project can tell whose is whose. Stored in the project's side files and nowhere else.</source>
+        <source>Attributed to your comments and suggested edits, so co-authors sharing this project can tell whose is whose. Stored in the project&apos;s side files and nowhere else.</source>
         <translation>Wird Ihren Kommentaren und Änderungsvorschlägen zugeordnet, damit Mitautoren dieses Projekts erkennen, was von wem ist. Nur in den Begleitdateien des Projekts gespeichert.</translation>
     </message>
     <message>
@@ -15357,15 +15357,15 @@ in Markdown &amp; Typst.</translation>
         <translation>Änderungen live mit Mitwirkenden an geteilten Serverprojekten abgleichen. Aus hält dieses Projekt nur lokal, bis Sie es wieder einschalten.</translation>
     </message>
     <message>
-        <source>Show collaborators' cursors</source>
+        <source>Show collaborators&apos; cursors</source>
         <translation>Cursor der Mitwirkenden zeigen</translation>
     </message>
     <message>
-        <source>Draw each connected co-author's caret and name tag where they're typing, live</source>
+        <source>Draw each connected co-author&apos;s caret and name tag where they&apos;re typing, live</source>
         <translation>Einfügemarke und Namensschild jeder verbundenen Person live dort zeichnen, wo sie gerade schreibt</translation>
     </message>
     <message>
-        <source>Highlight collaborators' selections</source>
+        <source>Highlight collaborators&apos; selections</source>
         <translation>Auswahl der Mitwirkenden hervorheben</translation>
     </message>
     <message>
@@ -15465,7 +15465,7 @@ in Markdown &amp; Typst.</translation>
         <translation>Absätze an der Zeilenlänge fest umbrechen</translation>
     </message>
     <message>
-        <source>Plain prose paragraphs re-wrap at the editor's characters-per-line setting; headings, lists, quotes, tables, and code are untouched, and hard line breaks stay put</source>
+        <source>Plain prose paragraphs re-wrap at the editor&apos;s characters-per-line setting; headings, lists, quotes, tables, and code are untouched, and hard line breaks stay put</source>
         <translation>Einfache Prosaabsätze werden bei der Zeichen-pro-Zeile-Einstellung des Editors neu umbrochen; Überschriften, Listen, Zitate, Tabellen und Code bleiben unberührt, feste Zeilenumbrüche bleiben erhalten</translation>
     </message>
     <message>

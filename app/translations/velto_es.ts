@@ -15,11 +15,11 @@
         <translation>(el servidor envió una página de error HTML)</translation>
     </message>
     <message>
-        <source>Couldn't reach the local model — %1. Is Ollama, LM Studio or Unsloth running?</source>
+        <source>Couldn&apos;t reach the local model — %1. Is Ollama, LM Studio or Unsloth running?</source>
         <translation>No se pudo contactar con el modelo local — %1. ¿Está en marcha Ollama, LM Studio o Unsloth?</translation>
     </message>
     <message>
-        <source>The on-device model isn't available: %1</source>
+        <source>The on-device model isn&apos;t available: %1</source>
         <translation>El modelo del dispositivo no está disponible: %1</translation>
     </message>
     <message>
@@ -31,14 +31,14 @@
         <translation>El modelo local envió una respuesta sin texto. %1</translation>
     </message>
     <message>
-        <source>%1 doesn't seem to be installed on this computer. Install it, or choose another provider in %2.</source>
+        <source>%1 doesn&apos;t seem to be installed on this computer. Install it, or choose another provider in %2.</source>
         <translation>%1 no parece estar instalado en este equipo. Instálelo o elija otro proveedor en %2.</translation>
     </message>
     <message>
         <source>Linux refused to run %1 (permission denied). Usually one of:
-• the file isn't executable — `chmod +x %1` in a terminal;
+• the file isn&apos;t executable — `chmod +x %1` in a terminal;
 • it lies on a drive mounted without the right to run programs (noexec);
-• it's a script whose interpreter isn't where the app can see it — give the full path in %2.</source>
+• it&apos;s a script whose interpreter isn&apos;t where the app can see it — give the full path in %2.</source>
         <translation>Linux se negó a ejecutar %1 (permiso denegado). Normalmente es por una de estas causas:
 • el archivo no es ejecutable — `chmod +x %1` en una terminal;
 • está en una unidad montada sin permiso para ejecutar programas (noexec);
@@ -57,7 +57,7 @@
         <translation>El modelo no devolvió nada.</translation>
     </message>
     <message>
-        <source>The local model didn't finish within 10 minutes. Expanding a long passage on a local model can be slow — try a shorter selection, a smaller or faster model, or a simpler instruction.</source>
+        <source>The local model didn&apos;t finish within 10 minutes. Expanding a long passage on a local model can be slow — try a shorter selection, a smaller or faster model, or a simpler instruction.</source>
         <translation>El modelo local no terminó en 10 minutos. Ampliar un pasaje largo con un modelo local puede ser lento: pruebe con una selección más corta, un modelo más pequeño o rápido, o una instrucción más sencilla.</translation>
     </message>
     <message>
@@ -65,15 +65,15 @@
         <translation>Este proveedor abre la aplicación de Claude en lugar de responder aquí: use «Enviar a Claude».</translation>
     </message>
     <message>
-        <source>Couldn't build the link to the Claude app.</source>
+        <source>Couldn&apos;t build the link to the Claude app.</source>
         <translation>No se pudo crear el enlace a la aplicación de Claude.</translation>
     </message>
     <message>
-        <source>This build can't run the Claude command line (the Flatpak sandbox forbids it). Use the Claude app, a local model, or an API key.</source>
+        <source>This build can&apos;t run the Claude command line (the Flatpak sandbox forbids it). Use the Claude app, a local model, or an API key.</source>
         <translation>Esta versión no puede ejecutar la línea de órdenes de Claude (el entorno aislado de Flatpak lo impide). Use la aplicación de Claude, un modelo local o una clave de API.</translation>
     </message>
     <message>
-        <source>Velto Writer won't send the API key over plain http to a server on another computer. Use an https:// address, or remove the key in %1.</source>
+        <source>Velto Writer won&apos;t send the API key over plain http to a server on another computer. Use an https:// address, or remove the key in %1.</source>
         <translation>Velto Writer no enviará la clave de API por http sin cifrar a un servidor de otro equipo. Use una dirección https:// o quite la clave en %1.</translation>
     </message>
     <message>
@@ -127,15 +127,15 @@
         <translation>La orden claude informó de un error sin mensaje.</translation>
     </message>
     <message>
-        <source>The claude command returned an error before sending anything — usually it isn't signed in. Run `claude` once in a terminal and sign in (or `claude login`), then try again.</source>
+        <source>The claude command returned an error before sending anything — usually it isn&apos;t signed in. Run `claude` once in a terminal and sign in (or `claude login`), then try again.</source>
         <translation>La orden claude devolvió un error antes de enviar nada; normalmente es que no tiene la sesión iniciada. Ejecute `claude` una vez en una terminal e inicie sesión (o `claude login`) y vuelva a intentarlo.</translation>
     </message>
     <message>
-        <source>(No tokens were used, which usually means the command isn't signed in — run `claude` once in a terminal.)</source>
+        <source>(No tokens were used, which usually means the command isn&apos;t signed in — run `claude` once in a terminal.)</source>
         <translation>(No se usaron tokens, lo que suele indicar que la orden no tiene la sesión iniciada: ejecute `claude` una vez en una terminal).</translation>
     </message>
     <message>
-        <source>The claude command exited without a message. Run it once in a terminal to check it's signed in.</source>
+        <source>The claude command exited without a message. Run it once in a terminal to check it&apos;s signed in.</source>
         <translation>La orden claude terminó sin mensaje. Ejecútela una vez en una terminal para comprobar que tiene la sesión iniciada.</translation>
     </message>
     <message>
@@ -151,7 +151,7 @@
         <translation>La línea de órdenes de Claude Code</translation>
     </message>
     <message>
-        <source>OpenAI's Codex command line</source>
+        <source>OpenAI&apos;s Codex command line</source>
         <translation>La línea de órdenes Codex de OpenAI</translation>
     </message>
     <message>
@@ -159,7 +159,7 @@
         <translation>Claude informó de un error.</translation>
     </message>
     <message>
-        <source>The %1 command didn't answer within 10 minutes, so it was stopped.</source>
+        <source>The %1 command didn&apos;t answer within 10 minutes, so it was stopped.</source>
         <translation>La orden %1 no respondió en 10 minutos, así que se detuvo.</translation>
     </message>
 </context>
@@ -190,7 +190,7 @@
         <translation>Sinopsis</translation>
     </message>
     <message>
-        <source>Answered from the documents selected in the binder (Ctrl-click several, or select a folder) or the whole manuscript — and if the text doesn't say, the answer says so.</source>
+        <source>Answered from the documents selected in the binder (Ctrl-click several, or select a folder) or the whole manuscript — and if the text doesn&apos;t say, the answer says so.</source>
         <translation>Se responde a partir de los documentos seleccionados en el archivador (Ctrl-clic para varios, o seleccione una carpeta) o de todo el manuscrito; si el texto no lo dice, la respuesta lo indica.</translation>
     </message>
     <message>
@@ -290,19 +290,19 @@
         <translation>Linux no tiene un modelo de lenguaje del sistema. Elija «Modelo local» en %1 y ejecute un servidor local como Ollama o llama.cpp.</translation>
     </message>
     <message>
-        <source>This Flatpak build can't launch the Claude command line itself. Use the Claude app, a local model, or an API key.</source>
+        <source>This Flatpak build can&apos;t launch the Claude command line itself. Use the Claude app, a local model, or an API key.</source>
         <translation>Esta versión Flatpak no puede iniciar por sí misma la línea de órdenes de Claude. Use la aplicación de Claude, un modelo local o una clave de API.</translation>
     </message>
     <message>
-        <source>Couldn't find the `claude` command. Install Claude Code, or set its path in %1.</source>
+        <source>Couldn&apos;t find the `claude` command. Install Claude Code, or set its path in %1.</source>
         <translation>No se encontró la orden `claude`. Instale Claude Code o indique su ruta en %1.</translation>
     </message>
     <message>
-        <source>This Flatpak build can't launch the Codex command line itself. Use a local model or an API key.</source>
+        <source>This Flatpak build can&apos;t launch the Codex command line itself. Use a local model or an API key.</source>
         <translation>Esta versión Flatpak no puede iniciar por sí misma la línea de órdenes de Codex. Use un modelo local o una clave de API.</translation>
     </message>
     <message>
-        <source>Couldn't find the `codex` command. Install OpenAI's Codex CLI and sign in with `codex login`, or set its path in %1.</source>
+        <source>Couldn&apos;t find the `codex` command. Install OpenAI&apos;s Codex CLI and sign in with `codex login`, or set its path in %1.</source>
         <translation>No se encontró la orden `codex`. Instale la CLI Codex de OpenAI e inicie sesión con `codex login`, o indique su ruta en %1.</translation>
     </message>
 </context>
@@ -328,7 +328,7 @@
         <translation>Usa la cuenta de Claude que ya tiene la sesión iniciada en este equipo, mediante la línea de órdenes de Claude Code: sin clave de API, sin cobro por token, y las respuestas vuelven directamente a Velto.</translation>
     </message>
     <message>
-        <source>Uses the ChatGPT account already signed in to OpenAI's Codex command line on this computer — no API key, no per-token bill, and answers come straight back into Velto.</source>
+        <source>Uses the ChatGPT account already signed in to OpenAI&apos;s Codex command line on this computer — no API key, no per-token bill, and answers come straight back into Velto.</source>
         <translation>Usa la cuenta de ChatGPT que ya tiene la sesión iniciada en la línea de órdenes Codex de OpenAI en este equipo: sin clave de API, sin cobro por token, y las respuestas vuelven directamente a Velto.</translation>
     </message>
     <message>
@@ -344,15 +344,15 @@
         <translation>Linux no tiene un modelo del sistema en el dispositivo. Elija «Modelo local» para ejecutar uno en este equipo mediante un servidor como Ollama o llama.cpp.</translation>
     </message>
     <message>
-        <source>Anthropic's API, using your own key. Text you act on is sent to Anthropic, and billed per token.</source>
+        <source>Anthropic&apos;s API, using your own key. Text you act on is sent to Anthropic, and billed per token.</source>
         <translation>La API de Anthropic, con su propia clave. El texto sobre el que actúa se envía a Anthropic y se factura por token.</translation>
     </message>
     <message>
-        <source>OpenAI's API, using your own key. Text you act on is sent to OpenAI, and billed per token.</source>
+        <source>OpenAI&apos;s API, using your own key. Text you act on is sent to OpenAI, and billed per token.</source>
         <translation>La API de OpenAI, con su propia clave. El texto sobre el que actúa se envía a OpenAI y se factura por token.</translation>
     </message>
     <message>
-        <source>Google's Gemini API, using your own key. Text you act on is sent to Google, and billed per token.</source>
+        <source>Google&apos;s Gemini API, using your own key. Text you act on is sent to Google, and billed per token.</source>
         <translation>La API Gemini de Google, con su propia clave. El texto sobre el que actúa se envía a Google y se factura por token.</translation>
     </message>
     <message>
@@ -362,7 +362,7 @@
     <message>
         <source>Velto Writer opens Claude with your text and the instruction already written — press Return there to send it. Copy the answer, come back, and Paste it: Velto Writer shows it as a diff against your own words before anything is replaced.
 
-A link can carry a request but not a reply, so each send starts a new chat and results don't return automatically. For that, use a local model or an API key.</source>
+A link can carry a request but not a reply, so each send starts a new chat and results don&apos;t return automatically. For that, use a local model or an API key.</source>
         <translation>Velto Writer abre Claude con su texto y la instrucción ya escritos: pulse Intro allí para enviarla. Copie la respuesta, vuelva y péguela: Velto Writer la muestra como diferencias frente a sus propias palabras antes de reemplazar nada.
 
 Un enlace puede llevar una petición pero no una respuesta, así que cada envío abre un chat nuevo y los resultados no vuelven solos. Para eso, use un modelo local o una clave de API.</translation>
@@ -384,7 +384,7 @@ Un enlace puede llevar una petición pero no una respuesta, así que cada envío
         <translation>Con la sesión de quien sea usted en Codex (`codex login` usa su cuenta de ChatGPT): sin clave, sin cobro por token, y las respuestas vuelven a Velto. Déjelo vacío para seguir detectándolo.</translation>
     </message>
     <message>
-        <source>Install OpenAI's Codex CLI (`npm install -g @openai/codex`), run `codex login`, or give the full path to the `codex` binary — `which codex` in a terminal will tell you.</source>
+        <source>Install OpenAI&apos;s Codex CLI (`npm install -g @openai/codex`), run `codex login`, or give the full path to the `codex` binary — `which codex` in a terminal will tell you.</source>
         <translation>Instale la CLI Codex de OpenAI (`npm install -g @openai/codex`), ejecute `codex login` o indique la ruta completa del binario `codex`: `which codex` en una terminal se la dirá.</translation>
     </message>
     <message>
@@ -396,11 +396,11 @@ Un enlace puede llevar una petición pero no una respuesta, así que cada envío
         <translation>Instale Claude Code (`npm install -g @anthropic-ai/claude-code`) e inicie sesión, o indique la ruta completa del binario `claude`: `which claude` en una terminal se la dirá.</translation>
     </message>
     <message>
-        <source>This Flatpak build can't launch the Codex command line itself — use another provider.</source>
+        <source>This Flatpak build can&apos;t launch the Codex command line itself — use another provider.</source>
         <translation>Esta versión Flatpak no puede iniciar por sí misma la línea de órdenes de Codex: use otro proveedor.</translation>
     </message>
     <message>
-        <source>This Flatpak build can't launch the Claude command line itself — use another provider.</source>
+        <source>This Flatpak build can&apos;t launch the Claude command line itself — use another provider.</source>
         <translation>Esta versión Flatpak no puede iniciar por sí misma la línea de órdenes de Claude: use otro proveedor.</translation>
     </message>
     <message>
@@ -424,7 +424,7 @@ Un enlace puede llevar una petición pero no una respuesta, así que cada envío
         <translation>La URL base de una API compatible con OpenAI, por ejemplo https://api.example.com/v1. Incluya /v1 cuando su proveedor lo indique; Velto Writer usa su punto de acceso de chat-completions.</translation>
     </message>
     <message>
-        <source>The model identifier from your provider's documentation or dashboard, for example: provider-model-name.</source>
+        <source>The model identifier from your provider&apos;s documentation or dashboard, for example: provider-model-name.</source>
         <translation>El identificador del modelo según la documentación o el panel de su proveedor, por ejemplo: provider-model-name.</translation>
     </message>
     <message>
@@ -444,7 +444,7 @@ Un enlace puede llevar una petición pero no una respuesta, así que cada envío
         <translation>Se guarda en su llavero, nunca en el proyecto ni en los ajustes. Cada proveedor tiene su propia clave.</translation>
     </message>
     <message>
-        <source>No keyring is running, so the key can't be stored. Start your desktop's keyring (GNOME Keyring or KWallet) and save it again.</source>
+        <source>No keyring is running, so the key can&apos;t be stored. Start your desktop&apos;s keyring (GNOME Keyring or KWallet) and save it again.</source>
         <translation>No hay ningún llavero en funcionamiento, así que la clave no se puede guardar. Inicie el llavero de su escritorio (GNOME Keyring o KWallet) y vuelva a guardarla.</translation>
     </message>
     <message>
@@ -452,7 +452,7 @@ Un enlace puede llevar una petición pero no una respuesta, así que cada envío
         <translation>Envía una petición real mínima para comprobar la conexión: lo más útil para un modelo local, la línea de órdenes de Claude o una clave de API.</translation>
     </message>
     <message>
-        <source>When on, Rewrite Selection defaults to Suggest Edits — the AI's changes arrive as tracked suggestions you accept or reject, rather than replacing your text outright</source>
+        <source>When on, Rewrite Selection defaults to Suggest Edits — the AI&apos;s changes arrive as tracked suggestions you accept or reject, rather than replacing your text outright</source>
         <translation>Si está activado, Reescribir la selección usa por defecto Sugerir ediciones: los cambios de la IA llegan como sugerencias controladas que usted acepta o rechaza, en lugar de sustituir su texto directamente</translation>
     </message>
     <message>
@@ -592,7 +592,7 @@ Un enlace puede llevar una petición pero no una respuesta, así que cada envío
 <context>
     <name>CloudAccountPane</name>
     <message>
-        <source>Velto Cloud isn't started in this program.</source>
+        <source>Velto Cloud isn&apos;t started in this program.</source>
         <translation>Velto Cloud no está iniciado en este programa.</translation>
     </message>
 </context>
@@ -623,11 +623,11 @@ Un enlace puede llevar una petición pero no una respuesta, así que cada envío
         <translation>Servidor: %1</translation>
     </message>
     <message>
-        <source>No keyring is running on this computer, so your sign-in is kept for this session only — you'll sign in again after Velto Writer quits.</source>
+        <source>No keyring is running on this computer, so your sign-in is kept for this session only — you&apos;ll sign in again after Velto Writer quits.</source>
         <translation>No hay ningún llavero en funcionamiento en este equipo, así que su sesión solo se guarda mientras dure: tendrá que iniciar sesión de nuevo cuando cierre Velto Writer.</translation>
     </message>
     <message>
-        <source>No keyring is running on this computer, so this project's key is kept for this session only — after Velto Writer quits, the project stops syncing until you open its share link again.</source>
+        <source>No keyring is running on this computer, so this project&apos;s key is kept for this session only — after Velto Writer quits, the project stops syncing until you open its share link again.</source>
         <translation>No hay ningún llavero en funcionamiento en este equipo, así que la clave de este proyecto solo se guarda durante esta sesión: al cerrar Velto Writer, el proyecto deja de sincronizarse hasta que vuelva a abrir su enlace para compartir.</translation>
     </message>
 </context>
@@ -649,7 +649,7 @@ Un enlace puede llevar una petición pero no una respuesta, así que cada envío
 <context>
     <name>CloudConflicts</name>
     <message numerus="yes">
-        <source>Another device's version of %n document(s) was saved separately by the sync service. Your text is unchanged; the other versions are in %1.</source>
+        <source>Another device&apos;s version of %n document(s) was saved separately by the sync service. Your text is unchanged; the other versions are in %1.</source>
         <translation>
             <numerusform>El servicio de sincronización guardó aparte la versión de otro dispositivo de %n documento. Su texto no ha cambiado; las otras versiones están en %1.</numerusform>
             <numerusform>El servicio de sincronización guardó aparte las versiones de otro dispositivo de %n documentos. Su texto no ha cambiado; las otras versiones están en %1.</numerusform>
@@ -801,11 +801,11 @@ Un enlace puede llevar una petición pero no una respuesta, así que cada envío
         <translation>Una copia del proyecto pasa a este servidor propio y esta ventana cambia a ella, sincronizando mediante su enlace de propietario. El original en %1 se queda donde está, intacto.</translation>
     </message>
     <message>
-        <source>Encrypted projects are sealed on your devices; the server stores only ciphertext. Web features that read the text (compile, publish, server-side merge) are off for them, and the key lives only in your share link and this computer's keyring — lose both and nobody can open it.</source>
+        <source>Encrypted projects are sealed on your devices; the server stores only ciphertext. Web features that read the text (compile, publish, server-side merge) are off for them, and the key lives only in your share link and this computer&apos;s keyring — lose both and nobody can open it.</source>
         <translation>Los proyectos cifrados se sellan en sus dispositivos; el servidor solo guarda texto cifrado. Las funciones web que leen el texto (compilar, publicar, fusionar en el servidor) están desactivadas para ellos, y la clave solo está en su enlace para compartir y en el llavero de este equipo: si pierde ambos, nadie podrá abrirlo.</translation>
     </message>
     <message>
-        <source>This project is already a shared project — it's on the server it came from.</source>
+        <source>This project is already a shared project — it&apos;s on the server it came from.</source>
         <translation>Este proyecto ya es un proyecto compartido: está en el servidor del que procede.</translation>
     </message>
     <message>
@@ -1496,7 +1496,7 @@ Un enlace puede llevar una petición pero no una respuesta, así que cada envío
         <translation>Vista de grafo…</translation>
     </message>
     <message>
-        <source>Today's Journal Entry</source>
+        <source>Today&apos;s Journal Entry</source>
         <translation>Entrada del diario de hoy</translation>
     </message>
     <message>
@@ -2064,7 +2064,7 @@ Un enlace puede llevar una petición pero no una respuesta, así que cada envío
         <translation>En «%1», línea %2:</translation>
     </message>
     <message numerus="yes">
-        <source>The file was written, but %n citation(s) were not found in the bibliography: %1. They stand in the output as the key with a question mark. Check the key against the project's bibliography, and that the compile reads it (a Defaults file that sets its own “bibliography” replaces the project's).</source>
+        <source>The file was written, but %n citation(s) were not found in the bibliography: %1. They stand in the output as the key with a question mark. Check the key against the project&apos;s bibliography, and that the compile reads it (a Defaults file that sets its own “bibliography” replaces the project&apos;s).</source>
         <translation>
             <numerusform>El archivo se escribió, pero %n cita no se encontró en la bibliografía: %1. Aparece en el resultado como la clave con un signo de interrogación. Compruebe la clave con la bibliografía del proyecto y que la compilación la lee (un archivo Defaults que define su propia «bibliography» sustituye la del proyecto).</numerusform>
             <numerusform>El archivo se escribió, pero %n citas no se encontraron en la bibliografía: %1. Aparecen en el resultado como la clave con un signo de interrogación. Compruebe las claves con la bibliografía del proyecto y que la compilación la lee (un archivo Defaults que define su propia «bibliography» sustituye la del proyecto).</numerusform>
@@ -2124,7 +2124,7 @@ Un enlace puede llevar una petición pero no una respuesta, así que cada envío
 <context>
     <name>CompileRoutes</name>
     <message>
-        <source>Your manuscript contains Chinese/Japanese/Korean text, which the LaTeX engines typeset with the xeCJK package — your TeX installation doesn't include it. Two fixes:
+        <source>Your manuscript contains Chinese/Japanese/Korean text, which the LaTeX engines typeset with the xeCJK package — your TeX installation doesn&apos;t include it. Two fixes:
 • Install it once in a terminal:  sudo apt install texlive-lang-cjk
 • Or compile with the Typst renderer (Ctrl+Alt+3) — no LaTeX needed, CJK works out of the box.</source>
         <translation>Su manuscrito contiene texto chino, japonés o coreano, que los motores de LaTeX componen con el paquete xeCJK, y su instalación de TeX no lo incluye. Dos soluciones:
@@ -2163,11 +2163,11 @@ Un enlace puede llevar una petición pero no una respuesta, así que cada envío
 <context>
     <name>CompileSetup</name>
     <message>
-        <source>Quarto isn't installed, so nothing was compiled. Install it from %1 (the .deb package installs on Debian and Ubuntu with “sudo apt install ./quarto-*.deb”), or set its path in %2.</source>
+        <source>Quarto isn&apos;t installed, so nothing was compiled. Install it from %1 (the .deb package installs on Debian and Ubuntu with “sudo apt install ./quarto-*.deb”), or set its path in %2.</source>
         <translation>Quarto no está instalado, así que no se compiló nada. Instálelo desde %1 (el paquete .deb se instala en Debian y Ubuntu con «sudo apt install ./quarto-*.deb») o indique su ruta en %2.</translation>
     </message>
     <message>
-        <source>Typst isn't installed, so nothing was compiled. Install it (“cargo install --locked typst-cli”, or a release from github.com/typst/typst), or set its path in %1.</source>
+        <source>Typst isn&apos;t installed, so nothing was compiled. Install it (“cargo install --locked typst-cli”, or a release from github.com/typst/typst), or set its path in %1.</source>
         <translation>Typst no está instalado, así que no se compiló nada. Instálelo («cargo install --locked typst-cli», o una versión de github.com/typst/typst) o indique su ruta en %1.</translation>
     </message>
 </context>
@@ -2226,7 +2226,7 @@ Un enlace puede llevar una petición pero no una respuesta, así que cada envío
         <translation>Elija Quarto como renderizador en %1.</translation>
     </message>
     <message>
-        <source>A fast, modern typesetting engine — Velto Writer's quickest route to PDF, and a native document format. No TeX installation required.</source>
+        <source>A fast, modern typesetting engine — Velto Writer&apos;s quickest route to PDF, and a native document format. No TeX installation required.</source>
         <translation>Un motor de composición rápido y moderno: la vía más rápida de Velto Writer al PDF y un formato de documento propio. No necesita TeX.</translation>
     </message>
     <message>
@@ -2353,7 +2353,7 @@ Un enlace puede llevar una petición pero no una respuesta, así que cada envío
         <translation> y %1 más</translation>
     </message>
     <message>
-        <source>They're removed from the project and can't be put back with Undo. Their files go to the system Trash.</source>
+        <source>They&apos;re removed from the project and can&apos;t be put back with Undo. Their files go to the system Trash.</source>
         <translation>Se quitan del proyecto y no se pueden recuperar con Deshacer. Sus archivos van a la papelera del sistema.</translation>
     </message>
     <message>
@@ -2767,7 +2767,7 @@ Un enlace puede llevar una petición pero no una respuesta, así que cada envío
         <translation>Revisor</translation>
     </message>
     <message>
-        <source>A reviewer's note appears here.</source>
+        <source>A reviewer&apos;s note appears here.</source>
         <translation>Aquí aparece la nota de un revisor.</translation>
     </message>
     <message>
@@ -2972,7 +2972,7 @@ Un enlace puede llevar una petición pero no una respuesta, así que cada envío
 <context>
     <name>FilterOrder</name>
     <message>
-        <source>“%1” is not UTF-8 text, so its filter order can't be saved here without replacing the whole file. Open it in a text editor, or save it as UTF-8 first.</source>
+        <source>“%1” is not UTF-8 text, so its filter order can&apos;t be saved here without replacing the whole file. Open it in a text editor, or save it as UTF-8 first.</source>
         <translation>«%1» no es texto UTF-8, así que su orden de filtros no se puede guardar aquí sin sustituir el archivo entero. Ábralo en un editor de texto o guárdelo antes como UTF-8.</translation>
     </message>
 </context>
@@ -3192,7 +3192,7 @@ Un enlace puede llevar una petición pero no una respuesta, así que cada envío
 <context>
     <name>HttpChatDialects</name>
     <message>
-        <source>that endpoint isn't a valid URL</source>
+        <source>that endpoint isn&apos;t a valid URL</source>
         <translation>ese punto de acceso no es una URL válida</translation>
     </message>
     <message>
@@ -3200,7 +3200,7 @@ Un enlace puede llevar una petición pero no una respuesta, así que cada envío
         <translation>Esta API necesita una clave. Añádala en %1 para el proveedor seleccionado.</translation>
     </message>
     <message>
-        <source>The server's reply wasn't valid JSON.</source>
+        <source>The server&apos;s reply wasn&apos;t valid JSON.</source>
         <translation>La respuesta del servidor no era JSON válido.</translation>
     </message>
     <message>
@@ -3390,7 +3390,7 @@ Un enlace puede llevar una petición pero no una respuesta, así que cada envío
 <context>
     <name>LiveCoEditing</name>
     <message>
-        <source>“%1” changed on the server while this computer held edits it had not sent. The server's text was adopted; your version is kept in the project's conflict copies.</source>
+        <source>“%1” changed on the server while this computer held edits it had not sent. The server&apos;s text was adopted; your version is kept in the project&apos;s conflict copies.</source>
         <translation>«%1» cambió en el servidor mientras este equipo tenía ediciones sin enviar. Se adoptó el texto del servidor; su versión se guarda en las copias en conflicto del proyecto.</translation>
     </message>
 </context>
@@ -3695,7 +3695,7 @@ Etiquete una con {#fig:key}.</translation>
         <translation>No se pudo colocar el archivo nuevo en «%1» (%2). El archivo anterior sigue sin cambios.</translation>
     </message>
     <message>
-        <source>Post-process command couldn't start: %1</source>
+        <source>Post-process command couldn&apos;t start: %1</source>
         <translation>No se pudo iniciar la orden de posprocesado: %1</translation>
     </message>
     <message>
@@ -3818,7 +3818,7 @@ Etiquete una con {#fig:key}.</translation>
         <translation>Añadir este documento a marcadores</translation>
     </message>
     <message>
-        <source>Today's Journal Entry</source>
+        <source>Today&apos;s Journal Entry</source>
         <translation>Entrada del diario de hoy</translation>
     </message>
     <message>
@@ -3948,7 +3948,7 @@ Etiquete una con {#fig:key}.</translation>
 <context>
     <name>PandocCompileArguments</name>
     <message>
-        <source>PDF output in this build needs a PDF engine shipped with Velto Writer (the sandbox blocks the system's LaTeX). Install the tectonic or typst program beside pandoc in the application's libexec folder, or compile to LaTeX or Word and make the PDF outside.</source>
+        <source>PDF output in this build needs a PDF engine shipped with Velto Writer (the sandbox blocks the system&apos;s LaTeX). Install the tectonic or typst program beside pandoc in the application&apos;s libexec folder, or compile to LaTeX or Word and make the PDF outside.</source>
         <translation>La salida PDF de esta versión necesita un motor PDF incluido con Velto Writer (el entorno aislado bloquea el LaTeX del sistema). Instale tectonic o typst junto a pandoc en la carpeta libexec de la aplicación, o compile a LaTeX o Word y genere el PDF fuera.</translation>
     </message>
 </context>
@@ -3959,7 +3959,7 @@ Etiquete una con {#fig:key}.</translation>
         <translation>El texto pegado es demasiado grande para convertirlo.</translation>
     </message>
     <message>
-        <source>pandoc's output is not UTF-8.</source>
+        <source>pandoc&apos;s output is not UTF-8.</source>
         <translation>La salida de pandoc no es UTF-8.</translation>
     </message>
 </context>
@@ -3974,7 +3974,7 @@ Etiquete una con {#fig:key}.</translation>
         <translation>Velto: se pasó a pandoc la carpeta «%1».</translation>
     </message>
     <message>
-        <source>It's a command-line path (a tool/CSL/bibliography setting) — clear it in %1.</source>
+        <source>It&apos;s a command-line path (a tool/CSL/bibliography setting) — clear it in %1.</source>
         <translation>Es una ruta de la línea de órdenes (un ajuste de herramienta, CSL o bibliografía): bórrela en %1.</translation>
     </message>
     <message>
@@ -4055,7 +4055,7 @@ Etiquete una con {#fig:key}.</translation>
         </translation>
     </message>
     <message>
-        <source>No review annotations found in “%1”. Comments, strike-outs, and inserted text are imported; links and form fields aren't.</source>
+        <source>No review annotations found in “%1”. Comments, strike-outs, and inserted text are imported; links and form fields aren&apos;t.</source>
         <translation>No se encontraron anotaciones de revisión en «%1». Se importan comentarios, tachados y texto insertado; enlaces y campos de formulario no.</translation>
     </message>
     <message>
@@ -4683,7 +4683,7 @@ Etiquete una con {#fig:key}.</translation>
         <translation>Sección</translation>
     </message>
     <message>
-        <source>Couldn't copy the file: %1</source>
+        <source>Couldn&apos;t copy the file: %1</source>
         <translation>No se pudo copiar el archivo: %1</translation>
     </message>
     <message>
@@ -4691,7 +4691,7 @@ Etiquete una con {#fig:key}.</translation>
         <translation>Ya hay un archivo en ese lugar: no se reemplazó nada.</translation>
     </message>
     <message>
-        <source>Couldn't copy the file: the chosen file is not a regular file.</source>
+        <source>Couldn&apos;t copy the file: the chosen file is not a regular file.</source>
         <translation>No se pudo copiar el archivo: el archivo elegido no es un archivo normal.</translation>
     </message>
     <message>
@@ -4789,7 +4789,7 @@ Etiquete una con {#fig:key}.</translation>
         <translation>Use al menos 8 caracteres; lo mejor son unas cuantas palabras.</translation>
     </message>
     <message>
-        <source>The two passphrases don't match.</source>
+        <source>The two passphrases don&apos;t match.</source>
         <translation>Las dos frases de contraseña no coinciden.</translation>
     </message>
     <message>
@@ -4809,7 +4809,7 @@ Etiquete una con {#fig:key}.</translation>
         <translation>Definir frase de contraseña</translation>
     </message>
     <message>
-        <source>The passphrase wraps this project's encryption key on this computer; Velto Cloud stores only the wrapped box and can never read it. Signed in as you, any device can then unlock the project with the passphrase — so choose something long, and keep it somewhere safe. Nobody can reset it.</source>
+        <source>The passphrase wraps this project&apos;s encryption key on this computer; Velto Cloud stores only the wrapped box and can never read it. Signed in as you, any device can then unlock the project with the passphrase — so choose something long, and keep it somewhere safe. Nobody can reset it.</source>
         <translation>La frase de contraseña envuelve la clave de cifrado de este proyecto en este equipo; Velto Cloud solo guarda la caja envuelta y nunca puede leerla. Con su sesión iniciada, cualquier dispositivo puede desbloquear el proyecto con la frase, así que elija algo largo y guárdelo en un lugar seguro. Nadie puede restablecerla.</translation>
     </message>
     <message>
@@ -4817,7 +4817,7 @@ Etiquete una con {#fig:key}.</translation>
         <translation>Desbloquear «%1»</translation>
     </message>
     <message>
-        <source>Enter the recovery passphrase for this project's encryption key.</source>
+        <source>Enter the recovery passphrase for this project&apos;s encryption key.</source>
         <translation>Escriba la frase de recuperación de la clave de cifrado de este proyecto.</translation>
     </message>
     <message>
@@ -4825,7 +4825,7 @@ Etiquete una con {#fig:key}.</translation>
         <translation>Pista: %1</translation>
     </message>
     <message>
-        <source>That passphrase didn't open the key — try again.</source>
+        <source>That passphrase didn&apos;t open the key — try again.</source>
         <translation>Esa frase no abrió la clave; vuelva a intentarlo.</translation>
     </message>
 </context>
@@ -5241,7 +5241,7 @@ Etiquete una con {#fig:key}.</translation>
         <translation>Control total, incluido eliminar el proyecto; manténgalo privado</translation>
     </message>
     <message>
-        <source>Can edit the project's content</source>
+        <source>Can edit the project&apos;s content</source>
         <translation>Puede editar el contenido del proyecto</translation>
     </message>
     <message>
@@ -5295,7 +5295,7 @@ Etiquete una con {#fig:key}.</translation>
         <translation>La notación CriticMarkup ({++…++}, {--…--}) se conserva en el código exportado.</translation>
     </message>
     <message>
-        <source>This format can't show tracked changes, so they'll be accepted (final text) instead.</source>
+        <source>This format can&apos;t show tracked changes, so they&apos;ll be accepted (final text) instead.</source>
         <translation>Este formato no puede mostrar cambios controlados, así que se aceptarán (texto final).</translation>
     </message>
     <message>
@@ -5416,7 +5416,7 @@ Etiquete una con {#fig:key}.</translation>
         <translation>Atajos de teclado</translation>
     </message>
     <message>
-        <source>Alt with a menu's underlined letter opens the menu; a letter then chooses an item.</source>
+        <source>Alt with a menu&apos;s underlined letter opens the menu; a letter then chooses an item.</source>
         <translation>Alt con la letra subrayada de un menú abre el menú; después, una letra elige un elemento.</translation>
     </message>
     <message>
@@ -5562,7 +5562,7 @@ Etiquete una con {#fig:key}.</translation>
         <translation>Paquete de envío: %1 y un README.</translation>
     </message>
     <message>
-        <source>Couldn't find files for: %1.</source>
+        <source>Couldn&apos;t find files for: %1.</source>
         <translation>No se encontraron archivos para: %1.</translation>
     </message>
 </context>
@@ -5709,7 +5709,7 @@ Etiquete una con {#fig:key}.</translation>
         <translation>Esto es una carpeta, no el ejecutable %1. Elija el propio archivo del programa.</translation>
     </message>
     <message>
-        <source>The file exists but can't be run — it is not an executable program. Choose the %1 program itself, or make the file executable.</source>
+        <source>The file exists but can&apos;t be run — it is not an executable program. Choose the %1 program itself, or make the file executable.</source>
         <translation>El archivo existe pero no se puede ejecutar: no es un programa ejecutable. Elija el propio programa %1 o haga ejecutable el archivo.</translation>
     </message>
     <message>
@@ -5750,7 +5750,7 @@ Etiquete una con {#fig:key}.</translation>
         <translation>Esta versión aislada solo puede ejecutar las herramientas de su entorno aislado. Borre la ruta personalizada en %1 para usar la copia incluida.</translation>
     </message>
     <message>
-        <source>%1 is set to run through a helper application, which this build does not have. Choose the tool's own path in %2.</source>
+        <source>%1 is set to run through a helper application, which this build does not have. Choose the tool&apos;s own path in %2.</source>
         <translation>%1 está configurado para ejecutarse mediante una aplicación auxiliar que esta versión no tiene. Elija la ruta propia de la herramienta en %2.</translation>
     </message>
     <message numerus="yes">
@@ -5796,7 +5796,7 @@ Etiquete una con {#fig:key}.</translation>
         <translation>Instale las herramientas de abajo para poder compilar y ver la vista previa.</translation>
     </message>
     <message>
-        <source>Everything's in place — every compile format is available.</source>
+        <source>Everything&apos;s in place — every compile format is available.</source>
         <translation>Todo está listo: todos los formatos de compilación están disponibles.</translation>
     </message>
     <message>
@@ -5804,7 +5804,7 @@ Etiquete una con {#fig:key}.</translation>
         <translation>La compilación a PDF y Typst ya funciona. Añada pandoc para Word, LaTeX, EPUB y la vista previa.</translation>
     </message>
     <message>
-        <source>One command in a terminal installs pandoc and a LaTeX engine from your system's packages. pandoc-crossref, Typst and Quarto are not packaged for Debian 12: each row below links to its download page, and “Choose Installed Binary…” points Velto Writer at a copy you have.</source>
+        <source>One command in a terminal installs pandoc and a LaTeX engine from your system&apos;s packages. pandoc-crossref, Typst and Quarto are not packaged for Debian 12: each row below links to its download page, and “Choose Installed Binary…” points Velto Writer at a copy you have.</source>
         <translation>Una orden en una terminal instala pandoc y un motor LaTeX desde los paquetes de su sistema. pandoc-crossref, Typst y Quarto no están empaquetados para Debian 12: cada fila de abajo enlaza a su página de descarga, y «Elegir binario instalado…» indica a Velto Writer una copia que ya tenga.</translation>
     </message>
     <message>
@@ -5891,7 +5891,7 @@ Etiquete una con {#fig:key}.</translation>
 <context>
     <name>WordReviewPackage</name>
     <message>
-        <source>It isn't a Word document: it holds no word/document.xml.</source>
+        <source>It isn&apos;t a Word document: it holds no word/document.xml.</source>
         <translation>No es un documento de Word: no contiene word/document.xml.</translation>
     </message>
 </context>
@@ -5942,11 +5942,11 @@ Etiquete una con {#fig:key}.</translation>
         <translation> y </translation>
     </message>
     <message>
-        <source>A change of yours that was accepted or rejected in Word doesn't come back as a revision — apply the same decision in Track Changes.</source>
+        <source>A change of yours that was accepted or rejected in Word doesn&apos;t come back as a revision — apply the same decision in Track Changes.</source>
         <translation>Un cambio suyo que se aceptó o rechazó en Word no vuelve como revisión: aplique la misma decisión en el control de cambios.</translation>
     </message>
     <message numerus="yes">
-        <source>%n couldn't be matched to any document — the text may have changed since the Word file was made, or they overlap a tracked change.</source>
+        <source>%n couldn&apos;t be matched to any document — the text may have changed since the Word file was made, or they overlap a tracked change.</source>
         <translation>
             <numerusform>%n no se pudo asociar a ningún documento: puede que el texto haya cambiado desde que se creó el archivo de Word, o se solapa con un cambio controlado.</numerusform>
             <numerusform>%n no se pudieron asociar a ningún documento: puede que el texto haya cambiado desde que se creó el archivo de Word, o se solapan con un cambio controlado.</numerusform>
@@ -5957,7 +5957,7 @@ Etiquete una con {#fig:key}.</translation>
         <translation>Cada uno figura, con el motivo, en %1 (no se compila).</translation>
     </message>
     <message>
-        <source>No comments or tracked changes found in %1. In Word, turn on Track Changes before editing, and don't accept the changes before sending it back.</source>
+        <source>No comments or tracked changes found in %1. In Word, turn on Track Changes before editing, and don&apos;t accept the changes before sending it back.</source>
         <translation>No se encontraron comentarios ni cambios controlados en %1. En Word, active el control de cambios antes de editar y no acepte los cambios antes de devolverlo.</translation>
     </message>
     <message>
@@ -5965,7 +5965,7 @@ Etiquete una con {#fig:key}.</translation>
         <translation>No se pudo leer %1: %2</translation>
     </message>
     <message>
-        <source>%1 doesn't come from this project: none of its text is in this project's documents, so nothing was imported. Open the project it was made from and import it there.</source>
+        <source>%1 doesn&apos;t come from this project: none of its text is in this project&apos;s documents, so nothing was imported. Open the project it was made from and import it there.</source>
         <translation>%1 no procede de este proyecto: nada de su texto está en los documentos de este proyecto, así que no se importó nada. Abra el proyecto del que salió e impórtelo allí.</translation>
     </message>
 </context>
@@ -5983,7 +5983,7 @@ Etiquete una con {#fig:key}.</translation>
 <context>
     <name>WorkingCopyClaim</name>
     <message>
-        <source>This shared project is also open in another copy of Velto Writer (%1). Both copies save into the same local working copy and keep overwriting each other's files. Quit one of them.</source>
+        <source>This shared project is also open in another copy of Velto Writer (%1). Both copies save into the same local working copy and keep overwriting each other&apos;s files. Quit one of them.</source>
         <translation>Este proyecto compartido también está abierto en otra copia de Velto Writer (%1). Ambas guardan en la misma copia de trabajo local y se sobrescriben los archivos una a otra. Cierre una de ellas.</translation>
     </message>
 </context>
@@ -6006,7 +6006,7 @@ Etiquete una con {#fig:key}.</translation>
         <translation>Para quien se siente en casa con el texto plano: toda la sintaxis Markdown visible, números de línea y extensiones de archivo a la vista, nada renderizado en el sitio, comillas rectas y cada cambio controlado completo.</translation>
     </message>
     <message>
-        <source>Clean text with the format bar; the paragraph you're editing shows its Markdown. Math and citations render, quotes and dashes are curled, tracked changes show in Simple Markup.</source>
+        <source>Clean text with the format bar; the paragraph you&apos;re editing shows its Markdown. Math and citations render, quotes and dashes are curled, tracked changes show in Simple Markup.</source>
         <translation>Texto limpio con la barra de formato; el párrafo que editas muestra su Markdown. Fórmulas y citas renderizadas, comillas y guiones tipográficos, cambios controlados con marcas simples.</translation>
     </message>
     <message>
@@ -6057,7 +6057,7 @@ Etiquete una con {#fig:key}.</translation>
         <translation>Encontrado: %1</translation>
     </message>
     <message>
-        <source>Writing, organizing, and citing work on their own. Compiling and exporting — PDF, Word, HTML, EPUB — and the rendered preview are done by external, open-source command-line tools. Install the ones you need with your package manager, then point Velto Writer at them in %1. %2 shows what's currently found.</source>
+        <source>Writing, organizing, and citing work on their own. Compiling and exporting — PDF, Word, HTML, EPUB — and the rendered preview are done by external, open-source command-line tools. Install the ones you need with your package manager, then point Velto Writer at them in %1. %2 shows what&apos;s currently found.</source>
         <translation>Escribir, organizar y citar funcionan por sí solos. Compilar y exportar —PDF, Word, HTML, EPUB— y la vista previa los hacen herramientas externas de línea de órdenes de código abierto. Instale las que necesite con su gestor de paquetes y luego indíqueselas a Velto Writer en %1. %2 muestra lo que se encuentra ahora.</translation>
     </message>
     <message>
@@ -6197,7 +6197,7 @@ Etiquete una con {#fig:key}.</translation>
         <translation>&amp;Pegar respuesta</translation>
     </message>
     <message>
-        <source>Copy Claude's answer, then click here to bring it back</source>
+        <source>Copy Claude&apos;s answer, then click here to bring it back</source>
         <translation>Copie la respuesta de Claude y haga clic aquí para traerla</translation>
     </message>
     <message>
@@ -6244,7 +6244,7 @@ Etiquete una con {#fig:key}.</translation>
         <translation>Cancelado.</translation>
     </message>
     <message>
-        <source>The clipboard is empty — copy Claude's answer first.</source>
+        <source>The clipboard is empty — copy Claude&apos;s answer first.</source>
         <translation>El portapapeles está vacío: copie primero la respuesta de Claude.</translation>
     </message>
     <message>
@@ -6256,7 +6256,7 @@ Etiquete una con {#fig:key}.</translation>
         <translation>Copiado.</translation>
     </message>
     <message>
-        <source>Set as this document's synopsis.</source>
+        <source>Set as this document&apos;s synopsis.</source>
         <translation>Establecido como sinopsis de este documento.</translation>
     </message>
 </context>
@@ -6748,7 +6748,7 @@ Léelos solo si confías en la procedencia del proyecto.</translation>
         <translation>Imagen…</translation>
     </message>
     <message>
-        <source>Cork is the classic board; Paper is a warm cream, Slate a cool dark. Custom is any colour, Image is your own picture (scaled to fill). Also in the board's palette menu.</source>
+        <source>Cork is the classic board; Paper is a warm cream, Slate a cool dark. Custom is any colour, Image is your own picture (scaled to fill). Also in the board&apos;s palette menu.</source>
         <translation>Corcho es el tablero clásico; Papel es un crema cálido y Pizarra un oscuro frío. Personalizado es cualquier color, e Imagen, tu propia imagen (escalada para llenar). También en el menú de paleta del tablero.</translation>
     </message>
     <message>
@@ -6848,7 +6848,7 @@ Léelos solo si confías en la procedencia del proyecto.</translation>
         <translation>Enlaces de documentos e investigación ([[enlaces wiki]], enlaces Markdown)</translation>
     </message>
     <message>
-        <source>Index research notes' figures and labels</source>
+        <source>Index research notes&apos; figures and labels</source>
         <translation>Indexar las figuras y etiquetas de las notas de investigación</translation>
     </message>
     <message>
@@ -6867,7 +6867,7 @@ Léelos solo si confías en la procedencia del proyecto.</translation>
         <translation>Fondo del lienzo</translation>
     </message>
     <message>
-        <source>The freeform board's surface for this project. Saved with the project so it travels and syncs. Individual boards can still override this from their palette menu.</source>
+        <source>The freeform board&apos;s surface for this project. Saved with the project so it travels and syncs. Individual boards can still override this from their palette menu.</source>
         <translation>La superficie del tablero libre de este proyecto. Se guarda con el proyecto, así que viaja y se sincroniza con él. Cada tablero puede cambiarla desde el menú de su paleta.</translation>
     </message>
     <message>
@@ -7074,7 +7074,7 @@ Léelos solo si confías en la procedencia del proyecto.</translation>
         <translation>Usar &amp;contexto del proyecto</translation>
     </message>
     <message>
-        <source>Erase this project's chat history (kept in the configuration folder)</source>
+        <source>Erase this project&apos;s chat history (kept in the configuration folder)</source>
         <translation>Borrar el historial de chat de este proyecto (guardado en la carpeta de configuración)</translation>
     </message>
     <message>
@@ -7137,7 +7137,7 @@ Léelos solo si confías en la procedencia del proyecto.</translation>
 <context>
     <name>velto::ChatPanelState</name>
     <message>
-        <source>Off: answers draw only on this conversation and the model's general knowledge — nothing from your project files is read or sent.</source>
+        <source>Off: answers draw only on this conversation and the model&apos;s general knowledge — nothing from your project files is read or sent.</source>
         <translation>Desactivado: las respuestas se basan solo en esta conversación y en el conocimiento general del modelo; no se lee ni se envía nada de los archivos de su proyecto.</translation>
     </message>
     <message>
@@ -7205,7 +7205,7 @@ Léelos solo si confías en la procedencia del proyecto.</translation>
         <translation>No se encontró texto legible del proyecto que indexar.</translation>
     </message>
     <message>
-        <source>Select a document first — there's no cursor to insert at.</source>
+        <source>Select a document first — there&apos;s no cursor to insert at.</source>
         <translation>Seleccione primero un documento: no hay cursor donde insertar.</translation>
     </message>
     <message>
@@ -7286,7 +7286,7 @@ Léelos solo si confías en la procedencia del proyecto.</translation>
         <translation>Usar este servidor</translation>
     </message>
     <message>
-        <source>That isn't a server address — use https://host, optionally with a path such as /app.</source>
+        <source>That isn&apos;t a server address — use https://host, optionally with a path such as /app.</source>
         <translation>Eso no es una dirección de servidor: use https://host, opcionalmente con una ruta como /app.</translation>
     </message>
     <message>
@@ -7326,7 +7326,7 @@ Léelos solo si confías en la procedencia del proyecto.</translation>
         <translation>¿Eliminar esta cuenta?</translation>
     </message>
     <message>
-        <source>Every project this account owns on Velto Cloud is deleted with it; projects on this computer are untouched. We emailed you a code to confirm that it's you.</source>
+        <source>Every project this account owns on Velto Cloud is deleted with it; projects on this computer are untouched. We emailed you a code to confirm that it&apos;s you.</source>
         <translation>Todos los proyectos de esta cuenta en Velto Cloud se eliminan con ella; los proyectos de este equipo no se tocan. Le hemos enviado un código para confirmar que es usted.</translation>
     </message>
     <message>
@@ -7467,7 +7467,7 @@ Léelos solo si confías en la procedencia del proyecto.</translation>
         <translation>No se pudo crear el proyecto: %1</translation>
     </message>
     <message>
-        <source>Couldn't create the project on Velto Cloud: </source>
+        <source>Couldn&apos;t create the project on Velto Cloud: </source>
         <translation>No se pudo crear el proyecto en Velto Cloud: </translation>
     </message>
 </context>
@@ -7482,7 +7482,7 @@ Léelos solo si confías en la procedencia del proyecto.</translation>
         <translation>Mover a Velto Cloud</translation>
     </message>
     <message>
-        <source>Couldn't move the project to Velto Cloud: </source>
+        <source>Couldn&apos;t move the project to Velto Cloud: </source>
         <translation>No se pudo mover el proyecto a Velto Cloud: </translation>
     </message>
 </context>
@@ -7493,7 +7493,7 @@ Léelos solo si confías en la procedencia del proyecto.</translation>
         <translation>¿Quitar «%1» de este equipo?</translation>
     </message>
     <message>
-        <source>The project stays in your Velto Cloud account and on your other devices; only the copy on this computer is removed. Any edit that hasn't synced yet is lost. You can download it again from this list at any time.</source>
+        <source>The project stays in your Velto Cloud account and on your other devices; only the copy on this computer is removed. Any edit that hasn&apos;t synced yet is lost. You can download it again from this list at any time.</source>
         <translation>El proyecto sigue en su cuenta de Velto Cloud y en sus otros dispositivos; solo se quita la copia de este equipo. Cualquier edición aún no sincronizada se pierde. Puede volver a descargarlo de esta lista cuando quiera.</translation>
     </message>
     <message>
@@ -7501,15 +7501,15 @@ Léelos solo si confías en la procedencia del proyecto.</translation>
         <translation>Quitar de este equipo</translation>
     </message>
     <message>
-        <source>Couldn't remove the project from this computer: %1</source>
+        <source>Couldn&apos;t remove the project from this computer: %1</source>
         <translation>No se pudo quitar el proyecto de este equipo: %1</translation>
     </message>
     <message>
-        <source>Couldn't remove the project from your Cloud list: </source>
+        <source>Couldn&apos;t remove the project from your Cloud list: </source>
         <translation>No se pudo quitar el proyecto de su lista de la nube: </translation>
     </message>
     <message>
-        <source>Couldn't restore the project: </source>
+        <source>Couldn&apos;t restore the project: </source>
         <translation>No se pudo restaurar el proyecto: </translation>
     </message>
     <message>
@@ -7521,7 +7521,7 @@ Léelos solo si confías en la procedencia del proyecto.</translation>
         <translation>¿Eliminar «%1» de Velto Cloud?</translation>
     </message>
     <message>
-        <source>This deletes the project on the server — its documents, history and every share link — and removes the copy on this computer. Other devices lose it on their next sync. This can't be undone.</source>
+        <source>This deletes the project on the server — its documents, history and every share link — and removes the copy on this computer. Other devices lose it on their next sync. This can&apos;t be undone.</source>
         <translation>Esto elimina el proyecto del servidor —sus documentos, su historial y todos sus enlaces para compartir— y quita la copia de este equipo. Los demás dispositivos lo pierden en su próxima sincronización. No se puede deshacer.</translation>
     </message>
     <message>
@@ -7529,7 +7529,7 @@ Léelos solo si confías en la procedencia del proyecto.</translation>
         <translation>Eliminar de Velto Cloud</translation>
     </message>
     <message>
-        <source>Couldn't delete the project from Velto Cloud: %1</source>
+        <source>Couldn&apos;t delete the project from Velto Cloud: %1</source>
         <translation>No se pudo eliminar el proyecto de Velto Cloud: %1</translation>
     </message>
 </context>
@@ -7824,7 +7824,7 @@ Léelos solo si confías en la procedencia del proyecto.</translation>
         <translation>Nueva tarjeta</translation>
     </message>
     <message>
-        <source>Save the sheet's current settings as a card of your own</source>
+        <source>Save the sheet&apos;s current settings as a card of your own</source>
         <translation>Guardar los ajustes actuales como tarjeta propia</translation>
     </message>
     <message>
@@ -7899,7 +7899,7 @@ Nombre</translation>
         <translation>Guardar el Markdown de entrada</translation>
     </message>
     <message>
-        <source>Write the exact markdown piped to pandoc's stdin into the project folder on every preview and compile run (.velto-pandoc-input-html-preview.md, -pdf.md, -run.md) — read it to see precisely what the filters and engine were given</source>
+        <source>Write the exact markdown piped to pandoc&apos;s stdin into the project folder on every preview and compile run (.velto-pandoc-input-html-preview.md, -pdf.md, -run.md) — read it to see precisely what the filters and engine were given</source>
         <translation>Escribir en la carpeta del proyecto, en cada vista previa y compilación, el Markdown exacto que se pasa a la entrada estándar de pandoc (.velto-pandoc-input-html-preview.md, -pdf.md, -run.md): léalo para ver exactamente lo que recibieron los filtros y el motor</translation>
     </message>
     <message>
@@ -7970,7 +7970,7 @@ Nombre</translation>
         <translation>Detectadas:</translation>
     </message>
     <message>
-        <source>Engine for the pandoc renderer's PDF output; the Typst renderer always uses typst</source>
+        <source>Engine for the pandoc renderer&apos;s PDF output; the Typst renderer always uses typst</source>
         <translation>Motor para la salida PDF del renderizador pandoc; el renderizador Typst siempre usa typst</translation>
     </message>
     <message>
@@ -7998,7 +7998,7 @@ Nombre</translation>
         <translation>detectado automáticamente</translation>
     </message>
     <message>
-        <source>Python for Quarto's Jupyter engine (a conda/venv interpreter with jupyter + matplotlib). Leave blank to auto-detect.</source>
+        <source>Python for Quarto&apos;s Jupyter engine (a conda/venv interpreter with jupyter + matplotlib). Leave blank to auto-detect.</source>
         <translation>Python para el motor Jupyter de Quarto (un intérprete conda/venv con jupyter + matplotlib). Déjalo vacío para detectarlo automáticamente.</translation>
     </message>
     <message>
@@ -8223,7 +8223,7 @@ Nombre</translation>
         <translation>Editar archivo de valores predeterminados</translation>
     </message>
     <message>
-        <source>“%1” is not UTF-8 text, so it can't be edited here without replacing the whole file. Open it in a text editor, or save it as UTF-8 first.</source>
+        <source>“%1” is not UTF-8 text, so it can&apos;t be edited here without replacing the whole file. Open it in a text editor, or save it as UTF-8 first.</source>
         <translation>«%1» no es texto UTF-8, así que no se puede editar aquí sin sustituir el archivo entero. Ábrelo en un editor de texto o guárdalo antes como UTF-8.</translation>
     </message>
     <message>
@@ -8247,7 +8247,7 @@ Nombre</translation>
         <translation>Elegir archivo en este equipo…</translation>
     </message>
     <message>
-        <source>Choose pandoc Lua filter (.lua) files to run on this project's compiles.</source>
+        <source>Choose pandoc Lua filter (.lua) files to run on this project&apos;s compiles.</source>
         <translation>Elige los archivos de filtro Lua de pandoc (.lua) que se ejecutarán al compilar este proyecto.</translation>
     </message>
     <message>
@@ -8267,7 +8267,7 @@ Nombre</translation>
         <translation>Quitar de este proyecto</translation>
     </message>
     <message>
-        <source>pandoc's default</source>
+        <source>pandoc&apos;s default</source>
         <translation>Predeterminado de pandoc</translation>
     </message>
     <message>
@@ -8305,7 +8305,7 @@ Nombre</translation>
 <context>
     <name>velto::CompileTask</name>
     <message>
-        <source>There's no earlier %1 export of this project to write again — compile once with Compile to choose where it goes.</source>
+        <source>There&apos;s no earlier %1 export of this project to write again — compile once with Compile to choose where it goes.</source>
         <translation>No hay ninguna exportación %1 anterior de este proyecto que volver a escribir: compile una vez con Compilar para elegir dónde va.</translation>
     </message>
     <message numerus="yes">
@@ -8362,7 +8362,7 @@ Nombre</translation>
         <translation>Velto Writer no pudo crear su carpeta temporal privada.</translation>
     </message>
     <message>
-        <source>Word comments couldn't be added (%1), so the document was rebuilt without them. It opens normally.</source>
+        <source>Word comments couldn&apos;t be added (%1), so the document was rebuilt without them. It opens normally.</source>
         <translation>No se pudieron añadir los comentarios de Word (%1), así que el documento se regeneró sin ellos. Se abre con normalidad.</translation>
     </message>
     <message>
@@ -8386,7 +8386,7 @@ Nombre</translation>
         <translation>No se pudo crear la carpeta «%1» en «%2».</translation>
     </message>
     <message>
-        <source>pandoc's LaTeX could not be divided into its sections; “%1” holds the whole manuscript.</source>
+        <source>pandoc&apos;s LaTeX could not be divided into its sections; “%1” holds the whole manuscript.</source>
         <translation>El LaTeX de pandoc no se pudo dividir en secciones; «%1» contiene todo el manuscrito.</translation>
     </message>
     <message>
@@ -8634,8 +8634,8 @@ Nombre</translation>
         <translation>Añadir también a Zotero</translation>
     </message>
     <message>
-        <source>Files the entry in the running Zotero too (its Settings ▸ Advanced ▸ "Allow other applications on this computer to communicate with Zotero" must be on)</source>
-        <translation>Registra la entrada también en el Zotero abierto (su opción Settings ▸ Advanced ▸ "Allow other applications on this computer to communicate with Zotero" debe estar activada)</translation>
+        <source>Files the entry in the running Zotero too (its Settings ▸ Advanced ▸ &quot;Allow other applications on this computer to communicate with Zotero&quot; must be on)</source>
+        <translation>Registra la entrada también en el Zotero abierto (su opción Settings ▸ Advanced ▸ &quot;Allow other applications on this computer to communicate with Zotero&quot; debe estar activada)</translation>
     </message>
     <message>
         <source>Close</source>
@@ -8704,7 +8704,7 @@ Nombre</translation>
 <context>
     <name>velto::DiffLineList</name>
     <message>
-        <source>Roll back this change to the snapshot's text, leaving the rest of the document as it is</source>
+        <source>Roll back this change to the snapshot&apos;s text, leaving the rest of the document as it is</source>
         <translation>Revertir este cambio al texto de la instantánea, dejando el resto del documento como está</translation>
     </message>
 </context>
@@ -8837,7 +8837,7 @@ Nombre</translation>
         <translation>¿Reescribir este documento?</translation>
     </message>
     <message>
-        <source>Nothing is selected, so THIS document is sent to the assistant — only the one you're editing, never the whole manuscript. Its rewrite is shown for you to review — as review suggestions or a single replacement — before anything changes.</source>
+        <source>Nothing is selected, so THIS document is sent to the assistant — only the one you&apos;re editing, never the whole manuscript. Its rewrite is shown for you to review — as review suggestions or a single replacement — before anything changes.</source>
         <translation>No hay nada seleccionado, así que se envía ESTE documento al asistente: solo el que está editando, nunca todo el manuscrito. La reescritura se le muestra para revisarla —como sugerencias o como un único reemplazo— antes de que cambie nada.</translation>
     </message>
     <message>
@@ -8857,7 +8857,7 @@ Nombre</translation>
         <translation>No hay tabla que pegar</translation>
     </message>
     <message>
-        <source>The clipboard doesn't contain a table. Copy a range of cells from a spreadsheet (or tab/comma-separated text), then try again.</source>
+        <source>The clipboard doesn&apos;t contain a table. Copy a range of cells from a spreadsheet (or tab/comma-separated text), then try again.</source>
         <translation>El portapapeles no contiene una tabla. Copie un rango de celdas de una hoja de cálculo (o texto separado por tabuladores o comas) y vuelva a intentarlo.</translation>
     </message>
 </context>
@@ -8875,15 +8875,15 @@ Nombre</translation>
         <translation>Solo la negrita, el enlace o el encabezado bajo el cursor muestran sus símbolos; el resto del párrafo sigue renderizado. La línea puede moverse un poco cuando un elemento se muestra y se vuelve a ocultar.</translation>
     </message>
     <message>
-        <source>The symbols never come back, even where you're typing — a word-processor view. Citations and math still open under the caret. Backspacing into hidden markup deletes it one character at a time; the element then shows its source so you can fix it.</source>
+        <source>The symbols never come back, even where you&apos;re typing — a word-processor view. Citations and math still open under the caret. Backspacing into hidden markup deletes it one character at a time; the element then shows its source so you can fix it.</source>
         <translation>Los símbolos no vuelven nunca, ni siquiera donde escribes: una vista de procesador de textos. Las citas y fórmulas se siguen abriendo bajo el cursor. Retroceder sobre marcas ocultas las borra carácter a carácter; el elemento muestra entonces su código para que puedas arreglarlo.</translation>
     </message>
     <message>
-        <source>The paragraph you're typing in shows its plain Markdown, so nothing shifts under the caret; everything else is rendered.</source>
+        <source>The paragraph you&apos;re typing in shows its plain Markdown, so nothing shifts under the caret; everything else is rendered.</source>
         <translation>El párrafo en el que escribes muestra su Markdown sin formato, así que nada se mueve bajo el cursor; todo lo demás se renderiza.</translation>
     </message>
     <message>
-        <source>Fixed-pitch or duospace fonts keep the editor's column rhythm best</source>
+        <source>Fixed-pitch or duospace fonts keep the editor&apos;s column rhythm best</source>
         <translation>Las fuentes de ancho fijo o duospace mantienen mejor el ritmo de columna del editor</translation>
     </message>
     <message>
@@ -9031,11 +9031,11 @@ Nombre</translation>
         <translation>Renderizar citas</translation>
     </message>
     <message>
-        <source>A citation key in square brackets is drawn as author and year in parentheses, from the project's .bib files</source>
+        <source>A citation key in square brackets is drawn as author and year in parentheses, from the project&apos;s .bib files</source>
         <translation>Una clave de cita entre corchetes se dibuja como autor y año entre paréntesis, a partir de los archivos .bib del proyecto</translation>
     </message>
     <message>
-        <source>A key that isn't in your bibliography keeps its raw [@key] — a citation that won't compile should look like one.</source>
+        <source>A key that isn&apos;t in your bibliography keeps its raw [@key] — a citation that won&apos;t compile should look like one.</source>
         <translation>Una clave que no está en tu bibliografía conserva su [@key] sin procesar: una cita que no compilará debe parecerlo.</translation>
     </message>
     <message>
@@ -9067,11 +9067,11 @@ Nombre</translation>
         <translation>Realinear las tablas al salir de ellas</translation>
     </message>
     <message>
-        <source>Reflow a grid table's borders when the caret leaves it</source>
+        <source>Reflow a grid table&apos;s borders when the caret leaves it</source>
         <translation>Reajustar los bordes de una tabla de cuadrícula cuando el cursor sale de ella</translation>
     </message>
     <message>
-        <source>A table you're editing shows its plain source, so the row you're typing in never reflows underneath you. It renders again as soon as you leave it.</source>
+        <source>A table you&apos;re editing shows its plain source, so the row you&apos;re typing in never reflows underneath you. It renders again as soon as you leave it.</source>
         <translation>Una tabla que editas muestra su código sin formato, para que la fila en la que escribes nunca se mueva. Se vuelve a renderizar en cuanto sales de ella.</translation>
     </message>
     <message>
@@ -9159,7 +9159,7 @@ Nombre</translation>
         <translation>Atenuar la barra de herramientas, la de formato y la de estado al escribir</translation>
     </message>
     <message>
-        <source>The window's toolbar and the bars above and below the text fade out as you type and come back when you move the pointer</source>
+        <source>The window&apos;s toolbar and the bars above and below the text fade out as you type and come back when you move the pointer</source>
         <translation>La barra de herramientas de la ventana y las barras encima y debajo del texto se desvanecen al escribir y vuelven al mover el puntero</translation>
     </message>
     <message>
@@ -9363,7 +9363,7 @@ Selecciona un documento en el tablero de corcho o crea una ficha nueva.</transla
         <translation>Cuánto de cada cambio controlado muestra el editor: Todas las marcas (los códigos {++ ++} / {-- --} sin procesar, coloreados por autor, nada oculto), Marcas simples (texto final con las inserciones aún marcadas y una barra de cambios en el margen) o Sin marcas (limpio, como si se hubiera aceptado).</translation>
     </message>
     <message>
-        <source>Writing targets — set goals for this document, the draft and today's session</source>
+        <source>Writing targets — set goals for this document, the draft and today&apos;s session</source>
         <translation>Objetivos de escritura: fija metas para este documento, el borrador y la sesión de hoy</translation>
     </message>
 </context>
@@ -9406,7 +9406,7 @@ Selecciona un documento en el tablero de corcho o crea una ficha nueva.</transla
         <translation>Reemplazar</translation>
     </message>
     <message>
-        <source>This doesn't parse yet</source>
+        <source>This doesn&apos;t parse yet</source>
         <translation>Esto aún no se puede analizar</translation>
     </message>
     <message>
@@ -9468,7 +9468,7 @@ Selecciona un documento en el tablero de corcho o crea una ficha nueva.</transla
         <translation>Guardar</translation>
     </message>
     <message>
-        <source>Using the sheet's current settings</source>
+        <source>Using the sheet&apos;s current settings</source>
         <translation>Con los ajustes actuales de la hoja</translation>
     </message>
 </context>
@@ -9673,7 +9673,7 @@ Selecciona un documento en el tablero de corcho o crea una ficha nueva.</transla
         <translation>Orden de los filtros</translation>
     </message>
     <message>
-        <source>Writes this project's compile Defaults file — shared with Project Settings ▸ Compile.</source>
+        <source>Writes this project&apos;s compile Defaults file — shared with Project Settings ▸ Compile.</source>
         <translation>Escribe el archivo Defaults de compilación del proyecto, compartido con Ajustes del proyecto ▸ Compilar.</translation>
     </message>
     <message>
@@ -9962,7 +9962,7 @@ Selecciona un documento en el tablero de corcho o crea una ficha nueva.</transla
         <translation>Eliminar</translation>
     </message>
     <message>
-        <source>The board couldn't be rendered for export.</source>
+        <source>The board couldn&apos;t be rendered for export.</source>
         <translation>No se pudo representar el tablero para exportarlo.</translation>
     </message>
     <message>
@@ -10243,7 +10243,7 @@ Selecciona un documento en el tablero de corcho o crea una ficha nueva.</transla
         <translation>Tamaño del texto de notas y sinopsis:</translation>
     </message>
     <message>
-        <source>The text you type beside the editor: the inspector's synopsis and notes, and the synopsis on index cards.</source>
+        <source>The text you type beside the editor: the inspector&apos;s synopsis and notes, and the synopsis on index cards.</source>
         <translation>El texto que escribes junto al editor: la sinopsis y las notas del inspector, y la sinopsis de las fichas.</translation>
     </message>
     <message>
@@ -10267,7 +10267,7 @@ Selecciona un documento en el tablero de corcho o crea una ficha nueva.</transla
         <translation>Desde que se abrió el proyecto</translation>
     </message>
     <message>
-        <source>Resets daily (today's words)</source>
+        <source>Resets daily (today&apos;s words)</source>
         <translation>Se reinicia a diario (palabras de hoy)</translation>
     </message>
     <message>
@@ -10295,7 +10295,7 @@ Selecciona un documento en el tablero de corcho o crea una ficha nueva.</transla
         <translation>Indexar proyectos para la búsqueda del escritorio</translation>
     </message>
     <message>
-        <source>Find the documents of the projects you open from the desktop's search (GNOME Shell's overview, KRunner)</source>
+        <source>Find the documents of the projects you open from the desktop&apos;s search (GNOME Shell&apos;s overview, KRunner)</source>
         <translation>Encontrar los documentos de los proyectos que abres desde la búsqueda del escritorio (vista general de GNOME Shell, KRunner)</translation>
     </message>
     <message>
@@ -10339,7 +10339,7 @@ Selecciona un documento en el tablero de corcho o crea una ficha nueva.</transla
         <translation>Este escritorio no muestra iconos en la bandeja, desde donde se abre la captura rápida</translation>
     </message>
     <message>
-        <source>A scratchpad an icon away in any app — captures land in the open project's Inbox document or today's journal entry.</source>
+        <source>A scratchpad an icon away in any app — captures land in the open project&apos;s Inbox document or today&apos;s journal entry.</source>
         <translation>Un bloc de notas a un icono de distancia en cualquier aplicación: las capturas llegan al documento Bandeja de entrada del proyecto abierto o a la entrada del diario de hoy.</translation>
     </message>
     <message>
@@ -10375,7 +10375,7 @@ Selecciona un documento en el tablero de corcho o crea una ficha nueva.</transla
         <translation>Mostrar copias de seguridad</translation>
     </message>
     <message>
-        <source>A zip of the whole project lands in Velto Writer's backups folder each time its window (or the app) closes; the oldest are pruned. Independent of snapshots and version history.</source>
+        <source>A zip of the whole project lands in Velto Writer&apos;s backups folder each time its window (or the app) closes; the oldest are pruned. Independent of snapshots and version history.</source>
         <translation>Un zip de todo el proyecto llega a la carpeta de copias de seguridad de Velto Writer cada vez que se cierra su ventana (o la aplicación); las más antiguas se eliminan. Independiente de las instantáneas y del historial de versiones.</translation>
     </message>
 </context>
@@ -10632,7 +10632,7 @@ Selecciona un documento en el tablero de corcho o crea una ficha nueva.</transla
         <translation>Quitar este documento de los marcadores del proyecto</translation>
     </message>
     <message>
-        <source>Add this document to the project bookmarks, listed in the toolbar's bookmark popover</source>
+        <source>Add this document to the project bookmarks, listed in the toolbar&apos;s bookmark popover</source>
         <translation>Añadir este documento a los marcadores del proyecto, que aparecen en la ventana emergente de marcadores de la barra de herramientas</translation>
     </message>
     <message>
@@ -10814,7 +10814,7 @@ Selecciona un documento en el tablero de corcho o crea una ficha nueva.</transla
         <translation>palabras</translation>
     </message>
     <message>
-        <source>Word-count goal for this document (0 = none) — also in the toolbar's target ring, the corkboard cards, and the outline's Words column</source>
+        <source>Word-count goal for this document (0 = none) — also in the toolbar&apos;s target ring, the corkboard cards, and the outline&apos;s Words column</source>
         <translation>Objetivo de palabras para este documento (0 = ninguno); también en el anillo de objetivo de la barra de herramientas, en las tarjetas del tablero y en la columna Palabras del esquema</translation>
     </message>
     <message>
@@ -10864,14 +10864,14 @@ Selecciona un documento en el tablero de corcho o crea una ficha nueva.</transla
         <translation>Sugerir: registrar las ediciones como inserciones y eliminaciones revisables; Edición (directa) cuando está desactivado</translation>
     </message>
     <message>
-        <source>Read the suggested edits kept beside this document's text over it, in place of the editor</source>
+        <source>Read the suggested edits kept beside this document&apos;s text over it, in place of the editor</source>
         <translation>Leer las ediciones sugeridas guardadas junto al texto de este documento sobre él, en lugar del editor</translation>
     </message>
 </context>
 <context>
     <name>velto::JournalMonthGrid</name>
     <message>
-        <source>Open this day's entry</source>
+        <source>Open this day&apos;s entry</source>
         <translation>Abrir la entrada de este día</translation>
     </message>
     <message>
@@ -10894,7 +10894,7 @@ Selecciona un documento en el tablero de corcho o crea una ficha nueva.</transla
         <translation>Ir a un mes o un año</translation>
     </message>
     <message>
-        <source>Today's Entry</source>
+        <source>Today&apos;s Entry</source>
         <translation>Entrada de hoy</translation>
     </message>
     <message>
@@ -10945,7 +10945,7 @@ Selecciona un documento en el tablero de corcho o crea una ficha nueva.</transla
         <translation>Diario</translation>
     </message>
     <message>
-        <source>New entries (Go ▸ Today's Journal Entry, Ctrl+Alt+J) start from this template. Automatic uses a Templates document named “Journal” when one exists, else a dated heading.</source>
+        <source>New entries (Go ▸ Today&apos;s Journal Entry, Ctrl+Alt+J) start from this template. Automatic uses a Templates document named “Journal” when one exists, else a dated heading.</source>
         <translation>Las entradas nuevas (Ir ▸ Entrada del diario de hoy, Ctrl+Alt+J) parten de esta plantilla. Automático usa un documento de Plantillas llamado «Journal» si existe; si no, un encabezado con fecha.</translation>
     </message>
     <message>
@@ -10977,7 +10977,7 @@ Selecciona un documento en el tablero de corcho o crea una ficha nueva.</transla
         <translation>Carpetas:</translation>
     </message>
     <message>
-        <source>How today's entry is titled — shown with today's date.</source>
+        <source>How today&apos;s entry is titled — shown with today&apos;s date.</source>
         <translation>Cómo se titula la entrada de hoy; se muestra con la fecha de hoy.</translation>
     </message>
     <message>
@@ -11201,7 +11201,7 @@ Selecciona un documento en el tablero de corcho o crea una ficha nueva.</transla
         <translation>Dividir en:</translation>
     </message>
     <message>
-        <source>Don't split — one document</source>
+        <source>Don&apos;t split — one document</source>
         <translation>No dividir: un solo documento</translation>
     </message>
     <message>
@@ -11342,7 +11342,7 @@ Selecciona un documento en el tablero de corcho o crea una ficha nueva.</transla
         <translation>No se encontraron nombres recurrentes</translation>
     </message>
     <message>
-        <source>Names that appear at least twice in the compiled draft are indexed with per-document counts. If a name isn't picked up automatically, add it below — added names are always tracked.</source>
+        <source>Names that appear at least twice in the compiled draft are indexed with per-document counts. If a name isn&apos;t picked up automatically, add it below — added names are always tracked.</source>
         <translation>Los nombres que aparecen al menos dos veces en el borrador compilado se indexan con su recuento por documento. Si un nombre no se detecta solo, añádalo abajo: los nombres añadidos siempre se siguen.</translation>
     </message>
     <message>
@@ -11445,7 +11445,7 @@ Selecciona un documento en el tablero de corcho o crea una ficha nueva.</transla
         <translation>Cambiar nombre de la etiqueta</translation>
     </message>
     <message>
-        <source>Renames it in every document's Keywords and every inline #tag in the text.</source>
+        <source>Renames it in every document&apos;s Keywords and every inline #tag in the text.</source>
         <translation>Le cambia el nombre en las palabras clave de cada documento y en cada #etiqueta del texto.</translation>
     </message>
     <message>
@@ -11669,7 +11669,7 @@ Selecciona un documento en el tablero de corcho o crea una ficha nueva.</transla
         <translation>Documento Typst independiente</translation>
     </message>
     <message>
-        <source>Includes Pandoc's document setup (page, text, and title rules). Turn this off to export only the body and use your own Typst template.</source>
+        <source>Includes Pandoc&apos;s document setup (page, text, and title rules). Turn this off to export only the body and use your own Typst template.</source>
         <translation>Incluye la configuración del documento de Pandoc (reglas de página, texto y título). Desactívalo para exportar solo el cuerpo y usar tu propia plantilla Typst.</translation>
     </message>
     <message>
@@ -11685,7 +11685,7 @@ Selecciona un documento en el tablero de corcho o crea una ficha nueva.</transla
         <translation>Parte</translation>
     </message>
     <message>
-        <source>Which LaTeX division the binder's first level becomes — chapters need a book or report class</source>
+        <source>Which LaTeX division the binder&apos;s first level becomes — chapters need a book or report class</source>
         <translation>En qué división de LaTeX se convierte el primer nivel del archivador: los capítulos necesitan una clase book o report</translation>
     </message>
     <message>
@@ -11701,7 +11701,7 @@ Selecciona un documento en el tablero de corcho o crea una ficha nueva.</transla
         <translation>Estilo de propuesta: «Descripción del proyecto» no lleva número y sus secciones se numeran 1, 2, 3, no 1.1, 1.2. Los encabezados de nivel superior se compilan como \chapter*/\section* y las secciones vuelven a numerarse desde 1, sea cual sea la parte en la que estén.</translation>
     </message>
     <message>
-        <source>The engine's default font</source>
+        <source>The engine&apos;s default font</source>
         <translation>La fuente predeterminada del motor</translation>
     </message>
     <message>
@@ -11874,7 +11874,7 @@ Selecciona un documento en el tablero de corcho o crea una ficha nueva.</transla
 <context>
     <name>velto::PdfFailureView</name>
     <message>
-        <source>The PDF didn't render</source>
+        <source>The PDF didn&apos;t render</source>
         <translation>No se pudo representar el PDF</translation>
     </message>
 </context>
@@ -12048,7 +12048,7 @@ Selecciona un documento en el tablero de corcho o crea una ficha nueva.</transla
         <translation>Imprimir %1</translation>
     </message>
     <message>
-        <source>Couldn't export the PDF: </source>
+        <source>Couldn&apos;t export the PDF: </source>
         <translation>No se pudo exportar el PDF: </translation>
     </message>
     <message>
@@ -12300,7 +12300,7 @@ Selecciona un documento en el tablero de corcho o crea una ficha nueva.</transla
         <translation>«%1» trae ajustes de compilación que ejecutan programas o leen archivos de este equipo. Llegaron con el proyecto, así que Velto no usa ninguno hasta que usted lo diga. Esto es exactamente lo que se ejecutaría o leería:</translation>
     </message>
     <message>
-        <source>Trust only a project you know. If any of these files change later, you are asked again. Without trust the compile still runs, with the program's own settings only.</source>
+        <source>Trust only a project you know. If any of these files change later, you are asked again. Without trust the compile still runs, with the program&apos;s own settings only.</source>
         <translation>Confíe solo en un proyecto que conozca. Si alguno de estos archivos cambia después, se le volverá a preguntar. Sin confianza la compilación se ejecuta igualmente, solo con los ajustes propios del programa.</translation>
     </message>
     <message>
@@ -12378,7 +12378,7 @@ Selecciona un documento en el tablero de corcho o crea una ficha nueva.</transla
         <translation>Añadir archivos a investigación</translation>
     </message>
     <message>
-        <source>Add files to the project's Research folder…</source>
+        <source>Add files to the project&apos;s Research folder…</source>
         <translation>Añadir archivos a la carpeta de investigación del proyecto…</translation>
     </message>
     <message>
@@ -12394,7 +12394,7 @@ Selecciona un documento en el tablero de corcho o crea una ficha nueva.</transla
         <translation>Añadir a las referencias</translation>
     </message>
     <message>
-        <source>Add to today's journal entry (created if there isn't one)</source>
+        <source>Add to today&apos;s journal entry (created if there isn&apos;t one)</source>
         <translation>Añadir a la entrada del diario de hoy (se crea si no existe)</translation>
     </message>
     <message>
@@ -12402,7 +12402,7 @@ Selecciona un documento en el tablero de corcho o crea una ficha nueva.</transla
         <translation>Abre un proyecto para escribir en su diario</translation>
     </message>
     <message>
-        <source>Add to the project's Inbox document</source>
+        <source>Add to the project&apos;s Inbox document</source>
         <translation>Añadir al documento Bandeja de entrada del proyecto</translation>
     </message>
     <message>
@@ -12410,7 +12410,7 @@ Selecciona un documento en el tablero de corcho o crea una ficha nueva.</transla
         <translation>Añadir a la bandeja de entrada: se guarda para el próximo proyecto que abras</translation>
     </message>
     <message>
-        <source>Add these BibTeX entries to the project's References file; keys already there are skipped</source>
+        <source>Add these BibTeX entries to the project&apos;s References file; keys already there are skipped</source>
         <translation>Añadir estas entradas BibTeX al archivo de referencias del proyecto; las claves que ya están se omiten</translation>
     </message>
     <message>
@@ -12418,7 +12418,7 @@ Selecciona un documento en el tablero de corcho o crea una ficha nueva.</transla
         <translation>Abre un proyecto para añadir BibTeX a sus referencias</translation>
     </message>
     <message>
-        <source>Paste BibTeX entries to add them to the project's References</source>
+        <source>Paste BibTeX entries to add them to the project&apos;s References</source>
         <translation>Pega entradas BibTeX para añadirlas a las referencias del proyecto</translation>
     </message>
     <message>
@@ -12438,7 +12438,7 @@ Selecciona un documento en el tablero de corcho o crea una ficha nueva.</transla
         <translation>Ya en las referencias: %1</translation>
     </message>
     <message>
-        <source>That BibTeX couldn't be read — check its braces and commas.</source>
+        <source>That BibTeX couldn&apos;t be read — check its braces and commas.</source>
         <translation>Ese BibTeX no se pudo leer: revisa sus llaves y comas.</translation>
     </message>
     <message>
@@ -12511,7 +12511,7 @@ Selecciona un documento en el tablero de corcho o crea una ficha nueva.</transla
         <translation>Este documento ya no está en el proyecto.</translation>
     </message>
     <message>
-        <source>Folders can't be detached — open one of their documents.</source>
+        <source>Folders can&apos;t be detached — open one of their documents.</source>
         <translation>Las carpetas no se pueden separar: abra uno de sus documentos.</translation>
     </message>
     <message>
@@ -12527,7 +12527,7 @@ Selecciona un documento en el tablero de corcho o crea una ficha nueva.</transla
         <translation>%1 palabras en este documento</translation>
     </message>
     <message>
-        <source>%1 of %2 words toward this document's goal</source>
+        <source>%1 of %2 words toward this document&apos;s goal</source>
         <translation>%1 de %2 palabras hacia el objetivo de este documento</translation>
     </message>
 </context>
@@ -12616,11 +12616,11 @@ Selecciona un documento en el tablero de corcho o crea una ficha nueva.</transla
         <translation>Cerrar el panel de lectura</translation>
     </message>
     <message>
-        <source>Couldn't open %1.</source>
+        <source>Couldn&apos;t open %1.</source>
         <translation>No se pudo abrir %1.</translation>
     </message>
     <message>
-        <source>The preview has no selected text. Select a passage in the preview first. If this file's preview doesn't show its text, open it in its Office app to copy the passage.</source>
+        <source>The preview has no selected text. Select a passage in the preview first. If this file&apos;s preview doesn&apos;t show its text, open it in its Office app to copy the passage.</source>
         <translation>La vista previa no tiene texto seleccionado. Selecciona antes un pasaje en la vista previa. Si la vista previa de este archivo no muestra su texto, ábrelo en su aplicación de Office para copiar el pasaje.</translation>
     </message>
     <message>
@@ -12751,7 +12751,7 @@ Selecciona un pasaje y usa el resaltador o el botón de nota.</translation>
         <translation>Buscar e importar una referencia de Zotero</translation>
     </message>
     <message>
-        <source>Repeated keys: keep each key's FIRST entry (the one citations already use) and remove the repeats</source>
+        <source>Repeated keys: keep each key&apos;s FIRST entry (the one citations already use) and remove the repeats</source>
         <translation>Claves repetidas: conservar la PRIMERA entrada de cada clave (la que ya usan las citas) y quitar las repeticiones</translation>
     </message>
     <message>
@@ -12765,13 +12765,13 @@ Selecciona un pasaje y usa el resaltador o el botón de nota.</translation>
     <message>
         <source>No references yet.
 Paste a BibTeX entry above, or add .bib files
-to the project's Bibliography folder.</source>
+to the project&apos;s Bibliography folder.</source>
         <translation>Aún no hay referencias.
 Pegue arriba una entrada BibTeX, o añada archivos .bib
 a la carpeta Bibliografía del proyecto.</translation>
     </message>
     <message>
-        <source>The BibTeX source is removed from the project's .bib file. Documents citing these keys keep the raw @key text.</source>
+        <source>The BibTeX source is removed from the project&apos;s .bib file. Documents citing these keys keep the raw @key text.</source>
         <translation>Se quita el código BibTeX del archivo .bib del proyecto. Los documentos que citan estas claves conservan el texto @clave sin procesar.</translation>
     </message>
     <message>
@@ -12857,7 +12857,7 @@ a la carpeta Bibliografía del proyecto.</translation>
 <context>
     <name>velto::ReviewBar</name>
     <message>
-        <source>Review one author's changes only</source>
+        <source>Review one author&apos;s changes only</source>
         <translation>Revisar solo los cambios de un autor</translation>
     </message>
     <message>
@@ -12961,7 +12961,7 @@ a la carpeta Bibliografía del proyecto.</translation>
         <translation>Pegar reescritura</translation>
     </message>
     <message>
-        <source>Copy Claude's rewrite, then click here to compare it with your original</source>
+        <source>Copy Claude&apos;s rewrite, then click here to compare it with your original</source>
         <translation>Copie la reescritura de Claude y haga clic aquí para compararla con su original</translation>
     </message>
     <message>
@@ -12992,7 +12992,7 @@ a la carpeta Bibliografía del proyecto.</translation>
 <context>
     <name>velto::RewriteSheetState</name>
     <message>
-        <source>The passage was changed or closed in the editor after it was sent, so the rewrite can't be put in its place. Copy what you need from it, then Cancel and rewrite the passage again.</source>
+        <source>The passage was changed or closed in the editor after it was sent, so the rewrite can&apos;t be put in its place. Copy what you need from it, then Cancel and rewrite the passage again.</source>
         <translation>El pasaje cambió o se cerró en el editor después de enviarlo, así que la reescritura no puede ocupar su lugar. Copie lo que necesite, cancele y vuelva a reescribir el pasaje.</translation>
     </message>
     <message>
@@ -13012,11 +13012,11 @@ a la carpeta Bibliografía del proyecto.</translation>
         <translation> El pasaje está en su portapapeles.</translation>
     </message>
     <message>
-        <source>The clipboard is empty — copy Claude's rewrite first.</source>
+        <source>The clipboard is empty — copy Claude&apos;s rewrite first.</source>
         <translation>El portapapeles está vacío: copie primero la reescritura de Claude.</translation>
     </message>
     <message>
-        <source>That's the passage you sent, not a rewrite of it.</source>
+        <source>That&apos;s the passage you sent, not a rewrite of it.</source>
         <translation>Ese es el pasaje que envió, no una reescritura.</translation>
     </message>
     <message>
@@ -13054,7 +13054,7 @@ a la carpeta Bibliografía del proyecto.</translation>
         <translation>Guardar</translation>
     </message>
     <message>
-        <source>Save this search as a collection — rerun it live from the binder's ✨ menu or %1</source>
+        <source>Save this search as a collection — rerun it live from the binder&apos;s ✨ menu or %1</source>
         <translation>Guardar esta búsqueda como colección: vuelva a ejecutarla en directo desde el menú ✨ del archivador o %1</translation>
     </message>
     <message>
@@ -13197,7 +13197,7 @@ a la carpeta Bibliografía del proyecto.</translation>
         <translation>Cifrado de extremo a extremo</translation>
     </message>
     <message>
-        <source>Documents, the binder, and research files are sealed on this computer with AES-256-GCM before upload — the server stores only ciphertext it can't read. The decryption key is included in each link and this computer's keyring; without a complete link the contents can't be recovered, so keep the owner link safe.</source>
+        <source>Documents, the binder, and research files are sealed on this computer with AES-256-GCM before upload — the server stores only ciphertext it can&apos;t read. The decryption key is included in each link and this computer&apos;s keyring; without a complete link the contents can&apos;t be recovered, so keep the owner link safe.</source>
         <translation>Los documentos, el archivador y los archivos de investigación se sellan en este equipo con AES-256-GCM antes de subirlos: el servidor solo guarda texto cifrado que no puede leer. La clave de descifrado va en cada enlace y en el llavero de este equipo; sin un enlace completo el contenido no se puede recuperar, así que guarde bien el enlace de propietario.</translation>
     </message>
     <message>
@@ -13220,15 +13220,15 @@ a la carpeta Bibliografía del proyecto.</translation>
         <translation>Cargando los enlaces de permiso…</translation>
     </message>
     <message>
-        <source>Couldn't load share links: %1</source>
+        <source>Couldn&apos;t load share links: %1</source>
         <translation>No se pudieron cargar los enlaces para compartir: %1</translation>
     </message>
     <message>
-        <source>Separate permission links aren't available from this server.</source>
+        <source>Separate permission links aren&apos;t available from this server.</source>
         <translation>Este servidor no ofrece enlaces de permiso separados.</translation>
     </message>
     <message>
-        <source>No recovery passphrase — the key exists only in this link and your devices' keyrings.</source>
+        <source>No recovery passphrase — the key exists only in this link and your devices&apos; keyrings.</source>
         <translation>Sin frase de recuperación: la clave solo existe en este enlace y en los llaveros de sus dispositivos.</translation>
     </message>
     <message>
@@ -13248,7 +13248,7 @@ a la carpeta Bibliografía del proyecto.</translation>
         <translation>Definir frase de recuperación…</translation>
     </message>
     <message>
-        <source>Couldn't set the passphrase: %1</source>
+        <source>Couldn&apos;t set the passphrase: %1</source>
         <translation>No se pudo definir la frase de contraseña: %1</translation>
     </message>
     <message>
@@ -13256,7 +13256,7 @@ a la carpeta Bibliografía del proyecto.</translation>
         <translation>¿Quitar la frase de recuperación?</translation>
     </message>
     <message>
-        <source>The key then exists only in your share links and your devices' keyrings. A device without them can't open the project.</source>
+        <source>The key then exists only in your share links and your devices&apos; keyrings. A device without them can&apos;t open the project.</source>
         <translation>La clave solo existirá entonces en sus enlaces para compartir y en los llaveros de sus dispositivos. Un dispositivo sin ellos no podrá abrir el proyecto.</translation>
     </message>
     <message>
@@ -13264,7 +13264,7 @@ a la carpeta Bibliografía del proyecto.</translation>
         <translation>Quitar</translation>
     </message>
     <message>
-        <source>Couldn't remove it: %1</source>
+        <source>Couldn&apos;t remove it: %1</source>
         <translation>No se pudo quitar: %1</translation>
     </message>
 </context>
@@ -13480,7 +13480,7 @@ a la carpeta Bibliografía del proyecto.</translation>
         <translation>¿Eliminar esta instantánea?</translation>
     </message>
     <message>
-        <source>The snapshot is removed from the project. The document itself isn't changed.</source>
+        <source>The snapshot is removed from the project. The document itself isn&apos;t changed.</source>
         <translation>La instantánea se quita del proyecto. El documento en sí no cambia.</translation>
     </message>
     <message>
@@ -13512,7 +13512,7 @@ a la carpeta Bibliografía del proyecto.</translation>
         <translation>La instantánea coincide con el texto actual.</translation>
     </message>
     <message>
-        <source>The document's text is replaced by the snapshot's. The current text is kept as a snapshot first (“Before restore”), and %1 works too.</source>
+        <source>The document&apos;s text is replaced by the snapshot&apos;s. The current text is kept as a snapshot first (“Before restore”), and %1 works too.</source>
         <translation>El texto del documento se sustituye por el de la instantánea. El texto actual se guarda antes como instantánea («Antes de restaurar»), y %1 también funciona.</translation>
     </message>
 </context>
@@ -13627,7 +13627,7 @@ a la carpeta Bibliografía del proyecto.</translation>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <source>Can't roll back this change</source>
+        <source>Can&apos;t roll back this change</source>
         <translation>No se puede revertir este cambio</translation>
     </message>
     <message>
@@ -13934,11 +13934,11 @@ a la carpeta Bibliografía del proyecto.</translation>
         <translation>Filtros Lua:</translation>
     </message>
     <message>
-        <source>Drag to set the exact order pandoc runs filters, citeproc, and pandoc-crossref for this project — e.g. put pandoc-ling above citeproc so example refs resolve first. Writes the project's compile Defaults file, shared with Project Settings ▸ Compile.</source>
+        <source>Drag to set the exact order pandoc runs filters, citeproc, and pandoc-crossref for this project — e.g. put pandoc-ling above citeproc so example refs resolve first. Writes the project&apos;s compile Defaults file, shared with Project Settings ▸ Compile.</source>
         <translation>Arrastra para fijar el orden exacto en que pandoc ejecuta los filtros, citeproc y pandoc-crossref en este proyecto; por ejemplo, pon pandoc-ling encima de citeproc para que las referencias de ejemplos se resuelvan antes. Escribe el archivo de valores predeterminados del proyecto, compartido con Ajustes del proyecto ▸ Compilación.</translation>
     </message>
     <message>
-        <source>This project uses a compile Defaults file (Project Settings), which controls filter order — including placement relative to citeproc. These profile filters run after the file's filters.</source>
+        <source>This project uses a compile Defaults file (Project Settings), which controls filter order — including placement relative to citeproc. These profile filters run after the file&apos;s filters.</source>
         <translation>Este proyecto usa un archivo de valores predeterminados de compilación (Ajustes del proyecto), que controla el orden de los filtros, incluida su posición respecto a citeproc. Los filtros de este perfil se ejecutan después de los del archivo.</translation>
     </message>
     <message>
@@ -14052,7 +14052,7 @@ a la carpeta Bibliografía del proyecto.</translation>
         <translation>Sin marcas</translation>
     </message>
     <message>
-        <source>How much of each tracked change to show. Full Markup: the complete raw {++ ++} / {-- --} markup in every paragraph, coloured by author — nothing hidden. Simple Markup: the final text with insertions still marked and a margin change bar. No Markup: clean, as if every change were accepted. In Simple and No Markup, the paragraph you're editing reveals its raw source.</source>
+        <source>How much of each tracked change to show. Full Markup: the complete raw {++ ++} / {-- --} markup in every paragraph, coloured by author — nothing hidden. Simple Markup: the final text with insertions still marked and a margin change bar. No Markup: clean, as if every change were accepted. In Simple and No Markup, the paragraph you&apos;re editing reveals its raw source.</source>
         <translation>Cuánto de cada cambio controlado se muestra. Todas las marcas: el marcado {++ ++} / {-- --} completo en cada párrafo, coloreado por autor, nada oculto. Marcas simples: el texto final con las inserciones aún marcadas y una barra de cambios en el margen. Sin marcas: limpio, como si se aceptara cada cambio. Con marcas simples o sin marcas, el párrafo que editas muestra su código fuente.</translation>
     </message>
     <message>
@@ -14088,7 +14088,7 @@ a la carpeta Bibliografía del proyecto.</translation>
         <translation>Capturar el documento en el momento en que activas el control, para poder compararlo siempre</translation>
     </message>
     <message>
-        <source>Changes are colored by author — each reviewer's edits in their own color, insertions underlined and deletions struck through. Your color follows the name set in Writing ▸ Your name.</source>
+        <source>Changes are colored by author — each reviewer&apos;s edits in their own color, insertions underlined and deletions struck through. Your color follows the name set in Writing ▸ Your name.</source>
         <translation>Los cambios se colorean por autor: las ediciones de cada revisor en su color, inserciones subrayadas y eliminaciones tachadas. Tu color sigue el nombre definido en Escritura ▸ Tu nombre.</translation>
     </message>
     <message>
@@ -14115,7 +14115,7 @@ a la carpeta Bibliografía del proyecto.</translation>
         <translation>Mostrar mis ediciones</translation>
     </message>
     <message>
-        <source>Mark everything you've changed since Suggesting was turned on as suggestions to review.</source>
+        <source>Mark everything you&apos;ve changed since Suggesting was turned on as suggestions to review.</source>
         <translation>Marcar todo lo que cambió desde que activó las sugerencias como sugerencias para revisar.</translation>
     </message>
     <message>
@@ -14281,7 +14281,7 @@ a la carpeta Bibliografía del proyecto.</translation>
         <translation>Cambiar nombre de la etiqueta</translation>
     </message>
     <message>
-        <source>Renames it in every document's Keywords and every inline #tag in the text.</source>
+        <source>Renames it in every document&apos;s Keywords and every inline #tag in the text.</source>
         <translation>Le cambia el nombre en las palabras clave de cada documento y en cada #etiqueta del texto.</translation>
     </message>
     <message>
@@ -14347,7 +14347,7 @@ a la carpeta Bibliografía del proyecto.</translation>
         <translation>concentrado, cronometrado</translation>
     </message>
     <message>
-        <source>Goals aren't saved for a single file — the history below belongs to projects. Open this file in a project to keep its targets.</source>
+        <source>Goals aren&apos;t saved for a single file — the history below belongs to projects. Open this file in a project to keep its targets.</source>
         <translation>Los objetivos no se guardan para un archivo suelto: el historial de abajo pertenece a los proyectos. Abre este archivo en un proyecto para conservar sus objetivos.</translation>
     </message>
     <message>
@@ -14485,7 +14485,7 @@ a la carpeta Bibliografía del proyecto.</translation>
         <translation>Usar</translation>
     </message>
     <message>
-        <source>The body font for xelatex/lualatex PDFs. A Unicode-complete face (STIX Two Text, TeX Gyre Termes, DejaVu Serif) sets Greek, subscripts and symbols natively; Latin Modern relies on Velto Writer's per-character fallbacks. A mainfont in your front matter always wins.</source>
+        <source>The body font for xelatex/lualatex PDFs. A Unicode-complete face (STIX Two Text, TeX Gyre Termes, DejaVu Serif) sets Greek, subscripts and symbols natively; Latin Modern relies on Velto Writer&apos;s per-character fallbacks. A mainfont in your front matter always wins.</source>
         <translation>La fuente del texto para los PDF de xelatex/lualatex. Una fuente Unicode completa (STIX Two Text, TeX Gyre Termes, DejaVu Serif) compone griego, subíndices y símbolos por sí misma; Latin Modern depende de las sustituciones por carácter de Velto Writer. Un mainfont en los metadatos iniciales siempre prevalece.</translation>
     </message>
     <message>
@@ -14572,7 +14572,7 @@ a la carpeta Bibliografía del proyecto.</translation>
         <translation>Elegir ejecutable instalado…</translation>
     </message>
     <message>
-        <source>Point Velto Writer at a copy you've already installed</source>
+        <source>Point Velto Writer at a copy you&apos;ve already installed</source>
         <translation>Indicar a Velto Writer una copia que ya tienes instalada</translation>
     </message>
     <message>
@@ -14756,7 +14756,7 @@ a la carpeta Bibliografía del proyecto.</translation>
         <translation>Copiar configuración del cliente</translation>
     </message>
     <message>
-        <source>The MCP client launches velto-mcp directly; Velto Writer needn't be running.</source>
+        <source>The MCP client launches velto-mcp directly; Velto Writer needn&apos;t be running.</source>
         <translation>El cliente MCP inicia velto-mcp directamente; no hace falta que Velto Writer esté abierto.</translation>
     </message>
     <message>
@@ -14807,7 +14807,7 @@ a la carpeta Bibliografía del proyecto.</translation>
         <translation>No hay versiones anteriores de este documento.</translation>
     </message>
     <message>
-        <source>Versions are recorded as the document autosaves — on this computer and, via the project's synced history, on your other devices too.</source>
+        <source>Versions are recorded as the document autosaves — on this computer and, via the project&apos;s synced history, on your other devices too.</source>
         <translation>Las versiones se registran cuando el documento se guarda automáticamente: en este equipo y, mediante el historial sincronizado del proyecto, también en sus otros dispositivos.</translation>
     </message>
     <message>
@@ -14905,7 +14905,7 @@ a la carpeta Bibliografía del proyecto.</translation>
         <translation>Reemplazar el texto por esta versión (se puede deshacer)</translation>
     </message>
     <message>
-        <source>Versions are recorded as the document autosaves — on this computer and, through the project's synced history, on your other devices.</source>
+        <source>Versions are recorded as the document autosaves — on this computer and, through the project&apos;s synced history, on your other devices.</source>
         <translation>Las versiones se registran cuando el documento se guarda automáticamente: en este equipo y, mediante el historial sincronizado del proyecto, en sus otros dispositivos.</translation>
     </message>
     <message>
@@ -14953,7 +14953,7 @@ a la carpeta Bibliografía del proyecto.</translation>
         <translation>Esta versión coincide con el texto actual.</translation>
     </message>
     <message>
-        <source>The document's text is replaced by this version — one edit you can undo; the current text is kept as a snapshot first (“Before restore”).</source>
+        <source>The document&apos;s text is replaced by this version — one edit you can undo; the current text is kept as a snapshot first (“Before restore”).</source>
         <translation>El texto del documento se sustituye por esta versión: una edición que puede deshacer; el texto actual se guarda antes como instantánea («Antes de restaurar»).</translation>
     </message>
 </context>
@@ -14975,7 +14975,7 @@ a la carpeta Bibliografía del proyecto.</translation>
         <translation>Capturar página web</translation>
     </message>
     <message>
-        <source>Saves a readable snapshot of the page's text into Research, with the source link and capture date — safe from link rot, searchable like any note.</source>
+        <source>Saves a readable snapshot of the page&apos;s text into Research, with the source link and capture date — safe from link rot, searchable like any note.</source>
         <translation>Guarda en Investigación una instantánea legible del texto de la página, con el enlace de origen y la fecha de captura: a salvo de enlaces rotos y buscable como cualquier nota.</translation>
     </message>
     <message>
@@ -14994,23 +14994,23 @@ a la carpeta Bibliografía del proyecto.</translation>
 <context>
     <name>velto::WebPageCapture</name>
     <message>
-        <source>The page couldn't be captured: it took longer than %1 seconds.</source>
+        <source>The page couldn&apos;t be captured: it took longer than %1 seconds.</source>
         <translation>No se pudo capturar la página: tardó más de %1 segundos.</translation>
     </message>
     <message>
-        <source>That doesn't look like a web address.</source>
+        <source>That doesn&apos;t look like a web address.</source>
         <translation>Eso no parece una dirección web.</translation>
     </message>
     <message>
-        <source>The page couldn't be fetched: it is larger than %1 MB.</source>
+        <source>The page couldn&apos;t be fetched: it is larger than %1 MB.</source>
         <translation>No se pudo obtener la página: ocupa más de %1 MB.</translation>
     </message>
     <message>
-        <source>The page couldn't be fetched: %1</source>
+        <source>The page couldn&apos;t be fetched: %1</source>
         <translation>No se pudo obtener la página: %1</translation>
     </message>
     <message>
-        <source>The page couldn't be fetched (HTTP %1).</source>
+        <source>The page couldn&apos;t be fetched (HTTP %1).</source>
         <translation>No se pudo obtener la página (HTTP %1).</translation>
     </message>
     <message>
@@ -15018,7 +15018,7 @@ a la carpeta Bibliografía del proyecto.</translation>
         <translation>No se encontró texto legible en esa página; puede que se genere entera con scripts. Pruebe a imprimirla en PDF e importarlo.</translation>
     </message>
     <message>
-        <source>Couldn't save the page into Research.</source>
+        <source>Couldn&apos;t save the page into Research.</source>
         <translation>No se pudo guardar la página en Investigación.</translation>
     </message>
     <message>
@@ -15191,7 +15191,7 @@ en Markdown y Typst.</translation>
         <translation>Bibliografía</translation>
     </message>
     <message>
-        <source>Show the project's bibliography — search, cite, add references</source>
+        <source>Show the project&apos;s bibliography — search, cite, add references</source>
         <translation>Mostrar la bibliografía del proyecto: buscar, citar, añadir referencias</translation>
     </message>
     <message>
@@ -15268,7 +15268,7 @@ en Markdown y Typst.</translation>
         <translation>Etiquetas</translation>
     </message>
     <message>
-        <source>Rename what each color means in this project. Empty = the color's own name.</source>
+        <source>Rename what each color means in this project. Empty = the color&apos;s own name.</source>
         <translation>Cambie lo que significa cada color en este proyecto. Vacío = el nombre propio del color.</translation>
     </message>
     <message>
@@ -15345,7 +15345,7 @@ en Markdown y Typst.</translation>
         <translation>Tu nombre:</translation>
     </message>
     <message>
-        <source>Attributed to your comments and suggested edits, so co-authors sharing this project can tell whose is whose. Stored in the project's side files and nowhere else.</source>
+        <source>Attributed to your comments and suggested edits, so co-authors sharing this project can tell whose is whose. Stored in the project&apos;s side files and nowhere else.</source>
         <translation>Se atribuye a tus comentarios y ediciones sugeridas, para que los coautores de este proyecto sepan qué es de quién. Se guarda en los archivos auxiliares del proyecto y en ningún otro sitio.</translation>
     </message>
     <message>
@@ -15357,15 +15357,15 @@ en Markdown y Typst.</translation>
         <translation>Sincronizar las ediciones en vivo con los colaboradores en proyectos compartidos del servidor. Desactivado, este proyecto queda solo en local hasta que lo vuelvas a activar.</translation>
     </message>
     <message>
-        <source>Show collaborators' cursors</source>
+        <source>Show collaborators&apos; cursors</source>
         <translation>Mostrar los cursores de los colaboradores</translation>
     </message>
     <message>
-        <source>Draw each connected co-author's caret and name tag where they're typing, live</source>
+        <source>Draw each connected co-author&apos;s caret and name tag where they&apos;re typing, live</source>
         <translation>Dibujar en vivo el cursor y la etiqueta con el nombre de cada coautor conectado donde esté escribiendo</translation>
     </message>
     <message>
-        <source>Highlight collaborators' selections</source>
+        <source>Highlight collaborators&apos; selections</source>
         <translation>Resaltar las selecciones de los colaboradores</translation>
     </message>
     <message>
@@ -15465,7 +15465,7 @@ en Markdown y Typst.</translation>
         <translation>Cortar los párrafos en el límite de longitud de línea</translation>
     </message>
     <message>
-        <source>Plain prose paragraphs re-wrap at the editor's characters-per-line setting; headings, lists, quotes, tables, and code are untouched, and hard line breaks stay put</source>
+        <source>Plain prose paragraphs re-wrap at the editor&apos;s characters-per-line setting; headings, lists, quotes, tables, and code are untouched, and hard line breaks stay put</source>
         <translation>Los párrafos de prosa se vuelven a cortar según el ajuste de caracteres por línea del editor; los encabezados, listas, citas, tablas y código no se tocan, y los saltos de línea forzados se mantienen</translation>
     </message>
     <message>

@@ -15,11 +15,11 @@
         <translation>(le serveur a renvoyé une page d’erreur HTML)</translation>
     </message>
     <message>
-        <source>Couldn't reach the local model — %1. Is Ollama, LM Studio or Unsloth running?</source>
+        <source>Couldn&apos;t reach the local model — %1. Is Ollama, LM Studio or Unsloth running?</source>
         <translation>Impossible de joindre le modèle local — %1. Ollama, LM Studio ou Unsloth est-il lancé ?</translation>
     </message>
     <message>
-        <source>The on-device model isn't available: %1</source>
+        <source>The on-device model isn&apos;t available: %1</source>
         <translation>Le modèle sur l’appareil n’est pas disponible : %1</translation>
     </message>
     <message>
@@ -31,14 +31,14 @@
         <translation>Le modèle local a envoyé une réponse sans texte. %1</translation>
     </message>
     <message>
-        <source>%1 doesn't seem to be installed on this computer. Install it, or choose another provider in %2.</source>
+        <source>%1 doesn&apos;t seem to be installed on this computer. Install it, or choose another provider in %2.</source>
         <translation>%1 ne semble pas installé sur cet ordinateur. Installez-le ou choisissez un autre fournisseur dans %2.</translation>
     </message>
     <message>
         <source>Linux refused to run %1 (permission denied). Usually one of:
-• the file isn't executable — `chmod +x %1` in a terminal;
+• the file isn&apos;t executable — `chmod +x %1` in a terminal;
 • it lies on a drive mounted without the right to run programs (noexec);
-• it's a script whose interpreter isn't where the app can see it — give the full path in %2.</source>
+• it&apos;s a script whose interpreter isn&apos;t where the app can see it — give the full path in %2.</source>
         <translation>Linux a refusé d’exécuter %1 (permission refusée). Le plus souvent :
 • le fichier n’est pas exécutable — `chmod +x %1` dans un terminal ;
 • il se trouve sur un disque monté sans le droit d’exécuter des programmes (noexec) ;
@@ -57,7 +57,7 @@
         <translation>Le modèle n’a rien renvoyé.</translation>
     </message>
     <message>
-        <source>The local model didn't finish within 10 minutes. Expanding a long passage on a local model can be slow — try a shorter selection, a smaller or faster model, or a simpler instruction.</source>
+        <source>The local model didn&apos;t finish within 10 minutes. Expanding a long passage on a local model can be slow — try a shorter selection, a smaller or faster model, or a simpler instruction.</source>
         <translation>Le modèle local n’a pas terminé en 10 minutes. Développer un long passage avec un modèle local peut être lent — essayez une sélection plus courte, un modèle plus petit ou plus rapide, ou une consigne plus simple.</translation>
     </message>
     <message>
@@ -65,15 +65,15 @@
         <translation>Ce fournisseur ouvre l’application Claude au lieu de répondre ici — utilisez « Envoyer à Claude ».</translation>
     </message>
     <message>
-        <source>Couldn't build the link to the Claude app.</source>
+        <source>Couldn&apos;t build the link to the Claude app.</source>
         <translation>Impossible de créer le lien vers l’application Claude.</translation>
     </message>
     <message>
-        <source>This build can't run the Claude command line (the Flatpak sandbox forbids it). Use the Claude app, a local model, or an API key.</source>
+        <source>This build can&apos;t run the Claude command line (the Flatpak sandbox forbids it). Use the Claude app, a local model, or an API key.</source>
         <translation>Cette version ne peut pas lancer la ligne de commande Claude (le bac à sable Flatpak l’interdit). Utilisez l’application Claude, un modèle local ou une clé d’API.</translation>
     </message>
     <message>
-        <source>Velto Writer won't send the API key over plain http to a server on another computer. Use an https:// address, or remove the key in %1.</source>
+        <source>Velto Writer won&apos;t send the API key over plain http to a server on another computer. Use an https:// address, or remove the key in %1.</source>
         <translation>Velto Writer n’envoie pas la clé d’API en http non chiffré à un serveur sur un autre ordinateur. Utilisez une adresse https:// ou retirez la clé dans %1.</translation>
     </message>
     <message>
@@ -127,15 +127,15 @@
         <translation>La commande claude a signalé une erreur sans message.</translation>
     </message>
     <message>
-        <source>The claude command returned an error before sending anything — usually it isn't signed in. Run `claude` once in a terminal and sign in (or `claude login`), then try again.</source>
+        <source>The claude command returned an error before sending anything — usually it isn&apos;t signed in. Run `claude` once in a terminal and sign in (or `claude login`), then try again.</source>
         <translation>La commande claude a renvoyé une erreur avant d’envoyer quoi que ce soit — le plus souvent elle n’est pas connectée. Lancez `claude` une fois dans un terminal et connectez-vous (ou `claude login`), puis réessayez.</translation>
     </message>
     <message>
-        <source>(No tokens were used, which usually means the command isn't signed in — run `claude` once in a terminal.)</source>
+        <source>(No tokens were used, which usually means the command isn&apos;t signed in — run `claude` once in a terminal.)</source>
         <translation>(Aucun jeton n’a été utilisé, ce qui signifie souvent que la commande n’est pas connectée — lancez `claude` une fois dans un terminal.)</translation>
     </message>
     <message>
-        <source>The claude command exited without a message. Run it once in a terminal to check it's signed in.</source>
+        <source>The claude command exited without a message. Run it once in a terminal to check it&apos;s signed in.</source>
         <translation>La commande claude s’est terminée sans message. Lancez-la une fois dans un terminal pour vérifier qu’elle est connectée.</translation>
     </message>
     <message>
@@ -151,7 +151,7 @@
         <translation>La ligne de commande Claude Code</translation>
     </message>
     <message>
-        <source>OpenAI's Codex command line</source>
+        <source>OpenAI&apos;s Codex command line</source>
         <translation>La ligne de commande Codex d’OpenAI</translation>
     </message>
     <message>
@@ -159,7 +159,7 @@
         <translation>Claude a signalé une erreur.</translation>
     </message>
     <message>
-        <source>The %1 command didn't answer within 10 minutes, so it was stopped.</source>
+        <source>The %1 command didn&apos;t answer within 10 minutes, so it was stopped.</source>
         <translation>La commande %1 n’a pas répondu en 10 minutes ; elle a donc été arrêtée.</translation>
     </message>
 </context>
@@ -190,7 +190,7 @@
         <translation>Synopsis</translation>
     </message>
     <message>
-        <source>Answered from the documents selected in the binder (Ctrl-click several, or select a folder) or the whole manuscript — and if the text doesn't say, the answer says so.</source>
+        <source>Answered from the documents selected in the binder (Ctrl-click several, or select a folder) or the whole manuscript — and if the text doesn&apos;t say, the answer says so.</source>
         <translation>Réponse tirée des documents sélectionnés dans le classeur (Ctrl-clic pour en choisir plusieurs, ou sélectionnez un dossier) ou du manuscrit entier — et si le texte ne le dit pas, la réponse le dit.</translation>
     </message>
     <message>
@@ -290,19 +290,19 @@
         <translation>Linux n’a pas de modèle de langage système. Choisissez « Modèle local » dans %1 et lancez un serveur local comme Ollama ou llama.cpp.</translation>
     </message>
     <message>
-        <source>This Flatpak build can't launch the Claude command line itself. Use the Claude app, a local model, or an API key.</source>
+        <source>This Flatpak build can&apos;t launch the Claude command line itself. Use the Claude app, a local model, or an API key.</source>
         <translation>Cette version Flatpak ne peut pas lancer elle-même la ligne de commande Claude. Utilisez l’application Claude, un modèle local ou une clé d’API.</translation>
     </message>
     <message>
-        <source>Couldn't find the `claude` command. Install Claude Code, or set its path in %1.</source>
+        <source>Couldn&apos;t find the `claude` command. Install Claude Code, or set its path in %1.</source>
         <translation>La commande `claude` est introuvable. Installez Claude Code ou indiquez son chemin dans %1.</translation>
     </message>
     <message>
-        <source>This Flatpak build can't launch the Codex command line itself. Use a local model or an API key.</source>
+        <source>This Flatpak build can&apos;t launch the Codex command line itself. Use a local model or an API key.</source>
         <translation>Cette version Flatpak ne peut pas lancer elle-même la ligne de commande Codex. Utilisez un modèle local ou une clé d’API.</translation>
     </message>
     <message>
-        <source>Couldn't find the `codex` command. Install OpenAI's Codex CLI and sign in with `codex login`, or set its path in %1.</source>
+        <source>Couldn&apos;t find the `codex` command. Install OpenAI&apos;s Codex CLI and sign in with `codex login`, or set its path in %1.</source>
         <translation>La commande `codex` est introuvable. Installez la CLI Codex d’OpenAI et connectez-vous avec `codex login`, ou indiquez son chemin dans %1.</translation>
     </message>
 </context>
@@ -328,7 +328,7 @@
         <translation>Utilise le compte Claude déjà connecté sur cet ordinateur, via la ligne de commande Claude Code — sans clé d’API, sans facturation au jeton, et les réponses reviennent directement dans Velto.</translation>
     </message>
     <message>
-        <source>Uses the ChatGPT account already signed in to OpenAI's Codex command line on this computer — no API key, no per-token bill, and answers come straight back into Velto.</source>
+        <source>Uses the ChatGPT account already signed in to OpenAI&apos;s Codex command line on this computer — no API key, no per-token bill, and answers come straight back into Velto.</source>
         <translation>Utilise le compte ChatGPT déjà connecté à la ligne de commande Codex d’OpenAI sur cet ordinateur — sans clé d’API, sans facturation au jeton, et les réponses reviennent directement dans Velto.</translation>
     </message>
     <message>
@@ -344,15 +344,15 @@
         <translation>Linux n’a pas de modèle système sur l’appareil. Choisissez « Modèle local » pour en faire tourner un sur cet ordinateur via un serveur comme Ollama ou llama.cpp.</translation>
     </message>
     <message>
-        <source>Anthropic's API, using your own key. Text you act on is sent to Anthropic, and billed per token.</source>
+        <source>Anthropic&apos;s API, using your own key. Text you act on is sent to Anthropic, and billed per token.</source>
         <translation>L’API d’Anthropic, avec votre propre clé. Le texte que vous traitez est envoyé à Anthropic et facturé au jeton.</translation>
     </message>
     <message>
-        <source>OpenAI's API, using your own key. Text you act on is sent to OpenAI, and billed per token.</source>
+        <source>OpenAI&apos;s API, using your own key. Text you act on is sent to OpenAI, and billed per token.</source>
         <translation>L’API d’OpenAI, avec votre propre clé. Le texte que vous traitez est envoyé à OpenAI et facturé au jeton.</translation>
     </message>
     <message>
-        <source>Google's Gemini API, using your own key. Text you act on is sent to Google, and billed per token.</source>
+        <source>Google&apos;s Gemini API, using your own key. Text you act on is sent to Google, and billed per token.</source>
         <translation>L’API Gemini de Google, avec votre propre clé. Le texte que vous traitez est envoyé à Google et facturé au jeton.</translation>
     </message>
     <message>
@@ -362,7 +362,7 @@
     <message>
         <source>Velto Writer opens Claude with your text and the instruction already written — press Return there to send it. Copy the answer, come back, and Paste it: Velto Writer shows it as a diff against your own words before anything is replaced.
 
-A link can carry a request but not a reply, so each send starts a new chat and results don't return automatically. For that, use a local model or an API key.</source>
+A link can carry a request but not a reply, so each send starts a new chat and results don&apos;t return automatically. For that, use a local model or an API key.</source>
         <translation>Velto Writer ouvre Claude avec votre texte et la consigne déjà écrits — appuyez sur Entrée là-bas pour l’envoyer. Copiez la réponse, revenez et collez-la : Velto Writer la montre en différences avec vos propres mots avant de remplacer quoi que ce soit.
 
 Un lien peut porter une demande mais pas une réponse : chaque envoi ouvre donc une nouvelle discussion, et les résultats ne reviennent pas d’eux-mêmes. Pour cela, utilisez un modèle local ou une clé d’API.</translation>
@@ -384,7 +384,7 @@ Un lien peut porter une demande mais pas une réponse : chaque envoi ouvre donc 
         <translation>Connecté sous l’identité que vous avez dans Codex (`codex login` utilise votre compte ChatGPT) — sans clé, sans facturation au jeton, et les réponses reviennent dans Velto. Laissez vide pour continuer la détection automatique.</translation>
     </message>
     <message>
-        <source>Install OpenAI's Codex CLI (`npm install -g @openai/codex`), run `codex login`, or give the full path to the `codex` binary — `which codex` in a terminal will tell you.</source>
+        <source>Install OpenAI&apos;s Codex CLI (`npm install -g @openai/codex`), run `codex login`, or give the full path to the `codex` binary — `which codex` in a terminal will tell you.</source>
         <translation>Installez la CLI Codex d’OpenAI (`npm install -g @openai/codex`), lancez `codex login`, ou indiquez le chemin complet du binaire `codex` — `which codex` dans un terminal vous le dira.</translation>
     </message>
     <message>
@@ -396,11 +396,11 @@ Un lien peut porter une demande mais pas une réponse : chaque envoi ouvre donc 
         <translation>Installez Claude Code (`npm install -g @anthropic-ai/claude-code`) et connectez-vous, ou indiquez le chemin complet du binaire `claude` — `which claude` dans un terminal vous le dira.</translation>
     </message>
     <message>
-        <source>This Flatpak build can't launch the Codex command line itself — use another provider.</source>
+        <source>This Flatpak build can&apos;t launch the Codex command line itself — use another provider.</source>
         <translation>Cette version Flatpak ne peut pas lancer elle-même la ligne de commande Codex — utilisez un autre fournisseur.</translation>
     </message>
     <message>
-        <source>This Flatpak build can't launch the Claude command line itself — use another provider.</source>
+        <source>This Flatpak build can&apos;t launch the Claude command line itself — use another provider.</source>
         <translation>Cette version Flatpak ne peut pas lancer elle-même la ligne de commande Claude — utilisez un autre fournisseur.</translation>
     </message>
     <message>
@@ -424,7 +424,7 @@ Un lien peut porter une demande mais pas une réponse : chaque envoi ouvre donc 
         <translation>L’URL de base d’une API compatible OpenAI, par exemple https://api.example.com/v1. Ajoutez /v1 quand votre fournisseur l’indique ; Velto Writer utilise son point d’accès chat-completions.</translation>
     </message>
     <message>
-        <source>The model identifier from your provider's documentation or dashboard, for example: provider-model-name.</source>
+        <source>The model identifier from your provider&apos;s documentation or dashboard, for example: provider-model-name.</source>
         <translation>L’identifiant du modèle tiré de la documentation ou du tableau de bord de votre fournisseur, par exemple : provider-model-name.</translation>
     </message>
     <message>
@@ -444,7 +444,7 @@ Un lien peut porter une demande mais pas une réponse : chaque envoi ouvre donc 
         <translation>Gardée dans votre trousseau, jamais dans le projet ni dans les réglages. Chaque fournisseur a sa propre clé.</translation>
     </message>
     <message>
-        <source>No keyring is running, so the key can't be stored. Start your desktop's keyring (GNOME Keyring or KWallet) and save it again.</source>
+        <source>No keyring is running, so the key can&apos;t be stored. Start your desktop&apos;s keyring (GNOME Keyring or KWallet) and save it again.</source>
         <translation>Aucun trousseau ne fonctionne : la clé ne peut pas être gardée. Démarrez le trousseau de votre bureau (GNOME Keyring ou KWallet) et enregistrez-la de nouveau.</translation>
     </message>
     <message>
@@ -452,7 +452,7 @@ Un lien peut porter une demande mais pas une réponse : chaque envoi ouvre donc 
         <translation>Envoie une toute petite vraie demande pour vérifier la liaison — le plus utile pour un modèle local, la ligne de commande Claude ou une clé d’API.</translation>
     </message>
     <message>
-        <source>When on, Rewrite Selection defaults to Suggest Edits — the AI's changes arrive as tracked suggestions you accept or reject, rather than replacing your text outright</source>
+        <source>When on, Rewrite Selection defaults to Suggest Edits — the AI&apos;s changes arrive as tracked suggestions you accept or reject, rather than replacing your text outright</source>
         <translation>Si c’est activé, Réécrire la sélection utilise par défaut Suggérer des modifications — les changements de l’IA arrivent en suggestions suivies que vous acceptez ou refusez, au lieu de remplacer directement votre texte</translation>
     </message>
     <message>
@@ -592,7 +592,7 @@ Un lien peut porter une demande mais pas une réponse : chaque envoi ouvre donc 
 <context>
     <name>CloudAccountPane</name>
     <message>
-        <source>Velto Cloud isn't started in this program.</source>
+        <source>Velto Cloud isn&apos;t started in this program.</source>
         <translation>Velto Cloud n’est pas démarré dans ce programme.</translation>
     </message>
 </context>
@@ -623,11 +623,11 @@ Un lien peut porter une demande mais pas une réponse : chaque envoi ouvre donc 
         <translation>Serveur : %1</translation>
     </message>
     <message>
-        <source>No keyring is running on this computer, so your sign-in is kept for this session only — you'll sign in again after Velto Writer quits.</source>
+        <source>No keyring is running on this computer, so your sign-in is kept for this session only — you&apos;ll sign in again after Velto Writer quits.</source>
         <translation>Aucun trousseau ne fonctionne sur cet ordinateur : votre connexion n’est gardée que pour cette session — vous vous reconnecterez après avoir quitté Velto Writer.</translation>
     </message>
     <message>
-        <source>No keyring is running on this computer, so this project's key is kept for this session only — after Velto Writer quits, the project stops syncing until you open its share link again.</source>
+        <source>No keyring is running on this computer, so this project&apos;s key is kept for this session only — after Velto Writer quits, the project stops syncing until you open its share link again.</source>
         <translation>Aucun trousseau ne fonctionne sur cet ordinateur : la clé de ce projet n’est gardée que pour cette session — après avoir quitté Velto Writer, le projet ne se synchronise plus jusqu’à ce que vous rouvriez son lien de partage.</translation>
     </message>
 </context>
@@ -649,7 +649,7 @@ Un lien peut porter une demande mais pas une réponse : chaque envoi ouvre donc 
 <context>
     <name>CloudConflicts</name>
     <message numerus="yes">
-        <source>Another device's version of %n document(s) was saved separately by the sync service. Your text is unchanged; the other versions are in %1.</source>
+        <source>Another device&apos;s version of %n document(s) was saved separately by the sync service. Your text is unchanged; the other versions are in %1.</source>
         <translation>
             <numerusform>La version d’un autre appareil de %n document a été enregistrée à part par le service de synchronisation. Votre texte est inchangé ; les autres versions sont dans %1.</numerusform>
             <numerusform>Les versions d’un autre appareil de %n documents ont été enregistrées à part par le service de synchronisation. Votre texte est inchangé ; les autres versions sont dans %1.</numerusform>
@@ -801,11 +801,11 @@ Un lien peut porter une demande mais pas une réponse : chaque envoi ouvre donc 
         <translation>Une copie du projet va sur ce serveur auto-hébergé et cette fenêtre passe sur elle, synchronisée par son lien propriétaire. L’original, à %1, reste où il est, intact.</translation>
     </message>
     <message>
-        <source>Encrypted projects are sealed on your devices; the server stores only ciphertext. Web features that read the text (compile, publish, server-side merge) are off for them, and the key lives only in your share link and this computer's keyring — lose both and nobody can open it.</source>
+        <source>Encrypted projects are sealed on your devices; the server stores only ciphertext. Web features that read the text (compile, publish, server-side merge) are off for them, and the key lives only in your share link and this computer&apos;s keyring — lose both and nobody can open it.</source>
         <translation>Les projets chiffrés sont scellés sur vos appareils ; le serveur ne stocke que du texte chiffré. Les fonctions web qui lisent le texte (compilation, publication, fusion sur le serveur) sont désactivées pour eux, et la clé n’existe que dans votre lien de partage et le trousseau de cet ordinateur — perdez les deux et personne ne pourra l’ouvrir.</translation>
     </message>
     <message>
-        <source>This project is already a shared project — it's on the server it came from.</source>
+        <source>This project is already a shared project — it&apos;s on the server it came from.</source>
         <translation>Ce projet est déjà un projet partagé — il est sur le serveur d’où il vient.</translation>
     </message>
     <message>
@@ -1496,7 +1496,7 @@ Un lien peut porter une demande mais pas une réponse : chaque envoi ouvre donc 
         <translation>Vue en graphe…</translation>
     </message>
     <message>
-        <source>Today's Journal Entry</source>
+        <source>Today&apos;s Journal Entry</source>
         <translation>Entrée du journal du jour</translation>
     </message>
     <message>
@@ -2064,7 +2064,7 @@ Un lien peut porter une demande mais pas une réponse : chaque envoi ouvre donc 
         <translation>Dans « %1 », ligne %2 :</translation>
     </message>
     <message numerus="yes">
-        <source>The file was written, but %n citation(s) were not found in the bibliography: %1. They stand in the output as the key with a question mark. Check the key against the project's bibliography, and that the compile reads it (a Defaults file that sets its own “bibliography” replaces the project's).</source>
+        <source>The file was written, but %n citation(s) were not found in the bibliography: %1. They stand in the output as the key with a question mark. Check the key against the project&apos;s bibliography, and that the compile reads it (a Defaults file that sets its own “bibliography” replaces the project&apos;s).</source>
         <translation>
             <numerusform>Le fichier a été écrit, mais %n citation est introuvable dans la bibliographie : %1. Elle figure dans le résultat sous forme de clé suivie d’un point d’interrogation. Vérifiez la clé dans la bibliographie du projet, et que la compilation la lit (un fichier Defaults qui définit sa propre « bibliography » remplace celle du projet).</numerusform>
             <numerusform>Le fichier a été écrit, mais %n citations sont introuvables dans la bibliographie : %1. Elles figurent dans le résultat sous forme de clé suivie d’un point d’interrogation. Vérifiez les clés dans la bibliographie du projet, et que la compilation la lit (un fichier Defaults qui définit sa propre « bibliography » remplace celle du projet).</numerusform>
@@ -2124,7 +2124,7 @@ Un lien peut porter une demande mais pas une réponse : chaque envoi ouvre donc 
 <context>
     <name>CompileRoutes</name>
     <message>
-        <source>Your manuscript contains Chinese/Japanese/Korean text, which the LaTeX engines typeset with the xeCJK package — your TeX installation doesn't include it. Two fixes:
+        <source>Your manuscript contains Chinese/Japanese/Korean text, which the LaTeX engines typeset with the xeCJK package — your TeX installation doesn&apos;t include it. Two fixes:
 • Install it once in a terminal:  sudo apt install texlive-lang-cjk
 • Or compile with the Typst renderer (Ctrl+Alt+3) — no LaTeX needed, CJK works out of the box.</source>
         <translation>Votre manuscrit contient du texte chinois, japonais ou coréen, que les moteurs LaTeX composent avec le paquet xeCJK — votre installation TeX ne l’inclut pas. Deux solutions :
@@ -2163,11 +2163,11 @@ Un lien peut porter une demande mais pas une réponse : chaque envoi ouvre donc 
 <context>
     <name>CompileSetup</name>
     <message>
-        <source>Quarto isn't installed, so nothing was compiled. Install it from %1 (the .deb package installs on Debian and Ubuntu with “sudo apt install ./quarto-*.deb”), or set its path in %2.</source>
+        <source>Quarto isn&apos;t installed, so nothing was compiled. Install it from %1 (the .deb package installs on Debian and Ubuntu with “sudo apt install ./quarto-*.deb”), or set its path in %2.</source>
         <translation>Quarto n’est pas installé, donc rien n’a été compilé. Installez-le depuis %1 (le paquet .deb s’installe sur Debian et Ubuntu avec « sudo apt install ./quarto-*.deb »), ou indiquez son chemin dans %2.</translation>
     </message>
     <message>
-        <source>Typst isn't installed, so nothing was compiled. Install it (“cargo install --locked typst-cli”, or a release from github.com/typst/typst), or set its path in %1.</source>
+        <source>Typst isn&apos;t installed, so nothing was compiled. Install it (“cargo install --locked typst-cli”, or a release from github.com/typst/typst), or set its path in %1.</source>
         <translation>Typst n’est pas installé, donc rien n’a été compilé. Installez-le (« cargo install --locked typst-cli », ou une version de github.com/typst/typst), ou indiquez son chemin dans %1.</translation>
     </message>
 </context>
@@ -2226,7 +2226,7 @@ Un lien peut porter une demande mais pas une réponse : chaque envoi ouvre donc 
         <translation>Choisissez Quarto comme moteur de rendu dans %1.</translation>
     </message>
     <message>
-        <source>A fast, modern typesetting engine — Velto Writer's quickest route to PDF, and a native document format. No TeX installation required.</source>
+        <source>A fast, modern typesetting engine — Velto Writer&apos;s quickest route to PDF, and a native document format. No TeX installation required.</source>
         <translation>Un moteur de composition rapide et moderne — le chemin le plus rapide de Velto Writer vers le PDF, et un format de document à part entière. Aucune installation TeX nécessaire.</translation>
     </message>
     <message>
@@ -2353,7 +2353,7 @@ Un lien peut porter une demande mais pas une réponse : chaque envoi ouvre donc 
         <translation> et %1 de plus</translation>
     </message>
     <message>
-        <source>They're removed from the project and can't be put back with Undo. Their files go to the system Trash.</source>
+        <source>They&apos;re removed from the project and can&apos;t be put back with Undo. Their files go to the system Trash.</source>
         <translation>Ils sont retirés du projet et ne peuvent pas être rétablis avec Annuler. Leurs fichiers vont dans la corbeille du système.</translation>
     </message>
     <message>
@@ -2767,7 +2767,7 @@ Un lien peut porter une demande mais pas une réponse : chaque envoi ouvre donc 
         <translation>Relecteur</translation>
     </message>
     <message>
-        <source>A reviewer's note appears here.</source>
+        <source>A reviewer&apos;s note appears here.</source>
         <translation>La note d’un relecteur apparaît ici.</translation>
     </message>
     <message>
@@ -2972,7 +2972,7 @@ Un lien peut porter une demande mais pas une réponse : chaque envoi ouvre donc 
 <context>
     <name>FilterOrder</name>
     <message>
-        <source>“%1” is not UTF-8 text, so its filter order can't be saved here without replacing the whole file. Open it in a text editor, or save it as UTF-8 first.</source>
+        <source>“%1” is not UTF-8 text, so its filter order can&apos;t be saved here without replacing the whole file. Open it in a text editor, or save it as UTF-8 first.</source>
         <translation>« %1 » n’est pas du texte UTF-8 : l’ordre de ses filtres ne peut pas être enregistré ici sans remplacer tout le fichier. Ouvrez-le dans un éditeur de texte, ou enregistrez-le d’abord en UTF-8.</translation>
     </message>
 </context>
@@ -3192,7 +3192,7 @@ Un lien peut porter une demande mais pas une réponse : chaque envoi ouvre donc 
 <context>
     <name>HttpChatDialects</name>
     <message>
-        <source>that endpoint isn't a valid URL</source>
+        <source>that endpoint isn&apos;t a valid URL</source>
         <translation>ce point d’accès n’est pas une URL valide</translation>
     </message>
     <message>
@@ -3200,7 +3200,7 @@ Un lien peut porter une demande mais pas une réponse : chaque envoi ouvre donc 
         <translation>Cette API exige une clé. Ajoutez-la dans %1 pour le fournisseur choisi.</translation>
     </message>
     <message>
-        <source>The server's reply wasn't valid JSON.</source>
+        <source>The server&apos;s reply wasn&apos;t valid JSON.</source>
         <translation>La réponse du serveur n’était pas du JSON valide.</translation>
     </message>
     <message>
@@ -3390,7 +3390,7 @@ Un lien peut porter une demande mais pas une réponse : chaque envoi ouvre donc 
 <context>
     <name>LiveCoEditing</name>
     <message>
-        <source>“%1” changed on the server while this computer held edits it had not sent. The server's text was adopted; your version is kept in the project's conflict copies.</source>
+        <source>“%1” changed on the server while this computer held edits it had not sent. The server&apos;s text was adopted; your version is kept in the project&apos;s conflict copies.</source>
         <translation>« %1 » a changé sur le serveur alors que cet ordinateur avait des modifications non envoyées. Le texte du serveur a été adopté ; votre version est gardée dans les copies en conflit du projet.</translation>
     </message>
 </context>
@@ -3695,7 +3695,7 @@ Label one with {#fig:key}.</source>
         <translation>Le nouveau fichier n’a pas pu être placé à « %1 » (%2). Le fichier précédent est inchangé.</translation>
     </message>
     <message>
-        <source>Post-process command couldn't start: %1</source>
+        <source>Post-process command couldn&apos;t start: %1</source>
         <translation>La commande de post-traitement n’a pas pu démarrer : %1</translation>
     </message>
     <message>
@@ -3818,7 +3818,7 @@ Label one with {#fig:key}.</source>
         <translation>Ajouter ce document aux signets</translation>
     </message>
     <message>
-        <source>Today's Journal Entry</source>
+        <source>Today&apos;s Journal Entry</source>
         <translation>Entrée du journal du jour</translation>
     </message>
     <message>
@@ -3948,7 +3948,7 @@ Label one with {#fig:key}.</source>
 <context>
     <name>PandocCompileArguments</name>
     <message>
-        <source>PDF output in this build needs a PDF engine shipped with Velto Writer (the sandbox blocks the system's LaTeX). Install the tectonic or typst program beside pandoc in the application's libexec folder, or compile to LaTeX or Word and make the PDF outside.</source>
+        <source>PDF output in this build needs a PDF engine shipped with Velto Writer (the sandbox blocks the system&apos;s LaTeX). Install the tectonic or typst program beside pandoc in the application&apos;s libexec folder, or compile to LaTeX or Word and make the PDF outside.</source>
         <translation>La sortie PDF de cette version exige un moteur PDF livré avec Velto Writer (le bac à sable bloque le LaTeX du système). Installez tectonic ou typst à côté de pandoc dans le dossier libexec de l’application, ou compilez en LaTeX ou Word et produisez le PDF ailleurs.</translation>
     </message>
 </context>
@@ -3959,7 +3959,7 @@ Label one with {#fig:key}.</source>
         <translation>Le texte collé est trop volumineux pour être converti.</translation>
     </message>
     <message>
-        <source>pandoc's output is not UTF-8.</source>
+        <source>pandoc&apos;s output is not UTF-8.</source>
         <translation>La sortie de pandoc n’est pas en UTF-8.</translation>
     </message>
 </context>
@@ -3974,7 +3974,7 @@ Label one with {#fig:key}.</source>
         <translation>Velto : pandoc a reçu le dossier « %1 ».</translation>
     </message>
     <message>
-        <source>It's a command-line path (a tool/CSL/bibliography setting) — clear it in %1.</source>
+        <source>It&apos;s a command-line path (a tool/CSL/bibliography setting) — clear it in %1.</source>
         <translation>C’est un chemin de la ligne de commande (un réglage d’outil, CSL ou bibliographie) — effacez-le dans %1.</translation>
     </message>
     <message>
@@ -4055,7 +4055,7 @@ Label one with {#fig:key}.</source>
         </translation>
     </message>
     <message>
-        <source>No review annotations found in “%1”. Comments, strike-outs, and inserted text are imported; links and form fields aren't.</source>
+        <source>No review annotations found in “%1”. Comments, strike-outs, and inserted text are imported; links and form fields aren&apos;t.</source>
         <translation>Aucune annotation de relecture trouvée dans « %1 ». Les commentaires, les barrés et le texte inséré sont importés ; pas les liens ni les champs de formulaire.</translation>
     </message>
     <message>
@@ -4683,7 +4683,7 @@ Label one with {#fig:key}.</source>
         <translation>Section</translation>
     </message>
     <message>
-        <source>Couldn't copy the file: %1</source>
+        <source>Couldn&apos;t copy the file: %1</source>
         <translation>Impossible de copier le fichier : %1</translation>
     </message>
     <message>
@@ -4691,7 +4691,7 @@ Label one with {#fig:key}.</source>
         <translation>Un fichier est déjà revenu à cet endroit — rien n’a été remplacé.</translation>
     </message>
     <message>
-        <source>Couldn't copy the file: the chosen file is not a regular file.</source>
+        <source>Couldn&apos;t copy the file: the chosen file is not a regular file.</source>
         <translation>Impossible de copier le fichier : le fichier choisi n’est pas un fichier ordinaire.</translation>
     </message>
     <message>
@@ -4789,7 +4789,7 @@ Label one with {#fig:key}.</source>
         <translation>Utilisez au moins 8 caractères — quelques mots, c’est le mieux.</translation>
     </message>
     <message>
-        <source>The two passphrases don't match.</source>
+        <source>The two passphrases don&apos;t match.</source>
         <translation>Les deux phrases secrètes ne correspondent pas.</translation>
     </message>
     <message>
@@ -4809,7 +4809,7 @@ Label one with {#fig:key}.</source>
         <translation>Définir la phrase secrète</translation>
     </message>
     <message>
-        <source>The passphrase wraps this project's encryption key on this computer; Velto Cloud stores only the wrapped box and can never read it. Signed in as you, any device can then unlock the project with the passphrase — so choose something long, and keep it somewhere safe. Nobody can reset it.</source>
+        <source>The passphrase wraps this project&apos;s encryption key on this computer; Velto Cloud stores only the wrapped box and can never read it. Signed in as you, any device can then unlock the project with the passphrase — so choose something long, and keep it somewhere safe. Nobody can reset it.</source>
         <translation>La phrase secrète enveloppe la clé de chiffrement de ce projet sur cet ordinateur ; Velto Cloud ne stocke que l’enveloppe et ne peut jamais la lire. Connecté à votre compte, n’importe quel appareil peut ensuite déverrouiller le projet avec la phrase — choisissez donc quelque chose de long, et gardez-le en lieu sûr. Personne ne peut la réinitialiser.</translation>
     </message>
     <message>
@@ -4817,7 +4817,7 @@ Label one with {#fig:key}.</source>
         <translation>Déverrouiller « %1 »</translation>
     </message>
     <message>
-        <source>Enter the recovery passphrase for this project's encryption key.</source>
+        <source>Enter the recovery passphrase for this project&apos;s encryption key.</source>
         <translation>Saisissez la phrase de récupération de la clé de chiffrement de ce projet.</translation>
     </message>
     <message>
@@ -4825,7 +4825,7 @@ Label one with {#fig:key}.</source>
         <translation>Indice : %1</translation>
     </message>
     <message>
-        <source>That passphrase didn't open the key — try again.</source>
+        <source>That passphrase didn&apos;t open the key — try again.</source>
         <translation>Cette phrase n’a pas ouvert la clé — réessayez.</translation>
     </message>
 </context>
@@ -5241,7 +5241,7 @@ Label one with {#fig:key}.</source>
         <translation>Contrôle total, y compris la suppression du projet — à garder privé</translation>
     </message>
     <message>
-        <source>Can edit the project's content</source>
+        <source>Can edit the project&apos;s content</source>
         <translation>Peut modifier le contenu du projet</translation>
     </message>
     <message>
@@ -5295,7 +5295,7 @@ Label one with {#fig:key}.</source>
         <translation>La notation CriticMarkup ({++…++}, {--…--}) est gardée dans la source exportée.</translation>
     </message>
     <message>
-        <source>This format can't show tracked changes, so they'll be accepted (final text) instead.</source>
+        <source>This format can&apos;t show tracked changes, so they&apos;ll be accepted (final text) instead.</source>
         <translation>Ce format ne sait pas afficher les modifications suivies ; elles seront donc acceptées (texte final).</translation>
     </message>
     <message>
@@ -5416,7 +5416,7 @@ Label one with {#fig:key}.</source>
         <translation>Raccourcis clavier</translation>
     </message>
     <message>
-        <source>Alt with a menu's underlined letter opens the menu; a letter then chooses an item.</source>
+        <source>Alt with a menu&apos;s underlined letter opens the menu; a letter then chooses an item.</source>
         <translation>Alt avec la lettre soulignée d’un menu ouvre le menu ; une lettre choisit ensuite un élément.</translation>
     </message>
     <message>
@@ -5562,7 +5562,7 @@ Label one with {#fig:key}.</source>
         <translation>Dossier de soumission : %1 et un README.</translation>
     </message>
     <message>
-        <source>Couldn't find files for: %1.</source>
+        <source>Couldn&apos;t find files for: %1.</source>
         <translation>Fichiers introuvables pour : %1.</translation>
     </message>
 </context>
@@ -5709,7 +5709,7 @@ Label one with {#fig:key}.</source>
         <translation>C’est un dossier, pas l’exécutable %1. Choisissez le fichier du programme lui-même.</translation>
     </message>
     <message>
-        <source>The file exists but can't be run — it is not an executable program. Choose the %1 program itself, or make the file executable.</source>
+        <source>The file exists but can&apos;t be run — it is not an executable program. Choose the %1 program itself, or make the file executable.</source>
         <translation>Le fichier existe mais ne peut pas être lancé — ce n’est pas un programme exécutable. Choisissez le programme %1 lui-même, ou rendez le fichier exécutable.</translation>
     </message>
     <message>
@@ -5750,7 +5750,7 @@ Label one with {#fig:key}.</source>
         <translation>Cette version en bac à sable ne peut lancer que les outils de son bac à sable. Effacez le chemin personnalisé dans %1 pour utiliser la copie fournie.</translation>
     </message>
     <message>
-        <source>%1 is set to run through a helper application, which this build does not have. Choose the tool's own path in %2.</source>
+        <source>%1 is set to run through a helper application, which this build does not have. Choose the tool&apos;s own path in %2.</source>
         <translation>%1 est réglé pour passer par une application auxiliaire que cette version n’a pas. Choisissez le chemin propre de l’outil dans %2.</translation>
     </message>
     <message numerus="yes">
@@ -5796,7 +5796,7 @@ Label one with {#fig:key}.</source>
         <translation>Installez les outils ci-dessous pour débloquer la compilation et l’aperçu rendu.</translation>
     </message>
     <message>
-        <source>Everything's in place — every compile format is available.</source>
+        <source>Everything&apos;s in place — every compile format is available.</source>
         <translation>Tout est en place — chaque format de compilation est disponible.</translation>
     </message>
     <message>
@@ -5804,7 +5804,7 @@ Label one with {#fig:key}.</source>
         <translation>La compilation PDF et Typst fonctionne maintenant. Ajoutez pandoc pour Word, LaTeX, EPUB et l’aperçu rendu.</translation>
     </message>
     <message>
-        <source>One command in a terminal installs pandoc and a LaTeX engine from your system's packages. pandoc-crossref, Typst and Quarto are not packaged for Debian 12: each row below links to its download page, and “Choose Installed Binary…” points Velto Writer at a copy you have.</source>
+        <source>One command in a terminal installs pandoc and a LaTeX engine from your system&apos;s packages. pandoc-crossref, Typst and Quarto are not packaged for Debian 12: each row below links to its download page, and “Choose Installed Binary…” points Velto Writer at a copy you have.</source>
         <translation>Une commande dans un terminal installe pandoc et un moteur LaTeX depuis les paquets de votre système. pandoc-crossref, Typst et Quarto ne sont pas empaquetés pour Debian 12 : chaque ligne ci-dessous renvoie à sa page de téléchargement, et « Choisir le binaire installé… » indique à Velto Writer une copie que vous avez.</translation>
     </message>
     <message>
@@ -5891,7 +5891,7 @@ Label one with {#fig:key}.</source>
 <context>
     <name>WordReviewPackage</name>
     <message>
-        <source>It isn't a Word document: it holds no word/document.xml.</source>
+        <source>It isn&apos;t a Word document: it holds no word/document.xml.</source>
         <translation>Ce n’est pas un document Word : il ne contient pas de word/document.xml.</translation>
     </message>
 </context>
@@ -5942,11 +5942,11 @@ Label one with {#fig:key}.</source>
         <translation> et </translation>
     </message>
     <message>
-        <source>A change of yours that was accepted or rejected in Word doesn't come back as a revision — apply the same decision in Track Changes.</source>
+        <source>A change of yours that was accepted or rejected in Word doesn&apos;t come back as a revision — apply the same decision in Track Changes.</source>
         <translation>Une de vos modifications acceptée ou refusée dans Word ne revient pas comme révision — appliquez la même décision dans le suivi des modifications.</translation>
     </message>
     <message numerus="yes">
-        <source>%n couldn't be matched to any document — the text may have changed since the Word file was made, or they overlap a tracked change.</source>
+        <source>%n couldn&apos;t be matched to any document — the text may have changed since the Word file was made, or they overlap a tracked change.</source>
         <translation>
             <numerusform>%n n’a pu être associé à aucun document — le texte a peut-être changé depuis la création du fichier Word, ou il chevauche une modification suivie.</numerusform>
             <numerusform>%n n’ont pu être associés à aucun document — le texte a peut-être changé depuis la création du fichier Word, ou ils chevauchent une modification suivie.</numerusform>
@@ -5957,7 +5957,7 @@ Label one with {#fig:key}.</source>
         <translation>Chacun est listé, avec la raison, dans %1 (non compilé).</translation>
     </message>
     <message>
-        <source>No comments or tracked changes found in %1. In Word, turn on Track Changes before editing, and don't accept the changes before sending it back.</source>
+        <source>No comments or tracked changes found in %1. In Word, turn on Track Changes before editing, and don&apos;t accept the changes before sending it back.</source>
         <translation>Aucun commentaire ni aucune modification suivie dans %1. Dans Word, activez le suivi des modifications avant de modifier, et n’acceptez pas les modifications avant de le renvoyer.</translation>
     </message>
     <message>
@@ -5965,7 +5965,7 @@ Label one with {#fig:key}.</source>
         <translation>Impossible de lire %1 : %2</translation>
     </message>
     <message>
-        <source>%1 doesn't come from this project: none of its text is in this project's documents, so nothing was imported. Open the project it was made from and import it there.</source>
+        <source>%1 doesn&apos;t come from this project: none of its text is in this project&apos;s documents, so nothing was imported. Open the project it was made from and import it there.</source>
         <translation>%1 ne vient pas de ce projet : aucun de ses textes ne figure dans les documents de ce projet, donc rien n’a été importé. Ouvrez le projet dont il est issu et importez-le là.</translation>
     </message>
 </context>
@@ -5983,7 +5983,7 @@ Label one with {#fig:key}.</source>
 <context>
     <name>WorkingCopyClaim</name>
     <message>
-        <source>This shared project is also open in another copy of Velto Writer (%1). Both copies save into the same local working copy and keep overwriting each other's files. Quit one of them.</source>
+        <source>This shared project is also open in another copy of Velto Writer (%1). Both copies save into the same local working copy and keep overwriting each other&apos;s files. Quit one of them.</source>
         <translation>Ce projet partagé est aussi ouvert dans une autre instance de Velto Writer (%1). Les deux enregistrent dans la même copie de travail locale et écrasent sans cesse les fichiers l’une de l’autre. Quittez l’une d’elles.</translation>
     </message>
 </context>
@@ -6006,7 +6006,7 @@ Label one with {#fig:key}.</source>
         <translation>Pour qui se sent chez soi en texte brut : toute la syntaxe Markdown visible, numéros de ligne et extensions de fichier affichés, rien de rendu sur place, guillemets droits, chaque modification suivie en entier.</translation>
     </message>
     <message>
-        <source>Clean text with the format bar; the paragraph you're editing shows its Markdown. Math and citations render, quotes and dashes are curled, tracked changes show in Simple Markup.</source>
+        <source>Clean text with the format bar; the paragraph you&apos;re editing shows its Markdown. Math and citations render, quotes and dashes are curled, tracked changes show in Simple Markup.</source>
         <translation>Texte propre avec la barre de format ; le paragraphe en cours de modification montre son Markdown. Formules et citations rendues, guillemets et tirets typographiques, modifications suivies en balisage simple.</translation>
     </message>
     <message>
@@ -6057,7 +6057,7 @@ Label one with {#fig:key}.</source>
         <translation>Trouvé : %1</translation>
     </message>
     <message>
-        <source>Writing, organizing, and citing work on their own. Compiling and exporting — PDF, Word, HTML, EPUB — and the rendered preview are done by external, open-source command-line tools. Install the ones you need with your package manager, then point Velto Writer at them in %1. %2 shows what's currently found.</source>
+        <source>Writing, organizing, and citing work on their own. Compiling and exporting — PDF, Word, HTML, EPUB — and the rendered preview are done by external, open-source command-line tools. Install the ones you need with your package manager, then point Velto Writer at them in %1. %2 shows what&apos;s currently found.</source>
         <translation>Écrire, organiser et citer fonctionnent seuls. La compilation et l’export — PDF, Word, HTML, EPUB — et l’aperçu rendu sont faits par des outils externes libres en ligne de commande. Installez ceux dont vous avez besoin avec votre gestionnaire de paquets, puis indiquez-les à Velto Writer dans %1. %2 montre ce qui est trouvé actuellement.</translation>
     </message>
     <message>
@@ -6197,7 +6197,7 @@ Label one with {#fig:key}.</source>
         <translation>&amp;Coller la réponse</translation>
     </message>
     <message>
-        <source>Copy Claude's answer, then click here to bring it back</source>
+        <source>Copy Claude&apos;s answer, then click here to bring it back</source>
         <translation>Copiez la réponse de Claude, puis cliquez ici pour la rapporter</translation>
     </message>
     <message>
@@ -6244,7 +6244,7 @@ Label one with {#fig:key}.</source>
         <translation>Annulé.</translation>
     </message>
     <message>
-        <source>The clipboard is empty — copy Claude's answer first.</source>
+        <source>The clipboard is empty — copy Claude&apos;s answer first.</source>
         <translation>Le presse-papiers est vide — copiez d’abord la réponse de Claude.</translation>
     </message>
     <message>
@@ -6256,7 +6256,7 @@ Label one with {#fig:key}.</source>
         <translation>Copié.</translation>
     </message>
     <message>
-        <source>Set as this document's synopsis.</source>
+        <source>Set as this document&apos;s synopsis.</source>
         <translation>Défini comme synopsis de ce document.</translation>
     </message>
 </context>
@@ -6748,7 +6748,7 @@ Ne les lisez que si vous faites confiance à la provenance du projet.</translati
         <translation>Image…</translation>
     </message>
     <message>
-        <source>Cork is the classic board; Paper is a warm cream, Slate a cool dark. Custom is any colour, Image is your own picture (scaled to fill). Also in the board's palette menu.</source>
+        <source>Cork is the classic board; Paper is a warm cream, Slate a cool dark. Custom is any colour, Image is your own picture (scaled to fill). Also in the board&apos;s palette menu.</source>
         <translation>Le liège est le tableau classique ; Papier est un crème chaud, Ardoise un sombre froid. Personnalisée, c’est n’importe quelle couleur ; Image, votre propre image (mise à l’échelle pour remplir). Aussi dans le menu de palette du tableau.</translation>
     </message>
     <message>
@@ -6848,7 +6848,7 @@ Ne les lisez que si vous faites confiance à la provenance du projet.</translati
         <translation>Liens de documents et de recherche ([[liens wiki]], liens Markdown)</translation>
     </message>
     <message>
-        <source>Index research notes' figures and labels</source>
+        <source>Index research notes&apos; figures and labels</source>
         <translation>Indexer les figures et étiquettes des notes de recherche</translation>
     </message>
     <message>
@@ -6867,7 +6867,7 @@ Ne les lisez que si vous faites confiance à la provenance du projet.</translati
         <translation>Fond du canevas</translation>
     </message>
     <message>
-        <source>The freeform board's surface for this project. Saved with the project so it travels and syncs. Individual boards can still override this from their palette menu.</source>
+        <source>The freeform board&apos;s surface for this project. Saved with the project so it travels and syncs. Individual boards can still override this from their palette menu.</source>
         <translation>La surface du tableau libre de ce projet. Enregistrée avec le projet, elle voyage et se synchronise avec lui. Chaque tableau peut encore la remplacer depuis le menu de sa palette.</translation>
     </message>
     <message>
@@ -7074,7 +7074,7 @@ Ne les lisez que si vous faites confiance à la provenance du projet.</translati
         <translation>Utiliser le &amp;contexte du projet</translation>
     </message>
     <message>
-        <source>Erase this project's chat history (kept in the configuration folder)</source>
+        <source>Erase this project&apos;s chat history (kept in the configuration folder)</source>
         <translation>Effacer l’historique de discussion de ce projet (gardé dans le dossier de configuration)</translation>
     </message>
     <message>
@@ -7137,7 +7137,7 @@ Ne les lisez que si vous faites confiance à la provenance du projet.</translati
 <context>
     <name>velto::ChatPanelState</name>
     <message>
-        <source>Off: answers draw only on this conversation and the model's general knowledge — nothing from your project files is read or sent.</source>
+        <source>Off: answers draw only on this conversation and the model&apos;s general knowledge — nothing from your project files is read or sent.</source>
         <translation>Désactivé : les réponses ne s’appuient que sur cette conversation et les connaissances générales du modèle — rien de vos fichiers de projet n’est lu ni envoyé.</translation>
     </message>
     <message>
@@ -7205,7 +7205,7 @@ Ne les lisez que si vous faites confiance à la provenance du projet.</translati
         <translation>Aucun texte de projet lisible n’a été trouvé à indexer.</translation>
     </message>
     <message>
-        <source>Select a document first — there's no cursor to insert at.</source>
+        <source>Select a document first — there&apos;s no cursor to insert at.</source>
         <translation>Sélectionnez d’abord un document — il n’y a pas de curseur où insérer.</translation>
     </message>
     <message>
@@ -7286,7 +7286,7 @@ Ne les lisez que si vous faites confiance à la provenance du projet.</translati
         <translation>Utiliser ce serveur</translation>
     </message>
     <message>
-        <source>That isn't a server address — use https://host, optionally with a path such as /app.</source>
+        <source>That isn&apos;t a server address — use https://host, optionally with a path such as /app.</source>
         <translation>Ce n’est pas une adresse de serveur — utilisez https://hôte, éventuellement avec un chemin comme /app.</translation>
     </message>
     <message>
@@ -7326,7 +7326,7 @@ Ne les lisez que si vous faites confiance à la provenance du projet.</translati
         <translation>Supprimer ce compte ?</translation>
     </message>
     <message>
-        <source>Every project this account owns on Velto Cloud is deleted with it; projects on this computer are untouched. We emailed you a code to confirm that it's you.</source>
+        <source>Every project this account owns on Velto Cloud is deleted with it; projects on this computer are untouched. We emailed you a code to confirm that it&apos;s you.</source>
         <translation>Chaque projet de ce compte sur Velto Cloud est supprimé avec lui ; les projets sur cet ordinateur restent intacts. Nous vous avons envoyé un code pour confirmer que c’est bien vous.</translation>
     </message>
     <message>
@@ -7467,7 +7467,7 @@ Ne les lisez que si vous faites confiance à la provenance du projet.</translati
         <translation>Impossible de créer le projet : %1</translation>
     </message>
     <message>
-        <source>Couldn't create the project on Velto Cloud: </source>
+        <source>Couldn&apos;t create the project on Velto Cloud: </source>
         <translation>Impossible de créer le projet sur Velto Cloud : </translation>
     </message>
 </context>
@@ -7482,7 +7482,7 @@ Ne les lisez que si vous faites confiance à la provenance du projet.</translati
         <translation>Déplacer vers Velto Cloud</translation>
     </message>
     <message>
-        <source>Couldn't move the project to Velto Cloud: </source>
+        <source>Couldn&apos;t move the project to Velto Cloud: </source>
         <translation>Impossible de déplacer le projet vers Velto Cloud : </translation>
     </message>
 </context>
@@ -7493,7 +7493,7 @@ Ne les lisez que si vous faites confiance à la provenance du projet.</translati
         <translation>Retirer « %1 » de cet ordinateur ?</translation>
     </message>
     <message>
-        <source>The project stays in your Velto Cloud account and on your other devices; only the copy on this computer is removed. Any edit that hasn't synced yet is lost. You can download it again from this list at any time.</source>
+        <source>The project stays in your Velto Cloud account and on your other devices; only the copy on this computer is removed. Any edit that hasn&apos;t synced yet is lost. You can download it again from this list at any time.</source>
         <translation>Le projet reste dans votre compte Velto Cloud et sur vos autres appareils ; seule la copie de cet ordinateur est retirée. Toute modification pas encore synchronisée est perdue. Vous pouvez le retélécharger depuis cette liste à tout moment.</translation>
     </message>
     <message>
@@ -7501,15 +7501,15 @@ Ne les lisez que si vous faites confiance à la provenance du projet.</translati
         <translation>Retirer de cet ordinateur</translation>
     </message>
     <message>
-        <source>Couldn't remove the project from this computer: %1</source>
+        <source>Couldn&apos;t remove the project from this computer: %1</source>
         <translation>Impossible de retirer le projet de cet ordinateur : %1</translation>
     </message>
     <message>
-        <source>Couldn't remove the project from your Cloud list: </source>
+        <source>Couldn&apos;t remove the project from your Cloud list: </source>
         <translation>Impossible de retirer le projet de votre liste cloud : </translation>
     </message>
     <message>
-        <source>Couldn't restore the project: </source>
+        <source>Couldn&apos;t restore the project: </source>
         <translation>Impossible de restaurer le projet : </translation>
     </message>
     <message>
@@ -7521,7 +7521,7 @@ Ne les lisez que si vous faites confiance à la provenance du projet.</translati
         <translation>Supprimer « %1 » de Velto Cloud ?</translation>
     </message>
     <message>
-        <source>This deletes the project on the server — its documents, history and every share link — and removes the copy on this computer. Other devices lose it on their next sync. This can't be undone.</source>
+        <source>This deletes the project on the server — its documents, history and every share link — and removes the copy on this computer. Other devices lose it on their next sync. This can&apos;t be undone.</source>
         <translation>Cela supprime le projet sur le serveur — ses documents, son historique et chaque lien de partage — et retire la copie de cet ordinateur. Les autres appareils le perdent à leur prochaine synchronisation. C’est irréversible.</translation>
     </message>
     <message>
@@ -7529,7 +7529,7 @@ Ne les lisez que si vous faites confiance à la provenance du projet.</translati
         <translation>Supprimer de Velto Cloud</translation>
     </message>
     <message>
-        <source>Couldn't delete the project from Velto Cloud: %1</source>
+        <source>Couldn&apos;t delete the project from Velto Cloud: %1</source>
         <translation>Impossible de supprimer le projet de Velto Cloud : %1</translation>
     </message>
 </context>
@@ -7824,7 +7824,7 @@ Ne les lisez que si vous faites confiance à la provenance du projet.</translati
         <translation>Nouvelle carte</translation>
     </message>
     <message>
-        <source>Save the sheet's current settings as a card of your own</source>
+        <source>Save the sheet&apos;s current settings as a card of your own</source>
         <translation>Enregistrer les réglages actuels comme carte personnelle</translation>
     </message>
     <message>
@@ -7899,7 +7899,7 @@ Nom</translation>
         <translation>Enregistrer le Markdown d’entrée</translation>
     </message>
     <message>
-        <source>Write the exact markdown piped to pandoc's stdin into the project folder on every preview and compile run (.velto-pandoc-input-html-preview.md, -pdf.md, -run.md) — read it to see precisely what the filters and engine were given</source>
+        <source>Write the exact markdown piped to pandoc&apos;s stdin into the project folder on every preview and compile run (.velto-pandoc-input-html-preview.md, -pdf.md, -run.md) — read it to see precisely what the filters and engine were given</source>
         <translation>Écrire dans le dossier du projet, à chaque aperçu et compilation, le Markdown exact transmis à l’entrée standard de pandoc (.velto-pandoc-input-html-preview.md, -pdf.md, -run.md) — lisez-le pour voir précisément ce que les filtres et le moteur ont reçu</translation>
     </message>
     <message>
@@ -7970,7 +7970,7 @@ Nom</translation>
         <translation>Détectés :</translation>
     </message>
     <message>
-        <source>Engine for the pandoc renderer's PDF output; the Typst renderer always uses typst</source>
+        <source>Engine for the pandoc renderer&apos;s PDF output; the Typst renderer always uses typst</source>
         <translation>Moteur de la sortie PDF du moteur de rendu pandoc ; le moteur de rendu Typst utilise toujours typst</translation>
     </message>
     <message>
@@ -7998,7 +7998,7 @@ Nom</translation>
         <translation>détecté automatiquement</translation>
     </message>
     <message>
-        <source>Python for Quarto's Jupyter engine (a conda/venv interpreter with jupyter + matplotlib). Leave blank to auto-detect.</source>
+        <source>Python for Quarto&apos;s Jupyter engine (a conda/venv interpreter with jupyter + matplotlib). Leave blank to auto-detect.</source>
         <translation>Python pour le moteur Jupyter de Quarto (un interpréteur conda/venv avec jupyter + matplotlib). Laisser vide pour le détecter automatiquement.</translation>
     </message>
     <message>
@@ -8223,7 +8223,7 @@ Nom</translation>
         <translation>Modifier le fichier de valeurs par défaut</translation>
     </message>
     <message>
-        <source>“%1” is not UTF-8 text, so it can't be edited here without replacing the whole file. Open it in a text editor, or save it as UTF-8 first.</source>
+        <source>“%1” is not UTF-8 text, so it can&apos;t be edited here without replacing the whole file. Open it in a text editor, or save it as UTF-8 first.</source>
         <translation>« %1 » n’est pas du texte UTF-8 : il ne peut pas être modifié ici sans remplacer tout le fichier. Ouvrez-le dans un éditeur de texte, ou enregistrez-le d’abord en UTF-8.</translation>
     </message>
     <message>
@@ -8247,7 +8247,7 @@ Nom</translation>
         <translation>Choisir un fichier sur cet ordinateur…</translation>
     </message>
     <message>
-        <source>Choose pandoc Lua filter (.lua) files to run on this project's compiles.</source>
+        <source>Choose pandoc Lua filter (.lua) files to run on this project&apos;s compiles.</source>
         <translation>Choisissez les fichiers de filtre Lua pandoc (.lua) à exécuter lors des compilations de ce projet.</translation>
     </message>
     <message>
@@ -8267,7 +8267,7 @@ Nom</translation>
         <translation>Retirer de ce projet</translation>
     </message>
     <message>
-        <source>pandoc's default</source>
+        <source>pandoc&apos;s default</source>
         <translation>Par défaut de pandoc</translation>
     </message>
     <message>
@@ -8305,7 +8305,7 @@ Nom</translation>
 <context>
     <name>velto::CompileTask</name>
     <message>
-        <source>There's no earlier %1 export of this project to write again — compile once with Compile to choose where it goes.</source>
+        <source>There&apos;s no earlier %1 export of this project to write again — compile once with Compile to choose where it goes.</source>
         <translation>Il n’y a pas d’export %1 antérieur de ce projet à réécrire — compilez une fois avec Compiler pour choisir où il va.</translation>
     </message>
     <message numerus="yes">
@@ -8362,7 +8362,7 @@ Nom</translation>
         <translation>Velto Writer n’a pas pu créer son dossier temporaire privé.</translation>
     </message>
     <message>
-        <source>Word comments couldn't be added (%1), so the document was rebuilt without them. It opens normally.</source>
+        <source>Word comments couldn&apos;t be added (%1), so the document was rebuilt without them. It opens normally.</source>
         <translation>Les commentaires Word n’ont pas pu être ajoutés (%1) ; le document a donc été refait sans eux. Il s’ouvre normalement.</translation>
     </message>
     <message>
@@ -8386,7 +8386,7 @@ Nom</translation>
         <translation>Le dossier « %1 » n’a pas pu être créé dans « %2 ».</translation>
     </message>
     <message>
-        <source>pandoc's LaTeX could not be divided into its sections; “%1” holds the whole manuscript.</source>
+        <source>pandoc&apos;s LaTeX could not be divided into its sections; “%1” holds the whole manuscript.</source>
         <translation>Le LaTeX de pandoc n’a pas pu être découpé en sections ; « %1 » contient tout le manuscrit.</translation>
     </message>
     <message>
@@ -8634,8 +8634,8 @@ Nom</translation>
         <translation>Ajouter aussi à Zotero</translation>
     </message>
     <message>
-        <source>Files the entry in the running Zotero too (its Settings ▸ Advanced ▸ "Allow other applications on this computer to communicate with Zotero" must be on)</source>
-        <translation>Classe aussi l’entrée dans Zotero ouvert (son option Settings ▸ Advanced ▸ "Allow other applications on this computer to communicate with Zotero" doit être activée)</translation>
+        <source>Files the entry in the running Zotero too (its Settings ▸ Advanced ▸ &quot;Allow other applications on this computer to communicate with Zotero&quot; must be on)</source>
+        <translation>Classe aussi l’entrée dans Zotero ouvert (son option Settings ▸ Advanced ▸ &quot;Allow other applications on this computer to communicate with Zotero&quot; doit être activée)</translation>
     </message>
     <message>
         <source>Close</source>
@@ -8704,7 +8704,7 @@ Nom</translation>
 <context>
     <name>velto::DiffLineList</name>
     <message>
-        <source>Roll back this change to the snapshot's text, leaving the rest of the document as it is</source>
+        <source>Roll back this change to the snapshot&apos;s text, leaving the rest of the document as it is</source>
         <translation>Ramener cette modification au texte de l’instantané, en laissant le reste du document tel quel</translation>
     </message>
 </context>
@@ -8837,7 +8837,7 @@ Nom</translation>
         <translation>Réécrire ce document ?</translation>
     </message>
     <message>
-        <source>Nothing is selected, so THIS document is sent to the assistant — only the one you're editing, never the whole manuscript. Its rewrite is shown for you to review — as review suggestions or a single replacement — before anything changes.</source>
+        <source>Nothing is selected, so THIS document is sent to the assistant — only the one you&apos;re editing, never the whole manuscript. Its rewrite is shown for you to review — as review suggestions or a single replacement — before anything changes.</source>
         <translation>Rien n’est sélectionné : c’est donc CE document qui est envoyé à l’assistant — seulement celui que vous modifiez, jamais tout le manuscrit. Sa réécriture vous est montrée pour relecture — en suggestions ou en un seul remplacement — avant tout changement.</translation>
     </message>
     <message>
@@ -8857,7 +8857,7 @@ Nom</translation>
         <translation>Aucun tableau à coller</translation>
     </message>
     <message>
-        <source>The clipboard doesn't contain a table. Copy a range of cells from a spreadsheet (or tab/comma-separated text), then try again.</source>
+        <source>The clipboard doesn&apos;t contain a table. Copy a range of cells from a spreadsheet (or tab/comma-separated text), then try again.</source>
         <translation>Le presse-papiers ne contient pas de tableau. Copiez une plage de cellules d’un tableur (ou du texte séparé par des tabulations ou des virgules), puis réessayez.</translation>
     </message>
 </context>
@@ -8875,15 +8875,15 @@ Nom</translation>
         <translation>Seuls le gras, le lien ou le titre sous le curseur montrent leurs symboles ; le reste du paragraphe reste rendu. La ligne peut bouger un peu quand un élément se révèle puis se masque.</translation>
     </message>
     <message>
-        <source>The symbols never come back, even where you're typing — a word-processor view. Citations and math still open under the caret. Backspacing into hidden markup deletes it one character at a time; the element then shows its source so you can fix it.</source>
+        <source>The symbols never come back, even where you&apos;re typing — a word-processor view. Citations and math still open under the caret. Backspacing into hidden markup deletes it one character at a time; the element then shows its source so you can fix it.</source>
         <translation>Les symboles ne reviennent jamais, même là où vous écrivez — une vue de traitement de texte. Les citations et les formules s’ouvrent toujours sous le curseur. Effacer vers un balisage masqué le supprime caractère par caractère ; l’élément montre alors sa source pour que vous puissiez le corriger.</translation>
     </message>
     <message>
-        <source>The paragraph you're typing in shows its plain Markdown, so nothing shifts under the caret; everything else is rendered.</source>
+        <source>The paragraph you&apos;re typing in shows its plain Markdown, so nothing shifts under the caret; everything else is rendered.</source>
         <translation>Le paragraphe où vous écrivez montre son Markdown brut, pour que rien ne bouge sous le curseur ; tout le reste est rendu.</translation>
     </message>
     <message>
-        <source>Fixed-pitch or duospace fonts keep the editor's column rhythm best</source>
+        <source>Fixed-pitch or duospace fonts keep the editor&apos;s column rhythm best</source>
         <translation>Les polices à chasse fixe ou duospace conservent le mieux le rythme de colonne de l’éditeur</translation>
     </message>
     <message>
@@ -9031,11 +9031,11 @@ Nom</translation>
         <translation>Rendre les citations</translation>
     </message>
     <message>
-        <source>A citation key in square brackets is drawn as author and year in parentheses, from the project's .bib files</source>
+        <source>A citation key in square brackets is drawn as author and year in parentheses, from the project&apos;s .bib files</source>
         <translation>Une clé de citation entre crochets est dessinée comme auteur et année entre parenthèses, d’après les fichiers .bib du projet</translation>
     </message>
     <message>
-        <source>A key that isn't in your bibliography keeps its raw [@key] — a citation that won't compile should look like one.</source>
+        <source>A key that isn&apos;t in your bibliography keeps its raw [@key] — a citation that won&apos;t compile should look like one.</source>
         <translation>Une clé absente de votre bibliographie garde son [@key] brut — une citation qui ne compilera pas doit en avoir l’air.</translation>
     </message>
     <message>
@@ -9067,11 +9067,11 @@ Nom</translation>
         <translation>Réaligner les tableaux en les quittant</translation>
     </message>
     <message>
-        <source>Reflow a grid table's borders when the caret leaves it</source>
+        <source>Reflow a grid table&apos;s borders when the caret leaves it</source>
         <translation>Recalculer les bordures d’un tableau en grille quand le curseur le quitte</translation>
     </message>
     <message>
-        <source>A table you're editing shows its plain source, so the row you're typing in never reflows underneath you. It renders again as soon as you leave it.</source>
+        <source>A table you&apos;re editing shows its plain source, so the row you&apos;re typing in never reflows underneath you. It renders again as soon as you leave it.</source>
         <translation>Un tableau en cours de modification montre sa source brute, pour que la ligne où vous écrivez ne bouge jamais sous vos doigts. Il est rendu à nouveau dès que vous le quittez.</translation>
     </message>
     <message>
@@ -9159,7 +9159,7 @@ Nom</translation>
         <translation>Estomper la barre d’outils, la barre de format et la barre d’état pendant la frappe</translation>
     </message>
     <message>
-        <source>The window's toolbar and the bars above and below the text fade out as you type and come back when you move the pointer</source>
+        <source>The window&apos;s toolbar and the bars above and below the text fade out as you type and come back when you move the pointer</source>
         <translation>La barre d’outils de la fenêtre et les barres au-dessus et en dessous du texte s’estompent pendant la frappe et reviennent quand vous bougez le pointeur</translation>
     </message>
     <message>
@@ -9363,7 +9363,7 @@ Sélectionnez un document sur le tableau de liège ou créez une nouvelle fiche.
         <translation>La part de chaque modification suivie que l’éditeur affiche : Balisage complet (les codes bruts {++ ++} / {-- --}, colorés par auteur, rien de masqué), Balisage simple (texte final avec les insertions encore marquées et une barre de modification dans la marge) ou Aucun balisage (propre, comme si tout était accepté).</translation>
     </message>
     <message>
-        <source>Writing targets — set goals for this document, the draft and today's session</source>
+        <source>Writing targets — set goals for this document, the draft and today&apos;s session</source>
         <translation>Objectifs d’écriture — fixez des objectifs pour ce document, le brouillon et la session du jour</translation>
     </message>
 </context>
@@ -9406,7 +9406,7 @@ Sélectionnez un document sur le tableau de liège ou créez une nouvelle fiche.
         <translation>Remplacer</translation>
     </message>
     <message>
-        <source>This doesn't parse yet</source>
+        <source>This doesn&apos;t parse yet</source>
         <translation>Ceci ne s’analyse pas encore</translation>
     </message>
     <message>
@@ -9468,7 +9468,7 @@ Sélectionnez un document sur le tableau de liège ou créez une nouvelle fiche.
         <translation>Enregistrer</translation>
     </message>
     <message>
-        <source>Using the sheet's current settings</source>
+        <source>Using the sheet&apos;s current settings</source>
         <translation>Avec les réglages actuels de la feuille</translation>
     </message>
 </context>
@@ -9673,7 +9673,7 @@ Sélectionnez un document sur le tableau de liège ou créez une nouvelle fiche.
         <translation>Ordre des filtres</translation>
     </message>
     <message>
-        <source>Writes this project's compile Defaults file — shared with Project Settings ▸ Compile.</source>
+        <source>Writes this project&apos;s compile Defaults file — shared with Project Settings ▸ Compile.</source>
         <translation>Écrit le fichier Defaults de compilation du projet — partagé avec Réglages du projet ▸ Compiler.</translation>
     </message>
     <message>
@@ -9962,7 +9962,7 @@ Sélectionnez un document sur le tableau de liège ou créez une nouvelle fiche.
         <translation>Supprimer</translation>
     </message>
     <message>
-        <source>The board couldn't be rendered for export.</source>
+        <source>The board couldn&apos;t be rendered for export.</source>
         <translation>Le tableau n’a pas pu être rendu pour l’export.</translation>
     </message>
     <message>
@@ -10243,7 +10243,7 @@ Sélectionnez un document sur le tableau de liège ou créez une nouvelle fiche.
         <translation>Taille du texte des notes et du synopsis :</translation>
     </message>
     <message>
-        <source>The text you type beside the editor: the inspector's synopsis and notes, and the synopsis on index cards.</source>
+        <source>The text you type beside the editor: the inspector&apos;s synopsis and notes, and the synopsis on index cards.</source>
         <translation>Le texte saisi à côté de l’éditeur : le synopsis et les notes de l’inspecteur, et le synopsis des fiches.</translation>
     </message>
     <message>
@@ -10267,7 +10267,7 @@ Sélectionnez un document sur le tableau de liège ou créez une nouvelle fiche.
         <translation>Depuis l’ouverture du projet</translation>
     </message>
     <message>
-        <source>Resets daily (today's words)</source>
+        <source>Resets daily (today&apos;s words)</source>
         <translation>Remise à zéro quotidienne (mots du jour)</translation>
     </message>
     <message>
@@ -10295,7 +10295,7 @@ Sélectionnez un document sur le tableau de liège ou créez une nouvelle fiche.
         <translation>Indexer les projets pour la recherche du bureau</translation>
     </message>
     <message>
-        <source>Find the documents of the projects you open from the desktop's search (GNOME Shell's overview, KRunner)</source>
+        <source>Find the documents of the projects you open from the desktop&apos;s search (GNOME Shell&apos;s overview, KRunner)</source>
         <translation>Retrouver les documents des projets ouverts depuis la recherche du bureau (vue d’ensemble de GNOME Shell, KRunner)</translation>
     </message>
     <message>
@@ -10339,7 +10339,7 @@ Sélectionnez un document sur le tableau de liège ou créez une nouvelle fiche.
         <translation>Ce bureau n’affiche pas d’icônes de notification, d’où s’ouvre la capture rapide</translation>
     </message>
     <message>
-        <source>A scratchpad an icon away in any app — captures land in the open project's Inbox document or today's journal entry.</source>
+        <source>A scratchpad an icon away in any app — captures land in the open project&apos;s Inbox document or today&apos;s journal entry.</source>
         <translation>Un bloc-notes à portée d’icône dans toute application — les captures arrivent dans le document Boîte de réception du projet ouvert ou dans l’entrée du journal du jour.</translation>
     </message>
     <message>
@@ -10375,7 +10375,7 @@ Sélectionnez un document sur le tableau de liège ou créez une nouvelle fiche.
         <translation>Afficher les sauvegardes</translation>
     </message>
     <message>
-        <source>A zip of the whole project lands in Velto Writer's backups folder each time its window (or the app) closes; the oldest are pruned. Independent of snapshots and version history.</source>
+        <source>A zip of the whole project lands in Velto Writer&apos;s backups folder each time its window (or the app) closes; the oldest are pruned. Independent of snapshots and version history.</source>
         <translation>Une archive zip de tout le projet arrive dans le dossier de sauvegardes de Velto Writer à chaque fermeture de sa fenêtre (ou de l’application) ; les plus anciennes sont supprimées. Indépendant des instantanés et de l’historique des versions.</translation>
     </message>
 </context>
@@ -10632,7 +10632,7 @@ Sélectionnez un document sur le tableau de liège ou créez une nouvelle fiche.
         <translation>Retirer ce document des signets du projet</translation>
     </message>
     <message>
-        <source>Add this document to the project bookmarks, listed in the toolbar's bookmark popover</source>
+        <source>Add this document to the project bookmarks, listed in the toolbar&apos;s bookmark popover</source>
         <translation>Ajouter ce document aux signets du projet, listés dans la fenêtre des signets de la barre d’outils</translation>
     </message>
     <message>
@@ -10814,7 +10814,7 @@ Sélectionnez un document sur le tableau de liège ou créez une nouvelle fiche.
         <translation>mots</translation>
     </message>
     <message>
-        <source>Word-count goal for this document (0 = none) — also in the toolbar's target ring, the corkboard cards, and the outline's Words column</source>
+        <source>Word-count goal for this document (0 = none) — also in the toolbar&apos;s target ring, the corkboard cards, and the outline&apos;s Words column</source>
         <translation>Objectif de mots pour ce document (0 = aucun) — aussi dans l’anneau d’objectif de la barre d’outils, sur les fiches du tableau et dans la colonne Mots du plan</translation>
     </message>
     <message>
@@ -10864,14 +10864,14 @@ Sélectionnez un document sur le tableau de liège ou créez une nouvelle fiche.
         <translation>Suggérer — enregistrer les modifications comme insertions et suppressions à examiner ; Édition (directe) quand c’est désactivé</translation>
     </message>
     <message>
-        <source>Read the suggested edits kept beside this document's text over it, in place of the editor</source>
+        <source>Read the suggested edits kept beside this document&apos;s text over it, in place of the editor</source>
         <translation>Lire les modifications suggérées gardées à côté du texte de ce document par-dessus, à la place de l’éditeur</translation>
     </message>
 </context>
 <context>
     <name>velto::JournalMonthGrid</name>
     <message>
-        <source>Open this day's entry</source>
+        <source>Open this day&apos;s entry</source>
         <translation>Ouvrir l’entrée de ce jour</translation>
     </message>
     <message>
@@ -10894,7 +10894,7 @@ Sélectionnez un document sur le tableau de liège ou créez une nouvelle fiche.
         <translation>Aller à un mois ou une année</translation>
     </message>
     <message>
-        <source>Today's Entry</source>
+        <source>Today&apos;s Entry</source>
         <translation>Entrée du jour</translation>
     </message>
     <message>
@@ -10945,7 +10945,7 @@ Sélectionnez un document sur le tableau de liège ou créez une nouvelle fiche.
         <translation>Journal</translation>
     </message>
     <message>
-        <source>New entries (Go ▸ Today's Journal Entry, Ctrl+Alt+J) start from this template. Automatic uses a Templates document named “Journal” when one exists, else a dated heading.</source>
+        <source>New entries (Go ▸ Today&apos;s Journal Entry, Ctrl+Alt+J) start from this template. Automatic uses a Templates document named “Journal” when one exists, else a dated heading.</source>
         <translation>Les nouvelles entrées (Aller ▸ Entrée du journal du jour, Ctrl+Alt+J) partent de ce modèle. Automatique utilise un document de Modèles nommé « Journal » s’il existe, sinon un titre daté.</translation>
     </message>
     <message>
@@ -10977,7 +10977,7 @@ Sélectionnez un document sur le tableau de liège ou créez une nouvelle fiche.
         <translation>Dossiers :</translation>
     </message>
     <message>
-        <source>How today's entry is titled — shown with today's date.</source>
+        <source>How today&apos;s entry is titled — shown with today&apos;s date.</source>
         <translation>Comment l’entrée du jour est intitulée — affichée avec la date du jour.</translation>
     </message>
     <message>
@@ -11201,7 +11201,7 @@ Sélectionnez un document sur le tableau de liège ou créez une nouvelle fiche.
         <translation>Scinder à :</translation>
     </message>
     <message>
-        <source>Don't split — one document</source>
+        <source>Don&apos;t split — one document</source>
         <translation>Ne pas découper — un seul document</translation>
     </message>
     <message>
@@ -11342,7 +11342,7 @@ Sélectionnez un document sur le tableau de liège ou créez une nouvelle fiche.
         <translation>Aucun nom récurrent trouvé</translation>
     </message>
     <message>
-        <source>Names that appear at least twice in the compiled draft are indexed with per-document counts. If a name isn't picked up automatically, add it below — added names are always tracked.</source>
+        <source>Names that appear at least twice in the compiled draft are indexed with per-document counts. If a name isn&apos;t picked up automatically, add it below — added names are always tracked.</source>
         <translation>Les noms qui apparaissent au moins deux fois dans le brouillon compilé sont indexés avec leur nombre par document. Si un nom n’est pas repéré automatiquement, ajoutez-le ci-dessous — les noms ajoutés sont toujours suivis.</translation>
     </message>
     <message>
@@ -11445,7 +11445,7 @@ Sélectionnez un document sur le tableau de liège ou créez une nouvelle fiche.
         <translation>Renommer le mot-clé</translation>
     </message>
     <message>
-        <source>Renames it in every document's Keywords and every inline #tag in the text.</source>
+        <source>Renames it in every document&apos;s Keywords and every inline #tag in the text.</source>
         <translation>Le renomme dans les mots-clés de chaque document et dans chaque #mot-clé du texte.</translation>
     </message>
     <message>
@@ -11669,7 +11669,7 @@ Sélectionnez un document sur le tableau de liège ou créez une nouvelle fiche.
         <translation>Document Typst autonome</translation>
     </message>
     <message>
-        <source>Includes Pandoc's document setup (page, text, and title rules). Turn this off to export only the body and use your own Typst template.</source>
+        <source>Includes Pandoc&apos;s document setup (page, text, and title rules). Turn this off to export only the body and use your own Typst template.</source>
         <translation>Inclut la mise en place du document par Pandoc (règles de page, de texte et de titre). Désactivez pour n’exporter que le corps et utiliser votre propre modèle Typst.</translation>
     </message>
     <message>
@@ -11685,7 +11685,7 @@ Sélectionnez un document sur le tableau de liège ou créez une nouvelle fiche.
         <translation>Partie</translation>
     </message>
     <message>
-        <source>Which LaTeX division the binder's first level becomes — chapters need a book or report class</source>
+        <source>Which LaTeX division the binder&apos;s first level becomes — chapters need a book or report class</source>
         <translation>La division LaTeX que devient le premier niveau du classeur — les chapitres exigent une classe book ou report</translation>
     </message>
     <message>
@@ -11701,7 +11701,7 @@ Sélectionnez un document sur le tableau de liège ou créez une nouvelle fiche.
         <translation>Style de proposition : « Description du projet » ne porte pas de numéro et ses sections sont numérotées 1, 2, 3 — et non 1.1, 1.2. Les titres de niveau supérieur sont compilés en \chapter*/\section* et les sections repartent de 1, indépendamment de la partie où elles se trouvent.</translation>
     </message>
     <message>
-        <source>The engine's default font</source>
+        <source>The engine&apos;s default font</source>
         <translation>La police par défaut du moteur</translation>
     </message>
     <message>
@@ -11874,7 +11874,7 @@ Sélectionnez un document sur le tableau de liège ou créez une nouvelle fiche.
 <context>
     <name>velto::PdfFailureView</name>
     <message>
-        <source>The PDF didn't render</source>
+        <source>The PDF didn&apos;t render</source>
         <translation>Le PDF n’a pas été rendu</translation>
     </message>
 </context>
@@ -12048,7 +12048,7 @@ Sélectionnez un document sur le tableau de liège ou créez une nouvelle fiche.
         <translation>Imprimer %1</translation>
     </message>
     <message>
-        <source>Couldn't export the PDF: </source>
+        <source>Couldn&apos;t export the PDF: </source>
         <translation>Impossible d’exporter le PDF : </translation>
     </message>
     <message>
@@ -12300,7 +12300,7 @@ Sélectionnez un document sur le tableau de liège ou créez une nouvelle fiche.
         <translation>« %1 » contient des réglages de compilation qui lancent des programmes ou lisent des fichiers sur cet ordinateur. Ils sont venus avec le projet : Velto n’en utilise aucun tant que vous ne l’acceptez pas. Voici exactement ce qui serait lancé ou lu :</translation>
     </message>
     <message>
-        <source>Trust only a project you know. If any of these files change later, you are asked again. Without trust the compile still runs, with the program's own settings only.</source>
+        <source>Trust only a project you know. If any of these files change later, you are asked again. Without trust the compile still runs, with the program&apos;s own settings only.</source>
         <translation>Ne faites confiance qu’à un projet que vous connaissez. Si l’un de ces fichiers change plus tard, la question vous sera reposée. Sans confiance, la compilation a quand même lieu, avec les seuls réglages du programme.</translation>
     </message>
     <message>
@@ -12378,7 +12378,7 @@ Sélectionnez un document sur le tableau de liège ou créez une nouvelle fiche.
         <translation>Ajouter des fichiers à la recherche</translation>
     </message>
     <message>
-        <source>Add files to the project's Research folder…</source>
+        <source>Add files to the project&apos;s Research folder…</source>
         <translation>Ajouter des fichiers au dossier de recherche du projet…</translation>
     </message>
     <message>
@@ -12394,7 +12394,7 @@ Sélectionnez un document sur le tableau de liège ou créez une nouvelle fiche.
         <translation>Ajouter aux références</translation>
     </message>
     <message>
-        <source>Add to today's journal entry (created if there isn't one)</source>
+        <source>Add to today&apos;s journal entry (created if there isn&apos;t one)</source>
         <translation>Ajouter à l’entrée du journal du jour (créée s’il n’y en a pas)</translation>
     </message>
     <message>
@@ -12402,7 +12402,7 @@ Sélectionnez un document sur le tableau de liège ou créez une nouvelle fiche.
         <translation>Ouvrez un projet pour écrire dans son journal</translation>
     </message>
     <message>
-        <source>Add to the project's Inbox document</source>
+        <source>Add to the project&apos;s Inbox document</source>
         <translation>Ajouter au document Boîte de réception du projet</translation>
     </message>
     <message>
@@ -12410,7 +12410,7 @@ Sélectionnez un document sur le tableau de liège ou créez une nouvelle fiche.
         <translation>Ajouter à la boîte de réception — gardé pour le prochain projet ouvert</translation>
     </message>
     <message>
-        <source>Add these BibTeX entries to the project's References file; keys already there are skipped</source>
+        <source>Add these BibTeX entries to the project&apos;s References file; keys already there are skipped</source>
         <translation>Ajouter ces entrées BibTeX au fichier de références du projet ; les clés déjà présentes sont ignorées</translation>
     </message>
     <message>
@@ -12418,7 +12418,7 @@ Sélectionnez un document sur le tableau de liège ou créez une nouvelle fiche.
         <translation>Ouvrez un projet pour ajouter du BibTeX à ses références</translation>
     </message>
     <message>
-        <source>Paste BibTeX entries to add them to the project's References</source>
+        <source>Paste BibTeX entries to add them to the project&apos;s References</source>
         <translation>Collez des entrées BibTeX pour les ajouter aux références du projet</translation>
     </message>
     <message>
@@ -12438,7 +12438,7 @@ Sélectionnez un document sur le tableau de liège ou créez une nouvelle fiche.
         <translation>Déjà dans les références : %1</translation>
     </message>
     <message>
-        <source>That BibTeX couldn't be read — check its braces and commas.</source>
+        <source>That BibTeX couldn&apos;t be read — check its braces and commas.</source>
         <translation>Ce BibTeX n’a pas pu être lu — vérifiez ses accolades et ses virgules.</translation>
     </message>
     <message>
@@ -12511,7 +12511,7 @@ Sélectionnez un document sur le tableau de liège ou créez une nouvelle fiche.
         <translation>Ce document n’est plus dans le projet.</translation>
     </message>
     <message>
-        <source>Folders can't be detached — open one of their documents.</source>
+        <source>Folders can&apos;t be detached — open one of their documents.</source>
         <translation>Les dossiers ne peuvent pas être détachés — ouvrez l’un de leurs documents.</translation>
     </message>
     <message>
@@ -12527,7 +12527,7 @@ Sélectionnez un document sur le tableau de liège ou créez une nouvelle fiche.
         <translation>%1 mots dans ce document</translation>
     </message>
     <message>
-        <source>%1 of %2 words toward this document's goal</source>
+        <source>%1 of %2 words toward this document&apos;s goal</source>
         <translation>%1 sur %2 mots vers l’objectif de ce document</translation>
     </message>
 </context>
@@ -12616,11 +12616,11 @@ Sélectionnez un document sur le tableau de liège ou créez une nouvelle fiche.
         <translation>Fermer le volet de lecture</translation>
     </message>
     <message>
-        <source>Couldn't open %1.</source>
+        <source>Couldn&apos;t open %1.</source>
         <translation>Impossible d’ouvrir %1.</translation>
     </message>
     <message>
-        <source>The preview has no selected text. Select a passage in the preview first. If this file's preview doesn't show its text, open it in its Office app to copy the passage.</source>
+        <source>The preview has no selected text. Select a passage in the preview first. If this file&apos;s preview doesn&apos;t show its text, open it in its Office app to copy the passage.</source>
         <translation>Aucun texte n’est sélectionné dans l’aperçu. Sélectionnez d’abord un passage dans l’aperçu. Si l’aperçu de ce fichier n’affiche pas son texte, ouvrez-le dans son application Office pour copier le passage.</translation>
     </message>
     <message>
@@ -12751,7 +12751,7 @@ Sélectionnez un passage, puis utilisez le surligneur ou le bouton de note.</tra
         <translation>Rechercher et importer une référence depuis Zotero</translation>
     </message>
     <message>
-        <source>Repeated keys: keep each key's FIRST entry (the one citations already use) and remove the repeats</source>
+        <source>Repeated keys: keep each key&apos;s FIRST entry (the one citations already use) and remove the repeats</source>
         <translation>Clés répétées : garder la PREMIÈRE entrée de chaque clé (celle que les citations utilisent déjà) et retirer les répétitions</translation>
     </message>
     <message>
@@ -12765,13 +12765,13 @@ Sélectionnez un passage, puis utilisez le surligneur ou le bouton de note.</tra
     <message>
         <source>No references yet.
 Paste a BibTeX entry above, or add .bib files
-to the project's Bibliography folder.</source>
+to the project&apos;s Bibliography folder.</source>
         <translation>Pas encore de références.
 Collez une entrée BibTeX ci-dessus, ou ajoutez des fichiers .bib
 au dossier Bibliographie du projet.</translation>
     </message>
     <message>
-        <source>The BibTeX source is removed from the project's .bib file. Documents citing these keys keep the raw @key text.</source>
+        <source>The BibTeX source is removed from the project&apos;s .bib file. Documents citing these keys keep the raw @key text.</source>
         <translation>La source BibTeX est retirée du fichier .bib du projet. Les documents qui citent ces clés gardent le texte @clé brut.</translation>
     </message>
     <message>
@@ -12857,7 +12857,7 @@ au dossier Bibliographie du projet.</translation>
 <context>
     <name>velto::ReviewBar</name>
     <message>
-        <source>Review one author's changes only</source>
+        <source>Review one author&apos;s changes only</source>
         <translation>Examiner les modifications d’un seul auteur</translation>
     </message>
     <message>
@@ -12961,7 +12961,7 @@ au dossier Bibliographie du projet.</translation>
         <translation>Coller la réécriture</translation>
     </message>
     <message>
-        <source>Copy Claude's rewrite, then click here to compare it with your original</source>
+        <source>Copy Claude&apos;s rewrite, then click here to compare it with your original</source>
         <translation>Copiez la réécriture de Claude, puis cliquez ici pour la comparer à votre original</translation>
     </message>
     <message>
@@ -12992,7 +12992,7 @@ au dossier Bibliographie du projet.</translation>
 <context>
     <name>velto::RewriteSheetState</name>
     <message>
-        <source>The passage was changed or closed in the editor after it was sent, so the rewrite can't be put in its place. Copy what you need from it, then Cancel and rewrite the passage again.</source>
+        <source>The passage was changed or closed in the editor after it was sent, so the rewrite can&apos;t be put in its place. Copy what you need from it, then Cancel and rewrite the passage again.</source>
         <translation>Le passage a été modifié ou fermé dans l’éditeur après son envoi ; la réécriture ne peut donc pas prendre sa place. Copiez ce dont vous avez besoin, puis annulez et réécrivez de nouveau le passage.</translation>
     </message>
     <message>
@@ -13012,11 +13012,11 @@ au dossier Bibliographie du projet.</translation>
         <translation> Le passage est dans votre presse-papiers à la place.</translation>
     </message>
     <message>
-        <source>The clipboard is empty — copy Claude's rewrite first.</source>
+        <source>The clipboard is empty — copy Claude&apos;s rewrite first.</source>
         <translation>Le presse-papiers est vide — copiez d’abord la réécriture de Claude.</translation>
     </message>
     <message>
-        <source>That's the passage you sent, not a rewrite of it.</source>
+        <source>That&apos;s the passage you sent, not a rewrite of it.</source>
         <translation>C’est le passage que vous avez envoyé, pas une réécriture.</translation>
     </message>
     <message>
@@ -13054,7 +13054,7 @@ au dossier Bibliographie du projet.</translation>
         <translation>Enregistrer</translation>
     </message>
     <message>
-        <source>Save this search as a collection — rerun it live from the binder's ✨ menu or %1</source>
+        <source>Save this search as a collection — rerun it live from the binder&apos;s ✨ menu or %1</source>
         <translation>Enregistrer cette recherche comme collection — relancez-la en direct depuis le menu ✨ du classeur ou %1</translation>
     </message>
     <message>
@@ -13197,7 +13197,7 @@ au dossier Bibliographie du projet.</translation>
         <translation>Chiffré de bout en bout</translation>
     </message>
     <message>
-        <source>Documents, the binder, and research files are sealed on this computer with AES-256-GCM before upload — the server stores only ciphertext it can't read. The decryption key is included in each link and this computer's keyring; without a complete link the contents can't be recovered, so keep the owner link safe.</source>
+        <source>Documents, the binder, and research files are sealed on this computer with AES-256-GCM before upload — the server stores only ciphertext it can&apos;t read. The decryption key is included in each link and this computer&apos;s keyring; without a complete link the contents can&apos;t be recovered, so keep the owner link safe.</source>
         <translation>Les documents, le classeur et les fichiers de recherche sont scellés sur cet ordinateur avec AES-256-GCM avant l’envoi — le serveur ne stocke que du texte chiffré qu’il ne peut pas lire. La clé de déchiffrement figure dans chaque lien et dans le trousseau de cet ordinateur ; sans lien complet, le contenu est irrécupérable, gardez donc le lien propriétaire en lieu sûr.</translation>
     </message>
     <message>
@@ -13220,15 +13220,15 @@ au dossier Bibliographie du projet.</translation>
         <translation>Chargement des liens de droits…</translation>
     </message>
     <message>
-        <source>Couldn't load share links: %1</source>
+        <source>Couldn&apos;t load share links: %1</source>
         <translation>Impossible de charger les liens de partage : %1</translation>
     </message>
     <message>
-        <source>Separate permission links aren't available from this server.</source>
+        <source>Separate permission links aren&apos;t available from this server.</source>
         <translation>Ce serveur ne propose pas de liens de droits séparés.</translation>
     </message>
     <message>
-        <source>No recovery passphrase — the key exists only in this link and your devices' keyrings.</source>
+        <source>No recovery passphrase — the key exists only in this link and your devices&apos; keyrings.</source>
         <translation>Pas de phrase de récupération — la clé n’existe que dans ce lien et les trousseaux de vos appareils.</translation>
     </message>
     <message>
@@ -13248,7 +13248,7 @@ au dossier Bibliographie du projet.</translation>
         <translation>Définir une phrase de récupération…</translation>
     </message>
     <message>
-        <source>Couldn't set the passphrase: %1</source>
+        <source>Couldn&apos;t set the passphrase: %1</source>
         <translation>Impossible de définir la phrase secrète : %1</translation>
     </message>
     <message>
@@ -13256,7 +13256,7 @@ au dossier Bibliographie du projet.</translation>
         <translation>Retirer la phrase de récupération ?</translation>
     </message>
     <message>
-        <source>The key then exists only in your share links and your devices' keyrings. A device without them can't open the project.</source>
+        <source>The key then exists only in your share links and your devices&apos; keyrings. A device without them can&apos;t open the project.</source>
         <translation>La clé n’existera alors que dans vos liens de partage et les trousseaux de vos appareils. Un appareil qui n’en a pas ne pourra pas ouvrir le projet.</translation>
     </message>
     <message>
@@ -13264,7 +13264,7 @@ au dossier Bibliographie du projet.</translation>
         <translation>Retirer</translation>
     </message>
     <message>
-        <source>Couldn't remove it: %1</source>
+        <source>Couldn&apos;t remove it: %1</source>
         <translation>Impossible de la retirer : %1</translation>
     </message>
 </context>
@@ -13480,7 +13480,7 @@ au dossier Bibliographie du projet.</translation>
         <translation>Supprimer cet instantané ?</translation>
     </message>
     <message>
-        <source>The snapshot is removed from the project. The document itself isn't changed.</source>
+        <source>The snapshot is removed from the project. The document itself isn&apos;t changed.</source>
         <translation>L’instantané est retiré du projet. Le document lui-même ne change pas.</translation>
     </message>
     <message>
@@ -13512,7 +13512,7 @@ au dossier Bibliographie du projet.</translation>
         <translation>L’instantané correspond au texte actuel.</translation>
     </message>
     <message>
-        <source>The document's text is replaced by the snapshot's. The current text is kept as a snapshot first (“Before restore”), and %1 works too.</source>
+        <source>The document&apos;s text is replaced by the snapshot&apos;s. The current text is kept as a snapshot first (“Before restore”), and %1 works too.</source>
         <translation>Le texte du document est remplacé par celui de l’instantané. Le texte actuel est d’abord gardé comme instantané (« Avant restauration »), et %1 fonctionne aussi.</translation>
     </message>
 </context>
@@ -13627,7 +13627,7 @@ au dossier Bibliographie du projet.</translation>
         <translation>Annuler</translation>
     </message>
     <message>
-        <source>Can't roll back this change</source>
+        <source>Can&apos;t roll back this change</source>
         <translation>Impossible de revenir sur cette modification</translation>
     </message>
     <message>
@@ -13934,11 +13934,11 @@ au dossier Bibliographie du projet.</translation>
         <translation>Filtres Lua :</translation>
     </message>
     <message>
-        <source>Drag to set the exact order pandoc runs filters, citeproc, and pandoc-crossref for this project — e.g. put pandoc-ling above citeproc so example refs resolve first. Writes the project's compile Defaults file, shared with Project Settings ▸ Compile.</source>
+        <source>Drag to set the exact order pandoc runs filters, citeproc, and pandoc-crossref for this project — e.g. put pandoc-ling above citeproc so example refs resolve first. Writes the project&apos;s compile Defaults file, shared with Project Settings ▸ Compile.</source>
         <translation>Faites glisser pour fixer l’ordre exact dans lequel pandoc exécute les filtres, citeproc et pandoc-crossref pour ce projet — par exemple pandoc-ling avant citeproc pour résoudre d’abord les renvois d’exemples. Écrit le fichier de valeurs par défaut du projet, partagé avec Réglages du projet ▸ Compilation.</translation>
     </message>
     <message>
-        <source>This project uses a compile Defaults file (Project Settings), which controls filter order — including placement relative to citeproc. These profile filters run after the file's filters.</source>
+        <source>This project uses a compile Defaults file (Project Settings), which controls filter order — including placement relative to citeproc. These profile filters run after the file&apos;s filters.</source>
         <translation>Ce projet utilise un fichier de valeurs par défaut de compilation (Réglages du projet), qui règle l’ordre des filtres — y compris leur place par rapport à citeproc. Les filtres de ce profil s’exécutent après ceux du fichier.</translation>
     </message>
     <message>
@@ -14052,7 +14052,7 @@ au dossier Bibliographie du projet.</translation>
         <translation>Aucun balisage</translation>
     </message>
     <message>
-        <source>How much of each tracked change to show. Full Markup: the complete raw {++ ++} / {-- --} markup in every paragraph, coloured by author — nothing hidden. Simple Markup: the final text with insertions still marked and a margin change bar. No Markup: clean, as if every change were accepted. In Simple and No Markup, the paragraph you're editing reveals its raw source.</source>
+        <source>How much of each tracked change to show. Full Markup: the complete raw {++ ++} / {-- --} markup in every paragraph, coloured by author — nothing hidden. Simple Markup: the final text with insertions still marked and a margin change bar. No Markup: clean, as if every change were accepted. In Simple and No Markup, the paragraph you&apos;re editing reveals its raw source.</source>
         <translation>La part de chaque modification suivie à afficher. Balisage complet : tout le balisage brut {++ ++} / {-- --} dans chaque paragraphe, coloré par auteur — rien de masqué. Balisage simple : le texte final avec les insertions encore marquées et une barre de modification dans la marge. Aucun balisage : propre, comme si chaque modification était acceptée. En balisage simple ou sans balisage, le paragraphe en cours de modification révèle sa source brute.</translation>
     </message>
     <message>
@@ -14088,7 +14088,7 @@ au dossier Bibliographie du projet.</translation>
         <translation>Capturer le document au moment où vous activez le suivi, pour toujours pouvoir le comparer</translation>
     </message>
     <message>
-        <source>Changes are colored by author — each reviewer's edits in their own color, insertions underlined and deletions struck through. Your color follows the name set in Writing ▸ Your name.</source>
+        <source>Changes are colored by author — each reviewer&apos;s edits in their own color, insertions underlined and deletions struck through. Your color follows the name set in Writing ▸ Your name.</source>
         <translation>Les modifications sont colorées par auteur — celles de chaque relecteur dans sa couleur, insertions soulignées et suppressions barrées. Votre couleur suit le nom défini dans Écriture ▸ Votre nom.</translation>
     </message>
     <message>
@@ -14115,7 +14115,7 @@ au dossier Bibliographie du projet.</translation>
         <translation>Afficher mes modifications</translation>
     </message>
     <message>
-        <source>Mark everything you've changed since Suggesting was turned on as suggestions to review.</source>
+        <source>Mark everything you&apos;ve changed since Suggesting was turned on as suggestions to review.</source>
         <translation>Marquer tout ce que vous avez changé depuis l’activation du mode suggestion comme suggestions à examiner.</translation>
     </message>
     <message>
@@ -14281,7 +14281,7 @@ au dossier Bibliographie du projet.</translation>
         <translation>Renommer le mot-clé</translation>
     </message>
     <message>
-        <source>Renames it in every document's Keywords and every inline #tag in the text.</source>
+        <source>Renames it in every document&apos;s Keywords and every inline #tag in the text.</source>
         <translation>Le renomme dans les mots-clés de chaque document et dans chaque #mot-clé du texte.</translation>
     </message>
     <message>
@@ -14347,7 +14347,7 @@ au dossier Bibliographie du projet.</translation>
         <translation>concentré, chronométré</translation>
     </message>
     <message>
-        <source>Goals aren't saved for a single file — the history below belongs to projects. Open this file in a project to keep its targets.</source>
+        <source>Goals aren&apos;t saved for a single file — the history below belongs to projects. Open this file in a project to keep its targets.</source>
         <translation>Les objectifs ne sont pas enregistrés pour un fichier seul — l’historique ci-dessous appartient aux projets. Ouvrez ce fichier dans un projet pour garder ses objectifs.</translation>
     </message>
     <message>
@@ -14485,7 +14485,7 @@ au dossier Bibliographie du projet.</translation>
         <translation>Utiliser</translation>
     </message>
     <message>
-        <source>The body font for xelatex/lualatex PDFs. A Unicode-complete face (STIX Two Text, TeX Gyre Termes, DejaVu Serif) sets Greek, subscripts and symbols natively; Latin Modern relies on Velto Writer's per-character fallbacks. A mainfont in your front matter always wins.</source>
+        <source>The body font for xelatex/lualatex PDFs. A Unicode-complete face (STIX Two Text, TeX Gyre Termes, DejaVu Serif) sets Greek, subscripts and symbols natively; Latin Modern relies on Velto Writer&apos;s per-character fallbacks. A mainfont in your front matter always wins.</source>
         <translation>La police du texte pour les PDF xelatex/lualatex. Une police Unicode complète (STIX Two Text, TeX Gyre Termes, DejaVu Serif) compose le grec, les indices et les symboles elle-même ; Latin Modern s’appuie sur les substitutions par caractère de Velto Writer. Une mainfont dans l’en-tête du document l’emporte toujours.</translation>
     </message>
     <message>
@@ -14572,7 +14572,7 @@ au dossier Bibliographie du projet.</translation>
         <translation>Choisir un exécutable installé…</translation>
     </message>
     <message>
-        <source>Point Velto Writer at a copy you've already installed</source>
+        <source>Point Velto Writer at a copy you&apos;ve already installed</source>
         <translation>Indiquer à Velto Writer une copie déjà installée</translation>
     </message>
     <message>
@@ -14756,7 +14756,7 @@ au dossier Bibliographie du projet.</translation>
         <translation>Copier la configuration du client</translation>
     </message>
     <message>
-        <source>The MCP client launches velto-mcp directly; Velto Writer needn't be running.</source>
+        <source>The MCP client launches velto-mcp directly; Velto Writer needn&apos;t be running.</source>
         <translation>Le client MCP lance velto-mcp directement ; Velto Writer n’a pas besoin d’être ouvert.</translation>
     </message>
     <message>
@@ -14807,7 +14807,7 @@ au dossier Bibliographie du projet.</translation>
         <translation>Aucune version antérieure de ce document.</translation>
     </message>
     <message>
-        <source>Versions are recorded as the document autosaves — on this computer and, via the project's synced history, on your other devices too.</source>
+        <source>Versions are recorded as the document autosaves — on this computer and, via the project&apos;s synced history, on your other devices too.</source>
         <translation>Les versions sont enregistrées à chaque enregistrement automatique du document — sur cet ordinateur et, via l’historique synchronisé du projet, sur vos autres appareils aussi.</translation>
     </message>
     <message>
@@ -14905,7 +14905,7 @@ au dossier Bibliographie du projet.</translation>
         <translation>Remplacer le texte par cette version (annulable)</translation>
     </message>
     <message>
-        <source>Versions are recorded as the document autosaves — on this computer and, through the project's synced history, on your other devices.</source>
+        <source>Versions are recorded as the document autosaves — on this computer and, through the project&apos;s synced history, on your other devices.</source>
         <translation>Les versions sont enregistrées à chaque enregistrement automatique du document — sur cet ordinateur et, via l’historique synchronisé du projet, sur vos autres appareils.</translation>
     </message>
     <message>
@@ -14953,7 +14953,7 @@ au dossier Bibliographie du projet.</translation>
         <translation>Cette version correspond au texte actuel.</translation>
     </message>
     <message>
-        <source>The document's text is replaced by this version — one edit you can undo; the current text is kept as a snapshot first (“Before restore”).</source>
+        <source>The document&apos;s text is replaced by this version — one edit you can undo; the current text is kept as a snapshot first (“Before restore”).</source>
         <translation>Le texte du document est remplacé par cette version — une modification que vous pouvez annuler ; le texte actuel est d’abord gardé comme instantané (« Avant restauration »).</translation>
     </message>
 </context>
@@ -14975,7 +14975,7 @@ au dossier Bibliographie du projet.</translation>
         <translation>Capturer une page web</translation>
     </message>
     <message>
-        <source>Saves a readable snapshot of the page's text into Research, with the source link and capture date — safe from link rot, searchable like any note.</source>
+        <source>Saves a readable snapshot of the page&apos;s text into Research, with the source link and capture date — safe from link rot, searchable like any note.</source>
         <translation>Enregistre un instantané lisible du texte de la page dans Recherche, avec le lien source et la date de capture — à l’abri des liens morts, consultable comme n’importe quelle note.</translation>
     </message>
     <message>
@@ -14994,23 +14994,23 @@ au dossier Bibliographie du projet.</translation>
 <context>
     <name>velto::WebPageCapture</name>
     <message>
-        <source>The page couldn't be captured: it took longer than %1 seconds.</source>
+        <source>The page couldn&apos;t be captured: it took longer than %1 seconds.</source>
         <translation>La page n’a pas pu être capturée : cela a pris plus de %1 secondes.</translation>
     </message>
     <message>
-        <source>That doesn't look like a web address.</source>
+        <source>That doesn&apos;t look like a web address.</source>
         <translation>Cela ne ressemble pas à une adresse web.</translation>
     </message>
     <message>
-        <source>The page couldn't be fetched: it is larger than %1 MB.</source>
+        <source>The page couldn&apos;t be fetched: it is larger than %1 MB.</source>
         <translation>La page n’a pas pu être récupérée : elle dépasse %1 Mo.</translation>
     </message>
     <message>
-        <source>The page couldn't be fetched: %1</source>
+        <source>The page couldn&apos;t be fetched: %1</source>
         <translation>La page n’a pas pu être récupérée : %1</translation>
     </message>
     <message>
-        <source>The page couldn't be fetched (HTTP %1).</source>
+        <source>The page couldn&apos;t be fetched (HTTP %1).</source>
         <translation>La page n’a pas pu être récupérée (HTTP %1).</translation>
     </message>
     <message>
@@ -15018,7 +15018,7 @@ au dossier Bibliographie du projet.</translation>
         <translation>Aucun texte lisible trouvé sur cette page — elle est peut-être entièrement produite par des scripts. Essayez de l’imprimer en PDF et d’importer celui-ci.</translation>
     </message>
     <message>
-        <source>Couldn't save the page into Research.</source>
+        <source>Couldn&apos;t save the page into Research.</source>
         <translation>La page n’a pas pu être enregistrée dans Recherche.</translation>
     </message>
     <message>
@@ -15191,7 +15191,7 @@ en Markdown et Typst.</translation>
         <translation>Bibliographie</translation>
     </message>
     <message>
-        <source>Show the project's bibliography — search, cite, add references</source>
+        <source>Show the project&apos;s bibliography — search, cite, add references</source>
         <translation>Afficher la bibliographie du projet — rechercher, citer, ajouter des références</translation>
     </message>
     <message>
@@ -15268,7 +15268,7 @@ en Markdown et Typst.</translation>
         <translation>Étiquettes</translation>
     </message>
     <message>
-        <source>Rename what each color means in this project. Empty = the color's own name.</source>
+        <source>Rename what each color means in this project. Empty = the color&apos;s own name.</source>
         <translation>Renommez ce que chaque couleur signifie dans ce projet. Vide = le nom propre de la couleur.</translation>
     </message>
     <message>
@@ -15345,7 +15345,7 @@ en Markdown et Typst.</translation>
         <translation>Votre nom :</translation>
     </message>
     <message>
-        <source>Attributed to your comments and suggested edits, so co-authors sharing this project can tell whose is whose. Stored in the project's side files and nowhere else.</source>
+        <source>Attributed to your comments and suggested edits, so co-authors sharing this project can tell whose is whose. Stored in the project&apos;s side files and nowhere else.</source>
         <translation>Attribué à vos commentaires et suggestions, pour que les coauteurs de ce projet sachent qui a fait quoi. Stocké dans les fichiers annexes du projet et nulle part ailleurs.</translation>
     </message>
     <message>
@@ -15357,15 +15357,15 @@ en Markdown et Typst.</translation>
         <translation>Synchroniser les modifications en direct avec les collaborateurs sur les projets partagés du serveur. Désactivé, ce projet reste local jusqu’à ce que vous le réactiviez.</translation>
     </message>
     <message>
-        <source>Show collaborators' cursors</source>
+        <source>Show collaborators&apos; cursors</source>
         <translation>Afficher les curseurs des collaborateurs</translation>
     </message>
     <message>
-        <source>Draw each connected co-author's caret and name tag where they're typing, live</source>
+        <source>Draw each connected co-author&apos;s caret and name tag where they&apos;re typing, live</source>
         <translation>Dessiner en direct le curseur et l’étiquette de nom de chaque coauteur connecté là où il écrit</translation>
     </message>
     <message>
-        <source>Highlight collaborators' selections</source>
+        <source>Highlight collaborators&apos; selections</source>
         <translation>Surligner les sélections des collaborateurs</translation>
     </message>
     <message>
@@ -15465,7 +15465,7 @@ en Markdown et Typst.</translation>
         <translation>Couper les paragraphes à la longueur de ligne</translation>
     </message>
     <message>
-        <source>Plain prose paragraphs re-wrap at the editor's characters-per-line setting; headings, lists, quotes, tables, and code are untouched, and hard line breaks stay put</source>
+        <source>Plain prose paragraphs re-wrap at the editor&apos;s characters-per-line setting; headings, lists, quotes, tables, and code are untouched, and hard line breaks stay put</source>
         <translation>Les paragraphes de prose sont recoupés selon le réglage de caractères par ligne de l’éditeur ; titres, listes, citations, tableaux et code restent intacts, et les sauts de ligne forcés restent en place</translation>
     </message>
     <message>
