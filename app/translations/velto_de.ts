@@ -5173,6 +5173,29 @@ Beschriften Sie eine mit {#fig:key}.</translation>
     </message>
 </context>
 <context>
+    <name>RewritePrompts</name>
+    <message>
+        <source>Tighten it without changing the meaning.</source>
+        <translation>Straffen, ohne die Bedeutung zu ändern.</translation>
+    </message>
+    <message>
+        <source>Make it clearer and less abstract.</source>
+        <translation>Klarer und weniger abstrakt formulieren.</translation>
+    </message>
+    <message>
+        <source>Fix grammar and punctuation only.</source>
+        <translation>Nur Grammatik und Zeichensetzung korrigieren.</translation>
+    </message>
+    <message>
+        <source>Make the tone more formal, for a journal.</source>
+        <translation>Den Ton förmlicher machen, für eine Fachzeitschrift.</translation>
+    </message>
+    <message>
+        <source>Break this into shorter sentences.</source>
+        <translation>In kürzere Sätze aufteilen.</translation>
+    </message>
+</context>
+<context>
     <name>RootWindowSheets</name>
     <message>
         <source>Warning</source>

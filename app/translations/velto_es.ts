@@ -5173,6 +5173,29 @@ Etiquete una con {#fig:key}.</translation>
     </message>
 </context>
 <context>
+    <name>RewritePrompts</name>
+    <message>
+        <source>Tighten it without changing the meaning.</source>
+        <translation>Hazlo más conciso sin cambiar el sentido.</translation>
+    </message>
+    <message>
+        <source>Make it clearer and less abstract.</source>
+        <translation>Hazlo más claro y menos abstracto.</translation>
+    </message>
+    <message>
+        <source>Fix grammar and punctuation only.</source>
+        <translation>Corrige solo la gramática y la puntuación.</translation>
+    </message>
+    <message>
+        <source>Make the tone more formal, for a journal.</source>
+        <translation>Haz el tono más formal, para una revista.</translation>
+    </message>
+    <message>
+        <source>Break this into shorter sentences.</source>
+        <translation>Divídelo en frases más cortas.</translation>
+    </message>
+</context>
+<context>
     <name>RootWindowSheets</name>
     <message>
         <source>Warning</source>

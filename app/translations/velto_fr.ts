@@ -5173,6 +5173,29 @@ Label one with {#fig:key}.</source>
     </message>
 </context>
 <context>
+    <name>RewritePrompts</name>
+    <message>
+        <source>Tighten it without changing the meaning.</source>
+        <translation>Resserre-le sans en changer le sens.</translation>
+    </message>
+    <message>
+        <source>Make it clearer and less abstract.</source>
+        <translation>Rends-le plus clair et moins abstrait.</translation>
+    </message>
+    <message>
+        <source>Fix grammar and punctuation only.</source>
+        <translation>Corrige seulement la grammaire et la ponctuation.</translation>
+    </message>
+    <message>
+        <source>Make the tone more formal, for a journal.</source>
+        <translation>Rends le ton plus soutenu, pour une revue.</translation>
+    </message>
+    <message>
+        <source>Break this into shorter sentences.</source>
+        <translation>Découpe-le en phrases plus courtes.</translation>
+    </message>
+</context>
+<context>
     <name>RootWindowSheets</name>
     <message>
         <source>Warning</source>
