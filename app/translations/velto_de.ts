@@ -2449,12 +2449,16 @@ Ein Link kann eine Anfrage tragen, aber keine Antwort, daher beginnt jedes Sende
 <context>
     <name>DocumentSyncEvents</name>
     <message>
-        <source>%1 was also changed on another device. Velto kept one version and saved the other in Project ▸ File History ▸ Recover Synced Edits….</source>
-        <translation>%1 wurde auch auf einem anderen Gerät geändert. Velto hat eine Fassung behalten und die andere unter Projekt ▸ Dateiverlauf ▸ Synchronisierte Bearbeitungen wiederherstellen… gespeichert.</translation>
-    </message>
-    <message>
         <source>A document</source>
         <translation>Ein Dokument</translation>
+    </message>
+    <message>
+        <source>%1 was also changed on another device. Velto kept one version and saved the other in %2.</source>
+        <translation>%1 wurde auch auf einem anderen Gerät geändert. Velto hat eine Fassung behalten und die andere unter %2 gespeichert.</translation>
+    </message>
+    <message>
+        <source>A different version of %1 arrived while you had unsaved edits. Your text was kept; the incoming version is recoverable via %2</source>
+        <translation>Eine andere Fassung von %1 kam an, während Sie ungespeicherte Änderungen hatten. Ihr Text wurde behalten; die eingetroffene Fassung lässt sich über %2 wiederherstellen</translation>
     </message>
 </context>
 <context>
@@ -4779,6 +4783,13 @@ Beschriften Sie eine mit {#fig:key}.</translation>
     </message>
 </context>
 <context>
+    <name>RecoveryCopies</name>
+    <message>
+        <source>the project&apos;s kept versions (%1)</source>
+        <translation>die aufbewahrten Fassungen des Projekts (%1)</translation>
+    </message>
+</context>
+<context>
     <name>RecoveryPassphrase</name>
     <message>
         <source>Enter a passphrase.</source>
@@ -5539,6 +5550,25 @@ Beschriften Sie eine mit {#fig:key}.</translation>
             <numerusform>%n Abschnittsdatei und ein Hauptdokument, das sie einbindet, exportiert.</numerusform>
             <numerusform>%n Abschnittsdateien und ein Hauptdokument, das sie einbindet, exportiert.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>StoreDocuments</name>
+    <message>
+        <source>%1 was shortened by another program.</source>
+        <translation>%1 wurde von einem anderen Programm gekürzt.</translation>
+    </message>
+    <message>
+        <source>Your longer text could not be kept.</source>
+        <translation>Ihr längerer Text konnte nicht behalten werden.</translation>
+    </message>
+    <message>
+        <source>Your longer text is kept in %1: %2 brings it back.</source>
+        <translation>Ihr längerer Text liegt in %1: %2 holt ihn zurück.</translation>
+    </message>
+    <message>
+        <source>Your longer text is kept in %1.</source>
+        <translation>Ihr längerer Text liegt in %1.</translation>
     </message>
 </context>
 <context>

@@ -2449,12 +2449,16 @@ Un enlace puede llevar una petición pero no una respuesta, así que cada envío
 <context>
     <name>DocumentSyncEvents</name>
     <message>
-        <source>%1 was also changed on another device. Velto kept one version and saved the other in Project ▸ File History ▸ Recover Synced Edits….</source>
-        <translation>%1 también se cambió en otro dispositivo. Velto conservó una versión y guardó la otra en Proyecto ▸ Historial del archivo ▸ Recuperar ediciones sincronizadas….</translation>
-    </message>
-    <message>
         <source>A document</source>
         <translation>Un documento</translation>
+    </message>
+    <message>
+        <source>%1 was also changed on another device. Velto kept one version and saved the other in %2.</source>
+        <translation>%1 también se cambió en otro dispositivo. Velto conservó una versión y guardó la otra en %2.</translation>
+    </message>
+    <message>
+        <source>A different version of %1 arrived while you had unsaved edits. Your text was kept; the incoming version is recoverable via %2</source>
+        <translation>Llegó otra versión de %1 mientras tenía ediciones sin guardar. Se conservó su texto; la versión recibida se puede recuperar en %2</translation>
     </message>
 </context>
 <context>
@@ -4779,6 +4783,13 @@ Etiquete una con {#fig:key}.</translation>
     </message>
 </context>
 <context>
+    <name>RecoveryCopies</name>
+    <message>
+        <source>the project&apos;s kept versions (%1)</source>
+        <translation>las versiones guardadas del proyecto (%1)</translation>
+    </message>
+</context>
+<context>
     <name>RecoveryPassphrase</name>
     <message>
         <source>Enter a passphrase.</source>
@@ -5539,6 +5550,25 @@ Etiquete una con {#fig:key}.</translation>
             <numerusform>Se exportaron %n archivo de sección y un documento principal que lo incluye.</numerusform>
             <numerusform>Se exportaron %n archivos de sección y un documento principal que los incluye.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>StoreDocuments</name>
+    <message>
+        <source>%1 was shortened by another program.</source>
+        <translation>Otro programa acortó %1.</translation>
+    </message>
+    <message>
+        <source>Your longer text could not be kept.</source>
+        <translation>No se pudo conservar su texto más largo.</translation>
+    </message>
+    <message>
+        <source>Your longer text is kept in %1: %2 brings it back.</source>
+        <translation>Su texto más largo está en %1: %2 lo recupera.</translation>
+    </message>
+    <message>
+        <source>Your longer text is kept in %1.</source>
+        <translation>Su texto más largo está en %1.</translation>
     </message>
 </context>
 <context>

@@ -2449,12 +2449,16 @@ Un lien peut porter une demande mais pas une réponse : chaque envoi ouvre donc 
 <context>
     <name>DocumentSyncEvents</name>
     <message>
-        <source>%1 was also changed on another device. Velto kept one version and saved the other in Project ▸ File History ▸ Recover Synced Edits….</source>
-        <translation>%1 a aussi été modifié sur un autre appareil. Velto a gardé une version et enregistré l’autre dans Projet ▸ Historique du fichier ▸ Récupérer les modifications synchronisées….</translation>
-    </message>
-    <message>
         <source>A document</source>
         <translation>Un document</translation>
+    </message>
+    <message>
+        <source>%1 was also changed on another device. Velto kept one version and saved the other in %2.</source>
+        <translation>%1 a aussi été modifié sur un autre appareil. Velto a gardé une version et enregistré l’autre dans %2.</translation>
+    </message>
+    <message>
+        <source>A different version of %1 arrived while you had unsaved edits. Your text was kept; the incoming version is recoverable via %2</source>
+        <translation>Une autre version de %1 est arrivée alors que vous aviez des modifications non enregistrées. Votre texte a été gardé ; la version reçue peut être récupérée via %2</translation>
     </message>
 </context>
 <context>
@@ -4779,6 +4783,13 @@ Label one with {#fig:key}.</source>
     </message>
 </context>
 <context>
+    <name>RecoveryCopies</name>
+    <message>
+        <source>the project&apos;s kept versions (%1)</source>
+        <translation>les versions gardées du projet (%1)</translation>
+    </message>
+</context>
+<context>
     <name>RecoveryPassphrase</name>
     <message>
         <source>Enter a passphrase.</source>
@@ -5539,6 +5550,25 @@ Label one with {#fig:key}.</source>
             <numerusform>%n fichier de section exporté et un document maître qui l’inclut.</numerusform>
             <numerusform>%n fichiers de section exportés et un document maître qui les inclut.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>StoreDocuments</name>
+    <message>
+        <source>%1 was shortened by another program.</source>
+        <translation>%1 a été raccourci par un autre programme.</translation>
+    </message>
+    <message>
+        <source>Your longer text could not be kept.</source>
+        <translation>Votre texte plus long n’a pas pu être gardé.</translation>
+    </message>
+    <message>
+        <source>Your longer text is kept in %1: %2 brings it back.</source>
+        <translation>Votre texte plus long est gardé dans %1 : %2 le rétablit.</translation>
+    </message>
+    <message>
+        <source>Your longer text is kept in %1.</source>
+        <translation>Votre texte plus long est gardé dans %1.</translation>
     </message>
 </context>
 <context>
