@@ -80,6 +80,7 @@ public:
     ProblemsPanel *problemsPanel() const { return m_problems; }
     LastExportLine *lastExportLine() const { return m_lastExport; }
     QLabel *messageLine() const { return m_message; }
+    QScrollArea *body() const { return m_body; }
 
     // The actions of the window's buttons and menus (also for tests).
     void newCard();
@@ -116,6 +117,8 @@ private:
     void refresh();
     void setOptionsOpen(bool open);
     void fitToScreen();
+    // Scrolls the body so that `shown` (in it) is in view.
+    void bringIntoView(QWidget *shown);
 
     ProjectModel &m_model;
     std::unique_ptr<CompileSheet> m_sheet;

@@ -58,7 +58,8 @@ PreviewPane::PreviewPane(ProjectModel &model, Preferences &prefs, std::function<
                          std::function<void(const QString &, const QString &)> reveal, QWidget *parent)
     : QWidget(parent), m_state(new PreviewPaneModel(model, prefs, this))
 {
-    setMinimumWidth(280);
+    // No minimum width of its own: beside the editors the split keeps it
+    // (280 where there is room), and its own window has one.
     m_state->setHighlightColorResolver(&editorHighlightColor);
     // Formulas are typeset by the program's MathJax worker into the page.
     m_state->setPageFinisher([this](const QString &html, std::function<void(const QString &)> done) {

@@ -31,6 +31,13 @@ WordReviewImportWindow::WordReviewImportWindow(WordReviewImport &import, QWidget
     m_bar->setTextVisible(false);
     auto *buttons = new QDialogButtonBox(this);
     m_cancel = buttons->addButton(QDialogButtonBox::Cancel);
+    // The window opens while the writer may still be pressing keys meant
+    // for the file panel: Return and Space never reach Cancel by
+    // themselves. Return is no button's, and the window itself takes the
+    // focus when it opens; Tab reaches Cancel, Escape cancels.
+    m_cancel->setAutoDefault(false);
+    m_cancel->setDefault(false);
+    setFocusPolicy(Qt::StrongFocus);
     layout->addWidget(m_title);
     layout->addWidget(m_status);
     layout->addWidget(m_bar);
@@ -45,6 +52,12 @@ WordReviewImportWindow::WordReviewImportWindow(WordReviewImport &import, QWidget
     connect(&import, &WordReviewImport::progressChanged, this, &WordReviewImportWindow::refresh);
     connect(&import, &WordReviewImport::finished, this, &QDialog::close);
     refresh();
+}
+
+void WordReviewImportWindow::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    setFocus(Qt::OtherFocusReason);
 }
 
 QString WordReviewImportWindow::statusText() const { return m_status->text(); }

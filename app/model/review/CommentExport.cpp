@@ -255,13 +255,14 @@ QList<WordMarkup::CommentEntry> wordCommentEntries(ProjectModel &model, IdTable<
         stored.insert(item.id, comments.documentComments(item.id));
     }
     return wordCommentEntries(
-        documents, [&model](const QUuid &id) { return model.documentText(id); }, stored, numbers);
+        documents, [&model](const QUuid &id) { return model.documentText(id); }, stored, numbers,
+        ReviewDocuments::senderName(model.preferences(), model.authors()));
 }
 
 QList<WordMarkup::CommentEntry> wordCommentEntries(const QList<QUuid> &documents,
                                                    const std::function<QString(const QUuid &)> &textOf,
                                                    const IdTable<QList<DocComment>> &storedComments,
-                                                   IdTable<int> &numbers)
+                                                   IdTable<int> &numbers, const QString &sender)
 {
     numbers.clear();
     QList<WordMarkup::CommentEntry> entries;
@@ -278,7 +279,9 @@ QList<WordMarkup::CommentEntry> wordCommentEntries(const QList<QUuid> &documents
                     text += QStringLiteral(" (") + reply.createdText + u')';
                 text += QStringLiteral(": ") + reply.text;
             }
-            entries.append({next, comment.author, comment.created, text});
+            const bool dated = !comment.isInline() || !comment.createdText.isEmpty();
+            entries.append({next, comment.author.isEmpty() ? sender : comment.author,
+                            dated ? comment.created : QDateTime(), text});
             ++next;
         }
     }
@@ -312,8 +315,9 @@ ReviewExportHooks exportHooks(ProjectModel &model)
     return hooks;
 }
 
-QString commentsAppendix(ProjectModel &model, const QString &today)
+QString commentsAppendix(ProjectModel &model, const QString &today, const QList<QUuid> &documents)
 {
+    const IdSet wanted = idSetOf(documents);
     QString title = ReviewDocuments::trimmedSpacesAndTabs(model.manuscriptTitle());
     if (title.isEmpty())
         title = model.projectName();
@@ -321,6 +325,8 @@ QString commentsAppendix(ProjectModel &model, const QString &today)
                       u'*' + markdownEscape(title) + QStringLiteral(" \u2014 ") + today + u'*', QString()};
     bool any = false;
     for (const BinderItem &item : ReviewDocuments::documents(model)) {
+        if (!wanted.contains(item.id))
+            continue;
         const QList<DocComment> open = openCommentsOf(model, item.id);
         if (open.isEmpty())
             continue;

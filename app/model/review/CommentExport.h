@@ -44,11 +44,13 @@ QString exportTextWithComments(const QString &text, const QUuid &documentID,
 // `numbers` is refilled.
 QList<WordMarkup::CommentEntry> wordCommentEntries(ProjectModel &model, IdTable<int> &numbers);
 // The same over the documents (outside the Trash, in binder order), a reader
-// of their texts and their side-file and server comments: any thread.
+// of their texts and their side-file and server comments: any thread. A
+// comment that names no author is `sender`'s, one without a date goes
+// undated.
 QList<WordMarkup::CommentEntry> wordCommentEntries(const QList<QUuid> &documents,
                                                    const std::function<QString(const QUuid &)> &textOf,
                                                    const IdTable<QList<DocComment>> &storedComments,
-                                                   IdTable<int> &numbers);
+                                                   IdTable<int> &numbers, const QString &sender);
 // The same rendering for one binder document of the model.
 QString exportTextWithComments(ProjectModel &model, const QString &text, const QUuid &documentID, bool forWord,
                                bool latex);
@@ -58,9 +60,10 @@ QString exportTextWithComments(ProjectModel &model, const QString &text, const Q
 // revisions.
 ReviewExportHooks exportHooks(ProjectModel &model);
 
-// The separate review file: every open comment of the project by document,
-// as Markdown. `today` is the date line's text.
-QString commentsAppendix(ProjectModel &model, const QString &today);
+// The separate review file: every open comment of the given documents (the
+// compiled ones: a document left out keeps its notes) by document, as
+// Markdown. `today` is the date line's text.
+QString commentsAppendix(ProjectModel &model, const QString &today, const QList<QUuid> &documents);
 
 } // namespace CommentExport
 } // namespace velto

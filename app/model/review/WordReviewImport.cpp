@@ -11,6 +11,7 @@
 #include "app/model/core/Preferences.h"
 #include "app/model/project/FileDocuments.h"
 #include "app/model/project/ProjectModel.h"
+#include "app/model/review/ImportSummary.h"
 #include "app/model/review/ImportSummaryDocuments.h"
 #include "app/model/review/ReviewDocuments.h"
 #include "app/model/review/WordReviewPackage.h"
@@ -28,6 +29,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QUndoStack>
+
+#include <algorithm>
 
 namespace velto {
 
@@ -67,7 +70,7 @@ struct WordReviewImport::Work {
     QList<Document> documents; // the texts the placement started from
     WordReview::Result review;
     WordReviewPlacement::Placement placement;
-    bool manuscriptMarkup = false;
+    bool manuscriptChanges = false;
     // Written on the main thread: the texts before and after, for undo.
     QList<WordReviewUndo::Edit> edits;
 };
@@ -83,6 +86,19 @@ QString documentText(const Work::Source &source, const QString &root)
     if (source.path.isEmpty() || (!root.isEmpty() && !PathGuard::isInside(root, source.path)))
         return QString();
     return readTextFile(source.path).value_or(QString());
+}
+
+// Whether the text holds an insertion, a deletion or a replacement (not
+// only comments and highlights).
+bool holdsTrackedChange(const QString &text)
+{
+    if (!CriticMarkup::hasMarkup(text))
+        return false;
+    const QList<CriticMarkup::Span> spans = CriticMarkup::spans(text);
+    return std::any_of(spans.cbegin(), spans.cend(), [](const CriticMarkup::Span &span) {
+        return span.kind == CriticMarkup::Kind::addition || span.kind == CriticMarkup::Kind::deletion
+            || span.kind == CriticMarkup::Kind::substitution;
+    });
 }
 
 void post(QObject *receiver, std::function<void()> call)
@@ -145,8 +161,8 @@ void runWork(Work &work, const std::atomic_bool &cancel, PandocService::LocalToo
         markdown = WordReview::restoreCommentMarks(markdown, *package->markedComments);
 
     stage(WordReviewImport::Stage::scanning);
-    WordReview::Scan scan = WordReview::scanMarkdownWithBase(markdown, package->threads);
-    if (scan.result.comments.isEmpty() && scan.result.changes.isEmpty()) {
+    WordReview::Scan scan = WordReview::scanMarkdownWithBase(markdown, package->threads, package->blankMark);
+    if (scan.result.comments.isEmpty() && scan.result.changes.isEmpty() && package->threads.unplaced.isEmpty()) {
         work.failure = WordReviewReport::nothingFoundMessage(work.fileName);
         return;
     }
@@ -174,6 +190,14 @@ void runWork(Work &work, const std::atomic_bool &cancel, PandocService::LocalToo
         work.cancelled = true;
         return;
     }
+    // Threads on no passage of the Word file are listed, never lost.
+    for (const WordReview::Comment &comment : package->threads.unplaced) {
+        work.placement.items.append({true, work.review.comments.size(), WordReviewPlacement::Outcome::notImported,
+                                     std::nullopt, 0,
+                                     ImportSummary::commentEntry(comment, std::nullopt,
+                                                                 WordReviewPlacement::commentOffPassageReason())});
+        work.review.comments.append(comment);
+    }
     const WordReviewPlacement::Counts counts = work.placement.counts();
     const bool placedAny = counts.comments + counts.suggestions + counts.commentsPresent + counts.changesPresent > 0;
     if (!placedAny && !WordReviewTypography::sharesText(scan.baseText, texts)) {
@@ -181,14 +205,12 @@ void runWork(Work &work, const std::atomic_bool &cancel, PandocService::LocalToo
         work.failure = WordReviewReport::otherProjectMessage(work.fileName);
         return;
     }
-    // Whether the manuscript will hold review markup once this is written.
-    IdTable<QString> changed;
-    for (const Document &document : std::as_const(work.placement.changed))
-        changed.insert(document.id, document.text);
-    for (qsizetype i = 0; i < work.sources.size() && !work.manuscriptMarkup; ++i)
+    // Whether the manuscript held changes of the writer's before this
+    // import: only those went to Word as revisions a reviewer could accept
+    // or reject there. What this import brings in does not count.
+    for (qsizetype i = 0; i < work.sources.size() && i < work.documents.size() && !work.manuscriptChanges; ++i)
         if (work.sources.at(i).manuscript)
-            work.manuscriptMarkup =
-                CriticMarkup::containsMarkup(changed.value(work.sources.at(i).id, work.documents.at(i).text));
+            work.manuscriptChanges = holdsTrackedChange(work.documents.at(i).text);
 }
 
 // The part of the review whose items were placed in one document, for
@@ -327,7 +349,16 @@ void WordReviewImport::cancel()
     m_run->cancel();
     setStage(Stage::finished);
     m_work.reset();
+    noteCancelled();
     emit finished();
+}
+
+void WordReviewImport::noteCancelled()
+{
+    // A notice, not an alert: the writer asked for it, and it changed nothing.
+    if (m_model)
+        m_model->showNotice(tr("Import cancelled \u2014 nothing came in from \u201C%1\u201D").arg(m_fileName),
+                            QStringLiteral("xmark.circle"));
 }
 
 void WordReviewImport::workDone(const std::shared_ptr<Work> &work)
@@ -336,6 +367,8 @@ void WordReviewImport::workDone(const std::shared_ptr<Work> &work)
         return;
     if (!m_model || work->cancelled) {
         m_cancelled = work->cancelled;
+        if (m_cancelled)
+            noteCancelled();
         finish(QString());
         return;
     }
@@ -416,7 +449,7 @@ void WordReviewImport::writeNext()
 
     timer.restart();
     const WordReviewPlacement::Counts counts = work.placement.counts();
-    QString message = WordReviewReport::message(counts, work.manuscriptMarkup);
+    QString message = WordReviewReport::message(counts, work.manuscriptChanges);
     if (counts.notImported >= 1) {
         if (const std::optional<QString> title = ImportSummaryDocuments::writeImportSummary(
                 model, m_fileName, work.placement.summaryEntries(), message)) {

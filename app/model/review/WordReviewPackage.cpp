@@ -1,5 +1,6 @@
 #include "app/model/review/WordReviewPackage.h"
 
+#include "app/model/review/WordChangeEdges.h"
 #include "app/model/review/WordFormattingChanges.h"
 #include "app/model/review/WordReviewComments.h"
 
@@ -48,13 +49,19 @@ Result<Package> readPackage(const QList<MiniZip::Entry> &entries)
         return Failure{notWordText()};
     Package package;
     const std::optional<QString> comments = part(entries, QStringLiteral("word/comments.xml"));
-    package.threads = WordReview::readComments(comments,
-                                               part(entries, QStringLiteral("word/commentsExtended.xml")),
-                                               part(entries, QStringLiteral("word/commentsIds.xml")),
-                                               part(entries, QStringLiteral("word/commentsExtensible.xml")));
+    package.threads = WordReview::readComments(
+        comments, part(entries, QStringLiteral("word/commentsExtended.xml")),
+        part(entries, QStringLiteral("word/commentsIds.xml")), part(entries, QStringLiteral("word/commentsExtensible.xml")),
+        document ? std::optional<QSet<QString>>(WordReview::anchoredComments(*document)) : std::nullopt);
     if (!document)
         return package;
-    const std::optional<QString> rewritten = WordReview::scanDocument(*document);
+    std::optional<QString> rewritten = WordReview::scanDocument(*document);
+    if (std::optional<QString> marksOut = WordReview::commentMarksOutOfChanges(rewritten.value_or(*document)))
+        rewritten = std::move(marksOut);
+    if (std::optional<WordReview::ProtectedEdges> edges = WordReview::protectChangeEdges(rewritten.value_or(*document))) {
+        rewritten = std::move(edges->document);
+        package.blankMark = edges->mark;
+    }
     std::optional<WordReview::CommentMarks> marks = WordReview::markPiledComments(rewritten.value_or(*document), comments);
     if (!rewritten && !marks)
         return package;

@@ -3,14 +3,18 @@
 #include "VeltoCore/foundation/SeededHash.h"
 #include "VeltoCore/text/comments/InlineComments.h"
 #include "VeltoCore/text/review/CriticMarkup.h"
+#include "app/model/review/EmphasisMarks.h"
 #include "app/model/review/ImportSummary.h"
 #include "app/model/review/MarkupWindow.h"
 #include "app/model/review/PassageIndex.h"
 #include "app/model/review/PassageLocating.h"
 #include "app/model/review/ReviewDocuments.h"
 #include "app/model/review/ReviewImportChecks.h"
+#include "app/model/review/WordFormattingExport.h"
 
+#include <QCoreApplication>
 #include <QHash>
+#include <QRegularExpression>
 #include <QSet>
 
 #include <algorithm>
@@ -25,6 +29,7 @@ using PassageLocating::Located;
 struct Pending {
     TextRange range;
     QString markup;
+    qsizetype order = 0;
 };
 
 // The bodies (without white space) and dates of the comments one author
@@ -107,6 +112,21 @@ QString completedInsertion(const WordReview::Change &change, qsizetype p, const 
     if (isWhitespaceAt(p - 1, text) || wb.isEmpty())
         return change.replacement + wa.left(missing);
     return wb.right(missing) + change.replacement;
+}
+
+// A point where emphasis opens or closes goes after the marks, unless the
+// reviewer's text that follows the insertion begins with them (it was
+// inside the emphasis).
+qint64 besideEmphasis(qint64 p, const QString &text, const QString &after)
+{
+    if (!after.isEmpty() && (after.at(0) == u'*' || after.at(0) == u'_'))
+        return p;
+    qint64 q = p;
+    while (q < text.size() && EmphasisMarks::isDelimiter(text, q))
+        ++q;
+    // Marks with blanks on both sides (a list's bullet) are no emphasis.
+    const bool emphasis = (p > 0 && !text.at(p - 1).isSpace()) || (q < text.size() && !text.at(q).isSpace());
+    return q > p && emphasis ? q : p;
 }
 
 // The suggestions (sorted from the end of the text back) written into the
@@ -535,15 +555,28 @@ private:
                 item.entry = ImportSummary::changeEntry(c, titleOf(found->documentID), changeThroughMarkupReason());
                 return item;
             }
-            // A deleted word takes one of its spaces along.
-            if (c.replacement.isEmpty() && isWhitespaceAt(range.location - 1, text) && range.end() < text.size()
-                && text.at(range.end()) == u' ')
-                range.length += 1;
-            const QString passage = text.mid(range.location, range.length);
-            markup = m_options.changeMarkup ? m_options.changeMarkup(passage, c.replacement, m_options.wordLevel)
-                                            : CriticMarkup::wrap(passage, c.replacement);
+            // The blanks at its edges are the reviewer's: none is added.
+            const auto markupOf = [this](const QString &oldText, const QString &newText) {
+                // A change of look alone stays one change: a word diff would
+                // cut its marks apart.
+                if (!m_options.changeMarkup || WordFormattingExport::formattingOnly(oldText, newText))
+                    return CriticMarkup::wrap(oldText, newText);
+                return m_options.changeMarkup(oldText, newText, m_options.wordLevel);
+            };
+            if (found->acrossEmphasis) {
+                const EmphasisMarks::PiecedChange pieced =
+                    EmphasisMarks::acrossEmphasis(text, range, c.replacement, markupOf);
+                range = pieced.range;
+                markup = pieced.markup;
+            } else if (c.replacement.isEmpty()) {
+                const EmphasisMarks::PiecedChange cleared = EmphasisMarks::clearOfMarks(text, range, markupOf);
+                range = cleared.range;
+                markup = cleared.markup;
+            } else {
+                markup = markupOf(text.mid(range.location, range.length), c.replacement);
+            }
         } else {
-            const qint64 p0 = found->range.location;
+            const qint64 p0 = besideEmphasis(found->range.location, text, c.after);
             const QList<CriticMarkup::Span> &spans = spansOf(found->documentID);
             const qint64 p = ReviewImportChecks::safeInsertionIndex(p0, spans);
             if (ReviewImportChecks::isChangeAlreadyPresent(c, TextRange(p0, 0), text, spans)
@@ -551,13 +584,45 @@ private:
                 item.outcome = Outcome::alreadyPresent;
                 return item;
             }
-            markup = CriticMarkup::wrap(QString(), completedInsertion(c, p, text));
+            QString inserted = completedInsertion(c, p, text);
             range = TextRange(p, 0);
+            static const QRegularExpression paragraphBreak(QStringLiteral("\\n[ \\t]*\\n\\s*"));
+            const QStringList open = inserted.contains(paragraphBreak) ? EmphasisMarks::openAt(text, p) : QStringList();
+            if (!open.isEmpty()) {
+                // A paragraph break inside emphasis closes it before and opens
+                // it again after, without a blank just inside a mark.
+                QString closing;
+                for (auto it = open.crbegin(); it != open.crend(); ++it)
+                    closing += *it;
+                QString rewritten;
+                qsizetype at = 0;
+                QRegularExpressionMatchIterator breaks = paragraphBreak.globalMatch(inserted);
+                while (breaks.hasNext()) {
+                    const QRegularExpressionMatch next = breaks.next();
+                    rewritten += QStringView(inserted).sliced(at, next.capturedStart() - at).toString() + closing
+                        + next.captured() + open.join(QString());
+                    at = next.capturedEnd();
+                }
+                inserted = rewritten + QStringView(inserted).sliced(at).toString();
+                qsizetype from = p;
+                qsizetype to = p;
+                while (from > 0 && isWhitespaceAt(from - 1, text) && text.at(from - 1) != u'\n')
+                    --from;
+                while (isWhitespaceAt(to, text) && text.at(to) != u'\n')
+                    ++to;
+                range = TextRange::fromBounds(from, to);
+            }
+            markup = CriticMarkup::wrap(text.mid(range.location, range.length), inserted);
         }
-        markup = CriticMarkup::attributeChanges(markup, c.author);
+        // The change keeps its date with its author, for the next Word copy.
+        markup = CriticMarkup::attributeChanges(markup, CriticMarkup::datedAuthor(c.author, c.date.value_or(QDateTime())));
         QList<Pending> &pending = m_pending[found->documentID];
-        if (std::any_of(pending.cbegin(), pending.cend(),
-                        [&](const Pending &other) { return ReviewImportChecks::rangesConflict(range, other.range); })) {
+        // Two insertions at one place (two reviewers typing there, or one
+        // whose typing Word split) both go in, in their order.
+        const auto conflicts = [&](const Pending &other) {
+            return !(range.length == 0 && other.range.length == 0) && ReviewImportChecks::rangesConflict(range, other.range);
+        };
+        if (std::any_of(pending.cbegin(), pending.cend(), conflicts)) {
             item.entry = ImportSummary::changeEntry(c, titleOf(found->documentID), changeOverlapReason());
             return item;
         }
@@ -570,10 +635,16 @@ private:
     {
         for (auto it = m_pending.begin(); it != m_pending.end(); ++it) {
             QList<Pending> &pending = it.value();
+            // From the end back; at one place the longer range first, and of
+            // two insertions there the later, so the earlier stays before it.
+            for (qsizetype k = 0; k < pending.size(); ++k)
+                pending[k].order = k;
             std::stable_sort(pending.begin(), pending.end(), [](const Pending &a, const Pending &b) {
                 if (a.range.location != b.range.location)
                     return a.range.location > b.range.location;
-                return a.range.length > b.range.length;
+                if (a.range.length != b.range.length)
+                    return a.range.length > b.range.length;
+                return a.order > b.order;
             });
             QString &text = textOf(it.key());
             text = withSuggestions(text, pending);
@@ -626,6 +697,13 @@ QString commentNotAttachedReason()
 {
     return QStringLiteral("The passage was found, but a comment can't be attached there \u2014 it cuts through "
                           "another comment or a tracked change.");
+}
+
+QString commentOffPassageReason()
+{
+    return QCoreApplication::translate("WordReviewPlacement",
+                                       "The Word file holds it on no passage of the text, so there is nowhere to put "
+                                       "it.");
 }
 
 QString changeNotFoundReason()

@@ -11,7 +11,7 @@ QString quoted(const QString &name) { return QStringLiteral("\u201C") + name + Q
 
 } // namespace
 
-QString message(const WordReviewPlacement::Counts &c, bool manuscriptHasReviewMarkup)
+QString message(const WordReviewPlacement::Counts &c, bool manuscriptHadChanges)
 {
     const QString comments = QCoreApplication::translate("WordReviewReport", "%n comment(s)", nullptr, c.comments);
     const QString suggestions =
@@ -28,11 +28,10 @@ QString message(const WordReviewPlacement::Counts &c, bool manuscriptHasReviewMa
         if (c.changesPresent >= 1)
             present.append(QCoreApplication::translate("WordReviewReport", "%n change(s)", nullptr, c.changesPresent));
         text += u' '
-            + QCoreApplication::translate("WordReviewReport",
-                                          "%1 came back that the project already has (yours, still pending in Word).")
+            + QCoreApplication::translate("WordReviewReport", "%1 came back that the project already has (still pending in Word).")
                   .arg(present.join(QCoreApplication::translate("WordReviewReport", " and ")));
     }
-    if (c.changesPresent >= 1 || manuscriptHasReviewMarkup)
+    if (c.changesPresent >= 1 || manuscriptHadChanges)
         text += u' '
             + QCoreApplication::translate("WordReviewReport",
                                           "A change of yours that was accepted or rejected in Word doesn't come back "

@@ -76,15 +76,16 @@ EditorPaneRow::EditorPaneRow(ProjectModel &model, Preferences &prefs, EditingLoc
     // Whatever document it shows, the main editor shows one text with the
     // window's other editors of it.
     DocumentViews::of(model).attach(*m_editor);
-    m_main->setMinimumWidth(int(PaneWidths::editorMin));
     m_download = new DownloadOverlay(m_editor);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    // Panes whose minimums exceed the row run past its edge, clipped by the
-    // row, instead of pushing over the panel beside it or holding the
-    // window wide: a narrow window stays possible with a panel open.
+    // The panes' minimums are the split's to keep: in a row narrower than
+    // they are, every pane gives up the same share (the preview at the
+    // right edge stays in view), instead of pushing over the panel beside
+    // it or holding the window wide, so a narrow window stays possible
+    // with a panel open.
     setMinimumWidth(int(PaneWidths::editorMin / 2));
 
     m_previewToggle = new SymbolButton(QStringLiteral("eye"), PanelStyle::Tone::secondary, m_header);

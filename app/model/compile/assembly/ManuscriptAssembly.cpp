@@ -288,6 +288,21 @@ QString compileMarkdown(const BinderItem &root, const TextOf &textOf, const Comp
     return pieces.join(QStringLiteral("\n\n"));
 }
 
+QList<QUuid> compiledDocuments(const BinderItem &root, const CompileOptions &options)
+{
+    QList<QUuid> documents;
+    CompileOptions plain = options;
+    plain.review = {};
+    QStringList pieces;
+    appendCompilePieces(
+        [&documents](const QUuid &id) {
+            documents.append(id);
+            return QString();
+        },
+        root.children, 1, false, true, plain, pieces);
+    return documents;
+}
+
 QString plainHeadingText(const QString &text, const QString &title)
 {
     static const Regex attributeBlock(QStringLiteral(R"(\s*\{[^}]*\}\s*$)"));

@@ -44,6 +44,8 @@ QString compileMarkdown(ProjectModel &model, const CompileOptions &options);
 // The same over a copy of the binder and a reader of the documents' texts:
 // no model is touched, so it runs on any thread.
 QString compileMarkdown(const BinderItem &root, const TextOf &textOf, const CompileOptions &options);
+// The documents whose text a compile with these options takes, in order.
+QList<QUuid> compiledDocuments(const BinderItem &root, const CompileOptions &options);
 // The walk behind compileMarkdown, appending to `pieces`.
 void appendCompilePieces(ProjectModel &model, const QList<BinderItem> &items, int level, bool inheritedSelection,
                          bool topLevel, const CompileOptions &options, QStringList &pieces);

@@ -91,6 +91,64 @@ QString missingCitationsText(const QStringList &keys)
         .arg(list);
 }
 
+QStringList unconvertedFormulas(const QString &output)
+{
+    static const Regex warning(QStringLiteral(R"(Could not convert TeX math (.+?), rendering as TeX)"));
+    QStringList formulas;
+    for (const RegexMatch &match : warning.allMatches(output)) {
+        const QString formula = match.captured(1);
+        if (!formulas.contains(formula))
+            formulas.append(formula);
+    }
+    return formulas;
+}
+
+QStringList otherWarnings(const QString &output)
+{
+    const QLatin1StringView tag("[WARNING]");
+    QStringList warnings;
+    for (const QString &line : output.split(u'\n')) {
+        if (!line.startsWith(tag))
+            continue;
+        const QString text = line.mid(tag.size()).trimmed();
+        if (text.isEmpty() || text.startsWith(QLatin1StringView("Citeproc: citation "))
+            || text.startsWith(QLatin1StringView("Could not convert TeX math ")) || warnings.contains(text))
+            continue;
+        warnings.append(text);
+    }
+    return warnings;
+}
+
+QString toolWarningsText(const QString &formatTitle, const QStringList &formulas, const QStringList &warnings)
+{
+    QStringList parts;
+    if (!formulas.isEmpty()) {
+        QStringList named;
+        for (const QString &formula : formulas.mid(0, 8))
+            named.append(QStringLiteral("$") + formula + QStringLiteral("$"));
+        QString list = named.join(QStringLiteral(", "));
+        if (formulas.size() > 8)
+            list += QCoreApplication::translate("CompileDiagnostics", " and %1 more").arg(formulas.size() - 8);
+        parts.append(formulas.size() == 1
+                         ? QCoreApplication::translate("CompileDiagnostics",
+                                                       "The file was written, but %1 can't show this formula, which "
+                                                       "stands in it as TeX: %2.")
+                               .arg(formatTitle, list)
+                         : QCoreApplication::translate("CompileDiagnostics",
+                                                       "The file was written, but %1 can't show these %3 formulas, "
+                                                       "which stand in it as TeX: %2.")
+                               .arg(formatTitle, list, QString::number(formulas.size())));
+    }
+    if (!warnings.isEmpty()) {
+        QStringList shown = warnings.mid(0, 12);
+        if (warnings.size() > 12)
+            shown.append(QCoreApplication::translate("CompileDiagnostics", "and %1 more").arg(warnings.size() - 12));
+        parts.append(QCoreApplication::translate("CompileDiagnostics", "pandoc warned:") + u'\n'
+                     + shown.join(u'\n'));
+    }
+    return parts.join(QStringLiteral("\n\n"));
+}
+
 QStringList latexErrorExcerpts(const QString &output)
 {
     static const Regex contextLine(QStringLiteral(R"(^l\.\d+\s)"));

@@ -208,7 +208,7 @@ Assembled assemble(const CompileSetup &setup, const CompileSources &sources)
     const auto textOf = [&sources](const QUuid &id) { return sources.text(id); };
     if (wordComments)
         assembled.wordCommentEntries = CommentExport::wordCommentEntries(
-            sources.reviewDocuments, textOf, sources.storedComments, assembled.wordCommentNumbers);
+            sources.reviewDocuments, textOf, sources.storedComments, assembled.wordCommentNumbers, sources.collaborator);
 
     // 2. The body.
     CompileOptions options;
@@ -223,6 +223,17 @@ Assembled assemble(const CompileSetup &setup, const CompileSources &sources)
     options.review = sources.exportHooks(assembled.wordCommentNumbers);
     QString body = IncludeLines::expandIncludes(sources.projectFolder,
                                                 ManuscriptAssembly::compileMarkdown(sources.root, textOf, options));
+    // Only the comments whose marks the compiled text holds go to Word: a
+    // document left out of the compile, or a comment its settings drop,
+    // takes its notes along.
+    if (!assembled.wordCommentEntries.isEmpty()) {
+        static const Regex rangeEnd(QStringLiteral(R"re(<w:commentRangeEnd w:id="(\d+)"/>)re"));
+        QSet<int> marked;
+        for (const RegexMatch &match : rangeEnd.allMatches(body))
+            marked.insert(match.captured(1).toInt());
+        assembled.wordCommentEntries.removeIf(
+            [&marked](const WordMarkup::CommentEntry &entry) { return !marked.contains(entry.id); });
+    }
 
     // 3. Cross-references in Quarto's hyphen form.
     if (quartoRun) {

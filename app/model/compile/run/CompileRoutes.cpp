@@ -114,6 +114,8 @@ RouteResult runPandocRoute(const PandocJob &job, const ToolContext &context, Loc
     removeQuietly(job.temporaryOutput);
     RouteResult result = RouteResult::success();
     result.missingCitations = CompileDiagnostics::missingCitationKeys(outcome.result.standardError);
+    result.unconvertedFormulas = CompileDiagnostics::unconvertedFormulas(outcome.result.standardError);
+    result.warnings = CompileDiagnostics::otherWarnings(outcome.result.standardError);
     return result;
 }
 

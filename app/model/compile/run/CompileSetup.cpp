@@ -158,6 +158,12 @@ bool wantsWordComments(const CompileSetup &setup)
     return includesInDocument(commentRendering(setup)) && setup.request.format == CompileFormat::docx;
 }
 
+bool finishesWordFile(const CompileSetup &setup)
+{
+    return setup.request.format == CompileFormat::docx
+        && (wantsWordComments(setup) || trackedChangeMode(setup) == TrackedChangeOutput::show);
+}
+
 std::optional<QString> quartoTarget(const CompileSetup &setup)
 {
     if (!setup.model || effectiveRenderer(setup.request, setup.tools) != CompileRenderer::quarto)

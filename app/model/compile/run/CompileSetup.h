@@ -61,6 +61,10 @@ TrackedChangeOutput trackedChangeMode(const CompileSetup &setup);
 CommentRendering commentRendering(const CompileSetup &setup);
 // Comments into the document and the format is Word.
 bool wantsWordComments(const CompileSetup &setup);
+// The Word file the converter writes is finished afterwards (its comments,
+// its revisions' paragraph marks and numbers): Word comments or shown
+// tracked changes.
+bool finishesWordFile(const CompileSetup &setup);
 // The journal format a "quarto-to:" metadata line names for this format
 // (it must end in "-pdf" for PDF and LaTeX, "-docx", "-html"); none unless
 // the renderer is Quarto.

@@ -33,7 +33,8 @@ CompileSources CompileSources::take(const CompileSetup &setup)
         if (!stored.isEmpty())
             sources.storedComments.insert(item.id, std::move(stored));
     }
-    sources.collaborator = ReviewDocuments::collaboratorName(model.preferences());
+    // Who the unsigned comments and changes are from, in the file sent out.
+    sources.collaborator = ReviewDocuments::senderName(model.preferences(), model.authors());
     sources.now = model.now();
     sources.today = CompileInput::todayText(sources.now.date());
 

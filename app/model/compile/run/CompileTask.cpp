@@ -534,17 +534,18 @@ void CompileTask::completeAfterMedia(const std::optional<QString> &mediaFailure)
         end(Outcome::failed);
         return;
     }
-    if (!CompileDecisions::wantsWordComments(m_setup) || m_wordComments.isEmpty()) {
+    if (!CompileDecisions::finishesWordFile(m_setup)) {
         completeAfterWordComments();
         return;
     }
-    const QList<WordMarkup::CommentEntry> entries = m_wordComments;
+    const QList<WordMarkup::CommentEntry> entries =
+        CompileDecisions::wantsWordComments(m_setup) ? m_wordComments : QList<WordMarkup::CommentEntry>();
     const QString output = m_output;
     auto failure = std::make_shared<QString>();
     QPointer<CompileTask> self(this);
     offMainThread(
         [entries, output, failure] {
-            const Status added = DocxComments::addComments(entries, output);
+            const Status added = DocxComments::finishWordFile(entries, output);
             if (!added)
                 *failure = added.error();
             return RouteResult::success();
@@ -662,26 +663,37 @@ void CompileTask::recordExport(const QString &path)
 
 void CompileTask::noteMissingCitations(const RouteResult &result)
 {
-    for (const QString &key : result.missingCitations)
-        if (!m_missingCitations.contains(key))
-            m_missingCitations.append(key);
+    const auto note = [](QStringList &into, const QStringList &found) {
+        for (const QString &one : found)
+            if (!into.contains(one))
+                into.append(one);
+    };
+    note(m_missingCitations, result.missingCitations);
+    note(m_unconvertedFormulas, result.unconvertedFormulas);
+    note(m_toolWarnings, result.warnings);
 }
 
 void CompileTask::reportMissingCitations(const QString &summary)
 {
-    if (m_missingCitations.isEmpty()) {
-        if (!summary.isEmpty())
-            m_host.report(summary);
-        return;
-    }
-    const QString warning = CompileDiagnostics::missingCitationsText(m_missingCitations);
-    m_host.report(summary.isEmpty() ? warning : summary + QStringLiteral("\n\n") + warning);
+    QStringList parts;
+    if (!summary.isEmpty())
+        parts.append(summary);
+    if (!m_missingCitations.isEmpty())
+        parts.append(CompileDiagnostics::missingCitationsText(m_missingCitations));
+    if (!m_unconvertedFormulas.isEmpty() || !m_toolWarnings.isEmpty())
+        parts.append(CompileDiagnostics::toolWarningsText(CompileFormats::title(m_setup.request.format),
+                                                          m_unconvertedFormulas, m_toolWarnings));
+    if (!parts.isEmpty())
+        m_host.report(parts.join(QStringLiteral("\n\n")));
 }
 
 void CompileTask::writeReviewDocument(const QString &output, std::function<void(std::optional<QString>)> done)
 {
     ProjectModel &model = *m_model;
-    const QString text = CommentExport::commentsAppendix(model, CompileInput::todayText(model.now().date()));
+    CompileOptions scope;
+    scope.selection = CompileDecisions::selectedItemIDs(m_setup);
+    const QString text = CommentExport::commentsAppendix(model, CompileInput::todayText(model.now().date()),
+                                                         ManuscriptAssembly::compiledDocuments(model.root(), scope));
     const QFileInfo info(output);
     const QString base = info.absolutePath() + u'/' + info.completeBaseName() + QStringLiteral(" — Comments");
     const QString markdownFile = base + QStringLiteral(".md");

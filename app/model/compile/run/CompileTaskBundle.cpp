@@ -85,14 +85,15 @@ void CompileTask::exportNextDeliverable()
                   : RouteResult::failure(tr("“%1” could not be written.").arg(output));
           })
         : routeWork(markdown, output, convertRaw);
-    if (CompileDecisions::wantsWordComments(m_setup) && !m_wordComments.isEmpty()) {
+    if (CompileDecisions::finishesWordFile(m_setup)) {
         // Comments into the Word file; when that fails the file is made
         // again without them, silently.
-        const QList<WordMarkup::CommentEntry> entries = m_wordComments;
+        const QList<WordMarkup::CommentEntry> entries =
+            CompileDecisions::wantsWordComments(m_setup) ? m_wordComments : QList<WordMarkup::CommentEntry>();
         auto rebuild = pandocWork(CompileInput::assemble(m_setup).text, output);
         work = [work, entries, output, rebuild] {
             const RouteResult result = work();
-            if (result.succeeded() && !DocxComments::addComments(entries, output))
+            if (result.succeeded() && !DocxComments::finishWordFile(entries, output))
                 rebuild();
             return result;
         };

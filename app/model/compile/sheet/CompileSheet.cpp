@@ -1071,7 +1071,7 @@ void CompileSheet::stopCompile()
 
 bool CompileSheet::canCompile() const
 {
-    if (m_compiling || !m_tools.known || !m_tools.pandoc || missingRendererTool())
+    if (m_compiling || !m_tools.known || !m_tools.pandoc || missingRendererTool() || typstWriterRefusal())
         return false;
     return !(m_scope == QLatin1String("selection") && compilableSelectionCount() == 0);
 }
@@ -1088,6 +1088,15 @@ std::optional<QString> CompileSheet::missingRendererTool() const
     if (renderer == QLatin1String("typst") && !m_tools.typst)
         return QStringLiteral("Typst");
     return std::nullopt;
+}
+
+std::optional<QString> CompileSheet::typstWriterRefusal() const
+{
+    if (!m_tools.known || !m_tools.pandoc || !m_tools.typstWriterMissing)
+        return std::nullopt;
+    const bool throughTypst = m_format == CompileFormat::typst
+        || (m_format == CompileFormat::pdf && effectiveRenderer() == CompileRenderer::typst);
+    return throughTypst ? m_tools.typstWriterMissing : std::nullopt;
 }
 
 bool CompileSheet::pdfEngineMissing() const

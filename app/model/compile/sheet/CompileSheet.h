@@ -249,6 +249,9 @@ public:
     // The tool of the chosen renderer when it is not installed ("Quarto",
     // "Typst"): nothing compiles then, rather than pandoc in its place.
     std::optional<QString> missingRendererTool() const;
+    // Why nothing compiles when the output goes through Typst and the
+    // installed pandoc cannot write it.
+    std::optional<QString> typstWriterRefusal() const;
 
 signals:
     // Any state the window shows changed.

@@ -126,7 +126,8 @@ TEST_F(WordReviewLibreOfficeTest, AReviewFromLibreOfficeComesInAndOurWordFileSur
               u"The lighthouse keeper climbed the stairs every night, quickly, and lit the lamp.\n\n"
               "She wrote careful letters to her sister, never sent. The market filled again.\n"_qs);
     EXPECT_EQ(CriticMarkup::originalText(text), reviewedChapter);
-    EXPECT_TRUE(text.contains(u"{>>@Bo Editor<<}"_qs)) << text.toStdString();
+    // Each change keeps its author and its date.
+    EXPECT_TRUE(text.contains(u"{>>@Bo Editor (2024-03-0"_qs)) << text.toStdString();
 
     // Our own Word file, as LibreOffice wrote it again.
     const WordReview::Result ours = readBack(out + u"/Book.docx"_qs);

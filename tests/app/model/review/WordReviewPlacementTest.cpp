@@ -67,18 +67,21 @@ TEST(WordReviewPlacementTest, AnchorsPlaceCommentsAndChangesTable)
         {"a comment on a point, after its anchor", "First sentence. Second.",
          {{placedComment(QString(), u"First sentence."_qs, u"Add one"_qs)}, {}},
          "First sentence.{>>Ann (2024-03-05 09:00): Add one<<} Second."},
-        {"a deleted word takes one space along", "It was very cold.",
+        {"a deleted word keeps the blanks the reviewer left", "It was very cold.",
          {{}, {placedChange(u"very"_qs, QString(), u"It was "_qs, u" c"_qs)}},
-         "It was {--very --}{>>@Bo<<}cold."},
+         "It was {--very--}{>>@Bo (2024-03-05 09:00)<<} cold."},
+        {"a deleted word goes with the blank the reviewer took", "It was very cold.",
+         {{}, {placedChange(u"very "_qs, QString(), u"It was "_qs, u"co"_qs)}},
+         "It was {--very --}{>>@Bo (2024-03-05 09:00)<<}cold."},
         {"a deleted word at the end goes alone", "It was cold",
          {{}, {placedChange(u"cold"_qs, QString(), u"It was "_qs, QString())}},
-         "It was {--cold--}{>>@Bo<<}"},
+         "It was {--cold--}{>>@Bo (2024-03-05 09:00)<<}"},
         {"an insertion gets the space the document lacks", "She wrote letters.",
          {{}, {placedChange(QString(), u"careful"_qs, u"She wrote "_qs, u" l"_qs)}},
-         "She wrote {++careful ++}{>>@Bo<<}letters."},
+         "She wrote {++careful ++}{>>@Bo (2024-03-05 09:00)<<}letters."},
         {"a replacement by words", "Swap the old word here.",
          {{}, {placedChange(u"the old word"_qs, u"the new word"_qs, u"Swap "_qs, u" h"_qs)}},
-         "Swap {~~the old word~>the new word~~}{>>@Bo<<} here."},
+         "Swap {~~the old word~>the new word~~}{>>@Bo (2024-03-05 09:00)<<} here."},
         {"white space forgiven, found across a line break", "A long\npassage here.",
          {{placedComment(u"long passage"_qs, u"A "_qs, u"Note"_qs)}, {}},
          "A {==long\npassage==}{>>Ann (2024-03-05 09:00): Note<<} here."},
@@ -100,7 +103,7 @@ TEST(WordReviewPlacementTest, WhatCannotBePlacedIsListedWithWhy)
          // Runs through a suggestion already in the document.
          placedChange(u"tea and"_qs, u"coffee or"_qs, u"Then "_qs, u" c"_qs)}};
     const Placed placed = placeInOne(u"It was cold. Then {~~tea~>milk~~} and cake."_qs, review);
-    EXPECT_EQ(placed.text, u"It was {~~cold~>freezing~~}{>>@Bo<<}. Then {~~tea~>milk~~} and cake."_qs);
+    EXPECT_EQ(placed.text, u"It was {~~cold~>freezing~~}{>>@Bo (2024-03-05 09:00)<<}. Then {~~tea~>milk~~} and cake."_qs);
     const Counts counts = placed.placement.counts();
     EXPECT_EQ(counts.suggestions, 1);
     EXPECT_EQ(counts.notImported, 3);
