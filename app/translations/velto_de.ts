@@ -2070,6 +2070,26 @@ Ein Link kann eine Anfrage tragen, aber keine Antwort, daher beginnt jedes Sende
             <numerusform>Die Datei wurde geschrieben, aber %n Zitate wurden in der Bibliografie nicht gefunden: %1. Sie stehen in der Ausgabe als Schlüssel mit Fragezeichen. Prüfen Sie die Schlüssel anhand der Bibliografie des Projekts und ob das Kompilieren sie liest (eine Defaults-Datei, die ihre eigene „bibliography“ festlegt, ersetzt die des Projekts).</numerusform>
         </translation>
     </message>
+    <message>
+        <source> and %1 more</source>
+        <translation> und %1 weitere</translation>
+    </message>
+    <message>
+        <source>The file was written, but %1 can&apos;t show this formula, which stands in it as TeX: %2.</source>
+        <translation>Die Datei wurde geschrieben, aber %1 kann diese Formel nicht darstellen; sie steht darin als TeX: %2.</translation>
+    </message>
+    <message>
+        <source>The file was written, but %1 can&apos;t show these %3 formulas, which stand in it as TeX: %2.</source>
+        <translation>Die Datei wurde geschrieben, aber %1 kann diese %3 Formeln nicht darstellen; sie stehen darin als TeX: %2.</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>und %1 weitere</translation>
+    </message>
+    <message>
+        <source>pandoc warned:</source>
+        <translation>pandoc warnte:</translation>
+    </message>
 </context>
 <context>
     <name>CompileFormats</name>
@@ -5949,6 +5969,13 @@ Beschriften Sie eine mit {#fig:key}.</translation>
     </message>
 </context>
 <context>
+    <name>WordReviewPlacement</name>
+    <message>
+        <source>The Word file holds it on no passage of the text, so there is nowhere to put it.</source>
+        <translation>Die Word-Datei hängt sie an keine Stelle des Textes, daher gibt es keinen Ort, an den sie gehört.</translation>
+    </message>
+</context>
+<context>
     <name>WordReviewReport</name>
     <message numerus="yes">
         <source>%n comment(s)</source>
@@ -5987,10 +6014,6 @@ Beschriften Sie eine mit {#fig:key}.</translation>
         </translation>
     </message>
     <message>
-        <source>%1 came back that the project already has (yours, still pending in Word).</source>
-        <translation>%1 kam zurück, die das Projekt bereits hat (Ihre eigenen, in Word noch offen).</translation>
-    </message>
-    <message>
         <source> and </source>
         <translation> und </translation>
     </message>
@@ -6020,6 +6043,10 @@ Beschriften Sie eine mit {#fig:key}.</translation>
     <message>
         <source>%1 doesn&apos;t come from this project: none of its text is in this project&apos;s documents, so nothing was imported. Open the project it was made from and import it there.</source>
         <translation>%1 stammt nicht aus diesem Projekt: keiner seiner Texte steht in den Dokumenten dieses Projekts, daher wurde nichts importiert. Öffnen Sie das Projekt, aus dem es erstellt wurde, und importieren Sie es dort.</translation>
+    </message>
+    <message>
+        <source>%1 came back that the project already has (still pending in Word).</source>
+        <translation>%1 kam zurück, die das Projekt bereits hat (in Word noch offen).</translation>
     </message>
 </context>
 <context>
@@ -6768,6 +6795,10 @@ Lesen Sie sie nur, wenn Sie der Herkunft des Projekts vertrauen.</translation>
     <message>
         <source>Show Hidden Card</source>
         <translation>Verborgene Karte zeigen</translation>
+    </message>
+    <message>
+        <source>pandoc too old for Typst</source>
+        <translation>pandoc zu alt für Typst</translation>
     </message>
 </context>
 <context>
@@ -15301,6 +15332,10 @@ in Markdown &amp; Typst.</translation>
     <message>
         <source>Word Review Imported</source>
         <translation>Word-Überarbeitung importiert</translation>
+    </message>
+    <message>
+        <source>Import cancelled — nothing came in from “%1”</source>
+        <translation>Import abgebrochen — aus „%1“ kam nichts herein</translation>
     </message>
 </context>
 <context>

@@ -2070,6 +2070,26 @@ Un enlace puede llevar una petición pero no una respuesta, así que cada envío
             <numerusform>El archivo se escribió, pero %n citas no se encontraron en la bibliografía: %1. Aparecen en el resultado como la clave con un signo de interrogación. Compruebe las claves con la bibliografía del proyecto y que la compilación la lee (un archivo Defaults que define su propia «bibliography» sustituye la del proyecto).</numerusform>
         </translation>
     </message>
+    <message>
+        <source> and %1 more</source>
+        <translation> y %1 más</translation>
+    </message>
+    <message>
+        <source>The file was written, but %1 can&apos;t show this formula, which stands in it as TeX: %2.</source>
+        <translation>El archivo se escribió, pero %1 no puede mostrar esta fórmula, que aparece en él como TeX: %2.</translation>
+    </message>
+    <message>
+        <source>The file was written, but %1 can&apos;t show these %3 formulas, which stand in it as TeX: %2.</source>
+        <translation>El archivo se escribió, pero %1 no puede mostrar estas %3 fórmulas, que aparecen en él como TeX: %2.</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>y %1 más</translation>
+    </message>
+    <message>
+        <source>pandoc warned:</source>
+        <translation>pandoc advirtió:</translation>
+    </message>
 </context>
 <context>
     <name>CompileFormats</name>
@@ -5949,6 +5969,13 @@ Etiquete una con {#fig:key}.</translation>
     </message>
 </context>
 <context>
+    <name>WordReviewPlacement</name>
+    <message>
+        <source>The Word file holds it on no passage of the text, so there is nowhere to put it.</source>
+        <translation>El archivo de Word no la asocia a ningún pasaje del texto, así que no hay dónde ponerla.</translation>
+    </message>
+</context>
+<context>
     <name>WordReviewReport</name>
     <message numerus="yes">
         <source>%n comment(s)</source>
@@ -5987,10 +6014,6 @@ Etiquete una con {#fig:key}.</translation>
         </translation>
     </message>
     <message>
-        <source>%1 came back that the project already has (yours, still pending in Word).</source>
-        <translation>Volvieron %1 que el proyecto ya tiene (suyos, aún pendientes en Word).</translation>
-    </message>
-    <message>
         <source> and </source>
         <translation> y </translation>
     </message>
@@ -6020,6 +6043,10 @@ Etiquete una con {#fig:key}.</translation>
     <message>
         <source>%1 doesn&apos;t come from this project: none of its text is in this project&apos;s documents, so nothing was imported. Open the project it was made from and import it there.</source>
         <translation>%1 no procede de este proyecto: nada de su texto está en los documentos de este proyecto, así que no se importó nada. Abra el proyecto del que salió e impórtelo allí.</translation>
+    </message>
+    <message>
+        <source>%1 came back that the project already has (still pending in Word).</source>
+        <translation>Volvieron %1 que el proyecto ya tiene (aún pendientes en Word).</translation>
     </message>
 </context>
 <context>
@@ -6768,6 +6795,10 @@ Léelos solo si confías en la procedencia del proyecto.</translation>
     <message>
         <source>Show Hidden Card</source>
         <translation>Mostrar tarjeta oculta</translation>
+    </message>
+    <message>
+        <source>pandoc too old for Typst</source>
+        <translation>pandoc demasiado antiguo para Typst</translation>
     </message>
 </context>
 <context>
@@ -15301,6 +15332,10 @@ en Markdown y Typst.</translation>
     <message>
         <source>Word Review Imported</source>
         <translation>Revisión de Word importada</translation>
+    </message>
+    <message>
+        <source>Import cancelled — nothing came in from “%1”</source>
+        <translation>Importación cancelada: no llegó nada de «%1»</translation>
     </message>
 </context>
 <context>

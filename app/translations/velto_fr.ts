@@ -2070,6 +2070,26 @@ Un lien peut porter une demande mais pas une réponse : chaque envoi ouvre donc 
             <numerusform>Le fichier a été écrit, mais %n citations sont introuvables dans la bibliographie : %1. Elles figurent dans le résultat sous forme de clé suivie d’un point d’interrogation. Vérifiez les clés dans la bibliographie du projet, et que la compilation la lit (un fichier Defaults qui définit sa propre « bibliography » remplace celle du projet).</numerusform>
         </translation>
     </message>
+    <message>
+        <source> and %1 more</source>
+        <translation> et %1 autres</translation>
+    </message>
+    <message>
+        <source>The file was written, but %1 can&apos;t show this formula, which stands in it as TeX: %2.</source>
+        <translation>Le fichier a été écrit, mais %1 ne sait pas afficher cette formule, qui y figure en TeX : %2.</translation>
+    </message>
+    <message>
+        <source>The file was written, but %1 can&apos;t show these %3 formulas, which stand in it as TeX: %2.</source>
+        <translation>Le fichier a été écrit, mais %1 ne sait pas afficher ces %3 formules, qui y figurent en TeX : %2.</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>et %1 autres</translation>
+    </message>
+    <message>
+        <source>pandoc warned:</source>
+        <translation>pandoc a averti :</translation>
+    </message>
 </context>
 <context>
     <name>CompileFormats</name>
@@ -5949,6 +5969,13 @@ Label one with {#fig:key}.</source>
     </message>
 </context>
 <context>
+    <name>WordReviewPlacement</name>
+    <message>
+        <source>The Word file holds it on no passage of the text, so there is nowhere to put it.</source>
+        <translation>Le fichier Word ne la rattache à aucun passage du texte : il n’y a donc nulle part où la placer.</translation>
+    </message>
+</context>
+<context>
     <name>WordReviewReport</name>
     <message numerus="yes">
         <source>%n comment(s)</source>
@@ -5987,10 +6014,6 @@ Label one with {#fig:key}.</source>
         </translation>
     </message>
     <message>
-        <source>%1 came back that the project already has (yours, still pending in Word).</source>
-        <translation>%1 sont revenus alors que le projet les a déjà (les vôtres, encore en attente dans Word).</translation>
-    </message>
-    <message>
         <source> and </source>
         <translation> et </translation>
     </message>
@@ -6020,6 +6043,10 @@ Label one with {#fig:key}.</source>
     <message>
         <source>%1 doesn&apos;t come from this project: none of its text is in this project&apos;s documents, so nothing was imported. Open the project it was made from and import it there.</source>
         <translation>%1 ne vient pas de ce projet : aucun de ses textes ne figure dans les documents de ce projet, donc rien n’a été importé. Ouvrez le projet dont il est issu et importez-le là.</translation>
+    </message>
+    <message>
+        <source>%1 came back that the project already has (still pending in Word).</source>
+        <translation>%1 sont revenus alors que le projet les a déjà (encore en attente dans Word).</translation>
     </message>
 </context>
 <context>
@@ -6768,6 +6795,10 @@ Ne les lisez que si vous faites confiance à la provenance du projet.</translati
     <message>
         <source>Show Hidden Card</source>
         <translation>Afficher la carte masquée</translation>
+    </message>
+    <message>
+        <source>pandoc too old for Typst</source>
+        <translation>pandoc trop ancien pour Typst</translation>
     </message>
 </context>
 <context>
@@ -15301,6 +15332,10 @@ en Markdown et Typst.</translation>
     <message>
         <source>Word Review Imported</source>
         <translation>Révision Word importée</translation>
+    </message>
+    <message>
+        <source>Import cancelled — nothing came in from “%1”</source>
+        <translation>Import annulé — rien n’est arrivé de « %1 »</translation>
     </message>
 </context>
 <context>
