@@ -7,6 +7,7 @@
 
 #include "VeltoCore/cloud/ServerProjectLink.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QProgressDialog>
 
@@ -28,7 +29,7 @@ void followShareDownloads(ProjectModel &model, QWidget *window)
         if (*dialog)
             return;
         // A project already on this computer opens before the dialog shows.
-        QProgressDialog *progress = waitingProgressDialog(QStringLiteral("Downloading the shared project\u2026"),
+        QProgressDialog *progress = waitingProgressDialog(QCoreApplication::translate("SharedProjectOpening", "Downloading the shared project\u2026"),
                                                           QStringLiteral("Velto Cloud"), window);
         progress->setObjectName(QStringLiteral("sharedProjectProgress"));
         QObject::connect(progress, &QProgressDialog::canceled, host, &ProjectSyncHost::cancelJoin);
