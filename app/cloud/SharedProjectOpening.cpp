@@ -3,7 +3,7 @@
 #include "app/model/cloud/CloudPrompts.h"
 #include "app/model/project/ProjectModel.h"
 #include "app/model/sync/ProjectSyncHost.h"
-#include "app/panels/WaitingProgress.h"
+#include "app/widgets/WaitingProgress.h"
 
 #include "VeltoCore/cloud/ServerProjectLink.h"
 

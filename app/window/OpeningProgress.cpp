@@ -2,7 +2,7 @@
 
 #include "VeltoCore/foundation/Unicode.h"
 #include "app/model/storage/ProjectOpener.h"
-#include "app/panels/WaitingProgress.h"
+#include "app/widgets/WaitingProgress.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

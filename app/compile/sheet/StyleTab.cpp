@@ -11,7 +11,7 @@
 #include "app/panels/HelpTip.h"
 #include "app/panels/PanelStyle.h"
 #include "app/panels/PanelWidgets.h"
-#include "app/panels/YAMLEditor.h"
+#include "app/editor/yaml/YAMLEditor.h"
 
 #include <QCoreApplication>
 #include <QDir>

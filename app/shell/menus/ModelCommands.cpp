@@ -26,7 +26,7 @@
 #include "app/model/targets/SprintController.h"
 #include "app/model/templates/LuaFilters.h"
 #include "app/model/templates/ProjectTemplates.h"
-#include "app/panels/KeyboardOwner.h"
+#include "app/widgets/KeyboardOwner.h"
 #include "app/shell/FilePanels.h"
 #include "app/shell/KeyedWindows.h"
 #include "app/shell/TemplatePromptDialogs.h"

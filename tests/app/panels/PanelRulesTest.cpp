@@ -2,7 +2,7 @@
 // and drags, rename endings, reference list texts, notice strips and the
 // sync bar.
 #include "app/model/bibliography/ProjectBibliography.h"
-#include "app/panels/ColorFromHex.h"
+#include "app/widgets/ColorFromHex.h"
 #include "app/panels/details/DocumentDetailsRules.h"
 #include "app/panels/references/ReferenceListRules.h"
 #include "app/panels/rename/RenameSession.h"

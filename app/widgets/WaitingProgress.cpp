@@ -1,4 +1,4 @@
-#include "app/panels/WaitingProgress.h"
+#include "app/widgets/WaitingProgress.h"
 
 #include <QCoreApplication>
 #include <QProgressDialog>
