@@ -327,6 +327,8 @@ void EditorCoordinator::loadText(const QString &storedText)
     const TrackedMarks::Materialized buffer = TrackedMarks::materialize(editorText);
     m_view->loadEditorText(buffer.text);
     TrackedDocument::loadMarks(m_view->document(), buffer.marks);
+    // A text loaded has no history: Undo never reaches into the text before.
+    m_view->clearHistory();
     // Written whole once now, so that typing rewrites only what it touches;
     // the bridge holds that very text, so the first key's ends apply too.
     m_publication->reset();
@@ -725,7 +727,7 @@ void EditorCoordinator::postCaretReport()
     QVariantMap payload;
     payload.insert(QStringLiteral("docID"), m_pendingCaretDoc.toString(QUuid::WithoutBraces).toUpper());
     payload.insert(QStringLiteral("text"), key);
-    NotificationBus::instance().post(NotificationBus::Name::EditorCaretMoved, payload);
+    NotificationBus::instance().postFor(parent.project, NotificationBus::Name::EditorCaretMoved, payload);
 }
 
 } // namespace velto

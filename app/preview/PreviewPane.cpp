@@ -1,5 +1,6 @@
 #include "app/preview/PreviewPane.h"
 
+#include "VeltoCore/foundation/AtomicFile.h"
 #include "app/editor/math/FormulaPages.h"
 
 #include "app/editor/rules/EditorPreferences.h"
@@ -297,10 +298,9 @@ void PreviewPane::exportPDF(std::function<QString(const QString &)> chooseTarget
                                            tr("PDF documents (*.pdf)"));
         if (target.isEmpty())
             return;
-        QFile::remove(target);
-        QFile source(outcome.value);
-        if (!source.copy(target))
-            state.showError(tr("Couldn't export the PDF: ") + source.errorString());
+        // The chosen file is replaced whole, or left as it was.
+        if (const Status copied = AtomicFile::copyFile(outcome.value, target); !copied)
+            state.showError(tr("Couldn't export the PDF: ") + copied.error());
     });
 }
 

@@ -589,7 +589,8 @@ void EditorAssist::requestRewrite()
         if (self)
             self->m_view.setFocus();
     };
-    NotificationBus::instance().post(NotificationBus::Name::RewriteRequested, QVariant::fromValue(session));
+    NotificationBus::instance().postFor(m_view.project(), NotificationBus::Name::RewriteRequested,
+                                        QVariant::fromValue(session));
 }
 
 } // namespace velto

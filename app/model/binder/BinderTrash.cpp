@@ -14,6 +14,7 @@
 #include "app/model/project/ProjectPaths.h"
 #include "app/model/storage/StorageLog.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -44,6 +45,8 @@ BinderItem newTrashFolder()
 
 void BinderOperations::moveToTrash(const QUuid &id, bool skipConfirmation)
 {
+    if (m_model.refusesChanges())
+        return;
     const std::optional<BinderItem> item = m_model.itemWithID(id);
     if (!item)
         return;
@@ -74,7 +77,7 @@ void BinderOperations::moveToTrash(const QUuid &id, bool skipConfirmation)
 
     const BinderShape shape = currentShape();
     moveIntoTrash(*item, bibliography);
-    registerStructureUndo(shape, QStringLiteral("Move to Trash"));
+    registerStructureUndo(shape, QCoreApplication::translate("UndoNames", "Move to Trash"));
 }
 
 void BinderOperations::moveIntoTrash(const BinderItem &item, bool holdsBibliographyFile)
@@ -131,6 +134,8 @@ void BinderOperations::moveIntoTrash(const BinderItem &item, bool holdsBibliogra
 
 void BinderOperations::deleteItems(const IdSet &ids)
 {
+    if (m_model.refusesChanges())
+        return;
     IdSet deletable;
     for (const QUuid &id : ids) {
         if (BinderPlacement::isNotFixedFolder(m_model.root(), id))
@@ -183,6 +188,8 @@ void BinderOperations::deleteItems(const IdSet &ids)
 
 void BinderOperations::deletePermanently(const QUuid &id)
 {
+    if (m_model.refusesChanges())
+        return;
     const std::optional<BinderItem> item = m_model.itemWithID(id);
     if (!item)
         return;

@@ -1,6 +1,8 @@
 #include "app/window/content/ProjectContentView.h"
 
 #include "app/model/assist/RewriteRequests.h"
+#include "app/model/project/StorageNotices.h"
+#include "app/window/content/StorageNoticeBar.h"
 #include "app/model/core/NotificationBus.h"
 
 #include "app/panels/toast/TransientNoticeView.h"
@@ -250,9 +252,14 @@ ProjectContentView::ProjectContentView(ProjectModel &model, ProjectContentOption
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(m_toolbar);
+    // What happens to the files (a save that fails, a disk that does not
+    // answer, a file another program emptied) is said above the text, in a
+    // bar that never takes the keyboard.
+    m_storageBar = new StorageNoticeBar(StorageNotices::of(model), this);
+    layout->addWidget(m_storageBar);
     layout->addWidget(m_columns, 1);
     // The writing room stands in for the whole layout while the window is
-    // in the composition.
+    // in the composition (the bar stays above it).
     new CompositionHost(*this, model, m_prefs, *layout, {m_toolbar, m_columns});
 
     m_widthSettle = m_options.steps();

@@ -89,7 +89,7 @@ TEST_F(MarkdownEditorTest, ItsOwnEchoIsNotReloaded)
     const int writes = int(store.writes.size());
     editor->applyInputs(store.inputs(id));
     EXPECT_EQ(view->textCursor().position(), 11);
-    EXPECT_TRUE(view->document()->isUndoAvailable());
+    EXPECT_TRUE(view->canUndo());
     EXPECT_EQ(store.writes.size(), writes);
 }
 
@@ -169,7 +169,7 @@ TEST_F(MarkdownEditorTest, SwitchingFlushesTheLastKeystrokesIntoTheDocumentLeft)
     editor->applyInputs(store.inputs(b));
     EXPECT_EQ(view->editorText(), QStringLiteral("Beta"));
     EXPECT_EQ(view->textCursor().position(), 0); // no heading to pass
-    EXPECT_FALSE(view->document()->isUndoAvailable()); // undo never reaches the other document
+    EXPECT_FALSE(view->canUndo()); // undo never reaches the other document
     QTest::keyClicks(view, QStringLiteral("x"));
     editor->applyInputs(store.inputs(c)); // two switches before the queue runs
     drainEvents();

@@ -2,7 +2,7 @@
 // goes on, two more spaces after a key that opens a nested map.
 #include "PanelWidgetFixture.h"
 
-#include "app/panels/YAMLEditor.h"
+#include "app/editor/yaml/YAMLEditor.h"
 
 #include <QTest>
 
