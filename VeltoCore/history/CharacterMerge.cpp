@@ -271,6 +271,45 @@ std::optional<QString> merge(const QString &base, const QString &local, const QS
                     ++theirs.next;
                     continue;
                 }
+                // Characters one side only took out, inside a stretch the
+                // other side took out and wrote over (a writer typed where
+                // the other deleted): both took them out, and what the other
+                // wrote there stays.
+                const auto deletionWithin = [](const Hunk &deletion, const Hunk &change) {
+                    return deletion.removed > 0 && deletion.inserted == 0 && change.location <= deletion.location
+                           && deletion.end() <= change.end();
+                };
+                if (deletionWithin(*b, *a) || deletionWithin(*a, *b)) {
+                    MergeSide &wide = deletionWithin(*b, *a) ? ours : theirs;
+                    MergeSide &narrow = &wide == &ours ? theirs : ours;
+                    const Hunk &taken = *wide.current();
+                    take(wide, taken);
+                    ++wide.next;
+                    while (narrow.current() && deletionWithin(*narrow.current(), taken))
+                        ++narrow.next;
+                    continue;
+                }
+                // What one side typed inside a stretch the other side only
+                // took out stays, where it was typed; the rest of the
+                // stretch goes.
+                const auto insertionInside = [](const Hunk &insertion, const Hunk &deletion) {
+                    return insertion.removed == 0 && deletion.inserted == 0 && deletion.location < insertion.location
+                           && insertion.location < deletion.end();
+                };
+                if (insertionInside(*a, *b) || insertionInside(*b, *a)) {
+                    MergeSide &deleting = insertionInside(*a, *b) ? theirs : ours;
+                    MergeSide &inserting = &deleting == &ours ? theirs : ours;
+                    const Hunk deletion = *deleting.current();
+                    ++deleting.next;
+                    merged.append(QStringView(base).mid(position, deletion.location - position));
+                    while (inserting.current() && insertionInside(*inserting.current(), deletion)) {
+                        position = inserting.current()->location;
+                        take(inserting, *inserting.current());
+                        ++inserting.next;
+                    }
+                    position = deletion.end();
+                    continue;
+                }
                 // Two insertions at one place keep both, the other side's
                 // first unless this one was placed before it; anything else
                 // here changed the same characters.

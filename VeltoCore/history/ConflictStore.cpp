@@ -4,6 +4,7 @@
 #include "VeltoCore/foundation/Clock.h"
 #include "VeltoCore/foundation/Dates.h"
 #include "VeltoCore/foundation/PathGuard.h"
+#include "VeltoCore/foundation/PrivateFolders.h"
 #include "VeltoCore/foundation/SeededHash.h"
 #include "VeltoCore/history/ContentHash.h"
 #include "VeltoCore/history/HistoryFolder.h"
@@ -99,7 +100,7 @@ Result<QString> ConflictStore::file(const QByteArray &bytes, const QString &file
     // A synced conflicts folder that is a link out of the project is not ours to write.
     if (!PathGuard::isInside(m_projectPath, targetFolder))
         return Failure{QCoreApplication::translate("ConflictStore", "The conflicting version could not be saved.")};
-    QDir().mkpath(targetFolder);
+    PrivateFolders::make(targetFolder);
     const QString name = conflictName(component, m_clock->now(), ContentHash::shortHex(bytes));
     const QString target = QDir(targetFolder).filePath(name);
     const Status written = AtomicFile::write(target, bytes);

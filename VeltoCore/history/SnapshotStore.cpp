@@ -1,5 +1,6 @@
 #include "VeltoCore/history/SnapshotStore.h"
 
+#include "VeltoCore/foundation/PrivateFolders.h"
 #include "VeltoCore/foundation/SeededHash.h"
 #include "VeltoCore/foundation/Unicode.h"
 
@@ -221,7 +222,7 @@ Result<Snapshot> SnapshotStore::takeInto(const QString &text, const QUuid &itemI
     if (!PathGuard::isInside(m_projectPath, folder))
         return Failure{writeFailedMessage(QCoreApplication::translate("SnapshotStore", "The folder %1 lies outside the project.")
                                               .arg(Unicode::quotedName(QDir::toNativeSeparators(folder))))};
-    if (!QDir().mkpath(folder))
+    if (!PrivateFolders::make(folder))
         return Failure{writeFailedMessage(QCoreApplication::translate("SnapshotStore", "The folder %1 could not be created.")
                                               .arg(Unicode::quotedName(QDir::toNativeSeparators(folder))))};
     Snapshot snapshot;

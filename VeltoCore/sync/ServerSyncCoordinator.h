@@ -77,6 +77,9 @@ public:
 
     void start();
     void stop();
+    // The name and colour the others see this writer by, from now on.
+    void renameWriter(const QString &userName, const QString &userColor);
+    const QString &userName() const { return m_userName; }
 
     const ServerSyncPhase &phase() const { return m_phase; }
     const ServerSyncActivity &activity() const { return m_activity; }

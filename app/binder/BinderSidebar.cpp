@@ -579,6 +579,9 @@ bool BinderSidebar::isRenaming() const
 
 void BinderSidebar::startRename(const QUuid &id, const QString &text)
 {
+    // A window opened with a View link renames nothing: no field opens.
+    if (m_model.refusesChanges())
+        return;
     m_rows->refresh();
     const QModelIndex index = m_rows->indexOf(id);
     if (!index.isValid())

@@ -101,6 +101,7 @@ CloudAccountPanel::CloudAccountPanel(CloudServices &services, QWidget *parent)
                         &CloudAccountStore::pendingEmailChanged, &CloudAccountStore::devCodeChanged,
                         &CloudAccountStore::isCommunityServerChanged, &CloudAccountStore::configuredBaseURLChanged})
         connect(&m_store, signal, this, &CloudAccountPanel::update);
+    connect(&m_services.secretsStatus(), &CloudSecretsStatus::keptForThisRunOnly, this, &CloudAccountPanel::update);
     update();
 }
 

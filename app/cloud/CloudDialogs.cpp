@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QBoxLayout>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -121,25 +122,43 @@ bool CloudDialogs::confirm(const CloudConfirmation &question)
 std::optional<CloudProjectOptions> CloudDialogs::projectOptions(const CloudProjectOptionsRequest &request)
 {
     AlertDialog alert(parent(), request.title, request.message, request.confirmTitle);
+    // A name that cannot change is shown as a text: a greyed field looks
+    // as if it took typing, and what was typed went to the check box below
+    // (a space ticked the encryption).
     QLineEdit *name = field(QStringLiteral("Project name"), false);
+    name->setObjectName(QStringLiteral("cloudProjectName"));
     name->setText(request.defaultName);
-    name->setEnabled(request.nameEditable);
+    QLabel *fixedName = nullptr;
+    if (!request.nameEditable) {
+        fixedName = new QLabel(QCoreApplication::translate("CloudDialogs", "Project name: %1").arg(request.defaultName));
+        fixedName->setObjectName(QStringLiteral("cloudProjectFixedName"));
+        fixedName->setTextFormat(Qt::PlainText);
+        fixedName->setWordWrap(true);
+        fixedName->setMaximumWidth(360);
+    }
     auto *encrypt = new QCheckBox(QStringLiteral("End-to-end encrypt this project"));
+    encrypt->setObjectName(QStringLiteral("cloudProjectEncrypt"));
     auto *note = new QLabel(CloudPublishing::encryptionNote());
     note->setWordWrap(true);
     note->setMaximumWidth(360);
     note->setFont(PanelStyle::font(note->font(), PanelStyle::TextStyle::caption));
     PanelStyle::setForeground(note, PanelStyle::secondary(note->palette()));
-    alert.accessory->addWidget(name);
+    if (fixedName) {
+        alert.accessory->addWidget(fixedName);
+        delete name;
+        name = nullptr;
+    } else {
+        alert.accessory->addWidget(name);
+    }
     alert.accessory->addWidget(encrypt);
     alert.accessory->addWidget(note);
-    if (request.nameEditable)
+    if (name)
         name->setFocus();
     else
         encrypt->setFocus();
     if (!alert.run())
         return std::nullopt;
-    QString chosen = name->text().trimmed();
+    QString chosen = name ? name->text().trimmed() : request.defaultName;
     if (chosen.isEmpty())
         chosen = request.defaultName;
     return CloudProjectOptions{chosen, encrypt->isChecked()};

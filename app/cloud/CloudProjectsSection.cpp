@@ -130,7 +130,7 @@ CloudProjectsSection::CloudProjectsSection(CloudServices &services, CloudProject
         if (!project || !attached || m_list->busyID())
             return;
         QMenu menu;
-        fillProjectMenu(menu, *project, CloudProjectRows::duplicateTitles(*attached));
+        fillProjectMenu(menu, *project, CloudProjectRows::titleTwins(*attached));
         menu.exec(m_projects->viewport()->mapToGlobal(at));
     });
     connect(m_projects->selectionModel(), &QItemSelectionModel::currentChanged, this,
@@ -157,7 +157,7 @@ CloudProjectsSection::CloudProjectsSection(CloudServices &services, CloudProject
         const std::optional<CloudProjectSummary> project = selectedProject();
         const std::optional<QList<CloudProjectSummary>> attached = m_services.store().attachedProjects();
         if (project && attached)
-            fillProjectMenu(*more, *project, CloudProjectRows::duplicateTitles(*attached));
+            fillProjectMenu(*more, *project, CloudProjectRows::titleTwins(*attached));
     });
     m_more->setMenu(more);
     rowActions->addWidget(m_more);
@@ -188,6 +188,7 @@ CloudProjectsSection::CloudProjectsSection(CloudServices &services, CloudProject
                         &CloudAccountStore::projectsErrorChanged, &CloudAccountStore::projectsUpdatedAtChanged,
                         &CloudAccountStore::configuredBaseURLChanged, &CloudAccountStore::isOfflineChanged})
         connect(&store, signal, this, &CloudProjectsSection::update);
+    connect(&m_services.secretsStatus(), &CloudSecretsStatus::keptForThisRunOnly, this, &CloudProjectsSection::update);
     connect(m_list.get(), &CloudProjectsList::busyChanged, this, &CloudProjectsSection::update);
     connect(m_list.get(), &CloudProjectsList::presenceChanged, this, [this] {
         update();
@@ -346,13 +347,13 @@ void CloudProjectsSection::rebuildRows()
 {
     const std::optional<QList<CloudProjectSummary>> attached = m_services.store().attachedProjects();
     const QList<CloudProjectSummary> projects = attached.value_or(QList<CloudProjectSummary>{});
-    const QSet<QString> duplicates = CloudProjectRows::duplicateTitles(projects);
+    const CloudProjectRows::TitleTwins twins = CloudProjectRows::titleTwins(projects);
     // The rows are made again only when what they show changed.
     QStringList key;
     QList<std::pair<QString, QString>> shown;
     for (const CloudProjectSummary &project : projects) {
         const std::optional<CloudProjectsList::Presence> presence = m_list->presence(project.id);
-        const QString status = CloudProjectRows::statusLine(project, presence, duplicates);
+        const QString status = CloudProjectRows::statusLine(project, presence, twins);
         const QString icon = CloudProjectRows::iconName(project, presence);
         key << project.id << project.displayTitle() << status << icon;
         shown.append({status, icon});
@@ -479,11 +480,11 @@ void CloudProjectsSection::rebuildRemoved()
 }
 
 void CloudProjectsSection::fillProjectMenu(QMenu &sub, const CloudProjectSummary &project,
-                                           const QSet<QString> &duplicates)
+                                           const CloudProjectRows::TitleTwins &twins)
 {
     sub.clear();
     const std::optional<CloudProjectsList::Presence> presence = m_list->presence(project.id);
-    QAction *status = sub.addAction(CloudProjectRows::statusLine(project, presence, duplicates));
+    QAction *status = sub.addAction(CloudProjectRows::statusLine(project, presence, twins));
     status->setEnabled(false);
     sub.addSeparator();
     const bool busy = m_list->busyID() == project.id;

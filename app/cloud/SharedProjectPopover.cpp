@@ -1,9 +1,9 @@
 #include "app/cloud/SharedProjectPopover.h"
 
 #include "app/cloud/CloudViewParts.h"
+#include "app/cloud/PresenceList.h"
 #include "app/model/cloud/CloudServices.h"
 #include "app/model/project/ProjectModel.h"
-#include "app/panels/ColorFromHex.h"
 
 #include "VeltoCore/sync/ControlEvent.h"
 #include "VeltoCore/sync/ServerSyncCoordinator.h"
@@ -189,17 +189,16 @@ void SharedProjectPopover::rebuild()
     if (!editing.isEmpty()) {
         m_body->addWidget(divider(this));
         m_body->addWidget(label(QStringLiteral("Editing now"), TextStyle::caption, Tone::secondary, this));
-        for (const RosterUser &user : editing) {
-            auto *row = rowLayout();
-            auto *dot = new QLabel(this);
-            dot->setFixedSize(8, 8);
-            dot->setStyleSheet(QStringLiteral("background: %1; border-radius: 4px;")
-                                   .arg(colorFromHex(user.color).name()));
-            row->addWidget(dot);
-            QLabel *name = label(user.name, TextStyle::caption, Tone::primary, this);
-            name->setWordWrap(false);
-            row->addWidget(name, 1);
-            m_body->addLayout(row);
+        // One view over the kept few, whatever the server listed: the
+        // popover's cost does not grow with the roster.
+        auto *people = new PresenceListView(this);
+        people->setUsers(editing);
+        m_body->addWidget(people);
+        const qsizetype notKept = m_model->serverPresenceListed() - editing.size();
+        if (notKept > 0) {
+            QLabel *more = label(morePresentText(notKept), TextStyle::caption, Tone::secondary, this);
+            more->setObjectName(QStringLiteral("morePresent"));
+            m_body->addWidget(more);
         }
     }
 

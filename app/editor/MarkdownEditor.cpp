@@ -9,6 +9,7 @@
 #include "app/editor/lint/PartsOfSpeechOverlay.h"
 #include "app/editor/lint/StyleCheckOverlay.h"
 #include "app/editor/bridge/BufferBridge.h"
+#include "app/editor/bridge/BufferEdits.h"
 #include "app/editor/bridge/EditorTextMerge.h"
 #include "app/editor/layout/ConcealGeometry.h"
 #include "app/editor/format/EditorCommands.h"
@@ -101,6 +102,7 @@ MarkdownEditor::MarkdownEditor(const EditorInputs &inputs, QWidget *parent)
     m_coordinator = std::make_unique<EditorCoordinator>(*this, *m_view, *m_formatter, *m_concealer);
     m_coordinator->parent = inputs;
     m_view->setDocumentIdentity([this] { return m_coordinator->currentDocID; });
+    m_view->setProjectIdentity([this]() -> const QObject * { return m_coordinator->parent.project.data(); });
     m_assist = new EditorAssist(*m_view);
     m_assist->isRewriting = [this] { return m_coordinator->trackEditInProgress || m_coordinator->isMaterializingTracked; };
     m_assist->currentDocument = [this] { return m_coordinator->currentDocID; };
@@ -379,11 +381,13 @@ void MarkdownEditor::applyInputs(const EditorInputs &inputs)
     const bool sameDocument = c.currentDocID == inputs.docID;
 
     // A switch: the last text of the document left goes to its own binding.
+    QString leftText;
     if (!sameDocument) {
         EditorTextMerge::leaveStoredText(*this);
         view.commitMarkedText();
         if (c.currentDocID) {
             const QString text = m_bridge->publish(TrackedDocument::markedUpText(view.document(), view.editorText()));
+            leftText = text;
             bool changed = false;
             if (!c.showsPart() && (!c.lastPublishedText || *c.lastPublishedText != text)) {
                 c.lastPublishedText = text;
@@ -504,23 +508,32 @@ void MarkdownEditor::applyInputs(const EditorInputs &inputs)
     } else {
         const QString text = inputs.text.text();
         if (c.currentDocID)
-            m_leftAt.insert(*c.currentDocID, {view.selectedRange(), view.verticalScrollBar()->value()});
+            m_leftAt.insert(*c.currentDocID, {view.selectedRange(), view.verticalScrollBar()->value(), leftText});
         c.isMaterializingTracked = true;
         c.parent = inputs;
         state.outlineDocID = inputs.docID;
         state.fitsContent = inputs.fitsContent;
         c.loadText(text);
-        // Where the writer left the document, else past its heading.
+        // Where the writer left the document, else past its heading. What
+        // changed in it meanwhile (another hand's comment, a command) moves
+        // that place as it moves a caret shown: by the edits between the
+        // text left and the text found.
         const qint64 length = view.editorText().size();
         const auto left = inputs.docID ? m_leftAt.constFind(*inputs.docID) : m_leftAt.constEnd();
         const bool returning = left != m_leftAt.constEnd();
-        const TextRange caret = returning && left->selection.end() <= length
-                                    ? left->selection
-                                    : TextRange(returning ? std::min(left->selection.location, length)
+        TextRange remembered = returning ? left->selection : TextRange();
+        if (returning && !left->text.isNull() && left->text != text) {
+            const QString before = TrackedMarks::materialize(BufferBridge::editorTextFor(left->text)).text;
+            if (remembered.end() <= before.size())
+                remembered = BufferEdits::range(remembered, BufferEdits::between(before, view.editorText()));
+        }
+        const TextRange caret = returning && remembered.end() <= length
+                                    ? remembered
+                                    : TextRange(returning ? std::min(remembered.location, length)
                                                           : qint64(OpeningCaret::position(view.editorText())),
                                                 0);
         view.setSelectedRange(caret);
-        view.document()->clearUndoRedoStacks();
+        view.clearHistory();
         c.currentDocID = inputs.docID;
         // Highlighted at once, so the new document never shows unstyled.
         c.fullPass();

@@ -163,6 +163,9 @@ private:
     struct LeftAt {
         TextRange selection;
         int scroll = 0;
+        // The document's text then (shared with the document while it
+        // stays unchanged).
+        QString text;
     };
     IdTable<LeftAt> m_leftAt;
     std::unique_ptr<EditorGutter> m_gutter;

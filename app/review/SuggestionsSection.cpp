@@ -297,7 +297,7 @@ void SuggestionsSection::reveal(const ReviewChange &change)
         return;
     if (m_model.primarySelectionID() != m_document)
         m_model.setEditorSelection({m_document});
-    NotificationBus::instance().post(NotificationBus::Name::RevealInEditor,
+    NotificationBus::instance().postFor(&m_model, NotificationBus::Name::RevealInEditor,
                                      QVariantMap{{QStringLiteral("word"), word},
                                                  {QStringLiteral("context"), word},
                                                  {QStringLiteral("doc"), suggestionsDocText(m_document)}});
@@ -307,7 +307,7 @@ void SuggestionsSection::resolve(const ReviewChange &change, bool accept)
 {
     m_current = change.location;
     markCurrent();
-    NotificationBus::instance().post(NotificationBus::Name::ResolveChange, QVariant(),
+    NotificationBus::instance().postFor(&m_model, NotificationBus::Name::ResolveChange, QVariant(),
                                      QVariantMap{{QStringLiteral("doc"), suggestionsDocText(m_document)},
                                                  {QStringLiteral("location"), change.location},
                                                  {QStringLiteral("accept"), accept}});
@@ -320,7 +320,7 @@ void SuggestionsSection::resolveAll(bool accept)
     QVariantMap info{{QStringLiteral("doc"), suggestionsDocText(m_document)}, {QStringLiteral("accept"), accept}};
     if (m_filter)
         info.insert(QStringLiteral("author"), *m_filter);
-    NotificationBus::instance().post(NotificationBus::Name::ResolveChangesByAuthor, QVariant(), info);
+    NotificationBus::instance().postFor(&m_model, NotificationBus::Name::ResolveChangesByAuthor, QVariant(), info);
 }
 
 void SuggestionsSection::setAuthorFilter(const std::optional<QString> &author)

@@ -6,6 +6,7 @@
 #include "app/shell/WindowFrames.h"
 #include "app/shell/WindowManager.h"
 #include "app/window/RootWindow.h"
+#include "app/window/state/PanesFollowWindowWidth.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -113,21 +114,28 @@ void WindowConfigurator::configure()
     const WindowSizing::Layout current = layout();
     const std::optional<QString> identity = WindowSizing::windowIdentity(model);
     const bool needsSizing = !m_hasSizedIdentity || m_sizedIdentity != identity;
-    QSize minimum = WindowSizing::minimumContentSize(current);
-    // A panel or sheet shown or hidden never changes the window's width (the
-    // writer chose it; the panes share it): a minimum wider than the window
-    // would widen it, so once the window is sized it is never more than the
-    // window's width.
-    if (!needsSizing && window.isVisible() && !window.isFullScreen())
-        minimum.setWidth(std::min(minimum.width(), window.width()));
-    if (window.minimumSize() != minimum)
-        window.setMinimumSize(minimum);
+    const QSize minimum = WindowSizing::minimumContentSize(current);
+    // Once the window is sized, its width is set by the writer and by the
+    // pane changes below, never by its minimum: a minimum wider than the
+    // window would widen it from its left edge (a panel the window's width
+    // brought back, a screen too narrow for the panes), so it is never more
+    // than the width the window is given.
+    const auto applyMinimum = [&](int width) {
+        QSize wanted = minimum;
+        if (!needsSizing && window.isVisible() && !window.isFullScreen())
+            wanted.setWidth(std::min(wanted.width(), width));
+        if (window.minimumSize() != wanted)
+            window.setMinimumSize(wanted);
+    };
+    applyMinimum(window.width());
 
     const bool sized = sizeForContent(current.hasContent, needsSizing);
     if (sized) {
         if (needsSizing) {
             recordSizing(identity);
             settleOpening();
+        } else if (const std::optional<int> width = resizeForPaneChange(identity)) {
+            applyMinimum(*width);
         }
         saveFrameIfAppropriate();
     } else if (!needsSizing) {
@@ -173,19 +181,58 @@ void WindowConfigurator::recordSizing(const std::optional<QString> &identity)
 {
     m_hasSizedIdentity = true;
     m_sizedIdentity = identity;
+    m_panes.sized(identity, layout());
 }
 
 void WindowConfigurator::settleOpening()
 {
     // The model names its project before it brings back the project's
-    // layout, in the same turn of the event loop: the window is fitted once
-    // more to its saved frame and that layout once the opening is over.
+    // layout, in the same turn of the event loop. The saved frame already
+    // holds the panes that layout shows, so the panes coming back then are
+    // no change to widen for: the window is fitted once more to the layout
+    // as it is once the opening is over, and that is what later changes
+    // are measured against.
+    m_openingSettles = true;
     QTimer::singleShot(0, this, [self = QPointer<WindowConfigurator>(this)] {
-        if (!self || !self->m_window || !self->m_window->isVisible() || !self->m_hasSizedIdentity)
+        if (!self)
             return;
-        if (self->m_sizedForContent == true)
-            self->sizeForContent(self->layout().hasContent, true);
+        self->m_openingSettles = false;
+        if (!self->m_window || !self->m_window->isVisible() || !self->m_hasSizedIdentity)
+            return;
+        const WindowSizing::Layout current = self->layout();
+        if (self->m_sizedForContent == true && self->sizeForContent(current.hasContent, true))
+            self->m_panes.sized(self->m_sizedIdentity, current);
     });
+}
+
+std::optional<int> WindowConfigurator::resizeForPaneChange(const std::optional<QString> &identity)
+{
+    RootWindow &window = *m_window;
+    ProjectModel &model = window.model();
+    const WindowSizing::Layout current = layout();
+    // The writer's own showing or hiding of the binder or the right-hand
+    // column moves the window's sides by the column's width. Panels that
+    // come and go by themselves keep the window as it is: those the
+    // window's width hid or brings back (resizing for them would hide or
+    // bring back the next), those of a project still opening, of the
+    // writing room and of the typing-focus layout (each sets the frame
+    // itself), and any while the window's size is the window manager's.
+    const bool widthFollows = !m_openingSettles && !current.composition && !current.typingFocus
+                              && !PanesFollowWindowWidth::active(model) && !window.isFullScreen()
+                              && !window.isMaximized();
+    const std::optional<WindowSizing::PaneVisibility> before = m_panes.changed(identity, current, widthFollows);
+    if (!before)
+        return std::nullopt;
+    const QRect area = screenArea();
+    if (area.isEmpty())
+        return std::nullopt;
+    const std::optional<QRect> frame = WindowSizing::frameAfterPaneChange(window.geometry(), *before, current, area);
+    if (!frame)
+        return std::nullopt;
+    if (frame->width() != window.width())
+        PanesFollowWindowWidth::windowResizedForPanes(model);
+    setFrame(*frame);
+    return frame->width();
 }
 
 void WindowConfigurator::saveFrameIfAppropriate()

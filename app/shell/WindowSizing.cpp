@@ -18,6 +18,8 @@ QRect centredIn(const QRect &area, QSize size)
                  size);
 }
 
+int clampInto(int value, int low, int high) { return std::min(high, std::max(value, low)); }
+
 } // namespace
 
 Layout layoutOf(const ProjectModel &model, bool previewInWindow)
@@ -113,6 +115,52 @@ QRect projectFrame(const std::optional<QRect> &saved, const Layout &layout, cons
     const QSize wanted(std::max(saved->width(), minimumProjectWindowWidth(layout)),
                        std::max(saved->height(), contentMinimumHeight));
     return ScreenFit::fitted(QRect(saved->topLeft(), wanted), screenArea);
+}
+
+PaneVisibility paneVisibility(const Layout &layout)
+{
+    return {layout.showBinder, isRightPanelVisible(layout)};
+}
+
+std::optional<QRect> frameAfterPaneChange(const QRect &frame, const PaneVisibility &before, const Layout &layout,
+                                          const QRect &screenArea)
+{
+    const PaneVisibility now = paneVisibility(layout);
+    double delta = 0;
+    if (now.binder != before.binder)
+        delta += now.binder ? layout.binderColumnWidth : -layout.binderColumnWidth;
+    if (now.rightPanel != before.rightPanel)
+        delta += now.rightPanel ? layout.rightPanelWidth : -layout.rightPanelWidth;
+    if (std::abs(delta) <= 1)
+        return std::nullopt;
+    const int width = std::min(screenArea.width(),
+                               std::max(int(std::lround(frame.width() + delta)), minimumProjectWindowWidth(layout)));
+    int x = int(std::lround(frame.x() + (frame.width() - width) * 0.5));
+    x = clampInto(x, screenArea.x(), screenArea.x() + screenArea.width() - width);
+    return QRect(x, frame.y(), width, frame.height());
+}
+
+void PaneWidthRecord::sized(const std::optional<QString> &windowIdentity, const Layout &layout)
+{
+    identity = windowIdentity;
+    visibility = paneVisibility(layout);
+}
+
+std::optional<PaneVisibility> PaneWidthRecord::changed(const std::optional<QString> &windowIdentity,
+                                                       const Layout &layout, bool widthFollows)
+{
+    if (!windowIdentity || identity != windowIdentity || !visibility || !layout.hasContent)
+        return std::nullopt;
+    const PaneVisibility now = paneVisibility(layout);
+    if (now == *visibility)
+        return std::nullopt;
+    // Stored also when the width stays: a change made meanwhile is never
+    // applied later (on leaving full screen, or at the writer's next change).
+    const PaneVisibility before = *visibility;
+    visibility = now;
+    if (!widthFollows)
+        return std::nullopt;
+    return before;
 }
 
 bool isTooSmallToSave(const QRect &frame)

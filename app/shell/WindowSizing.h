@@ -70,6 +70,36 @@ QRect projectFrame(const std::optional<QRect> &saved, const Layout &layout, cons
 QRect defaultProjectFrame(const QRect &screenArea);
 QRect defaultWelcomeFrame(const QRect &screenArea);
 
+// The binder and right-panel visibility a window was last fitted to.
+struct PaneVisibility {
+    bool binder = false;
+    bool rightPanel = false;
+    bool operator==(const PaneVisibility &) const = default;
+};
+PaneVisibility paneVisibility(const Layout &layout);
+
+// The frame after the panes changed from `before` to the layout's: wider or
+// narrower by the panes' widths around the same centre, kept on the screen;
+// none when the change is a point or less.
+std::optional<QRect> frameAfterPaneChange(const QRect &frame, const PaneVisibility &before, const Layout &layout,
+                                          const QRect &screenArea);
+
+// The pane visibility a window's width was last fitted to, and the window it
+// belongs to. Every change of the pair is recorded; only a change the writer
+// made to a window whose size is the program's to set widens or narrows it.
+struct PaneWidthRecord {
+    std::optional<QString> identity;
+    std::optional<PaneVisibility> visibility;
+
+    // The window was sized for `windowIdentity` with the layout's panes.
+    void sized(const std::optional<QString> &windowIdentity, const Layout &layout);
+    // Records the layout's panes; returns the visibility they changed from
+    // when the window's width follows the change (`widthFollows`: the writer
+    // changed them, and the window is neither full screen nor maximized).
+    std::optional<PaneVisibility> changed(const std::optional<QString> &windowIdentity, const Layout &layout,
+                                          bool widthFollows);
+};
+
 // Frames 200 points wide or high, or less, are not worth saving.
 bool isTooSmallToSave(const QRect &frame);
 

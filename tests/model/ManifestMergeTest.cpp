@@ -239,6 +239,9 @@ TEST(BinderTreeMerge, Additions)
         {"A", "A", "A,N(K)", "", "A,N(K)"},               // new folder with new child
         {"A,F", "A", "A,F(N)", "", "N,A"},                // parent deleted locally: top start
         {"A", "A", "A,T(N)", "T", "N,A"},                 // tombstoned parent not added
+        // Y joins A after a child of A's went to the top, which moved A.
+        {"A(F)", "A", "A(X,F(N),Y)", "", "N,A(X,Y)"},
+        {"A(B),F", "A(B)", "F(N),A(B(X),Y)", "", "N,A(B(X),Y)"},
     };
     for (const auto &c : cases) {
         Merge m(QString::fromLatin1(c.base), QString::fromLatin1(c.local), QString::fromLatin1(c.remote));

@@ -989,7 +989,8 @@ void CorkboardView::boardZoomRequested(const QVariant &object)
 {
     // Only a board showing the freeform arrangement, and only the one in
     // the window that has the keyboard when several boards are open.
-    if (!isFreeform() || !m_commands || !isVisible() || !window()->isActiveWindow())
+    if (!isFreeform() || !m_commands || !isVisible() || !window()->isActiveWindow()
+        || !NotificationBus::instance().isFor(&m_model, true))
         return;
     const QString step = object.toString();
     if (step == u"in" || step == u"out")

@@ -42,15 +42,39 @@ DocumentViews::DocumentViews(ProjectModel &model) : QObject(&model), m_model(&mo
 bool DocumentViews::takeRemoteEdits(const QUuid &id, const QString &before, const QString &after,
                                     const QList<ChangedRange> &changes)
 {
-    // One editor that shows the text as it was takes the edits; it
-    // publishes, and the others follow it as they follow typing.
-    for (MarkdownEditor *editor : editorsOf(id)) {
-        if (m_schedule.isBehind(editor, id))
-            continue;
-        if (EditorTextMerge::takeRemoteEdits(*editor, before, after, changes))
-            return true;
+    if (!m_model || m_takingRemote)
+        return false;
+    // Those yet to show the writer's typing in another pane show it first
+    // (as the writer's): then every editor holds the text the edits were
+    // made on, and each takes them itself, as another hand's, with its own
+    // caret and history. An edit relayed from one editor to another would
+    // reach the others as typed there.
+    for (const FollowSchedule::Waiting &waiting : m_schedule.takeDocument(id)) {
+        if (MarkdownEditor *editor = editorAt(waiting.view))
+            catchUpEditor(*editor, waiting.document, waiting.base);
     }
-    return false;
+    scheduleCatchUp();
+    const QList<MarkdownEditor *> editors = editorsOf(id);
+    if (editors.isEmpty())
+        return false;
+    for (MarkdownEditor *editor : editors) {
+        if (!EditorTextMerge::mayTakeRemoteEdits(*editor, before, after, changes))
+            return false;
+    }
+    // The editors' own publishing goes nowhere meanwhile: the document
+    // takes the text once.
+    m_takingRemote = true;
+    for (MarkdownEditor *editor : editors)
+        EditorTextMerge::takeRemoteEdits(*editor, before, after, changes);
+    m_takingRemote = false;
+    ++m_publishing;
+    m_model->setDocumentText(after, id);
+    --m_publishing;
+    const QString stored = m_model->documentText(id);
+    for (MarkdownEditor *editor : editors)
+        editor->coordinator().lastPublishedText = stored;
+    agreeIfInStep(id, stored);
+    return true;
 }
 
 void DocumentViews::attach(MarkdownEditor &editor)
@@ -151,7 +175,9 @@ void DocumentViews::publish(const QUuid &id, const QString &text)
         return;
     // An editor catching up repeats what the document holds (or, between
     // two places, part of it): what it published is checked once it is done.
-    if (m_catchingUp)
+    // Editors taking a collaborator's edits publish the text the document
+    // takes once they all have.
+    if (m_catchingUp || m_takingRemote)
         return;
     // The editor that published holds this very text as the one it
     // published last; its bridge knows how far the text agrees at its ends
@@ -351,8 +377,21 @@ void DocumentViews::documentChanged(const QUuid &id)
     // An editor's own publish is shown around by publish().
     if (m_publishing)
         return;
-    // Those waiting take the stored text with the rest.
-    m_schedule.takeDocument(id);
+    // Those yet to show the writer's typing in another pane show it first,
+    // from that pane's buffer (the document holds the new text already):
+    // then they take the change like every other editor of the document.
+    const std::optional<QUuid> shown = id;
+    MarkdownEditor *source = m_lastSource.value(id);
+    for (const FollowSchedule::Waiting &waiting : m_schedule.takeDocument(id)) {
+        MarkdownEditor *editor = editorAt(waiting.view);
+        if (!editor || !source || editor == source || source->coordinator().currentDocID != shown
+            || editor->coordinator().currentDocID != shown || m_schedule.isBehind(source)
+            || source->textView()->hasMarkedText())
+            continue;
+        m_catchingUp = true;
+        EditorTextMerge::followEdit(*editor, *source, waiting.base);
+        m_catchingUp = false;
+    }
     takeStoredText(id, m_model ? DocumentTextEvents::of(*m_model).reportedOrigin() : DocumentTextEvents::Origin::writer);
 }
 

@@ -94,6 +94,7 @@ private:
     // from its buffer.
     IdTable<QPointer<MarkdownEditor>> m_lastSource;
     bool m_catchingUp = false;
+    bool m_takingRemote = false;
 };
 
 } // namespace velto

@@ -6,6 +6,7 @@
 #include "app/editor/EditorCoordinator.h"
 #include "app/editor/MarkdownEditor.h"
 #include "app/editor/bridge/BufferBridge.h"
+#include "app/editor/bridge/IncomingEdits.h"
 #include "app/editor/bridge/StoredTextTake.h"
 #include "app/editor/layout/EditorDocumentLayout.h"
 #include "app/editor/review/TrackedDocument.h"
@@ -26,14 +27,6 @@
 namespace velto::EditorTextMerge {
 
 namespace {
-
-// Replaces the hunks (positions in the buffer before the edit, plus
-// `offset`) with their text from `source`, last first so each position
-// still holds, as one undo step.
-void replaceHunks(QTextDocument *document, const QList<CharacterDiff::Hunk> &hunks, qint64 offset, const QString &source)
-{
-    TakeSteps::replaceHunks(document, hunks, 0, hunks.size(), offset, source);
-}
 
 int reviewMarkerCount(const QString &text)
 {
@@ -58,16 +51,6 @@ QList<QList<CharacterDiff::Hunk>> placesApart(const QList<CharacterDiff::Hunk> &
         places.append({hunk});
     }
     return places;
-}
-
-// `range` of the document takes the tracked-change marks of the source at
-// the range moved by `shift`.
-void copyMarks(QTextDocument *document, const QTextDocument *source, TextRange range, qsizetype shift)
-{
-    TrackedDocument::setMark(document, range, std::nullopt);
-    for (const TrackedMarks::Mark &mark : TrackedDocument::marks(source, range.location + shift, range.end() + shift))
-        TrackedDocument::setMark(document, TextRange(mark.range.location - shift, mark.range.length),
-                                 TrackedDocument::Stamp{mark.deletion, mark.author});
 }
 
 bool sameMark(const TrackedMarks::Mark &x, const TrackedMarks::Mark &y)
@@ -102,54 +85,6 @@ std::optional<TextRange> differingMarks(const QList<TrackedMarks::Mark> &a, cons
 } // namespace
 
 namespace TakeSteps {
-
-// Inserted text carries no format of the text around it: the highlighting
-// gives it its own.
-void replaceHunks(QTextDocument *document, const QList<CharacterDiff::Hunk> &hunks, qsizetype first, qsizetype end,
-                  qint64 offset, const QString &source)
-{
-    QTextCursor cursor(document);
-    cursor.beginEditBlock();
-    for (qsizetype i = end - 1; i >= first; --i) {
-        const CharacterDiff::Hunk &hunk = hunks.at(i);
-        cursor.setPosition(int(offset + hunk.location));
-        cursor.setPosition(int(offset + hunk.end()), QTextCursor::KeepAnchor);
-        if (hunk.inserted == 0)
-            cursor.removeSelectedText();
-        else
-            cursor.insertText(source.mid(hunk.insertedFrom, hunk.inserted), QTextCharFormat());
-    }
-    cursor.endEditBlock();
-}
-
-QList<TrackedMarks::Mark> unmatched(const QList<TrackedMarks::Mark> &from, const QList<TrackedMarks::Mark> &other)
-{
-    QList<TrackedMarks::Mark> lacking;
-    qsizetype j = 0;
-    for (const TrackedMarks::Mark &mark : from) {
-        while (j < other.size() && other.at(j).range.location < mark.range.location)
-            ++j;
-        if (j == other.size() || !sameMark(other.at(j), mark))
-            lacking.append(mark);
-    }
-    return lacking;
-}
-
-QList<TrackedMarks::Mark> joinedMarks(const QList<TrackedMarks::Mark> &marks)
-{
-    QList<TrackedMarks::Mark> joined;
-    joined.reserve(marks.size());
-    for (const TrackedMarks::Mark &mark : marks) {
-        if (mark.range.length <= 0)
-            continue;
-        if (!joined.isEmpty() && joined.last().range.end() == mark.range.location
-            && joined.last().deletion == mark.deletion && joined.last().author == mark.author)
-            joined.last().range.length += mark.range.length;
-        else
-            joined.append(mark);
-    }
-    return joined;
-}
 
 void tookText(MarkdownEditor &editor, const QString &target, const QString &storedText, bool publishAfter, int scroll)
 {
@@ -219,9 +154,8 @@ bool takeStoredText(MarkdownEditor &editor, const QString &storedText, DocumentT
     std::vector<std::unique_ptr<QEvent>> heldKeys = pending ? pending->takeHeldKeys() : decltype(heldKeys){};
     c.setStoredTextTake(nullptr);
 
-    // A long chapter changed from outside (where the writer's undo history
-    // is not kept anyway) is taken in over several turns, so the window
-    // never stops for the whole comparison and edit.
+    // A long chapter changed from outside is taken in over several turns,
+    // so the window never stops for the whole comparison and edit.
     const bool outside = origin == DocumentTextEvents::Origin::outside;
     if (outside && std::max(target.size(), view.editorText().size()) >= StoredTextTake::threshold) {
         auto take = std::make_unique<StoredTextTake>(editor, storedText, target, publishAfter, current);
@@ -233,47 +167,18 @@ bool takeStoredText(MarkdownEditor &editor, const QString &storedText, DocumentT
     }
 
     const TrackedMarks::Materialized wanted = TrackedMarks::materialize(BufferBridge::editorTextFor(target));
-    QTextDocument *document = view.document();
-    const bool marks = TrackedDocument::mayHoldMarks(document) || !wanted.marks.isEmpty();
-    const QList<CharacterDiff::Hunk> hunks = CharacterDiff::hunks(view.editorText(), wanted.text);
-
+    IncomingEdits::Change change;
+    change.edits = BufferEdits::fromHunks(CharacterDiff::hunks(view.editorText(), wanted.text), wanted.text);
+    change.marks = wanted.marks;
     const int scroll = view.verticalScrollBar()->value();
+    // A change from outside the writer's hand is no step of the writer's
+    // undo history (the history moves its steps through it); a change the
+    // writer made elsewhere (a command) is one.
+    IncomingEdits::apply(editor, change,
+                         outside ? IncomingEdits::Hand::other : IncomingEdits::Hand::writer,
+                         IncomingEdits::Pass::quiet);
     const bool wasMaterializing = std::exchange(c.isMaterializingTracked, true);
-    // The editor's own pipeline neither publishes these edits back nor
-    // records them as typing.
     const bool wasRewriting = std::exchange(c.trackEditInProgress, true);
-    // The writer's caret stays where the writer left it: text the stored
-    // change inserts right at it (a comment's opening mark an import put
-    // before the words just typed) comes after it, so the next keys land
-    // where the writer was typing, never inside that markup.
-    QTextCursor caret = view.textCursor();
-    caret.setKeepPositionOnInsert(true);
-    // Another's change stays out of the writer's undo history; the steps
-    // before it could only be undone through it, so they go with it.
-    const bool undoEnabled = document->isUndoRedoEnabled();
-    if (outside)
-        document->setUndoRedoEnabled(false);
-    QTextCursor marksCursor(document);
-    marksCursor.beginEditBlock(); // text and marks: one undo step
-    replaceHunks(document, hunks, 0, wanted.text);
-    if (marks) {
-        // Only the marks that differ are set again: a format set over the
-        // whole buffer has every paragraph laid out and highlighted anew,
-        // which on a long chapter freezes the window, and a review import
-        // adds thousands of marks beside thousands that stay.
-        const QList<TrackedMarks::Mark> have = TrackedDocument::marks(document);
-        const QList<TrackedMarks::Mark> want = TakeSteps::joinedMarks(wanted.marks);
-        for (const TrackedMarks::Mark &mark : TakeSteps::unmatched(have, want))
-            TrackedDocument::setMark(document, mark.range, std::nullopt);
-        for (const TrackedMarks::Mark &mark : TakeSteps::unmatched(want, have))
-            TrackedDocument::setMark(document, mark.range, TrackedDocument::Stamp{mark.deletion, mark.author});
-    }
-    marksCursor.endEditBlock();
-    if (outside)
-        document->setUndoRedoEnabled(undoEnabled);
-    caret.setKeepPositionOnInsert(false);
-    if (caret.position() != view.textCursor().position() || caret.anchor() != view.textCursor().anchor())
-        view.setTextCursor(caret);
     TakeSteps::tookText(editor, target, storedText, publishAfter, scroll);
     c.trackEditInProgress = wasRewriting;
     c.isMaterializingTracked = wasMaterializing;
@@ -337,14 +242,9 @@ bool followEdit(MarkdownEditor &editor, const MarkdownEditor &source, const QStr
     // the edited stretches take those they have in the editor typed in.
     const bool marked = TrackedDocument::mayHoldMarks(document) || TrackedDocument::mayHoldMarks(sourceDocument);
 
-    // What only the writer's own typing does stays with the editor typed in:
-    // committing a keyword tag (this editor's caret may sit after an old
-    // "#name" the edit has nothing to do with) and telling the window
-    // whether there is something to clear at the caret.
-    CitationTextView::State &state = view.state();
-    const auto tagCommit = std::exchange(state.onTagCommitted, {});
-    const auto clearTarget = std::exchange(c.parent.onClearTargetChange, {});
-    const bool wasFollowing = std::exchange(c.followingEdit, true);
+    // The writer's own edits, made in another pane: each place one step of
+    // this editor's history too, shown as typing is shown (IncomingEdits:
+    // what only the writer's own keys do stays with the editor typed in).
     // Edits taken after a wait may lie far apart (a word here, a deletion
     // at the end): each place is one edit of its own, so what looks at an
     // edit (highlighting, the gutter, the layout) reads its paragraphs
@@ -357,12 +257,17 @@ bool followEdit(MarkdownEditor &editor, const MarkdownEditor &source, const QStr
         const qsizetype here = prefix + place->first().location;
         const qsizetype there = prefix + place->first().insertedFrom;
         const qsizetype length = place->last().insertedFrom + place->last().inserted - place->first().insertedFrom;
-        QTextCursor step(document);
-        step.beginEditBlock();
-        replaceHunks(document, *place, prefix, inserted);
-        if (marked && length > 0)
-            copyMarks(document, sourceDocument, TextRange(here, length), there - here);
-        step.endEditBlock();
+        IncomingEdits::Change change;
+        change.caretsFollowTyping = true;
+        for (auto hunk = place->crbegin(); hunk != place->crend(); ++hunk)
+            change.edits.append({prefix + hunk->location, hunk->removed, inserted.mid(hunk->insertedFrom, hunk->inserted)});
+        if (marked && length > 0) {
+            change.clearMarks.append(TextRange(here, length));
+            for (const TrackedMarks::Mark &mark : TrackedDocument::marks(sourceDocument, there, there + length))
+                change.setMarks.append({TextRange(mark.range.location - there + here, mark.range.length), mark.deletion,
+                                        mark.author});
+        }
+        IncomingEdits::apply(editor, change, IncomingEdits::Hand::writer, IncomingEdits::Pass::asTyped);
         // Laid out now, before the next paint: a paragraph that grew or
         // shrank repaints what lies below it in that very paint.
         for (QTextBlock block = document->findBlock(int(here)); block.isValid(); block = block.next()) {
@@ -384,29 +289,29 @@ bool followEdit(MarkdownEditor &editor, const MarkdownEditor &source, const QStr
         if (const std::optional<TextRange> differing =
                 differingMarks(TrackedDocument::marks(document, changed->location, changed->end()),
                                TrackedDocument::marks(sourceDocument, changed->location, changed->end()))) {
-            QTextCursor step(document);
-            step.beginEditBlock();
-            copyMarks(document, sourceDocument, *differing, 0);
-            step.endEditBlock();
+            IncomingEdits::Change change;
+            change.clearMarks.append(*differing);
+            for (const TrackedMarks::Mark &mark :
+                 TrackedDocument::marks(sourceDocument, differing->location, differing->end()))
+                change.setMarks.append(mark);
+            IncomingEdits::apply(editor, change, IncomingEdits::Hand::writer, IncomingEdits::Pass::asTyped);
         }
     }
-    c.followingEdit = wasFollowing;
-    state.onTagCommitted = tagCommit;
-    c.parent.onClearTargetChange = clearTarget;
     return true;
 }
 
-bool takeRemoteEdits(MarkdownEditor &editor, const QString &before, const QString &after,
-                     const QList<ChangedRange> &changes)
+bool mayTakeRemoteEdits(const MarkdownEditor &editor, const QString &before, const QString &after,
+                        const QList<ChangedRange> &changes)
 {
-    CitationTextView &view = *editor.textView();
-    EditorCoordinator &c = editor.coordinator();
-    if (view.hasMarkedText() || c.showsPart() || !c.lastPublishedText || changes.isEmpty())
+    const CitationTextView &view = *editor.textView();
+    const EditorCoordinator &c = editor.coordinator();
+    if (view.hasMarkedText() || c.showsPart() || !c.lastPublishedText || changes.isEmpty() || c.storedTextTake())
         return false;
     if (c.lastPublishedText->constData() != before.constData() && *c.lastPublishedText != before)
         return false;
-    QTextDocument *document = view.document();
-    if (TrackedDocument::mayHoldMarks(document) || view.editorText() != before)
+    // No marks in the buffer (its kept list tells exactly; the document's
+    // formats remember every mark it ever held).
+    if (!view.bufferMarks().isEmpty() || view.editorText() != before)
         return false;
     // What is inserted must stand in the buffer as it is, and bring no
     // review markup the buffer would show as marks.
@@ -421,39 +326,23 @@ bool takeRemoteEdits(MarkdownEditor &editor, const QString &before, const QStrin
         breaks = breaks || inserted.contains(u'\n');
     }
     // Nor a line break into a comment, which the buffer holds otherwise.
-    if (breaks && BufferBridge::editorTextFor(after) != after)
-        return false;
+    return !breaks || BufferBridge::editorTextFor(after) == after;
+}
 
-    CitationTextView::State &state = view.state();
-    const auto tagCommit = std::exchange(state.onTagCommitted, {});
-    const auto clearTarget = std::exchange(c.parent.onClearTargetChange, {});
-    const bool wasFollowing = std::exchange(c.followingEdit, true);
-    QTextCursor caret = view.textCursor();
-    caret.setKeepPositionOnInsert(true);
-    // A collaborator's keys are no step of the writer's undo history, as
-    // any change from outside the writer's hand (see takeStoredText).
-    const bool undoEnabled = document->isUndoRedoEnabled();
-    document->setUndoRedoEnabled(false);
-    QTextCursor cursor(document);
-    cursor.beginEditBlock();
-    for (const ChangedRange &change : changes) {
-        const int at = int(std::min<qint64>(change.location, document->characterCount() - 1));
-        cursor.setPosition(at);
-        cursor.setPosition(int(std::min<qint64>(at + change.oldLength, document->characterCount() - 1)),
-                           QTextCursor::KeepAnchor);
-        if (change.newLength == 0)
-            cursor.removeSelectedText();
-        else
-            cursor.insertText(after.mid(change.location, change.newLength), QTextCharFormat());
-    }
-    cursor.endEditBlock();
-    document->setUndoRedoEnabled(undoEnabled);
-    caret.setKeepPositionOnInsert(false);
-    if (caret.position() != view.textCursor().position() || caret.anchor() != view.textCursor().anchor())
-        view.setTextCursor(caret);
-    c.followingEdit = wasFollowing;
-    state.onTagCommitted = tagCommit;
-    c.parent.onClearTargetChange = clearTarget;
+bool takeRemoteEdits(MarkdownEditor &editor, const QString &before, const QString &after,
+                     const QList<ChangedRange> &changes)
+{
+    if (!mayTakeRemoteEdits(editor, before, after, changes))
+        return false;
+    // A collaborator's keys are no step of the writer's undo history; the
+    // writer's caret stays before what they insert right at it, and a
+    // selection never takes it in, so the writer's next key follows the
+    // writer's own last letter and replaces only what the writer selected.
+    IncomingEdits::Change change;
+    change.edits.reserve(changes.size());
+    for (const ChangedRange &edit : changes)
+        change.edits.append({edit.location, edit.oldLength, after.mid(edit.location, edit.newLength)});
+    IncomingEdits::apply(editor, change, IncomingEdits::Hand::other, IncomingEdits::Pass::asTyped);
     return true;
 }
 

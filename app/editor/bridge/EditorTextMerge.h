@@ -28,11 +28,13 @@ namespace EditorTextMerge {
 // answers whether the editor's text changed. A long chapter changed from
 // outside is taken in over several turns (StoredTextTake): the answer is
 // then that it will change, and the editor holds the text once its
-// coordinator has no pending work (runPendingWork finishes it at once). A change from outside the
-// writer's hand (another program, a collaborator, an import) is no step of
-// the writer's undo history: Undo never takes it back, and it never takes
-// the writer's earlier steps back through it, so their history starts again
-// after it.
+// coordinator has no pending work (runPendingWork finishes it at once).
+// Every change comes in through IncomingEdits, as the edits between the
+// buffer and the text. A change from outside the writer's hand (another
+// program, a collaborator, an import) is no step of the writer's undo
+// history: Undo never takes it back, and still takes back the writer's own
+// steps before and after it; a change the writer made elsewhere (a
+// command) is one step.
 bool takeStoredText(MarkdownEditor &editor, const QString &storedText,
                     DocumentTextEvents::Origin origin = DocumentTextEvents::Origin::writer);
 
@@ -57,29 +59,22 @@ bool followEdit(MarkdownEditor &editor, const MarkdownEditor &source, const QStr
 
 // Shows a collaborator's edits of `before` (one after the other, each in
 // the text the edits before it left; the inserted text is `after`'s at the
-// edit's place) as if typed here, outside the writer's undo history (as
-// takeStoredText takes a change from outside), and the editor publishes
-// the result itself. The writer's caret and selection stay before text
-// inserted right at them, so the writer's next key follows the writer's
-// own last letter. False, with nothing changed, unless the editor shows
+// edit's place) as typing is shown, outside the writer's undo history (as
+// takeStoredText takes a change from outside). The writer's caret stays
+// before text inserted right at it, and a selection never takes it in, so
+// the writer's next key follows the writer's own last letter and replaces
+// only what the writer selected. False, with nothing changed, unless the editor shows
 // `before` as it is, with nothing between its buffer and the text (no
 // tracked-change marks, no composition, no line endings or characters the
 // buffer holds otherwise) and the edits bring none of that in.
 bool takeRemoteEdits(MarkdownEditor &editor, const QString &before, const QString &after,
                      const QList<ChangedRange> &changes);
+// Whether takeRemoteEdits would take them.
+bool mayTakeRemoteEdits(const MarkdownEditor &editor, const QString &before, const QString &after,
+                        const QList<ChangedRange> &changes);
 
 // The steps of takeStoredText a take over several turns shares.
 namespace TakeSteps {
-// Replaces hunks [first, end) (positions in the buffer before the edit,
-// plus `offset`) with their text from `source`, last first so each
-// position still holds, as one undo step.
-void replaceHunks(QTextDocument *document, const QList<CharacterDiff::Hunk> &hunks, qsizetype first, qsizetype end,
-                  qint64 offset, const QString &source);
-// Marks as the buffer reads them back: touching stretches of one stamp
-// are one mark.
-QList<TrackedMarks::Mark> joinedMarks(const QList<TrackedMarks::Mark> &marks);
-// The marks of `from` that `other` lacks; both in order and apart.
-QList<TrackedMarks::Mark> unmatched(const QList<TrackedMarks::Mark> &from, const QList<TrackedMarks::Mark> &other);
 // Once the buffer holds `target` (text and marks): the bridge, what was
 // published, the whole pass, the scroll position and the bookkeeping of
 // the typing passes. Called with the editor's own edit flags set.

@@ -5,6 +5,7 @@
 #include "app/editor/MarkdownEditor.h"
 #include "app/editor/bridge/BufferBridge.h"
 #include "app/editor/bridge/EditorTextMerge.h"
+#include "app/editor/bridge/IncomingEdits.h"
 #include "app/editor/review/TrackedDocument.h"
 #include "app/editor/view/CitationTextView.h"
 
@@ -66,8 +67,6 @@ void StoredTextTake::releaseView()
     if (!m_view)
         return;
     QCoreApplication::instance()->removeEventFilter(this);
-    if (m_touched)
-        m_view->document()->setUndoRedoEnabled(m_undoEnabled);
     m_touched = false;
     m_view = nullptr;
 }
@@ -150,7 +149,7 @@ StoredTextTake::Answer StoredTextTake::compare(const QString &from, const QStrin
     TrackedMarks::Materialized wanted = TrackedMarks::materialize(BufferBridge::editorTextFor(target));
     Answer answer;
     answer.hunks = CharacterDiff::hunks(from, wanted.text);
-    answer.marks = EditorTextMerge::TakeSteps::joinedMarks(wanted.marks);
+    answer.marks = IncomingEdits::joinedMarks(wanted.marks);
     answer.text = std::move(wanted.text);
     return answer;
 }
@@ -235,39 +234,25 @@ void StoredTextTake::applySlice()
     finish();
 }
 
-void StoredTextTake::edit(const std::function<void(QTextDocument *)> &apply)
+void StoredTextTake::edit(const IncomingEdits::Change &change)
 {
-    QTextDocument *document = m_view->document();
-    if (!m_touched) {
-        // A change from outside stays out of the writer's undo history
-        // (the steps before it go with it, as when taken in one turn).
-        m_touched = true;
-        m_undoEnabled = document->isUndoRedoEnabled();
-        document->setUndoRedoEnabled(false);
-    }
-    const int scroll = m_view->verticalScrollBar()->value();
-    const bool wasMaterializing = std::exchange(m_coordinator.isMaterializingTracked, true);
-    // The caret stays before text inserted right at it, as in one turn.
-    QTextCursor caret = m_view->textCursor();
-    caret.setKeepPositionOnInsert(true);
-    apply(document);
-    caret.setKeepPositionOnInsert(false);
-    if (caret.position() != m_view->textCursor().position() || caret.anchor() != m_view->textCursor().anchor())
-        m_view->setTextCursor(caret);
-    m_coordinator.isMaterializingTracked = wasMaterializing;
-    m_view->verticalScrollBar()->setValue(scroll);
+    // Another hand's change: out of the writer's undo history, which moves
+    // its steps through it; the caret stays before text inserted right at
+    // it, as in one turn; the scroll position is kept.
+    m_touched = true;
+    IncomingEdits::apply(m_editor, change, IncomingEdits::Hand::other, IncomingEdits::Pass::quiet);
     m_changes = m_coordinator.documentChanges();
 }
 
 bool StoredTextTake::applyHunks(const QElapsedTimer &turn, qint64 budgetMs)
 {
-    edit([&](QTextDocument *document) {
-        while (m_hunksLeft > 0 && within(turn, budgetMs)) {
-            const qsizetype first = std::max<qsizetype>(0, m_hunksLeft - editsPerStep);
-            EditorTextMerge::TakeSteps::replaceHunks(document, m_answer->hunks, first, m_hunksLeft, 0, m_answer->text);
-            m_hunksLeft = first;
-        }
-    });
+    while (m_hunksLeft > 0 && within(turn, budgetMs)) {
+        const qsizetype first = std::max<qsizetype>(0, m_hunksLeft - editsPerStep);
+        IncomingEdits::Change change;
+        change.edits = BufferEdits::fromHunks(m_answer->hunks.mid(first, m_hunksLeft - first), m_answer->text);
+        edit(change);
+        m_hunksLeft = first;
+    }
     return m_hunksLeft == 0;
 }
 
@@ -301,9 +286,10 @@ bool StoredTextTake::prepareMarks(const QElapsedTimer &turn, qint64 budgetMs)
     }
     if (m_marksReadTo < end)
         return false;
-    const QList<TrackedMarks::Mark> have = EditorTextMerge::TakeSteps::joinedMarks(m_have);
-    m_clear = EditorTextMerge::TakeSteps::unmatched(have, m_answer->marks);
-    m_set = EditorTextMerge::TakeSteps::unmatched(m_answer->marks, have);
+    const IncomingEdits::MarkChanges changes =
+        IncomingEdits::markChanges(IncomingEdits::joinedMarks(m_have), m_answer->marks);
+    m_clear = changes.clear;
+    m_set = changes.set;
     m_have.clear();
     m_marksPrepared = true;
     return true;
@@ -316,20 +302,15 @@ bool StoredTextTake::applyMarks(const QElapsedTimer &turn, qint64 budgetMs)
         return true;
     // Every clearing before any setting: a mark set anew may lie where one
     // goes.
-    edit([&](QTextDocument *document) {
-        while (!done() && within(turn, budgetMs)) {
-            QTextCursor step(document);
-            step.beginEditBlock();
-            for (qsizetype n = 0; n < editsPerStep && m_clearDone < m_clear.size(); ++n, ++m_clearDone)
-                TrackedDocument::setMark(document, m_clear.at(m_clearDone).range, std::nullopt);
-            for (qsizetype n = 0; n < editsPerStep && m_clearDone == m_clear.size() && m_setDone < m_set.size();
-                 ++n, ++m_setDone) {
-                const TrackedMarks::Mark &mark = m_set.at(m_setDone);
-                TrackedDocument::setMark(document, mark.range, TrackedDocument::Stamp{mark.deletion, mark.author});
-            }
-            step.endEditBlock();
-        }
-    });
+    while (!done() && within(turn, budgetMs)) {
+        IncomingEdits::Change change;
+        for (qsizetype n = 0; n < editsPerStep && m_clearDone < m_clear.size(); ++n, ++m_clearDone)
+            change.clearMarks.append(m_clear.at(m_clearDone).range);
+        for (qsizetype n = 0; n < editsPerStep && m_clearDone == m_clear.size() && m_setDone < m_set.size();
+             ++n, ++m_setDone)
+            change.setMarks.append(m_set.at(m_setDone));
+        edit(change);
+    }
     return done();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "VeltoCore/history/CharacterDiff.h"
+#include "app/editor/bridge/IncomingEdits.h"
 #include "app/editor/review/TrackedMarks.h"
 #include "app/editor/rules/HighlightContext.h"
 
@@ -84,9 +85,8 @@ private:
     // Each applies what fits in `budgetMs` of this turn (all, if negative)
     // and answers whether all is in.
     bool applyHunks(const QElapsedTimer &turn, qint64 budgetMs);
-    // Edits the buffer as the take does (out of the undo history, the
-    // caret before text inserted at it, the scroll position kept).
-    void edit(const std::function<void(QTextDocument *)> &apply);
+    // Edits the buffer as the take does (IncomingEdits).
+    void edit(const IncomingEdits::Change &change);
     // Reads the buffer's marks a stretch at a time; true once all are read.
     bool prepareMarks(const QElapsedTimer &turn, qint64 budgetMs);
     bool applyMarks(const QElapsedTimer &turn, qint64 budgetMs);
@@ -117,7 +117,6 @@ private:
     // editing it meanwhile has the rest computed again.
     quint64 m_changes = 0;
     bool m_touched = false;
-    bool m_undoEnabled = true;
     bool m_wasRewriting = false;
     bool m_sliceScheduled = false;
     std::vector<std::unique_ptr<QEvent>> m_keys;

@@ -425,7 +425,7 @@ bool EditorCommands::splitCurrentDocument(bool withTitle)
         return false;
     }
     view.setSelectedRange(TextRange(std::min<qint64>(cut->head.size(), view.editorText().size()), 0));
-    NotificationBus::instance().post(NotificationBus::Name::SplitDocument,
+    NotificationBus::instance().postFor(view.project(), NotificationBus::Name::SplitDocument,
                                      document->toString(QUuid::WithoutBraces).toUpper(),
                                      QVariantMap{{QStringLiteral("suffix"), suffix}, {QStringLiteral("title"), cut->title}});
     return true;

@@ -61,9 +61,9 @@ namespace {
 
 // Walks the marked stretches of [from, to) in order until `visit` returns false.
 void visitMarks(const QTextDocument *document, qint64 from, qint64 to,
-                const std::function<bool(TextRange, const Stamp &)> &visit)
+                const std::function<bool(TextRange, const Stamp &)> &visit, bool lookFirst = true)
 {
-    if (!mayHoldMarks(document))
+    if (lookFirst && !mayHoldMarks(document))
         return;
     if (to < 0)
         to = document->characterCount() - 1;
@@ -102,6 +102,21 @@ QList<Mark> marks(const QTextDocument *document, qint64 from, qint64 to)
         appendMark(out, range, stamp);
         return true;
     });
+    return out;
+}
+
+QList<Mark> marksWithin(const QTextDocument *document, qint64 from, qint64 to)
+{
+    QList<Mark> out;
+    if (to <= from)
+        return out;
+    visitMarks(
+        document, from, to,
+        [&out, from](TextRange range, const Stamp &stamp) {
+            appendMark(out, TextRange(range.location - from, range.length), stamp);
+            return true;
+        },
+        false);
     return out;
 }
 

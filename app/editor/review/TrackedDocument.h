@@ -17,6 +17,10 @@ namespace velto::TrackedDocument {
 // merged, a stretch both inserted and deleted counted as deleted. Line
 // breaks carry marks too (on the paragraph separator).
 QList<TrackedMarks::Mark> marks(const QTextDocument *document, qint64 from = 0, qint64 to = -1);
+// The marks of a short stretch [from, to) (what an edit just wrote), at
+// offsets from `from`: read from its characters alone, without first
+// looking whether the document holds marks at all.
+QList<TrackedMarks::Mark> marksWithin(const QTextDocument *document, qint64 from, qint64 to);
 // Whether any character may carry a mark: false is certain and cheap (a
 // look at the document's formats, not at its text).
 bool mayHoldMarks(const QTextDocument *document);

@@ -623,13 +623,15 @@ bool TrackedEditing::removeOrphanedMarkup()
         if (stale.isEmpty())
             break;
         QTextCursor cursor(view.document());
-        cursor.joinPreviousEditBlock(); // one undo with the deletion
+        view.joinPreviousStep(); // one undo with the deletion
+        cursor.beginEditBlock();
         for (const TextRange &range : stale) {
             cursor.setPosition(int(range.location));
             cursor.setPosition(int(range.end()), QTextCursor::KeepAnchor);
             cursor.removeSelectedText();
         }
         cursor.endEditBlock();
+        view.endJoinedStep();
         changed = true;
     }
     if (changed)

@@ -33,6 +33,10 @@
 #include <QTextDocument>
 #include <QTextLayout>
 #include <QTimer>
+#include <QToolTip>
+#include <QApplication>
+#include <QInputMethodEvent>
+#include <QScopeGuard>
 #include <cmath>
 #include <algorithm>
 
@@ -76,13 +80,87 @@ Move moveOf(const QKeyEvent *event)
     return Move::none;
 }
 
+// The marks of [from, to) of a sorted list of marks, at offsets from `from`.
+QList<TrackedMarks::Mark> keptMarksBetween(const QList<TrackedMarks::Mark> &marks, qint64 from, qint64 to)
+{
+    QList<TrackedMarks::Mark> out;
+    if (to <= from || marks.isEmpty())
+        return out;
+    auto it = std::lower_bound(marks.cbegin(), marks.cend(), from,
+                               [](const TrackedMarks::Mark &mark, qint64 at) { return mark.range.end() <= at; });
+    for (; it != marks.cend() && it->range.location < to; ++it) {
+        const qint64 start = std::max(from, it->range.location);
+        const qint64 end = std::min(to, it->range.end());
+        if (end > start)
+            out.append({TextRange(start - from, end - start), it->deletion, it->author});
+    }
+    return out;
+}
+
+bool sameMarks(const QList<TrackedMarks::Mark> &a, const QList<TrackedMarks::Mark> &b)
+{
+    return BufferContent{QString(), a} == BufferContent{QString(), b};
+}
+
+// [at, at + removed) of the kept marks replaced by `inserted` (offsets from
+// `at`) over `added` units.
+void replaceKeptMarks(QList<TrackedMarks::Mark> &marks, qint64 at, qint64 removed,
+                      const QList<TrackedMarks::Mark> &inserted, qint64 added)
+{
+    if (marks.isEmpty() && inserted.isEmpty())
+        return;
+    QList<TrackedMarks::Mark> out;
+    out.reserve(marks.size() + inserted.size() + 1);
+    const auto add = [&out](const TrackedMarks::Mark &mark) {
+        if (mark.range.length <= 0)
+            return;
+        if (!out.isEmpty() && out.last().range.end() == mark.range.location && out.last().deletion == mark.deletion
+            && out.last().author == mark.author)
+            out.last().range.length += mark.range.length;
+        else
+            out.append(mark);
+    };
+    const qint64 end = at + removed;
+    const qint64 delta = added - removed;
+    for (const TrackedMarks::Mark &mark : marks) {
+        if (mark.range.location >= at)
+            break;
+        add({TextRange(mark.range.location, std::min(mark.range.end(), at) - mark.range.location), mark.deletion,
+             mark.author});
+    }
+    for (const TrackedMarks::Mark &mark : inserted)
+        add({TextRange(mark.range.location + at, mark.range.length), mark.deletion, mark.author});
+    for (const TrackedMarks::Mark &mark : marks) {
+        if (mark.range.end() <= end)
+            continue;
+        const qint64 start = std::max(mark.range.location, end);
+        add({TextRange(start + delta, mark.range.end() - start), mark.deletion, mark.author});
+    }
+    marks = std::move(out);
+}
+
+// The key an event types with, for the history's grouping of keys.
+WriterHistory::Key keyOf(const QKeyEvent *event)
+{
+    const Qt::KeyboardModifiers commands = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+    if (event->modifiers() & commands)
+        return WriterHistory::Key::none;
+    if (event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete)
+        return WriterHistory::Key::deleting;
+    const QString text = event->text();
+    if (!text.isEmpty() && std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.isPrint() || c == u'\t'; }))
+        return WriterHistory::Key::typing;
+    return WriterHistory::Key::none;
+}
+
 } // namespace
 
 CitationTextView::CitationTextView(QWidget *parent) : QTextEdit(parent)
 {
     QTextDocument *doc = document();
     doc->setDocumentMargin(0);
-    doc->setUndoRedoEnabled(true);
+    // The writer's undo history is the editor's own (WriterHistory).
+    doc->setUndoRedoEnabled(false);
     m_layout = new EditorDocumentLayout(doc);
     doc->setDocumentLayout(m_layout);
     setAcceptRichText(false);
@@ -92,6 +170,14 @@ CitationTextView::CitationTextView(QWidget *parent) : QTextEdit(parent)
     m_searchOverlay = new SearchHighlightOverlay;
     m_layout->addOverlay(m_searchOverlay);
     connect(doc, &QTextDocument::contentsChange, this, &CitationTextView::documentContentsChange);
+    // The document tells of the carets an edit moved after the edit: the
+    // selection kept here is the writer's as it was before it.
+    const auto keepSelection = [this] {
+        const QTextCursor cursor = textCursor();
+        m_selectionBefore = {cursor.anchor(), cursor.position()};
+    };
+    connect(this, &QTextEdit::cursorPositionChanged, this, keepSelection);
+    connect(this, &QTextEdit::selectionChanged, this, keepSelection);
     // Paragraphs not yet laid out carry an estimate; they are laid out a
     // few milliseconds at a time while the writer is idle, so the scroll
     // bar settles and scrolling up never meets a paragraph changing height.
@@ -162,7 +248,13 @@ void CitationTextView::loadEditorText(const QString &text)
     doc->setUndoRedoEnabled(undo);
     m_text = text;
     m_pending.reset();
+    // The loaded text took the format of the text it replaced.
+    const bool held = !m_marks.isEmpty();
+    m_marks = TrackedDocument::mayHoldMarks(doc) ? TrackedDocument::marks(doc) : QList<TrackedMarks::Mark>();
+    if (held != !m_marks.isEmpty())
+        emit marksPresenceChanged();
     m_loading = false;
+    clearHistory();
 }
 
 bool CitationTextView::hasMarkedText() const
@@ -254,6 +346,205 @@ void CitationTextView::cut()
     deleteSelection();
 }
 
+void CitationTextView::undo()
+{
+    takeHistoryStep(true);
+}
+
+void CitationTextView::redo()
+{
+    takeHistoryStep(false);
+}
+
+void CitationTextView::clearHistory()
+{
+    m_history.clear();
+    tellHistoryChanged();
+}
+
+void CitationTextView::noteOtherEdit(const BufferEdit &edit)
+{
+    m_history.otherEdit(edit);
+    tellHistoryChanged();
+}
+
+void CitationTextView::noteOtherMarks(TextRange range)
+{
+    m_history.otherMarks(range);
+    tellHistoryChanged();
+}
+
+BufferContent CitationTextView::contentAt(qint64 at, qint64 length) const
+{
+    const qint64 start = std::clamp<qint64>(at, 0, m_text.size());
+    const qint64 end = std::clamp<qint64>(at + length, start, m_text.size());
+    return BufferContent{m_text.mid(start, end - start), keptMarksBetween(m_marks, start, end)};
+}
+
+void CitationTextView::recordWriterChange(qint64 position, const QString &oldText,
+                                          const QList<TrackedMarks::Mark> &oldMarks, const QString &newText,
+                                          const QList<TrackedMarks::Mark> &newMarks)
+{
+    BufferContent before{oldText, oldMarks};
+    BufferContent after{newText, newMarks};
+    // Where the text and the marks stayed the same at the ends is no part
+    // of the change: a command's edits far apart are places of their own.
+    qint64 head = 0;
+    const qint64 shorter = std::min(oldText.size(), newText.size());
+    while (head < shorter && oldText.at(head) == newText.at(head))
+        ++head;
+    qint64 tail = 0;
+    while (tail < shorter - head && oldText.at(oldText.size() - 1 - tail) == newText.at(newText.size() - 1 - tail))
+        ++tail;
+    const auto sameAt = [&](qint64 from, qint64 to, qint64 shift) {
+        return before.mid(from, to) == after.mid(from + shift, to + shift);
+    };
+    if (head > 0 && !sameAt(0, head, 0))
+        head = 0;
+    if (tail > 0 && !sameAt(oldText.size() - tail, oldText.size(), newText.size() - oldText.size()))
+        tail = 0;
+    before = before.mid(head, oldText.size() - tail);
+    after = after.mid(head, newText.size() - tail);
+    const qint64 at = position + head;
+    constexpr qint64 splitFrom = 256;
+    if (before.length() + after.length() < splitFrom || before.text == after.text) {
+        m_history.record({at, before, after, m_selectionBefore}, m_key);
+        tellHistoryChanged();
+        return;
+    }
+    // A long stretch: its places apart, last first (each position holds),
+    // one step. Between two places the text stayed; where its marks did not,
+    // the two places are one.
+    const QList<CharacterDiff::Hunk> hunks = CharacterDiff::hunks(before.text, after.text);
+    QList<std::pair<TextRange, TextRange>> places; // in `before`, in `after`
+    for (const CharacterDiff::Hunk &hunk : hunks) {
+        const TextRange from(hunk.location, hunk.removed);
+        const TextRange to(hunk.insertedFrom, hunk.inserted);
+        if (!places.isEmpty()) {
+            const qint64 gapFrom = places.last().first.end();
+            const qint64 shift = places.last().second.end() - gapFrom;
+            if (!sameAt(gapFrom, from.location, shift)) {
+                places.last().first = TextRange::fromBounds(places.last().first.location, from.end());
+                places.last().second = TextRange::fromBounds(places.last().second.location, to.end());
+                continue;
+            }
+        }
+        places.append({from, to});
+    }
+    // Marks that changed where the text stayed, before the first place or
+    // after the last (a suggestion marked on words an import left as they
+    // were), belong to that place: Undo takes them back with it.
+    if (!places.isEmpty()) {
+        std::pair<TextRange, TextRange> &firstPlace = places.first();
+        if (!sameAt(0, firstPlace.first.location, 0)) {
+            firstPlace.first = TextRange::fromBounds(0, firstPlace.first.end());
+            firstPlace.second = TextRange::fromBounds(0, firstPlace.second.end());
+        }
+        std::pair<TextRange, TextRange> &lastPlace = places.last();
+        if (!sameAt(lastPlace.first.end(), before.length(), lastPlace.second.end() - lastPlace.first.end())) {
+            lastPlace.first = TextRange::fromBounds(lastPlace.first.location, before.length());
+            lastPlace.second = TextRange::fromBounds(lastPlace.second.location, after.length());
+        }
+    }
+    if (places.isEmpty()) {
+        m_history.record({at, before, after, m_selectionBefore}, WriterHistory::Key::none);
+        tellHistoryChanged();
+        return;
+    }
+    // The marks before the first place and after the last stayed (the ends
+    // were trimmed where both agree).
+    bool first = true;
+    for (auto place = places.crbegin(); place != places.crend(); ++place) {
+        if (!first)
+            m_history.joinNext();
+        first = false;
+        m_history.record({at + place->first.location, before.mid(place->first.location, place->first.end()),
+                          after.mid(place->second.location, place->second.end()), m_selectionBefore},
+                         WriterHistory::Key::none);
+    }
+    tellHistoryChanged();
+}
+
+void CitationTextView::takeHistoryStep(bool undo)
+{
+    if (isReadOnly() || hasMarkedText())
+        return;
+    const auto read = [this](qint64 at, qint64 length) { return contentAt(at, length); };
+    const QTextCursor was = textCursor();
+    const BufferEdits::Selection selection{was.anchor(), was.position()};
+    const std::optional<WriterHistory::Plan> plan =
+        undo ? m_history.undo(read, selection) : m_history.redo(read, selection);
+    if (!plan) {
+        tellHistoryChanged();
+        if (undo ? m_history.undoBlocked() : m_history.redoBlocked()) {
+            // Says so where the writer looks.
+            QApplication::beep();
+            QToolTip::showText(viewport()->mapToGlobal(cursorRect().bottomLeft()),
+                               undo ? tr("Can't undo: another writer changed these words since.")
+                                    : tr("Can't redo: another writer changed these words since."),
+                               this);
+        }
+        return;
+    }
+    m_takingStep = true;
+    // Undo moves the caret: that is not the writer leaving a table.
+    m_state.trackedTableBlockStart = TextRange::NotFound;
+    QTextDocument *doc = document();
+    QTextCursor cursor(doc);
+    cursor.beginEditBlock();
+    for (const WriterHistory::Replacement &replacement : plan->replacements) {
+        // Only the text that differs is written again; the marks of the
+        // whole stretch are set as they were.
+        const QStringView now = QStringView(m_text).mid(replacement.at, replacement.length);
+        const QString &wanted = replacement.content.text;
+        qint64 head = 0;
+        const qint64 shorter = std::min<qint64>(now.size(), wanted.size());
+        while (head < shorter && now.at(head) == wanted.at(head))
+            ++head;
+        qint64 tail = 0;
+        while (tail < shorter - head && now.at(now.size() - 1 - tail) == wanted.at(wanted.size() - 1 - tail))
+            ++tail;
+        cursor.setPosition(int(replacement.at + head));
+        cursor.setPosition(int(replacement.at + now.size() - tail), QTextCursor::KeepAnchor);
+        const QString middle = wanted.mid(head, wanted.size() - head - tail);
+        if (middle.isEmpty())
+            cursor.removeSelectedText();
+        else
+            cursor.insertText(middle, TrackedDocument::stamped(cursor.charFormat(), std::nullopt));
+        const TextRange stretch(replacement.at, wanted.size());
+        if (!replacement.content.marks.isEmpty() || !keptMarksBetween(m_marks, stretch.location, stretch.end()).isEmpty()
+            || TrackedDocument::mayHoldMarks(doc)) {
+            TrackedDocument::setMark(doc, stretch, std::nullopt);
+            for (const TrackedMarks::Mark &mark : replacement.content.marks)
+                TrackedDocument::setMark(doc, TextRange(stretch.location + mark.range.location, mark.range.length),
+                                         TrackedDocument::Stamp{mark.deletion, mark.author});
+        }
+    }
+    cursor.endEditBlock();
+    m_takingStep = false;
+    const int length = int(m_text.size());
+    QTextCursor restored(doc);
+    restored.setPosition(int(std::clamp<qint64>(plan->selection.anchor, 0, length)));
+    restored.setPosition(int(std::clamp<qint64>(plan->selection.position, 0, length)), QTextCursor::KeepAnchor);
+    m_state.trackedTableBlockStart = TextRange::NotFound;
+    setTextCursor(restored);
+    ensureCursorVisible();
+    tellHistoryChanged();
+}
+
+void CitationTextView::tellHistoryChanged()
+{
+    const std::array<bool, 3> now{m_history.canUndo(), m_history.canRedo(), m_history.undoBlocked()};
+    if (now == m_toldHistory)
+        return;
+    const std::array<bool, 3> before = std::exchange(m_toldHistory, now);
+    if (before[0] != now[0])
+        emit undoAvailable(now[0]);
+    if (before[1] != now[1])
+        emit redoAvailable(now[1]);
+    emit historyChanged();
+}
+
 bool CitationTextView::moveSelection(qint64 position)
 {
     const TextRange from = selectedRange();
@@ -281,9 +572,11 @@ bool CitationTextView::moveSelection(qint64 position)
     // buffer's text is current for the deletion (the document reports its
     // changes when the outermost block ends).
     QTextCursor group(document());
-    group.joinPreviousEditBlock();
+    joinPreviousStep();
+    group.beginEditBlock();
     deleteSelection();
     group.endEditBlock();
+    endJoinedStep();
     const qint64 removed = before - m_text.size();
     const qint64 start = position <= from.location ? position : position - removed;
     setSelectedRange(TextRange(start, insertedLength));
@@ -304,8 +597,22 @@ void CitationTextView::documentContentsChange(int position, int charsRemoved, in
         return;
     QString newText = documentText(document(), position, position + added);
     QString oldText = m_text.mid(position, removed);
-    if (oldText == newText)
+    // The marks it removed, as kept from before, and those it wrote.
+    const QList<TrackedMarks::Mark> oldMarks = keptMarksBetween(m_marks, position, position + removed);
+    const QList<TrackedMarks::Mark> newMarks = TrackedDocument::marksWithin(document(), position, position + added);
+    const bool marksChanged = !sameMarks(oldMarks, newMarks);
+    if (oldText == newText && !marksChanged)
         return; // formats only
+    if (marksChanged || !m_marks.isEmpty()) {
+        const bool held = !m_marks.isEmpty();
+        replaceKeptMarks(m_marks, position, removed, newMarks, added);
+        if (held != !m_marks.isEmpty())
+            emit marksPresenceChanged();
+    }
+    if (m_otherHands == 0 && !m_takingStep)
+        recordWriterChange(position, oldText, oldMarks, newText, newMarks);
+    if (oldText == newText)
+        return; // marks only
     // Trim what the report covers but did not change at its end.
     qsizetype same = 0;
     while (same < oldText.size() && same < newText.size()
@@ -472,6 +779,14 @@ void CitationTextView::keyPressEvent(QKeyEvent *event)
     }
     if (keyCountsAsTyping(event->key(), event->modifiers()))
         NotificationBus::instance().post(NotificationBus::Name::EditorTyping, QVariant::fromValue<QObject *>(window()));
+    // Undo and Redo are the editor's own.
+    if (event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo)) {
+        event->matches(QKeySequence::Undo) ? undo() : redo();
+        event->accept();
+        return;
+    }
+    const WriterHistory::Key outerKey = std::exchange(m_key, keyOf(event));
+    const auto keyDone = qScopeGuard([this, outerKey] { m_key = outerKey; });
     // A read-only document takes no key that edits: only the text view's
     // own moves and selection reach it.
     const auto handlers = isReadOnly() ? QList<EditorKeyHandler *>() : m_keyHandlers;
@@ -541,6 +856,15 @@ void CitationTextView::keyPressEvent(QKeyEvent *event)
         return;
     }
     snapCaretOutOfHiddenText(move == Move::up ? -1 : 1);
+}
+
+void CitationTextView::inputMethodEvent(QInputMethodEvent *event)
+{
+    // What an input method commits is typed.
+    const WriterHistory::Key outerKey = std::exchange(
+        m_key, event->commitString().isEmpty() ? WriterHistory::Key::none : WriterHistory::Key::typing);
+    QTextEdit::inputMethodEvent(event);
+    m_key = outerKey;
 }
 
 std::optional<TextRange> CitationTextView::concealedHeadingMarker(qint64 location) const
@@ -634,8 +958,16 @@ void CitationTextView::changeEvent(QEvent *event)
 void CitationTextView::contextMenuEvent(QContextMenuEvent *event)
 {
     std::unique_ptr<QMenu> menu(createStandardContextMenu(event->pos()));
-    // The menu's Cut and Delete delete the writer's way.
+    // The menu's Cut and Delete delete the writer's way; its Undo and Redo
+    // are the editor's own.
     for (QAction *action : menu->actions()) {
+        if (action->objectName() == QLatin1String("edit-undo") || action->objectName() == QLatin1String("edit-redo")) {
+            QObject::disconnect(action, &QAction::triggered, nullptr, nullptr);
+            const bool isUndo = action->objectName() == QLatin1String("edit-undo");
+            action->setEnabled(!isReadOnly() && (isUndo ? canUndo() : canRedo()));
+            connect(action, &QAction::triggered, this, [this, isUndo] { isUndo ? undo() : redo(); });
+            continue;
+        }
         if (action->objectName() == QLatin1String("edit-cut") || action->objectName() == QLatin1String("edit-delete")) {
             QObject::disconnect(action, &QAction::triggered, nullptr, nullptr);
             const bool isCut = action->objectName() == QLatin1String("edit-cut");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "VeltoCore/foundation/TextRange.h"
+#include "app/editor/bridge/WriterHistory.h"
 #include "app/editor/rules/CharacterEdit.h"
 #include "app/editor/rules/EditorPreferences.h"
 #include "app/model/spanstyles/SpanStyle.h"
@@ -15,6 +16,7 @@ class QMenu;
 class QMimeData;
 class QTimer;
 #include <QUuid>
+#include <array>
 #include <functional>
 #include <optional>
 
@@ -129,16 +131,60 @@ public:
     // document in one window moves, from any other view it is copied.
     using DocumentIdentity = std::function<std::optional<QUuid>()>;
     void setDocumentIdentity(DocumentIdentity identity) { m_documentIdentity = std::move(identity); }
+    // The project of the window the view is in, which the notifications
+    // it posts are addressed to (see NotificationBus::postFor).
+    using ProjectIdentity = std::function<const QObject *()>;
+    void setProjectIdentity(ProjectIdentity identity) { m_projectIdentity = std::move(identity); }
+    const QObject *project() const { return m_projectIdentity ? m_projectIdentity() : nullptr; }
     bool canInsertFromMimeData(const QMimeData *source) const override;
     void insertFromMimeData(const QMimeData *source) override;
     // Copies and drags carry the buffer's exact text only: the editor's own
     // styling is no rich text to convert back on paste.
     QMimeData *createMimeDataFromSelection() const override;
 
+    // ---- The writer's undo history ----------------------------------------
+    // The text document's own undo stays off: the history is the editor's
+    // (WriterHistory). Every edit of the buffer is the writer's unless made
+    // while an OtherHands lives (a change another hand made, told to the
+    // history as edits to move through) or by Undo and Redo themselves.
+    bool canUndo() const { return m_history.canUndo(); }
+    bool canRedo() const { return m_history.canRedo(); }
+    // The step Undo would take back met another hand's edit: Undo says so
+    // and does nothing.
+    bool undoBlocked() const { return m_history.undoBlocked(); }
+    const WriterHistory &history() const { return m_history; }
+    void clearHistory();
+    // The next edit is part of the writer's last step (a command that
+    // edits in several strokes).
+    void joinPreviousStep() { m_history.joinNext(); }
+    // The command is done: nothing later joins its step.
+    void endJoinedStep() { m_history.cancelJoin(); }
+    class OtherHands {
+    public:
+        explicit OtherHands(CitationTextView &view) : m_view(view) { ++m_view.m_otherHands; }
+        ~OtherHands() { --m_view.m_otherHands; }
+        OtherHands(const OtherHands &) = delete;
+        OtherHands &operator=(const OtherHands &) = delete;
+
+    private:
+        CitationTextView &m_view;
+    };
+    // Another hand's edit of the buffer, and another hand's change of the
+    // marks of a range: the history moves the writer's steps through them.
+    void noteOtherEdit(const BufferEdit &edit);
+    void noteOtherMarks(TextRange range);
+    // The buffer's tracked-change marks, kept in step with every edit.
+    const QList<TrackedMarks::Mark> &bufferMarks() const { return m_marks; }
+    // What the buffer holds at [at, at + length): text and marks.
+    BufferContent contentAt(qint64 at, qint64 length) const;
+
 public slots:
     // Copies the selection and deletes it the writer's way (the Edit menu's
     // Cut finds this by name; Ctrl+X and the context menu come here too).
     void cut();
+    // The writer's Undo and Redo (the Edit menu finds them by name).
+    void undo();
+    void redo();
 
 public:
 
@@ -221,10 +267,16 @@ signals:
     // A character edit was recorded (after the buffer changed, before the
     // text change pipeline runs).
     void characterEdited(velto::TextRange editedRange, qint64 changeInLength);
+    // What Undo and Redo would do changed (whether each can act, whether
+    // Undo is out of reach).
+    void historyChanged();
+    // The buffer came to hold tracked-change marks, or none any more.
+    void marksPresenceChanged();
 
 protected:
     bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
@@ -243,6 +295,10 @@ private:
     void snapCaretOutOfHiddenText(int direction);
     bool keepCaretOutOfHeadingMarker(bool down, int from);
     void updateCaretMetrics();
+    void recordWriterChange(qint64 position, const QString &oldText, const QList<TrackedMarks::Mark> &oldMarks,
+                            const QString &newText, const QList<TrackedMarks::Mark> &newMarks);
+    void takeHistoryStep(bool undo);
+    void tellHistoryChanged();
 
     EditorDocumentLayout *m_layout = nullptr;
     QString m_text;
@@ -263,7 +319,21 @@ private:
     MimeHandler m_mimeHandler;
     MimeAcceptor m_mimeAcceptor;
     DocumentIdentity m_documentIdentity;
+    ProjectIdentity m_projectIdentity;
     bool m_dropping = false;
+    WriterHistory m_history;
+    // The marks as the buffer held them after the last edit: what an edit
+    // removed is known after it, when the buffer no longer holds it.
+    QList<TrackedMarks::Mark> m_marks;
+    int m_otherHands = 0;
+    bool m_takingStep = false;
+    // The key being handled, for the history's grouping of keys.
+    WriterHistory::Key m_key = WriterHistory::Key::none;
+    // The selection as the writer had it before the edit being reported
+    // (the view hears of a caret moved by an edit only after the edit).
+    BufferEdits::Selection m_selectionBefore;
+    // What was last told by historyChanged: undo, redo, out of reach.
+    std::array<bool, 3> m_toldHistory{};
 };
 
 } // namespace velto

@@ -231,16 +231,14 @@ int FindBar::replaceAll()
     // ranges hold, joined into one undo step. Each is its own block within
     // that step, so the buffer's text is current for the next.
     // Text already struck out while suggesting is passed by.
-    QTextCursor group(m_view->document());
     int replaced = 0;
     for (const FindMatches::Replacement &r : replacements) {
         if (replaced > 0)
-            group.joinPreviousEditBlock();
+            m_view->joinPreviousStep();
         const bool done = m_view->replaceText(r.range, r.text).has_value();
-        if (replaced > 0)
-            group.endEditBlock();
         replaced += done ? 1 : 0;
     }
+    m_view->endJoinedStep();
     refresh(false);
     m_status->setText(tr("%n replaced", nullptr, replaced));
     return replaced;

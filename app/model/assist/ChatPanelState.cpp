@@ -6,7 +6,7 @@
 #include "app/model/assist/ChatPrompt.h"
 #include "app/model/core/Preferences.h"
 #include "app/model/mcp/remote/RemoteToolTurn.h"
-#include "app/model/media/ImagePaste.h"
+#include "app/model/core/NotificationBus.h"
 #include "app/model/project/ProjectModel.h"
 #include "VeltoCore/foundation/BackgroundWork.h"
 
@@ -347,7 +347,13 @@ void ChatPanelState::insertReply(const QString &text)
         setStatus(tr("Select a document first \u2014 there's no cursor to insert at."));
         return;
     }
-    ImagePaste::postInsertText(text, id->toString(QUuid::WithoutBraces).toUpper());
+    // Into this window's document only (a copy of the project open in
+    // another window has the same document ids). A reply, not a piece of
+    // markup: it reads on from the words at the caret with a blank between.
+    NotificationBus::instance().postFor(&m_model, NotificationBus::Name::InsertText,
+                                        QVariantMap{{QStringLiteral("text"), text},
+                                                    {QStringLiteral("docID"), id->toString(QUuid::WithoutBraces).toUpper()},
+                                                    {QStringLiteral("reply"), true}});
     setStatus(text.startsWith(QStringLiteral("{++")) ? tr("Inserted as a suggestion \u2014 review it in the inspector.")
                                                      : tr("Inserted at the cursor."));
 }

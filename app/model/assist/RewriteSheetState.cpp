@@ -2,6 +2,7 @@
 #include "VeltoCore/foundation/CountText.h"
 
 #include "app/model/assist/AssistantService.h"
+#include "app/model/assist/ReplyPlacement.h"
 #include "app/model/core/Preferences.h"
 #include "app/model/prompts/RewritePrompts.h"
 #include "VeltoCore/foundation/BackgroundWork.h"
@@ -193,7 +194,9 @@ bool RewriteSheetState::apply(const std::function<bool(const QString &)> &callba
 {
     if (m_suggestion.isEmpty())
         return false;
-    if (!callback || !callback(m_suggestion)) {
+    // The rewrite takes the passage's place with the passage's own edges
+    // (a paragraph selected with its line break stays a paragraph).
+    if (!callback || !callback(ReplyPlacement::keepingEdges(m_session.original, m_suggestion))) {
         m_error = passageGoneText();
         emit changed();
         return false;

@@ -41,6 +41,8 @@ void insertInto(BinderItem &root, const QUuid &parentID, const BinderItem &item,
 
 bool BinderOperations::moveItemsToParent(const QUuid &id, const std::optional<QUuid> &parent)
 {
+    if (m_model.refusesChanges())
+        return false;
     const BinderShape before = currentShape();
     const bool moved = moveItemsToParentUnrecorded(id, parent);
     registerStructureUndo(before, moveAction);
@@ -86,6 +88,8 @@ bool BinderOperations::moveItemsToParentUnrecorded(const QUuid &id, const std::o
 
 bool BinderOperations::dropItems(const QUuid &id, const std::optional<QUuid> &before, const QUuid &parent)
 {
+    if (m_model.refusesChanges())
+        return false;
     const BinderShape shape = currentShape();
     const bool moved = dropItemsUnrecorded(id, before, parent);
     registerStructureUndo(shape, moveAction);
@@ -149,6 +153,8 @@ bool BinderOperations::dropItemsUnrecorded(const QUuid &id, const std::optional<
 
 bool BinderOperations::dropOnBinderRoot(const QUuid &id, const QUuid &targetRow)
 {
+    if (m_model.refusesChanges())
+        return false;
     const BinderShape shape = currentShape();
     const bool moved = dropOnBinderRootUnrecorded(id, targetRow);
     registerStructureUndo(shape, moveAction);
@@ -203,6 +209,8 @@ bool BinderOperations::dropOnBinderRootUnrecorded(const QUuid &id, const QUuid &
 
 void BinderOperations::moveOutlineItems(const QUuid &id, const QUuid &targetRow)
 {
+    if (m_model.refusesChanges())
+        return;
     const BinderShape shape = currentShape();
     [&] {
         if (id == targetRow)
@@ -240,6 +248,8 @@ void BinderOperations::moveOutlineItems(const QUuid &id, const QUuid &targetRow)
 
 void BinderOperations::moveUpOrDown(const QUuid &id, int step)
 {
+    if (m_model.refusesChanges())
+        return;
     const BinderShape shape = currentShape();
     if (moveUpOrDownUnrecorded(id, step))
         writeManifest();
@@ -286,6 +296,8 @@ bool BinderOperations::moveUpOrDownUnrecorded(const QUuid &id, int step)
 
 void BinderOperations::putBack(const QUuid &id)
 {
+    if (m_model.refusesChanges())
+        return;
     if (!m_model.isInTrash(id))
         return;
     BinderItem root = m_model.root();

@@ -11,6 +11,8 @@ namespace velto {
 
 void BinderOperations::indentItems(const QUuid &id)
 {
+    if (m_model.refusesChanges())
+        return;
     const BinderShape shape = currentShape();
     if (indentUnrecorded(id)) {
         LinkRewriting::rewriteLinksAfterMove(m_model, id);
@@ -55,6 +57,8 @@ bool BinderOperations::indentUnrecorded(const QUuid &id)
 
 void BinderOperations::outdentItems(const QUuid &id)
 {
+    if (m_model.refusesChanges())
+        return;
     const BinderShape shape = currentShape();
     if (outdentUnrecorded(id)) {
         LinkRewriting::rewriteLinksAfterMove(m_model, id);
@@ -101,6 +105,8 @@ bool BinderOperations::canSetAsDraftFolder(const QUuid &id) const
 
 void BinderOperations::setAsDraftFolder(const QUuid &id)
 {
+    if (m_model.refusesChanges())
+        return;
     const BinderShape shape = currentShape();
     BinderItem root = m_model.root();
     const bool changed = BinderItem::makeDraftContainer(root, id);
@@ -116,6 +122,8 @@ void BinderOperations::setAsDraftFolder(const QUuid &id)
 
 void BinderOperations::emptyTrash()
 {
+    if (m_model.refusesChanges())
+        return;
     const std::optional<BinderItem> trash = m_model.trashFolder();
     if (!trash || trash->children.isEmpty())
         return;

@@ -44,6 +44,8 @@ BinderItem newTrashFolder()
 
 void BinderOperations::moveToTrash(const QUuid &id, bool skipConfirmation)
 {
+    if (m_model.refusesChanges())
+        return;
     const std::optional<BinderItem> item = m_model.itemWithID(id);
     if (!item)
         return;
@@ -131,6 +133,8 @@ void BinderOperations::moveIntoTrash(const BinderItem &item, bool holdsBibliogra
 
 void BinderOperations::deleteItems(const IdSet &ids)
 {
+    if (m_model.refusesChanges())
+        return;
     IdSet deletable;
     for (const QUuid &id : ids) {
         if (BinderPlacement::isNotFixedFolder(m_model.root(), id))
@@ -183,6 +187,8 @@ void BinderOperations::deleteItems(const IdSet &ids)
 
 void BinderOperations::deletePermanently(const QUuid &id)
 {
+    if (m_model.refusesChanges())
+        return;
     const std::optional<BinderItem> item = m_model.itemWithID(id);
     if (!item)
         return;

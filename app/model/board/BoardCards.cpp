@@ -3,6 +3,7 @@
 #include "VeltoCore/foundation/SeededHash.h"
 #include "app/model/board/BoardEditing.h"
 
+#include "VeltoCore/foundation/AtomicFile.h"
 #include "app/model/project/ProjectModel.h"
 #include "app/model/rename/FileMoves.h"
 
@@ -107,9 +108,8 @@ std::optional<QString> BoardEditing::setCanvasBackground(const QString &picture)
         m_model.presentError(failure + existing.errorString());
         return std::nullopt;
     }
-    QFile source(picture);
-    if (!source.copy(target)) {
-        m_model.presentError(failure + source.errorString());
+    if (const Status copied = AtomicFile::copyNew(picture, target); !copied) {
+        m_model.presentError(failure + copied.error());
         return std::nullopt;
     }
     ProjectManifest manifest = m_model.currentManifest();

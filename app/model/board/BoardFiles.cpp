@@ -125,7 +125,7 @@ std::optional<BoardItem> BoardEditing::addFileToBoard(const QString &file, const
     const QString name = ResearchNaming::versioned(ResearchNaming::safeStem(source.completeBaseName()),
                                                    ResearchNaming::safeExtension(source.suffix()), takenIn(folder));
     const QString target = QDir(folder).filePath(name);
-    if (!QFile::copy(file, target))
+    if (!AtomicFile::copyNew(file, target))
         return std::nullopt;
     return addBoardItemForFile(freeformPrefix + name, target, source.fileName(), board, x, y);
 }

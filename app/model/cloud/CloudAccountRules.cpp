@@ -97,13 +97,13 @@ QString shownEmail(const std::optional<QString> &accountEmail, const std::option
 
 QString thisRunOnlyNotice()
 {
-    return QStringLiteral("No keyring is running on this computer, so your sign-in is kept for this session only "
+    return QStringLiteral("No keyring on this computer can keep your sign-in, so it is kept for this session only "
                           "\u2014 you'll sign in again after Velto Writer quits.");
 }
 
 QString sharedProjectThisRunOnlyNotice()
 {
-    return QStringLiteral("No keyring is running on this computer, so this project's key is kept for this session "
+    return QStringLiteral("No keyring on this computer can keep this project's key, so it is kept for this session "
                           "only \u2014 after Velto Writer quits, the project stops syncing until you open its share "
                           "link again.");
 }

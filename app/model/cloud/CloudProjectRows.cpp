@@ -65,18 +65,55 @@ std::optional<QDateTime> createdDate(const CloudProjectSummary &project)
     return date;
 }
 
+TitleTwins titleTwins(const QList<CloudProjectSummary> &attached)
+{
+    const QSet<QString> duplicates = duplicateTitles(attached);
+    QHash<QString, QList<const CloudProjectSummary *>> byTitle;
+    for (const CloudProjectSummary &project : attached) {
+        if (duplicates.contains(project.title))
+            byTitle[project.title].append(&project);
+    }
+    TitleTwins twins;
+    for (const QList<const CloudProjectSummary *> &group : std::as_const(byTitle)) {
+        // Each project's day and minute, as the rows show them.
+        QHash<QString, int> days;
+        QHash<QString, int> minutes;
+        QList<std::pair<QString, QString>> shown; // day, minute
+        for (const CloudProjectSummary *project : group) {
+            const std::optional<QDateTime> created = createdDate(*project);
+            const QDateTime local = created ? created->toLocalTime() : QDateTime();
+            const QString day = created ? QLocale().toString(local.date(), QLocale::ShortFormat) : QString();
+            const QString minute =
+                created ? day + QStringLiteral(", ") + QLocale().toString(local.time(), QLocale::ShortFormat) : QString();
+            ++days[day];
+            ++minutes[minute];
+            shown.append({day, minute});
+        }
+        for (qsizetype i = 0; i < group.size(); ++i) {
+            const auto &[day, minute] = shown.at(i);
+            QString told;
+            if (!day.isEmpty() && days.value(day) == 1)
+                told = QStringLiteral("Created ") + day;
+            else if (!day.isEmpty() && minutes.value(minute) == 1)
+                told = QStringLiteral("Created ") + minute;
+            else if (!day.isEmpty())
+                told = QStringLiteral("Created ") + minute + QStringLiteral(" \u00B7 ") + group.at(i)->id.left(8);
+            else
+                told = group.at(i)->id.left(8);
+            twins.insert(group.at(i)->id, told);
+        }
+    }
+    return twins;
+}
+
 QString statusLine(const CloudProjectSummary &project, const std::optional<Presence> &presence,
-                   const QSet<QString> &duplicates)
+                   const TitleTwins &twins)
 {
     QString status = statusText(project, presence);
-    if (!duplicates.contains(project.title))
+    const auto told = twins.constFind(project.id);
+    if (told == twins.cend())
         return status;
-    const std::optional<QDateTime> created = createdDate(project);
-    if (!created)
-        return status;
-    const QString date = QStringLiteral("Created ")
-                         + QLocale().toString(created->toLocalTime().date(), QLocale::ShortFormat);
-    return status.isEmpty() ? date : status + QStringLiteral(" \u00B7 ") + date;
+    return status.isEmpty() ? *told : status + QStringLiteral(" \u00B7 ") + *told;
 }
 
 QList<Action> actions(const CloudProjectSummary &project, const std::optional<Presence> &presence)

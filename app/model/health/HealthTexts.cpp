@@ -80,6 +80,10 @@ Status syncPhase(const SyncPhase &phase, const QDateTime &now)
         return {QStringLiteral("Saving changes"), Tone::attention};
     case SyncPhase::Kind::syncing:
         return {QStringLiteral("Syncing"), Tone::attention};
+    case SyncPhase::Kind::notSaved:
+        return {QStringLiteral("Not saved: the disk refuses the writes"), Tone::attention};
+    case SyncPhase::Kind::waitingForDisk:
+        return {QStringLiteral("Waiting for the disk"), Tone::attention};
     case SyncPhase::Kind::synced:
         break;
     }

@@ -7,6 +7,7 @@
 #include "VeltoCore/live/crdt/Doc.h"
 #include "VeltoCore/sync/ServerSyncCoordinator.h"
 #include "VeltoCore/text/bibliography/DocumentMerge.h"
+#include "VeltoCore/text/review/MarkupMerge.h"
 #include "app/model/core/PreferenceKeys.h"
 #include "app/model/core/Preferences.h"
 #include "app/model/project/ProjectModel.h"
@@ -76,10 +77,11 @@ LiveCoEditing::LiveCoEditing(ProjectModel &model) : QObject(&model), m_model(&mo
         if (self)
             self->stopLiveDocumentSession();
     };
-    // The window's synchronisation, through the model's sync host.
+    // The window's synchronisation, while it holds the working copy's: a
+    // program another one has locked out opens no room.
     QPointer<ProjectModel> owner(&model);
     m_hooks.serverSync = [owner]() -> std::shared_ptr<ServerSyncCoordinator> {
-        return owner ? owner->syncHost().serverSync() : nullptr;
+        return owner ? owner->serverSync() : nullptr;
     };
     m_hooks.serverPassword = [owner]() -> std::optional<QString> {
         return owner ? owner->syncHost().serverPassword() : std::nullopt;
@@ -385,7 +387,9 @@ void LiveCoEditing::finishOpen(const QString &path, quint64 generation, std::sha
             QCoreApplication::instance(),
             [self, weakSession, generation] {
                 if (self && self->m_generation == generation && self->m_liveDoc == weakSession.lock()) {
+                    const QString relative = self->m_liveDoc->relative();
                     self->stopSession(KeptDocument::keep);
+                    self->m_agreed.remove(relative); // what it was handed may not have reached the room
                     self->scheduleRetry();
                 }
             },
@@ -420,6 +424,9 @@ void LiveCoEditing::liveDocumentClosed(const QString &path, quint64 generation)
     if (wasReady)
         m_closingPath = path;
     stopSession(KeptDocument::keep);
+    // A broken session may not have handed its last changes to the room:
+    // they are no part of what both sides agreed on.
+    m_agreed.remove(path);
     QPointer<LiveCoEditing> self(this);
     const auto reopenSoon = [self] {
         QTimer::singleShot(self->m_timing.reopenAfterCloseMs, self.data(), [self] {
@@ -491,6 +498,13 @@ void LiveCoEditing::stopSession(KeptDocument kept)
     }
     if (m_retry)
         m_retry->stop();
+    // What the room held of this document as this side knew it when the
+    // session ended, every change handed to it included.
+    if (m_liveDocReady && m_liveDoc) {
+        if (m_agreed.size() >= 16)
+            m_agreed.clear();
+        m_agreed.insert(m_liveDoc->relative(), m_known);
+    }
     m_liveDocReady = false;
     m_pendingRelative.reset();
     m_baseline.reset();
@@ -670,11 +684,17 @@ void LiveCoEditing::reconcileFirstText(const QString &remote, const BinderItem &
         feedText(local); // a document the service has never seen
         return;
     }
-    // What both sides last agreed on: the text the last session of this
-    // document reported, else the sync engine's base.
+    // What both sides last agreed on: the room's text as the last session
+    // of this document in this run knew it (its own changes handed over
+    // included), else the text that session last reported, else the sync
+    // engine's base.
     std::optional<QString> base = std::exchange(m_baseText, std::nullopt);
     if (m_lastReported && m_lastReported->first == m_liveDoc->relative())
         base = m_lastReported->second;
+    const auto agreed = m_agreed.constFind(m_liveDoc->relative());
+    const bool agreedThisRun = agreed != m_agreed.constEnd();
+    if (agreedThisRun)
+        base = *agreed;
     // A local text the room already holds every letter of (this program
     // ended before it heard the others' latest words, and its own had gone
     // out) loses nothing to the room's text: nothing to keep aside.
@@ -689,7 +709,13 @@ void LiveCoEditing::reconcileFirstText(const QString &remote, const BinderItem &
         applyRemote(remote, item);
         return;
     }
-    const std::optional<QString> merged = DocumentMerge::merge(*base, local, remote, m_liveDoc->relative());
+    std::optional<QString> merged = DocumentMerge::merge(*base, local, remote, m_liveDoc->relative());
+    // Both changed one paragraph meanwhile (the writer typed on while the
+    // session came back, the other writer typed there too): on a base that
+    // holds everything handed over, no change is on both sides, and the
+    // changes are joined character by character.
+    if (!merged && agreedThisRun)
+        merged = MarkupMerge::merge(*base, local, remote);
     if (!merged) {
         // Both changed one stretch while apart. Joining the two texts by
         // their changes from an old base would put into the room again

@@ -212,6 +212,9 @@ private:
     // The last text the session reported, and for which path, kept after a
     // close: what the next session's first text is reconciled against.
     std::optional<std::pair<QString, QString>> m_lastReported;
+    // The room's text of each document whose session ended in this run,
+    // as this side knew it then, by path (a few, the latest).
+    QHash<QString, QString> m_agreed;
     std::uint64_t m_issued = 0; // local changes handed to the session
     std::uint64_t m_lastReportNumber = 0; // of the last report taken
     // The document of a session whose connection broke, following the

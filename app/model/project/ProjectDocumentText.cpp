@@ -1,6 +1,7 @@
 // Reading and replacing document text, versions and change tracking.
 #include "VeltoCore/foundation/SeededHash.h"
 #include "app/model/project/ProjectModel.h"
+#include "app/model/sync/ProjectSyncHost.h"
 
 #include "app/model/core/PreferenceDefaults.h"
 #include "app/model/core/Preferences.h"
@@ -163,6 +164,11 @@ void ProjectModel::setDocumentText(const QString &text, const QUuid &id)
 
 void ProjectModel::setDocumentText(const QString &text, const QUuid &id, const KnownEnds &known)
 {
+    // Through a View link only the others' text comes in.
+    if (!m_applyingRemoteEdit && m_syncHost->viewOnly() && documentText(id) != text) {
+        (void)refusesChanges();
+        return;
+    }
     const auto item = itemWithID(id);
     if (!item) {
         keepEditWithoutItem(id, text);

@@ -81,7 +81,11 @@ ProjectModel::~ProjectModel()
 void ProjectModel::installObservers()
 {
     NotificationBus &bus = NotificationBus::instance();
+    // Each is for this model's window only: a copy of the project open in
+    // another window shares its document ids.
     connect(&bus, &NotificationBus::openWikilink, this, [this](const QVariant &object) {
+        if (!NotificationBus::instance().isFor(this, false))
+            return;
         QString title;
         std::optional<QUuid> source;
         if (object.typeId() == QMetaType::QString) {
@@ -109,11 +113,11 @@ void ProjectModel::installObservers()
         });
     });
     connect(&bus, &NotificationBus::pasteImage, this, [this](const QVariant &object) {
-        if (m_services.pasteImage)
+        if (NotificationBus::instance().isFor(this, false) && m_services.pasteImage)
             m_services.pasteImage(object);
     });
     connect(&bus, &NotificationBus::pasteRichText, this, [this](const QVariant &object) {
-        if (m_services.pasteRichText)
+        if (NotificationBus::instance().isFor(this, false) && m_services.pasteRichText)
             m_services.pasteRichText(object);
     });
 }
@@ -159,6 +163,15 @@ void ProjectModel::documentEdited(const QUuid &id)
     m_manuscriptCount.reset();
     if (!m_applyingRemoteEdit && m_services.noteLocalEditForLocks)
         m_services.noteLocalEditForLocks(id);
+}
+
+void ProjectModel::documentRecovered(const QUuid &id)
+{
+    // Counts read from the file (the last session's) are not the text's:
+    // the views count again, told on the next turn.
+    dropCachedDocumentValues(id, true);
+    m_countsFromFiles.remove(id);
+    scheduleEditTick();
 }
 
 void ProjectModel::documentWritten(const QUuid &id, const QString &text)
@@ -354,6 +367,8 @@ bool ProjectModel::swapInTreeIndex(const BinderItem &root, const QUuid &parentID
 
 bool ProjectModel::mutateItem(const QUuid &id, const std::function<void(BinderItem &)> &change)
 {
+    if (refusesChanges())
+        return false;
     // An edit of an item's own fields (a synopsis typed, a label chosen)
     // keeps the binder's index: the item is reached through it and only its
     // entry and its ancestors' change, so a keystroke does not cost a pass

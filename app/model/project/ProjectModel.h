@@ -76,6 +76,8 @@ public:
 
     // ---- Document store events (installed as the store's handlers) -------
     void documentEdited(const QUuid &id);
+    // The document opened with typing brought back from its journal.
+    void documentRecovered(const QUuid &id);
     void documentWritten(const QUuid &id, const QString &text);
     void documentChangedExternally(const QUuid &id);
     void documentCloudConflictPreserved(const QUuid &id);
@@ -321,10 +323,21 @@ public:
     void startServerSync();
     void stopServerSync();
     // Published as "serverSync", "serverShareURL", "serverPresence" and
-    // "serverEpoch".
+    // "serverEpoch". None while another running program syncs the working
+    // copy: this window then sends and takes in nothing, as a project that
+    // is not linked (its sync host keeps the locked-out coordinator, whose
+    // phase says why).
     std::shared_ptr<ServerSyncCoordinator> serverSync() const;
+    // A window opened with a View link changes nothing of its project (the
+    // binder, the documents' text, their files): true, with the View
+    // notice shown, when this one does not. Every local change asks first;
+    // what comes from the server does not.
+    bool refusesChanges();
     std::optional<QUrl> serverShareURL() const;
     QList<RosterUser> serverPresence() const;
+    // How many collaborators the server listed present: serverPresence()
+    // keeps the first few of them.
+    qsizetype serverPresenceListed() const;
     qint64 serverEpoch() const;
     void setServerEpoch(qint64 epoch);
 

@@ -199,8 +199,8 @@ void ProjectModel::revealSelectionInBinder()
         location = locateItem(parent);
     }
     const QString idText = primary->toString(QUuid::WithoutBraces).toUpper();
-    QTimer::singleShot(150, &NotificationBus::instance(), [idText] {
-        NotificationBus::instance().post(NotificationBus::Name::FocusEditor, idText);
+    QTimer::singleShot(150, this, [this, idText] {
+        NotificationBus::instance().postFor(this, NotificationBus::Name::FocusEditor, idText);
     });
 }
 

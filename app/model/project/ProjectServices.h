@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/model/project/ClosingCheck.h"
 #include "app/model/project/ProjectTypes.h"
 
 #include <QDateTime>
@@ -101,6 +102,12 @@ struct ProjectServices {
     std::function<QPointF()> pointerLocation;
     std::function<void(const QString &projectOrFile)> applySavedWindowFrame;
     std::function<void()> unregisterFromWindowManager;
+    // Closing without losing a word (ProjectStorage): every write handed
+    // over at once, then whether the window may go; giving up on a disk
+    // that does not answer.
+    std::function<void()> startClosing;
+    std::function<ClosingCheck()> closingCheck;
+    std::function<void()> giveUpOnDisk;
 
     // Wiki links followed from an editor (title, source document).
     std::function<void(const QString &title, const std::optional<QUuid> &source)> openWikilink;

@@ -79,9 +79,10 @@ QList<TextRange> ReadAloudController::sentenceRanges(const QString &text)
     return ranges;
 }
 
-bool ReadAloudController::start(const QString &text, const QUuid &docID)
+bool ReadAloudController::start(const QString &text, const QUuid &docID, const QObject *project)
 {
     stop();
+    m_project = project;
     if (text.isEmpty())
         return true;
     if (!m_engine->isAvailable())
@@ -249,7 +250,7 @@ TextRange ReadAloudController::highlightForWord(qint64 location, qint64 length)
 void ReadAloudController::postHighlight(TextRange range)
 {
     const QString doc = m_docID ? m_docID->toString(QUuid::WithoutBraces).toUpper() : QString();
-    NotificationBus::instance().post(NotificationBus::Name::ReadAloudHighlight, {},
+    NotificationBus::instance().postFor(m_project, NotificationBus::Name::ReadAloudHighlight, {},
                                      {{QStringLiteral("doc"), doc},
                                       {QStringLiteral("location"), range.location},
                                       {QStringLiteral("length"), range.length}});

@@ -37,9 +37,10 @@ public:
     // Why nothing can be read, or empty when an engine is installed.
     QString unavailableReason() const;
 
-    // Reads `text` from its start for the document `docID`; an empty text
-    // only stops. Answers false (and reads nothing) without an engine.
-    bool start(const QString &text, const QUuid &docID);
+    // Reads `text` from its start for the document `docID` of `project`'s
+    // window (where the sentence read shows); an empty text only stops.
+    // Answers false (and reads nothing) without an engine.
+    bool start(const QString &text, const QUuid &docID, const QObject *project = nullptr);
     void stop();
     void togglePause();
 
@@ -94,6 +95,7 @@ private:
     bool m_speaking = false;
     bool m_paused = false;
     std::optional<QUuid> m_docID;
+    QPointer<const QObject> m_project;
     QString m_text;
     QList<TextRange> m_sentences;
     int m_cursor = 0;

@@ -242,7 +242,7 @@ void ProjectComments::performCommentAction(const CommentActionRequest::Action &a
     request.action = action;
     request.expectedQuote = writtenQuote;
     request.expectedBody = found->body;
-    NotificationBus::instance().post(NotificationBus::Name::CommentAction, QVariant::fromValue(&request));
+    NotificationBus::instance().postFor(&m_model, NotificationBus::Name::CommentAction, QVariant::fromValue(&request));
     if (request.handled)
         return;
     if (beforeStoredEdit && !beforeStoredEdit())

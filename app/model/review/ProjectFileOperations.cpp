@@ -1,5 +1,6 @@
 #include "app/model/review/ProjectFileOperations.h"
 
+#include "VeltoCore/foundation/AtomicFile.h"
 #include "app/model/binder/ResearchDocuments.h"
 #include "VeltoCore/foundation/Regex.h"
 #include "VeltoCore/model/BinderItem.h"
@@ -86,7 +87,7 @@ Status moveResourceViaStaging(const QString &source, const QString &destination,
         QFile::remove(staging);
         return Failure{message};
     };
-    if (!QFile::copy(source, staging))
+    if (!AtomicFile::copyNew(source, staging))
         return fail(QStringLiteral("\u201C%1\u201D could not be copied.").arg(QFileInfo(source).fileName()));
     const QFileInfo original(source);
     const QFileInfo copy(staging);

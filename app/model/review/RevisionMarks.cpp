@@ -238,7 +238,7 @@ void RevisionMarks::clear(const std::optional<QUuid> &documentID)
 
 void RevisionMarks::post(const QString &doc, const QList<RevisionPassMark> &marks)
 {
-    NotificationBus::instance().post(NotificationBus::Name::RevisionMarksChanged, QVariant(),
+    NotificationBus::instance().postFor(&m_model, NotificationBus::Name::RevisionMarksChanged, QVariant(),
                                      QVariantMap{{QStringLiteral("doc"), doc},
                                                  {QStringLiteral("marks"), revisionMarkArrays(marks)}});
 }

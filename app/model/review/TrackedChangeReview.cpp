@@ -173,7 +173,7 @@ void TrackedChangeReview::focusReviewChange(const ReviewChange &change, const QU
         return;
     // The change is named by where its markup starts, so the editor selects
     // it and not the first place its words (a comma, say) occur.
-    NotificationBus::instance().post(NotificationBus::Name::RevealInEditor,
+    NotificationBus::instance().postFor(&m_model, NotificationBus::Name::RevealInEditor,
                                      QVariantMap{{QStringLiteral("word"), reveal},
                                                  {QStringLiteral("context"), reveal},
                                                  {QStringLiteral("changeLocation"), QString::number(change.location)},
@@ -189,7 +189,7 @@ void TrackedChangeReview::resolveCurrentChange(bool accept)
     if (visible.isEmpty())
         return;
     const ReviewChange change = currentReviewChange(*document).value_or(visible.first());
-    NotificationBus::instance().post(NotificationBus::Name::ResolveChange, QVariant(),
+    NotificationBus::instance().postFor(&m_model, NotificationBus::Name::ResolveChange, QVariant(),
                                      QVariantMap{{QStringLiteral("doc"), reviewDocText(*document)},
                                                  {QStringLiteral("location"), change.location},
                                                  {QStringLiteral("accept"), accept}});
@@ -219,7 +219,7 @@ void TrackedChangeReview::resolveAllChanges(bool accept)
     QVariantMap info{{QStringLiteral("doc"), reviewDocText(*document)}, {QStringLiteral("accept"), accept}};
     if (m_filter)
         info.insert(QStringLiteral("author"), *m_filter);
-    NotificationBus::instance().post(NotificationBus::Name::ResolveChangesByAuthor, QVariant(), info);
+    NotificationBus::instance().postFor(&m_model, NotificationBus::Name::ResolveChangesByAuthor, QVariant(), info);
     setCursor(std::nullopt);
     QPointer<TrackedChangeReview> self(this);
     const QUuid id = *document;

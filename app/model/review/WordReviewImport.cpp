@@ -1,5 +1,6 @@
 #include "app/model/review/WordReviewImport.h"
 
+#include "VeltoCore/foundation/AtomicFile.h"
 #include "VeltoCore/foundation/PathGuard.h"
 #include "VeltoCore/foundation/SeededHash.h"
 #include "VeltoCore/text/review/CriticMarkup.h"
@@ -124,13 +125,14 @@ void runWork(Work &work, const std::atomic_bool &cancel, PandocService::LocalToo
         // the run ends.
         converted = scratch.filePath(QStringLiteral("velto-review-")
                                      + QUuid::createUuid().toString(QUuid::WithoutBraces) + QStringLiteral(".docx"));
-        QFile copy(converted);
-        if (!scratch.isValid() || !copy.open(QIODevice::WriteOnly) || copy.write(*package->rewritten) != package->rewritten->size()) {
-            work.failure = WordReviewReport::unreadableMessage(
-                work.fileName, scratch.isValid() ? copy.errorString() : scratch.errorString());
+        AtomicFile::Options once;
+        once.durable = false;
+        const Status copied = scratch.isValid() ? AtomicFile::write(converted, *package->rewritten, once)
+                                                : Status(Failure{scratch.errorString()});
+        if (!copied) {
+            work.failure = WordReviewReport::unreadableMessage(work.fileName, copied.error());
             return;
         }
-        copy.close();
     }
     if (stopped()) {
         work.cancelled = true;

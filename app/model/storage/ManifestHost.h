@@ -52,6 +52,19 @@ public:
     virtual QString errorMessage() const = 0;
     virtual void presentError(const QString &message) = 0;
     virtual void dismissError() = 0;
+    // A write of "velto.json" failed (again, with `repeated`): told where it
+    // does not take the keyboard; the alert without such a place. Settled
+    // once a write landed.
+    virtual void reportManifestFailure(const QString &message, bool repeated)
+    {
+        if (!repeated)
+            presentError(message);
+    }
+    virtual void manifestFailureSettled(const QString &messagePrefix)
+    {
+        if (errorMessage().startsWith(messagePrefix))
+            dismissError();
+    }
 
     // The automatic orphan clean-up, once per opening before the first write,
     // given the walk of the document folders this write made.

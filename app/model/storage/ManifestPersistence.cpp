@@ -17,6 +17,7 @@
 #include "app/model/storage/StorageFiles.h"
 #include "app/model/storage/StorageLog.h"
 #include "app/model/storage/StorageRuntime.h"
+#include "app/model/storage/WriteLane.h"
 #include "app/model/storage/WorkerRelease.h"
 
 #include <QDir>
@@ -154,6 +155,13 @@ bool ManifestPersistence::preserveManifestCopy(const QByteArray &bytes)
     for (qsizetype i = VersionVault::keepPerFile; i < copies.size(); ++i)
         store.remove(copies[i].path);
     return true;
+}
+
+void ManifestPersistence::setWriteLane(WriteLane *lane)
+{
+    m_writer.setLane(lane);
+    if (lane && lane->isThreaded())
+        m_backgroundFromBytes = 0;
 }
 
 void ManifestPersistence::writeManifest()
@@ -450,8 +458,7 @@ void ManifestPersistence::finishWrite(const QByteArray &bytes, const BinderItem 
     m_retryAttempt = 0;
     ++m_writeSerial;
     m_manifestSize = bytes.size();
-    if (m_host.errorMessage().startsWith(failurePrefix))
-        m_host.dismissError();
+    m_host.manifestFailureSettled(failurePrefix);
     const QByteArray digest = manifestDigest(bytes);
     const bool alreadySeen = m_seenHashes.contains(digest);
     m_lastManifestHash = digest;
@@ -540,7 +547,8 @@ void ManifestPersistence::recordVersion(const QByteArray &bytes, bool alreadyOnD
     // thread may write, takes it off the main thread: a large binder's copy
     // goes to the disk while the window opens. Any other copy waits for one
     // still being written, so the history keeps them in order.
-    if (alreadyOnDisk && m_hooks == &DocumentHooks::standard()) {
+    // On the window's writer thread the copy follows the write in order.
+    if ((alreadyOnDisk || m_writer.writesOnLane()) && m_hooks == &DocumentHooks::standard()) {
         const DocumentHooks *hooks = m_hooks;
         m_writer.runInOrder([hooks, bytes, folder] { hooks->recordVersion(bytes, manifestFileName, folder); });
         return;
@@ -613,8 +621,9 @@ Status ManifestPersistence::writeManifestCoordinated(const QString &path, const 
 
 void ManifestPersistence::reportFailure(const QString &error)
 {
-    if (m_retryAttempt == 0)
-        m_host.presentError(failurePrefix + ' ' + error);
+    // Told at the first failure and again at each failed try, until a
+    // write lands.
+    m_host.reportManifestFailure(failurePrefix + ' ' + error, m_retryAttempt > 0);
 }
 
 void ManifestPersistence::scheduleManifestSave()
@@ -741,7 +750,14 @@ void ManifestPersistence::applyManifestFromDisk(const QByteArray &bytes, bool fr
     applyManifestFromDisk(bytes, fromServer, storageDigest(bytes));
 }
 
-void ManifestPersistence::applyManifestFromDisk(const QByteArray &bytes, bool fromServer, const QByteArray &digest)
+void ManifestPersistence::applyManifestFromDisk(const QByteArray &bytes, bool fromServer,
+                                                const std::shared_ptr<const ProjectManifest> &decoded)
+{
+    applyManifestFromDisk(bytes, fromServer, storageDigest(bytes), decoded);
+}
+
+void ManifestPersistence::applyManifestFromDisk(const QByteArray &bytes, bool fromServer, const QByteArray &digest,
+                                                const std::shared_ptr<const ProjectManifest> &given)
 {
     const QString folder = m_host.projectFolder();
     if (folder.isEmpty())
@@ -777,7 +793,7 @@ void ManifestPersistence::applyManifestFromDisk(const QByteArray &bytes, bool fr
         m_reloadRequested = true;
         return;
     }
-    Result<ProjectManifest> decoded = ProjectManifest::decode(bytes);
+    Result<ProjectManifest> decoded = given ? Result<ProjectManifest>(*given) : ProjectManifest::decode(bytes);
     if (!decoded) {
         if (onlyAdoptionWaits)
             scheduleManifestSave();

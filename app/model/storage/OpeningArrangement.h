@@ -6,6 +6,7 @@
 #include "app/model/project/BinderIndex.h"
 #include "app/model/storage/FolderLayout.h"
 #include "app/model/storage/ManifestRepair.h"
+#include "app/model/storage/MissingFiles.h"
 
 #include <QByteArray>
 #include <QList>
@@ -49,6 +50,8 @@ struct Outcome {
     std::optional<ProjectManifest> manifest;
     QUuid rootID;
     ManifestRepair::Outcome repaired;
+    // Documents whose files were found under other names, or not at all.
+    MissingFiles::Outcome missingFiles;
     // Files moved; board items naming an old place follow once the board
     // is loaded.
     int moved = 0;

@@ -4,6 +4,7 @@
 #include "VeltoCore/foundation/SeededHash.h"
 #include "app/model/storage/ManifestHost.h"
 #include "app/model/storage/ManifestRepair.h"
+#include "app/model/storage/MissingFiles.h"
 #include "app/model/storage/OpeningArrangement.h"
 
 #include <QObject>
@@ -49,6 +50,10 @@ public:
     // counts, server sync and indexing.
     virtual void startProjectServices() {}
     virtual void showNotice(const QString &, const QString &) {}
+    // Documents whose files were linked again under their new names, or
+    // not found (MissingFiles): the writer is told, and offered the files
+    // that may be theirs.
+    virtual void tellMissingFiles(const MissingFiles::Outcome &) {}
 };
 
 // Opens a project folder into a project model: refuses sealed copies and
@@ -98,7 +103,8 @@ private:
     void open(const QString &requestedFolder, const QString &folder, std::optional<OpeningArrangement::Outcome> arranged);
     void adopt(const QString &folder, const BoundedRead::FileContent &manifestFile, const ProjectManifest &asRead,
                ProjectManifest manifest, const QUuid &rootID, const ManifestRepair::Outcome &repaired,
-               bool laidOut = false, const QByteArray &digest = {});
+               bool laidOut = false, const QByteArray &digest = {},
+               const MissingFiles::Outcome &missingFiles = {});
 
     ProjectOpeningHost &m_host;
     ManifestPersistence &m_persistence;

@@ -11,6 +11,8 @@ namespace velto {
 namespace {
 // Activity from elsewhere keeps the window "syncing" this long.
 constexpr qint64 remoteActivityWindowMilliseconds = 4000;
+// A save that has waited this long for the disk is said in the status.
+constexpr qint64 diskWaitNoticeMs = 3000;
 } // namespace
 
 DocumentSyncEvents::DocumentSyncEvents(ProjectModel &model, SyncStatusStore &status, Hooks hooks, QObject *parent)
@@ -98,7 +100,12 @@ void DocumentSyncEvents::refreshSyncPhase()
     SyncPhase phase = SyncPhase::synced(m_lastSyncedAt);
     const bool unsaved = (m_hooks.hasUnsavedChanges && m_hooks.hasUnsavedChanges()) ||
                          (m_hooks.manifestSavePending && m_hooks.manifestSavePending());
-    if (unsaved) {
+    const std::optional<qint64> waiting = m_hooks.writeWaitingMs ? m_hooks.writeWaitingMs() : std::nullopt;
+    if (m_hooks.savesFailing && m_hooks.savesFailing()) {
+        phase = SyncPhase::notSaved();
+    } else if (waiting && *waiting >= diskWaitNoticeMs) {
+        phase = SyncPhase::waitingForDisk();
+    } else if (unsaved) {
         phase = SyncPhase::saving();
     } else if (m_lastRemoteSyncActivity && m_lastRemoteSyncActivity->msecsTo(now) < remoteActivityWindowMilliseconds) {
         phase = SyncPhase::syncing();

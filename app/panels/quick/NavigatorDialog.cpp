@@ -484,8 +484,8 @@ QDialog *NavigatorDialog::renameTagAlert(const QString &tag)
 void NavigatorDialog::citeAtCaret(const QString &key)
 {
     const std::optional<QUuid> current = currentDocument();
-    NotificationBus::instance().post(
-        NotificationBus::Name::InsertCitation,
+    NotificationBus::instance().postFor(
+        m_model, NotificationBus::Name::InsertCitation,
         QVariantMap{{QStringLiteral("key"), key}, {QStringLiteral("docID"), current ? uuidText(*current) : QString()}});
 }
 

@@ -269,7 +269,7 @@ void ReferencesPanel::insertCitations(const QStringList &keys)
     if (keys.isEmpty() || !m_model)
         return;
     const auto document = m_model->currentDocumentItem();
-    CitationInsertion::post(keys, document ? std::optional<QUuid>(document->id) : std::nullopt);
+    CitationInsertion::post(m_model.data(), keys, document ? std::optional<QUuid>(document->id) : std::nullopt);
 }
 
 void ReferencesPanel::copyCitations(const QStringList &keys)

@@ -106,7 +106,7 @@ QSize SplitPaneLayout::sizeHint() const
 
 QSize SplitPaneLayout::minimumSize() const
 {
-    // The row may run past the edge rather than hold the window wide.
+    // The panes shrink together rather than hold the window wide.
     int height = 0;
     for (QLayoutItem *item : m_items)
         height = std::max(height, item->minimumSize().height());

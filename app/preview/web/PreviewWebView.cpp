@@ -1,5 +1,6 @@
 #include "app/preview/web/PreviewWebView.h"
 
+#include "VeltoCore/foundation/AtomicFile.h"
 #include "app/editor/rules/EditorPreferences.h"
 #include "app/model/compile/tools/PrivateScratch.h"
 #include "app/model/core/NotificationBus.h"
@@ -22,7 +23,6 @@
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QScrollBar>
@@ -306,8 +306,11 @@ void PreviewWebView::load()
     pageWriter().start([self, html, nonce, file, previous, generation, inPlace] {
         bool written = false;
         if (!file.isEmpty()) {
-            QSaveFile save(file);
-            written = save.open(QIODevice::WriteOnly) && save.write(html.toUtf8()) >= 0 && save.commit();
+            // A page the view reads once: no flush to the disk, but never a
+            // torn or empty page.
+            AtomicFile::Options options;
+            options.durable = false;
+            written = AtomicFile::writeText(file, html, options).ok();
         }
         if (!previous.isEmpty())
             QFile::remove(previous);

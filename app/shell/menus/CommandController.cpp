@@ -1,11 +1,13 @@
 #include "app/shell/menus/CommandController.h"
 
 #include "app/editor/keys/CommandKeys.h"
+#include "app/editor/view/CitationTextView.h"
 #include "app/model/composition/CompositionState.h"
 #include "app/model/core/Preferences.h"
 #include "app/model/live/LiveCoEditing.h"
 #include "app/model/project/NestedStores.h"
 #include "app/model/project/ProjectModel.h"
+#include "app/model/sync/ProjectSyncHost.h"
 #include "app/panels/KeyboardOwner.h"
 #include "app/shell/menus/CommandAccelerators.h"
 #include "app/shell/menus/CommandStateReader.h"
@@ -152,6 +154,21 @@ void CommandController::connectSignals()
 {
     connect(&m_preferences, &Preferences::valueChanged, this, &CommandController::scheduleRefresh);
     connect(qApp, &QApplication::focusChanged, this, &CommandController::scheduleRefresh);
+    // The editor with the keyboard tells when what its commands act on
+    // changes without a keystroke of the writer's: its Undo (another hand's
+    // change meeting the last step), its tracked changes (another hand's
+    // suggestion coming in).
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+        auto *editor = qobject_cast<CitationTextView *>(now);
+        if (!editor || editor == m_followedEditor)
+            return;
+        for (const QMetaObject::Connection &connection : std::as_const(m_editorConnections))
+            disconnect(connection);
+        m_followedEditor = editor;
+        m_editorConnections = {
+            connect(editor, &CitationTextView::historyChanged, this, &CommandController::scheduleRefresh),
+            connect(editor, &CitationTextView::marksPresenceChanged, this, &CommandController::scheduleRefresh)};
+    });
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) { followSelection(now); });
     if (!m_model)
         return;
@@ -162,6 +179,8 @@ void CommandController::connectSignals()
     LiveCoEditing &live = LiveCoEditing::of(*m_model);
     connect(&live, &LiveCoEditing::sessionChanged, this, &CommandController::scheduleRefresh);
     connect(&live, &LiveCoEditing::authorshipChanged, this, &CommandController::scheduleRefresh);
+    // A View link's access, once the server said it, takes every change away.
+    connect(&m_model->syncHost(), &ProjectSyncHost::serverRoleChanged, this, &CommandController::scheduleRefresh);
 }
 
 void CommandController::setCompositionState(CompositionState *composition)

@@ -149,6 +149,9 @@ private:
     QHash<QKeySequence, QList<CommandId>> m_byShortcut;
     CommandState m_state;
     bool m_refreshPending = false;
+    // The editor last given the keyboard, whose changes the items follow.
+    QPointer<QWidget> m_followedEditor;
+    QList<QMetaObject::Connection> m_editorConnections;
     QMetaObject::Connection m_selectionWatch;
 };
 

@@ -97,6 +97,7 @@ CommandState readCommandState(ProjectModel *model, const Preferences &prefs, con
                            QFileInfo::exists(QDir(model->projectURL()).filePath(FigureProvenances::fileName));
     state.isLinked = model->serverSync() != nullptr;
     state.isLinkedWorkingCopy = state.isLinked || !model->syncHost().linkedContainer().isEmpty();
+    state.viewOnly = model->syncHost().viewOnly();
     state.cloudSignedIn = CloudAccountState::isSignedIn();
     if (state.isLinked) {
         const LiveCoEditing &live = LiveCoEditing::of(*model);

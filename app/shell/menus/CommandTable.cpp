@@ -480,6 +480,79 @@ bool actsOnBinder(CommandId id)
     }
 }
 
+bool changesProject(CommandId id)
+{
+    using C = CommandId;
+    // Everything of the Format menu writes into the focused editor's text.
+    if (int(id) >= int(C::HeadingsMenu) && int(id) <= int(C::ClearStyles))
+        return true;
+    switch (id) {
+    case C::NewDocument:
+    case C::NewTypstDocument:
+    case C::NewLuaFilter:
+    case C::NewFolder:
+    case C::ImportMenu:
+    case C::ImportResearchFiles:
+    case C::ImportWordDocument:
+    case C::ImportMarkdownFile:
+    case C::ImportScrivenerProject:
+    case C::ImportScript:
+    case C::ImportWebPage:
+    case C::ReplaceInProject:
+    case C::SaveCurrentSearch:
+    case C::Duplicate:
+    case C::Rename:
+    case C::MoveToTrash:
+    case C::MoveItemMenu:
+    case C::MoveItemUp:
+    case C::MoveItemDown:
+    case C::IndentItem:
+    case C::OutdentItem:
+    case C::BookmarkThisDocument:
+    case C::TodaysJournalEntry:
+    case C::JournalPanel:
+    case C::FilesDeletedOnCloud:
+    case C::SnapshotsMenu:
+    case C::TakeSnapshot:
+    case C::TakeSnapshotWithName:
+    case C::RevertToSaved:
+    case C::RecoverSyncedEdits:
+    case C::ProjectSettings:
+    case C::RenameProject:
+    case C::CleanUpUnusedFiles:
+    case C::RunResearchScript:
+    case C::RunStaleScripts:
+    case C::InsertTemplateMenu:
+    case C::AddStarterSnippets:
+    case C::ReferenceFromDOI:
+    case C::ReferenceFromZotero:
+    case C::Suggesting:
+    case C::CleanUpTrackedChanges:
+    case C::RevisionModeMenu:
+    case C::RevisionPassOff:
+    case C::RevisionPass1:
+    case C::RevisionPass2:
+    case C::RevisionPass3:
+    case C::RevisionPass4:
+    case C::RevisionPass5:
+    case C::RemoveMarksFromDocument:
+    case C::RemoveAllRevisionMarks:
+    case C::AcceptChange:
+    case C::RejectChange:
+    case C::MarkAsReviewed:
+    case C::AddComment:
+    case C::SuggestEdit:
+    case C::ImportReviewFromWord:
+    case C::ImportReviewFromPDF:
+    case C::BuildResponseToReviewers:
+    case C::RewriteSelection:
+    case C::CheckBibliographyHealth:
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool editsTheFocusedField(CommandId id)
 {
     switch (id) {

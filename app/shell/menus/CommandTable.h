@@ -55,6 +55,10 @@ bool isReservedByDesktop(const QKeySequence &sequence);
 // selects it). Duplicate is no such command: Ctrl+D, a text field's "delete
 // the next character" on X11, duplicates the document from the editor too.
 bool actsOnBinder(CommandId id);
+// Commands that change the project: its binder, its documents' text or its
+// files (a new item, a rename, an import, a snapshot, a review mark). A
+// window opened with a View link offers none of them.
+bool changesProject(CommandId id);
 // The Edit menu's editing commands (undo, the clipboard, select all): in a
 // text field they are the field's own editing, so it keeps their keys.
 bool editsTheFocusedField(CommandId id);

@@ -4,6 +4,7 @@
 #include "app/compile/CompileMenuActions.h"
 #include "app/compile/CompileRunner.h"
 #include "app/editor/display/GoToMenu.h"
+#include "app/editor/view/CitationTextView.h"
 #include "app/model/bibliography/BibliographyHealth.h"
 #include "app/model/binder/BinderOperations.h"
 #include "app/model/commands/DocumentCommands.h"
@@ -123,7 +124,9 @@ void registerFocusAction(CommandController &commands, CommandId id, const char *
 
 // Undo and Redo: a text field with the window's keyboard undoes its own
 // typing; anywhere else they undo the project's structure edits (the
-// binder's rearrangements) on the window's undo stack.
+// binder's rearrangements) on the window's undo stack. The editor's items
+// are enabled only when its own history would act, and say so when the
+// step Undo would take back met another writer's change.
 void registerUndo(CommandController &commands, CommandId id, QMainWindow *window, QUndoStack *stack)
 {
     const bool undo = id == C::Undo;
@@ -144,14 +147,23 @@ void registerUndo(CommandController &commands, CommandId id, QMainWindow *window
                 undo ? weakStack->undo() : weakStack->redo();
         },
         [textTarget, weakStack, undo] {
-            if (textTarget())
+            if (QWidget *text = textTarget()) {
+                if (const auto *editor = qobject_cast<const CitationTextView *>(text))
+                    return !editor->isReadOnly() && (undo ? editor->canUndo() : editor->canRedo());
                 return true;
+            }
             return weakStack && (undo ? weakStack->canUndo() : weakStack->canRedo());
         });
     // The item names what the stack would undo ("Undo Replace in Project"),
     // unless a text field takes the key.
     commands.registerTitle(id, [textTarget, weakStack, undo]() -> QString {
-        if (textTarget() || !weakStack)
+        if (QWidget *text = textTarget()) {
+            const auto *editor = qobject_cast<const CitationTextView *>(text);
+            if (undo && editor && editor->undoBlocked())
+                return QCoreApplication::translate("CommandTable", "Can't Undo: Another Writer Changed These Words");
+            return QString();
+        }
+        if (!weakStack)
             return QString();
         const QString name = undo ? weakStack->undoText() : weakStack->redoText();
         if (name.isEmpty() || !(undo ? weakStack->canUndo() : weakStack->canRedo()))
@@ -440,7 +452,7 @@ void registerPreviewCommands(CommandController &commands, ProjectModel &model)
         const QString host = QString::fromLatin1(inWindow ? PreviewPaneModel::windowHost : PreviewPaneModel::paneHost);
         QTimer::singleShot(0, weak.data(), [weak, host] {
             if (weak)
-                NotificationBus::instance().post(NotificationBus::Name::PrintPreview,
+                NotificationBus::instance().postFor(weak, NotificationBus::Name::PrintPreview,
                                                  QVariant::fromValue<QObject *>(weak.data()),
                                                  {{QStringLiteral("host"), host}});
         });
@@ -505,10 +517,10 @@ void registerViewCommands(CommandController &commands, ProjectModel &model, cons
     };
     // Zoom steps the editor (the room's own zoom while this window shows the
     // composition room), or asks a freeform canvas in front to zoom.
-    const auto zoom = [controller, &prefs, inComposition](const char *board, void (*step)(Preferences &, bool)) {
-        return [controller, &prefs, board, step, inComposition] {
+    const auto zoom = [controller, weak, &prefs, inComposition](const char *board, void (*step)(Preferences &, bool)) {
+        return [controller, weak, &prefs, board, step, inComposition] {
             if (controller && controller->state().isFreeformActive())
-                NotificationBus::instance().post(NotificationBus::Name::BoardZoom, QString::fromLatin1(board));
+                NotificationBus::instance().postFor(weak, NotificationBus::Name::BoardZoom, QString::fromLatin1(board));
             else
                 step(prefs, inComposition());
         };
@@ -686,8 +698,9 @@ void registerWriteAndReviewCommands(CommandController &commands, ProjectModel &m
         const auto primary = weak ? weak->primarySelectionID() : std::nullopt;
         if (!primary)
             return;
-        NotificationBus::instance().post(
-            NotificationBus::Name::InsertText,
+        // Into this window's document only (a copy shares its ids).
+        NotificationBus::instance().postFor(
+            weak, NotificationBus::Name::InsertText,
             QVariantMap{{QStringLiteral("text"), authorSnippet},
                         {QStringLiteral("docID"), primary->toString(QUuid::WithoutBraces).toUpper()}});
     });
@@ -739,7 +752,7 @@ void registerWriteAndReviewCommands(CommandController &commands, ProjectModel &m
             const std::optional<BinderItem> current = weak ? weak->currentDocumentItem() : std::nullopt;
             if (!current)
                 return;
-            if (!reading.start(weak->documentText(current->id), current->id))
+            if (!reading.start(weak->documentText(current->id), current->id, weak))
                 weak->presentError(reading.unavailableReason());
         },
         [weak] {

@@ -223,7 +223,7 @@ void appendCitations(ProjectModel &model, QList<PaletteCommand> &list)
             const QVariantMap request{
                 {QStringLiteral("key"), key},
                 {QStringLiteral("docID"), primary ? primary->toString(QUuid::WithoutBraces).toUpper() : QString()}};
-            NotificationBus::instance().post(NotificationBus::Name::InsertCitation, request);
+            NotificationBus::instance().postFor(weak, NotificationBus::Name::InsertCitation, request);
         };
         list.append(command);
     }

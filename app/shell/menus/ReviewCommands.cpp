@@ -229,7 +229,11 @@ void registerAll(CommandController &commands, ProjectContentView &content)
     // Print Editor Text: the editor holding the keyboard focus prints its
     // text (the others ignore the request), so the item needs one.
     commands.registerHandler(
-        C::PrintEditorText, [] { NotificationBus::instance().post(NotificationBus::Name::PrintEditor); },
+        C::PrintEditorText,
+        [model] {
+            if (model)
+                NotificationBus::instance().postFor(model, NotificationBus::Name::PrintEditor);
+        },
         [view] {
             const MarkdownEditor *editor = focusedEditor(view);
             return editor && editor->coordinator().currentDocID.has_value();

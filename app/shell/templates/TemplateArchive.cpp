@@ -74,7 +74,7 @@ Status copyTree(const QString &source, const QString &target)
         if (info.isDir()) {
             if (!QDir().mkpath(copy))
                 return failure(QStringLiteral("The folder %1 couldn’t be created.").arg(Unicode::quotedName(copy)));
-        } else if (!QFile::copy(info.filePath(), copy)) {
+        } else if (!AtomicFile::copyNew(info.filePath(), copy)) {
             return failure(QStringLiteral("The file %1 couldn’t be copied.").arg(Unicode::quotedName(info.fileName())));
         }
     }

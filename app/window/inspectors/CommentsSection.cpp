@@ -238,7 +238,7 @@ void CommentsSection::reveal(const DocComment &comment)
         request.insert(QStringLiteral("context"), comment.quote);
     }
     if (m_model.primarySelectionID() == comment.documentID) {
-        NotificationBus::instance().post(NotificationBus::Name::RevealInEditor, request);
+        NotificationBus::instance().postFor(&m_model, NotificationBus::Name::RevealInEditor, request);
         return;
     }
     // The document is selected first; its editor takes the request once it
@@ -248,7 +248,7 @@ void CommentsSection::reveal(const DocComment &comment)
     for (const int delay : {revealDelayMs, 600}) {
         QTimer::singleShot(delay, &m_model, [model, request] {
             if (model)
-                NotificationBus::instance().post(NotificationBus::Name::RevealInEditor, request);
+                NotificationBus::instance().postFor(model, NotificationBus::Name::RevealInEditor, request);
         });
     }
 }

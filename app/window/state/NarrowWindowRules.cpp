@@ -51,7 +51,9 @@ NarrowWindowActions windowWidthSettled(double width, const NarrowWindowInputs &i
             state.autoHiddenInspector = true;
         }
     } else if (wasNarrowForInspector && state.autoHiddenInspector) {
-        actions.showInspector = !inputs.inspectorShown;
+        // A panel the writer opened in the column meanwhile (Rewrite's
+        // assistant, which may itself have widened the window) keeps it.
+        actions.showInspector = !inputs.inspectorShown && !inputs.otherRightPanelShown;
         state.autoHiddenInspector = false;
     }
 
@@ -67,6 +69,16 @@ NarrowWindowActions windowWidthSettled(double width, const NarrowWindowInputs &i
 
     record();
     return actions;
+}
+
+void widthTakenAsIs(double width, const NarrowWindowInputs &inputs, NarrowWindowState &state)
+{
+    if (!inputs.applies())
+        return;
+    state.lastWidth = width;
+    state.wasNarrow = width < binderCollapseWidth(inputs);
+    state.wasNarrowForInspector = width < WindowWidths::inspectorCollapse;
+    state.initialWidthSeen = true;
 }
 
 NarrowWindowActions sidebarWidthSettled(double width, const NarrowWindowInputs &inputs, NarrowWindowState &state)

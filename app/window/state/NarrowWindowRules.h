@@ -26,6 +26,8 @@ struct NarrowWindowInputs {
     bool hasSplit = false;
     bool hasThird = false;
     bool inspectorShown = false;
+    // Another panel (the assistant, say) holds the right-hand column.
+    bool otherRightPanelShown = false;
     bool binderShown = true; // the sidebar column is on screen
 
     bool applies() const { return !isSingleFile && windowSized && autoHidePanels; }
@@ -65,6 +67,9 @@ namespace NarrowWindowRules {
 // preview as a pane; plus 320 for a split editor and 320 more for a third.
 double binderCollapseWidth(const NarrowWindowInputs &inputs);
 NarrowWindowActions windowWidthSettled(double width, const NarrowWindowInputs &inputs, NarrowWindowState &state);
+// A width the window was given for a column the writer showed or hid: taken
+// as it is, like the width a window opens at; later widths are judged from it.
+void widthTakenAsIs(double width, const NarrowWindowInputs &inputs, NarrowWindowState &state);
 // A sidebar dragged very narrow collapses; a width inside the column's
 // range is stored as the writer's.
 NarrowWindowActions sidebarWidthSettled(double width, const NarrowWindowInputs &inputs, NarrowWindowState &state);

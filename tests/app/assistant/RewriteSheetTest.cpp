@@ -10,7 +10,11 @@
 #include "app/assistant/MarkdownMessageView.h"
 #include "app/assistant/MarkdownRenderView.h"
 #include "app/assistant/RewriteSheet.h"
+#include "app/editor/MarkdownEditor.h"
+#include "app/editor/assist/EditorAssist.h"
 #include "app/editor/rules/EditorPreferences.h"
+#include "app/editor/view/CitationTextView.h"
+#include "VeltoCore/text/review/CriticMarkup.h"
 #include "app/model/assist/RewriteRequests.h"
 #include "app/model/assist/RewriteSheetState.h"
 #include "app/model/core/NotificationBus.h"
@@ -197,6 +201,79 @@ TEST(ReplyViews, RepliesAreRenderedAsBlocksAndSourceAsTheEditorShowsIt)
     EditorPreferences::setEditorSize(fifteen, 15);
     EXPECT_EQ(source.font().pointSizeF(), fifteen.pointSizeF());
     EXPECT_TRUE(source.isReadOnly());
+}
+
+} // namespace
+
+namespace {
+
+// A paragraph selected with its line break (as a triple click selects it)
+// and rewritten through the sheet: the rewrite, which carries no line
+// break, takes the paragraph's place as a paragraph, suggested or put in.
+class RewriteIntoTheEditorTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        AIProviders::makeCurrent(bench.prefs, AIProvider::claudeApp);
+        id = QUuid::createUuid();
+        text = QStringLiteral("# Arrival\n\nThe ferry left Orla on the quay.\n\nNobody met her.\n");
+        EditorInputs inputs;
+        inputs.docID = id;
+        inputs.text.get = [this] { return text; };
+        inputs.text.set = [this](const QString &changed) { text = changed; };
+        editor = std::make_unique<MarkdownEditor>(inputs);
+        editor->resize(600, 400);
+        editor->show();
+    }
+    void TearDown() override
+    {
+        sheet.reset();
+        editor.reset();
+        QCoreApplication::processEvents();
+    }
+    void rewriteParagraph(bool suggest)
+    {
+        CitationTextView *view = editor->textView();
+        const QString paragraph = QStringLiteral("The ferry left Orla on the quay.\n");
+        view->setSelectedRange(TextRange(view->editorText().indexOf(paragraph), paragraph.size()));
+        QSignalSpy rewrites(&NotificationBus::instance(), &NotificationBus::rewriteRequested);
+        editor->assist()->requestRewrite();
+        ASSERT_EQ(rewrites.size(), 1);
+        RewriteSheetState::Clipboard clipboard;
+        clipboard.text = [this] { return board; };
+        clipboard.setText = [this](const QString &text) { board = text; };
+        sheet = std::make_unique<RewriteSheet>(
+            new RewriteSheetState(rewrites.first().first().value<RewriteSession>(), *bench.service, clipboard));
+        sheet->show();
+        board = QStringLiteral("The ferry left Orla early.");
+        sheet->pasteButton()->click();
+        ASSERT_TRUE(waitUntil([&] { return sheet->state().segmentsReady(); }, 10000));
+        (suggest ? sheet->suggestButton() : sheet->replaceButton())->click();
+    }
+
+    AssistantBench bench;
+    QUuid id;
+    QString text; // the document's stored text
+    std::unique_ptr<MarkdownEditor> editor;
+    std::unique_ptr<RewriteSheet> sheet;
+    QString board;
+};
+
+TEST_F(RewriteIntoTheEditorTest, ARewriteOfAParagraphWithItsLineBreakStaysAParagraph)
+{
+    const QString rewritten = QStringLiteral("# Arrival\n\nThe ferry left Orla early.\n\nNobody met her.\n");
+    rewriteParagraph(true);
+    const QString suggested = text;
+    EXPECT_EQ(CriticMarkup::accept(suggested), rewritten) << suggested.toStdString();
+    EXPECT_EQ(CriticMarkup::reject(suggested), QStringLiteral("# Arrival\n\nThe ferry left Orla on the quay.\n\nNobody met her.\n"))
+        << suggested.toStdString();
+    EXPECT_FALSE(suggested.contains(QStringLiteral("\n--}"))) << suggested.toStdString();
+}
+
+TEST_F(RewriteIntoTheEditorTest, ARewritePutInForAParagraphWithItsLineBreakStaysAParagraph)
+{
+    rewriteParagraph(false);
+    EXPECT_EQ(text, QStringLiteral("# Arrival\n\nThe ferry left Orla early.\n\nNobody met her.\n"));
 }
 
 } // namespace

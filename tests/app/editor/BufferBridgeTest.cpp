@@ -113,8 +113,8 @@ TEST(BufferBridgeTest, EditsThroughTheViewKeepItsTextInStep)
     cursor.removeSelectedText();
     cursor.movePosition(QTextCursor::End);
     cursor.insertText(QStringLiteral("tail"));
-    view.document()->undo();
-    view.document()->redo();
+    view.undo();
+    view.redo();
     EXPECT_EQ(view.editorText(), documentRaw(view.document()));
     const QString published = bridge.publish(view.editorText());
     EXPECT_TRUE(published.startsWith(QStringLiteral("A\u00A0Bxy")));
@@ -395,8 +395,8 @@ TEST(BufferBridgeTest, CommentsOfSeveralParagraphsSurviveEditsAroundThemByteForB
             cursor.setPosition(int(range.end()), QTextCursor::KeepAnchor);
             cursor.insertText(inserted);
             if (step % 5 == 4) {
-                view.document()->undo();
-                view.document()->redo();
+                view.undo();
+                view.redo();
             }
             const QString published = bridge.publish(view.editorText());
             ASSERT_EQ(commentTexts(published), comments) << "seed " << seed << " step " << step;

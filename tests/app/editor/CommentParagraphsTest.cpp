@@ -131,11 +131,11 @@ TEST_F(CommentParagraphsTest, EditsUndoAndRedoAroundTheCommentKeepTheDocumentsBy
     const QString edited =
         QStringLiteral("A {==passage==}{>>first point\r\n\r\nsecond point<<} still goes on.\r\n\r\nNext line.\r\n");
     EXPECT_EQ(text(), edited);
-    while (view->document()->isUndoAvailable())
-        view->document()->undo();
+    while (view->canUndo())
+        view->undo();
     EXPECT_EQ(text(), original);
-    while (view->document()->isRedoAvailable())
-        view->document()->redo();
+    while (view->canRedo())
+        view->redo();
     EXPECT_EQ(text(), edited);
     EXPECT_EQ(editor->publishedText(), edited);
 }

@@ -32,7 +32,7 @@ TEST(FindBarTest, IncrementalFindAndReplaceAllAsOneStep)
     bar->setReplacement(QStringLiteral("flow"));
     EXPECT_EQ(bar->replaceAll(), 4);
     EXPECT_EQ(store.texts.value(id), QStringLiteral("flow and flow\r\nflow line\r\nlast flow"));
-    view->document()->undo();
+    view->undo();
     EXPECT_EQ(view->editorText(), QStringLiteral("Tide and tîde\nTIDE line\nlast tide"));
     EXPECT_EQ(store.texts.value(id), QStringLiteral("Tide and tîde\r\nTIDE line\r\nlast tide"));
     bar->close();

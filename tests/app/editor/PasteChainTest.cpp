@@ -54,7 +54,7 @@ TEST(PasteChainTest, TabSeparatedTextBecomesATableExceptInTypst)
     markdown.view->insertFromMimeData(&data);
     EXPECT_EQ(markdown.view->editorText(),
               QStringLiteral("intro\n\n| Name |   Qty |\n|------|------:|\n| Pens | 1,200 |\n"));
-    markdown.view->document()->undo();
+    markdown.view->undo();
     EXPECT_EQ(markdown.view->editorText(), QStringLiteral("intro"));
 
     PasteFixture typst(QStringLiteral("intro"), true);

@@ -116,13 +116,41 @@ TEST_F(ReviewTypingTest, TypingAndDeletingAreRecordedAndOneUndoTakesEachBack)
     QTest::keyClicks(view, QStringLiteral("p"));
     EXPECT_EQ(text(), tagged(QStringLiteral("Hel{~~lo~>p~~}{>>@Ann<<} world")));
 
-    // One undo takes back the typing, the next the second strike.
-    view->document()->undo();
+    // One undo takes back the typing, the next the whole run of Backspace
+    // presses (as while editing): the strikes and the insertion removed.
+    view->undo();
     EXPECT_EQ(text(), tagged(QStringLiteral("Hel{--lo--}{>>@Ann<<} world")));
-    view->document()->undo();
-    EXPECT_EQ(text(), tagged(QStringLiteral("Hell{--o--}{>>@Ann<<} world")));
-    view->document()->redo();
+    view->undo();
+    EXPECT_EQ(text(), tagged(QStringLiteral("Hello{++xy++}{>>@Ann<<} world")));
+    view->redo();
     EXPECT_EQ(text(), tagged(QStringLiteral("Hel{--lo--}{>>@Ann<<} world")));
+}
+
+// Keys typed on at one place are one step whether the writer edits or
+// suggests: one Ctrl+Z takes back the burst, Ctrl+Shift+Z brings it back.
+TEST_F(ReviewTypingTest, OneUndoTakesBackABurstOfKeysWhileEditingAndWhileSuggesting)
+{
+    for (const bool suggesting : {false, true}) {
+        SCOPED_TRACE(suggesting ? "suggesting" : "editing");
+        open(QStringLiteral("Start."), suggesting);
+        caret(6);
+        QTest::keyClicks(view, QStringLiteral(" Wordone wordtwo"));
+        const QString typed = text();
+        EXPECT_EQ(typed, suggesting ? tagged(QStringLiteral("Start.{++ Wordone wordtwo++}{>>@Ann<<}"))
+                                    : QStringLiteral("Start. Wordone wordtwo"));
+        QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(text(), QStringLiteral("Start."));
+        EXPECT_FALSE(view->canUndo());
+        QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        EXPECT_EQ(text(), typed);
+        // Letters deleted one by one are one step too.
+        for (int i = 0; i < 7; ++i)
+            QTest::keyClick(view, Qt::Key_Backspace);
+        QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(text(), typed);
+        editor.reset();
+        drainEvents();
+    }
 }
 
 TEST_F(ReviewTypingTest, TypingOverASelectionStrikesItAndFollowsIt)
@@ -133,7 +161,7 @@ TEST_F(ReviewTypingTest, TypingOverASelectionStrikesItAndFollowsIt)
     EXPECT_EQ(text(), tagged(QStringLiteral("one {~~two~>2~~}{>>@Ann<<} three")));
     EXPECT_EQ(view->textCursor().position(), 8);
     // One undo step: the strike and the typing together.
-    view->document()->undo();
+    view->undo();
     EXPECT_EQ(text(), QStringLiteral("one two three"));
 
     // A word deletion leaves the caret at the word's start.
@@ -182,24 +210,24 @@ TEST_F(ReviewTypingTest, ChangesAreResolvedFromTheContextMenu)
     trigger(6, QStringLiteral("Accept Change"));
     EXPECT_EQ(text(), QStringLiteral("Keep new and {++more++}{>>@Cy<<} text"));
     EXPECT_EQ(view->textCursor().position(), 5);
-    view->document()->undo();
+    view->undo();
     EXPECT_EQ(text(), QStringLiteral("Keep {~~old~>new~~}{>>@Bo<<} and {++more++}{>>@Cy<<} text"));
 
     trigger(6, QStringLiteral("Reject Change"));
     EXPECT_EQ(text(), QStringLiteral("Keep old and {++more++}{>>@Cy<<} text"));
-    view->document()->undo();
+    view->undo();
 
     // All of one author: the other's change stays.
     EXPECT_TRUE(editor->tracked().resolveAll(QStringLiteral("Cy"), false));
     EXPECT_EQ(text(), QStringLiteral("Keep {~~old~>new~~}{>>@Bo<<} and  text"));
-    view->document()->undo();
+    view->undo();
 
     trigger(0, QStringLiteral("Reject All Changes"));
     EXPECT_EQ(text(), QStringLiteral("Keep old and  text"));
     EXPECT_TRUE(titles(0).isEmpty());
     // Nothing left to resolve: no undo step is added.
     EXPECT_FALSE(editor->tracked().resolveAll(std::nullopt, true));
-    view->document()->undo();
+    view->undo();
     EXPECT_EQ(text(), QStringLiteral("Keep {~~old~>new~~}{>>@Bo<<} and {++more++}{>>@Cy<<} text"));
 
     // Addressed by a location in the document text: inside the author tag.
@@ -235,7 +263,7 @@ TEST_F(ReviewTypingTest, OrphanedCommentDelimitersGoWithTheDeletionThatLeftThem)
     caret(12, 5);
     QTest::keyClick(view, Qt::Key_Delete);
     EXPECT_EQ(text(), QStringLiteral("x  y"));
-    view->document()->undo();
+    view->undo();
     EXPECT_EQ(text(), QStringLiteral("x {==passage==}{>>@Bo (2024-01-01 10:00): note<<} y"));
 }
 
@@ -289,8 +317,8 @@ TEST_F(ReviewTypingTest, CommandsAndStructureKeysAreTrackedEdits)
     QTest::keyClicks(view, QStringLiteral("("));
     EXPECT_EQ(view->editorText(), QStringLiteral("- first\n- ()"));
     EXPECT_EQ(view->textCursor().position(), 11);
-    view->document()->undo();
-    view->document()->undo();
+    view->undo();
+    view->undo();
     EXPECT_EQ(text(), QStringLiteral("- first"));
 
     editor->commands().setHeadingLevel(2);
@@ -315,7 +343,7 @@ TEST_F(ReviewTypingTest, LineCommandsKeepTheSelectionOnItsText)
     EXPECT_EQ(text(), QStringLiteral("two\ntwo\none"));
     editor->commands().toggleCheckboxes();
     EXPECT_EQ(text(), QStringLiteral("two\n- [ ] two\none"));
-    view->document()->undo();
+    view->undo();
     EXPECT_EQ(text(), QStringLiteral("two\ntwo\none"));
 }
 
@@ -352,7 +380,7 @@ TEST_F(ReviewTypingTest, SmartSubstitutionsAreTrackedWhileTracking)
     QTest::keyClicks(view, QStringLiteral("-"));
     EXPECT_EQ(text(), tagged(QStringLiteral("a{~~-~>\u2014~~}{>>@Ann<<}")));
     EXPECT_EQ(view->textCursor().position(), 3);
-    view->document()->undo();
+    view->undo();
     EXPECT_EQ(text(), QStringLiteral("a-"));
     Preferences::shared().remove(key);
 }
@@ -366,7 +394,7 @@ TEST_F(ReviewTypingTest, ReviewMarkupIsInsertedAsMarks)
     EXPECT_EQ(view->editorText(), QStringLiteral("one twothree"));
     EXPECT_EQ(text(), QStringLiteral("one {~~two~>three~~}{>>@Bo<<}"));
     EXPECT_EQ(view->textCursor().position(), 12);
-    view->document()->undo();
+    view->undo();
     EXPECT_EQ(text(), QStringLiteral("one two"));
     EXPECT_FALSE(editor->tracked().insertReviewMarkup(QStringLiteral("x"), TextRange(5, 10)));
     view->setReadOnly(true);
@@ -464,7 +492,7 @@ TEST_F(ReviewTypingTest, DeletionsAroundHiddenCommentMarkupKeepTheComment)
         c.act(*view);
         drainEvents();
         EXPECT_EQ(text(), c.expected) << c.name;
-        view->document()->undo();
+        view->undo();
         EXPECT_EQ(text(), original) << c.name;
     }
 }
@@ -479,27 +507,27 @@ TEST_F(ReviewTypingTest, CutPasteDragAndReplaceAreTrackedWhileSuggesting)
     QTest::keyClick(view, Qt::Key_X, Qt::ControlModifier);
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("two"));
     EXPECT_EQ(text(), tagged(QStringLiteral("one {--two--}{>>@Ann<<} three")));
-    view->document()->undo();
+    view->undo();
     ASSERT_EQ(text(), QStringLiteral("one two three"));
 
     caret(3, 0);
     QMetaObject::invokeMethod(view, "cut"); // the Edit menu's route
     EXPECT_EQ(text(), tagged(QStringLiteral("{--one--}{>>@Ann<<} two three")));
-    view->document()->undo();
+    view->undo();
 
     QApplication::clipboard()->setText(QStringLiteral("2"));
     caret(7, 4);
     view->paste();
     EXPECT_EQ(text(), tagged(QStringLiteral("one {~~two~>2~~}{>>@Ann<<} three")));
     EXPECT_EQ(view->textCursor().position(), 8);
-    view->document()->undo();
+    view->undo();
     ASSERT_EQ(text(), QStringLiteral("one two three"));
 
     caret(3, 0);
     ASSERT_TRUE(view->moveSelection(13));
     EXPECT_EQ(text(), tagged(QStringLiteral("{--one--}{>>@Ann<<} two three{++one++}{>>@Ann<<}")));
     EXPECT_EQ(view->selectedRange(), TextRange(13, 3));
-    view->document()->undo();
+    view->undo();
     ASSERT_EQ(text(), QStringLiteral("one two three"));
 
     FindBar &find = *editor->findBar();
@@ -511,8 +539,8 @@ TEST_F(ReviewTypingTest, CutPasteDragAndReplaceAreTrackedWhileSuggesting)
     find.setReplacement(QStringLiteral("X"));
     EXPECT_EQ(find.replaceAll(), 2);
     EXPECT_EQ(text(), tagged(QStringLiteral("one {~~t~>X~~}{>>@Ann<<}wo {~~t~>X~~}{>>@Ann<<}hree")));
-    view->document()->undo();
-    view->document()->undo();
+    view->undo();
+    view->undo();
     EXPECT_EQ(text(), QStringLiteral("one two three"));
 }
 
@@ -680,6 +708,30 @@ TEST_F(ReviewTypingTest, ARewriteOverPendingChangesKeepsThemPending)
     // The rewrite's changes are the writer's; the earlier ones Bo's.
     EXPECT_EQ(CriticMarkup::resolve(after, TrackedEditing::author(), false), before) << after.toStdString();
     EXPECT_FALSE(after.contains(QStringLiteral("stillyet")));
+}
+
+// An assistant's reply put in at the caret, plainly or as a suggestion,
+// reads on from the sentence before it: a blank between them, never glued.
+TEST_F(ReviewTypingTest, AReplyInsertedAtTheCaretKeepsABlankFromTheTextBeforeIt)
+{
+    const QString sentence = QStringLiteral("exactly where the letter said it would be.");
+    for (const bool asSuggestion : {false, true}) {
+        SCOPED_TRACE(asSuggestion ? "as a suggestion" : "at the cursor");
+        open(sentence + QStringLiteral("\n"), false);
+        caret(int(sentence.size()));
+        const QString reply = QStringLiteral("The gulls rose.");
+        NotificationBus::instance().post(
+            NotificationBus::Name::InsertText,
+            QVariantMap{{QStringLiteral("text"), asSuggestion ? QStringLiteral("{++") + reply + QStringLiteral("++}") : reply},
+                        {QStringLiteral("docID"), id.toString(QUuid::WithoutBraces)},
+                        {QStringLiteral("reply"), true}});
+        EXPECT_EQ(CriticMarkup::accept(text()), sentence + QStringLiteral(" The gulls rose.\n")) << text().toStdString();
+        if (asSuggestion) {
+            EXPECT_EQ(CriticMarkup::reject(text()), sentence + QStringLiteral("\n")) << text().toStdString();
+        }
+        editor.reset();
+        drainEvents();
+    }
 }
 
 // A reply inserted as a suggestion is a tracked insertion however many

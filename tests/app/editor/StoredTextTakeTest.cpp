@@ -147,7 +147,7 @@ TEST(StoredTextTakeTest, ALongTextFromOutsideEndsAsAFreshEditorShowsIt)
         const qint64 now = open.view().selectedRange().location;
         EXPECT_EQ(QStringView(open.view().editorText()).mid(now, 7), u"## Part");
         // A change from outside is no step of the writer's undo history.
-        EXPECT_FALSE(open.view().document()->isUndoAvailable());
+        EXPECT_FALSE(open.view().canUndo());
     }
 }
 

@@ -23,10 +23,10 @@ TEST(TableCommandsTest, FormatAtCaretAllTablesAndOnLeave)
     view->setSelectedRange(TextRange(view->editorText().indexOf(QStringLiteral("text")), 0));
     EXPECT_FALSE(assist.formatTableAtCaret()); // no table at the caret
 
-    view->document()->undo();
+    view->undo();
     EXPECT_EQ(view->editorText(), text);
     EXPECT_EQ(assist.formatAllTables(), 2);
-    view->document()->undo(); // one step for every table
+    view->undo(); // one step for every table
     EXPECT_EQ(view->editorText(), text);
 
     // Leaving a pipe table re-aligns it and keeps the caret before the same character.

@@ -184,7 +184,7 @@ TEST(TableEditorTest, EditTableReplacesTheTableAsOneUndoStepAndRefusesAChangedDo
     sheet->commit();
     const QString edited = QStringLiteral("Intro\n\n| a   | b   |\n| --- | --- |\n| 1   | two |\n|     |     |\n\nEnd\n");
     EXPECT_EQ(view->editorText(), edited);
-    view->document()->undo();
+    view->undo();
     EXPECT_EQ(view->editorText(), text) << "one undo step";
 
     // Cancel leaves the document alone.

@@ -87,7 +87,13 @@ TEST(PanelRulesTest, SplitLayoutWidths)
         // The first two are short and take 100 each; 100 is then not more
         // than 100 × 0.5 / 0.5, so the third is not short.
         {"three short", 300, initialWeights({1, 1, 2}, 3), {100, 100, 100}, {100, 100, 100}},
-        {"minimums above the width", 500, initialWeights({1, 1}, 2), {300, 300}, {300, 300}},
+        // Every pane shrinks by the same share of its minimum, and the row
+        // fills the width: a narrow window with two editors and the
+        // preview shows all three.
+        {"minimums above the width", 500, initialWeights({1, 1}, 2), {300, 300}, {250, 250}},
+        {"two editors and the preview in 747", 747, initialWeights({2, 2, 1}, 3), {320, 320, 280},
+         {320 * 747.0 / 920, 320 * 747.0 / 920, 280 * 747.0 / 920}},
+        {"minimums just fit", 920, initialWeights({2, 2, 1}, 3), {320, 320, 280}, {320, 320, 280}},
         {"nothing available", 0, initialWeights({1, 1}, 2), {120, 80}, {120, 80}},
         {"less than nothing", -40, initialWeights({1, 1}, 2), {120, 80}, {120, 80}},
         {"one short pane", 1000, initialWeights({1, 9}, 2), {300, 100}, {300, 700}},

@@ -10,6 +10,7 @@
 #include "app/model/binder/BinderOperations.h"
 #include "app/model/board/ProjectBoardSession.h"
 #include "app/model/board/ProjectBoards.h"
+#include "app/model/mcp/LocalMCPProjects.h"
 #include "app/model/project/ProjectStorage.h"
 #include "app/window/FocusedEditor.h"
 #include "app/window/content/ScriveningsStack.h"
@@ -158,6 +159,72 @@ TEST_F(EditorFocusRoutingTest, UndoInTheEditorUndoesTypingAndLeavesTheProjectsSt
     EXPECT_EQ(undone, 1);
     EXPECT_FALSE(action(C::Undo)->isEnabled()) << "nothing left to undo";
     EXPECT_TRUE(action(C::Redo)->isEnabled());
+}
+
+// Edit > Undo is on exactly when Undo in the editor acts: after another
+// hand's comment it still takes back the writer's words (never the
+// comment), with nothing left it is off, and where another hand changed
+// the writer's last words it says so and stays off.
+TEST_F(EditorFocusRoutingTest, EditUndoIsOnExactlyWhenTheEditorsUndoActs)
+{
+    select(sample::arrival);
+    MarkdownEditor *editor = mainEditor();
+    CitationTextView *view = editor->textView();
+    focus(view);
+    EXPECT_FALSE(action(C::Undo)->isEnabled()) << "nothing typed yet";
+    const qint64 end = textOf(editor).lastIndexOf(QStringLiteral("would be.")) + 9;
+    selectText(editor, int(end), 0);
+    QTest::keyClicks(view, QStringLiteral(" ALPHA BETA"));
+    EXPECT_TRUE(action(C::Undo)->isEnabled());
+
+    // The in-app endpoint comments on a passage before the words.
+    const QString current = model().documentText(sample::arrival);
+    QString commented = current;
+    commented.replace(QStringLiteral("The key"), QStringLiteral("{==The key==}{>>@Claude: Which one?<<}"));
+    ASSERT_EQ(LocalMCPProjects::applyLiveEdit(model(), sample::arrival, current, commented), std::nullopt);
+    ASSERT_TRUE(textOf(editor).contains(QStringLiteral("Which one?")));
+    EXPECT_TRUE(action(C::Undo)->isEnabled());
+    EXPECT_TRUE(commands().trigger(C::Undo));
+    EXPECT_FALSE(textOf(editor).contains(QStringLiteral("ALPHA BETA")));
+    EXPECT_TRUE(textOf(editor).contains(QStringLiteral("Which one?")));
+    EXPECT_FALSE(action(C::Undo)->isEnabled()) << "nothing of the writer's left to undo";
+    EXPECT_TRUE(action(C::Redo)->isEnabled());
+
+    // A collaborator writes inside the writer's last words: Undo could only
+    // take theirs too.
+    QTest::keyClicks(view, QStringLiteral(" ZETA"));
+    const QString typed = model().documentText(sample::arrival);
+    model().setApplyingRemoteEdit(true);
+    model().setDocumentText(QString(typed).replace(QStringLiteral(" ZETA"), QStringLiteral(" ZEXTA")), sample::arrival);
+    model().setApplyingRemoteEdit(false);
+    ASSERT_TRUE(textOf(editor).contains(QStringLiteral(" ZEXTA")));
+    EXPECT_FALSE(action(C::Undo)->isEnabled());
+    EXPECT_TRUE(action(C::Undo)->text().remove(u'&').startsWith(QStringLiteral("Can't Undo")))
+        << action(C::Undo)->text().toStdString();
+    QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_TRUE(textOf(editor).contains(QStringLiteral(" ZEXTA")));
+}
+
+// Another hand's suggestion comes into the open document: Next Change
+// (its key, from the top) goes to it at once, with no click first.
+TEST_F(EditorFocusRoutingTest, NextChangeGoesToASuggestionAnotherHandJustMergedIn)
+{
+    select(sample::arrival);
+    MarkdownEditor *editor = mainEditor();
+    CitationTextView *view = editor->textView();
+    focus(view);
+    selectText(editor, 0, 0);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(commands().action(C::NextChange)->isEnabled()) << "nothing to step through yet";
+
+    const QString current = model().documentText(sample::arrival);
+    QString suggested = current;
+    suggested.replace(QStringLiteral("seed packets"), QStringLiteral("seed {~~packets~>sachets~~}{>>@Claude<<}"));
+    ASSERT_EQ(LocalMCPProjects::applyLiveEdit(model(), sample::arrival, current, suggested), std::nullopt);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(commands().action(C::NextChange)->isEnabled());
+    QTest::keyClick(view, Qt::Key_PageDown, Qt::AltModifier);
+    EXPECT_EQ(view->textCursor().selectedText(), QStringLiteral("packetssachets"));
 }
 
 TEST_F(EditorFocusRoutingTest, NextAndPreviousDocumentAndTheJournalPutTheCaretWhereTypingBelongs)

@@ -4,7 +4,8 @@
 // what its menu says, the binder's keys never move items from the text,
 // Ctrl+N puts the next words into the new document, the windows the menus
 // open close with Escape and Ctrl+W, and the window comes back as it was
-// left, its width never changed by a panel.
+// left, its width never changed by a panel that its own width hides or
+// brings back, and moved by the binder the writer shows or hides.
 
 #include "tests/app/shell/support/EndToEndFixture.h"
 
@@ -217,8 +218,10 @@ TEST_F(MenuKeysEndToEndTest, SuggestAnEditLetsTheKeyboardGo)
 
 // The window comes back at the width it was left at, its binder shown,
 // with the preview open; narrowing it hides the inspector and never
-// changes the width the writer gave it, nor does widening it again.
-TEST_F(MenuKeysEndToEndTest, TheWindowComesBackAsItWasLeftAndPanelsNeverChangeItsWidth)
+// changes the width the writer gave it, nor does widening it again. The
+// binder the writer hides and shows (View > Show Binder) takes its width
+// with it and brings it back.
+TEST_F(MenuKeysEndToEndTest, TheWindowComesBackAsItWasLeftAndPanelsTheWidthHidesNeverChangeIt)
 {
     window = openSample();
     ASSERT_TRUE(window) << "no window named Sample was mapped";
@@ -249,6 +252,14 @@ TEST_F(MenuKeysEndToEndTest, TheWindowComesBackAsItWasLeftAndPanelsNeverChangeIt
     ASSERT_TRUE(session.resizeWindow(*window, QSize(1100, 800)));
     EXPECT_EQ(settledWidth(), 1100) << "bringing the inspector back changed the width";
     EXPECT_TRUE(storedLayout().value(u"inspector").toBool());
+
+    const int binder = int(storedLayout().value(u"binderWidth").toDouble(230));
+    ASSERT_TRUE(press({u"ctrl+shift+b"_qs}));
+    EXPECT_EQ(settledWidth(), 1100 - binder) << "hiding the binder kept the width";
+    EXPECT_FALSE(storedLayout().value(u"binder").toBool());
+    ASSERT_TRUE(press({u"ctrl+shift+b"_qs}));
+    EXPECT_EQ(settledWidth(), 1100) << "showing the binder again";
+    EXPECT_TRUE(storedLayout().value(u"binder").toBool());
     EXPECT_EQ(session.terminateProgram(), 0);
 }
 

@@ -8,6 +8,7 @@
 
 #include <QJsonArray>
 #include <QPoint>
+#include <algorithm>
 
 namespace velto::testing {
 namespace {
@@ -47,8 +48,12 @@ TEST_F(RewriteEndToEndTest, ASelectedLineIsRewrittenThroughTheLocalServerAndRepl
     ASSERT_TRUE(session.pressKeys(*window, u"alt+shift+r"_qs));
     // The sheet takes the keyboard in its instruction field: Return sends.
     session.waitForQuiet();
-    // The rewrite comes beside the text: the window keeps its width.
-    EXPECT_EQ(session.windowSize(*window), before) << "the rewrite sheet changed the window's width";
+    // The rewrite comes beside the text, in the assistant's panel: the
+    // right-hand column was hidden, so the window widens by the column
+    // (340) as far as the 1600-wide screen lets it, and no further.
+    ASSERT_TRUE(before);
+    EXPECT_EQ(session.windowSize(*window), QSize(std::min(1600, before->width() + 340), before->height()))
+        << "the assistant's column should widen the window by its width";
     ASSERT_TRUE(session.pressKeys(*window, u"Return"_qs));
     QJsonObject sent;
     ASSERT_TRUE(waitUntil(

@@ -8,10 +8,12 @@
 #include "WindowTestSupport.h"
 #include "tests/app/support/ProjectModelTestSupport.h"
 #include "tests/app/support/WaitUntil.h"
+#include "tests/QStringPrinting.h"
 
 #include "VeltoCore/foundation/AtomicFile.h"
 #include "VeltoCore/foundation/DocumentWriteLock.h"
 #include "VeltoCore/mcp/WorkspaceServices.h"
+#include "VeltoCore/text/review/CriticMarkup.h"
 #include "app/editor/MarkdownEditor.h"
 #include "app/editor/bridge/DocumentViews.h"
 #include "app/editor/view/CitationTextView.h"
@@ -20,6 +22,8 @@
 #include "app/model/storage/DocumentStore.h"
 #include "app/model/storage/StorageRuntime.h"
 #include "app/editor/EditorCoordinator.h"
+#include "app/editor/bars/EditorStatusBar.h"
+#include "app/window/content/EditorBars.h"
 #include "app/window/content/EditorPaneRow.h"
 #include "app/window/content/ProjectContentView.h"
 #include "app/window/content/ScriveningsStack.h"
@@ -214,6 +218,62 @@ TEST_F(DocumentViewsTest, AChangeMadeElsewhereComesInAsAnEditKeepingCaretSelecti
     EXPECT_EQ(model->documentText(one.id), QStringLiteral("First chapter text.\n"));
 }
 
+// A collaborator types at the very place the writer types, key by key, as
+// the live session hands their edits over: the writer's caret stays before
+// each of their keys (the writer's next key follows the writer's own last
+// letter), no selection ever takes their words in, and the writer's keys
+// replace nothing of theirs. The same in a split pane of the document.
+TEST_F(DocumentViewsTest, ACollaboratorsWordsAtTheWritersCaretAreNeverSelectedNorReplaced)
+{
+    ProjectContentView &content = makeView();
+    model->selectItem(one.id);
+    content.toggleSplitEditor();
+    MarkdownEditor *main = content.panes().editor();
+    ASSERT_TRUE(content.panes().splitPane());
+    MarkdownEditor *split = content.panes().splitPane()->editor();
+    const qint64 end = QStringLiteral("First chapter text.").size();
+    typeAt(main, end, QStringLiteral(" A"));
+    // The split pane's selection ends where both writers type.
+    text(split).setSelectedRange(TextRange(6, end + 2 - 6));
+    const auto remoteKey = [&](qint64 at, const QString &key) {
+        const QString before = model->documentText(one.id);
+        const QString after = QString(before).insert(at, key);
+        model->setApplyingRemoteEdit(true);
+        const bool taken = model->services().applyRemoteTextEdits(one.id, before, after, {{at, 0, key.size()}});
+        model->setApplyingRemoteEdit(false);
+        EXPECT_TRUE(taken);
+    };
+    // Letters neither the text nor the writer has: whose a key is shows.
+    const QString theirs = QStringLiteral("QWZJKV");
+    const QString mine = QStringLiteral("xyz");
+    const auto holdsTheirs = [&](const QString &text) {
+        return std::any_of(theirs.cbegin(), theirs.cend(), [&](QChar c) { return text.contains(c); });
+    };
+    qint64 theirAt = end + 2;
+    for (qsizetype i = 0; i < theirs.size(); ++i) {
+        remoteKey(theirAt, theirs.mid(i, 1));
+        // Their key went in after the writer's caret: nothing is selected.
+        EXPECT_FALSE(text(main).textCursor().hasSelection()) << i;
+        EXPECT_EQ(caret(main), end + 2 + std::min(i, qsizetype(mine.size())));
+        EXPECT_FALSE(holdsTheirs(text(split).textCursor().selectedText())) << i;
+        if (i < mine.size()) {
+            QTest::keyClicks(&text(main), mine.mid(i, 1));
+            ++theirAt;
+        }
+        ++theirAt;
+    }
+    const QString expected = QStringLiteral("First chapter text. AxyzQWZJKV\n");
+    EXPECT_EQ(model->documentText(one.id).toStdString(), expected.toStdString());
+    EXPECT_TRUE(waitUntil([this] { return !DocumentViews::of(*model).isBehind(); }));
+    EXPECT_EQ(text(main).editorText().toStdString(), expected.toStdString());
+    EXPECT_EQ(text(split).editorText().toStdString(), expected.toStdString());
+    EXPECT_FALSE(holdsTheirs(text(split).textCursor().selectedText()));
+    // Undo in the writer's pane takes back the writer's keys alone (one
+    // burst, the collaborator's keys beside it or not).
+    QTest::keyClick(&text(main), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(model->documentText(one.id).toStdString(), QStringLiteral("First chapter text.QWZJKV\n").toStdString());
+}
+
 // The window with its real document store: another program (velto-mcp's
 // add_comment) writes the file under the document lock while the writer
 // types, and the store finds the change.
@@ -298,16 +358,17 @@ TEST_F(OutsideWritesTest, ARemarkAddedWhileTheWriterTypesReachesTheTextAndTyping
     EXPECT_FALSE(QDir(projectFolder + QStringLiteral("/.velto-conflicts")).exists());
 }
 
-// The writer's Undo takes back the writer's typing and stops there: a
-// comment another program wrote into the file, one the in-app endpoint
-// added and a collaborator's words all stay.
+// The writer's Undo takes back the writer's typing, before another hand's
+// change and after it, and never that change: a comment another program
+// wrote into the file, one the in-app endpoint added and a collaborator's
+// words all stay, and Undo is never silently dead after them.
 TEST_F(OutsideWritesTest, UndoTakesBackTheWritersTypingNeverAnotherHandsChange)
 {
     ProjectContentView &content = makeView();
     model->selectItem(one.id);
     MarkdownEditor *main = content.panes().editor();
     CitationTextView &view = text(main);
-    typeAt(main, 19, QStringLiteral(" The lamp"));
+    typeAt(main, 0, QStringLiteral("Lamp. "));
 
     struct Outside {
         const char *who;
@@ -338,19 +399,134 @@ TEST_F(OutsideWritesTest, UndoTakesBackTheWritersTypingNeverAnotherHandsChange)
          QStringLiteral("Hello. ")},
     };
     for (const Outside &outside : outsides) {
+        SCOPED_TRACE(outside.who);
+        // The writer types at the end of the paragraph; then the other
+        // hand's change comes.
+        typeAt(main, model->documentText(one.id).size() - 1, QStringLiteral(" and more"));
         outside.apply();
-        const QString before = model->documentText(one.id);
-        ASSERT_TRUE(before.contains(outside.leaves)) << outside.who << ": " << before.toStdString();
-        ASSERT_TRUE(text(main).editorText() == before) << outside.who;
-        // The writer types on at the end of the paragraph, then undoes
-        // as often as Undo goes.
-        typeAt(main, before.size() - 1, QStringLiteral(" and more"));
-        EXPECT_TRUE(model->documentText(one.id).endsWith(QStringLiteral(" and more\n")));
-        for (int press = 0; press < 20; ++press)
-            QTest::keyClick(&view, Qt::Key_Z, Qt::ControlModifier);
-        EXPECT_EQ(model->documentText(one.id), before) << outside.who;
-        EXPECT_EQ(view.editorText(), before) << outside.who;
+        const QString withBoth = model->documentText(one.id);
+        ASSERT_TRUE(withBoth.contains(outside.leaves)) << withBoth.toStdString();
+        ASSERT_TRUE(withBoth.endsWith(QStringLiteral(" and more\n"))) << withBoth.toStdString();
+        ASSERT_EQ(view.editorText(), withBoth);
+        EXPECT_TRUE(view.canUndo());
+        // Ctrl+Z takes back the writer's words, the other's stay; Redo
+        // brings them back.
+        QTest::keyClick(&view, Qt::Key_Z, Qt::ControlModifier);
+        QString without = withBoth;
+        without.chop(QStringLiteral(" and more\n").size());
+        without += u'\n';
+        EXPECT_EQ(model->documentText(one.id).toStdString(), without.toStdString());
+        EXPECT_EQ(view.editorText().toStdString(), without.toStdString());
+        QTest::keyClick(&view, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        EXPECT_EQ(model->documentText(one.id).toStdString(), withBoth.toStdString());
     }
+    // Undo as often as it goes: every word the writer typed goes, every
+    // other hand's change stays.
+    for (int press = 0; press < 20; ++press)
+        QTest::keyClick(&view, Qt::Key_Z, Qt::ControlModifier);
+    const QString left = model->documentText(one.id);
+    EXPECT_FALSE(left.contains(QStringLiteral("Lamp. "))) << left.toStdString();
+    EXPECT_FALSE(left.contains(QStringLiteral("and more"))) << left.toStdString();
+    for (const Outside &outside : outsides)
+        EXPECT_TRUE(left.contains(outside.leaves)) << outside.who << ": " << left.toStdString();
+    EXPECT_FALSE(view.canUndo());
+    EXPECT_EQ(view.editorText(), left);
+}
+
+// The writer types inside a passage while another program suggests
+// replacing it: what the writer typed stays as typed, its blank included,
+// outside the suggestion, so accepting and rejecting both read well.
+TEST_F(OutsideWritesTest, TypingInsideAPassageAnotherHandReplacesStaysWholeAndOutsideIt)
+{
+    const QByteArray arrival =
+        "# Arrival\n\nThe ferry left Orla on the quay with two suitcases and a box of seed packets she had not meant "
+        "to bring. The island was smaller than the map had promised, a grey back of rock with a single road running "
+        "along its spine.\n\nNobody met her.\n";
+    writeFile(QStringLiteral("Draft/one.md"), arrival);
+    writeFile(QStringLiteral("Draft/two.md"), arrival);
+    ProjectContentView &content = makeView();
+    MarkdownEditor *main = content.panes().editor();
+    const struct {
+        const BinderItem &item;
+        const char *file;
+        bool savedFirst;
+    } cases[] = {{one, "Draft/one.md", false}, {two, "Draft/two.md", true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.savedFirst ? "the typing saved before the suggestion" : "the typing not saved yet");
+        model->selectItem(c.item.id);
+        const qint64 after = QString::fromUtf8(arrival).indexOf(QStringLiteral(" meant to bring"));
+        typeAt(main, after, QStringLiteral(" e"));
+        if (c.savedFirst) {
+            store->document(c.item.id)->autosaveNow();
+            runtime.runDue();
+        }
+        const QString file = projectFolder + u'/' + QString::fromLatin1(c.file);
+        {
+            const Result<DocumentWriteLock> lock = DocumentWriteLock::acquire(file);
+            ASSERT_TRUE(lock);
+            QString onDisk = QString::fromUtf8(readFile(QString::fromLatin1(c.file)));
+            onDisk.replace(QStringLiteral("packets she had not"),
+                           QStringLiteral("{~~packets she had not~>sachets she had packed~~}{>>@Claude<<}"));
+            ASSERT_TRUE(AtomicFile::write(file, onDisk.toUtf8()));
+        }
+        store->document(c.item.id)->noticeFileChanged();
+        runtime.runDue();
+        QTest::keyClicks(&text(main), QStringLiteral("ver"));
+        const QString now = model->documentText(c.item.id);
+        EXPECT_TRUE(now.contains(QStringLiteral("{~~packets she had not~>sachets she had packed~~}"))) << now.toStdString();
+        QString accepted = QString::fromUtf8(arrival);
+        accepted.replace(QStringLiteral("packets she had not meant"), QStringLiteral("sachets she had packed ever meant"));
+        QString rejected = QString::fromUtf8(arrival);
+        rejected.replace(QStringLiteral("had not meant"), QStringLiteral("had not ever meant"));
+        EXPECT_EQ(CriticMarkup::accept(now).toStdString(), accepted.toStdString());
+        EXPECT_EQ(CriticMarkup::reject(now).toStdString(), rejected.toStdString());
+    }
+}
+
+// The writer leaves a document for another; meanwhile another program
+// comments on a passage before the place the writer left; coming back, the
+// writer's next keys land where the writer left off, not that many
+// characters early.
+TEST_F(OutsideWritesTest, TheCaretOfADocumentLeftFollowsWhatAnotherHandWroteMeanwhile)
+{
+    ProjectContentView &content = makeView();
+    model->selectItem(one.id);
+    MarkdownEditor *main = content.panes().editor();
+    typeAt(main, QStringLiteral("First chapter text.").size(), QStringLiteral(" ENDWORDS here"));
+    model->selectItem(two.id);
+    QCoreApplication::processEvents();
+    addCommentOnDisk(QStringLiteral("chapter"), QStringLiteral("Which one?"));
+    noticeOutsideChange();
+    ASSERT_TRUE(model->documentText(one.id).contains(QStringLiteral("Which one?"))) << model->documentText(one.id).toStdString();
+    model->selectItem(one.id);
+    QCoreApplication::processEvents();
+    QTest::keyClicks(&text(main), QStringLiteral("QQQ"));
+    const QString now = model->documentText(one.id);
+    EXPECT_TRUE(now.endsWith(QStringLiteral("text. ENDWORDS hereQQQ\n"))) << now.toStdString();
+    EXPECT_TRUE(now.contains(QStringLiteral("{==chapter==}"))) << now.toStdString();
+}
+
+// The program ended before typing was saved; opened again, the typing
+// comes back from its journal, and the word count counts it at once.
+TEST_F(OutsideWritesTest, TheWordCountCountsTypingBroughtBackFromTheJournal)
+{
+    {
+        BinderTextDocument::Environment environment;
+        environment.runtime = &runtime;
+        DocumentStore ended(environment);
+        ended.setProjectFolder(projectFolder);
+        BinderTextDocument *doc = ended.openDocument(one.id, path());
+        ASSERT_TRUE(doc);
+        doc->editText(QStringLiteral("First chapter text. Five more words typed here.\n"));
+        runtime.advance(BinderTextDocument::journalFlushMs);
+    }
+    ASSERT_EQ(readFile(QStringLiteral("Draft/one.md")), "First chapter text.\n");
+    ProjectContentView &content = makeView();
+    model->selectItem(one.id);
+    EditorBars &bars = content.panes().bars();
+    ASSERT_TRUE(waitUntil([&] { return bars.statusBar()->isVisible(); }));
+    EXPECT_EQ(model->documentText(one.id), QStringLiteral("First chapter text. Five more words typed here.\n"));
+    EXPECT_TRUE(waitUntil([&] { return bars.statusBar()->wordTotal() == 8; }, 3000)) << bars.statusBar()->wordTotal();
 }
 
 TEST_F(OutsideWritesTest, RemarksWrittenJustBeforeASaveAreMergedNotOverwritten)

@@ -177,6 +177,27 @@ TEST(NarrowWindowRulesTest, PanelsHideOnTheWayIntoNarrowAndReturnOnlyIfHiddenAut
     EXPECT_FALSE(actions.showInspector);
     EXPECT_FALSE(state.autoHiddenInspector);
 
+    // Narrowed, then the writer opens another panel in the column (Rewrite
+    // shows the assistant, and the window widens for it): widening brings
+    // back no inspector in its place.
+    NarrowWindowRules::windowWidthSettled(990, inputs, state);
+    ASSERT_TRUE(state.autoHiddenInspector);
+    inputs.inspectorShown = false;
+    inputs.otherRightPanelShown = true;
+    actions = NarrowWindowRules::windowWidthSettled(1330, inputs, state);
+    EXPECT_FALSE(actions.showInspector);
+    EXPECT_FALSE(state.autoHiddenInspector);
+    inputs.otherRightPanelShown = false;
+
+    // A width the window was given for a column the writer hid is taken as
+    // it is: no binder goes at 760, and a later width is judged from it.
+    NarrowWindowRules::windowWidthSettled(1100, inputs, state);
+    NarrowWindowRules::widthTakenAsIs(760, inputs, state);
+    EXPECT_EQ(state.lastWidth, 760);
+    EXPECT_FALSE(state.autoCollapsedBinder);
+    EXPECT_EQ(NarrowWindowRules::windowWidthSettled(700, inputs, state), NarrowWindowActions{});
+    NarrowWindowRules::windowWidthSettled(1100, inputs, state);
+
     // A binder hidden by hand is neither recorded nor brought back.
     inputs.binderShown = false;
     NarrowWindowRules::windowWidthSettled(700, inputs, state);

@@ -1,5 +1,6 @@
 #include "app/model/compile/run/ExportMedia.h"
 
+#include "VeltoCore/foundation/AtomicFile.h"
 #include "app/model/bibliography/ConverterInputs.h"
 #include "app/model/compile/tools/PandocInput.h"
 #include "app/model/compile/tools/PrivateScratch.h"
@@ -50,8 +51,8 @@ QString freeName(const QString &name, QSet<QString> &used)
 
 void copyReplacing(const QString &source, const QString &target)
 {
-    QFile::remove(target);
-    QFile::copy(source, target);
+    // In place of the old copy at once: a failed copy leaves it.
+    (void)AtomicFile::copyFile(source, target);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "app/model/compile/run/OutputPlacement.h"
 
+#include "VeltoCore/foundation/AtomicFile.h"
 #include "app/model/compile/run/CompileRequest.h"
 #include "app/model/compile/tools/ToolRunner.h"
 #include "app/model/core/Preferences.h"
@@ -52,7 +53,7 @@ Status moveIntoPlace(const QString &source, const QString &destination)
     // Another file system: a complete copy beside the destination first.
     const QString staging = target.absolutePath() + QStringLiteral("/.velto-placing-")
         + QUuid::createUuid().toString(QUuid::WithoutBraces) + u'.' + target.suffix();
-    if (!QFile::copy(source, staging) || QFileInfo(staging).size() != QFileInfo(source).size()) {
+    if (!AtomicFile::copyNew(source, staging) || QFileInfo(staging).size() != QFileInfo(source).size()) {
         QFile::remove(staging);
         return Failure{placementError(destination, QStringLiteral("the copy could not be written"))};
     }

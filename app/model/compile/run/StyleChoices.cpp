@@ -1,5 +1,6 @@
 #include "app/model/compile/run/StyleChoices.h"
 
+#include "VeltoCore/foundation/AtomicFile.h"
 #include "app/model/bibliography/ConverterInputs.h"
 #include "app/model/project/ProjectModel.h"
 
@@ -124,7 +125,7 @@ void adoptInstalledStyle(ProjectModel &model, const QString &installedFile)
         return;
     }
     const QString destination = QDir(folder).filePath(QFileInfo(installedFile).fileName());
-    if (QFileInfo::exists(destination) || QFile::copy(installedFile, destination))
+    if (QFileInfo::exists(destination) || AtomicFile::copyNew(installedFile, destination))
         storeCSL(model, destination);
     else
         storeCSL(model, QFileInfo(installedFile).absoluteFilePath());

@@ -203,15 +203,14 @@ TEST_P(AutosaveFaults, TheTextStaysAndIsKeptUntilItCanBeSaved)
 
     EXPECT_EQ(store().text(arrivalID), text);
     EXPECT_TRUE(store().isDirty(arrivalID));
-    EXPECT_TRUE(model->isErrorPresented());
+    EXPECT_FALSE(model->isErrorPresented());
     if (fault() != Fault::FullDisk) {
         // Kept outside the failing path; a full disk takes no copy anywhere.
         EXPECT_FALSE(placesHolding(text).isEmpty());
-        EXPECT_TRUE(model->errorMessage().contains(QStringLiteral("a copy of it is kept")))
-            << model->errorMessage().toStdString();
+        EXPECT_TRUE(toldOfFailure().contains(QStringLiteral("a copy of it is kept"))) << toldOfFailure().toStdString();
     } else {
-        EXPECT_TRUE(model->errorMessage().contains(QStringLiteral("no copy of it could be kept")))
-            << model->errorMessage().toStdString();
+        EXPECT_TRUE(toldOfFailure().contains(QStringLiteral("no copy of it could be kept")))
+            << toldOfFailure().toStdString();
         // Closing the window would lose the text: it stays open.
         EXPECT_FALSE(storage->closeWindow());
         EXPECT_FALSE(storage->isClosed());
@@ -247,7 +246,7 @@ TEST_P(ManifestWriteFaults, AFailedWriteLeavesFilesNamesAndLinksAsTheyWere)
     injected.arm();
     model->services().writeManifest();
 
-    EXPECT_TRUE(model->isErrorPresented());
+    EXPECT_FALSE(toldOfFailure().isEmpty());
     EXPECT_TRUE(storage->manifestPersistence().hasPendingRetry());
     if (fault() != Fault::VanishedFolder) {
         // The binder still names the file where it is, and the link still
@@ -318,7 +317,7 @@ TEST_P(LayoutPassFaults, AMoveOrRelinkThatFailsLosesNothing)
         EXPECT_EQ(fileBytes(pathOf(lettersID)), lettersBytes);
         QFile::remove(draft + QStringLiteral("/Part Two"));
     } else {
-        EXPECT_TRUE(model->isErrorPresented());
+        EXPECT_FALSE(toldOfFailure().isEmpty());
         injected.lift();
     }
     model->saveAll();
@@ -371,7 +370,7 @@ TEST_P(RevertFaults, AFailedRevertKeepsTheEditsAndARestoredVersionIsKeptUntilSav
     model->saveAll();
     EXPECT_EQ(store().text(arrivalID), QStringLiteral("An older version, restored.\n"));
     EXPECT_TRUE(store().isDirty(arrivalID));
-    EXPECT_TRUE(model->isErrorPresented());
+    EXPECT_FALSE(toldOfFailure().isEmpty());
 
     injected.lift();
     model->saveAll();

@@ -29,8 +29,9 @@ TEST_F(KeepingTextTest, AFailedAutosaveIsShownAndItsTextKeptInTheProject)
     model->saveAll();
     runtime.runDue();
 
-    EXPECT_TRUE(model->isErrorPresented());
-    EXPECT_TRUE(model->errorMessage().contains(QStringLiteral("Arrival"))) << model->errorMessage().toStdString();
+    // Told above the text, never in an alert that would take the next keys.
+    EXPECT_FALSE(model->isErrorPresented());
+    EXPECT_TRUE(toldOfFailure().contains(QStringLiteral("Arrival"))) << toldOfFailure().toStdString();
     EXPECT_TRUE(store().isDirty(arrivalID));
     EXPECT_EQ(store().text(arrivalID), text);
     EXPECT_FALSE(filesHolding(project + "/.velto-conflicts", text).isEmpty());
@@ -45,7 +46,7 @@ TEST_F(KeepingTextTest, WithTheProjectFolderGoneTheTextIsKeptInTheUsersDataFolde
     model->saveAll();
     runtime.runDue();
 
-    EXPECT_TRUE(model->isErrorPresented());
+    EXPECT_FALSE(toldOfFailure().isEmpty());
     EXPECT_EQ(store().text(lighthouseID), text);
     const QStringList kept = filesHolding(dataHome, text);
     ASSERT_EQ(kept.size(), 1);
@@ -61,7 +62,7 @@ TEST_F(KeepingTextTest, ClosingNeverDropsTextThatCouldNotBeSaved)
     model->setDocumentText(text, arrivalID);
     ASSERT_TRUE(QDir().rename(QFileInfo(pathOf(arrivalID)).absolutePath(), temp.filePath(QStringLiteral("Away"))));
     storage->closeWindow();
-    EXPECT_TRUE(model->isErrorPresented());
+    EXPECT_FALSE(toldOfFailure().isEmpty());
     EXPECT_FALSE(placesHolding(text).isEmpty());
 }
 
@@ -74,7 +75,7 @@ TEST_F(KeepingTextTest, SwitchingProjectsNeverDropsTextThatCouldNotBeSaved)
     ASSERT_TRUE(QDir().rename(QFileInfo(pathOf(arrivalID)).absolutePath(), temp.filePath(QStringLiteral("Away"))));
     storage->openProject(other);
     runtime.runDue();
-    EXPECT_TRUE(model->isErrorPresented());
+    EXPECT_FALSE(toldOfFailure().isEmpty());
     EXPECT_FALSE(placesHolding(text).isEmpty());
 }
 

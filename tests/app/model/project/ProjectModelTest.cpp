@@ -38,13 +38,17 @@ TEST_F(ProjectModelTest, WikilinkNotificationsOpenOnlyWellFormedLinks)
     };
     auto &bus = NotificationBus::instance();
     const QUuid source = QUuid::createUuid();
-    bus.post(NotificationBus::Name::OpenWikilink, QVariantMap{{"source", source.toString()}});
-    bus.post(NotificationBus::Name::OpenWikilink, QVariantMap{{"title", ""}});
-    bus.post(NotificationBus::Name::OpenWikilink, QVariant(42));
-    bus.post(NotificationBus::Name::OpenWikilink, QVariantMap{{"title", "Chapter"}, {"source", "not a uuid"}});
-    bus.post(NotificationBus::Name::OpenWikilink,
+    bus.postFor(model.get(), NotificationBus::Name::OpenWikilink, QVariantMap{{"source", source.toString()}});
+    bus.postFor(model.get(), NotificationBus::Name::OpenWikilink, QVariantMap{{"title", ""}});
+    bus.postFor(model.get(), NotificationBus::Name::OpenWikilink, QVariant(42));
+    bus.postFor(model.get(), NotificationBus::Name::OpenWikilink, QVariantMap{{"title", "Chapter"}, {"source", "not a uuid"}});
+    bus.postFor(model.get(), NotificationBus::Name::OpenWikilink,
              QVariantMap{{"title", "Notes"}, {"source", source.toString(QUuid::WithoutBraces).toUpper()}});
-    bus.post(NotificationBus::Name::OpenWikilink, QStringLiteral("Plain"));
+    bus.postFor(model.get(), NotificationBus::Name::OpenWikilink, QStringLiteral("Plain"));
+    // For another window's project, or for none: not this window's link.
+    ProjectModel other;
+    bus.postFor(&other, NotificationBus::Name::OpenWikilink, QStringLiteral("Elsewhere"));
+    bus.post(NotificationBus::Name::OpenWikilink, QStringLiteral("Nowhere"));
     spin(20);
     ASSERT_EQ(opened.size(), 3);
     EXPECT_EQ(opened[0].first, QStringLiteral("Chapter"));

@@ -70,6 +70,36 @@ TEST_F(OutsideChangeTest, StaleCopyIsOverwrittenWithTheCurrentText)
     EXPECT_TRUE(archived.isEmpty());
 }
 
+// On a busy machine the file's change notice is read back after the
+// document saved again and typed on: the copy read is its own earlier save,
+// no outside change, and nothing typed goes in twice (or goes).
+TEST_F(OutsideChangeTest, AnOwnSaveReadBackAfterLaterSavesIsNoOutsideChange)
+{
+    for (const bool typedSince : {true, false}) {
+        SCOPED_TRACE(typedSince ? "typed since" : "all saved");
+        openDocument("Start.");
+        // Two saves before the bookkeeping after either runs.
+        doc->editText("Start. one");
+        doc->autosaveNow();
+        const QByteArray first = readFile(draft("a.md"));
+        doc->editText("Start. one two");
+        doc->autosaveNow();
+        if (typedSince)
+            doc->editText("Start. one two three");
+        // The notice of the first save arrives now.
+        doc->applyOutsideChange(first, draft("a.md"));
+        runtime.runDue();
+        const QString expected = typedSince ? QStringLiteral("Start. one two three") : QStringLiteral("Start. one two");
+        EXPECT_EQ(doc->text(), expected);
+        EXPECT_EQ(externalChanges, 0);
+        EXPECT_TRUE(archived.isEmpty());
+        runtime.advance(1100);
+        EXPECT_EQ(readFile(draft("a.md")), expected.toUtf8());
+        doc.reset();
+        runtime.runDue();
+    }
+}
+
 TEST_F(OutsideChangeTest, TheSameStaleCopyIsReassertedAtMostOncePerThirtySeconds)
 {
     openDocument("one");

@@ -1,0 +1,104 @@
+#include "app/editor/bridge/BufferEdits.h"
+
+#include <algorithm>
+
+namespace velto::BufferEdits {
+
+qint64 caret(qint64 position, const BufferEdit &edit)
+{
+    if (position <= edit.at)
+        return position;
+    if (position < edit.removedEnd())
+        return edit.at;
+    return position + edit.delta();
+}
+
+Selection selection(Selection selection, qint64 at, qint64 removed, qint64 inserted)
+{
+    const qint64 removedEnd = at + removed;
+    const qint64 insertedEnd = at + inserted;
+    const qint64 delta = inserted - removed;
+    const auto caretAt = [&](qint64 position) {
+        if (position <= at)
+            return position;
+        return position < removedEnd ? at : position + delta;
+    };
+    if (selection.anchor == selection.position) {
+        const qint64 moved = caretAt(selection.position);
+        return {moved, moved};
+    }
+    const bool forward = selection.anchor < selection.position;
+    const qint64 start = std::min(selection.anchor, selection.position);
+    const qint64 end = std::max(selection.anchor, selection.position);
+    qint64 newStart = start;
+    if (start >= at)
+        newStart = start <= removedEnd ? insertedEnd : start + delta;
+    qint64 newEnd = end;
+    if (end > at)
+        newEnd = end <= removedEnd ? at : end + delta;
+    if (start < at && end > removedEnd && inserted > 0) {
+        // Inserted inside: the side with the moving end stays selected.
+        if (forward)
+            newStart = insertedEnd;
+        else
+            newEnd = at;
+    }
+    if (newStart >= newEnd)
+        return {caretAt(start), caretAt(start)};
+    return forward ? Selection{newStart, newEnd} : Selection{newEnd, newStart};
+}
+
+Selection selection(Selection selection, const BufferEdit &edit)
+{
+    return BufferEdits::selection(selection, edit.at, edit.removed, edit.inserted.size());
+}
+
+TextRange range(TextRange range, const BufferEdit &edit)
+{
+    const Selection moved = selection({range.location, range.end()}, edit);
+    return TextRange::fromBounds(std::min(moved.anchor, moved.position), std::max(moved.anchor, moved.position));
+}
+
+qint64 caret(qint64 position, const BufferEditList &edits)
+{
+    for (const BufferEdit &edit : edits)
+        position = caret(position, edit);
+    return position;
+}
+
+Selection selection(Selection selection, const BufferEditList &edits)
+{
+    for (const BufferEdit &edit : edits)
+        selection = BufferEdits::selection(selection, edit);
+    return selection;
+}
+
+TextRange range(TextRange range, const BufferEditList &edits)
+{
+    for (const BufferEdit &edit : edits)
+        range = BufferEdits::range(range, edit);
+    return range;
+}
+
+BufferEditList fromHunks(const QList<CharacterDiff::Hunk> &hunks, QStringView to)
+{
+    BufferEditList edits;
+    edits.reserve(hunks.size());
+    for (auto hunk = hunks.crbegin(); hunk != hunks.crend(); ++hunk)
+        edits.append({hunk->location, hunk->removed, to.mid(hunk->insertedFrom, hunk->inserted).toString()});
+    return edits;
+}
+
+BufferEditList between(QStringView from, QStringView to)
+{
+    return fromHunks(CharacterDiff::hunks(from, to), to);
+}
+
+QString applied(QString text, const BufferEditList &edits)
+{
+    for (const BufferEdit &edit : edits)
+        text.replace(edit.at, edit.removed, edit.inserted);
+    return text;
+}
+
+} // namespace velto::BufferEdits

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "VeltoCore/foundation/TextRange.h"
+#include "VeltoCore/history/CharacterDiff.h"
+
+#include <QList>
+#include <QString>
+#include <QStringView>
+
+// A change of an editor's buffer that the writer did not type, as edits,
+// and the one rule by which every position kept in the buffer follows them.
+// Positions are UTF-16 units of the buffer.
+//
+// The rule, for an edit that removes [at, at + removed) and puts `inserted`
+// there:
+// - a position before the edit stays, one after it moves by the change in
+//   length; a position inside what is removed goes to the edit's start;
+// - a caret (an empty selection) exactly at the edit's start stays before
+//   the inserted text, so the writer's next key follows the writer's own
+//   last letter;
+// - a selection never takes in the inserted text: its start moves past
+//   text inserted at it, its end stays before it, and one inserted inside
+//   it cuts it to the side that holds the selection's moving end.
+namespace velto {
+
+struct BufferEdit {
+    qint64 at = 0;
+    qint64 removed = 0;
+    QString inserted;
+
+    qint64 removedEnd() const { return at + removed; }
+    qint64 insertedEnd() const { return at + inserted.size(); }
+    qint64 delta() const { return inserted.size() - removed; }
+    friend bool operator==(const BufferEdit &, const BufferEdit &) = default;
+};
+
+// A list of edits: each applies to the text the ones before it left.
+using BufferEditList = QList<BufferEdit>;
+
+namespace BufferEdits {
+
+// A caret's position after the edit.
+qint64 caret(qint64 position, const BufferEdit &edit);
+
+// A selection kept as its anchor and moving end (they may be equal: a
+// caret), after the edit.
+struct Selection {
+    qint64 anchor = 0;
+    qint64 position = 0;
+    friend bool operator==(const Selection &, const Selection &) = default;
+};
+Selection selection(Selection selection, const BufferEdit &edit);
+// The same for an edit known by its lengths alone.
+Selection selection(Selection selection, qint64 at, qint64 removed, qint64 inserted);
+// A range (a remembered selection), as a selection whose moving end is its
+// end.
+TextRange range(TextRange range, const BufferEdit &edit);
+
+// Through every edit of a list, in order.
+qint64 caret(qint64 position, const BufferEditList &edits);
+Selection selection(Selection selection, const BufferEditList &edits);
+TextRange range(TextRange range, const BufferEditList &edits);
+
+// The edits that turn `from` into `to`: the places where they differ, last
+// place first, so that each edit's position holds in the text the ones
+// before it left.
+BufferEditList between(QStringView from, QStringView to);
+// The same from hunks found between `from` and `to` (CharacterDiff).
+BufferEditList fromHunks(const QList<CharacterDiff::Hunk> &hunks, QStringView to);
+
+// `text` with the edits applied.
+QString applied(QString text, const BufferEditList &edits);
+
+} // namespace BufferEdits
+
+} // namespace velto

@@ -1,0 +1,163 @@
+#include "app/editor/bridge/IncomingEdits.h"
+
+#include "app/editor/EditorCoordinator.h"
+#include "app/editor/MarkdownEditor.h"
+#include "app/editor/review/TrackedDocument.h"
+#include "app/editor/view/CitationTextView.h"
+
+#include <QScrollBar>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include <algorithm>
+#include <utility>
+
+namespace velto::IncomingEdits {
+
+namespace {
+
+bool sameIncomingMark(const TrackedMarks::Mark &x, const TrackedMarks::Mark &y)
+{
+    return x.range == y.range && x.deletion == y.deletion && x.author == y.author;
+}
+
+// The marks of `from` that `other` lacks; both in order and apart.
+QList<TrackedMarks::Mark> lacking(const QList<TrackedMarks::Mark> &from, const QList<TrackedMarks::Mark> &other)
+{
+    QList<TrackedMarks::Mark> out;
+    qsizetype j = 0;
+    for (const TrackedMarks::Mark &mark : from) {
+        while (j < other.size() && other.at(j).range.location < mark.range.location)
+            ++j;
+        if (j == other.size() || !sameIncomingMark(other.at(j), mark))
+            out.append(mark);
+    }
+    return out;
+}
+
+} // namespace
+
+MarkChanges markChanges(const QList<TrackedMarks::Mark> &have, const QList<TrackedMarks::Mark> &want)
+{
+    return {lacking(have, want), lacking(want, have)};
+}
+
+QList<TrackedMarks::Mark> joinedMarks(const QList<TrackedMarks::Mark> &marks)
+{
+    QList<TrackedMarks::Mark> joined;
+    joined.reserve(marks.size());
+    for (const TrackedMarks::Mark &mark : marks) {
+        if (mark.range.length <= 0)
+            continue;
+        if (!joined.isEmpty() && joined.last().range.end() == mark.range.location
+            && joined.last().deletion == mark.deletion && joined.last().author == mark.author)
+            joined.last().range.length += mark.range.length;
+        else
+            joined.append(mark);
+    }
+    return joined;
+}
+
+void apply(MarkdownEditor &editor, const Change &change, Hand hand, Pass pass)
+{
+    CitationTextView &view = *editor.textView();
+    EditorCoordinator &c = editor.coordinator();
+    QTextDocument *document = view.document();
+    const bool other = hand == Hand::other;
+    const int scroll = view.verticalScrollBar()->value();
+    const QTextCursor before = view.textCursor();
+    BufferEdits::Selection selection{before.anchor(), before.position()};
+
+    const bool quiet = pass == Pass::quiet;
+    const bool wasMaterializing = c.isMaterializingTracked;
+    const bool wasRewriting = c.trackEditInProgress;
+    const bool wasFollowing = c.followingEdit;
+    if (quiet) {
+        // The editor's own pipeline neither publishes these edits nor
+        // records them as typing.
+        c.isMaterializingTracked = true;
+        c.trackEditInProgress = true;
+    } else {
+        c.followingEdit = true;
+    }
+    // What only the writer's own typing does stays with the writer's keys:
+    // committing a keyword tag (the caret may sit after an old "#name" the
+    // edit has nothing to do with), telling whether there is something to
+    // clear at the caret.
+    CitationTextView::State &state = view.state();
+    const auto tagCommit = std::exchange(state.onTagCommitted, {});
+    const auto clearTarget = std::exchange(c.parent.onClearTargetChange, {});
+    std::optional<CitationTextView::OtherHands> hands;
+    if (other)
+        hands.emplace(view);
+
+    QTextCursor cursor(document);
+    // Text and marks of a change made elsewhere by the writer: one step.
+    cursor.beginEditBlock();
+    for (const BufferEdit &edit : change.edits) {
+        const int length = document->characterCount() - 1;
+        const int at = int(std::clamp<qint64>(edit.at, 0, length));
+        const int end = int(std::clamp<qint64>(edit.removedEnd(), at, length));
+        cursor.setPosition(at);
+        cursor.setPosition(end, QTextCursor::KeepAnchor);
+        // Inserted text carries no format of the text around it: the
+        // highlighting gives it its own, the marks come next.
+        if (edit.inserted.isEmpty())
+            cursor.removeSelectedText();
+        else
+            cursor.insertText(edit.inserted, QTextCharFormat());
+        const BufferEdit done{at, end - at, edit.inserted};
+        selection = BufferEdits::selection(selection, done);
+        if (other)
+            view.noteOtherEdit(done);
+    }
+    QList<TextRange> clear = change.clearMarks;
+    QList<TrackedMarks::Mark> set = change.setMarks;
+    if (change.marks && (TrackedDocument::mayHoldMarks(document) || !change.marks->isEmpty())) {
+        // Only the marks that differ are set again: a format set over the
+        // whole buffer has every paragraph laid out and highlighted anew,
+        // which on a long chapter freezes the window.
+        const MarkChanges marks = markChanges(TrackedDocument::marks(document), joinedMarks(*change.marks));
+        for (const TrackedMarks::Mark &mark : marks.clear)
+            clear.append(mark.range);
+        set.append(marks.set);
+    }
+    // Every clearing before any setting: a mark set anew may lie where one
+    // goes.
+    for (const TextRange &range : std::as_const(clear)) {
+        TrackedDocument::setMark(document, range, std::nullopt);
+        if (other)
+            view.noteOtherMarks(range);
+    }
+    for (const TrackedMarks::Mark &mark : std::as_const(set)) {
+        TrackedDocument::setMark(document, mark.range, TrackedDocument::Stamp{mark.deletion, mark.author});
+        if (other)
+            view.noteOtherMarks(mark.range);
+    }
+    cursor.endEditBlock();
+    hands.reset();
+
+    // The writer's caret and selection, by the one rule.
+    const int length = document->characterCount() - 1;
+    const int anchor = int(std::clamp<qint64>(selection.anchor, 0, length));
+    const int position = int(std::clamp<qint64>(selection.position, 0, length));
+    const QTextCursor now = view.textCursor();
+    // The writer's own typing shown from another pane moves a caret on as
+    // typing does; a selection never takes it in either.
+    const bool followsTyping = change.caretsFollowTyping && before.anchor() == before.position();
+    if (!followsTyping && (now.anchor() != anchor || now.position() != position)) {
+        QTextCursor moved(document);
+        moved.setPosition(anchor);
+        moved.setPosition(position, QTextCursor::KeepAnchor);
+        view.setTextCursor(moved);
+    }
+    view.verticalScrollBar()->setValue(scroll);
+
+    state.onTagCommitted = tagCommit;
+    c.parent.onClearTargetChange = clearTarget;
+    c.isMaterializingTracked = wasMaterializing;
+    c.trackEditInProgress = wasRewriting;
+    c.followingEdit = wasFollowing;
+}
+
+} // namespace velto::IncomingEdits

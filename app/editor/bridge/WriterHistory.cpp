@@ -1,0 +1,285 @@
+#include "app/editor/bridge/WriterHistory.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace velto {
+
+namespace {
+
+using TrackedMarks::Mark;
+
+bool sameStamp(const Mark &a, const Mark &b)
+{
+    return a.deletion == b.deletion && a.author == b.author;
+}
+
+// Appends a mark, joined to the last one when they touch with one stamp.
+void addMark(QList<Mark> &marks, const Mark &mark)
+{
+    if (mark.range.length <= 0)
+        return;
+    if (!marks.isEmpty() && marks.last().range.end() == mark.range.location && sameStamp(marks.last(), mark)) {
+        marks.last().range.length += mark.range.length;
+        return;
+    }
+    marks.append(mark);
+}
+
+bool holdsBreak(const QString &text)
+{
+    return text.contains(u'\n') || text.contains(QChar(QChar::ParagraphSeparator));
+}
+
+} // namespace
+
+bool BufferContent::operator==(const BufferContent &other) const
+{
+    if (text != other.text || marks.size() != other.marks.size())
+        return false;
+    for (qsizetype i = 0; i < marks.size(); ++i) {
+        if (marks.at(i).range != other.marks.at(i).range || !sameStamp(marks.at(i), other.marks.at(i)))
+            return false;
+    }
+    return true;
+}
+
+BufferContent BufferContent::mid(qint64 from, qint64 to) const
+{
+    BufferContent part;
+    from = std::clamp<qint64>(from, 0, text.size());
+    to = std::clamp<qint64>(to, from, text.size());
+    part.text = text.mid(from, to - from);
+    for (const Mark &mark : marks) {
+        const qint64 start = std::max(from, mark.range.location);
+        const qint64 end = std::min(to, mark.range.end());
+        if (end > start)
+            addMark(part.marks, {TextRange(start - from, end - start), mark.deletion, mark.author});
+    }
+    return part;
+}
+
+void BufferContent::append(const BufferContent &more)
+{
+    const qint64 shift = text.size();
+    for (const Mark &mark : more.marks)
+        addMark(marks, {TextRange(mark.range.location + shift, mark.range.length), mark.deletion, mark.author});
+    text += more.text;
+}
+
+void WriterHistory::compose(Step &step, const Change &change)
+{
+    QList<Place> &places = step.places;
+    const qint64 start = change.at;
+    const qint64 end = change.at + change.before.length();
+    const qint64 delta = change.after.length() - change.before.length();
+    const auto placeEnd = [](const Place &place) { return place.at + place.here.length(); };
+    // The places the change meets or touches: one after the other.
+    qsizetype first = 0;
+    while (first < places.size() && placeEnd(places.at(first)) < start)
+        ++first;
+    qsizetype last = first;
+    while (last < places.size() && places.at(last).at <= end)
+        ++last;
+    if (first == last) {
+        places.insert(first, Place{change.at, change.after, change.before});
+        for (qsizetype i = first + 1; i < places.size(); ++i)
+            places[i].at += delta;
+        return;
+    }
+    const Place &head = places.at(first);
+    const Place &tail = places.at(last - 1);
+    const qint64 from = std::min(head.at, start);
+    const qint64 to = std::max(placeEnd(tail), end);
+    Place joined{from, {}, {}};
+    if (head.at < start)
+        joined.here.append(head.here.mid(0, start - head.at));
+    joined.here.append(change.after);
+    if (placeEnd(tail) > end)
+        joined.here.append(tail.here.mid(end - tail.at, tail.here.length()));
+    // What stood there before: the places' own earlier contents, and the
+    // text between them as the change found it.
+    qint64 at = from;
+    for (qsizetype i = first; i < last; ++i) {
+        const Place &place = places.at(i);
+        if (place.at > at)
+            joined.there.append(change.before.mid(at - start, place.at - start));
+        joined.there.append(place.there);
+        at = placeEnd(place);
+    }
+    if (at < to)
+        joined.there.append(change.before.mid(at - start, to - start));
+    places.erase(places.begin() + first, places.begin() + last);
+    if (!(joined.here == joined.there))
+        places.insert(first++, std::move(joined));
+    for (qsizetype i = first; i < places.size(); ++i)
+        places[i].at += delta;
+}
+
+std::optional<WriterHistory::Touch> WriterHistory::transform(Step &step, const Touch &touch)
+{
+    const qint64 touchEnd = touch.at + touch.removed;
+    // First whether it meets a place at all: a step that cannot be taken
+    // back keeps nothing.
+    for (const Place &place : std::as_const(step.places)) {
+        const qint64 start = place.at;
+        const qint64 end = place.at + place.here.length();
+        if (start < end) {
+            if (touch.removed > 0 && touch.at < end && touchEnd > start)
+                return std::nullopt;
+            if (!touch.marksOnly && touch.inserted > 0 && touch.at > start && touch.at < end)
+                return std::nullopt;
+        } else if (touch.removed > 0 && touch.at < start && touchEnd > start) {
+            return std::nullopt;
+        }
+    }
+    qint64 offset = 0;
+    for (Place &place : step.places) {
+        const qint64 end = place.at + place.here.length();
+        const bool before = place.here.length() > 0 ? end <= touch.at : touch.at >= place.at;
+        if (before)
+            offset += place.there.length() - place.here.length();
+        else if (!touch.marksOnly)
+            place.at += touch.inserted - touch.removed;
+    }
+    const Touch there{touch.at + offset, touch.removed, touch.inserted, touch.marksOnly};
+    if (step.thereSelection && !touch.marksOnly)
+        step.thereSelection = BufferEdits::selection(*step.thereSelection, there.at, there.removed, there.inserted);
+    return there;
+}
+
+void WriterHistory::transformStack(QList<Step> &stack, Touch touch)
+{
+    for (qsizetype i = stack.size() - 1; i >= 0; --i) {
+        Step &step = stack[i];
+        if (!step.blocked) {
+            if (const std::optional<Touch> moved = transform(step, touch)) {
+                touch = *moved;
+                continue;
+            }
+            step.blocked = true;
+        }
+        // The steps below one that cannot be taken back are out of reach.
+        stack.erase(stack.begin(), stack.begin() + i);
+        return;
+    }
+}
+
+bool WriterHistory::mayJoinTyping(const Change &change, Key key) const
+{
+    if (key == Key::none || key != m_typing || m_undo.isEmpty())
+        return false;
+    const Step &top = m_undo.last();
+    if (top.blocked || top.places.size() != 1)
+        return false;
+    const Place &place = top.places.first();
+    const qint64 end = place.at + place.here.length();
+    if (key == Key::typing)
+        return change.before.text.isEmpty() && change.at == end && !holdsBreak(change.after.text);
+    // Letters deleted one by one, going either way.
+    return change.at <= end && change.at + change.before.length() >= place.at;
+}
+
+void WriterHistory::record(const Change &change, Key key)
+{
+    if (change.before == change.after)
+        return;
+    m_redo.clear();
+    const bool join = !m_undo.isEmpty() && !m_undo.last().blocked && (m_joinNext || mayJoinTyping(change, key));
+    m_joinNext = false;
+    if (join) {
+        compose(m_undo.last(), change);
+        if (m_undo.last().places.isEmpty())
+            m_undo.removeLast();
+    } else {
+        Step step;
+        step.thereSelection = change.selectionBefore;
+        compose(step, change);
+        if (!step.places.isEmpty())
+            m_undo.append(std::move(step));
+        if (m_undo.size() > stepLimit)
+            m_undo.removeFirst();
+    }
+    if (key == Key::typing && holdsBreak(change.after.text))
+        key = Key::none;
+    m_typing = key;
+}
+
+void WriterHistory::otherEdit(const BufferEdit &edit)
+{
+    if (edit.removed == 0 && edit.inserted.isEmpty())
+        return;
+    const Touch touch{edit.at, edit.removed, edit.inserted.size(), false};
+    transformStack(m_undo, touch);
+    transformStack(m_redo, touch);
+}
+
+void WriterHistory::otherMarks(TextRange range)
+{
+    if (range.length <= 0)
+        return;
+    const Touch touch{range.location, range.length, range.length, true};
+    transformStack(m_undo, touch);
+    transformStack(m_redo, touch);
+}
+
+std::optional<WriterHistory::Plan> WriterHistory::take(QList<Step> &from, QList<Step> &to, const Reader &read,
+                                                       std::optional<BufferEdits::Selection> selection)
+{
+    if (from.isEmpty() || from.last().blocked)
+        return std::nullopt;
+    Step step = from.last();
+    for (const Place &place : std::as_const(step.places)) {
+        if (!(read(place.at, place.here.length()) == place.here)) {
+            // Something changed it that this history did not hear of.
+            from.last().blocked = true;
+            from.erase(from.begin(), from.end() - 1);
+            return std::nullopt;
+        }
+    }
+    Plan plan;
+    for (auto place = step.places.crbegin(); place != step.places.crend(); ++place)
+        plan.replacements.append({place->at, place->here.length(), place->there});
+    qint64 shift = 0;
+    for (Place &place : step.places) {
+        place.at += shift;
+        shift += place.there.length() - place.here.length();
+        std::swap(place.here, place.there);
+    }
+    // The selection the writer had on that side, else the caret after the
+    // first place.
+    if (step.thereSelection) {
+        plan.selection = *step.thereSelection;
+    } else if (!step.places.isEmpty()) {
+        const qint64 caret = step.places.first().at + step.places.first().here.length();
+        plan.selection = {caret, caret};
+    }
+    step.thereSelection = selection;
+    from.removeLast();
+    to.append(std::move(step));
+    return plan;
+}
+
+std::optional<WriterHistory::Plan> WriterHistory::undo(const Reader &read, std::optional<BufferEdits::Selection> selection)
+{
+    m_typing = Key::none;
+    m_joinNext = false;
+    return take(m_undo, m_redo, read, selection);
+}
+
+std::optional<WriterHistory::Plan> WriterHistory::redo(const Reader &read, std::optional<BufferEdits::Selection> selection)
+{
+    m_typing = Key::none;
+    m_joinNext = false;
+    return take(m_redo, m_undo, read, selection);
+}
+
+void WriterHistory::clear()
+{
+    m_undo.clear();
+    m_redo.clear();
+    m_typing = Key::none;
+    m_joinNext = false;
+}
+
+} // namespace velto

@@ -1,0 +1,137 @@
+#pragma once
+
+#include "app/editor/bridge/BufferEdits.h"
+#include "app/editor/review/TrackedMarks.h"
+
+#include <QList>
+#include <QString>
+#include <functional>
+#include <optional>
+
+// The writer's undo history of one editor: the writer's own edits, kept as
+// edits of the buffer (text and tracked-change marks), each moved through
+// every edit another hand made after it, so Undo takes back the writer's
+// words and never another's. A platform text document's own undo cannot
+// hold another hand's change without making it a step of its own, and
+// forgets everything when it is turned off around one.
+//
+// A step is a list of places apart, each holding what the buffer holds
+// there now and what it held before. Another hand's edit beside a place
+// moves it (text inserted at a place's edge stays outside it); one that
+// meets what the writer wrote makes the step one Undo cannot take back: it
+// says so, and the steps below it go.
+namespace velto {
+
+// A stretch of the buffer: its text and the marks on it (offsets in the
+// text).
+struct BufferContent {
+    QString text;
+    QList<TrackedMarks::Mark> marks;
+
+    qint64 length() const { return text.size(); }
+    bool operator==(const BufferContent &other) const;
+    // [from, to) of it.
+    BufferContent mid(qint64 from, qint64 to) const;
+    void append(const BufferContent &more);
+};
+
+class WriterHistory {
+public:
+    // What one change of the buffer replaced: at `at`, `before` became
+    // `after`.
+    struct Change {
+        qint64 at = 0;
+        BufferContent before;
+        BufferContent after;
+        // The writer's selection before it: where Undo puts it back.
+        std::optional<BufferEdits::Selection> selectionBefore;
+    };
+    // The key behind a change: keys typed one after the other at one place
+    // are one step (text typed on, or letters deleted one by one), as
+    // writers know from every editor; anything else is a step of its own.
+    enum class Key { none, typing, deleting };
+
+    // The writer changed the buffer.
+    void record(const Change &change, Key key = Key::none);
+    // The next change recorded joins the last step (a command that edits
+    // in several strokes).
+    void joinNext() { m_joinNext = true; }
+    // A join asked that found no change to join.
+    void cancelJoin() { m_joinNext = false; }
+    // No change recorded from now joins a step already there.
+    void breakTyping() { m_typing = Key::none; }
+
+    // Another hand replaced [at, at + removed) with `inserted` units.
+    void otherEdit(const BufferEdit &edit);
+    // Another hand changed the marks of a range and nothing else.
+    void otherMarks(TextRange range);
+
+    bool canUndo() const { return !m_undo.isEmpty() && !m_undo.last().blocked; }
+    bool canRedo() const { return !m_redo.isEmpty() && !m_redo.last().blocked; }
+    // The step Undo would take back met another hand's edit.
+    bool undoBlocked() const { return !m_undo.isEmpty() && m_undo.last().blocked; }
+    bool redoBlocked() const { return !m_redo.isEmpty() && m_redo.last().blocked; }
+    int undoCount() const { return int(m_undo.size()); }
+    int redoCount() const { return int(m_redo.size()); }
+
+    // What Undo (or Redo) does to the buffer: replacements to make one
+    // after the other, each in the text the ones before left, and the
+    // selection after them. `read` gives what the buffer holds at a range:
+    // a step whose places no longer hold what it wrote is not taken back
+    // (it becomes one Undo cannot take back).
+    struct Replacement {
+        qint64 at = 0;
+        qint64 length = 0;
+        BufferContent content;
+    };
+    struct Plan {
+        QList<Replacement> replacements;
+        BufferEdits::Selection selection;
+    };
+    using Reader = std::function<BufferContent(qint64 at, qint64 length)>;
+    // `selection` is the writer's now: where Redo (or Undo) puts it back.
+    std::optional<Plan> undo(const Reader &read, std::optional<BufferEdits::Selection> selection = std::nullopt);
+    std::optional<Plan> redo(const Reader &read, std::optional<BufferEdits::Selection> selection = std::nullopt);
+
+    void clear();
+
+    // The most steps kept; older ones go.
+    static constexpr int stepLimit = 10000;
+
+private:
+    struct Place {
+        qint64 at = 0;
+        BufferContent here;
+        BufferContent there;
+    };
+    struct Step {
+        QList<Place> places;
+        bool blocked = false;
+        // The writer's selection on the step's other side.
+        std::optional<BufferEdits::Selection> thereSelection;
+    };
+    static void compose(Step &step, const Change &change);
+    // Moves a step through another hand's change of [at, at + removed)
+    // into `inserted` units (marks only: the same length, `marksOnly`),
+    // given in the positions of the text the step's places are in; answers
+    // the change in the positions of the text on the step's other side, or
+    // none when it meets one of its places.
+    struct Touch {
+        qint64 at = 0;
+        qint64 removed = 0;
+        qint64 inserted = 0;
+        bool marksOnly = false;
+    };
+    static std::optional<Touch> transform(Step &step, const Touch &touch);
+    static void transformStack(QList<Step> &stack, Touch touch);
+    bool mayJoinTyping(const Change &change, Key key) const;
+    static std::optional<Plan> take(QList<Step> &from, QList<Step> &to, const Reader &read,
+                                    std::optional<BufferEdits::Selection> selection);
+
+    QList<Step> m_undo;
+    QList<Step> m_redo;
+    Key m_typing = Key::none;
+    bool m_joinNext = false;
+};
+
+} // namespace velto

@@ -1,0 +1,331 @@
+// The writer's own undo history and the rule by which kept positions follow
+// another hand's edits, without a window: tables of the rule's cases, the
+// grouping of keys into steps, and random runs of the writer's and other
+// hands' edits checked against what each character is and where it came
+// from.
+#include "app/editor/bridge/BufferEdits.h"
+#include "app/editor/bridge/WriterHistory.h"
+#include "tests/QStringPrinting.h"
+
+#include <gtest/gtest.h>
+
+#include <QSet>
+
+#include <random>
+
+namespace velto {
+namespace {
+
+using Selection = BufferEdits::Selection;
+
+TEST(BufferEditsTest, PositionsFollowAnotherHandsEditByOneRule)
+{
+    const struct {
+        const char *what;
+        Selection before;
+        BufferEdit edit;
+        Selection after;
+    } cases[] = {
+        {"a caret at an insertion stays before it", {5, 5}, {5, 0, QStringLiteral("abc")}, {5, 5}},
+        {"a caret after an insertion moves on", {6, 6}, {5, 0, QStringLiteral("abc")}, {9, 9}},
+        {"a caret before an insertion stays", {4, 4}, {5, 0, QStringLiteral("abc")}, {4, 4}},
+        {"a caret inside a deletion goes to its start", {6, 6}, {4, 4, QString()}, {4, 4}},
+        {"a caret at a deletion's end goes to its start", {8, 8}, {4, 4, QString()}, {4, 4}},
+        {"a caret inside a replacement goes before the new text", {6, 6}, {4, 4, QStringLiteral("xy")}, {4, 4}},
+        {"a caret at a replacement's end follows the new text", {8, 8}, {4, 4, QStringLiteral("xy")}, {6, 6}},
+        {"a selection's start moves past text inserted at it", {5, 8}, {5, 0, QStringLiteral("abc")}, {8, 11}},
+        {"a selection's end stays before text inserted at it", {2, 5}, {5, 0, QStringLiteral("abc")}, {2, 5}},
+        {"a backward selection keeps its direction", {8, 5}, {5, 0, QStringLiteral("abc")}, {11, 8}},
+        {"text inserted inside cuts it to the moving end's side", {2, 8}, {5, 0, QStringLiteral("abc")}, {8, 11}},
+        {"backwards: to the other side", {8, 2}, {5, 0, QStringLiteral("abc")}, {5, 2}},
+        {"a deletion inside shrinks it", {2, 8}, {4, 2, QString()}, {2, 6}},
+        {"a deletion over its start cuts it", {4, 8}, {2, 4, QString()}, {2, 4}},
+        {"a deletion over all of it leaves a caret", {4, 6}, {2, 6, QString()}, {2, 2}},
+        {"a replacement over all of it leaves a caret before the new text", {4, 6}, {2, 6, QStringLiteral("zz")},
+         {2, 2}},
+        {"a replacement over its end keeps the rest", {4, 8}, {6, 4, QStringLiteral("zz")}, {4, 6}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(BufferEdits::selection(c.before, c.edit), c.after);
+    }
+}
+
+TEST(BufferEditsTest, AWholeNewTextIsItsEditsLastFirst)
+{
+    const QString from = QStringLiteral("The keeper's log still sat open.");
+    const QString to = QStringLiteral("The {==keeper's log==}{>>note<<} still sat open!");
+    const BufferEditList edits = BufferEdits::between(from, to);
+    ASSERT_GE(edits.size(), 2);
+    for (qsizetype i = 1; i < edits.size(); ++i)
+        EXPECT_LT(edits.at(i).at, edits.at(i - 1).at);
+    EXPECT_EQ(BufferEdits::applied(from, edits), to);
+    // The caret after "open" stays on the same letters.
+    EXPECT_EQ(BufferEdits::caret(from.indexOf(u'.'), edits), to.indexOf(u'!'));
+}
+
+// ---- The history --------------------------------------------------------
+
+BufferContent plain(const QString &text)
+{
+    return BufferContent{text, {}};
+}
+
+// A buffer and its history, edited as a view edits it.
+struct Buffer {
+    QString text;
+    QList<TrackedMarks::Mark> marks;
+    WriterHistory history;
+
+    BufferContent read(qint64 at, qint64 length) const
+    {
+        BufferContent all{text, marks};
+        return all.mid(at, at + length);
+    }
+    void replace(qint64 at, qint64 length, const BufferContent &content)
+    {
+        BufferContent all{text, marks};
+        BufferContent out = all.mid(0, at);
+        out.append(content);
+        out.append(all.mid(at + length, text.size()));
+        text = out.text;
+        marks = out.marks;
+    }
+    void write(qint64 at, qint64 length, const BufferContent &content, WriterHistory::Key key = WriterHistory::Key::none)
+    {
+        const WriterHistory::Change change{at, read(at, length), content, std::nullopt};
+        replace(at, length, content);
+        history.record(change, key);
+    }
+    void type(qint64 at, const QString &typed) { write(at, 0, plain(typed), WriterHistory::Key::typing); }
+    void other(qint64 at, qint64 length, const QString &inserted)
+    {
+        replace(at, length, plain(inserted));
+        history.otherEdit({at, length, inserted});
+    }
+    bool undo()
+    {
+        const auto plan = history.undo([this](qint64 at, qint64 length) { return read(at, length); });
+        if (!plan)
+            return false;
+        for (const WriterHistory::Replacement &r : plan->replacements)
+            replace(r.at, r.length, r.content);
+        return true;
+    }
+    bool redo()
+    {
+        const auto plan = history.redo([this](qint64 at, qint64 length) { return read(at, length); });
+        if (!plan)
+            return false;
+        for (const WriterHistory::Replacement &r : plan->replacements)
+            replace(r.at, r.length, r.content);
+        return true;
+    }
+};
+
+TEST(WriterHistoryTest, KeysTypedOnAtOnePlaceAreOneStepWithOrWithoutMarks)
+{
+    for (const bool suggesting : {false, true}) {
+        SCOPED_TRACE(suggesting ? "suggesting" : "editing");
+        Buffer buffer;
+        buffer.text = QStringLiteral("Start. ");
+        const auto typed = [&](qint64 at, QChar key) {
+            BufferContent content = plain(QString(key));
+            if (suggesting)
+                content.marks.append({TextRange(0, 1), false, QStringLiteral("Ann")});
+            buffer.write(at, 0, content, WriterHistory::Key::typing);
+        };
+        const QString words = QStringLiteral("Wordone wordtwo");
+        for (qsizetype i = 0; i < words.size(); ++i)
+            typed(7 + i, words.at(i));
+        EXPECT_EQ(buffer.history.undoCount(), 1);
+        EXPECT_TRUE(buffer.undo());
+        EXPECT_EQ(buffer.text, QStringLiteral("Start. "));
+        EXPECT_FALSE(buffer.history.canUndo());
+        EXPECT_TRUE(buffer.redo());
+        EXPECT_EQ(buffer.text, QStringLiteral("Start. Wordone wordtwo"));
+    }
+}
+
+TEST(WriterHistoryTest, WhatBreaksABurstOfKeys)
+{
+    Buffer buffer;
+    buffer.text = QStringLiteral("abc");
+    buffer.type(3, QStringLiteral("d"));
+    buffer.type(4, QStringLiteral("e"));
+    // A new line, a key somewhere else and a command are steps of their own.
+    buffer.type(5, QStringLiteral("\n"));
+    buffer.type(6, QStringLiteral("f"));
+    buffer.type(0, QStringLiteral("g"));
+    buffer.write(0, 1, plain(QStringLiteral("G")));
+    EXPECT_EQ(buffer.history.undoCount(), 5);
+    // Letters deleted one by one are one step, forward or back.
+    buffer.write(4, 1, plain(QString()), WriterHistory::Key::deleting);
+    buffer.write(3, 1, plain(QString()), WriterHistory::Key::deleting);
+    buffer.write(3, 1, plain(QString()), WriterHistory::Key::deleting);
+    EXPECT_EQ(buffer.history.undoCount(), 6);
+    EXPECT_TRUE(buffer.undo());
+    EXPECT_EQ(buffer.text, QStringLiteral("Gabcde\nf"));
+}
+
+TEST(WriterHistoryTest, AnotherHandsWordsAtTheWritersPlaceStayOutOfItsSteps)
+{
+    Buffer buffer;
+    buffer.text = QStringLiteral("End: ");
+    buffer.type(5, QStringLiteral("a"));
+    buffer.type(6, QStringLiteral("b"));
+    // The other writer's word goes in right after the writer's last key;
+    // the writer types on before it, one burst still.
+    buffer.other(7, 0, QStringLiteral("XY"));
+    buffer.type(7, QStringLiteral("c"));
+    EXPECT_EQ(buffer.text, QStringLiteral("End: abcXY"));
+    EXPECT_EQ(buffer.history.undoCount(), 1);
+    // And before the writer's words: they move on.
+    buffer.other(5, 0, QStringLiteral("ZZ "));
+    EXPECT_TRUE(buffer.undo());
+    EXPECT_EQ(buffer.text, QStringLiteral("End: ZZ XY"));
+    EXPECT_TRUE(buffer.redo());
+    EXPECT_EQ(buffer.text, QStringLiteral("End: ZZ abcXY"));
+}
+
+TEST(WriterHistoryTest, AStepAnotherHandChangedCannotBeTakenBackAndSaysSo)
+{
+    Buffer buffer;
+    buffer.text = QStringLiteral("one ");
+    buffer.type(4, QStringLiteral("two"));
+    buffer.write(0, 0, plain(QStringLiteral(">")));
+    buffer.type(8, QStringLiteral(" three"));
+    // The other hand writes inside "three": that step is out of reach, and
+    // so is everything before it.
+    buffer.other(11, 0, QStringLiteral("!"));
+    EXPECT_FALSE(buffer.history.canUndo());
+    EXPECT_TRUE(buffer.history.undoBlocked());
+    EXPECT_FALSE(buffer.undo());
+    EXPECT_EQ(buffer.text, QStringLiteral(">one two th!ree"));
+    // New typing can be taken back, back to that step.
+    buffer.type(0, QStringLiteral("x"));
+    EXPECT_TRUE(buffer.undo());
+    EXPECT_TRUE(buffer.history.undoBlocked());
+    EXPECT_EQ(buffer.text, QStringLiteral(">one two th!ree"));
+}
+
+TEST(WriterHistoryTest, MarksComeBackWithTheTextUndoRestores)
+{
+    Buffer buffer;
+    buffer.text = QStringLiteral("keep this");
+    buffer.marks = {{TextRange(5, 4), true, QStringLiteral("Bo")}};
+    // The writer deletes the marked word outright, then takes it back.
+    buffer.write(4, 5, plain(QString()));
+    EXPECT_TRUE(buffer.marks.isEmpty());
+    // Another hand marks a word before it meanwhile.
+    buffer.marks = {{TextRange(0, 4), false, QStringLiteral("Cy")}};
+    buffer.history.otherMarks(TextRange(0, 4));
+    EXPECT_TRUE(buffer.undo());
+    EXPECT_EQ(buffer.text, QStringLiteral("keep this"));
+    ASSERT_EQ(buffer.marks.size(), 2);
+    EXPECT_EQ(buffer.marks.at(1).range, TextRange(5, 4));
+    EXPECT_TRUE(buffer.marks.at(1).deletion);
+}
+
+// Random runs: every character is one of its own, so where each came from
+// is told by what it is. The writer's steps are single changes here (no
+// keys), each known: Undo must take back exactly the characters of its
+// step and bring back exactly those it removed, leaving every other
+// character as it is and where it is.
+TEST(WriterHistoryTest, RandomRunsTakeBackOnlyTheWritersOwnCharacters)
+{
+    for (unsigned seed = 1; seed <= 40; ++seed) {
+        SCOPED_TRACE(seed);
+        std::mt19937 random(seed);
+        const auto pick = [&](qint64 below) { return below <= 0 ? 0 : qint64(random() % quint64(below + 1)); };
+        char16_t next = 0x4E00;
+        const auto fresh = [&](qint64 count) {
+            QString s;
+            for (qint64 i = 0; i < count; ++i)
+                s += QChar(next++);
+            return s;
+        };
+        Buffer buffer;
+        buffer.text = fresh(20);
+        struct Step {
+            QString inserted;
+            QString removed;
+        };
+        QList<Step> done;
+        QList<Step> undone;
+        int blockedSeen = 0;
+        int undos = 0;
+        for (int round = 0; round < 400; ++round) {
+            const int what = int(random() % 10);
+            const qint64 size = buffer.text.size();
+            const qint64 at = pick(size);
+            const qint64 length = std::min<qint64>(pick(4), size - at);
+            if (what < 4) {
+                const QString inserted = fresh(pick(3));
+                if (inserted.isEmpty() && length == 0)
+                    continue;
+                done.append({inserted, buffer.text.mid(at, length)});
+                undone.clear();
+                buffer.write(at, length, plain(inserted));
+            } else if (what < 7) {
+                buffer.other(at, length, fresh(pick(3)));
+            } else if (what < 9) {
+                const QString before = buffer.text;
+                const bool blocked = buffer.history.undoBlocked();
+                if (!buffer.undo()) {
+                    EXPECT_TRUE(done.isEmpty() || blocked || !buffer.history.canUndo());
+                    blockedSeen += blocked;
+                    EXPECT_EQ(buffer.text, before);
+                    continue;
+                }
+                ASSERT_FALSE(done.isEmpty());
+                ++undos;
+                const Step step = done.takeLast();
+                undone.append(step);
+                // Exactly the step's own characters went, exactly those it
+                // removed came back: the rest reads as before, in order.
+                QString without = before;
+                for (const QChar c : step.inserted) {
+                    EXPECT_TRUE(without.contains(c));
+                    without.remove(c);
+                }
+                QString back = buffer.text;
+                for (const QChar c : step.removed) {
+                    EXPECT_TRUE(back.contains(c)) << "lost " << QString(c).toStdString();
+                    back.remove(c);
+                }
+                EXPECT_EQ(back, without);
+                EXPECT_EQ(buffer.text.size(), before.size() - step.inserted.size() + step.removed.size());
+            } else {
+                const QString before = buffer.text;
+                if (!buffer.redo()) {
+                    EXPECT_EQ(buffer.text, before);
+                    continue;
+                }
+                ASSERT_FALSE(undone.isEmpty());
+                const Step step = undone.takeLast();
+                done.append(step);
+                QString without = before;
+                for (const QChar c : step.removed)
+                    without.remove(c);
+                QString back = buffer.text;
+                for (const QChar c : step.inserted)
+                    back.remove(c);
+                EXPECT_EQ(back, without);
+            }
+            // A step out of reach drops the ones below it.
+            if (done.size() > buffer.history.undoCount())
+                done = done.mid(done.size() - buffer.history.undoCount());
+            if (undone.size() > buffer.history.redoCount())
+                undone = undone.mid(undone.size() - buffer.history.redoCount());
+            ASSERT_EQ(done.size(), buffer.history.undoCount());
+            ASSERT_EQ(undone.size(), buffer.history.redoCount());
+        }
+        // Other hands' edits beside the writer's leave most steps within reach.
+        EXPECT_LT(blockedSeen, 200);
+        EXPECT_GT(undos, 20);
+    }
+}
+
+} // namespace
+} // namespace velto
