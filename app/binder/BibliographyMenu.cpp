@@ -39,7 +39,7 @@ Result withBibliography(ProjectModel &model, ProjectBibliography *bibliography,
 
 QString BibliographyMenu::helpText(qsizetype references)
 {
-    return QObject::tr("Bibliography — %1 reference%2").arg(references).arg(references == 1 ? "" : "s");
+    return QCoreApplication::translate("BibliographyMenu", "Bibliography — %n reference(s)", nullptr, int(references));
 }
 
 QString BibliographyMenu::faceSymbol(qsizetype references, qsizetype attachedFiles)

@@ -214,7 +214,7 @@ void BinderMenus::fillMetaMenus(ProjectModel &model, QMenu &menu, const BinderIt
     QMenu *section = menu.addMenu(QObject::tr("Section Type") + suffix);
     QList<std::pair<QString, QString>> types{{QObject::tr("Section (default)"), QString()}};
     for (const QString &name : item.availableSectionTypes())
-        types.append({name.toLower() == u"container" ? QStringLiteral("Container (No Heading)") : name, name});
+        types.append({name.toLower() == u"container" ? QObject::tr("Container (No Heading)") : name, name});
     addChoices(*section, types, item.sectionType, [&model, targets](const QString &value) {
         // Items that take no section settings (or no container role) keep theirs.
         QList<QUuid> accepted;

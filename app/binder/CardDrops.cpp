@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <limits>
 
+#include <QCoreApplication>
+
 namespace velto::CardDrops {
 
 namespace {
@@ -120,7 +122,7 @@ bool perform(ProjectModel &model, BinderOperations &operations, const Board &boa
     if (!ids)
         return false;
     {
-        const StructureUndoBatch batch(operations, QStringLiteral("Move"));
+        const StructureUndoBatch batch(operations, QCoreApplication::translate("UndoNames", "Move"));
         if (target->drop == Drop::nest) {
             for (const QUuid &id : *ids)
                 operations.moveItemsToParent(id, target->cardID);

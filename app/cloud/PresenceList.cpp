@@ -1,6 +1,6 @@
 #include "app/cloud/PresenceList.h"
 
-#include "app/panels/ColorFromHex.h"
+#include "app/widgets/ColorFromHex.h"
 #include "app/panels/PanelStyle.h"
 
 #include <QCoreApplication>

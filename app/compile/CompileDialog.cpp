@@ -18,7 +18,7 @@
 #include "app/model/project/ProjectModel.h"
 #include "app/panels/PanelStyle.h"
 #include "app/panels/PanelWidgets.h"
-#include "app/panels/ScreenPlacement.h"
+#include "app/widgets/ScreenPlacement.h"
 
 #include <QCloseEvent>
 #include <QDesktopServices>

@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QCoreApplication>
+
 namespace velto::RowReorderDrop {
 
 namespace {
@@ -57,7 +59,7 @@ bool apply(ProjectModel &model, BinderOperations &operations, const QUuid &dragg
     if (!ids)
         return false;
     {
-        const StructureUndoBatch batch(operations, QStringLiteral("Move"));
+        const StructureUndoBatch batch(operations, QCoreApplication::translate("UndoNames", "Move"));
         if (newDepth == targetDepth + 1) {
             for (const QUuid &id : *ids)
                 operations.moveItemsToParent(id, target);

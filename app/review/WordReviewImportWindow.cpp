@@ -14,7 +14,7 @@ namespace velto {
 WordReviewImportWindow::WordReviewImportWindow(WordReviewImport &import, QWidget *parent)
     : QDialog(parent), m_import(&import)
 {
-    setWindowTitle(QStringLiteral("Import Review from Word"));
+    setWindowTitle(tr("Import Review from Word"));
     setModal(false);
     setAttribute(Qt::WA_DeleteOnClose);
     resize(520, 130);
@@ -23,7 +23,7 @@ WordReviewImportWindow::WordReviewImportWindow(WordReviewImport &import, QWidget
     m_title->setFont(PanelStyle::font(font(), PanelStyle::TextStyle::headline));
     m_title->setTextFormat(Qt::PlainText);
     m_title->setWordWrap(true);
-    m_title->setText(QStringLiteral("Importing the review in \u201C") + import.fileName() + QStringLiteral("\u201D"));
+    m_title->setText(tr("Importing the review in \u201C%1\u201D").arg(import.fileName()));
     m_status = new QLabel(this);
     m_status->setTextFormat(Qt::PlainText);
     m_status->setWordWrap(true);

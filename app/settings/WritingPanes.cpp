@@ -54,9 +54,9 @@ public:
     {
         setObjectName(preference.key());
         setFixedSize(44, 24);
-        setAccessibleName(tr("Custom colour"));
+        setAccessibleName(QCoreApplication::translate("velto::ColourWell", "Custom colour"));
         connect(this, &QToolButton::clicked, this, [this] {
-            const QColor chosen = QColorDialog::getColor(colour(), this, tr("Custom Colour"),
+            const QColor chosen = QColorDialog::getColor(colour(), this, QCoreApplication::translate("velto::ColourWell", "Custom Colour"),
                                                          QColorDialog::ShowAlphaChannel);
             if (chosen.isValid())
                 m_prefs.set(m_preference, EditorPreferences::rgbInteger(chosen));

@@ -75,7 +75,7 @@ VeltoApplication::VeltoApplication(Environment environment, QObject *parent)
     if (m_environment.dialogs.chooseTemplateDestination)
         dialogs.chooseTemplateDestination = m_environment.dialogs.chooseTemplateDestination;
     m_windowManager->setRefusalHandler([warn = dialogs.warn](const QString &sentence) {
-        warn(QStringLiteral("Couldn’t Open"), sentence);
+        warn(tr("Couldn’t Open"), sentence);
     });
     m_warn = dialogs.warn;
     m_urls = new UrlOpening(*m_windowManager, dialogs, this);
@@ -153,10 +153,10 @@ UrlOpening::Dialogs VeltoApplication::standardDialogs()
         box.exec();
     };
     dialogs.chooseTemplateDestination = [parentWindow](const QString &proposed) -> std::optional<QString> {
-        QFileDialog dialog(parentWindow(), QStringLiteral("Create a Project from Template"));
+        QFileDialog dialog(parentWindow(), tr("Create a Project from Template"));
         dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setLabelText(QFileDialog::Accept, QStringLiteral("Create Project"));
-        dialog.setNameFilter(QStringLiteral("Velto projects (*.velto)"));
+        dialog.setLabelText(QFileDialog::Accept, tr("Create Project"));
+        dialog.setNameFilter(tr("Velto projects (*.velto)"));
         dialog.setDefaultSuffix(QStringLiteral("velto"));
         // A project is a folder: the panel must not offer to replace it.
         dialog.setOption(QFileDialog::DontConfirmOverwrite);
@@ -217,7 +217,7 @@ void VeltoApplication::launch(const LaunchRequest &request, bool suppressReopen)
     // A preferences file that could not be read was moved aside (or left
     // alone): the writer hears of it once, at the launch that found it.
     if (const QString problem = m_preferences->readProblem(); !problem.isEmpty())
-        m_warn(QStringLiteral("Preferences Not Restored"), problem);
+        m_warn(tr("Preferences Not Restored"), problem);
     // Text that no disk took when the program last ended waits in memory
     // until the writer logs out: said at each start while it is there.
     if (const QStringList inMemory = RecoveryCopies::keptInMemory(); !inMemory.isEmpty())

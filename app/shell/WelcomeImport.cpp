@@ -9,6 +9,7 @@
 #include "app/shell/WindowManager.h"
 #include "app/shell/menus/ImportCommands.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -66,7 +67,7 @@ void newProjectFromImport(ProjectModel &model, WindowManager &windows, QWidget *
     const QString proposed =
         QDir(QFileInfo(source).absolutePath()).filePath(ImportedProject::proposedName(source));
     const QString chosen = QFileDialog::getSaveFileName(window, ImportedProject::title(kind), proposed,
-                                                        QStringLiteral("Velto projects (*.velto)"), nullptr,
+                                                        QCoreApplication::translate("WelcomeImport", "Velto projects (*.velto)"), nullptr,
                                                         QFileDialog::DontConfirmOverwrite);
     if (chosen.isEmpty() || !weak)
         return;
@@ -76,7 +77,7 @@ void newProjectFromImport(ProjectModel &model, WindowManager &windows, QWidget *
         return;
     }
     if (const Status made = NewProject::createProject(destination, ImportedProject::importTemplate()); !made) {
-        weak->presentError(QStringLiteral("Could not create the project: ") + made.error());
+        weak->presentError(QCoreApplication::translate("WelcomeImport", "Could not create the project: %1").arg(made.error()));
         return;
     }
     const QString project = QFileInfo(destination).absoluteFilePath();

@@ -17,7 +17,7 @@
 #include "app/model/core/Preferences.h"
 #include "app/model/project/GroupSelectionStore.h"
 #include "app/model/project/ProjectModel.h"
-#include "app/panels/DropTaking.h"
+#include "app/widgets/DropTaking.h"
 #include "app/panels/PanelStyle.h"
 #include "app/panels/details/LabelSwatch.h"
 #include "app/panels/rename/RenameField.h"

@@ -18,7 +18,7 @@
 #include "app/model/project/GroupSelectionStore.h"
 #include "app/model/project/ProjectModel.h"
 #include "app/panels/PanelStyle.h"
-#include "app/panels/WaitingProgress.h"
+#include "app/widgets/WaitingProgress.h"
 
 #include <QActionGroup>
 #include <QApplication>

@@ -3,6 +3,7 @@
 #include "VeltoCore/foundation/SeededHash.h"
 #include "app/model/project/ProjectModel.h"
 
+#include <QCoreApplication>
 #include <QSet>
 
 namespace velto::AIContextSources {
@@ -48,7 +49,7 @@ QList<AISource> projectSources(ProjectModel &model)
                 const QString path = model.fileURL(item);
                 if (!inResearch || !kind || path.isEmpty())
                     return;
-                sources.append(AISource{QStringLiteral("Research: ") + item.title, std::nullopt, path, *kind,
+                sources.append(AISource{QCoreApplication::translate("AIContextSources", "Research: %1").arg(item.title), std::nullopt, path, *kind,
                                         model.projectURL()});
                 return;
             }

@@ -273,14 +273,14 @@ void ChatPanelState::answer(const QString &userText, const QStringList &sources,
                                    if (!reply.ok()) {
                                        m_status = toolLabel.isEmpty()
                                                       ? reply.message()
-                                                      : toolLabel + u" completed. The assistant reply failed. "_qs
-                                                            + reply.message();
+                                                      : tr("%1 completed. The assistant reply failed. %2")
+                                                            .arg(toolLabel, reply.message());
                                    } else {
                                        // The reply is shown as text; nothing in it is run.
                                        conversation().append(
                                            AIChatMessage::make(AIChatMessage::Role::assistant, reply.text));
                                        if (!toolLabel.isEmpty())
-                                           m_status = u"Used "_qs + (sources + QStringList{toolLabel}).join(u", ");
+                                           m_status = tr("Used %1").arg((sources + QStringList{toolLabel}).join(u", "));
                                        else if (const auto line = ChatPrompt::statusAfterReply(sources, usedContext))
                                            m_status = line;
                                    }

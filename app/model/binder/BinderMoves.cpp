@@ -8,11 +8,13 @@
 #include "app/model/links/LinkRewriting.h"
 #include "app/model/project/ProjectModel.h"
 
+#include <QCoreApplication>
+
 namespace velto {
 
 namespace {
 
-const QString moveAction = QStringLiteral("Move");
+QString moveAction() { return QCoreApplication::translate("UndoNames", "Move"); }
 
 // The children of `parentID` (the root's own when it is the root's id).
 QList<BinderItem> childrenOf(ProjectModel &model, const QUuid &parentID)
@@ -45,7 +47,7 @@ bool BinderOperations::moveItemsToParent(const QUuid &id, const std::optional<QU
         return false;
     const BinderShape before = currentShape();
     const bool moved = moveItemsToParentUnrecorded(id, parent);
-    registerStructureUndo(before, moveAction);
+    registerStructureUndo(before, moveAction());
     return moved;
 }
 
@@ -92,7 +94,7 @@ bool BinderOperations::dropItems(const QUuid &id, const std::optional<QUuid> &be
         return false;
     const BinderShape shape = currentShape();
     const bool moved = dropItemsUnrecorded(id, before, parent);
-    registerStructureUndo(shape, moveAction);
+    registerStructureUndo(shape, moveAction());
     return moved;
 }
 
@@ -157,7 +159,7 @@ bool BinderOperations::dropOnBinderRoot(const QUuid &id, const QUuid &targetRow)
         return false;
     const BinderShape shape = currentShape();
     const bool moved = dropOnBinderRootUnrecorded(id, targetRow);
-    registerStructureUndo(shape, moveAction);
+    registerStructureUndo(shape, moveAction());
     return moved;
 }
 
@@ -243,7 +245,7 @@ void BinderOperations::moveOutlineItems(const QUuid &id, const QUuid &targetRow)
             LinkRewriting::rewriteLinksAfterMove(m_model, id);
         scheduleManifestSave();
     }();
-    registerStructureUndo(shape, moveAction);
+    registerStructureUndo(shape, moveAction());
 }
 
 void BinderOperations::moveUpOrDown(const QUuid &id, int step)
@@ -253,7 +255,7 @@ void BinderOperations::moveUpOrDown(const QUuid &id, int step)
     const BinderShape shape = currentShape();
     if (moveUpOrDownUnrecorded(id, step))
         writeManifest();
-    registerStructureUndo(shape, moveAction);
+    registerStructureUndo(shape, moveAction());
 }
 
 // False when the move is refused; true also when the item is already at the

@@ -7,6 +7,8 @@
 #include "app/model/links/LinkRewriting.h"
 #include "app/model/project/ProjectModel.h"
 
+#include <QCoreApplication>
+
 namespace velto {
 
 void BinderOperations::indentItems(const QUuid &id)
@@ -18,7 +20,7 @@ void BinderOperations::indentItems(const QUuid &id)
         LinkRewriting::rewriteLinksAfterMove(m_model, id);
         writeManifest();
     }
-    registerStructureUndo(shape, QStringLiteral("Indent"));
+    registerStructureUndo(shape, QCoreApplication::translate("UndoNames", "Indent"));
 }
 
 // Makes the item the last child of its previous sibling, folder or document.
@@ -64,7 +66,7 @@ void BinderOperations::outdentItems(const QUuid &id)
         LinkRewriting::rewriteLinksAfterMove(m_model, id);
         writeManifest();
     }
-    registerStructureUndo(shape, QStringLiteral("Outdent"));
+    registerStructureUndo(shape, QCoreApplication::translate("UndoNames", "Outdent"));
 }
 
 // Makes the item the sibling right after its former parent.
@@ -117,7 +119,7 @@ void BinderOperations::setAsDraftFolder(const QUuid &id)
         selectOnly(id);
         scheduleManifestSave();
     }
-    registerStructureUndo(shape, QStringLiteral("Set as Draft Folder"));
+    registerStructureUndo(shape, QCoreApplication::translate("UndoNames", "Set as Draft Folder"));
 }
 
 void BinderOperations::emptyTrash()

@@ -14,6 +14,7 @@
 #include "app/model/project/ProjectPaths.h"
 #include "app/model/storage/StorageLog.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -76,7 +77,7 @@ void BinderOperations::moveToTrash(const QUuid &id, bool skipConfirmation)
 
     const BinderShape shape = currentShape();
     moveIntoTrash(*item, bibliography);
-    registerStructureUndo(shape, QStringLiteral("Move to Trash"));
+    registerStructureUndo(shape, QCoreApplication::translate("UndoNames", "Move to Trash"));
 }
 
 void BinderOperations::moveIntoTrash(const BinderItem &item, bool holdsBibliographyFile)

@@ -1,5 +1,6 @@
 #include "app/model/project/StoreDocuments.h"
 
+#include "app/model/core/MenuPaths.h"
 #include "VeltoCore/foundation/Unicode.h"
 
 #include "VeltoCore/foundation/PathGuard.h"
@@ -130,20 +131,20 @@ std::shared_ptr<StoreDocuments> StoreDocuments::install(ProjectModel &model, Doc
 QString StoreDocuments::longerTextKeptText(const QString &title, const std::optional<QString> &keptAt,
                                            const QString &projectFolder)
 {
-    const QString shortened = Unicode::quotedName(title) + QStringLiteral(" was shortened by another program.");
+    const QString shortened =
+        QCoreApplication::translate("StoreDocuments", "%1 was shortened by another program.").arg(Unicode::quotedName(title));
     if (!keptAt)
-        return shortened + QStringLiteral(" Your longer text could not be kept.");
+        return shortened + u' ' + QCoreApplication::translate("StoreDocuments", "Your longer text could not be kept.");
     // A copy in the project is named as the writer finds it there, with the
     // command that brings it back.
     QString where = *keptAt;
     if (!projectFolder.isEmpty() && QDir::isAbsolutePath(where) && PathGuard::isInside(projectFolder, where)) {
         where = QDir(projectFolder).relativeFilePath(where);
-        return shortened
-               + QStringLiteral(" Your longer text is kept in %1: Project ▸ File History ▸ Recover Synced Edits… "
-                                "brings it back.")
-                     .arg(where);
+        return shortened + u' '
+            + QCoreApplication::translate("StoreDocuments", "Your longer text is kept in %1: %2 brings it back.")
+                  .arg(where, MenuPaths::path({"Project", "File History", "Recover Synced Edits…"}));
     }
-    return shortened + QStringLiteral(" Your longer text is kept in %1.").arg(where);
+    return shortened + u' ' + QCoreApplication::translate("StoreDocuments", "Your longer text is kept in %1.").arg(where);
 }
 
 QString StoreDocuments::saveFailureText(const QString &title, const QString &reason,

@@ -8,6 +8,7 @@
 #include "app/model/review/ReviewDocuments.h"
 #include "app/model/review/WordTrackedChanges.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 
 #include <algorithm>
@@ -124,15 +125,15 @@ QString label(CommentRendering rendering)
 {
     switch (rendering) {
     case CommentRendering::none:
-        return QStringLiteral("Leave out");
+        return QCoreApplication::translate("CommentExport", "Leave out");
     case CommentRendering::inDocument:
-        return QStringLiteral("In the document");
+        return QCoreApplication::translate("CommentExport", "In the document");
     case CommentRendering::reviewDocument:
-        return QStringLiteral("Separate review file");
+        return QCoreApplication::translate("CommentExport", "Separate review file");
     case CommentRendering::both:
         break;
     }
-    return QStringLiteral("Both");
+    return QCoreApplication::translate("CommentExport", "Both");
 }
 
 bool includesReviewFile(CommentRendering r) { return r == CommentRendering::reviewDocument || r == CommentRendering::both; }
@@ -146,13 +147,13 @@ QString label(TrackedChangeOutput output)
 {
     switch (output) {
     case TrackedChangeOutput::accept:
-        return QStringLiteral("Remove (accept all)");
+        return QCoreApplication::translate("CommentExport", "Remove (accept all)");
     case TrackedChangeOutput::show:
-        return QStringLiteral("Show as tracked changes");
+        return QCoreApplication::translate("CommentExport", "Show as tracked changes");
     case TrackedChangeOutput::reject:
         break;
     }
-    return QStringLiteral("Original (reject all)");
+    return QCoreApplication::translate("CommentExport", "Original (reject all)");
 }
 
 QString latexEscape(const QString &text)

@@ -7,6 +7,7 @@
 #include "app/model/project/ProjectModel.h"
 #include "app/model/project/ProjectPaths.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -88,17 +89,17 @@ Status moveResourceViaStaging(const QString &source, const QString &destination,
         return Failure{message};
     };
     if (!AtomicFile::copyNew(source, staging))
-        return fail(QStringLiteral("\u201C%1\u201D could not be copied.").arg(QFileInfo(source).fileName()));
+        return fail(QCoreApplication::translate("ProjectFileOperations", "\u201C%1\u201D could not be copied.").arg(QFileInfo(source).fileName()));
     const QFileInfo original(source);
     const QFileInfo copy(staging);
     if (!original.exists() || !copy.exists() || original.size() != copy.size())
-        return fail(QStringLiteral("The copy of \u201C%1\u201D is not complete.").arg(original.fileName()));
+        return fail(QCoreApplication::translate("ProjectFileOperations", "The copy of \u201C%1\u201D is not complete.").arg(original.fileName()));
     if (QFileInfo::exists(destination) || QFileInfo(destination).isSymLink())
-        return fail(QStringLiteral("\u201C%1\u201D already exists.").arg(QFileInfo(destination).fileName()));
+        return fail(QCoreApplication::translate("ProjectFileOperations", "\u201C%1\u201D already exists.").arg(QFileInfo(destination).fileName()));
     if (!QFile::rename(staging, destination))
-        return fail(QStringLiteral("\u201C%1\u201D could not be moved into place.").arg(original.fileName()));
+        return fail(QCoreApplication::translate("ProjectFileOperations", "\u201C%1\u201D could not be moved into place.").arg(original.fileName()));
     if (!QFile::remove(source))
-        return Failure{QStringLiteral("\u201C%1\u201D was moved, but its old copy could not be removed.")
+        return Failure{QCoreApplication::translate("ProjectFileOperations", "\u201C%1\u201D was moved, but its old copy could not be removed.")
                            .arg(original.fileName())};
     return Status::success();
 }
@@ -106,7 +107,7 @@ Status moveResourceViaStaging(const QString &source, const QString &destination,
 Status moveResource(const QString &source, const QString &destination)
 {
     if (QFileInfo::exists(destination) || !QFile::rename(source, destination))
-        return Failure{QStringLiteral("\u201C%1\u201D could not be moved.").arg(QFileInfo(source).fileName())};
+        return Failure{QCoreApplication::translate("ProjectFileOperations", "\u201C%1\u201D could not be moved.").arg(QFileInfo(source).fileName())};
     return Status::success();
 }
 

@@ -312,13 +312,13 @@ std::optional<QString> ProjectSuggestions::resolve(const QUuid &id, bool accept)
     const auto record = std::find_if(m_suggestions.begin(), m_suggestions.end(),
                                      [&id](const Suggestion &s) { return s.id == id; });
     if (record == m_suggestions.end() || !record->isOpen())
-        return QStringLiteral("This suggestion was already accepted, rejected or withdrawn.");
+        return tr("This suggestion was already accepted, rejected or withdrawn.");
     const Suggestion chosen = *record;
     if (accept) {
         QString text = m_model.documentText(chosen.documentID);
         const std::optional<qsizetype> at = SuggestionFile::passageIn(text, chosen);
         if (!at)
-            return QStringLiteral("The passage this suggestion is about is no longer in the text, so it can only be "
+            return tr("The passage this suggestion is about is no longer in the text, so it can only be "
                                   "rejected.");
         text.replace(*at, chosen.quote.size(), chosen.replacement);
         m_model.setDocumentText(text, chosen.documentID);

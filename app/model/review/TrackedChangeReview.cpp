@@ -5,6 +5,7 @@
 #include "app/model/review/ReviewDocuments.h"
 #include "app/model/tracking/ReviewStamps.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QTimer>
 
@@ -16,13 +17,13 @@ QString ReviewChange::kindTitle() const
 {
     switch (kind) {
     case CriticMarkup::Kind::addition:
-        return QStringLiteral("Insertion");
+        return QCoreApplication::translate("ReviewChange", "Insertion");
     case CriticMarkup::Kind::deletion:
-        return QStringLiteral("Deletion");
+        return QCoreApplication::translate("ReviewChange", "Deletion");
     case CriticMarkup::Kind::substitution:
-        return QStringLiteral("Replacement");
+        return QCoreApplication::translate("ReviewChange", "Replacement");
     default:
-        return QStringLiteral("Change");
+        return QCoreApplication::translate("ReviewChange", "Change");
     }
 }
 

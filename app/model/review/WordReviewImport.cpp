@@ -253,20 +253,20 @@ QString WordReviewImport::stageText() const
 {
     switch (m_stage) {
     case Stage::reading:
-        return QStringLiteral("Reading \u201C") + m_fileName + QStringLiteral("\u201D\u2026");
+        return tr("Reading \u201C%1\u201D\u2026").arg(m_fileName);
     case Stage::converting:
-        return QStringLiteral("Converting it with pandoc\u2026");
+        return tr("Converting it with pandoc\u2026");
     case Stage::scanning:
-        return QStringLiteral("Reading the comments and tracked changes\u2026");
+        return tr("Reading the comments and tracked changes\u2026");
     case Stage::placing:
-        return QStringLiteral("Finding the passages in your documents (%1 of %2)\u2026")
+        return tr("Finding the passages in your documents (%1 of %2)\u2026")
             .arg(QLocale().toString(qlonglong(m_done)), QLocale().toString(qlonglong(m_total)));
     case Stage::writing:
-        return QStringLiteral("Writing into the documents\u2026");
+        return tr("Writing into the documents\u2026");
     case Stage::finished:
         break;
     }
-    return m_cancelled ? QStringLiteral("Cancelled.") : QStringLiteral("Done.");
+    return m_cancelled ? tr("Cancelled.") : tr("Done.");
 }
 
 void WordReviewImport::noteStep(qint64 ms) { m_longestStepMs = std::max(m_longestStepMs, ms); }
@@ -463,7 +463,7 @@ void WordReviewImport::writeNext()
     if (!work.edits.isEmpty()) {
         model.editTicker().bump();
         if (m_undoStack)
-            m_undoStack->push(new WordReviewUndo(model, work.edits, QStringLiteral("Import Word Review")));
+            m_undoStack->push(new WordReviewUndo(model, work.edits, tr("Import Word Review")));
     }
     noteStep(timer.elapsed());
     finish(message, true);
@@ -476,7 +476,7 @@ void WordReviewImport::finish(const QString &message, bool succeeded)
     m_stage = Stage::finished;
     if (m_model && !message.isEmpty()) {
         if (succeeded)
-            m_model->presentInformation(QStringLiteral("Word Review Imported"), message);
+            m_model->presentInformation(tr("Word Review Imported"), message);
         else
             m_model->presentError(message);
     }

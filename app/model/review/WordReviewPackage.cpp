@@ -4,6 +4,7 @@
 #include "app/model/review/WordFormattingChanges.h"
 #include "app/model/review/WordReviewComments.h"
 
+#include <QCoreApplication>
 #include <QStringDecoder>
 
 namespace velto::WordReviewPackage {
@@ -23,7 +24,7 @@ MiniZip::ReadLimits limits()
     return caps;
 }
 
-QString notWordText() { return QStringLiteral("It isn't a Word document: it holds no word/document.xml."); }
+QString notWordText() { return QCoreApplication::translate("WordReviewPackage", "It isn't a Word document: it holds no word/document.xml."); }
 
 std::optional<QString> part(const QList<MiniZip::Entry> &entries, const QString &name)
 {

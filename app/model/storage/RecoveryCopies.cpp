@@ -1,5 +1,6 @@
 #include "app/model/storage/RecoveryCopies.h"
 
+#include "app/model/core/MenuPaths.h"
 #include "VeltoCore/foundation/Unicode.h"
 
 #include "VeltoCore/foundation/AtomicFile.h"
@@ -29,7 +30,8 @@ std::optional<QString> keepInProject(const QByteArray &bytes, const QString &fil
     const ConflictStore store(projectFolder);
     if (!store.preserve(bytes, fileName, store.directory()))
         return std::nullopt;
-    return QStringLiteral("the project's kept versions (Project ▸ File History ▸ Recover Synced Edits…)");
+    return QCoreApplication::translate("RecoveryCopies", "the project's kept versions (%1)")
+        .arg(MenuPaths::path({"Project", "File History", "Recover Synced Edits…"}));
 }
 
 std::optional<QString> keepInFolder(const QString &base, const QByteArray &bytes, const QString &fileName,

@@ -1,5 +1,6 @@
 #include "app/model/sync/DocumentSyncEvents.h"
 
+#include "app/model/core/MenuPaths.h"
 #include "VeltoCore/foundation/Unicode.h"
 
 #include "app/model/cloud/SyncMonitor.h"
@@ -24,15 +25,16 @@ QString DocumentSyncEvents::cloudConflictText(const QString &title)
 {
     return QCoreApplication::translate("DocumentSyncEvents",
                                        "%1 was also changed on another device. Velto kept one version and "
-                                       "saved the other in Project \u25B8 File History \u25B8 Recover Synced Edits\u2026.")
-        .arg(Unicode::quotedName(title));
+                                       "saved the other in %2.")
+        .arg(Unicode::quotedName(title), MenuPaths::path({"Project", "File History", "Recover Synced Edits…"}));
 }
 
 QString DocumentSyncEvents::archivedConflictText(const QString &title)
 {
-    return QStringLiteral("A different version of ") + Unicode::quotedName(title) +
-           QStringLiteral(" arrived while you had unsaved edits. Your text was kept; the incoming version is "
-                          "recoverable via Project \u25B8 File History \u25B8 Browse All Versions\u2026");
+    return QCoreApplication::translate("DocumentSyncEvents",
+                                       "A different version of %1 arrived while you had unsaved edits. Your text was "
+                                       "kept; the incoming version is recoverable via %2")
+        .arg(Unicode::quotedName(title), MenuPaths::path({"Project", "File History", "Browse All Versions…"}));
 }
 
 QString DocumentSyncEvents::titleOf(const QUuid &id) const

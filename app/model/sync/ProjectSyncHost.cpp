@@ -1,5 +1,6 @@
 #include "app/model/sync/ProjectSyncHost.h"
 
+#include "app/model/core/MenuPaths.h"
 #include "app/model/cloud/CloudAccountRules.h"
 #include "app/model/cloud/CloudAuthor.h"
 #include "app/model/cloud/CloudServices.h"
@@ -1223,8 +1224,9 @@ void ProjectSyncHost::archiveConflict(const QString &text, const QString &relati
     presentError(QCoreApplication::translate("ProjectSyncHost",
                                              "%1 was also changed by a collaborator while you edited it. The "
                                              "server\u2019s version is shown; yours was kept as the conflict copy "
-                                             "%2 (Project \u25B8 File History \u25B8 Recover Synced Edits\u2026).")
-                     .arg(Unicode::quotedName(title), Unicode::quotedName(QFileInfo(*copy).fileName())));
+                                             "%2 (%3).")
+                     .arg(Unicode::quotedName(title), Unicode::quotedName(QFileInfo(*copy).fileName()),
+                          MenuPaths::path({"Project", "File History", "Recover Synced Edits…"})));
 }
 
 bool ProjectSyncHost::liveSessionHolds(const QString &relative)

@@ -13,7 +13,7 @@ ResizableSplitHandle::ResizableSplitHandle(ResizableSplitView *view, qsizetype i
     : QWidget(parent), m_view(view), m_index(index)
 {
     setCursor(Qt::SplitHCursor);
-    setToolTip(QStringLiteral("Drag to resize panes"));
+    setToolTip(tr("Drag to resize panes"));
     setAccessibleName(QStringLiteral("Resize pane divider"));
     setAttribute(Qt::WA_Hover);
     setMouseTracking(true);

@@ -8,7 +8,7 @@
 #include "app/model/project/NestedStores.h"
 #include "app/model/project/ProjectModel.h"
 #include "app/model/sync/ProjectSyncHost.h"
-#include "app/panels/KeyboardOwner.h"
+#include "app/widgets/KeyboardOwner.h"
 #include "app/shell/menus/CommandAccelerators.h"
 #include "app/shell/menus/CommandStateReader.h"
 #include "app/shell/menus/CommandTable.h"

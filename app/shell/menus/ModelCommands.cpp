@@ -26,7 +26,7 @@
 #include "app/model/targets/SprintController.h"
 #include "app/model/templates/LuaFilters.h"
 #include "app/model/templates/ProjectTemplates.h"
-#include "app/panels/KeyboardOwner.h"
+#include "app/widgets/KeyboardOwner.h"
 #include "app/shell/FilePanels.h"
 #include "app/shell/KeyedWindows.h"
 #include "app/shell/TemplatePromptDialogs.h"
@@ -254,8 +254,8 @@ void registerFileCommands(CommandController &commands, ProjectModel &model, cons
             if (!weak)
                 return;
             if (weak->projectURL().isEmpty()) {
-                weak->presentError(QStringLiteral(
-                    "Open or create a Velto project first — Markdown imports need a binder to land in."));
+                weak->presentError(
+                    QCoreApplication::translate("ModelCommands", "Open or create a Velto project first — Markdown imports need a binder to land in."));
                 return;
             }
             const QString path = ImportPanels::chooseMarkdownFileOrFolder(parent);
@@ -557,7 +557,7 @@ void registerRecoverSyncedEdits(CommandController &commands, ProjectModel &model
                 return;
             const QList<ConflictCopy> all = copies->copies();
             if (all.isEmpty()) {
-                weak->showNotice(QStringLiteral("No synced edits to recover"), QStringLiteral("checkmark.circle"));
+                weak->showNotice(QCoreApplication::translate("ModelCommands", "No synced edits to recover"), QStringLiteral("checkmark.circle"));
                 return;
             }
             const auto newest = std::max_element(all.begin(), all.end(), [](const ConflictCopy &a, const ConflictCopy &b) {
@@ -877,8 +877,8 @@ void registerCompileAndHelpCommands(CommandController &commands, ProjectModel &m
         QMessageBox::information(window, message.title, message.text);
     });
     commands.registerHandler(C::About, [window] {
-        QMessageBox::about(window, QStringLiteral("About Velto Writer"),
-                           QStringLiteral("Velto Writer %1\nA writing environment for long, structured documents.")
+        QMessageBox::about(window, QCoreApplication::translate("ModelCommands", "About Velto Writer"),
+                           QCoreApplication::translate("ModelCommands", "Velto Writer %1\nA writing environment for long, structured documents.")
                                .arg(QApplication::applicationVersion()));
     });
 }

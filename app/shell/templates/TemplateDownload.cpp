@@ -19,7 +19,7 @@ TemplateDownload::~TemplateDownload()
 
 QString TemplateDownload::downloadFailedMessage()
 {
-    return QStringLiteral("The template couldn’t be downloaded. Check your connection and try again.");
+    return tr("The template couldn’t be downloaded. Check your connection and try again.");
 }
 
 void TemplateDownload::start(const QUrl &url, Completion done)

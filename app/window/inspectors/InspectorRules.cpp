@@ -5,6 +5,8 @@
 #include "app/model/project/ProjectModel.h"
 #include "app/panels/details/DocumentDetailsRules.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 
@@ -20,13 +22,13 @@ struct TabInfo {
 };
 
 const TabInfo tabInfos[] = {
-    {InspectorTab::notes, "notes", "Synopsis & Notes", "note.text"},
-    {InspectorTab::metadata, "metadata", "Metadata & Compile", "tag"},
-    {InspectorTab::links, "links", "Links", "link"},
-    {InspectorTab::snapshots, "snapshots", "Snapshots", "camera"},
-    {InspectorTab::history, "history", "File History", "clock.arrow.circlepath"},
-    {InspectorTab::review, "review", "Comments & Suggestions", "text.bubble"},
-    {InspectorTab::bibliography, "bibliography", "Bibliography", "books.vertical"},
+    {InspectorTab::notes, "notes", QT_TRANSLATE_NOOP("InspectorTabs", "Synopsis & Notes"), "note.text"},
+    {InspectorTab::metadata, "metadata", QT_TRANSLATE_NOOP("InspectorTabs", "Metadata & Compile"), "tag"},
+    {InspectorTab::links, "links", QT_TRANSLATE_NOOP("InspectorTabs", "Links"), "link"},
+    {InspectorTab::snapshots, "snapshots", QT_TRANSLATE_NOOP("InspectorTabs", "Snapshots"), "camera"},
+    {InspectorTab::history, "history", QT_TRANSLATE_NOOP("InspectorTabs", "File History"), "clock.arrow.circlepath"},
+    {InspectorTab::review, "review", QT_TRANSLATE_NOOP("InspectorTabs", "Comments & Suggestions"), "text.bubble"},
+    {InspectorTab::bibliography, "bibliography", QT_TRANSLATE_NOOP("InspectorTabs", "Bibliography"), "books.vertical"},
 };
 
 const TabInfo &infoOf(InspectorTab tab)
@@ -60,7 +62,7 @@ std::optional<InspectorTab> fromRawValue(const QString &raw)
     return std::nullopt;
 }
 
-QString title(InspectorTab tab) { return QString::fromUtf8(infoOf(tab).title); }
+QString title(InspectorTab tab) { return QCoreApplication::translate("InspectorTabs", infoOf(tab).title); }
 QString symbol(InspectorTab tab) { return QString::fromLatin1(infoOf(tab).symbol); }
 
 } // namespace InspectorTabs

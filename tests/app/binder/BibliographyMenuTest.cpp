@@ -19,6 +19,9 @@ namespace {
 
 TEST(BibliographyMenuFace, CountsReferencesInWords)
 {
+    // The English counts read through the program's plural forms, loaded
+    // with the application.
+    ensureWidgetApplication();
     const struct {
         qsizetype count;
         const char *help;

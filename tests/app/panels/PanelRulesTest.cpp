@@ -2,7 +2,7 @@
 // and drags, rename endings, reference list texts, notice strips and the
 // sync bar.
 #include "app/model/bibliography/ProjectBibliography.h"
-#include "app/panels/ColorFromHex.h"
+#include "app/widgets/ColorFromHex.h"
 #include "app/panels/details/DocumentDetailsRules.h"
 #include "app/panels/references/ReferenceListRules.h"
 #include "app/panels/rename/RenameSession.h"
@@ -246,7 +246,7 @@ TEST(PanelRulesTest, ReferenceListTexts)
     const QList<Case> cases = {
         {ReferenceListRules::statusText(12, 40, 0, duplicates, similar),
          "12 of 40 entries · 4 duplicated keys (5 repeats) · 2 similar"},
-        {ReferenceListRules::statusText(0, 1, 0, {{u"a"_qs, 2}}, {}), "0 of 1 entries · 1 duplicated key (1 repeat)"},
+        {ReferenceListRules::statusText(0, 1, 0, {{u"a"_qs, 2}}, {}), "0 of 1 entry · 1 duplicated key (1 repeat)"},
         {ReferenceListRules::statusText(0, 3, 3, duplicates, similar), "3 selected"},
         {ReferenceListRules::rowInsertHelp(u"a"_qs, {u"a"_qs, u"b"_qs}), "Insert the 2 selected citations at the cursor"},
         {ReferenceListRules::rowInsertHelp(u"c"_qs, {u"a"_qs, u"b"_qs}), "Insert [@c] at the cursor"},

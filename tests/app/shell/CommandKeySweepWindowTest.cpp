@@ -22,7 +22,7 @@
 #include "app/panels/quick/QuickOpenDialog.h"
 #include "app/review/NewSuggestionSheet.h"
 #include "app/model/project/ProjectSheets.h"
-#include "app/panels/KeyboardOwner.h"
+#include "app/widgets/KeyboardOwner.h"
 #include "app/shell/menus/CommandTable.h"
 #include "app/window/inspectors/MarkdownNotesEditor.h"
 #include "app/window/state/GroupViewMode.h"

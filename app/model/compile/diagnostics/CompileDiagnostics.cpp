@@ -42,18 +42,19 @@ std::optional<QString> crossReferenceHint(const QString &output)
     }
     if (labels.isEmpty())
         return std::nullopt;
-    const bool one = labels.size() == 1;
     QStringList references;
     for (const QString &label : std::as_const(labels))
         references.append(u'@' + label);
     const QString &first = labels.first();
-    return QStringLiteral("Cross-reference") + (one ? QString() : QStringLiteral("s")) + u' '
-        + references.join(QStringLiteral(", ")) + u' ' + QStringLiteral("point") + (one ? QStringLiteral("s") : QString())
-        + QStringLiteral(" at nothing: no figure, table, or equation ")
-        + QStringLiteral("in the compiled documents carries that label ({#") + first + QStringLiteral("}). ")
-        + QStringLiteral("Either the anchor was renamed or removed, or the label is on a Quarto code cell ")
-        + QStringLiteral("(#| label: ") + first + QStringLiteral("), which only the Quarto engine can number — ")
-        + QStringLiteral("choose Quarto in the Export sheet for that.");
+    const int count = int(labels.size());
+    return QCoreApplication::translate("CompileDiagnostics",
+                                       "Cross-reference(s) %1 point(s) at nothing: no figure, table, or equation in "
+                                       "the compiled documents carries that label ({#%2}). Either the anchor was "
+                                       "renamed or removed, or the label is on a Quarto code cell (#| label: %2), "
+                                       "which only the Quarto engine can number — choose Quarto in the Export sheet "
+                                       "for that.",
+                                       nullptr, count)
+        .arg(references.join(QStringLiteral(", ")), first);
 }
 
 QStringList missingCitationKeys(const QString &output)
@@ -75,15 +76,19 @@ QString missingCitationsText(const QStringList &keys)
     for (const QString &key : keys.mid(0, 8))
         cited.append(u'@' + key);
     QString list = cited.join(QStringLiteral(", "));
-    if (keys.size() > 8)
-        list += QStringLiteral(" and %1 more").arg(keys.size() - 8);
-    const bool one = keys.size() == 1;
-    return QStringLiteral("The file was written, but ") + (one ? QStringLiteral("1 citation was") : QStringLiteral("%1 citations were").arg(keys.size()))
-        + QStringLiteral(" not found in the bibliography: ") + list + QStringLiteral(". ")
-        + (one ? QStringLiteral("It stands") : QStringLiteral("They stand"))
-        + QStringLiteral(" in the output as the key with a question mark. Check the key against the project's "
-                         "bibliography, and that the compile reads it (a Defaults file that sets its own "
-                         "\u201Cbibliography\u201D replaces the project's).");
+    if (keys.size() > 8) {
+        const int more = int(keys.size() - 8);
+        list += QCoreApplication::translate("CompileDiagnostics", " and %n more", nullptr, more);
+    }
+    const int count = int(keys.size());
+    return QCoreApplication::translate("CompileDiagnostics",
+                                       "The file was written, but %n citation(s) were not found in the "
+                                       "bibliography: %1. They stand in the output as the key with a question mark. "
+                                       "Check the key against the project's bibliography, and that the compile reads "
+                                       "it (a Defaults file that sets its own “bibliography\u201D replaces the "
+                                       "project's).",
+                                       nullptr, count)
+        .arg(list);
 }
 
 QStringList unconvertedFormulas(const QString &output)
@@ -218,8 +223,8 @@ QString describeFailure(const QString &message, ProjectModel &model)
     const auto location = locate(text, model);
     if (!location)
         return text;
-    return QStringLiteral("In “") + location->title + QStringLiteral("”, line ") + QString::number(location->line)
-        + QStringLiteral(":\n\n    ") + location->excerpt + QStringLiteral("\n\n") + text;
+    return QCoreApplication::translate("CompileDiagnostics", "In “%1”, line %2:").arg(location->title).arg(location->line) + QStringLiteral("\n\n    ")
+        + location->excerpt + QStringLiteral("\n\n") + text;
 }
 
 } // namespace velto::CompileDiagnostics

@@ -74,8 +74,9 @@ CompileTask::~CompileTask()
 
 QString CompileTask::noEarlierExportText(CompileFormat format)
 {
-    return QStringLiteral("There's no earlier ") + CompileFormats::title(format)
-        + QStringLiteral(" export of this project to write again — compile once with Compile to choose where it goes.");
+    return tr("There's no earlier %1 export of this project to write again — compile once with Compile to choose "
+              "where it goes.")
+        .arg(CompileFormats::title(format));
 }
 
 QString CompileTask::filesInCloudText(const QStringList &names)
@@ -83,16 +84,21 @@ QString CompileTask::filesInCloudText(const QStringList &names)
     QStringList quoted;
     for (const QString &name : names.mid(0, 5))
         quoted.append(QStringLiteral("“") + name + QStringLiteral("”"));
-    QString text = QStringLiteral("Not compiled: ") + QLocale().toString(qlonglong(names.size()))
-        + QStringLiteral(" file(s) are still in the cloud and not on this computer — ") + quoted.join(QStringLiteral(", "));
-    if (names.size() >= 6)
-        text += QStringLiteral(" and ") + QLocale().toString(qlonglong(names.size() - 5)) + QStringLiteral(" more");
-    return text + QStringLiteral(". Check your connection, wait for the download, then compile again.");
+    QString list = quoted.join(QStringLiteral(", "));
+    if (names.size() >= 6) {
+        const int more = int(names.size() - 5);
+        list += tr(" and %Ln more", nullptr, more);
+    }
+    const int count = int(names.size());
+    return tr("Not compiled: %Ln file(s) are still in the cloud and not on this computer — %1. Check your "
+              "connection, wait for the download, then compile again.",
+              nullptr, count)
+        .arg(list);
 }
 
 QString CompileTask::cancelledText()
 {
-    return QStringLiteral("Compile cancelled. Your project and any completed output were left untouched.");
+    return tr("Compile cancelled. Your project and any completed output were left untouched.");
 }
 
 QString CompileTask::defaultFileName(const QString &projectName, CompileFormat format)
@@ -133,7 +139,7 @@ void CompileTask::stop()
 {
     if (!m_started || m_outcome != Outcome::running)
         return;
-    setErrorText(QStringLiteral("Stopping compile…"));
+    setErrorText(tr("Stopping compile…"));
     m_stopRequested = true;
     m_run->cancel();
 }
@@ -186,8 +192,7 @@ void CompileTask::start(bool reexport)
     m_host.ensureFilesDownloaded(
         [self](int count) {
             if (self)
-                self->setErrorText(QStringLiteral("Downloading ") + QLocale().toString(count)
-                                   + QStringLiteral(" project file(s) from the cloud…"));
+                self->setErrorText(tr("Downloading %Ln project file(s) from the cloud…", nullptr, count));
         },
         [self](const QStringList &missing) {
             if (self)
@@ -272,8 +277,8 @@ void CompileTask::chooseDestination()
     }
     if (request.submissionBundle) {
         const auto folder = earlier ? std::optional<QString>(QFileInfo(earlier->path).absolutePath())
-                                    : m_host.chooseFolder(QStringLiteral("Create Bundle Here"),
-                                                          QStringLiteral("Choose where to put the submission folder."),
+                                    : m_host.chooseFolder(tr("Create Bundle Here"),
+                                                          tr("Choose where to put the submission folder."),
                                                           std::nullopt);
         if (!folder) {
             end(Outcome::declined);
@@ -290,10 +295,9 @@ void CompileTask::chooseDestination()
     if (earlier) {
         m_output = earlier->path;
     } else if (format == CompileFormat::latex || format == CompileFormat::typst || CompileFormats::isSourceFormat(format)) {
-        const QString message = split ? QStringLiteral("Choose a folder for the master document and its section files.")
-                                      : QStringLiteral("Choose a folder for “") + name
-                                            + QStringLiteral("” and its figures.");
-        const auto folder = m_host.chooseFolder(QStringLiteral("Export Here"), message, lastFolder);
+        const QString message = split ? tr("Choose a folder for the master document and its section files.")
+                                      : tr("Choose a folder for “%1” and its figures.").arg(name);
+        const auto folder = m_host.chooseFolder(tr("Export Here"), message, lastFolder);
         if (!folder) {
             end(Outcome::declined);
             return;
@@ -382,7 +386,7 @@ std::function<RouteResult(const QString &)> CompileTask::pandocRoute(const QStri
     job.temporaryOutput = CompileRoutes::temporaryOutputPath(output);
     if (job.temporaryOutput.isEmpty())
         return [](const QString &) {
-            return RouteResult::failure(QStringLiteral("Velto Writer could not make its private temporary folder."));
+            return RouteResult::failure(tr("Velto Writer could not make its private temporary folder."));
         };
     PandocCapabilities capabilities;
     if (const auto pandoc = PandocService::pandocPath(m_setup.tools);
@@ -563,8 +567,9 @@ void CompileTask::completeAfterMedia(const std::optional<QString> &mediaFailure)
             options.dropRepeatedTitleHeading = self->m_setup.request.dropRepeatedTitleHeading;
             const QString text =
                 IncludeLines::expandIncludes(model.projectURL(), ManuscriptAssembly::compileMarkdown(model, options));
-            const QString message = QStringLiteral("Word comments couldn't be added (") + *failure
-                + QStringLiteral("), so the document was rebuilt without them. It opens normally.");
+            const QString message =
+                tr("Word comments couldn't be added (%1), so the document was rebuilt without them. It opens normally.")
+                    .arg(*failure);
             self->offMainThread(self->pandocWork(text, self->m_output), [self, message](const RouteResult &) {
                 if (!self)
                     return;

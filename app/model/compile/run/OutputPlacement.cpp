@@ -5,6 +5,7 @@
 #include "app/model/compile/tools/ToolRunner.h"
 #include "app/model/core/Preferences.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -21,8 +22,7 @@ namespace {
 
 QString placementError(const QString &destination, const QString &reason)
 {
-    return QStringLiteral("The new file could not be put at “") + destination + QStringLiteral("” (") + reason
-        + QStringLiteral("). The previous file there is unchanged.");
+    return QCoreApplication::translate("OutputPlacement", "The new file could not be put at “%1” (%2). The previous file there is unchanged.").arg(destination, reason);
 }
 
 bool renameOver(const QString &from, const QString &to)
@@ -87,15 +87,14 @@ ToolOutcome runPostProcessCommand(const QString &command, const QString &file, c
     request.environment.insert(QStringLiteral("PATH"), path.isEmpty() ? QStringLiteral("/usr/local/bin")
                                                                       : QStringLiteral("/usr/local/bin:") + path);
     ToolOutcome outcome = PandocService::runTool(request, context, run);
-    if (outcome.status == ToolOutcome::Status::failed && !outcome.error.message.contains(QLatin1String("was stopped")))
-        outcome.error.message = QStringLiteral("Post-process command couldn't start: ") + outcome.error.message;
+    if (outcome.status == ToolOutcome::Status::failed && !outcome.timedOut)
+        outcome.error.message = QCoreApplication::translate("OutputPlacement", "Post-process command couldn't start: %1").arg(outcome.error.message);
     return outcome;
 }
 
 QString postProcessFailure(const ToolResult &result)
 {
-    return QStringLiteral("Post-process command failed (exit ") + QString::number(result.exitCode)
-        + QStringLiteral("): ") + result.standardError;
+    return QCoreApplication::translate("OutputPlacement", "Post-process command failed (exit %1): %2").arg(result.exitCode).arg(result.standardError);
 }
 
 std::optional<QString> lastExportFolder(const Preferences &preferences)

@@ -481,9 +481,9 @@ void CompileSheet::projectChoicesChanged()
 
 void CompileSheet::commonStyleFetchFailed(const QString &name)
 {
-    m_model->presentError(QStringLiteral("Could not fetch the “") + name
-                          + QStringLiteral("” style. Check the internet connection, or download the .csl from the "
-                                           "Zotero style repository and pick it with “Choose CSL File…”."));
+    m_model->presentError(tr("Could not fetch the “%1” style. Check the internet connection, or download the .csl "
+                             "from the Zotero style repository and pick it with “Choose CSL File…”.")
+                              .arg(name));
 }
 
 std::optional<QString> CompileSheet::compileDefaultsPath() const
@@ -1065,7 +1065,7 @@ void CompileSheet::stopCompile()
 {
     if (!m_task)
         return;
-    setErrorText(QStringLiteral("Stopping compile…"));
+    setErrorText(tr("Stopping compile…"));
     m_task->stop();
 }
 

@@ -1,4 +1,4 @@
-#include "app/pdf/pages/PdfPages.h"
+#include "app/model/pdfpages/PdfPages.h"
 
 #include <QFileInfo>
 #include <QPolygonF>

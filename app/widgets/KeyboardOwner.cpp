@@ -1,4 +1,4 @@
-#include "app/panels/KeyboardOwner.h"
+#include "app/widgets/KeyboardOwner.h"
 
 #include <QApplication>
 #include <QHash>

@@ -1,7 +1,7 @@
-#include "app/panels/YAMLEditor.h"
+#include "app/editor/yaml/YAMLEditor.h"
 
 #include "app/panels/PanelStyle.h"
-#include "app/panels/YAMLIndent.h"
+#include "app/editor/yaml/YAMLIndent.h"
 
 #include <QFontDatabase>
 #include <QKeyEvent>

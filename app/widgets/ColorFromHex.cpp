@@ -1,4 +1,4 @@
-#include "app/panels/ColorFromHex.h"
+#include "app/widgets/ColorFromHex.h"
 
 #include <QGuiApplication>
 #include <QPalette>

@@ -1,4 +1,4 @@
-#include "app/panels/DropTaking.h"
+#include "app/widgets/DropTaking.h"
 
 #include <QDropEvent>
 

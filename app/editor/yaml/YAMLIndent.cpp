@@ -1,4 +1,4 @@
-#include "app/panels/YAMLIndent.h"
+#include "app/editor/yaml/YAMLIndent.h"
 
 namespace velto {
 

@@ -1,12 +1,13 @@
-#include "app/panels/WaitingProgress.h"
+#include "app/widgets/WaitingProgress.h"
 
+#include <QCoreApplication>
 #include <QProgressDialog>
 
 namespace velto {
 
 QProgressDialog *waitingProgressDialog(const QString &label, const QString &title, QWidget *window)
 {
-    auto *progress = new QProgressDialog(label, QStringLiteral("Cancel"), 0, 0, window);
+    auto *progress = new QProgressDialog(label, QCoreApplication::translate("WaitingProgress", "Cancel"), 0, 0, window);
     progress->setWindowTitle(title);
     progress->setWindowModality(Qt::WindowModal);
     progress->setAutoClose(false);

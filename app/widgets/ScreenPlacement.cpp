@@ -1,4 +1,4 @@
-#include "app/panels/ScreenPlacement.h"
+#include "app/widgets/ScreenPlacement.h"
 
 #include "app/model/core/ScreenFit.h"
 
