@@ -478,6 +478,13 @@ Ein Link kann eine Anfrage tragen, aber keine Antwort, daher beginnt jedes Sende
     </message>
 </context>
 <context>
+    <name>BinderTextDocument</name>
+    <message>
+        <source>Another version of %1 is on disk and could not be kept.</source>
+        <translation>Eine andere Fassung von %1 liegt auf dem Datenträger und konnte nicht aufbewahrt werden.</translation>
+    </message>
+</context>
+<context>
     <name>BoardHeaderRules</name>
     <message>
         <source>Click to rename “%1”</source>
@@ -590,6 +597,69 @@ Ein Link kann eine Anfrage tragen, aber keine Antwort, daher beginnt jedes Sende
     </message>
 </context>
 <context>
+    <name>ClosingPrompt</name>
+    <message>
+        <source>Untitled</source>
+        <translation>Ohne Titel</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>Waiting for the Disk</source>
+        <translation>Warten auf den Datenträger</translation>
+    </message>
+    <message>
+        <source>The last changes are still on their way to the disk, which has not answered for %1 s. The window closes as soon as they are saved.</source>
+        <translation>Die letzten Änderungen sind noch auf dem Weg zum Datenträger, der seit %1 s nicht antwortet. Das Fenster schließt sich, sobald sie gesichert sind.</translation>
+    </message>
+    <message>
+        <source>Text Not Saved</source>
+        <translation>Text nicht gesichert</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved, and no copy of it could be kept anywhere: its unsaved text is only in this window.</source>
+        <translation>%1 konnte nicht gesichert werden, und nirgends konnte eine Kopie davon aufbewahrt werden: Der ungesicherte Text ist nur in diesem Fenster.</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved, and no copy of them could be kept anywhere: their unsaved text is only in this window.</source>
+        <translation>%1 konnten nicht gesichert werden, und nirgends konnte eine Kopie davon aufbewahrt werden: Der ungesicherte Text ist nur in diesem Fenster.</translation>
+    </message>
+    <message>
+        <source>Save again once there is room, or copy the text somewhere safe before you quit.</source>
+        <translation>Sichern Sie erneut, sobald Platz ist, oder kopieren Sie den Text an einen sicheren Ort, bevor Sie beenden.</translation>
+    </message>
+    <message>
+        <source>Save again once there is room, or copy the text somewhere safe before you close the window.</source>
+        <translation>Sichern Sie erneut, sobald Platz ist, oder kopieren Sie den Text an einen sicheren Ort, bevor Sie das Fenster schließen.</translation>
+    </message>
+    <message>
+        <source>Save Again</source>
+        <translation>Erneut sichern</translation>
+    </message>
+    <message>
+        <source>Copy the Text</source>
+        <translation>Text kopieren</translation>
+    </message>
+    <message>
+        <source>Quit Anyway</source>
+        <translation>Trotzdem beenden</translation>
+    </message>
+    <message>
+        <source>Close Anyway</source>
+        <translation>Trotzdem schließen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>The text is on the clipboard: paste it somewhere that can keep it, such as another disk or an e-mail, before you go on.</source>
+        <translation>Der Text ist in der Zwischenablage: Fügen Sie ihn an einem Ort ein, der ihn behalten kann, etwa auf einem anderen Datenträger oder in einer E-Mail, bevor Sie fortfahren.</translation>
+    </message>
+</context>
+<context>
     <name>CloudAccountPane</name>
     <message>
         <source>Velto Cloud isn&apos;t started in this program.</source>
@@ -621,14 +691,6 @@ Ein Link kann eine Anfrage tragen, aber keine Antwort, daher beginnt jedes Sende
     <message>
         <source>Server: %1</source>
         <translation>Server: %1</translation>
-    </message>
-    <message>
-        <source>No keyring is running on this computer, so your sign-in is kept for this session only — you&apos;ll sign in again after Velto Writer quits.</source>
-        <translation>Auf diesem Computer läuft kein Schlüsselbund, daher bleibt Ihre Anmeldung nur für diese Sitzung erhalten — nach dem Beenden von Velto Writer melden Sie sich erneut an.</translation>
-    </message>
-    <message>
-        <source>No keyring is running on this computer, so this project&apos;s key is kept for this session only — after Velto Writer quits, the project stops syncing until you open its share link again.</source>
-        <translation>Auf diesem Computer läuft kein Schlüsselbund, daher bleibt der Schlüssel dieses Projekts nur für diese Sitzung erhalten — nach dem Beenden von Velto Writer wird das Projekt nicht mehr synchronisiert, bis Sie seinen Freigabelink erneut öffnen.</translation>
     </message>
 </context>
 <context>
@@ -705,6 +767,10 @@ Ein Link kann eine Anfrage tragen, aber keine Antwort, daher beginnt jedes Sende
     <message>
         <source>That doesn’t look like a Velto Writer share link. A share link looks like https://your-server/p/ID#key.</source>
         <translation>Das sieht nicht nach einem Freigabelink von Velto Writer aus. Ein Freigabelink sieht so aus: https://your-server/p/ID#key.</translation>
+    </message>
+    <message>
+        <source>Project name: %1</source>
+        <translation>Projektname: %1</translation>
     </message>
 </context>
 <context>
@@ -2011,6 +2077,10 @@ Ein Link kann eine Anfrage tragen, aber keine Antwort, daher beginnt jedes Sende
         <source>No Recent Projects</source>
         <translation>Keine zuletzt geöffneten Projekte</translation>
     </message>
+    <message>
+        <source>Can&apos;t Undo: Another Writer Changed These Words</source>
+        <translation>Widerrufen nicht möglich: Jemand anderes hat diese Wörter geändert</translation>
+    </message>
 </context>
 <context>
     <name>CommentExport</name>
@@ -3212,6 +3282,14 @@ Ein Link kann eine Anfrage tragen, aber keine Antwort, daher beginnt jedes Sende
         <source>Synced %1</source>
         <translation>Synchronisiert %1</translation>
     </message>
+    <message>
+        <source>Not saved: the disk refuses the writes</source>
+        <translation>Nicht gesichert: Der Datenträger verweigert das Schreiben</translation>
+    </message>
+    <message>
+        <source>Waiting for the disk</source>
+        <translation>Warten auf den Datenträger</translation>
+    </message>
 </context>
 <context>
     <name>HttpChatDialects</name>
@@ -3471,6 +3549,35 @@ Ein Link kann eine Anfrage tragen, aber keine Antwort, daher beginnt jedes Sende
     </message>
 </context>
 <context>
+    <name>MissingFiles</name>
+    <message>
+        <source>The file of %1 was not at %2: it was found as %3 and linked again; its name follows the title as before.</source>
+        <translation>Die Datei von %1 lag nicht unter %2: Sie wurde als %3 gefunden und wieder verknüpft; ihr Name folgt dem Titel wie zuvor.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n document(s) whose files were renamed or moved outside Velto Writer were found and linked again.</source>
+        <translation>
+            <numerusform>%n Dokument, dessen Datei außerhalb von Velto Writer umbenannt oder verschoben wurde, wurde gefunden und wieder verknüpft.</numerusform>
+            <numerusform>%n Dokumente, deren Dateien außerhalb von Velto Writer umbenannt oder verschoben wurden, wurden gefunden und wieder verknüpft.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The file of %1 is missing (%2): it opens empty, and its text is not in the project folder. Nothing of the project was moved or deleted.</source>
+        <translation>Die Datei von %1 fehlt (%2): Es öffnet sich leer, und sein Text ist nicht im Projektordner. Nichts vom Projekt wurde verschoben oder gelöscht.</translation>
+    </message>
+    <message>
+        <source>The file of %1 is missing (%2); %3 may be it.</source>
+        <translation>Die Datei von %1 fehlt (%2); vielleicht ist es %3.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The file of %1 is missing (%2); %n files may be it, the first %3.</source>
+        <translation>
+            <numerusform>Die Datei von %1 fehlt (%2); %n Datei kommt infrage: %3.</numerusform>
+            <numerusform>Die Datei von %1 fehlt (%2); %n Dateien kommen infrage, die erste %3.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ModelCommands</name>
     <message>
         <source>Open or create a Velto project first — Markdown imports need a binder to land in.</source>
@@ -3703,6 +3810,16 @@ Beschriften Sie eine mit {#fig:key}.</translation>
     <message>
         <source>Opening %1…</source>
         <translation>%1 wird geöffnet…</translation>
+    </message>
+</context>
+<context>
+    <name>OrphanFiles</name>
+    <message numerus="yes">
+        <source>No file was moved: %n document(s) of the binder have no file, and an unused file may be theirs.</source>
+        <translation>
+            <numerusform>Keine Datei wurde verschoben: %n Dokument des Archivs hat keine Datei, und eine unbenutzte Datei könnte seine sein.</numerusform>
+            <numerusform>Keine Datei wurde verschoben: %n Dokumente des Archivs haben keine Datei, und eine unbenutzte Datei könnte ihre sein.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4132,12 +4249,16 @@ Beschriften Sie eine mit {#fig:key}.</translation>
 <context>
     <name>ProjectSyncHost</name>
     <message>
-        <source>You opened this project with a View link: you see the others’ changes as they make them, and nothing you do here reaches Velto Cloud. Ask the owner for an Edit link to write in it.</source>
-        <translation>Sie haben dieses Projekt mit einem Ansichtslink geöffnet: Sie sehen die Änderungen der anderen, während sie sie machen, und nichts, was Sie hier tun, erreicht Velto Cloud. Bitten Sie den Eigentümer um einen Bearbeitungslink, um darin zu schreiben.</translation>
-    </message>
-    <message>
         <source>%1 was also changed by a collaborator while you edited it. The server’s version is shown; yours was kept as the conflict copy %2 (%3).</source>
         <translation>%1 wurde auch von einem Mitarbeitenden geändert, während Sie es bearbeitet haben. Die Fassung des Servers wird gezeigt; Ihre wurde als Konfliktkopie %2 aufbewahrt (%3).</translation>
+    </message>
+    <message>
+        <source>You opened this project with a View link: you see the others’ changes as they make them, and this window changes nothing in it. Ask the owner for an Edit link to write in it.</source>
+        <translation>Sie haben dieses Projekt mit einem Ansichtslink geöffnet: Sie sehen die Änderungen der anderen, während sie sie machen, und dieses Fenster ändert nichts daran. Bitten Sie die Eigentümerin oder den Eigentümer um einen Bearbeitungslink, um darin zu schreiben.</translation>
+    </message>
+    <message>
+        <source>Not Downloaded</source>
+        <translation>Nicht heruntergeladen</translation>
     </message>
 </context>
 <context>
@@ -4808,6 +4929,10 @@ Beschriften Sie eine mit {#fig:key}.</translation>
         <source>the project&apos;s kept versions (%1)</source>
         <translation>die aufbewahrten Fassungen des Projekts (%1)</translation>
     </message>
+    <message>
+        <source>memory until you log out, in %1</source>
+        <translation>den Arbeitsspeicher bis zur Abmeldung, in %1</translation>
+    </message>
 </context>
 <context>
     <name>RecoveryPassphrase</name>
@@ -5311,6 +5436,13 @@ Beschriften Sie eine mit {#fig:key}.</translation>
     </message>
 </context>
 <context>
+    <name>SharedProjectPopover</name>
+    <message>
+        <source>and %1 more</source>
+        <translation>und %1 weitere</translation>
+    </message>
+</context>
+<context>
     <name>SheetTexts</name>
     <message>
         <source>Comments appear inline, marked and attributed — Word and HTML have no margin notes.</source>
@@ -5590,6 +5722,42 @@ Beschriften Sie eine mit {#fig:key}.</translation>
         <source>Your longer text is kept in %1.</source>
         <translation>Ihr längerer Text liegt in %1.</translation>
     </message>
+    <message>
+        <source>Save Again</source>
+        <translation>Erneut sichern</translation>
+    </message>
+    <message>
+        <source>Keep My Text</source>
+        <translation>Meinen Text behalten</translation>
+    </message>
+    <message>
+        <source>Use the Empty File</source>
+        <translation>Leere Datei verwenden</translation>
+    </message>
+    <message>
+        <source>%1 still could not be saved (tried %2 times since %3). %4</source>
+        <translation>%1 konnte noch immer nicht gesichert werden (%2 Versuche seit %3). %4</translation>
+    </message>
+    <message>
+        <source> Your text is still open in this window, and a copy of it is kept in %1. Saving is tried again until it works.</source>
+        <translation> Ihr Text ist weiterhin in diesem Fenster geöffnet, und eine Kopie davon liegt in %1. Das Sichern wird wiederholt, bis es gelingt.</translation>
+    </message>
+    <message>
+        <source> Your text is still open in this window, but no copy of it could be kept anywhere: keep the window open until it can be saved.</source>
+        <translation> Ihr Text ist weiterhin in diesem Fenster geöffnet, aber nirgends konnte eine Kopie davon aufbewahrt werden: Lassen Sie das Fenster offen, bis er gesichert werden kann.</translation>
+    </message>
+    <message>
+        <source>%1 is saved again.</source>
+        <translation>%1 ist wieder gesichert.</translation>
+    </message>
+    <message>
+        <source>The file of %1 had been removed by another program; it was written again from the text in this window.</source>
+        <translation>Die Datei von %1 war von einem anderen Programm entfernt worden; sie wurde aus dem Text in diesem Fenster neu geschrieben.</translation>
+    </message>
+    <message>
+        <source>%1 was emptied by another program. Your text is still here and was not saved over the empty file: keep your text, or use the empty file?</source>
+        <translation>%1 wurde von einem anderen Programm geleert. Ihr Text ist noch da und wurde nicht über die leere Datei gesichert: Ihren Text behalten oder die leere Datei verwenden?</translation>
+    </message>
 </context>
 <context>
     <name>StyleChoices</name>
@@ -5712,6 +5880,22 @@ Beschriften Sie eine mit {#fig:key}.</translation>
     <message>
         <source> — your edits are kept on this computer and sync when it is back.</source>
         <translation> – Ihre Änderungen bleiben auf diesem Computer und werden synchronisiert, sobald die Verbindung zurück ist.</translation>
+    </message>
+    <message>
+        <source>Not Saved</source>
+        <translation>Nicht gesichert</translation>
+    </message>
+    <message>
+        <source>Saving failed and is tried again — your text stays in this window; click to save now</source>
+        <translation>Das Sichern ist fehlgeschlagen und wird wiederholt – Ihr Text bleibt in diesem Fenster; klicken, um jetzt zu sichern</translation>
+    </message>
+    <message>
+        <source>Waiting for Disk…</source>
+        <translation>Warten auf Datenträger …</translation>
+    </message>
+    <message>
+        <source>The disk has not answered for seconds — your text stays in this window and is saved when it answers</source>
+        <translation>Der Datenträger antwortet seit Sekunden nicht – Ihr Text bleibt in diesem Fenster und wird gesichert, sobald er antwortet</translation>
     </message>
 </context>
 <context>
@@ -6624,16 +6808,8 @@ Lesen Sie sie nur, wenn Sie der Herkunft des Projekts vertrauen.</translation>
         <translation>Die Datei %1 konnte nicht gelesen werden.</translation>
     </message>
     <message>
-        <source>The file %1 has been changed by another application.</source>
-        <translation>Die Datei %1 wurde von einem anderen Programm geändert.</translation>
-    </message>
-    <message>
         <source>The file %1 is still downloading.</source>
         <translation>Die Datei %1 wird noch heruntergeladen.</translation>
-    </message>
-    <message>
-        <source>Another version of %1 is on disk and could not be kept.</source>
-        <translation>Eine andere Fassung von %1 liegt auf der Festplatte und konnte nicht behalten werden.</translation>
     </message>
 </context>
 <context>
@@ -7318,6 +7494,17 @@ Lesen Sie sie nur, wenn Sie der Herkunft des Projekts vertrauen.</translation>
     <message>
         <source>Show in Bibliography</source>
         <translation>In der Bibliografie zeigen</translation>
+    </message>
+</context>
+<context>
+    <name>velto::CitationTextView</name>
+    <message>
+        <source>Can&apos;t undo: another writer changed these words since.</source>
+        <translation>Widerrufen nicht möglich: Jemand anderes hat diese Wörter inzwischen geändert.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t redo: another writer changed these words since.</source>
+        <translation>Wiederholen nicht möglich: Jemand anderes hat diese Wörter inzwischen geändert.</translation>
     </message>
 </context>
 <context>
@@ -12355,6 +12542,40 @@ Wählen Sie ein Dokument auf der Pinnwand oder legen Sie eine neue Karte an.</tr
     </message>
 </context>
 <context>
+    <name>velto::ProjectStorage</name>
+    <message>
+        <source>Saving has waited %1 s for the disk, which does not answer. Your text stays in this window and is saved as soon as the disk answers.</source>
+        <translation>Das Sichern wartet seit %1 s auf den Datenträger, der nicht antwortet. Ihr Text bleibt in diesem Fenster und wird gesichert, sobald der Datenträger antwortet.</translation>
+    </message>
+    <message>
+        <source> Tried %1 times since %2; it is tried again until it works.</source>
+        <translation> %1 Versuche seit %2; es wird wiederholt, bis es gelingt.</translation>
+    </message>
+    <message>
+        <source> It is tried again until it works.</source>
+        <translation> Es wird wiederholt, bis es gelingt.</translation>
+    </message>
+    <message>
+        <source>Save Again</source>
+        <translation>Erneut sichern</translation>
+    </message>
+    <message>
+        <source>Link It</source>
+        <translation>Verknüpfen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n document(s) of the binder have no file in the project folder: they open empty. Nothing of the project was moved or deleted.</source>
+        <translation>
+            <numerusform>%n Dokument des Archivs hat keine Datei im Projektordner: Es öffnet sich leer. Nichts vom Projekt wurde verschoben oder gelöscht.</numerusform>
+            <numerusform>%n Dokumente des Archivs haben keine Datei im Projektordner: Sie öffnen sich leer. Nichts vom Projekt wurde verschoben oder gelöscht.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 has a file of its own by now; %2 was left as it is.</source>
+        <translation>%1 hat inzwischen eine eigene Datei; %2 blieb, wie es ist.</translation>
+    </message>
+</context>
+<context>
     <name>velto::ProjectSuggestions</name>
     <message>
         <source>This suggestion was already accepted, rejected or withdrawn.</source>
@@ -13909,6 +14130,20 @@ in den Bibliografie-Ordner des Projekts.</translation>
     </message>
 </context>
 <context>
+    <name>velto::StorageNoticeBar</name>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>und %n weiteres</numerusform>
+            <numerusform>und %n weitere</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
     <name>velto::StoragePane</name>
     <message>
         <source>Refresh</source>
@@ -14739,6 +14974,17 @@ in den Bibliografie-Ordner des Projekts.</translation>
     <message>
         <source>Preferences Not Restored</source>
         <translation>Einstellungen nicht wiederhergestellt</translation>
+    </message>
+    <message>
+        <source>Unsaved Text Kept in Memory</source>
+        <translation>Ungesicherter Text im Arbeitsspeicher</translation>
+    </message>
+    <message numerus="yes">
+        <source>When Velto Writer last ended, text that no disk would take was kept in memory, where it stays only until you log out: %n file(s) in %1. Copy them somewhere safe now.</source>
+        <translation>
+            <numerusform>Als Velto Writer zuletzt beendet wurde, wurde Text, den kein Datenträger annahm, im Arbeitsspeicher aufbewahrt, wo er nur bis zur Abmeldung bleibt: %n Datei in %1. Kopieren Sie sie jetzt an einen sicheren Ort.</numerusform>
+            <numerusform>Als Velto Writer zuletzt beendet wurde, wurde Text, den kein Datenträger annahm, im Arbeitsspeicher aufbewahrt, wo er nur bis zur Abmeldung bleibt: %n Dateien in %1. Kopieren Sie sie jetzt an einen sicheren Ort.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

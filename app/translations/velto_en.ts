@@ -38,10 +38,10 @@
 <context>
     <name>CloudConflicts</name>
     <message numerus="yes">
-        <source>Another device's version of %n document(s) was saved separately by the sync service. Your text is unchanged; the other versions are in %1.</source>
+        <source>Another device&apos;s version of %n document(s) was saved separately by the sync service. Your text is unchanged; the other versions are in %1.</source>
         <translation>
-            <numerusform>Another device's version of %n document was saved separately by the sync service. Your text is unchanged; the other versions are in %1.</numerusform>
-            <numerusform>Another device's version of %n documents was saved separately by the sync service. Your text is unchanged; the other versions are in %1.</numerusform>
+            <numerusform>Another device&apos;s version of %n document was saved separately by the sync service. Your text is unchanged; the other versions are in %1.</numerusform>
+            <numerusform>Another device&apos;s version of %n documents was saved separately by the sync service. Your text is unchanged; the other versions are in %1.</numerusform>
         </translation>
     </message>
 </context>
@@ -62,10 +62,10 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>The file was written, but %n citation(s) were not found in the bibliography: %1. They stand in the output as the key with a question mark. Check the key against the project's bibliography, and that the compile reads it (a Defaults file that sets its own “bibliography” replaces the project's).</source>
+        <source>The file was written, but %n citation(s) were not found in the bibliography: %1. They stand in the output as the key with a question mark. Check the key against the project&apos;s bibliography, and that the compile reads it (a Defaults file that sets its own “bibliography” replaces the project&apos;s).</source>
         <translation>
-            <numerusform>The file was written, but %n citation was not found in the bibliography: %1. It stands in the output as the key with a question mark. Check the key against the project's bibliography, and that the compile reads it (a Defaults file that sets its own “bibliography” replaces the project's).</numerusform>
-            <numerusform>The file was written, but %n citations were not found in the bibliography: %1. They stand in the output as the key with a question mark. Check the keys against the project's bibliography, and that the compile reads it (a Defaults file that sets its own “bibliography” replaces the project's).</numerusform>
+            <numerusform>The file was written, but %n citation was not found in the bibliography: %1. It stands in the output as the key with a question mark. Check the key against the project&apos;s bibliography, and that the compile reads it (a Defaults file that sets its own “bibliography” replaces the project&apos;s).</numerusform>
+            <numerusform>The file was written, but %n citations were not found in the bibliography: %1. They stand in the output as the key with a question mark. Check the keys against the project&apos;s bibliography, and that the compile reads it (a Defaults file that sets its own “bibliography” replaces the project&apos;s).</numerusform>
         </translation>
     </message>
 </context>
@@ -215,12 +215,39 @@
     </message>
 </context>
 <context>
+    <name>MissingFiles</name>
+    <message numerus="yes">
+        <source>%n document(s) whose files were renamed or moved outside Velto Writer were found and linked again.</source>
+        <translation>
+            <numerusform>%n document whose file was renamed or moved outside Velto Writer was found and linked again.</numerusform>
+            <numerusform>%n documents whose files were renamed or moved outside Velto Writer were found and linked again.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The file of %1 is missing (%2); %n files may be it, the first %3.</source>
+        <translation>
+            <numerusform>The file of %1 is missing (%2); %n file may be it, %3.</numerusform>
+            <numerusform>The file of %1 is missing (%2); %n files may be it, the first %3.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>NameIndex</name>
     <message numerus="yes">
         <source>%n name(s)</source>
         <translation>
             <numerusform>%n name</numerusform>
             <numerusform>%n names</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>OrphanFiles</name>
+    <message numerus="yes">
+        <source>No file was moved: %n document(s) of the binder have no file, and an unused file may be theirs.</source>
+        <translation>
+            <numerusform>No file was moved: %n document of the binder has no file, and an unused file may be its own.</numerusform>
+            <numerusform>No file was moved: %n documents of the binder have no file, and an unused file may be theirs.</numerusform>
         </translation>
     </message>
 </context>
@@ -472,10 +499,10 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n couldn't be matched to any document — the text may have changed since the Word file was made, or they overlap a tracked change.</source>
+        <source>%n couldn&apos;t be matched to any document — the text may have changed since the Word file was made, or they overlap a tracked change.</source>
         <translation>
-            <numerusform>%n couldn't be matched to any document — the text may have changed since the Word file was made, or it overlaps a tracked change.</numerusform>
-            <numerusform>%n couldn't be matched to any document — the text may have changed since the Word file was made, or they overlap a tracked change.</numerusform>
+            <numerusform>%n couldn&apos;t be matched to any document — the text may have changed since the Word file was made, or it overlaps a tracked change.</numerusform>
+            <numerusform>%n couldn&apos;t be matched to any document — the text may have changed since the Word file was made, or they overlap a tracked change.</numerusform>
         </translation>
     </message>
 </context>
@@ -514,12 +541,42 @@
     </message>
 </context>
 <context>
+    <name>velto::ProjectStorage</name>
+    <message numerus="yes">
+        <source>%n document(s) of the binder have no file in the project folder: they open empty. Nothing of the project was moved or deleted.</source>
+        <translation>
+            <numerusform>%n document of the binder has no file in the project folder: it opens empty. Nothing of the project was moved or deleted.</numerusform>
+            <numerusform>%n documents of the binder have no file in the project folder: they open empty. Nothing of the project was moved or deleted.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>velto::RecoverView</name>
     <message numerus="yes">
         <source>%n conflict copy(s)</source>
         <translation>
             <numerusform>%n conflict copy</numerusform>
             <numerusform>%n conflict copies</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>velto::StorageNoticeBar</name>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>and %n more</numerusform>
+            <numerusform>and %n more</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>velto::VeltoApplication</name>
+    <message numerus="yes">
+        <source>When Velto Writer last ended, text that no disk would take was kept in memory, where it stays only until you log out: %n file(s) in %1. Copy them somewhere safe now.</source>
+        <translation>
+            <numerusform>When Velto Writer last ended, text that no disk would take was kept in memory, where it stays only until you log out: %n file in %1. Copy it somewhere safe now.</numerusform>
+            <numerusform>When Velto Writer last ended, text that no disk would take was kept in memory, where it stays only until you log out: %n files in %1. Copy them somewhere safe now.</numerusform>
         </translation>
     </message>
 </context>

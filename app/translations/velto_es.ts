@@ -478,6 +478,13 @@ Un enlace puede llevar una petición pero no una respuesta, así que cada envío
     </message>
 </context>
 <context>
+    <name>BinderTextDocument</name>
+    <message>
+        <source>Another version of %1 is on disk and could not be kept.</source>
+        <translation>Hay otra versión de %1 en el disco y no se pudo conservar.</translation>
+    </message>
+</context>
+<context>
     <name>BoardHeaderRules</name>
     <message>
         <source>Click to rename “%1”</source>
@@ -590,6 +597,69 @@ Un enlace puede llevar una petición pero no una respuesta, así que cada envío
     </message>
 </context>
 <context>
+    <name>ClosingPrompt</name>
+    <message>
+        <source>Untitled</source>
+        <translation>Sin título</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 y %2</translation>
+    </message>
+    <message>
+        <source>Waiting for the Disk</source>
+        <translation>Esperando al disco</translation>
+    </message>
+    <message>
+        <source>The last changes are still on their way to the disk, which has not answered for %1 s. The window closes as soon as they are saved.</source>
+        <translation>Los últimos cambios aún van camino del disco, que lleva %1 s sin responder. La ventana se cerrará en cuanto se guarden.</translation>
+    </message>
+    <message>
+        <source>Text Not Saved</source>
+        <translation>Texto sin guardar</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved, and no copy of it could be kept anywhere: its unsaved text is only in this window.</source>
+        <translation>No se pudo guardar %1 ni conservar una copia en ningún sitio: su texto sin guardar solo está en esta ventana.</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved, and no copy of them could be kept anywhere: their unsaved text is only in this window.</source>
+        <translation>No se pudieron guardar %1 ni conservar una copia en ningún sitio: su texto sin guardar solo está en esta ventana.</translation>
+    </message>
+    <message>
+        <source>Save again once there is room, or copy the text somewhere safe before you quit.</source>
+        <translation>Vuelva a guardar cuando haya espacio, o copie el texto a un lugar seguro antes de salir.</translation>
+    </message>
+    <message>
+        <source>Save again once there is room, or copy the text somewhere safe before you close the window.</source>
+        <translation>Vuelva a guardar cuando haya espacio, o copie el texto a un lugar seguro antes de cerrar la ventana.</translation>
+    </message>
+    <message>
+        <source>Save Again</source>
+        <translation>Guardar de nuevo</translation>
+    </message>
+    <message>
+        <source>Copy the Text</source>
+        <translation>Copiar el texto</translation>
+    </message>
+    <message>
+        <source>Quit Anyway</source>
+        <translation>Salir de todos modos</translation>
+    </message>
+    <message>
+        <source>Close Anyway</source>
+        <translation>Cerrar de todos modos</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>The text is on the clipboard: paste it somewhere that can keep it, such as another disk or an e-mail, before you go on.</source>
+        <translation>El texto está en el portapapeles: péguelo en algún sitio que pueda conservarlo, como otro disco o un correo electrónico, antes de continuar.</translation>
+    </message>
+</context>
+<context>
     <name>CloudAccountPane</name>
     <message>
         <source>Velto Cloud isn&apos;t started in this program.</source>
@@ -621,14 +691,6 @@ Un enlace puede llevar una petición pero no una respuesta, así que cada envío
     <message>
         <source>Server: %1</source>
         <translation>Servidor: %1</translation>
-    </message>
-    <message>
-        <source>No keyring is running on this computer, so your sign-in is kept for this session only — you&apos;ll sign in again after Velto Writer quits.</source>
-        <translation>No hay ningún llavero en funcionamiento en este equipo, así que su sesión solo se guarda mientras dure: tendrá que iniciar sesión de nuevo cuando cierre Velto Writer.</translation>
-    </message>
-    <message>
-        <source>No keyring is running on this computer, so this project&apos;s key is kept for this session only — after Velto Writer quits, the project stops syncing until you open its share link again.</source>
-        <translation>No hay ningún llavero en funcionamiento en este equipo, así que la clave de este proyecto solo se guarda durante esta sesión: al cerrar Velto Writer, el proyecto deja de sincronizarse hasta que vuelva a abrir su enlace para compartir.</translation>
     </message>
 </context>
 <context>
@@ -705,6 +767,10 @@ Un enlace puede llevar una petición pero no una respuesta, así que cada envío
     <message>
         <source>That doesn’t look like a Velto Writer share link. A share link looks like https://your-server/p/ID#key.</source>
         <translation>Eso no parece un enlace para compartir de Velto Writer. Un enlace para compartir tiene este aspecto: https://your-server/p/ID#key.</translation>
+    </message>
+    <message>
+        <source>Project name: %1</source>
+        <translation>Nombre del proyecto: %1</translation>
     </message>
 </context>
 <context>
@@ -2011,6 +2077,10 @@ Un enlace puede llevar una petición pero no una respuesta, así que cada envío
         <source>No Recent Projects</source>
         <translation>No hay proyectos recientes</translation>
     </message>
+    <message>
+        <source>Can&apos;t Undo: Another Writer Changed These Words</source>
+        <translation>No se puede deshacer: otra persona cambió estas palabras</translation>
+    </message>
 </context>
 <context>
     <name>CommentExport</name>
@@ -3212,6 +3282,14 @@ Un enlace puede llevar una petición pero no una respuesta, así que cada envío
         <source>Synced %1</source>
         <translation>Sincronizado %1</translation>
     </message>
+    <message>
+        <source>Not saved: the disk refuses the writes</source>
+        <translation>Sin guardar: el disco rechaza la escritura</translation>
+    </message>
+    <message>
+        <source>Waiting for the disk</source>
+        <translation>Esperando al disco</translation>
+    </message>
 </context>
 <context>
     <name>HttpChatDialects</name>
@@ -3471,6 +3549,35 @@ Un enlace puede llevar una petición pero no una respuesta, así que cada envío
     </message>
 </context>
 <context>
+    <name>MissingFiles</name>
+    <message>
+        <source>The file of %1 was not at %2: it was found as %3 and linked again; its name follows the title as before.</source>
+        <translation>El archivo de %1 no estaba en %2: se encontró como %3 y se volvió a enlazar; su nombre sigue al título como antes.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n document(s) whose files were renamed or moved outside Velto Writer were found and linked again.</source>
+        <translation>
+            <numerusform>Se encontró y volvió a enlazar %n documento cuyo archivo se renombró o movió fuera de Velto Writer.</numerusform>
+            <numerusform>Se encontraron y volvieron a enlazar %n documentos cuyos archivos se renombraron o movieron fuera de Velto Writer.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The file of %1 is missing (%2): it opens empty, and its text is not in the project folder. Nothing of the project was moved or deleted.</source>
+        <translation>Falta el archivo de %1 (%2): se abre vacío y su texto no está en la carpeta del proyecto. No se movió ni borró nada del proyecto.</translation>
+    </message>
+    <message>
+        <source>The file of %1 is missing (%2); %3 may be it.</source>
+        <translation>Falta el archivo de %1 (%2); puede que sea %3.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The file of %1 is missing (%2); %n files may be it, the first %3.</source>
+        <translation>
+            <numerusform>Falta el archivo de %1 (%2); puede ser %n archivo: %3.</numerusform>
+            <numerusform>Falta el archivo de %1 (%2); pueden ser %n archivos, el primero %3.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ModelCommands</name>
     <message>
         <source>Open or create a Velto project first — Markdown imports need a binder to land in.</source>
@@ -3703,6 +3810,16 @@ Etiquete una con {#fig:key}.</translation>
     <message>
         <source>Opening %1…</source>
         <translation>Abriendo %1…</translation>
+    </message>
+</context>
+<context>
+    <name>OrphanFiles</name>
+    <message numerus="yes">
+        <source>No file was moved: %n document(s) of the binder have no file, and an unused file may be theirs.</source>
+        <translation>
+            <numerusform>No se movió ningún archivo: %n documento del archivador no tiene archivo, y un archivo sin usar puede ser suyo.</numerusform>
+            <numerusform>No se movió ningún archivo: %n documentos del archivador no tienen archivo, y un archivo sin usar puede ser suyo.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4132,12 +4249,16 @@ Etiquete una con {#fig:key}.</translation>
 <context>
     <name>ProjectSyncHost</name>
     <message>
-        <source>You opened this project with a View link: you see the others’ changes as they make them, and nothing you do here reaches Velto Cloud. Ask the owner for an Edit link to write in it.</source>
-        <translation>Abrió este proyecto con un enlace de visualización: ve los cambios de los demás a medida que los hacen y nada de lo que haga aquí llega a Velto Cloud. Pida al propietario un enlace de edición para escribir en él.</translation>
-    </message>
-    <message>
         <source>%1 was also changed by a collaborator while you edited it. The server’s version is shown; yours was kept as the conflict copy %2 (%3).</source>
         <translation>%1 también lo cambió un colaborador mientras usted lo editaba. Se muestra la versión del servidor; la suya se guardó como copia en conflicto %2 (%3).</translation>
+    </message>
+    <message>
+        <source>You opened this project with a View link: you see the others’ changes as they make them, and this window changes nothing in it. Ask the owner for an Edit link to write in it.</source>
+        <translation>Abrió este proyecto con un enlace de lectura: ve los cambios de los demás a medida que los hacen, y esta ventana no cambia nada en él. Pida al propietario un enlace de edición para escribir en él.</translation>
+    </message>
+    <message>
+        <source>Not Downloaded</source>
+        <translation>No descargado</translation>
     </message>
 </context>
 <context>
@@ -4808,6 +4929,10 @@ Etiquete una con {#fig:key}.</translation>
         <source>the project&apos;s kept versions (%1)</source>
         <translation>las versiones guardadas del proyecto (%1)</translation>
     </message>
+    <message>
+        <source>memory until you log out, in %1</source>
+        <translation>la memoria hasta que cierre la sesión, en %1</translation>
+    </message>
 </context>
 <context>
     <name>RecoveryPassphrase</name>
@@ -5311,6 +5436,13 @@ Etiquete una con {#fig:key}.</translation>
     </message>
 </context>
 <context>
+    <name>SharedProjectPopover</name>
+    <message>
+        <source>and %1 more</source>
+        <translation>y %1 más</translation>
+    </message>
+</context>
+<context>
     <name>SheetTexts</name>
     <message>
         <source>Comments appear inline, marked and attributed — Word and HTML have no margin notes.</source>
@@ -5590,6 +5722,42 @@ Etiquete una con {#fig:key}.</translation>
         <source>Your longer text is kept in %1.</source>
         <translation>Su texto más largo está en %1.</translation>
     </message>
+    <message>
+        <source>Save Again</source>
+        <translation>Guardar de nuevo</translation>
+    </message>
+    <message>
+        <source>Keep My Text</source>
+        <translation>Conservar mi texto</translation>
+    </message>
+    <message>
+        <source>Use the Empty File</source>
+        <translation>Usar el archivo vacío</translation>
+    </message>
+    <message>
+        <source>%1 still could not be saved (tried %2 times since %3). %4</source>
+        <translation>Todavía no se pudo guardar %1 (%2 intentos desde %3). %4</translation>
+    </message>
+    <message>
+        <source> Your text is still open in this window, and a copy of it is kept in %1. Saving is tried again until it works.</source>
+        <translation> Su texto sigue abierto en esta ventana y se conserva una copia en %1. Se volverá a intentar guardar hasta que funcione.</translation>
+    </message>
+    <message>
+        <source> Your text is still open in this window, but no copy of it could be kept anywhere: keep the window open until it can be saved.</source>
+        <translation> Su texto sigue abierto en esta ventana, pero no se pudo conservar una copia en ningún sitio: mantenga la ventana abierta hasta que se pueda guardar.</translation>
+    </message>
+    <message>
+        <source>%1 is saved again.</source>
+        <translation>%1 vuelve a estar guardado.</translation>
+    </message>
+    <message>
+        <source>The file of %1 had been removed by another program; it was written again from the text in this window.</source>
+        <translation>Otro programa había eliminado el archivo de %1; se volvió a escribir a partir del texto de esta ventana.</translation>
+    </message>
+    <message>
+        <source>%1 was emptied by another program. Your text is still here and was not saved over the empty file: keep your text, or use the empty file?</source>
+        <translation>Otro programa vació %1. Su texto sigue aquí y no se guardó sobre el archivo vacío: ¿conservar su texto o usar el archivo vacío?</translation>
+    </message>
 </context>
 <context>
     <name>StyleChoices</name>
@@ -5712,6 +5880,22 @@ Etiquete una con {#fig:key}.</translation>
     <message>
         <source> — your edits are kept on this computer and sync when it is back.</source>
         <translation>: tus ediciones se conservan en este equipo y se sincronizan cuando vuelva.</translation>
+    </message>
+    <message>
+        <source>Not Saved</source>
+        <translation>Sin guardar</translation>
+    </message>
+    <message>
+        <source>Saving failed and is tried again — your text stays in this window; click to save now</source>
+        <translation>No se pudo guardar y se vuelve a intentar — su texto sigue en esta ventana; haga clic para guardar ahora</translation>
+    </message>
+    <message>
+        <source>Waiting for Disk…</source>
+        <translation>Esperando al disco…</translation>
+    </message>
+    <message>
+        <source>The disk has not answered for seconds — your text stays in this window and is saved when it answers</source>
+        <translation>El disco lleva segundos sin responder — su texto sigue en esta ventana y se guardará cuando responda</translation>
     </message>
 </context>
 <context>
@@ -6624,16 +6808,8 @@ Léelos solo si confías en la procedencia del proyecto.</translation>
         <translation>No se pudo leer el archivo %1.</translation>
     </message>
     <message>
-        <source>The file %1 has been changed by another application.</source>
-        <translation>Otra aplicación ha modificado el archivo %1.</translation>
-    </message>
-    <message>
         <source>The file %1 is still downloading.</source>
         <translation>El archivo %1 todavía se está descargando.</translation>
-    </message>
-    <message>
-        <source>Another version of %1 is on disk and could not be kept.</source>
-        <translation>Hay otra versión de %1 en el disco y no se pudo conservar.</translation>
     </message>
 </context>
 <context>
@@ -7318,6 +7494,17 @@ Léelos solo si confías en la procedencia del proyecto.</translation>
     <message>
         <source>Show in Bibliography</source>
         <translation>Mostrar en la bibliografía</translation>
+    </message>
+</context>
+<context>
+    <name>velto::CitationTextView</name>
+    <message>
+        <source>Can&apos;t undo: another writer changed these words since.</source>
+        <translation>No se puede deshacer: otra persona ha cambiado estas palabras desde entonces.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t redo: another writer changed these words since.</source>
+        <translation>No se puede rehacer: otra persona ha cambiado estas palabras desde entonces.</translation>
     </message>
 </context>
 <context>
@@ -12355,6 +12542,40 @@ Selecciona un documento en el tablero de corcho o crea una ficha nueva.</transla
     </message>
 </context>
 <context>
+    <name>velto::ProjectStorage</name>
+    <message>
+        <source>Saving has waited %1 s for the disk, which does not answer. Your text stays in this window and is saved as soon as the disk answers.</source>
+        <translation>El guardado lleva %1 s esperando al disco, que no responde. Su texto sigue en esta ventana y se guardará en cuanto el disco responda.</translation>
+    </message>
+    <message>
+        <source> Tried %1 times since %2; it is tried again until it works.</source>
+        <translation> %1 intentos desde %2; se vuelve a intentar hasta que funcione.</translation>
+    </message>
+    <message>
+        <source> It is tried again until it works.</source>
+        <translation> Se vuelve a intentar hasta que funcione.</translation>
+    </message>
+    <message>
+        <source>Save Again</source>
+        <translation>Guardar de nuevo</translation>
+    </message>
+    <message>
+        <source>Link It</source>
+        <translation>Enlazarlo</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n document(s) of the binder have no file in the project folder: they open empty. Nothing of the project was moved or deleted.</source>
+        <translation>
+            <numerusform>%n documento del archivador no tiene archivo en la carpeta del proyecto: se abre vacío. No se movió ni borró nada del proyecto.</numerusform>
+            <numerusform>%n documentos del archivador no tienen archivo en la carpeta del proyecto: se abren vacíos. No se movió ni borró nada del proyecto.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 has a file of its own by now; %2 was left as it is.</source>
+        <translation>%1 ya tiene un archivo propio; %2 se dejó como estaba.</translation>
+    </message>
+</context>
+<context>
     <name>velto::ProjectSuggestions</name>
     <message>
         <source>This suggestion was already accepted, rejected or withdrawn.</source>
@@ -13909,6 +14130,20 @@ a la carpeta Bibliografía del proyecto.</translation>
     </message>
 </context>
 <context>
+    <name>velto::StorageNoticeBar</name>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>y %n más</numerusform>
+            <numerusform>y %n más</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
     <name>velto::StoragePane</name>
     <message>
         <source>Refresh</source>
@@ -14739,6 +14974,17 @@ a la carpeta Bibliografía del proyecto.</translation>
     <message>
         <source>Preferences Not Restored</source>
         <translation>Preferencias no restauradas</translation>
+    </message>
+    <message>
+        <source>Unsaved Text Kept in Memory</source>
+        <translation>Texto sin guardar conservado en memoria</translation>
+    </message>
+    <message numerus="yes">
+        <source>When Velto Writer last ended, text that no disk would take was kept in memory, where it stays only until you log out: %n file(s) in %1. Copy them somewhere safe now.</source>
+        <translation>
+            <numerusform>La última vez que se cerró Velto Writer, el texto que ningún disco aceptó se conservó en memoria, donde solo permanece hasta que cierre la sesión: %n archivo en %1. Cópielo ahora a un lugar seguro.</numerusform>
+            <numerusform>La última vez que se cerró Velto Writer, el texto que ningún disco aceptó se conservó en memoria, donde solo permanece hasta que cierre la sesión: %n archivos en %1. Cópielos ahora a un lugar seguro.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -478,6 +478,13 @@ Un lien peut porter une demande mais pas une réponse : chaque envoi ouvre donc 
     </message>
 </context>
 <context>
+    <name>BinderTextDocument</name>
+    <message>
+        <source>Another version of %1 is on disk and could not be kept.</source>
+        <translation>Une autre version de %1 se trouve sur le disque et n’a pas pu être conservée.</translation>
+    </message>
+</context>
+<context>
     <name>BoardHeaderRules</name>
     <message>
         <source>Click to rename “%1”</source>
@@ -590,6 +597,69 @@ Un lien peut porter une demande mais pas une réponse : chaque envoi ouvre donc 
     </message>
 </context>
 <context>
+    <name>ClosingPrompt</name>
+    <message>
+        <source>Untitled</source>
+        <translation>Sans titre</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>Waiting for the Disk</source>
+        <translation>En attente du disque</translation>
+    </message>
+    <message>
+        <source>The last changes are still on their way to the disk, which has not answered for %1 s. The window closes as soon as they are saved.</source>
+        <translation>Les dernières modifications sont encore en route vers le disque, qui ne répond plus depuis %1 s. La fenêtre se fermera dès qu’elles seront enregistrées.</translation>
+    </message>
+    <message>
+        <source>Text Not Saved</source>
+        <translation>Texte non enregistré</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved, and no copy of it could be kept anywhere: its unsaved text is only in this window.</source>
+        <translation>%1 n’a pas pu être enregistré, et aucune copie n’a pu en être conservée nulle part : son texte non enregistré n’existe que dans cette fenêtre.</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved, and no copy of them could be kept anywhere: their unsaved text is only in this window.</source>
+        <translation>%1 n’ont pas pu être enregistrés, et aucune copie n’a pu en être conservée nulle part : leur texte non enregistré n’existe que dans cette fenêtre.</translation>
+    </message>
+    <message>
+        <source>Save again once there is room, or copy the text somewhere safe before you quit.</source>
+        <translation>Enregistrez à nouveau dès qu’il y a de la place, ou copiez le texte en lieu sûr avant de quitter.</translation>
+    </message>
+    <message>
+        <source>Save again once there is room, or copy the text somewhere safe before you close the window.</source>
+        <translation>Enregistrez à nouveau dès qu’il y a de la place, ou copiez le texte en lieu sûr avant de fermer la fenêtre.</translation>
+    </message>
+    <message>
+        <source>Save Again</source>
+        <translation>Enregistrer à nouveau</translation>
+    </message>
+    <message>
+        <source>Copy the Text</source>
+        <translation>Copier le texte</translation>
+    </message>
+    <message>
+        <source>Quit Anyway</source>
+        <translation>Quitter quand même</translation>
+    </message>
+    <message>
+        <source>Close Anyway</source>
+        <translation>Fermer quand même</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>The text is on the clipboard: paste it somewhere that can keep it, such as another disk or an e-mail, before you go on.</source>
+        <translation>Le texte est dans le presse-papiers : collez-le dans un endroit qui peut le garder, comme un autre disque ou un e-mail, avant de continuer.</translation>
+    </message>
+</context>
+<context>
     <name>CloudAccountPane</name>
     <message>
         <source>Velto Cloud isn&apos;t started in this program.</source>
@@ -621,14 +691,6 @@ Un lien peut porter une demande mais pas une réponse : chaque envoi ouvre donc 
     <message>
         <source>Server: %1</source>
         <translation>Serveur : %1</translation>
-    </message>
-    <message>
-        <source>No keyring is running on this computer, so your sign-in is kept for this session only — you&apos;ll sign in again after Velto Writer quits.</source>
-        <translation>Aucun trousseau ne fonctionne sur cet ordinateur : votre connexion n’est gardée que pour cette session — vous vous reconnecterez après avoir quitté Velto Writer.</translation>
-    </message>
-    <message>
-        <source>No keyring is running on this computer, so this project&apos;s key is kept for this session only — after Velto Writer quits, the project stops syncing until you open its share link again.</source>
-        <translation>Aucun trousseau ne fonctionne sur cet ordinateur : la clé de ce projet n’est gardée que pour cette session — après avoir quitté Velto Writer, le projet ne se synchronise plus jusqu’à ce que vous rouvriez son lien de partage.</translation>
     </message>
 </context>
 <context>
@@ -705,6 +767,10 @@ Un lien peut porter une demande mais pas une réponse : chaque envoi ouvre donc 
     <message>
         <source>That doesn’t look like a Velto Writer share link. A share link looks like https://your-server/p/ID#key.</source>
         <translation>Cela ne ressemble pas à un lien de partage Velto Writer. Un lien de partage a cette forme : https://your-server/p/ID#key.</translation>
+    </message>
+    <message>
+        <source>Project name: %1</source>
+        <translation>Nom du projet : %1</translation>
     </message>
 </context>
 <context>
@@ -2011,6 +2077,10 @@ Un lien peut porter une demande mais pas une réponse : chaque envoi ouvre donc 
         <source>No Recent Projects</source>
         <translation>Aucun projet récent</translation>
     </message>
+    <message>
+        <source>Can&apos;t Undo: Another Writer Changed These Words</source>
+        <translation>Annulation impossible : quelqu’un d’autre a modifié ces mots</translation>
+    </message>
 </context>
 <context>
     <name>CommentExport</name>
@@ -3212,6 +3282,14 @@ Un lien peut porter une demande mais pas une réponse : chaque envoi ouvre donc 
         <source>Synced %1</source>
         <translation>Synchronisé %1</translation>
     </message>
+    <message>
+        <source>Not saved: the disk refuses the writes</source>
+        <translation>Non enregistré : le disque refuse l’écriture</translation>
+    </message>
+    <message>
+        <source>Waiting for the disk</source>
+        <translation>En attente du disque</translation>
+    </message>
 </context>
 <context>
     <name>HttpChatDialects</name>
@@ -3471,6 +3549,35 @@ Un lien peut porter une demande mais pas une réponse : chaque envoi ouvre donc 
     </message>
 </context>
 <context>
+    <name>MissingFiles</name>
+    <message>
+        <source>The file of %1 was not at %2: it was found as %3 and linked again; its name follows the title as before.</source>
+        <translation>Le fichier de %1 n’était pas à %2 : il a été retrouvé sous %3 et relié à nouveau ; son nom suit le titre comme avant.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n document(s) whose files were renamed or moved outside Velto Writer were found and linked again.</source>
+        <translation>
+            <numerusform>%n document dont le fichier a été renommé ou déplacé hors de Velto Writer a été retrouvé et relié à nouveau.</numerusform>
+            <numerusform>%n documents dont les fichiers ont été renommés ou déplacés hors de Velto Writer ont été retrouvés et reliés à nouveau.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The file of %1 is missing (%2): it opens empty, and its text is not in the project folder. Nothing of the project was moved or deleted.</source>
+        <translation>Le fichier de %1 est introuvable (%2) : il s’ouvre vide et son texte n’est pas dans le dossier du projet. Rien du projet n’a été déplacé ni supprimé.</translation>
+    </message>
+    <message>
+        <source>The file of %1 is missing (%2); %3 may be it.</source>
+        <translation>Le fichier de %1 est introuvable (%2) ; c’est peut-être %3.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The file of %1 is missing (%2); %n files may be it, the first %3.</source>
+        <translation>
+            <numerusform>Le fichier de %1 est introuvable (%2) ; %n fichier pourrait l’être : %3.</numerusform>
+            <numerusform>Le fichier de %1 est introuvable (%2) ; %n fichiers pourraient l’être, le premier %3.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ModelCommands</name>
     <message>
         <source>Open or create a Velto project first — Markdown imports need a binder to land in.</source>
@@ -3703,6 +3810,16 @@ Label one with {#fig:key}.</source>
     <message>
         <source>Opening %1…</source>
         <translation>Ouverture de %1…</translation>
+    </message>
+</context>
+<context>
+    <name>OrphanFiles</name>
+    <message numerus="yes">
+        <source>No file was moved: %n document(s) of the binder have no file, and an unused file may be theirs.</source>
+        <translation>
+            <numerusform>Aucun fichier n’a été déplacé : %n document du classeur n’a pas de fichier, et un fichier inutilisé pourrait être le sien.</numerusform>
+            <numerusform>Aucun fichier n’a été déplacé : %n documents du classeur n’ont pas de fichier, et un fichier inutilisé pourrait être le leur.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4132,12 +4249,16 @@ Label one with {#fig:key}.</source>
 <context>
     <name>ProjectSyncHost</name>
     <message>
-        <source>You opened this project with a View link: you see the others’ changes as they make them, and nothing you do here reaches Velto Cloud. Ask the owner for an Edit link to write in it.</source>
-        <translation>Vous avez ouvert ce projet avec un lien de lecture : vous voyez les modifications des autres au fil de l’eau, et rien de ce que vous faites ici n’atteint Velto Cloud. Demandez au propriétaire un lien de modification pour y écrire.</translation>
-    </message>
-    <message>
         <source>%1 was also changed by a collaborator while you edited it. The server’s version is shown; yours was kept as the conflict copy %2 (%3).</source>
         <translation>%1 a aussi été modifié par un collaborateur pendant que vous le modifiiez. La version du serveur est affichée ; la vôtre a été gardée comme copie en conflit %2 (%3).</translation>
+    </message>
+    <message>
+        <source>You opened this project with a View link: you see the others’ changes as they make them, and this window changes nothing in it. Ask the owner for an Edit link to write in it.</source>
+        <translation>Vous avez ouvert ce projet avec un lien de lecture : vous voyez les modifications des autres au fil de l’eau, et cette fenêtre n’y change rien. Demandez au propriétaire un lien de modification pour y écrire.</translation>
+    </message>
+    <message>
+        <source>Not Downloaded</source>
+        <translation>Non téléchargé</translation>
     </message>
 </context>
 <context>
@@ -4808,6 +4929,10 @@ Label one with {#fig:key}.</source>
         <source>the project&apos;s kept versions (%1)</source>
         <translation>les versions gardées du projet (%1)</translation>
     </message>
+    <message>
+        <source>memory until you log out, in %1</source>
+        <translation>la mémoire jusqu’à la fin de la session, dans %1</translation>
+    </message>
 </context>
 <context>
     <name>RecoveryPassphrase</name>
@@ -5311,6 +5436,13 @@ Label one with {#fig:key}.</source>
     </message>
 </context>
 <context>
+    <name>SharedProjectPopover</name>
+    <message>
+        <source>and %1 more</source>
+        <translation>et %1 de plus</translation>
+    </message>
+</context>
+<context>
     <name>SheetTexts</name>
     <message>
         <source>Comments appear inline, marked and attributed — Word and HTML have no margin notes.</source>
@@ -5590,6 +5722,42 @@ Label one with {#fig:key}.</source>
         <source>Your longer text is kept in %1.</source>
         <translation>Votre texte plus long est gardé dans %1.</translation>
     </message>
+    <message>
+        <source>Save Again</source>
+        <translation>Enregistrer à nouveau</translation>
+    </message>
+    <message>
+        <source>Keep My Text</source>
+        <translation>Garder mon texte</translation>
+    </message>
+    <message>
+        <source>Use the Empty File</source>
+        <translation>Utiliser le fichier vide</translation>
+    </message>
+    <message>
+        <source>%1 still could not be saved (tried %2 times since %3). %4</source>
+        <translation>%1 n’a toujours pas pu être enregistré (%2 essais depuis %3). %4</translation>
+    </message>
+    <message>
+        <source> Your text is still open in this window, and a copy of it is kept in %1. Saving is tried again until it works.</source>
+        <translation> Votre texte reste ouvert dans cette fenêtre, et une copie en est conservée dans %1. L’enregistrement est retenté jusqu’à ce qu’il réussisse.</translation>
+    </message>
+    <message>
+        <source> Your text is still open in this window, but no copy of it could be kept anywhere: keep the window open until it can be saved.</source>
+        <translation> Votre texte reste ouvert dans cette fenêtre, mais aucune copie n’a pu en être conservée nulle part : gardez la fenêtre ouverte jusqu’à ce qu’il puisse être enregistré.</translation>
+    </message>
+    <message>
+        <source>%1 is saved again.</source>
+        <translation>%1 est de nouveau enregistré.</translation>
+    </message>
+    <message>
+        <source>The file of %1 had been removed by another program; it was written again from the text in this window.</source>
+        <translation>Le fichier de %1 avait été supprimé par un autre programme ; il a été réécrit à partir du texte de cette fenêtre.</translation>
+    </message>
+    <message>
+        <source>%1 was emptied by another program. Your text is still here and was not saved over the empty file: keep your text, or use the empty file?</source>
+        <translation>%1 a été vidé par un autre programme. Votre texte est toujours là et n’a pas été enregistré par-dessus le fichier vide : garder votre texte, ou utiliser le fichier vide ?</translation>
+    </message>
 </context>
 <context>
     <name>StyleChoices</name>
@@ -5712,6 +5880,22 @@ Label one with {#fig:key}.</source>
     <message>
         <source> — your edits are kept on this computer and sync when it is back.</source>
         <translation> — vos modifications sont conservées sur cet ordinateur et se synchroniseront à son retour.</translation>
+    </message>
+    <message>
+        <source>Not Saved</source>
+        <translation>Non enregistré</translation>
+    </message>
+    <message>
+        <source>Saving failed and is tried again — your text stays in this window; click to save now</source>
+        <translation>L’enregistrement a échoué et est retenté — votre texte reste dans cette fenêtre ; cliquez pour enregistrer maintenant</translation>
+    </message>
+    <message>
+        <source>Waiting for Disk…</source>
+        <translation>En attente du disque…</translation>
+    </message>
+    <message>
+        <source>The disk has not answered for seconds — your text stays in this window and is saved when it answers</source>
+        <translation>Le disque ne répond plus depuis plusieurs secondes — votre texte reste dans cette fenêtre et sera enregistré dès qu’il répondra</translation>
     </message>
 </context>
 <context>
@@ -6624,16 +6808,8 @@ Ne les lisez que si vous faites confiance à la provenance du projet.</translati
         <translation>Le fichier %1 n’a pas pu être lu.</translation>
     </message>
     <message>
-        <source>The file %1 has been changed by another application.</source>
-        <translation>Le fichier %1 a été modifié par une autre application.</translation>
-    </message>
-    <message>
         <source>The file %1 is still downloading.</source>
         <translation>Le fichier %1 est encore en cours de téléchargement.</translation>
-    </message>
-    <message>
-        <source>Another version of %1 is on disk and could not be kept.</source>
-        <translation>Une autre version de %1 est sur le disque et n’a pas pu être gardée.</translation>
     </message>
 </context>
 <context>
@@ -7318,6 +7494,17 @@ Ne les lisez que si vous faites confiance à la provenance du projet.</translati
     <message>
         <source>Show in Bibliography</source>
         <translation>Afficher dans la bibliographie</translation>
+    </message>
+</context>
+<context>
+    <name>velto::CitationTextView</name>
+    <message>
+        <source>Can&apos;t undo: another writer changed these words since.</source>
+        <translation>Annulation impossible : quelqu’un d’autre a modifié ces mots depuis.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t redo: another writer changed these words since.</source>
+        <translation>Rétablissement impossible : quelqu’un d’autre a modifié ces mots depuis.</translation>
     </message>
 </context>
 <context>
@@ -12355,6 +12542,40 @@ Sélectionnez un document sur le tableau de liège ou créez une nouvelle fiche.
     </message>
 </context>
 <context>
+    <name>velto::ProjectStorage</name>
+    <message>
+        <source>Saving has waited %1 s for the disk, which does not answer. Your text stays in this window and is saved as soon as the disk answers.</source>
+        <translation>L’enregistrement attend depuis %1 s le disque, qui ne répond pas. Votre texte reste dans cette fenêtre et sera enregistré dès que le disque répondra.</translation>
+    </message>
+    <message>
+        <source> Tried %1 times since %2; it is tried again until it works.</source>
+        <translation> %1 essais depuis %2 ; c’est retenté jusqu’à ce que cela réussisse.</translation>
+    </message>
+    <message>
+        <source> It is tried again until it works.</source>
+        <translation> C’est retenté jusqu’à ce que cela réussisse.</translation>
+    </message>
+    <message>
+        <source>Save Again</source>
+        <translation>Enregistrer à nouveau</translation>
+    </message>
+    <message>
+        <source>Link It</source>
+        <translation>Le relier</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n document(s) of the binder have no file in the project folder: they open empty. Nothing of the project was moved or deleted.</source>
+        <translation>
+            <numerusform>%n document du classeur n’a pas de fichier dans le dossier du projet : il s’ouvre vide. Rien du projet n’a été déplacé ni supprimé.</numerusform>
+            <numerusform>%n documents du classeur n’ont pas de fichier dans le dossier du projet : ils s’ouvrent vides. Rien du projet n’a été déplacé ni supprimé.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 has a file of its own by now; %2 was left as it is.</source>
+        <translation>%1 a désormais son propre fichier ; %2 a été laissé tel quel.</translation>
+    </message>
+</context>
+<context>
     <name>velto::ProjectSuggestions</name>
     <message>
         <source>This suggestion was already accepted, rejected or withdrawn.</source>
@@ -13909,6 +14130,20 @@ au dossier Bibliographie du projet.</translation>
     </message>
 </context>
 <context>
+    <name>velto::StorageNoticeBar</name>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>et %n de plus</numerusform>
+            <numerusform>et %n de plus</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
     <name>velto::StoragePane</name>
     <message>
         <source>Refresh</source>
@@ -14739,6 +14974,17 @@ au dossier Bibliographie du projet.</translation>
     <message>
         <source>Preferences Not Restored</source>
         <translation>Préférences non restaurées</translation>
+    </message>
+    <message>
+        <source>Unsaved Text Kept in Memory</source>
+        <translation>Texte non enregistré gardé en mémoire</translation>
+    </message>
+    <message numerus="yes">
+        <source>When Velto Writer last ended, text that no disk would take was kept in memory, where it stays only until you log out: %n file(s) in %1. Copy them somewhere safe now.</source>
+        <translation>
+            <numerusform>À la dernière fermeture de Velto Writer, le texte qu’aucun disque n’acceptait a été gardé en mémoire, où il ne reste que jusqu’à la fin de la session : %n fichier dans %1. Copiez-le maintenant en lieu sûr.</numerusform>
+            <numerusform>À la dernière fermeture de Velto Writer, le texte qu’aucun disque n’acceptait a été gardé en mémoire, où il ne reste que jusqu’à la fin de la session : %n fichiers dans %1. Copiez-les maintenant en lieu sûr.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

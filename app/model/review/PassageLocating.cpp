@@ -703,6 +703,44 @@ std::optional<Located> atDocumentStart(const QString &opening, const QString &qu
 
 } // namespace
 
+namespace {
+
+QString withoutLeadingSpace(const QString &context)
+{
+    qsizetype lead = 0;
+    while (lead < context.size() && context.at(lead).isSpace())
+        ++lead;
+    return context.mid(lead);
+}
+
+// The last 60, 30 and 15 characters of the (trimmed) context, each followed
+// by the quote, those long enough to be told apart. The tails count
+// characters, so none begins inside one.
+QStringList contextNeedles(const QString &trimmed, const QList<TextRange> &characters, const QString &quote)
+{
+    QStringList needles;
+    for (const qsizetype window : {60, 30, 15}) {
+        const qsizetype from = characters.size() > window ? characters.at(characters.size() - window).location : 0;
+        const QString needle = trimmed.mid(from) + quote;
+        if (ReviewDocuments::withoutWhitespace(needle).size() > 7)
+            needles.append(needle);
+    }
+    return needles;
+}
+
+} // namespace
+
+std::optional<QString> firstContextNeedle(const QString &quote, const QString &context)
+{
+    const QString trimmed = withoutLeadingSpace(context);
+    if (trimmed.isEmpty())
+        return std::nullopt;
+    const QStringList needles = contextNeedles(trimmed, Unicode::graphemeClusters(trimmed), quote);
+    if (needles.isEmpty())
+        return std::nullopt;
+    return needles.first();
+}
+
 std::optional<Located> locate(const QString &quote, const QString &context, const QList<Candidate> &documents,
                               ProjectionCache *cache)
 {
@@ -723,21 +761,12 @@ std::optional<Located> locate(const QString &quote, const QString &context, cons
     };
     // The context first: a quote of a word or two stands in many places,
     // and the text before it tells which one the reviewer meant.
-    qsizetype lead = 0;
-    while (lead < context.size() && context.at(lead).isSpace())
-        ++lead;
-    const QString trimmed = context.mid(lead);
+    const QString trimmed = withoutLeadingSpace(context);
     if (!trimmed.isEmpty()) {
-        // The tails count characters, so none begins inside one.
         const QList<TextRange> characters = Unicode::graphemeClusters(trimmed);
-        for (const qsizetype window : {60, 30, 15}) {
-            const qsizetype from = characters.size() > window ? characters.at(characters.size() - window).location : 0;
-            const QString needle = trimmed.mid(from) + quote;
-            if (ReviewDocuments::withoutWhitespace(needle).size() <= 7)
-                continue;
+        for (const QString &needle : contextNeedles(trimmed, characters, quote))
             if (auto found = search(needle, quote))
                 return found;
-        }
         // A compiled book joins its documents: a context that reaches back
         // over a paragraph break may end the document before, and the
         // passage begin its own.

@@ -150,6 +150,10 @@ std::optional<Located> locate(const QString &quote, const QString &context, cons
 // (PassageIndex.h); the index was built over these documents.
 std::optional<Located> locate(const QString &quote, const QString &context, const QList<Candidate> &documents,
                               ProjectionCache *cache, const PassageIndex *index);
+// The first needle locate() looks for: the context's longest tail that,
+// followed by the quote, holds more than 7 characters without white space
+// (none: the context is empty or too short for every tail).
+std::optional<QString> firstContextNeedle(const QString &quote, const QString &context);
 // The candidate documents of a project: binder order, outside the Trash
 // and the Import Summary.
 QList<Candidate> candidates(ProjectModel &model);

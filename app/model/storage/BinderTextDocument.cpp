@@ -471,6 +471,14 @@ void BinderTextDocument::takeWriteOutcome(const DocumentWriteOutcome &outcome)
     // put the keys it holds in twice), and an outside change read before
     // the bookkeeping merges from what the file holds.
     m_baselineText = savedText;
+    for (const QByteArray &seen : std::as_const(m_seenHashes)) {
+        if (seen != outcome.digest && !m_supersededHashes.contains(seen)) {
+            m_supersededHashes.append(seen);
+            if (m_supersededHashes.size() > maxSeenHashes)
+                m_supersededHashes.removeFirst();
+        }
+    }
+    m_supersededHashes.removeAll(outcome.digest);
     recordSeenHash(outcome.digest);
     if (outcome.modified)
         m_fileModificationDate = outcome.modified;

@@ -99,7 +99,8 @@ void StorageNoticeBar::refresh()
     setAccessibleName(notice.text);
     m_icon->setPixmap(PanelStyle::symbolPixmap(symbolOf(notice.kind), PanelStyle::orange(palette()), 16,
                                                devicePixelRatioF()));
-    m_more->setText(notices.size() > 1 ? tr("and %n more", nullptr, int(notices.size() - 1)) : QString());
+    const int others = int(notices.size()) - 1;
+    m_more->setText(others > 0 ? tr("and %n more", nullptr, others) : QString());
     m_more->setVisible(notices.size() > 1);
     const auto addButton = [this, kind = notice.kind, document = notice.document](const QString &label, int action) {
         auto *button = new QToolButton(this);

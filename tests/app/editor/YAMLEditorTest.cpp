@@ -1,17 +1,14 @@
 // The YAML editor's Return: the indentation of the line before the caret
 // goes on, two more spaces after a key that opens a nested map.
-#include "PanelWidgetFixture.h"
-
 #include "app/editor/yaml/YAMLEditor.h"
 
 #include <QTest>
 
 using namespace velto;
-using namespace velto::testing;
 
 namespace {
 
-class YAMLEditorTest : public PanelWidgetFixture {};
+class YAMLEditorTest : public ::testing::Test {};
 
 TEST_F(YAMLEditorTest, ReturnCarriesTheIndentation)
 {

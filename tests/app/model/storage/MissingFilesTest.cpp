@@ -111,7 +111,7 @@ TEST_F(MissingFilesTest, WithNothingToTellTheWriterIsOfferedTheFileAndNothingIsM
     OrphanFiles::cleanUpUnusedFiles(*model, {});
     EXPECT_TRUE(QFileInfo::exists(project + QStringLiteral("/Draft/Beacon.md")));
     ASSERT_TRUE(model->transientNotice());
-    EXPECT_TRUE(model->transientNotice()->text.contains(QStringLiteral("have no file")));
+    EXPECT_TRUE(model->transientNotice()->text.contains(QStringLiteral("1 document of the binder has no file")));
     // The writer links it: the chapter has its text back.
     StorageNotices::of(*model).trigger(StorageNotices::Kind::missingFile, lighthouseID, 0);
     runtime.runDue();
