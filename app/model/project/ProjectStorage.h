@@ -1,6 +1,7 @@
 #pragma once
 
 #include "VeltoCore/foundation/SeededHash.h"
+#include "app/model/project/ClosingCheck.h"
 #include "app/model/storage/ProjectOpener.h"
 
 #include <QObject>
