@@ -182,6 +182,19 @@ void BinderTextDocument::recordSeenHash(const QByteArray &digest)
         m_seenHashes.removeFirst();
 }
 
+void BinderTextDocument::recordOwnWrite(const QByteArray &digest)
+{
+    for (const QByteArray &seen : std::as_const(m_seenHashes)) {
+        if (seen != digest && !m_supersededHashes.contains(seen)) {
+            m_supersededHashes.append(seen);
+            if (m_supersededHashes.size() > maxSeenHashes)
+                m_supersededHashes.removeFirst();
+        }
+    }
+    m_supersededHashes.removeAll(digest);
+    recordSeenHash(digest);
+}
+
 bool BinderTextDocument::isOwnWrite(const QByteArray &digest) const
 {
     return m_ownWrite->is(digest);
@@ -471,15 +484,7 @@ void BinderTextDocument::takeWriteOutcome(const DocumentWriteOutcome &outcome)
     // put the keys it holds in twice), and an outside change read before
     // the bookkeeping merges from what the file holds.
     m_baselineText = savedText;
-    for (const QByteArray &seen : std::as_const(m_seenHashes)) {
-        if (seen != outcome.digest && !m_supersededHashes.contains(seen)) {
-            m_supersededHashes.append(seen);
-            if (m_supersededHashes.size() > maxSeenHashes)
-                m_supersededHashes.removeFirst();
-        }
-    }
-    m_supersededHashes.removeAll(outcome.digest);
-    recordSeenHash(outcome.digest);
+    recordOwnWrite(outcome.digest);
     if (outcome.modified)
         m_fileModificationDate = outcome.modified;
     m_changed = m_text != savedText;
@@ -689,17 +694,7 @@ bool BinderTextDocument::rescueUnsavedText(const QString &reason, bool whereItCa
 void BinderTextDocument::finishWrite(const QString &written, const QByteArray &digest)
 {
     m_baselineText = written;
-    // Every state seen before this write is one this computer moved past
-    // itself: one of them coming back is stale, not news.
-    for (const QByteArray &seen : std::as_const(m_seenHashes)) {
-        if (seen != digest && !m_supersededHashes.contains(seen)) {
-            m_supersededHashes.append(seen);
-            if (m_supersededHashes.size() > maxSeenHashes)
-                m_supersededHashes.removeFirst();
-        }
-    }
-    m_supersededHashes.removeAll(digest);
-    recordSeenHash(digest);
+    recordOwnWrite(digest);
     m_lastWriteDate = m_env.runtime->now();
     if (onWritten)
         onWritten(this, written);

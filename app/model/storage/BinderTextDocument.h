@@ -174,6 +174,9 @@ public:
     void loadDiskState(const QByteArray &bytes);
     void adoptDiskState(const QByteArray &bytes, const QString &text);
     void recordSeenHash(const QByteArray &digest);
+    // This document wrote `digest`: every state it saw before is one it
+    // moved past, and one of them coming back is stale, not news.
+    void recordOwnWrite(const QByteArray &digest);
     bool isOwnWrite(const QByteArray &digest) const;
     // Reads the file into the document, dropping unsaved text.
     Status revertToFile();
