@@ -6691,6 +6691,37 @@ Es gibt zwei Abhilfen:
     </message>
 </context>
 <context>
+    <name>TemplateExport</name>
+    <message>
+        <source>The folder “%1” could not be made.</source>
+        <translation>Der Ordner „%1“ konnte nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>“%1” could not be copied.</source>
+        <translation>„%1“ konnte nicht kopiert werden.</translation>
+    </message>
+    <message>
+        <source>A template must be saved with the extension “.veltotemplate”.</source>
+        <translation>Eine Vorlage muss mit der Endung „.veltotemplate“ gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>A template cannot be saved inside the project or in place of a folder that holds it.</source>
+        <translation>Eine Vorlage kann nicht im Projekt gespeichert werden und keinen Ordner ersetzen, der das Projekt enthält.</translation>
+    </message>
+    <message>
+        <source>“%1” is a file, not a template.</source>
+        <translation>„%1“ ist eine Datei, keine Vorlage.</translation>
+    </message>
+    <message>
+        <source>Could not export template: %1</source>
+        <translation>Die Vorlage konnte nicht exportiert werden: %1</translation>
+    </message>
+    <message>
+        <source>Could not export template: the folder could not be made.</source>
+        <translation>Die Vorlage konnte nicht exportiert werden: Der Ordner konnte nicht angelegt werden.</translation>
+    </message>
+</context>
+<context>
     <name>TemplateLink</name>
     <message>
         <source>This template link isn’t valid.</source>

@@ -6691,6 +6691,37 @@ Hay dos soluciones:
     </message>
 </context>
 <context>
+    <name>TemplateExport</name>
+    <message>
+        <source>The folder “%1” could not be made.</source>
+        <translation>No se pudo crear la carpeta «%1».</translation>
+    </message>
+    <message>
+        <source>“%1” could not be copied.</source>
+        <translation>No se pudo copiar «%1».</translation>
+    </message>
+    <message>
+        <source>A template must be saved with the extension “.veltotemplate”.</source>
+        <translation>Una plantilla debe guardarse con la extensión «.veltotemplate».</translation>
+    </message>
+    <message>
+        <source>A template cannot be saved inside the project or in place of a folder that holds it.</source>
+        <translation>Una plantilla no puede guardarse dentro del proyecto ni en lugar de una carpeta que lo contenga.</translation>
+    </message>
+    <message>
+        <source>“%1” is a file, not a template.</source>
+        <translation>«%1» es un archivo, no una plantilla.</translation>
+    </message>
+    <message>
+        <source>Could not export template: %1</source>
+        <translation>No se pudo exportar la plantilla: %1</translation>
+    </message>
+    <message>
+        <source>Could not export template: the folder could not be made.</source>
+        <translation>No se pudo exportar la plantilla: no se pudo crear la carpeta.</translation>
+    </message>
+</context>
+<context>
     <name>TemplateLink</name>
     <message>
         <source>This template link isn’t valid.</source>

@@ -6691,6 +6691,37 @@ Deux solutions :
     </message>
 </context>
 <context>
+    <name>TemplateExport</name>
+    <message>
+        <source>The folder “%1” could not be made.</source>
+        <translation>Le dossier « %1 » n’a pas pu être créé.</translation>
+    </message>
+    <message>
+        <source>“%1” could not be copied.</source>
+        <translation>« %1 » n’a pas pu être copié.</translation>
+    </message>
+    <message>
+        <source>A template must be saved with the extension “.veltotemplate”.</source>
+        <translation>Un modèle doit être enregistré avec l’extension « .veltotemplate ».</translation>
+    </message>
+    <message>
+        <source>A template cannot be saved inside the project or in place of a folder that holds it.</source>
+        <translation>Un modèle ne peut pas être enregistré dans le projet ni à la place d’un dossier qui le contient.</translation>
+    </message>
+    <message>
+        <source>“%1” is a file, not a template.</source>
+        <translation>« %1 » est un fichier, pas un modèle.</translation>
+    </message>
+    <message>
+        <source>Could not export template: %1</source>
+        <translation>Impossible d’exporter le modèle : %1</translation>
+    </message>
+    <message>
+        <source>Could not export template: the folder could not be made.</source>
+        <translation>Impossible d’exporter le modèle : le dossier n’a pas pu être créé.</translation>
+    </message>
+</context>
+<context>
     <name>TemplateLink</name>
     <message>
         <source>This template link isn’t valid.</source>

@@ -24,6 +24,7 @@
 #include "app/model/review/ReviewDocuments.h"
 #include "app/model/sync/CloudTrash.h"
 #include "app/model/sync/ProjectSyncHost.h"
+#include "app/model/templates/TemplateExport.h"
 #include "app/window/health/CloudTrashSheet.h"
 
 #include "VeltoCore/cloud/CloudAccountStore.h"
@@ -437,10 +438,10 @@ TEST_F(PseudoLanguageWindowTest, TheWindowAndWhatItsCommandsOpenShowNoUnmarkedTe
 
 
 // The cloud's sheets in each state a writer meets them (signed out, a code
-// sent, a wrong code, signed in, deleting the account, a server that cannot
-// be reached), on the test server on this computer, and the sentences the
-// cloud, sync, trash, project copy, archive and script work put in alerts
-// and status lines.
+// sent, a refused code, signed in, deleting the account, a server that
+// cannot be reached), on the test server on this computer, and the
+// sentences the cloud, sync, trash, project copy, template export, archive
+// and script work put in alerts and status lines.
 TEST_F(PseudoLanguageWindowTest, TheCloudSheetsAndTheCloudWorksMessagesShowNoUnmarkedText)
 {
     cloudtest::CloudTestServer server;
@@ -591,6 +592,9 @@ TEST_F(PseudoLanguageWindowTest, TheCloudSheetsAndTheCloudWorksMessagesShowNoUnm
         MiniZip::tooManyEntriesText(10'000),
         MiniZip::tooLargeText(512 << 20),
         MiniZip::unsafeNameText(u"../Arrival"_qs),
+        TemplateExport::refusal(project, project + u"/Arrival"_qs),
+        TemplateExport::refusal(project, project + u"/Arrival.veltotemplate"_qs),
+        TemplateExport::exportTemplate(model(), project + u"/Arrival.veltotemplate"_qs).error(),
     };
     for (const QString &sentence : said)
         check(u"a message of the cloud, sync, trash, archive or script work"_qs, sentence);
