@@ -91,7 +91,7 @@ std::optional<QString> installedStyleURL(const QString &fileName)
     return std::nullopt;
 }
 
-QString unusableReplyText() { return QStringLiteral("The file couldn’t be opened."); }
+QString unusableReplyText() { return QCoreApplication::translate("CSLStyles", "The file couldn’t be opened."); }
 
 void download(const Style &style, const ReferenceServices &services, QObject *owner,
               std::function<void(const Downloaded &result)> done)
@@ -119,7 +119,7 @@ void download(const Style &style, const ReferenceServices &services, QObject *ow
         }
         const QString folder = folderURL();
         if (!QDir().mkpath(folder)) {
-            done({std::nullopt, QStringLiteral("The folder “%1” couldn’t be created.").arg(folder)});
+            done({std::nullopt, QCoreApplication::translate("CSLStyles", "The folder “%1” couldn’t be created.").arg(folder)});
             return;
         }
         const QString target = QDir(folder).filePath(file);
