@@ -6,10 +6,20 @@
 // and any English word left outside the brackets is a text that was never
 // marked. Words of the sample project itself (its titles and text) and a
 // few names that are never translated are the writer's, not the program's.
+// The Rewrite sheet and what the importers say when a file cannot come in
+// are read the same way.
 
 #include "support/WholeWindow.h"
 
+#include "app/model/bibliography/DOILookup.h"
+#include "app/model/bibliography/ZoteroLibrary.h"
+#include "app/model/commands/MarkdownImport.h"
+#include "app/model/imports/WordImport.h"
+#include "app/model/preview/PreviewRoutes.h"
+#include "app/model/research/ResearchImport.h"
 #include "app/model/review/ReviewDocuments.h"
+#include "app/model/scrivener/ScrivenerImport.h"
+#include "app/model/welcome/ImportedProject.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -23,6 +33,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QTabBar>
@@ -304,6 +315,26 @@ protected:
         }
     }
 
+    // Waits for the alert the window shows for what `act` made the model
+    // present, reads it and closes it.
+    void readAlert(const QString &where, const std::function<void()> &act)
+    {
+        act();
+        if (!QTest::qWaitFor([&] { return model().isErrorPresented(); }, 20000)) {
+            notOpened << where;
+            return;
+        }
+        check(where, model().errorMessage());
+        check(where + QStringLiteral(" (title)"), model().alertTitle());
+        QTest::qWait(50);
+        for (QMessageBox *box : window->findChildren<QMessageBox *>()) {
+            if (box->isVisible())
+                readWindow(box, where);
+        }
+        model().setErrorPresented(false);
+        QCoreApplication::processEvents();
+    }
+
     PseudoTranslator *translator = nullptr;
     QSet<QString> allowed;
     QMultiMap<QString, QString> leftInEnglish; // text -> where
@@ -355,6 +386,11 @@ TEST_F(PseudoLanguageWindowTest, TheWindowAndWhatItsCommandsOpenShowNoUnmarkedTe
         {CommandId::SetUpExternalTools, "Set Up External Tools"},
         {CommandId::CompileToolsAndLicenses, "Compile Tools & Licenses"},
         {CommandId::CompileLog, "Compile & Preview Log"},
+        {CommandId::ShowPreview, "Preview"},
+        {CommandId::JournalPanel, "Journal Panel"},
+        {CommandId::Help, "Help"},
+        {CommandId::Tutorial, "Tutorial"},
+        {CommandId::ReleaseNotes, "Release Notes"},
     };
     for (const auto &[id, name] : opening)
         readWhatOpens(id, QString::fromUtf8(name));
@@ -363,10 +399,93 @@ TEST_F(PseudoLanguageWindowTest, TheWindowAndWhatItsCommandsOpenShowNoUnmarkedTe
                                          << " shown texts are not marked for translation (tr() or "
                                             "QCoreApplication::translate):\n"
                                          << listed(leftInEnglish).toStdString();
-    // The project search, the chat and the assistant's panel open inside
-    // the window (read again after them), and Open Shared Project asks for
-    // a signed-in account first: more than those means the sweep lost its way.
-    EXPECT_LE(notOpened.size(), 4) << "commands that opened no window: " << notOpened.join(u", "_qs).toStdString();
+    // The project search, the chat, the assistant's panel, the journal and
+    // the preview open inside the window (read again after them), and Open
+    // Shared Project asks for a signed-in account first: any other means the
+    // sweep lost its way.
+    const QStringList insideTheWindow = {u"Open Shared Project"_qs, u"Find in Project"_qs, u"Chat with AI"_qs,
+                                         u"Ask, Summarize, Review"_qs, u"Journal Panel"_qs, u"Preview"_qs};
+    QStringList lost = notOpened;
+    for (const QString &name : insideTheWindow)
+        lost.removeAll(name);
+    EXPECT_TRUE(lost.isEmpty()) << "commands that opened no window: " << lost.join(u", "_qs).toStdString();
+}
+
+// The Rewrite sheet, over a selection of the writer's text: it is made in
+// the assistant's pane of the window (shown once the pane is).
+TEST_F(PseudoLanguageWindowTest, TheRewriteSheetShowsNoUnmarkedText)
+{
+    prefs.setBool(QStringLiteral("aiEnabled"), true);
+    prefs.setString(QStringLiteral("aiProvider"), QStringLiteral("local"));
+    select(sample::arrival);
+    focus(mainEditor()->textView());
+    selectText(mainEditor(), 0, 20);
+    QAction *rewrite = action(CommandId::RewriteSelection);
+    ASSERT_TRUE(rewrite && rewrite->isEnabled());
+    // The assistant's pane reads the program's shared preferences (in the
+    // running program the window's own): the pane mode the window chose is
+    // copied there, and the shared one put back afterwards.
+    Preferences &shared = Preferences::shared();
+    const QString mode = shared.stringValue(u"assistantPaneMode"_qs, u"chat"_qs);
+    rewrite->trigger();
+    shared.setString(u"assistantPaneMode"_qs, prefs.stringValue(u"assistantPaneMode"_qs, u"chat"_qs));
+    QWidget *sheet = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            for (QWidget *widget : window->findChildren<QWidget *>()) {
+                if (widget->inherits("velto::RewriteSheet"))
+                    sheet = widget;
+            }
+            return sheet != nullptr;
+        },
+        5000));
+    readWindow(sheet, u"Rewrite sheet"_qs);
+    shared.setString(u"assistantPaneMode"_qs, mode);
+    EXPECT_TRUE(leftInEnglish.isEmpty()) << listed(leftInEnglish).toStdString();
+}
+
+// What the importers tell the writer when a file cannot come in, as the
+// window shows it, and what the preview says when its tools are missing.
+TEST_F(PseudoLanguageWindowTest, WhatTheImportersTellTheWriterIsTranslated)
+{
+    const QString outside = temp.filePath(QStringLiteral("outside"));
+    ASSERT_TRUE(QDir().mkpath(outside + QStringLiteral("/Notes.scriv")));
+    const QString gone = outside + QStringLiteral("/gone1.png");
+
+    readAlert(u"Markdown import"_qs, [&] { MarkdownImport::importFile(model(), gone, 0, false); });
+    readAlert(u"research import of a missing file"_qs,
+              [&] { ResearchImport::importResearchFiles(model(), {gone}, std::nullopt); });
+    readAlert(u"research import of the project's own folder"_qs,
+              [&] { ResearchImport::importResearchFiles(model(), {QFileInfo(project).absolutePath()}, std::nullopt); });
+    readAlert(u"Scrivener import of a folder that is none"_qs,
+              [&] { ScrivenerImport::importPackage(model(), outside + QStringLiteral("/Notes.scriv"), false); });
+
+    using Doi = DOILookup::Failure;
+    using Zotero = ZoteroLibrary::Failure;
+    const QList<std::pair<const char *, QString>> told = {
+        {"Word import without pandoc", WordImport::missingPandocMessage()},
+        {"a new project where one exists", ImportedProject::refusal(project).value_or(QString())},
+        {"a new project while one is open", ImportedProject::projectOpenMessage()},
+        {"no project to import into", ScrivenerImport::noProjectMessage()},
+        {"DOI lookup offline", Doi{Doi::Kind::offline, QStringLiteral("?"), QStringLiteral("doi.org")}.description()},
+        {"DOI lookup without a DOI", Doi{Doi::Kind::notADOI, {}, {}}.description()},
+        {"DOI lookup not found", Doi{Doi::Kind::notFound, {}, {}}.description()},
+        {"DOI lookup answer", Doi{Doi::Kind::badResponse, {}, QStringLiteral("doi.org")}.description()},
+        {"Zotero not running", Zotero{Zotero::Kind::notRunning, 0}.description()},
+        {"Zotero too slow", Zotero{Zotero::Kind::timedOut, 0}.description()},
+        {"Zotero closed to this computer", Zotero{Zotero::Kind::notEnabled, 0}.description()},
+        {"Zotero answer", Zotero{Zotero::Kind::badResponse, 500}.description()},
+        {"Zotero without BibTeX", Zotero{Zotero::Kind::noBibTeX, 0}.description()},
+        {"preview without Quarto", PreviewRoutes::quartoNotInstalledMessage()},
+        {"preview without Typst", PreviewRoutes::typstNotInstalledMessage()},
+    };
+    for (const auto &[where, text] : told) {
+        EXPECT_FALSE(text.isEmpty()) << where;
+        check(QString::fromUtf8(where), text);
+    }
+    EXPECT_TRUE(leftInEnglish.isEmpty()) << leftInEnglish.size() << " texts are not marked for translation:\n"
+                                         << listed(leftInEnglish).toStdString();
+    EXPECT_TRUE(notOpened.isEmpty()) << "no alert for: " << notOpened.join(u", "_qs).toStdString();
 }
 
 } // namespace
