@@ -31,13 +31,13 @@ const QList<Style> &common()
 {
     static const QList<Style> styles = {
         {QStringLiteral(QT_TRANSLATE_NOOP("CSLStyles", "APA (7th edition)")), QStringLiteral("apa.csl")},
-        {QStringLiteral("American Geophysical Union"), QStringLiteral("american-geophysical-union.csl")},
+        {QStringLiteral(QT_TRANSLATE_NOOP("CSLStyles", "American Geophysical Union")), QStringLiteral("american-geophysical-union.csl")},
         {QStringLiteral(QT_TRANSLATE_NOOP("CSLStyles", "Chicago (author–date)")), QStringLiteral("chicago-author-date.csl")},
         {QStringLiteral(QT_TRANSLATE_NOOP("CSLStyles", "Chicago (notes & bibliography)")), QStringLiteral("chicago-note-bibliography.csl")},
-        {QStringLiteral("IEEE"), QStringLiteral("ieee.csl")},
+        {QStringLiteral(QT_TRANSLATE_NOOP("CSLStyles", "IEEE")), QStringLiteral("ieee.csl")},
         {QStringLiteral(QT_TRANSLATE_NOOP("CSLStyles", "MLA (9th edition)")), QStringLiteral("modern-language-association.csl")},
-        {QStringLiteral("Nature"), QStringLiteral("nature.csl")},
-        {QStringLiteral("Vancouver"), QStringLiteral("vancouver.csl")},
+        {QStringLiteral(QT_TRANSLATE_NOOP("CSLStyles", "Nature")), QStringLiteral("nature.csl")},
+        {QStringLiteral(QT_TRANSLATE_NOOP("CSLStyles", "Vancouver")), QStringLiteral("vancouver.csl")},
     };
     return styles;
 }
