@@ -4,7 +4,8 @@
 // windows and sheets its commands open are read as the writer sees them
 // (labels, buttons, tool tips, titles, tabs, placeholders, list entries),
 // and any English word left outside the brackets is a text that was never
-// marked. Words of the sample project itself (its titles and text) and a
+// marked (or marked in a way lupdate cannot read, so no translation file
+// has it). Words of the sample project itself (its titles and text) and a
 // few names that are never translated are the writer's, not the program's.
 // The Rewrite sheet and what the importers say when a file cannot come in
 // are read the same way.
@@ -26,6 +27,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDirIterator>
+#include <QFile>
 #include <QFontDatabase>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -40,16 +42,56 @@
 #include <QTimer>
 #include <QTextDocument>
 #include <QTranslator>
+#include <QXmlStreamReader>
 
 namespace velto::testing {
 namespace {
 
+// The texts the program's translation files hold, by context. A text the
+// code translates but lupdate never read (marked through a helper of its
+// own, a context lupdate does not see) is in no file, so it stays English
+// in every language: the pseudo-language leaves it English too.
+struct KeptTexts {
+    QSet<QString> contexts;
+    QSet<QString> messages; // context, U+001F, source
+};
+
+const KeptTexts &keptTexts()
+{
+    static const KeptTexts kept = [] {
+        KeptTexts texts;
+        QFile file(QStringLiteral(VELTO_SOURCE_DIR "/app/translations/velto_de.ts"));
+        if (!file.open(QIODevice::ReadOnly))
+            return texts;
+        QXmlStreamReader xml(&file);
+        QString context;
+        while (!xml.atEnd()) {
+            if (xml.readNext() != QXmlStreamReader::StartElement)
+                continue;
+            if (xml.name() == u"name") {
+                context = xml.readElementText();
+                texts.contexts.insert(context);
+            } else if (xml.name() == u"source") {
+                texts.messages.insert(context + u'\x1f' + xml.readElementText());
+            }
+        }
+        return texts;
+    }();
+    return kept;
+}
+
 class PseudoTranslator : public QTranslator {
 public:
     using QTranslator::QTranslator;
-    QString translate(const char *, const char *source, const char *, int) const override
+    QString translate(const char *context, const char *source, const char *, int) const override
     {
         if (!source || !*source)
+            return QString();
+        const QString name = QString::fromUtf8(context);
+        const KeptTexts &kept = keptTexts();
+        // Qt's own dialogs and buttons come with Qt's translations.
+        const bool qtOwn = name.size() > 1 && name.front() == u'Q' && name.at(1).isUpper();
+        if (kept.contexts.contains(name) ? !kept.messages.contains(name + u'\x1f' + QString::fromUtf8(source)) : !qtOwn)
             return QString();
         return QStringLiteral("\u27E6") + QString::fromUtf8(source) + QStringLiteral("\u27E7");
     }
@@ -357,6 +399,7 @@ TEST_F(PseudoLanguageWindowTest, TheWindowAndWhatItsCommandsOpenShowNoUnmarkedTe
     focus(mainEditor()->textView());
     commands().refresh();
     ASSERT_EQ(QCoreApplication::translate("CommandTable", "File"), QStringLiteral("\u27E6File\u27E7"));
+    ASSERT_EQ(QCoreApplication::translate("CommandTable", "No such text of the program's"), QStringLiteral("No such text of the program's"));
 
     for (QAction *menuAction : window->menuBar()->actions()) {
         check(u"menu bar"_qs, menuAction->text());
