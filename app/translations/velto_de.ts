@@ -561,6 +561,22 @@ Ein Link kann eine Anfrage tragen, aber keine Antwort, daher beginnt jedes Sende
         <source>The folder “%1” couldn’t be created.</source>
         <translation>Der Ordner „%1“ konnte nicht angelegt werden.</translation>
     </message>
+    <message>
+        <source>American Geophysical Union</source>
+        <translation>American Geophysical Union</translation>
+    </message>
+    <message>
+        <source>IEEE</source>
+        <translation>IEEE</translation>
+    </message>
+    <message>
+        <source>Nature</source>
+        <translation>Nature</translation>
+    </message>
+    <message>
+        <source>Vancouver</source>
+        <translation>Vancouver</translation>
+    </message>
 </context>
 <context>
     <name>CardCommandText</name>
@@ -2392,6 +2408,33 @@ Ein Link kann eine Anfrage tragen, aber keine Antwort, daher beginnt jedes Sende
     <message>
         <source>%1 of %2 words toward the %3 goal</source>
         <translation>%1 von %2 Wörtern auf dem Weg zum Ziel von %3</translation>
+    </message>
+</context>
+<context>
+    <name>CompositionSettings</name>
+    <message>
+        <source>No Focus</source>
+        <translation>Kein Fokus</translation>
+    </message>
+    <message>
+        <source>Focus: Paragraph</source>
+        <translation>Fokus: Absatz</translation>
+    </message>
+    <message>
+        <source>Focus: Sentence</source>
+        <translation>Fokus: Satz</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Hell</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Dunkel</translation>
     </message>
 </context>
 <context>
@@ -4644,6 +4687,29 @@ Beschriften Sie eine mit {#fig:key}.</translation>
     </message>
 </context>
 <context>
+    <name>ProjectTemplate</name>
+    <message>
+        <source>The template description has a value of the wrong type for “%1”.</source>
+        <translation>Die Vorlagenbeschreibung hat für „%1“ einen Wert des falschen Typs.</translation>
+    </message>
+    <message>
+        <source>A project file of the template lacks its path or content.</source>
+        <translation>Einer Projektdatei der Vorlage fehlt ihr Pfad oder ihr Inhalt.</translation>
+    </message>
+    <message>
+        <source>The template description is not a JSON object.</source>
+        <translation>Die Vorlagenbeschreibung ist kein JSON-Objekt.</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be created.</source>
+        <translation>Der Ordner %1 konnte nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>The template description could not be read.</source>
+        <translation>Die Vorlagenbeschreibung konnte nicht gelesen werden.</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>What should change?</source>
@@ -6598,6 +6664,52 @@ Beschriften Sie eine mit {#fig:key}.</translation>
     </message>
 </context>
 <context>
+    <name>TemplatePicker</name>
+    <message>
+        <source>Lua filter: %1</source>
+        <translation>Lua-Filter: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Lua filter(s)</source>
+        <translation>
+            <numerusform>%n Lua-Filter</numerusform>
+            <numerusform>%n Lua-Filter</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Figures included</source>
+        <translation>Mit Abbildungen</translation>
+    </message>
+    <message>
+        <source>Ships a Research folder of figures the starter text refers to</source>
+        <translation>Bringt einen Recherche-Ordner mit Abbildungen mit, auf die der Starttext verweist</translation>
+    </message>
+    <message>
+        <source>Your copy of the built-in</source>
+        <translation>Ihre Kopie der mitgelieferten Vorlage</translation>
+    </message>
+    <message>
+        <source>A user template under the built-in’s name stands in for it here — Reset to Built-in brings the original back</source>
+        <translation>Eine eigene Vorlage unter dem Namen der mitgelieferten ersetzt sie hier — „Auf Mitgelieferte zurücksetzen“ holt das Original zurück</translation>
+    </message>
+    <message>
+        <source>Could not import %1: %2</source>
+        <translation>%1 konnte nicht importiert werden: %2</translation>
+    </message>
+    <message>
+        <source>Could not duplicate %1: %2</source>
+        <translation>%1 konnte nicht dupliziert werden: %2</translation>
+    </message>
+    <message>
+        <source>Could not customize %1: %2</source>
+        <translation>%1 konnte nicht angepasst werden: %2</translation>
+    </message>
+    <message>
+        <source>Could not save the template: %1</source>
+        <translation>Die Vorlage konnte nicht gespeichert werden: %1</translation>
+    </message>
+</context>
+<context>
     <name>ToolDiagnostics</name>
     <message>
         <source>This points to the %1 manager, not the %2 executable. Clear this path or choose the tool shim in ~/.local/share/mise/shims or binary in ~/.pixi/bin.</source>
@@ -6980,6 +7092,92 @@ Beschriften Sie eine mit {#fig:key}.</translation>
     <message>
         <source>Your own mix of editor settings. Choose a style to set them all to one of the presets; you can still change any switch afterwards.</source>
         <translation>Ihre eigene Mischung aus Editoreinstellungen. Wählen Sie einen Stil, um alle auf eine Vorgabe zu setzen; jeden Schalter können Sie danach noch ändern.</translation>
+    </message>
+</context>
+<context>
+    <name>WritingTargets</name>
+    <message>
+        <source>%1 · %2 min read</source>
+        <translation>%1 · %2 Min. Lesezeit</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln word(s)</source>
+        <translation>
+            <numerusform>%Ln Wort</numerusform>
+            <numerusform>%Ln Wörter</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1/%2 toward %3</source>
+        <translation>%1/%2 auf dem Weg zu %3</translation>
+    </message>
+    <message>
+        <source>the document goal</source>
+        <translation>dem Dokumentziel</translation>
+    </message>
+    <message>
+        <source>the draft goal</source>
+        <translation>dem Entwurfsziel</translation>
+    </message>
+    <message>
+        <source>Click to set writing targets</source>
+        <translation>Klicken, um Schreibziele festzulegen</translation>
+    </message>
+    <message>
+        <source> word</source>
+        <translation> Wort</translation>
+    </message>
+    <message>
+        <source> words</source>
+        <translation> Wörter</translation>
+    </message>
+    <message>
+        <source>%1 min read</source>
+        <translation>%1 Min. Lesezeit</translation>
+    </message>
+    <message>
+        <source>%1 of %2 words · %3%</source>
+        <translation>%1 von %2 Wörtern · %3 %</translation>
+    </message>
+    <message>
+        <source>today (resets daily)</source>
+        <translation>heute (wird täglich zurückgesetzt)</translation>
+    </message>
+    <message>
+        <source>since this file opened</source>
+        <translation>seit diese Datei geöffnet ist</translation>
+    </message>
+    <message>
+        <source>since this project opened</source>
+        <translation>seit dieses Projekt geöffnet ist</translation>
+    </message>
+    <message>
+        <source>Set a project target above to see the daily pace.</source>
+        <translation>Legen Sie oben ein Projektziel fest, um das tägliche Pensum zu sehen.</translation>
+    </message>
+    <message>
+        <source>Target reached — ahead of the deadline.</source>
+        <translation>Ziel erreicht — vor dem Termin.</translation>
+    </message>
+    <message>
+        <source>%1 words left · %2 %3 → %4/day</source>
+        <translation>noch %1 Wörter · %2 %3 → %4/Tag</translation>
+    </message>
+    <message>
+        <source>days</source>
+        <translation>Tage</translation>
+    </message>
+    <message>
+        <source>day</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source> day</source>
+        <translation> Tag</translation>
+    </message>
+    <message>
+        <source> days</source>
+        <translation> Tage</translation>
     </message>
 </context>
 <context>
@@ -12467,6 +12665,34 @@ Wählen Sie ein Dokument auf der Pinnwand oder legen Sie eine neue Karte an.</tr
     <message>
         <source>Reading the documents…</source>
         <translation>Die Dokumente werden gelesen…</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>Documents</source>
+        <translation>Dokumente</translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation>Schlagwörter</translation>
+    </message>
+    <message>
+        <source>Headings</source>
+        <translation>Überschriften</translation>
+    </message>
+    <message>
+        <source>Figures</source>
+        <translation>Abbildungen</translation>
+    </message>
+    <message>
+        <source>References</source>
+        <translation>Literaturangaben</translation>
+    </message>
+    <message>
+        <source>Review</source>
+        <translation>Überprüfen</translation>
     </message>
 </context>
 <context>

@@ -555,6 +555,16 @@
     </message>
 </context>
 <context>
+    <name>TemplatePicker</name>
+    <message numerus="yes">
+        <source>%n Lua filter(s)</source>
+        <translation>
+            <numerusform>%n Lua filter</numerusform>
+            <numerusform>%n Lua filters</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ToolRunner</name>
     <message numerus="yes">
         <source>%1 ran for over %n minute(s) and was stopped. A TeX engine waiting for input (a missing-package prompt) or a stalled render can hang forever — check the engine in %2, then try again.</source>
@@ -599,6 +609,16 @@
         <translation>
             <numerusform>%n couldn&apos;t be matched to any document — the text may have changed since the Word file was made, or it overlaps a tracked change.</numerusform>
             <numerusform>%n couldn&apos;t be matched to any document — the text may have changed since the Word file was made, or they overlap a tracked change.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>WritingTargets</name>
+    <message numerus="yes">
+        <source>%Ln word(s)</source>
+        <translation>
+            <numerusform>%Ln word</numerusform>
+            <numerusform>%Ln words</numerusform>
         </translation>
     </message>
 </context>

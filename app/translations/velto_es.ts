@@ -561,6 +561,22 @@ Un enlace puede llevar una petición pero no una respuesta, así que cada envío
         <source>The folder “%1” couldn’t be created.</source>
         <translation>No se pudo crear la carpeta «%1».</translation>
     </message>
+    <message>
+        <source>American Geophysical Union</source>
+        <translation>American Geophysical Union</translation>
+    </message>
+    <message>
+        <source>IEEE</source>
+        <translation>IEEE</translation>
+    </message>
+    <message>
+        <source>Nature</source>
+        <translation>Nature</translation>
+    </message>
+    <message>
+        <source>Vancouver</source>
+        <translation>Vancouver</translation>
+    </message>
 </context>
 <context>
     <name>CardCommandText</name>
@@ -2392,6 +2408,33 @@ Un enlace puede llevar una petición pero no una respuesta, así que cada envío
     <message>
         <source>%1 of %2 words toward the %3 goal</source>
         <translation>%1 de %2 palabras hacia el objetivo de %3</translation>
+    </message>
+</context>
+<context>
+    <name>CompositionSettings</name>
+    <message>
+        <source>No Focus</source>
+        <translation>Sin enfoque</translation>
+    </message>
+    <message>
+        <source>Focus: Paragraph</source>
+        <translation>Enfoque: párrafo</translation>
+    </message>
+    <message>
+        <source>Focus: Sentence</source>
+        <translation>Enfoque: frase</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Automático</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Claro</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Oscuro</translation>
     </message>
 </context>
 <context>
@@ -4644,6 +4687,29 @@ Etiquete una con {#fig:key}.</translation>
     </message>
 </context>
 <context>
+    <name>ProjectTemplate</name>
+    <message>
+        <source>The template description has a value of the wrong type for “%1”.</source>
+        <translation>La descripción de la plantilla tiene un valor de tipo incorrecto para «%1».</translation>
+    </message>
+    <message>
+        <source>A project file of the template lacks its path or content.</source>
+        <translation>A un archivo de proyecto de la plantilla le falta su ruta o su contenido.</translation>
+    </message>
+    <message>
+        <source>The template description is not a JSON object.</source>
+        <translation>La descripción de la plantilla no es un objeto JSON.</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be created.</source>
+        <translation>No se pudo crear la carpeta %1.</translation>
+    </message>
+    <message>
+        <source>The template description could not be read.</source>
+        <translation>No se pudo leer la descripción de la plantilla.</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>What should change?</source>
@@ -6598,6 +6664,52 @@ Etiquete una con {#fig:key}.</translation>
     </message>
 </context>
 <context>
+    <name>TemplatePicker</name>
+    <message>
+        <source>Lua filter: %1</source>
+        <translation>Filtro Lua: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Lua filter(s)</source>
+        <translation>
+            <numerusform>%n filtro Lua</numerusform>
+            <numerusform>%n filtros Lua</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Figures included</source>
+        <translation>Incluye figuras</translation>
+    </message>
+    <message>
+        <source>Ships a Research folder of figures the starter text refers to</source>
+        <translation>Incluye una carpeta de investigación con las figuras a las que remite el texto inicial</translation>
+    </message>
+    <message>
+        <source>Your copy of the built-in</source>
+        <translation>Su copia de la plantilla integrada</translation>
+    </message>
+    <message>
+        <source>A user template under the built-in’s name stands in for it here — Reset to Built-in brings the original back</source>
+        <translation>Una plantilla del usuario con el nombre de la integrada la sustituye aquí; «Restablecer la integrada» recupera la original</translation>
+    </message>
+    <message>
+        <source>Could not import %1: %2</source>
+        <translation>No se pudo importar %1: %2</translation>
+    </message>
+    <message>
+        <source>Could not duplicate %1: %2</source>
+        <translation>No se pudo duplicar %1: %2</translation>
+    </message>
+    <message>
+        <source>Could not customize %1: %2</source>
+        <translation>No se pudo personalizar %1: %2</translation>
+    </message>
+    <message>
+        <source>Could not save the template: %1</source>
+        <translation>No se pudo guardar la plantilla: %1</translation>
+    </message>
+</context>
+<context>
     <name>ToolDiagnostics</name>
     <message>
         <source>This points to the %1 manager, not the %2 executable. Clear this path or choose the tool shim in ~/.local/share/mise/shims or binary in ~/.pixi/bin.</source>
@@ -6980,6 +7092,92 @@ Etiquete una con {#fig:key}.</translation>
     <message>
         <source>Your own mix of editor settings. Choose a style to set them all to one of the presets; you can still change any switch afterwards.</source>
         <translation>Tu propia combinación de ajustes del editor. Elige un estilo para ponerlos todos como uno de los preajustes; después puedes cambiar cualquier opción.</translation>
+    </message>
+</context>
+<context>
+    <name>WritingTargets</name>
+    <message>
+        <source>%1 · %2 min read</source>
+        <translation>%1 · %2 min de lectura</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln word(s)</source>
+        <translation>
+            <numerusform>%Ln palabra</numerusform>
+            <numerusform>%Ln palabras</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1/%2 toward %3</source>
+        <translation>%1/%2 hacia %3</translation>
+    </message>
+    <message>
+        <source>the document goal</source>
+        <translation>el objetivo del documento</translation>
+    </message>
+    <message>
+        <source>the draft goal</source>
+        <translation>el objetivo del borrador</translation>
+    </message>
+    <message>
+        <source>Click to set writing targets</source>
+        <translation>Haga clic para fijar objetivos de escritura</translation>
+    </message>
+    <message>
+        <source> word</source>
+        <translation> palabra</translation>
+    </message>
+    <message>
+        <source> words</source>
+        <translation> palabras</translation>
+    </message>
+    <message>
+        <source>%1 min read</source>
+        <translation>%1 min de lectura</translation>
+    </message>
+    <message>
+        <source>%1 of %2 words · %3%</source>
+        <translation>%1 de %2 palabras · %3 %</translation>
+    </message>
+    <message>
+        <source>today (resets daily)</source>
+        <translation>hoy (se reinicia cada día)</translation>
+    </message>
+    <message>
+        <source>since this file opened</source>
+        <translation>desde que se abrió este archivo</translation>
+    </message>
+    <message>
+        <source>since this project opened</source>
+        <translation>desde que se abrió este proyecto</translation>
+    </message>
+    <message>
+        <source>Set a project target above to see the daily pace.</source>
+        <translation>Fije arriba un objetivo del proyecto para ver el ritmo diario.</translation>
+    </message>
+    <message>
+        <source>Target reached — ahead of the deadline.</source>
+        <translation>Objetivo alcanzado, antes de la fecha límite.</translation>
+    </message>
+    <message>
+        <source>%1 words left · %2 %3 → %4/day</source>
+        <translation>faltan %1 palabras · %2 %3 → %4/día</translation>
+    </message>
+    <message>
+        <source>days</source>
+        <translation>días</translation>
+    </message>
+    <message>
+        <source>day</source>
+        <translation>día</translation>
+    </message>
+    <message>
+        <source> day</source>
+        <translation> día</translation>
+    </message>
+    <message>
+        <source> days</source>
+        <translation> días</translation>
     </message>
 </context>
 <context>
@@ -12467,6 +12665,34 @@ Selecciona un documento en el tablero de corcho o crea una ficha nueva.</transla
     <message>
         <source>Reading the documents…</source>
         <translation>Leyendo los documentos…</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Todo</translation>
+    </message>
+    <message>
+        <source>Documents</source>
+        <translation>Documentos</translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation>Etiquetas</translation>
+    </message>
+    <message>
+        <source>Headings</source>
+        <translation>Encabezados</translation>
+    </message>
+    <message>
+        <source>Figures</source>
+        <translation>Figuras</translation>
+    </message>
+    <message>
+        <source>References</source>
+        <translation>Referencias</translation>
+    </message>
+    <message>
+        <source>Review</source>
+        <translation>Revisar</translation>
     </message>
 </context>
 <context>

@@ -561,6 +561,22 @@ Un lien peut porter une demande mais pas une réponse : chaque envoi ouvre donc 
         <source>The folder “%1” couldn’t be created.</source>
         <translation>Le dossier « %1 » n’a pas pu être créé.</translation>
     </message>
+    <message>
+        <source>American Geophysical Union</source>
+        <translation>American Geophysical Union</translation>
+    </message>
+    <message>
+        <source>IEEE</source>
+        <translation>IEEE</translation>
+    </message>
+    <message>
+        <source>Nature</source>
+        <translation>Nature</translation>
+    </message>
+    <message>
+        <source>Vancouver</source>
+        <translation>Vancouver</translation>
+    </message>
 </context>
 <context>
     <name>CardCommandText</name>
@@ -2392,6 +2408,33 @@ Un lien peut porter une demande mais pas une réponse : chaque envoi ouvre donc 
     <message>
         <source>%1 of %2 words toward the %3 goal</source>
         <translation>%1 sur %2 mots vers l’objectif de %3</translation>
+    </message>
+</context>
+<context>
+    <name>CompositionSettings</name>
+    <message>
+        <source>No Focus</source>
+        <translation>Pas de focus</translation>
+    </message>
+    <message>
+        <source>Focus: Paragraph</source>
+        <translation>Focus : paragraphe</translation>
+    </message>
+    <message>
+        <source>Focus: Sentence</source>
+        <translation>Focus : phrase</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Automatique</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Clair</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Sombre</translation>
     </message>
 </context>
 <context>
@@ -4644,6 +4687,29 @@ Label one with {#fig:key}.</source>
     </message>
 </context>
 <context>
+    <name>ProjectTemplate</name>
+    <message>
+        <source>The template description has a value of the wrong type for “%1”.</source>
+        <translation>La description du modèle contient une valeur du mauvais type pour « %1 ».</translation>
+    </message>
+    <message>
+        <source>A project file of the template lacks its path or content.</source>
+        <translation>Un fichier de projet du modèle n’a pas de chemin ou de contenu.</translation>
+    </message>
+    <message>
+        <source>The template description is not a JSON object.</source>
+        <translation>La description du modèle n’est pas un objet JSON.</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be created.</source>
+        <translation>Le dossier %1 n’a pas pu être créé.</translation>
+    </message>
+    <message>
+        <source>The template description could not be read.</source>
+        <translation>La description du modèle n’a pas pu être lue.</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>What should change?</source>
@@ -6598,6 +6664,52 @@ Label one with {#fig:key}.</source>
     </message>
 </context>
 <context>
+    <name>TemplatePicker</name>
+    <message>
+        <source>Lua filter: %1</source>
+        <translation>Filtre Lua : %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Lua filter(s)</source>
+        <translation>
+            <numerusform>%n filtre Lua</numerusform>
+            <numerusform>%n filtres Lua</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Figures included</source>
+        <translation>Figures incluses</translation>
+    </message>
+    <message>
+        <source>Ships a Research folder of figures the starter text refers to</source>
+        <translation>Fournit un dossier de recherche avec les figures auxquelles renvoie le texte de départ</translation>
+    </message>
+    <message>
+        <source>Your copy of the built-in</source>
+        <translation>Votre copie du modèle intégré</translation>
+    </message>
+    <message>
+        <source>A user template under the built-in’s name stands in for it here — Reset to Built-in brings the original back</source>
+        <translation>Un modèle utilisateur portant le nom du modèle intégré le remplace ici — « Rétablir le modèle intégré » ramène l’original</translation>
+    </message>
+    <message>
+        <source>Could not import %1: %2</source>
+        <translation>Impossible d’importer %1 : %2</translation>
+    </message>
+    <message>
+        <source>Could not duplicate %1: %2</source>
+        <translation>Impossible de dupliquer %1 : %2</translation>
+    </message>
+    <message>
+        <source>Could not customize %1: %2</source>
+        <translation>Impossible de personnaliser %1 : %2</translation>
+    </message>
+    <message>
+        <source>Could not save the template: %1</source>
+        <translation>Le modèle n’a pas pu être enregistré : %1</translation>
+    </message>
+</context>
+<context>
     <name>ToolDiagnostics</name>
     <message>
         <source>This points to the %1 manager, not the %2 executable. Clear this path or choose the tool shim in ~/.local/share/mise/shims or binary in ~/.pixi/bin.</source>
@@ -6980,6 +7092,92 @@ Label one with {#fig:key}.</source>
     <message>
         <source>Your own mix of editor settings. Choose a style to set them all to one of the presets; you can still change any switch afterwards.</source>
         <translation>Votre propre combinaison de réglages de l’éditeur. Choisissez un style pour tous les régler sur un préréglage ; vous pourrez encore modifier chaque option ensuite.</translation>
+    </message>
+</context>
+<context>
+    <name>WritingTargets</name>
+    <message>
+        <source>%1 · %2 min read</source>
+        <translation>%1 · %2 min de lecture</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln word(s)</source>
+        <translation>
+            <numerusform>%Ln mot</numerusform>
+            <numerusform>%Ln mots</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1/%2 toward %3</source>
+        <translation>%1/%2 vers %3</translation>
+    </message>
+    <message>
+        <source>the document goal</source>
+        <translation>l’objectif du document</translation>
+    </message>
+    <message>
+        <source>the draft goal</source>
+        <translation>l’objectif du brouillon</translation>
+    </message>
+    <message>
+        <source>Click to set writing targets</source>
+        <translation>Cliquez pour définir des objectifs d’écriture</translation>
+    </message>
+    <message>
+        <source> word</source>
+        <translation> mot</translation>
+    </message>
+    <message>
+        <source> words</source>
+        <translation> mots</translation>
+    </message>
+    <message>
+        <source>%1 min read</source>
+        <translation>%1 min de lecture</translation>
+    </message>
+    <message>
+        <source>%1 of %2 words · %3%</source>
+        <translation>%1 sur %2 mots · %3 %</translation>
+    </message>
+    <message>
+        <source>today (resets daily)</source>
+        <translation>aujourd’hui (remis à zéro chaque jour)</translation>
+    </message>
+    <message>
+        <source>since this file opened</source>
+        <translation>depuis l’ouverture de ce fichier</translation>
+    </message>
+    <message>
+        <source>since this project opened</source>
+        <translation>depuis l’ouverture de ce projet</translation>
+    </message>
+    <message>
+        <source>Set a project target above to see the daily pace.</source>
+        <translation>Définissez un objectif de projet ci-dessus pour voir le rythme quotidien.</translation>
+    </message>
+    <message>
+        <source>Target reached — ahead of the deadline.</source>
+        <translation>Objectif atteint — avant l’échéance.</translation>
+    </message>
+    <message>
+        <source>%1 words left · %2 %3 → %4/day</source>
+        <translation>%1 mots restants · %2 %3 → %4/jour</translation>
+    </message>
+    <message>
+        <source>days</source>
+        <translation>jours</translation>
+    </message>
+    <message>
+        <source>day</source>
+        <translation>jour</translation>
+    </message>
+    <message>
+        <source> day</source>
+        <translation> jour</translation>
+    </message>
+    <message>
+        <source> days</source>
+        <translation> jours</translation>
     </message>
 </context>
 <context>
@@ -12467,6 +12665,34 @@ Sélectionnez un document sur le tableau de liège ou créez une nouvelle fiche.
     <message>
         <source>Reading the documents…</source>
         <translation>Lecture des documents…</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Tout</translation>
+    </message>
+    <message>
+        <source>Documents</source>
+        <translation>Documents</translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation>Mots-clés</translation>
+    </message>
+    <message>
+        <source>Headings</source>
+        <translation>Titres</translation>
+    </message>
+    <message>
+        <source>Figures</source>
+        <translation>Figures</translation>
+    </message>
+    <message>
+        <source>References</source>
+        <translation>Références</translation>
+    </message>
+    <message>
+        <source>Review</source>
+        <translation>Révision</translation>
     </message>
 </context>
 <context>
