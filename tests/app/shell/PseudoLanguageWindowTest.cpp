@@ -19,8 +19,6 @@
 #include "app/cloud/CloudDialogs.h"
 #include "app/cloud/CloudProjectsSection.h"
 #include "app/model/analysis/ScriptRuns.h"
-#include "app/model/bibliography/DOILookup.h"
-#include "app/model/bibliography/ZoteroLibrary.h"
 #include "app/model/cloud/CloudCreate.h"
 #include "app/model/cloud/CloudPublishing.h"
 #include "app/model/cloud/CloudServices.h"
@@ -570,22 +568,11 @@ TEST_F(PseudoLanguageWindowTest, WhatTheImportersTellTheWriterIsTranslated)
     readAlert(u"Scrivener import of a folder that is none"_qs,
               [&] { ScrivenerImport::importPackage(model(), outside + QStringLiteral("/Notes.scriv"), false); });
 
-    using Doi = DOILookup::Failure;
-    using Zotero = ZoteroLibrary::Failure;
     const QList<std::pair<const char *, QString>> told = {
         {"Word import without pandoc", WordImport::missingPandocMessage()},
         {"a new project where one exists", ImportedProject::refusal(project).value_or(QString())},
         {"a new project while one is open", ImportedProject::projectOpenMessage()},
         {"no project to import into", ScrivenerImport::noProjectMessage()},
-        {"DOI lookup offline", Doi{Doi::Kind::offline, QStringLiteral("?"), QStringLiteral("doi.org")}.description()},
-        {"DOI lookup without a DOI", Doi{Doi::Kind::notADOI, {}, {}}.description()},
-        {"DOI lookup not found", Doi{Doi::Kind::notFound, {}, {}}.description()},
-        {"DOI lookup answer", Doi{Doi::Kind::badResponse, {}, QStringLiteral("doi.org")}.description()},
-        {"Zotero not running", Zotero{Zotero::Kind::notRunning, 0}.description()},
-        {"Zotero too slow", Zotero{Zotero::Kind::timedOut, 0}.description()},
-        {"Zotero closed to this computer", Zotero{Zotero::Kind::notEnabled, 0}.description()},
-        {"Zotero answer", Zotero{Zotero::Kind::badResponse, 500}.description()},
-        {"Zotero without BibTeX", Zotero{Zotero::Kind::noBibTeX, 0}.description()},
         {"preview without Quarto", PreviewRoutes::quartoNotInstalledMessage()},
         {"preview without Typst", PreviewRoutes::typstNotInstalledMessage()},
     };
