@@ -475,8 +475,17 @@ struct Keyring {
                   {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--address=") + address});
         if (!bus.waitForStarted(5000) || !cloudtest::waitUntil([&] { return QFileInfo::exists(socket); }, 10000))
             return false;
+        // The daemon keeps its collections and its control socket under the
+        // session's own home and runtime folder. Given no home it takes the
+        // account's real one, whose login keyring every other run on the
+        // machine loads and saves too: one run's save drops another's
+        // items, and a restarted program finds no key for its project.
+        // Nothing on the desktop is asked to make a keyring.
+        QProcessEnvironment daemon = session.environment();
+        daemon.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), address);
+        daemon.remove(QStringLiteral("DISPLAY"));
         QProcess keyring;
-        keyring.setProcessEnvironment(programEnvironment());
+        keyring.setProcessEnvironment(daemon);
         keyring.start(QStringLiteral("gnome-keyring-daemon"), {QStringLiteral("--unlock"), QStringLiteral("--components=secrets")});
         if (!keyring.waitForStarted(5000))
             return false;
@@ -484,10 +493,13 @@ struct Keyring {
         keyring.closeWriteChannel();
         return keyring.waitForFinished(15000) && keyring.exitCode() == 0;
     }
-    // What the program needs to use it.
+    // What the program needs to use it (and, asked for, its store log,
+    // as a program that opened a share link gives it).
     QProcessEnvironment programEnvironment() const
     {
         QProcessEnvironment environment;
+        if (qEnvironmentVariableIsSet("VELTO_E2E_STORE_LOG"))
+            environment.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("app.velto.writer.store.debug=true"));
         environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), address);
         // The desktop libraries the keyring brings keep caches for the
         // whole process; their leaks are not this program's.
@@ -509,6 +521,10 @@ TEST_F(LiveCoEditingEndToEndTest, AProgramKilledAndStartedAgainAddsNothingTwice)
         GTEST_SKIP() << "needs dbus-daemon and gnome-keyring-daemon (scripts/install-deps installs them)";
     Keyring keyring;
     ASSERT_TRUE(keyring.start(first.session));
+    // Its login keyring is the writer's own, in the session's home (the
+    // daemon writes it once it runs on its own).
+    const QString loginKeyring = first.session.home() + QStringLiteral("/XDG_DATA_HOME/keyrings/login.keyring");
+    ASSERT_TRUE(cloudtest::waitUntil([&] { return QFileInfo::exists(loginKeyring); }, 15000));
     const std::optional<ServerProjectLink> link = publishSample(false);
     ASSERT_TRUE(link);
     ASSERT_TRUE(join(first, *link, keyring.programEnvironment()));
@@ -560,7 +576,7 @@ TEST_F(LiveCoEditingEndToEndTest, AProgramKilledAndStartedAgainAddsNothingTwice)
     for (const QChar key : QSet<QChar>(moreKeys.cbegin(), moreKeys.cend()))
         EXPECT_EQ(text.count(key), agreed.count(key) + moreKeys.count(key)) << "key " << qPrintable(QString(key));
     EXPECT_TRUE(text.contains(moreKeys)) << qPrintable(text.right(90));
-    EXPECT_EQ(first.chapterText().count(start.left(40)), 1);
+    EXPECT_EQ(text.count(start.left(40)), 1) << qPrintable(text.left(120));
     EXPECT_TRUE(QDir(conflicts).isEmpty()) << qPrintable(QDir(conflicts).entryList(QDir::Files).join(u' '));
 }
 
