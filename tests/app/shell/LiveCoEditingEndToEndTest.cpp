@@ -30,6 +30,7 @@
 #include <array>
 #include <iostream>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 namespace velto::testing {
@@ -577,6 +578,62 @@ TEST_F(LiveCoEditingEndToEndTest, AProgramKilledAndStartedAgainAddsNothingTwice)
         EXPECT_EQ(text.count(key), agreed.count(key) + moreKeys.count(key)) << "key " << qPrintable(QString(key));
     EXPECT_TRUE(text.contains(moreKeys)) << qPrintable(text.right(90));
     EXPECT_EQ(text.count(start.left(40)), 1) << qPrintable(text.left(120));
+    EXPECT_TRUE(QDir(conflicts).isEmpty()) << qPrintable(QDir(conflicts).entryList(QDir::Files).join(u' '));
+}
+
+// The first writer splits the window, turns the binder (and the left pane)
+// to The Lighthouse and types on in the chapter, still in the right pane,
+// while the other writer types at its start. The chapter is not the
+// window's live document then: it goes by the ordinary sync, whose merges
+// of the other writer's words with the unsent ones keep both, and no alert
+// about a conflict copy takes the keyboard (the keys typed into one were
+// lost, and its button went with the next space).
+TEST_F(LiveCoEditingEndToEndTest, AChapterTypedInTheOtherPaneKeepsEveryWordOfBoth)
+{
+    const std::optional<ServerProjectLink> link = publishSample(false);
+    ASSERT_TRUE(link);
+    ASSERT_TRUE(joinBoth(*link));
+    const QString conflicts = QFileInfo(first.chapterFile()).dir().filePath(QStringLiteral("../.velto-conflicts"));
+    ASSERT_TRUE(first.session.pressKeys(*first.window, QStringLiteral("ctrl+alt+backslash")));
+    first.session.waitForQuiet();
+    ASSERT_TRUE(first.session.pressKeys(*first.window, QStringLiteral("ctrl+Next")));
+    first.session.waitForQuiet();
+    // The right pane's text, at the chapter's end.
+    ASSERT_TRUE(first.session.clickAt(*first.window, QPoint(780, 300)));
+    ASSERT_TRUE(first.session.pressKeys(*first.window, QStringLiteral("ctrl+End")));
+    ASSERT_TRUE(second.session.pressKeys(*second.window, QStringLiteral("ctrl+Home")));
+    QStringList firstWords;
+    QStringList secondWords;
+    for (int i = 0; i < 25; ++i) {
+        firstWords << QStringLiteral("pane%1a").arg(i, 2, 10, QChar(u'0'));
+        secondWords << QStringLiteral("other%1b").arg(i, 2, 10, QChar(u'0'));
+    }
+    std::array<QProcess, 2> typists;
+    for (const auto &[typist, writer, words] :
+         {std::tuple{&typists[0], &first, firstWords}, std::tuple{&typists[1], &second, secondWords}}) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("DISPLAY"), writer->session.display());
+        typist->setProcessEnvironment(environment);
+        typist->start(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("--delay"),
+                                                  QString::number(typingDelayMs), QStringLiteral("--"),
+                                                  words.join(u' ') + u' '});
+    }
+    for (QProcess &typist : typists)
+        ASSERT_TRUE(typist.waitForFinished(90000));
+    const auto holdsAll = [&](const QString &text) {
+        return std::all_of(firstWords.cbegin(), firstWords.cend(), [&](const QString &w) { return text.count(w) == 1; })
+            && std::all_of(secondWords.cbegin(), secondWords.cend(), [&](const QString &w) { return text.count(w) == 1; });
+    };
+    QString text;
+    const bool met = cloudtest::waitUntil(
+        [&] {
+            text = first.chapterText();
+            return holdsAll(text) && second.chapterText() == text && storedText(*link) == text;
+        },
+        60000);
+    EXPECT_TRUE(met) << qPrintable(first.chapterText() + QStringLiteral("\n|\n") + storedText(*link));
+    EXPECT_TRUE(text.contains(firstWords.join(u' '))) << qPrintable(text);
+    EXPECT_TRUE(text.contains(secondWords.join(u' '))) << qPrintable(text);
     EXPECT_TRUE(QDir(conflicts).isEmpty()) << qPrintable(QDir(conflicts).entryList(QDir::Files).join(u' '));
 }
 
