@@ -468,6 +468,49 @@ Ein Link kann eine Anfrage tragen, aber keine Antwort, daher beginnt jedes Sende
     </message>
 </context>
 <context>
+    <name>AtomicFile</name>
+    <message>
+        <source>Could not save “%1”: %2.</source>
+        <translation>„%1“ konnte nicht gespeichert werden: %2.</translation>
+    </message>
+    <message>
+        <source>Could not save “%1”: it is a symbolic link.</source>
+        <translation>„%1“ konnte nicht gespeichert werden: Es ist ein symbolischer Link.</translation>
+    </message>
+    <message>
+        <source>Could not save “%1”: it is not a regular file.</source>
+        <translation>„%1“ konnte nicht gespeichert werden: Es ist keine normale Datei.</translation>
+    </message>
+    <message>
+        <source>Could not save “%1”: a file of that name already exists.</source>
+        <translation>„%1“ konnte nicht gespeichert werden: Eine Datei dieses Namens gibt es bereits.</translation>
+    </message>
+    <message>
+        <source>Could not save “%1”: its folder could not be created.</source>
+        <translation>„%1“ konnte nicht gespeichert werden: Sein Ordner konnte nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>Could not read “%1”.</source>
+        <translation>„%1“ konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Could not read “%1”: %2.</source>
+        <translation>„%1“ konnte nicht gelesen werden: %2.</translation>
+    </message>
+    <message>
+        <source>Could not read “%1”: it is not a regular file.</source>
+        <translation>„%1“ konnte nicht gelesen werden: Es ist keine normale Datei.</translation>
+    </message>
+    <message>
+        <source>Could not save the file: it has no name.</source>
+        <translation>Die Datei konnte nicht gespeichert werden: Sie hat keinen Namen.</translation>
+    </message>
+    <message>
+        <source>“%1” changed meanwhile and was left as it is.</source>
+        <translation>„%1“ hat sich inzwischen geändert und wurde so belassen.</translation>
+    </message>
+</context>
+<context>
     <name>BibliographyMenu</name>
     <message numerus="yes">
         <source>Bibliography — %n reference(s)</source>
@@ -475,6 +518,13 @@ Ein Link kann eine Anfrage tragen, aber keine Antwort, daher beginnt jedes Sende
             <numerusform>Bibliografie — %n Literaturangabe</numerusform>
             <numerusform>Bibliografie — %n Literaturangaben</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>BinderItem</name>
+    <message>
+        <source>A binder item in the manifest has a value of the wrong type under &quot;%1&quot;.</source>
+        <translation>Ein Binder-Eintrag im Manifest hat unter „%1“ einen Wert des falschen Typs.</translation>
     </message>
 </context>
 <context>
@@ -540,6 +590,13 @@ Ein Link kann eine Anfrage tragen, aber keine Antwort, daher beginnt jedes Sende
     <message>
         <source>Lock editor to %1</source>
         <translation>Editor auf %1 sperren</translation>
+    </message>
+</context>
+<context>
+    <name>BoardItem</name>
+    <message>
+        <source>A board object has a missing or invalid &quot;%1&quot;.</source>
+        <translation>Bei einem Objekt der Pinnwand fehlt „%1“ oder ist ungültig.</translation>
     </message>
 </context>
 <context>
@@ -2726,6 +2783,25 @@ Ein Link kann eine Anfrage tragen, aber keine Antwort, daher beginnt jedes Sende
     </message>
 </context>
 <context>
+    <name>DesktopSearchStore</name>
+    <message>
+        <source>There is no folder for the desktop search index.</source>
+        <translation>Es gibt keinen Ordner für den Index der Desktopsuche.</translation>
+    </message>
+    <message>
+        <source>Could not make the folder of the desktop search index.</source>
+        <translation>Der Ordner für den Index der Desktopsuche konnte nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>Could not remove a project from the desktop search index.</source>
+        <translation>Ein Projekt konnte nicht aus dem Index der Desktopsuche entfernt werden.</translation>
+    </message>
+    <message>
+        <source>Could not empty the desktop search index.</source>
+        <translation>Der Index der Desktopsuche konnte nicht geleert werden.</translation>
+    </message>
+</context>
+<context>
     <name>DesktopTrash</name>
     <message>
         <source>%1 does not exist.</source>
@@ -2776,6 +2852,17 @@ Ein Link kann eine Anfrage tragen, aber keine Antwort, daher beginnt jedes Sende
     <message>
         <source>A different version of %1 arrived while you had unsaved edits. Your text was kept; the incoming version is recoverable via %2</source>
         <translation>Eine andere Fassung von %1 kam an, während Sie ungespeicherte Änderungen hatten. Ihr Text wurde behalten; die eingetroffene Fassung lässt sich über %2 wiederherstellen</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentWriteLock</name>
+    <message>
+        <source>The folder of %1 could not be opened to write it safely.</source>
+        <translation>Der Ordner von %1 konnte nicht geöffnet werden, um sicher hineinzuschreiben.</translation>
+    </message>
+    <message>
+        <source>%1 is being written by another program; try again in a moment.</source>
+        <translation>%1 wird gerade von einem anderen Programm geschrieben; versuchen Sie es gleich noch einmal.</translation>
     </message>
 </context>
 <context>
@@ -3700,6 +3787,57 @@ Ein Link kann eine Anfrage tragen, aber keine Antwort, daher beginnt jedes Sende
     </message>
 </context>
 <context>
+    <name>JsonParse</name>
+    <message>
+        <source>The JSON text is not valid: %1 at byte %2.</source>
+        <translation>Der JSON-Text ist ungültig: %1 bei Byte %2.</translation>
+    </message>
+    <message>
+        <source>the text is empty</source>
+        <translation>der Text ist leer</translation>
+    </message>
+    <message>
+        <source>the text ends early</source>
+        <translation>der Text endet zu früh</translation>
+    </message>
+    <message>
+        <source>a member name is missing</source>
+        <translation>ein Elementname fehlt</translation>
+    </message>
+    <message>
+        <source>a member name is not a valid string</source>
+        <translation>ein Elementname ist keine gültige Zeichenkette</translation>
+    </message>
+    <message>
+        <source>a colon is missing</source>
+        <translation>ein Doppelpunkt fehlt</translation>
+    </message>
+    <message>
+        <source>the nesting is too deep</source>
+        <translation>die Verschachtelung ist zu tief</translation>
+    </message>
+    <message>
+        <source>a string is not valid</source>
+        <translation>eine Zeichenkette ist ungültig</translation>
+    </message>
+    <message>
+        <source>a number is not valid</source>
+        <translation>eine Zahl ist ungültig</translation>
+    </message>
+    <message>
+        <source>an unexpected character was found</source>
+        <translation>ein unerwartetes Zeichen wurde gefunden</translation>
+    </message>
+    <message>
+        <source>text follows the value</source>
+        <translation>nach dem Wert folgt noch Text</translation>
+    </message>
+    <message>
+        <source>a comma or closing bracket is missing</source>
+        <translation>ein Komma oder eine schließende Klammer fehlt</translation>
+    </message>
+</context>
+<context>
     <name>KeyBox</name>
     <message>
         <source>Enter a passphrase.</source>
@@ -3806,6 +3944,13 @@ Ein Link kann eine Anfrage tragen, aber keine Antwort, daher beginnt jedes Sende
     <message>
         <source>Add at least one project scope and make sure a velto-mcp executable is available to generate a client config.</source>
         <translation>Fügen Sie mindestens einen Projektbereich hinzu und sorgen Sie dafür, dass ein velto-mcp-Programm verfügbar ist, um eine Client-Konfiguration zu erzeugen.</translation>
+    </message>
+</context>
+<context>
+    <name>ManifestLimits</name>
+    <message>
+        <source>Its binder lists more than %1 items, more than a project can hold.</source>
+        <translation>Sein Binder führt mehr als %1 Einträge, mehr als ein Projekt fassen kann.</translation>
     </message>
 </context>
 <context>
@@ -4137,6 +4282,25 @@ Beschriften Sie eine mit {#fig:key}.</translation>
     </message>
 </context>
 <context>
+    <name>OutlineOrigin</name>
+    <message>
+        <source>The outline record has no valid &quot;bullets&quot; list.</source>
+        <translation>Der Gliederungsdatensatz hat keine gültige „bullets“-Liste.</translation>
+    </message>
+    <message>
+        <source>The outline record has no valid &quot;converted&quot; list.</source>
+        <translation>Der Gliederungsdatensatz hat keine gültige „converted“-Liste.</translation>
+    </message>
+    <message>
+        <source>The outline record has an invalid &quot;nested&quot; list.</source>
+        <translation>Der Gliederungsdatensatz hat eine ungültige „nested“-Liste.</translation>
+    </message>
+    <message>
+        <source>The outline record has an invalid &quot;marker&quot;.</source>
+        <translation>Der Gliederungsdatensatz hat einen ungültigen „marker“.</translation>
+    </message>
+</context>
+<context>
     <name>OutputPlacement</name>
     <message>
         <source>The new file could not be put at “%1” (%2). The previous file there is unchanged.</source>
@@ -4455,6 +4619,45 @@ Beschriften Sie eine mit {#fig:key}.</translation>
     </message>
 </context>
 <context>
+    <name>PathGuard</name>
+    <message>
+        <source>The path %1 is not a path inside the project.</source>
+        <translation>Der Pfad %1 ist kein Pfad innerhalb des Projekts.</translation>
+    </message>
+    <message>
+        <source>The path %1 does not exist.</source>
+        <translation>Den Pfad %1 gibt es nicht.</translation>
+    </message>
+    <message>
+        <source>The path %1 leads outside the project.</source>
+        <translation>Der Pfad %1 führt aus dem Projekt hinaus.</translation>
+    </message>
+    <message>
+        <source>The path %1 is not a regular file.</source>
+        <translation>Der Pfad %1 ist keine normale Datei.</translation>
+    </message>
+    <message>
+        <source>The path %1 is a symbolic link.</source>
+        <translation>Der Pfad %1 ist ein symbolischer Link.</translation>
+    </message>
+    <message>
+        <source>The path %1 is not a folder.</source>
+        <translation>Der Pfad %1 ist kein Ordner.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>Den Ordner %1 gibt es nicht.</translation>
+    </message>
+    <message>
+        <source>The folder for %1 could not be made.</source>
+        <translation>Der Ordner für %1 konnte nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be made.</source>
+        <translation>Der Ordner %1 konnte nicht angelegt werden.</translation>
+    </message>
+</context>
+<context>
     <name>PdfReviewImport</name>
     <message numerus="yes">
         <source>%n deletion suggestion(s)</source>
@@ -4630,6 +4833,41 @@ neben dieser ZIP-Datei, unter demselben Pfad wie im Projekt:
     <message>
         <source>“%1” could not be moved.</source>
         <translation>„%1“ konnte nicht verschoben werden.</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectManifest</name>
+    <message>
+        <source>The project manifest has a bookmark with a value of the wrong type under &quot;%1&quot;.</source>
+        <translation>Das Projektmanifest hat ein Lesezeichen mit einem Wert des falschen Typs unter „%1“.</translation>
+    </message>
+    <message>
+        <source>The project manifest has a saved search with a value of the wrong type under &quot;%1&quot;.</source>
+        <translation>Das Projektmanifest hat eine gespeicherte Suche mit einem Wert des falschen Typs unter „%1“.</translation>
+    </message>
+    <message>
+        <source>The project manifest has a binder item with a value of the wrong type under &quot;%1&quot;.</source>
+        <translation>Das Projektmanifest hat einen Binder-Eintrag mit einem Wert des falschen Typs unter „%1“.</translation>
+    </message>
+    <message>
+        <source>The project manifest has a value of the wrong type under &quot;%1&quot;.</source>
+        <translation>Das Projektmanifest hat unter „%1“ einen Wert des falschen Typs.</translation>
+    </message>
+    <message>
+        <source>The project manifest cannot be written: it holds a number that JSON cannot carry.</source>
+        <translation>Das Projektmanifest kann nicht geschrieben werden: Es enthält eine Zahl, die JSON nicht darstellen kann.</translation>
+    </message>
+    <message>
+        <source>This project is end-to-end encrypted; its manifest can only be read with the project key.</source>
+        <translation>Dieses Projekt ist Ende-zu-Ende-verschlüsselt; sein Manifest lässt sich nur mit dem Projektschlüssel lesen.</translation>
+    </message>
+    <message>
+        <source>The project manifest cannot be read: %1</source>
+        <translation>Das Projektmanifest kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>The project manifest cannot be read: it does not hold a JSON object.</source>
+        <translation>Das Projektmanifest kann nicht gelesen werden: Es enthält kein JSON-Objekt.</translation>
     </message>
 </context>
 <context>
@@ -5557,6 +5795,13 @@ neben dieser ZIP-Datei, unter demselben Pfad wie im Projekt:
     <message>
         <source>Not a BibTeX entry — expected @type{key, …}.</source>
         <translation>Kein BibTeX-Eintrag — erwartet wird @typ{schlüssel, …}.</translation>
+    </message>
+</context>
+<context>
+    <name>Regex</name>
+    <message>
+        <source>The pattern “%1” is not a valid regular expression (%2 at offset %3).</source>
+        <translation>Das Muster „%1“ ist kein gültiger regulärer Ausdruck (%2 an Position %3).</translation>
     </message>
 </context>
 <context>

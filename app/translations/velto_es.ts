@@ -468,6 +468,49 @@ Un enlace puede llevar una petición pero no una respuesta, así que cada envío
     </message>
 </context>
 <context>
+    <name>AtomicFile</name>
+    <message>
+        <source>Could not save “%1”: %2.</source>
+        <translation>No se pudo guardar «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>Could not save “%1”: it is a symbolic link.</source>
+        <translation>No se pudo guardar «%1»: es un enlace simbólico.</translation>
+    </message>
+    <message>
+        <source>Could not save “%1”: it is not a regular file.</source>
+        <translation>No se pudo guardar «%1»: no es un archivo normal.</translation>
+    </message>
+    <message>
+        <source>Could not save “%1”: a file of that name already exists.</source>
+        <translation>No se pudo guardar «%1»: ya existe un archivo con ese nombre.</translation>
+    </message>
+    <message>
+        <source>Could not save “%1”: its folder could not be created.</source>
+        <translation>No se pudo guardar «%1»: no se pudo crear su carpeta.</translation>
+    </message>
+    <message>
+        <source>Could not read “%1”.</source>
+        <translation>No se pudo leer «%1».</translation>
+    </message>
+    <message>
+        <source>Could not read “%1”: %2.</source>
+        <translation>No se pudo leer «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>Could not read “%1”: it is not a regular file.</source>
+        <translation>No se pudo leer «%1»: no es un archivo normal.</translation>
+    </message>
+    <message>
+        <source>Could not save the file: it has no name.</source>
+        <translation>No se pudo guardar el archivo: no tiene nombre.</translation>
+    </message>
+    <message>
+        <source>“%1” changed meanwhile and was left as it is.</source>
+        <translation>«%1» cambió entretanto y se dejó como estaba.</translation>
+    </message>
+</context>
+<context>
     <name>BibliographyMenu</name>
     <message numerus="yes">
         <source>Bibliography — %n reference(s)</source>
@@ -475,6 +518,13 @@ Un enlace puede llevar una petición pero no una respuesta, así que cada envío
             <numerusform>Bibliografía — %n referencia</numerusform>
             <numerusform>Bibliografía — %n referencias</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>BinderItem</name>
+    <message>
+        <source>A binder item in the manifest has a value of the wrong type under &quot;%1&quot;.</source>
+        <translation>Un elemento del archivador en el manifiesto tiene un valor del tipo incorrecto en «%1».</translation>
     </message>
 </context>
 <context>
@@ -540,6 +590,13 @@ Un enlace puede llevar una petición pero no una respuesta, así que cada envío
     <message>
         <source>Lock editor to %1</source>
         <translation>Bloquear el editor en %1</translation>
+    </message>
+</context>
+<context>
+    <name>BoardItem</name>
+    <message>
+        <source>A board object has a missing or invalid &quot;%1&quot;.</source>
+        <translation>A un objeto del tablero le falta «%1» o no es válido.</translation>
     </message>
 </context>
 <context>
@@ -2726,6 +2783,25 @@ Un enlace puede llevar una petición pero no una respuesta, así que cada envío
     </message>
 </context>
 <context>
+    <name>DesktopSearchStore</name>
+    <message>
+        <source>There is no folder for the desktop search index.</source>
+        <translation>No hay ninguna carpeta para el índice de búsqueda del escritorio.</translation>
+    </message>
+    <message>
+        <source>Could not make the folder of the desktop search index.</source>
+        <translation>No se pudo crear la carpeta del índice de búsqueda del escritorio.</translation>
+    </message>
+    <message>
+        <source>Could not remove a project from the desktop search index.</source>
+        <translation>No se pudo quitar un proyecto del índice de búsqueda del escritorio.</translation>
+    </message>
+    <message>
+        <source>Could not empty the desktop search index.</source>
+        <translation>No se pudo vaciar el índice de búsqueda del escritorio.</translation>
+    </message>
+</context>
+<context>
     <name>DesktopTrash</name>
     <message>
         <source>%1 does not exist.</source>
@@ -2776,6 +2852,17 @@ Un enlace puede llevar una petición pero no una respuesta, así que cada envío
     <message>
         <source>A different version of %1 arrived while you had unsaved edits. Your text was kept; the incoming version is recoverable via %2</source>
         <translation>Llegó otra versión de %1 mientras tenía ediciones sin guardar. Se conservó su texto; la versión recibida se puede recuperar en %2</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentWriteLock</name>
+    <message>
+        <source>The folder of %1 could not be opened to write it safely.</source>
+        <translation>No se pudo abrir la carpeta de %1 para escribirlo de forma segura.</translation>
+    </message>
+    <message>
+        <source>%1 is being written by another program; try again in a moment.</source>
+        <translation>Otro programa está escribiendo %1; inténtelo de nuevo en un momento.</translation>
     </message>
 </context>
 <context>
@@ -3700,6 +3787,57 @@ Un enlace puede llevar una petición pero no una respuesta, así que cada envío
     </message>
 </context>
 <context>
+    <name>JsonParse</name>
+    <message>
+        <source>The JSON text is not valid: %1 at byte %2.</source>
+        <translation>El texto JSON no es válido: %1 en el byte %2.</translation>
+    </message>
+    <message>
+        <source>the text is empty</source>
+        <translation>el texto está vacío</translation>
+    </message>
+    <message>
+        <source>the text ends early</source>
+        <translation>el texto termina antes de tiempo</translation>
+    </message>
+    <message>
+        <source>a member name is missing</source>
+        <translation>falta el nombre de un miembro</translation>
+    </message>
+    <message>
+        <source>a member name is not a valid string</source>
+        <translation>el nombre de un miembro no es una cadena válida</translation>
+    </message>
+    <message>
+        <source>a colon is missing</source>
+        <translation>falta un signo de dos puntos</translation>
+    </message>
+    <message>
+        <source>the nesting is too deep</source>
+        <translation>el anidamiento es demasiado profundo</translation>
+    </message>
+    <message>
+        <source>a string is not valid</source>
+        <translation>una cadena no es válida</translation>
+    </message>
+    <message>
+        <source>a number is not valid</source>
+        <translation>un número no es válido</translation>
+    </message>
+    <message>
+        <source>an unexpected character was found</source>
+        <translation>se encontró un carácter inesperado</translation>
+    </message>
+    <message>
+        <source>text follows the value</source>
+        <translation>hay texto después del valor</translation>
+    </message>
+    <message>
+        <source>a comma or closing bracket is missing</source>
+        <translation>falta una coma o un corchete de cierre</translation>
+    </message>
+</context>
+<context>
     <name>KeyBox</name>
     <message>
         <source>Enter a passphrase.</source>
@@ -3806,6 +3944,13 @@ Un enlace puede llevar una petición pero no una respuesta, así que cada envío
     <message>
         <source>Add at least one project scope and make sure a velto-mcp executable is available to generate a client config.</source>
         <translation>Añada al menos un ámbito de proyecto y asegúrese de que hay un ejecutable velto-mcp disponible para generar una configuración de cliente.</translation>
+    </message>
+</context>
+<context>
+    <name>ManifestLimits</name>
+    <message>
+        <source>Its binder lists more than %1 items, more than a project can hold.</source>
+        <translation>Su archivador incluye más de %1 elementos, más de los que puede contener un proyecto.</translation>
     </message>
 </context>
 <context>
@@ -4137,6 +4282,25 @@ Etiquete una con {#fig:key}.</translation>
     </message>
 </context>
 <context>
+    <name>OutlineOrigin</name>
+    <message>
+        <source>The outline record has no valid &quot;bullets&quot; list.</source>
+        <translation>El registro del esquema no tiene una lista «bullets» válida.</translation>
+    </message>
+    <message>
+        <source>The outline record has no valid &quot;converted&quot; list.</source>
+        <translation>El registro del esquema no tiene una lista «converted» válida.</translation>
+    </message>
+    <message>
+        <source>The outline record has an invalid &quot;nested&quot; list.</source>
+        <translation>El registro del esquema tiene una lista «nested» no válida.</translation>
+    </message>
+    <message>
+        <source>The outline record has an invalid &quot;marker&quot;.</source>
+        <translation>El registro del esquema tiene un «marker» no válido.</translation>
+    </message>
+</context>
+<context>
     <name>OutputPlacement</name>
     <message>
         <source>The new file could not be put at “%1” (%2). The previous file there is unchanged.</source>
@@ -4455,6 +4619,45 @@ Etiquete una con {#fig:key}.</translation>
     </message>
 </context>
 <context>
+    <name>PathGuard</name>
+    <message>
+        <source>The path %1 is not a path inside the project.</source>
+        <translation>La ruta %1 no es una ruta dentro del proyecto.</translation>
+    </message>
+    <message>
+        <source>The path %1 does not exist.</source>
+        <translation>La ruta %1 no existe.</translation>
+    </message>
+    <message>
+        <source>The path %1 leads outside the project.</source>
+        <translation>La ruta %1 sale del proyecto.</translation>
+    </message>
+    <message>
+        <source>The path %1 is not a regular file.</source>
+        <translation>La ruta %1 no es un archivo normal.</translation>
+    </message>
+    <message>
+        <source>The path %1 is a symbolic link.</source>
+        <translation>La ruta %1 es un enlace simbólico.</translation>
+    </message>
+    <message>
+        <source>The path %1 is not a folder.</source>
+        <translation>La ruta %1 no es una carpeta.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>La carpeta %1 no existe.</translation>
+    </message>
+    <message>
+        <source>The folder for %1 could not be made.</source>
+        <translation>No se pudo crear la carpeta para %1.</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be made.</source>
+        <translation>No se pudo crear la carpeta %1.</translation>
+    </message>
+</context>
+<context>
     <name>PdfReviewImport</name>
     <message numerus="yes">
         <source>%n deletion suggestion(s)</source>
@@ -4630,6 +4833,41 @@ junto a este zip, en la misma ruta que dentro del proyecto:
     <message>
         <source>“%1” could not be moved.</source>
         <translation>No se pudo mover «%1».</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectManifest</name>
+    <message>
+        <source>The project manifest has a bookmark with a value of the wrong type under &quot;%1&quot;.</source>
+        <translation>El manifiesto del proyecto tiene un marcador con un valor del tipo incorrecto en «%1».</translation>
+    </message>
+    <message>
+        <source>The project manifest has a saved search with a value of the wrong type under &quot;%1&quot;.</source>
+        <translation>El manifiesto del proyecto tiene una búsqueda guardada con un valor del tipo incorrecto en «%1».</translation>
+    </message>
+    <message>
+        <source>The project manifest has a binder item with a value of the wrong type under &quot;%1&quot;.</source>
+        <translation>El manifiesto del proyecto tiene un elemento del archivador con un valor del tipo incorrecto en «%1».</translation>
+    </message>
+    <message>
+        <source>The project manifest has a value of the wrong type under &quot;%1&quot;.</source>
+        <translation>El manifiesto del proyecto tiene un valor del tipo incorrecto en «%1».</translation>
+    </message>
+    <message>
+        <source>The project manifest cannot be written: it holds a number that JSON cannot carry.</source>
+        <translation>El manifiesto del proyecto no se puede escribir: contiene un número que JSON no puede representar.</translation>
+    </message>
+    <message>
+        <source>This project is end-to-end encrypted; its manifest can only be read with the project key.</source>
+        <translation>Este proyecto está cifrado de extremo a extremo; su manifiesto solo se puede leer con la clave del proyecto.</translation>
+    </message>
+    <message>
+        <source>The project manifest cannot be read: %1</source>
+        <translation>El manifiesto del proyecto no se puede leer: %1</translation>
+    </message>
+    <message>
+        <source>The project manifest cannot be read: it does not hold a JSON object.</source>
+        <translation>El manifiesto del proyecto no se puede leer: no contiene un objeto JSON.</translation>
     </message>
 </context>
 <context>
@@ -5557,6 +5795,13 @@ junto a este zip, en la misma ruta que dentro del proyecto:
     <message>
         <source>Not a BibTeX entry — expected @type{key, …}.</source>
         <translation>No es una entrada BibTeX; se esperaba @tipo{clave, …}.</translation>
+    </message>
+</context>
+<context>
+    <name>Regex</name>
+    <message>
+        <source>The pattern “%1” is not a valid regular expression (%2 at offset %3).</source>
+        <translation>El patrón «%1» no es una expresión regular válida (%2 en la posición %3).</translation>
     </message>
 </context>
 <context>

@@ -468,6 +468,49 @@ Un lien peut porter une demande mais pas une réponse : chaque envoi ouvre donc 
     </message>
 </context>
 <context>
+    <name>AtomicFile</name>
+    <message>
+        <source>Could not save “%1”: %2.</source>
+        <translation>Impossible d’enregistrer « %1 » : %2.</translation>
+    </message>
+    <message>
+        <source>Could not save “%1”: it is a symbolic link.</source>
+        <translation>Impossible d’enregistrer « %1 » : c’est un lien symbolique.</translation>
+    </message>
+    <message>
+        <source>Could not save “%1”: it is not a regular file.</source>
+        <translation>Impossible d’enregistrer « %1 » : ce n’est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>Could not save “%1”: a file of that name already exists.</source>
+        <translation>Impossible d’enregistrer « %1 » : un fichier de ce nom existe déjà.</translation>
+    </message>
+    <message>
+        <source>Could not save “%1”: its folder could not be created.</source>
+        <translation>Impossible d’enregistrer « %1 » : son dossier n’a pas pu être créé.</translation>
+    </message>
+    <message>
+        <source>Could not read “%1”.</source>
+        <translation>Impossible de lire « %1 ».</translation>
+    </message>
+    <message>
+        <source>Could not read “%1”: %2.</source>
+        <translation>Impossible de lire « %1 » : %2.</translation>
+    </message>
+    <message>
+        <source>Could not read “%1”: it is not a regular file.</source>
+        <translation>Impossible de lire « %1 » : ce n’est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>Could not save the file: it has no name.</source>
+        <translation>Impossible d’enregistrer le fichier : il n’a pas de nom.</translation>
+    </message>
+    <message>
+        <source>“%1” changed meanwhile and was left as it is.</source>
+        <translation>« %1 » a changé entre-temps et a été laissé tel quel.</translation>
+    </message>
+</context>
+<context>
     <name>BibliographyMenu</name>
     <message numerus="yes">
         <source>Bibliography — %n reference(s)</source>
@@ -475,6 +518,13 @@ Un lien peut porter une demande mais pas une réponse : chaque envoi ouvre donc 
             <numerusform>Bibliographie — %n référence</numerusform>
             <numerusform>Bibliographie — %n références</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>BinderItem</name>
+    <message>
+        <source>A binder item in the manifest has a value of the wrong type under &quot;%1&quot;.</source>
+        <translation>Un élément du classeur dans le manifeste a une valeur du mauvais type sous « %1 ».</translation>
     </message>
 </context>
 <context>
@@ -540,6 +590,13 @@ Un lien peut porter une demande mais pas une réponse : chaque envoi ouvre donc 
     <message>
         <source>Lock editor to %1</source>
         <translation>Verrouiller l’éditeur sur %1</translation>
+    </message>
+</context>
+<context>
+    <name>BoardItem</name>
+    <message>
+        <source>A board object has a missing or invalid &quot;%1&quot;.</source>
+        <translation>Un objet du tableau a un « %1 » manquant ou non valide.</translation>
     </message>
 </context>
 <context>
@@ -2726,6 +2783,25 @@ Un lien peut porter une demande mais pas une réponse : chaque envoi ouvre donc 
     </message>
 </context>
 <context>
+    <name>DesktopSearchStore</name>
+    <message>
+        <source>There is no folder for the desktop search index.</source>
+        <translation>Il n’y a pas de dossier pour l’index de la recherche du bureau.</translation>
+    </message>
+    <message>
+        <source>Could not make the folder of the desktop search index.</source>
+        <translation>Impossible de créer le dossier de l’index de la recherche du bureau.</translation>
+    </message>
+    <message>
+        <source>Could not remove a project from the desktop search index.</source>
+        <translation>Impossible de retirer un projet de l’index de la recherche du bureau.</translation>
+    </message>
+    <message>
+        <source>Could not empty the desktop search index.</source>
+        <translation>Impossible de vider l’index de la recherche du bureau.</translation>
+    </message>
+</context>
+<context>
     <name>DesktopTrash</name>
     <message>
         <source>%1 does not exist.</source>
@@ -2776,6 +2852,17 @@ Un lien peut porter une demande mais pas une réponse : chaque envoi ouvre donc 
     <message>
         <source>A different version of %1 arrived while you had unsaved edits. Your text was kept; the incoming version is recoverable via %2</source>
         <translation>Une autre version de %1 est arrivée alors que vous aviez des modifications non enregistrées. Votre texte a été gardé ; la version reçue peut être récupérée via %2</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentWriteLock</name>
+    <message>
+        <source>The folder of %1 could not be opened to write it safely.</source>
+        <translation>Le dossier de %1 n’a pas pu être ouvert pour l’écrire en toute sécurité.</translation>
+    </message>
+    <message>
+        <source>%1 is being written by another program; try again in a moment.</source>
+        <translation>%1 est en cours d’écriture par un autre programme ; réessayez dans un instant.</translation>
     </message>
 </context>
 <context>
@@ -3700,6 +3787,57 @@ Un lien peut porter une demande mais pas une réponse : chaque envoi ouvre donc 
     </message>
 </context>
 <context>
+    <name>JsonParse</name>
+    <message>
+        <source>The JSON text is not valid: %1 at byte %2.</source>
+        <translation>Le texte JSON n’est pas valide : %1 à l’octet %2.</translation>
+    </message>
+    <message>
+        <source>the text is empty</source>
+        <translation>le texte est vide</translation>
+    </message>
+    <message>
+        <source>the text ends early</source>
+        <translation>le texte s’arrête trop tôt</translation>
+    </message>
+    <message>
+        <source>a member name is missing</source>
+        <translation>un nom de membre manque</translation>
+    </message>
+    <message>
+        <source>a member name is not a valid string</source>
+        <translation>un nom de membre n’est pas une chaîne valide</translation>
+    </message>
+    <message>
+        <source>a colon is missing</source>
+        <translation>un deux-points manque</translation>
+    </message>
+    <message>
+        <source>the nesting is too deep</source>
+        <translation>l’imbrication est trop profonde</translation>
+    </message>
+    <message>
+        <source>a string is not valid</source>
+        <translation>une chaîne n’est pas valide</translation>
+    </message>
+    <message>
+        <source>a number is not valid</source>
+        <translation>un nombre n’est pas valide</translation>
+    </message>
+    <message>
+        <source>an unexpected character was found</source>
+        <translation>un caractère inattendu a été trouvé</translation>
+    </message>
+    <message>
+        <source>text follows the value</source>
+        <translation>du texte suit la valeur</translation>
+    </message>
+    <message>
+        <source>a comma or closing bracket is missing</source>
+        <translation>une virgule ou un crochet fermant manque</translation>
+    </message>
+</context>
+<context>
     <name>KeyBox</name>
     <message>
         <source>Enter a passphrase.</source>
@@ -3806,6 +3944,13 @@ Un lien peut porter une demande mais pas une réponse : chaque envoi ouvre donc 
     <message>
         <source>Add at least one project scope and make sure a velto-mcp executable is available to generate a client config.</source>
         <translation>Ajoutez au moins une portée de projet et assurez-vous qu’un exécutable velto-mcp est disponible pour produire une configuration de client.</translation>
+    </message>
+</context>
+<context>
+    <name>ManifestLimits</name>
+    <message>
+        <source>Its binder lists more than %1 items, more than a project can hold.</source>
+        <translation>Son classeur compte plus de %1 éléments, plus qu’un projet ne peut en contenir.</translation>
     </message>
 </context>
 <context>
@@ -4137,6 +4282,25 @@ Label one with {#fig:key}.</source>
     </message>
 </context>
 <context>
+    <name>OutlineOrigin</name>
+    <message>
+        <source>The outline record has no valid &quot;bullets&quot; list.</source>
+        <translation>L’enregistrement du plan n’a pas de liste « bullets » valide.</translation>
+    </message>
+    <message>
+        <source>The outline record has no valid &quot;converted&quot; list.</source>
+        <translation>L’enregistrement du plan n’a pas de liste « converted » valide.</translation>
+    </message>
+    <message>
+        <source>The outline record has an invalid &quot;nested&quot; list.</source>
+        <translation>L’enregistrement du plan a une liste « nested » non valide.</translation>
+    </message>
+    <message>
+        <source>The outline record has an invalid &quot;marker&quot;.</source>
+        <translation>L’enregistrement du plan a un « marker » non valide.</translation>
+    </message>
+</context>
+<context>
     <name>OutputPlacement</name>
     <message>
         <source>The new file could not be put at “%1” (%2). The previous file there is unchanged.</source>
@@ -4455,6 +4619,45 @@ Label one with {#fig:key}.</source>
     </message>
 </context>
 <context>
+    <name>PathGuard</name>
+    <message>
+        <source>The path %1 is not a path inside the project.</source>
+        <translation>Le chemin %1 n’est pas un chemin à l’intérieur du projet.</translation>
+    </message>
+    <message>
+        <source>The path %1 does not exist.</source>
+        <translation>Le chemin %1 n’existe pas.</translation>
+    </message>
+    <message>
+        <source>The path %1 leads outside the project.</source>
+        <translation>Le chemin %1 mène hors du projet.</translation>
+    </message>
+    <message>
+        <source>The path %1 is not a regular file.</source>
+        <translation>Le chemin %1 n’est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>The path %1 is a symbolic link.</source>
+        <translation>Le chemin %1 est un lien symbolique.</translation>
+    </message>
+    <message>
+        <source>The path %1 is not a folder.</source>
+        <translation>Le chemin %1 n’est pas un dossier.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>Le dossier %1 n’existe pas.</translation>
+    </message>
+    <message>
+        <source>The folder for %1 could not be made.</source>
+        <translation>Le dossier pour %1 n’a pas pu être créé.</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be made.</source>
+        <translation>Le dossier %1 n’a pas pu être créé.</translation>
+    </message>
+</context>
+<context>
     <name>PdfReviewImport</name>
     <message numerus="yes">
         <source>%n deletion suggestion(s)</source>
@@ -4630,6 +4833,41 @@ La copie actuelle de chacun se trouve dans le dossier « %2 »
     <message>
         <source>“%1” could not be moved.</source>
         <translation>« %1 » n’a pas pu être déplacé.</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectManifest</name>
+    <message>
+        <source>The project manifest has a bookmark with a value of the wrong type under &quot;%1&quot;.</source>
+        <translation>Le manifeste du projet a un signet avec une valeur du mauvais type sous « %1 ».</translation>
+    </message>
+    <message>
+        <source>The project manifest has a saved search with a value of the wrong type under &quot;%1&quot;.</source>
+        <translation>Le manifeste du projet a une recherche enregistrée avec une valeur du mauvais type sous « %1 ».</translation>
+    </message>
+    <message>
+        <source>The project manifest has a binder item with a value of the wrong type under &quot;%1&quot;.</source>
+        <translation>Le manifeste du projet a un élément du classeur avec une valeur du mauvais type sous « %1 ».</translation>
+    </message>
+    <message>
+        <source>The project manifest has a value of the wrong type under &quot;%1&quot;.</source>
+        <translation>Le manifeste du projet a une valeur du mauvais type sous « %1 ».</translation>
+    </message>
+    <message>
+        <source>The project manifest cannot be written: it holds a number that JSON cannot carry.</source>
+        <translation>Le manifeste du projet ne peut pas être écrit : il contient un nombre que JSON ne peut pas représenter.</translation>
+    </message>
+    <message>
+        <source>This project is end-to-end encrypted; its manifest can only be read with the project key.</source>
+        <translation>Ce projet est chiffré de bout en bout ; son manifeste ne peut être lu qu’avec la clé du projet.</translation>
+    </message>
+    <message>
+        <source>The project manifest cannot be read: %1</source>
+        <translation>Le manifeste du projet ne peut pas être lu : %1</translation>
+    </message>
+    <message>
+        <source>The project manifest cannot be read: it does not hold a JSON object.</source>
+        <translation>Le manifeste du projet ne peut pas être lu : il ne contient pas d’objet JSON.</translation>
     </message>
 </context>
 <context>
@@ -5557,6 +5795,13 @@ La copie actuelle de chacun se trouve dans le dossier « %2 »
     <message>
         <source>Not a BibTeX entry — expected @type{key, …}.</source>
         <translation>Pas une entrée BibTeX — attendu : @type{clé, …}.</translation>
+    </message>
+</context>
+<context>
+    <name>Regex</name>
+    <message>
+        <source>The pattern “%1” is not a valid regular expression (%2 at offset %3).</source>
+        <translation>Le motif « %1 » n’est pas une expression régulière valide (%2 à la position %3).</translation>
     </message>
 </context>
 <context>
