@@ -2840,6 +2840,13 @@ Ein Link kann eine Anfrage tragen, aber keine Antwort, daher beginnt jedes Sende
     </message>
 </context>
 <context>
+    <name>DocumentStore</name>
+    <message>
+        <source>The file %1 lies outside the project folder (through a link or its name), so it is never read or written here.</source>
+        <translation>Die Datei %1 liegt (über einen Link oder ihren Namen) außerhalb des Projektordners und wird deshalb hier nie gelesen oder geschrieben.</translation>
+    </message>
+</context>
+<context>
     <name>DocumentSyncEvents</name>
     <message>
         <source>A document</source>
@@ -3357,6 +3364,37 @@ Ein Link kann eine Anfrage tragen, aber keine Antwort, daher beginnt jedes Sende
     </message>
 </context>
 <context>
+    <name>FileMoves</name>
+    <message>
+        <source>%1 already exists in that folder.</source>
+        <translation>%1 gibt es in diesem Ordner bereits.</translation>
+    </message>
+    <message>
+        <source>The file name leads out of the project folder.</source>
+        <translation>Der Dateiname führt aus dem Projektordner hinaus.</translation>
+    </message>
+    <message>
+        <source>%1 is not a file.</source>
+        <translation>%1 ist keine Datei.</translation>
+    </message>
+    <message>
+        <source>The folder for %1 could not be created.</source>
+        <translation>Der Ordner für %1 konnte nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>%1 could not be copied.</source>
+        <translation>%1 konnte nicht kopiert werden.</translation>
+    </message>
+    <message>
+        <source>The copy of %1 is incomplete.</source>
+        <translation>Die Kopie von %1 ist unvollständig.</translation>
+    </message>
+    <message>
+        <source>%1 was copied to its new place but the old file could not be removed.</source>
+        <translation>%1 wurde an seinen neuen Ort kopiert, aber die alte Datei konnte nicht entfernt werden.</translation>
+    </message>
+</context>
+<context>
     <name>FilePanels</name>
     <message>
         <source>Open File</source>
@@ -3432,6 +3470,25 @@ Ein Link kann eine Anfrage tragen, aber keine Antwort, daher beginnt jedes Sende
             <numerusform>%n Vorkommen hatte sich seit der Suche geändert und blieb, wie es war.</numerusform>
             <numerusform>%n Vorkommen hatten sich seit der Suche geändert und blieben, wie sie waren.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>FolderLayout</name>
+    <message>
+        <source>Could not relocate %1: %2</source>
+        <translation>%1 konnte nicht verlegt werden: %2</translation>
+    </message>
+    <message>
+        <source>Links to moved files were not updated in every document. %1</source>
+        <translation>Links auf verschobene Dateien wurden nicht in jedem Dokument angepasst. %1</translation>
+    </message>
+    <message>
+        <source>The folder could not be created.</source>
+        <translation>Der Ordner konnte nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>The new place lies outside the project folder.</source>
+        <translation>Der neue Ort liegt außerhalb des Projektordners.</translation>
     </message>
 </context>
 <context>
@@ -3947,10 +4004,75 @@ Ein Link kann eine Anfrage tragen, aber keine Antwort, daher beginnt jedes Sende
     </message>
 </context>
 <context>
+    <name>ManifestFileMoves</name>
+    <message numerus="yes">
+        <source>%n Research file(s) could not be moved to their new places in the project folder; they are still at their old places.</source>
+        <translation>
+            <numerusform>%n Research-Datei konnte nicht an ihren neuen Ort im Projektordner verschoben werden; sie liegt noch an ihrem alten Ort.</numerusform>
+            <numerusform>%n Research-Dateien konnten nicht an ihre neuen Orte im Projektordner verschoben werden; sie liegen noch an ihren alten Orten.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The folder could not be created.</source>
+        <translation>Der Ordner konnte nicht angelegt werden.</translation>
+    </message>
+</context>
+<context>
     <name>ManifestLimits</name>
     <message>
         <source>Its binder lists more than %1 items, more than a project can hold.</source>
         <translation>Sein Binder führt mehr als %1 Einträge, mehr als ein Projekt fassen kann.</translation>
+    </message>
+</context>
+<context>
+    <name>ManifestPersistence</name>
+    <message>
+        <source>The velto.json on disk is too large to be kept before saving over it.</source>
+        <translation>Die velto.json auf dem Datenträger ist zu groß, um vor dem Überschreiben aufbewahrt zu werden.</translation>
+    </message>
+    <message>
+        <source>%1 holds an end-to-end encrypted copy of the project.</source>
+        <translation>%1 enthält eine Ende-zu-Ende-verschlüsselte Kopie des Projekts.</translation>
+    </message>
+    <message>
+        <source>The copy of velto.json on disk could not be kept before saving.</source>
+        <translation>Die Kopie der velto.json auf dem Datenträger konnte vor dem Speichern nicht aufbewahrt werden.</translation>
+    </message>
+    <message>
+        <source>Could not save project manifest: %1</source>
+        <translation>Das Projektmanifest konnte nicht gespeichert werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ManifestRepair</name>
+    <message numerus="yes">
+        <source>%n item(s) under an identifier another item already had</source>
+        <translation>
+            <numerusform>%n Eintrag unter einer Kennung, die schon ein anderer Eintrag hatte</numerusform>
+            <numerusform>%n Einträge unter einer Kennung, die schon ein anderer Eintrag hatte</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n document(s) sharing a file with another</source>
+        <translation>
+            <numerusform>%n Dokument, das sich eine Datei mit einem anderen teilte</numerusform>
+            <numerusform>%n Dokumente, die sich eine Datei mit einem anderen teilten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>This project&apos;s binder listed %1. They were given their own identity and file, each holding the text it showed, so typing in one never changes another.</source>
+        <translation>Der Binder dieses Projekts führte %1. Sie erhielten eine eigene Identität und Datei, jeweils mit dem Text, den sie zeigten, sodass Tippen in einem nie ein anderes ändert.</translation>
+    </message>
+</context>
+<context>
+    <name>ManifestWriter</name>
+    <message>
+        <source>The velto.json on disk is too large to be kept before saving over it.</source>
+        <translation>Die velto.json auf dem Datenträger ist zu groß, um vor dem Überschreiben aufbewahrt zu werden.</translation>
     </message>
 </context>
 <context>
@@ -4762,6 +4884,17 @@ neben dieser ZIP-Datei, unter demselben Pfad wie im Projekt:
     </message>
 </context>
 <context>
+    <name>ProjectBookmarks</name>
+    <message>
+        <source>Missing Document</source>
+        <translation>Fehlendes Dokument</translation>
+    </message>
+    <message>
+        <source>The bookmarked document no longer exists.</source>
+        <translation>Das Dokument des Lesezeichens gibt es nicht mehr.</translation>
+    </message>
+</context>
+<context>
     <name>ProjectCopy</name>
     <message>
         <source>The folder %1 could not be created.</source>
@@ -4806,6 +4939,33 @@ neben dieser ZIP-Datei, unter demselben Pfad wie im Projekt:
     <message>
         <source>Could not save the project copy: %1</source>
         <translation>Die Projektkopie konnte nicht gespeichert werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectDocumentText</name>
+    <message>
+        <source>Its file %1 leads outside the project folder (through a link or its name), so it is never read or written here.</source>
+        <translation>Seine Datei %1 führt (über einen Link oder ihren Namen) aus dem Projektordner hinaus und wird deshalb hier nie gelesen oder geschrieben.</translation>
+    </message>
+    <message>
+        <source>A document you were typing in was removed from the binder by a change made elsewhere. What you typed last is kept in %1.</source>
+        <translation>Ein Dokument, in dem Sie schrieben, wurde durch eine Änderung an anderer Stelle aus dem Binder entfernt. Was Sie zuletzt getippt haben, ist in %1 aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>A document you were typing in was removed from the binder by a change made elsewhere, and what you typed last could not be kept.</source>
+        <translation>Ein Dokument, in dem Sie schrieben, wurde durch eine Änderung an anderer Stelle aus dem Binder entfernt, und was Sie zuletzt getippt haben, konnte nicht aufbewahrt werden.</translation>
+    </message>
+    <message>
+        <source>That version could not be read.</source>
+        <translation>Diese Version konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Nothing to Restore</source>
+        <translation>Nichts wiederherzustellen</translation>
+    </message>
+    <message>
+        <source>That version is identical to the current text.</source>
+        <translation>Diese Version ist mit dem aktuellen Text identisch.</translation>
     </message>
 </context>
 <context>
@@ -4868,6 +5028,96 @@ neben dieser ZIP-Datei, unter demselben Pfad wie im Projekt:
     <message>
         <source>The project manifest cannot be read: it does not hold a JSON object.</source>
         <translation>Das Projektmanifest kann nicht gelesen werden: Es enthält kein JSON-Objekt.</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectOpener</name>
+    <message>
+        <source>Not a Velto project: no velto.json in %1.</source>
+        <translation>Kein Velto-Projekt: In %1 gibt es keine velto.json.</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened. %2</source>
+        <translation>%1 konnte nicht geöffnet werden. %2</translation>
+    </message>
+    <message>
+        <source>Its velto.json is damaged and was left as it is.</source>
+        <translation>Seine velto.json ist beschädigt und wurde so belassen.</translation>
+    </message>
+    <message>
+        <source>%1 is being opened in another window; it shows there in a moment.</source>
+        <translation>%1 wird in einem anderen Fenster geöffnet; es erscheint dort gleich.</translation>
+    </message>
+    <message>
+        <source>Arranging the files of %1…</source>
+        <translation>Die Dateien von %1 werden geordnet…</translation>
+    </message>
+    <message>
+        <source>%1 was not opened: its velto.json is too large (%2 MB; a manifest may hold at most %3 MB).</source>
+        <translation>%1 wurde nicht geöffnet: Seine velto.json ist zu groß (%2 MB; ein Manifest darf höchstens %3 MB umfassen).</translation>
+    </message>
+    <message>
+        <source>%1 is an end-to-end encrypted copy — its contents can only be read with the project&apos;s key. Open the project from its share link (%2) or from Velto Cloud, or download it again from the web app, which now saves a decrypted copy.</source>
+        <translation>%1 ist eine Ende-zu-Ende-verschlüsselte Kopie — ihr Inhalt lässt sich nur mit dem Schlüssel des Projekts lesen. Öffnen Sie das Projekt über seinen Freigabelink (%2) oder aus Velto Cloud, oder laden Sie es erneut aus der Web-App herunter, die jetzt eine entschlüsselte Kopie speichert.</translation>
+    </message>
+    <message>
+        <source>%1 is still downloading from the cloud drive — try again in a moment.</source>
+        <translation>%1 wird noch vom Cloud-Laufwerk heruntergeladen — versuchen Sie es gleich noch einmal.</translation>
+    </message>
+    <message>
+        <source>%1 was not opened: text of the open project could not be saved or kept anywhere.</source>
+        <translation>%1 wurde nicht geöffnet: Text des geöffneten Projekts konnte weder gespeichert noch irgendwo aufbewahrt werden.</translation>
+    </message>
+    <message>
+        <source>Migrated the old Content folder to Draft.</source>
+        <translation>Der alte Ordner „Content“ wurde in den Entwurf übernommen.</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectRename</name>
+    <message>
+        <source>A project name can’t contain “/” or “:”.</source>
+        <translation>Ein Projektname darf weder „/“ noch „:“ enthalten.</translation>
+    </message>
+    <message>
+        <source>A file name can’t contain “/” or “:”.</source>
+        <translation>Ein Dateiname darf weder „/“ noch „:“ enthalten.</translation>
+    </message>
+    <message>
+        <source>A project name can’t contain control characters.</source>
+        <translation>Ein Projektname darf keine Steuerzeichen enthalten.</translation>
+    </message>
+    <message>
+        <source>A file name can’t contain control characters.</source>
+        <translation>Ein Dateiname darf keine Steuerzeichen enthalten.</translation>
+    </message>
+    <message>
+        <source>A project name can’t be “.” or “..”.</source>
+        <translation>Ein Projektname darf nicht „.“ oder „..“ sein.</translation>
+    </message>
+    <message>
+        <source>A file name can’t be “.” or “..”.</source>
+        <translation>Ein Dateiname darf nicht „.“ oder „..“ sein.</translation>
+    </message>
+    <message>
+        <source>%1 already exists in that folder.</source>
+        <translation>%1 gibt es in diesem Ordner bereits.</translation>
+    </message>
+    <message>
+        <source>The project was not renamed: some text of it could be neither saved nor kept anywhere, and stays open in this window.</source>
+        <translation>Das Projekt wurde nicht umbenannt: Ein Teil seines Textes konnte weder gespeichert noch irgendwo aufbewahrt werden und bleibt in diesem Fenster geöffnet.</translation>
+    </message>
+    <message>
+        <source>The project could not be renamed: %1</source>
+        <translation>Das Projekt konnte nicht umbenannt werden: %1</translation>
+    </message>
+    <message>
+        <source>The file was not renamed: its text could be neither saved nor kept anywhere, and stays open in this window.</source>
+        <translation>Die Datei wurde nicht umbenannt: Ihr Text konnte weder gespeichert noch irgendwo aufbewahrt werden und bleibt in diesem Fenster geöffnet.</translation>
+    </message>
+    <message>
+        <source>The file could not be renamed: %1</source>
+        <translation>Die Datei konnte nicht umbenannt werden: %1</translation>
     </message>
 </context>
 <context>
@@ -6619,6 +6869,25 @@ Es gibt zwei Abhilfen:
     </message>
 </context>
 <context>
+    <name>StorageFiles</name>
+    <message>
+        <source>The file %1 is too large to open here (%2 MB; at most %3 MB).</source>
+        <translation>Die Datei %1 ist zu groß, um sie hier zu öffnen (%2 MB; höchstens %3 MB).</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file.</source>
+        <translation>%1 ist keine normale Datei.</translation>
+    </message>
+    <message>
+        <source>The file %1 may not be read: its permissions do not allow it.</source>
+        <translation>Die Datei %1 darf nicht gelesen werden: Ihre Zugriffsrechte erlauben es nicht.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be read (%2).</source>
+        <translation>Die Datei %1 konnte nicht gelesen werden (%2).</translation>
+    </message>
+</context>
+<context>
     <name>StoreDocuments</name>
     <message>
         <source>%1 was shortened by another program.</source>
@@ -6671,6 +6940,14 @@ Es gibt zwei Abhilfen:
     <message>
         <source>%1 was emptied by another program. Your text is still here and was not saved over the empty file: keep your text, or use the empty file?</source>
         <translation>%1 wurde von einem anderen Programm geleert. Ihr Text ist noch da und wurde nicht über die leere Datei gesichert: Ihren Text behalten oder die leere Datei verwenden?</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved. %2 Your text is still open in this window, and a copy of it is kept in %3.</source>
+        <translation>%1 konnte nicht gespeichert werden. %2 Ihr Text ist in diesem Fenster noch geöffnet, und eine Kopie davon ist in %3 aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved. %2 Your text is still open in this window, but no copy of it could be kept anywhere: keep the window open until it can be saved.</source>
+        <translation>%1 konnte nicht gespeichert werden. %2 Ihr Text ist in diesem Fenster noch geöffnet, aber nirgends konnte eine Kopie davon aufbewahrt werden: Lassen Sie das Fenster offen, bis er gespeichert werden kann.</translation>
     </message>
 </context>
 <context>
@@ -6971,6 +7248,25 @@ Es gibt zwei Abhilfen:
     <message>
         <source>This template link isn’t valid.</source>
         <translation>Dieser Vorlagenlink ist ungültig.</translation>
+    </message>
+</context>
+<context>
+    <name>TextFileWriters</name>
+    <message>
+        <source>%1 changed since and was left as it is.</source>
+        <translation>%1 hat sich seither geändert und wurde so belassen.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>%1 konnte nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be read.</source>
+        <translation>%1 konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>%1 was left unchanged: the new text has characters its encoding cannot hold.</source>
+        <translation>%1 blieb unverändert: Der neue Text enthält Zeichen, die seine Kodierung nicht fassen kann.</translation>
     </message>
 </context>
 <context>

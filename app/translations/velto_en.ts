@@ -225,6 +225,33 @@
     </message>
 </context>
 <context>
+    <name>ManifestFileMoves</name>
+    <message numerus="yes">
+        <source>%n Research file(s) could not be moved to their new places in the project folder; they are still at their old places.</source>
+        <translation>
+            <numerusform>A Research file could not be moved to its new place in the project folder; it is still at its old place.</numerusform>
+            <numerusform>%n Research files could not be moved to their new places in the project folder; they are still at their old places.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ManifestRepair</name>
+    <message numerus="yes">
+        <source>%n item(s) under an identifier another item already had</source>
+        <translation>
+            <numerusform>%n item under an identifier another item already had</numerusform>
+            <numerusform>%n items under an identifier another item already had</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n document(s) sharing a file with another</source>
+        <translation>
+            <numerusform>%n document sharing a file with another</numerusform>
+            <numerusform>%n documents sharing a file with another</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>MissingFiles</name>
     <message numerus="yes">
         <source>%n document(s) whose files were renamed or moved outside Velto Writer were found and linked again.</source>

@@ -2840,6 +2840,13 @@ Un enlace puede llevar una petición pero no una respuesta, así que cada envío
     </message>
 </context>
 <context>
+    <name>DocumentStore</name>
+    <message>
+        <source>The file %1 lies outside the project folder (through a link or its name), so it is never read or written here.</source>
+        <translation>El archivo %1 está fuera de la carpeta del proyecto (por un enlace o por su nombre), así que aquí nunca se lee ni se escribe.</translation>
+    </message>
+</context>
+<context>
     <name>DocumentSyncEvents</name>
     <message>
         <source>A document</source>
@@ -3357,6 +3364,37 @@ Un enlace puede llevar una petición pero no una respuesta, así que cada envío
     </message>
 </context>
 <context>
+    <name>FileMoves</name>
+    <message>
+        <source>%1 already exists in that folder.</source>
+        <translation>%1 ya existe en esa carpeta.</translation>
+    </message>
+    <message>
+        <source>The file name leads out of the project folder.</source>
+        <translation>El nombre del archivo sale de la carpeta del proyecto.</translation>
+    </message>
+    <message>
+        <source>%1 is not a file.</source>
+        <translation>%1 no es un archivo.</translation>
+    </message>
+    <message>
+        <source>The folder for %1 could not be created.</source>
+        <translation>No se pudo crear la carpeta para %1.</translation>
+    </message>
+    <message>
+        <source>%1 could not be copied.</source>
+        <translation>No se pudo copiar %1.</translation>
+    </message>
+    <message>
+        <source>The copy of %1 is incomplete.</source>
+        <translation>La copia de %1 está incompleta.</translation>
+    </message>
+    <message>
+        <source>%1 was copied to its new place but the old file could not be removed.</source>
+        <translation>%1 se copió a su nuevo lugar, pero no se pudo eliminar el archivo antiguo.</translation>
+    </message>
+</context>
+<context>
     <name>FilePanels</name>
     <message>
         <source>Open File</source>
@@ -3432,6 +3470,25 @@ Un enlace puede llevar una petición pero no una respuesta, así que cada envío
             <numerusform>%n coincidencia había cambiado desde la búsqueda y se dejó como estaba.</numerusform>
             <numerusform>%n coincidencias habían cambiado desde la búsqueda y se dejaron como estaban.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>FolderLayout</name>
+    <message>
+        <source>Could not relocate %1: %2</source>
+        <translation>No se pudo reubicar %1: %2</translation>
+    </message>
+    <message>
+        <source>Links to moved files were not updated in every document. %1</source>
+        <translation>Los enlaces a los archivos movidos no se actualizaron en todos los documentos. %1</translation>
+    </message>
+    <message>
+        <source>The folder could not be created.</source>
+        <translation>No se pudo crear la carpeta.</translation>
+    </message>
+    <message>
+        <source>The new place lies outside the project folder.</source>
+        <translation>El nuevo lugar está fuera de la carpeta del proyecto.</translation>
     </message>
 </context>
 <context>
@@ -3947,10 +4004,75 @@ Un enlace puede llevar una petición pero no una respuesta, así que cada envío
     </message>
 </context>
 <context>
+    <name>ManifestFileMoves</name>
+    <message numerus="yes">
+        <source>%n Research file(s) could not be moved to their new places in the project folder; they are still at their old places.</source>
+        <translation>
+            <numerusform>No se pudo mover %n archivo de Research a su nuevo lugar en la carpeta del proyecto; sigue en su lugar anterior.</numerusform>
+            <numerusform>No se pudieron mover %n archivos de Research a sus nuevos lugares en la carpeta del proyecto; siguen en sus lugares anteriores.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The folder could not be created.</source>
+        <translation>No se pudo crear la carpeta.</translation>
+    </message>
+</context>
+<context>
     <name>ManifestLimits</name>
     <message>
         <source>Its binder lists more than %1 items, more than a project can hold.</source>
         <translation>Su archivador incluye más de %1 elementos, más de los que puede contener un proyecto.</translation>
+    </message>
+</context>
+<context>
+    <name>ManifestPersistence</name>
+    <message>
+        <source>The velto.json on disk is too large to be kept before saving over it.</source>
+        <translation>El velto.json del disco es demasiado grande para conservarlo antes de guardar encima.</translation>
+    </message>
+    <message>
+        <source>%1 holds an end-to-end encrypted copy of the project.</source>
+        <translation>%1 contiene una copia cifrada de extremo a extremo del proyecto.</translation>
+    </message>
+    <message>
+        <source>The copy of velto.json on disk could not be kept before saving.</source>
+        <translation>No se pudo conservar la copia de velto.json del disco antes de guardar.</translation>
+    </message>
+    <message>
+        <source>Could not save project manifest: %1</source>
+        <translation>No se pudo guardar el manifiesto del proyecto: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ManifestRepair</name>
+    <message numerus="yes">
+        <source>%n item(s) under an identifier another item already had</source>
+        <translation>
+            <numerusform>%n elemento con un identificador que ya tenía otro elemento</numerusform>
+            <numerusform>%n elementos con un identificador que ya tenía otro elemento</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n document(s) sharing a file with another</source>
+        <translation>
+            <numerusform>%n documento que compartía un archivo con otro</numerusform>
+            <numerusform>%n documentos que compartían un archivo con otro</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 y %2</translation>
+    </message>
+    <message>
+        <source>This project&apos;s binder listed %1. They were given their own identity and file, each holding the text it showed, so typing in one never changes another.</source>
+        <translation>El archivador de este proyecto incluía %1. Recibieron su propia identidad y su propio archivo, cada uno con el texto que mostraba, para que escribir en uno nunca cambie otro.</translation>
+    </message>
+</context>
+<context>
+    <name>ManifestWriter</name>
+    <message>
+        <source>The velto.json on disk is too large to be kept before saving over it.</source>
+        <translation>El velto.json del disco es demasiado grande para conservarlo antes de guardar encima.</translation>
     </message>
 </context>
 <context>
@@ -4762,6 +4884,17 @@ junto a este zip, en la misma ruta que dentro del proyecto:
     </message>
 </context>
 <context>
+    <name>ProjectBookmarks</name>
+    <message>
+        <source>Missing Document</source>
+        <translation>Documento que falta</translation>
+    </message>
+    <message>
+        <source>The bookmarked document no longer exists.</source>
+        <translation>El documento del marcador ya no existe.</translation>
+    </message>
+</context>
+<context>
     <name>ProjectCopy</name>
     <message>
         <source>The folder %1 could not be created.</source>
@@ -4806,6 +4939,33 @@ junto a este zip, en la misma ruta que dentro del proyecto:
     <message>
         <source>Could not save the project copy: %1</source>
         <translation>No se pudo guardar la copia del proyecto: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectDocumentText</name>
+    <message>
+        <source>Its file %1 leads outside the project folder (through a link or its name), so it is never read or written here.</source>
+        <translation>Su archivo %1 sale de la carpeta del proyecto (por un enlace o por su nombre), así que aquí nunca se lee ni se escribe.</translation>
+    </message>
+    <message>
+        <source>A document you were typing in was removed from the binder by a change made elsewhere. What you typed last is kept in %1.</source>
+        <translation>Un documento en el que estaba escribiendo se quitó del archivador por un cambio hecho en otro lugar. Lo último que escribió se conserva en %1.</translation>
+    </message>
+    <message>
+        <source>A document you were typing in was removed from the binder by a change made elsewhere, and what you typed last could not be kept.</source>
+        <translation>Un documento en el que estaba escribiendo se quitó del archivador por un cambio hecho en otro lugar, y lo último que escribió no se pudo conservar.</translation>
+    </message>
+    <message>
+        <source>That version could not be read.</source>
+        <translation>No se pudo leer esa versión.</translation>
+    </message>
+    <message>
+        <source>Nothing to Restore</source>
+        <translation>Nada que restaurar</translation>
+    </message>
+    <message>
+        <source>That version is identical to the current text.</source>
+        <translation>Esa versión es idéntica al texto actual.</translation>
     </message>
 </context>
 <context>
@@ -4868,6 +5028,96 @@ junto a este zip, en la misma ruta que dentro del proyecto:
     <message>
         <source>The project manifest cannot be read: it does not hold a JSON object.</source>
         <translation>El manifiesto del proyecto no se puede leer: no contiene un objeto JSON.</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectOpener</name>
+    <message>
+        <source>Not a Velto project: no velto.json in %1.</source>
+        <translation>No es un proyecto de Velto: no hay velto.json en %1.</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened. %2</source>
+        <translation>No se pudo abrir %1. %2</translation>
+    </message>
+    <message>
+        <source>Its velto.json is damaged and was left as it is.</source>
+        <translation>Su velto.json está dañado y se dejó como estaba.</translation>
+    </message>
+    <message>
+        <source>%1 is being opened in another window; it shows there in a moment.</source>
+        <translation>%1 se está abriendo en otra ventana; aparecerá allí en un momento.</translation>
+    </message>
+    <message>
+        <source>Arranging the files of %1…</source>
+        <translation>Ordenando los archivos de %1…</translation>
+    </message>
+    <message>
+        <source>%1 was not opened: its velto.json is too large (%2 MB; a manifest may hold at most %3 MB).</source>
+        <translation>No se abrió %1: su velto.json es demasiado grande (%2 MB; un manifiesto puede tener como máximo %3 MB).</translation>
+    </message>
+    <message>
+        <source>%1 is an end-to-end encrypted copy — its contents can only be read with the project&apos;s key. Open the project from its share link (%2) or from Velto Cloud, or download it again from the web app, which now saves a decrypted copy.</source>
+        <translation>%1 es una copia cifrada de extremo a extremo: su contenido solo se puede leer con la clave del proyecto. Abra el proyecto desde su enlace para compartir (%2) o desde Velto Cloud, o descárguelo de nuevo desde la aplicación web, que ahora guarda una copia descifrada.</translation>
+    </message>
+    <message>
+        <source>%1 is still downloading from the cloud drive — try again in a moment.</source>
+        <translation>%1 todavía se está descargando de la unidad en la nube; inténtelo de nuevo en un momento.</translation>
+    </message>
+    <message>
+        <source>%1 was not opened: text of the open project could not be saved or kept anywhere.</source>
+        <translation>No se abrió %1: el texto del proyecto abierto no se pudo guardar ni conservar en ningún sitio.</translation>
+    </message>
+    <message>
+        <source>Migrated the old Content folder to Draft.</source>
+        <translation>La antigua carpeta Content se trasladó al borrador.</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectRename</name>
+    <message>
+        <source>A project name can’t contain “/” or “:”.</source>
+        <translation>Un nombre de proyecto no puede contener «/» ni «:».</translation>
+    </message>
+    <message>
+        <source>A file name can’t contain “/” or “:”.</source>
+        <translation>Un nombre de archivo no puede contener «/» ni «:».</translation>
+    </message>
+    <message>
+        <source>A project name can’t contain control characters.</source>
+        <translation>Un nombre de proyecto no puede contener caracteres de control.</translation>
+    </message>
+    <message>
+        <source>A file name can’t contain control characters.</source>
+        <translation>Un nombre de archivo no puede contener caracteres de control.</translation>
+    </message>
+    <message>
+        <source>A project name can’t be “.” or “..”.</source>
+        <translation>Un nombre de proyecto no puede ser «.» ni «..».</translation>
+    </message>
+    <message>
+        <source>A file name can’t be “.” or “..”.</source>
+        <translation>Un nombre de archivo no puede ser «.» ni «..».</translation>
+    </message>
+    <message>
+        <source>%1 already exists in that folder.</source>
+        <translation>%1 ya existe en esa carpeta.</translation>
+    </message>
+    <message>
+        <source>The project was not renamed: some text of it could be neither saved nor kept anywhere, and stays open in this window.</source>
+        <translation>No se cambió el nombre del proyecto: parte de su texto no se pudo guardar ni conservar en ningún sitio, y sigue abierto en esta ventana.</translation>
+    </message>
+    <message>
+        <source>The project could not be renamed: %1</source>
+        <translation>No se pudo cambiar el nombre del proyecto: %1</translation>
+    </message>
+    <message>
+        <source>The file was not renamed: its text could be neither saved nor kept anywhere, and stays open in this window.</source>
+        <translation>No se cambió el nombre del archivo: su texto no se pudo guardar ni conservar en ningún sitio, y sigue abierto en esta ventana.</translation>
+    </message>
+    <message>
+        <source>The file could not be renamed: %1</source>
+        <translation>No se pudo cambiar el nombre del archivo: %1</translation>
     </message>
 </context>
 <context>
@@ -6619,6 +6869,25 @@ Hay dos soluciones:
     </message>
 </context>
 <context>
+    <name>StorageFiles</name>
+    <message>
+        <source>The file %1 is too large to open here (%2 MB; at most %3 MB).</source>
+        <translation>El archivo %1 es demasiado grande para abrirlo aquí (%2 MB; como máximo %3 MB).</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file.</source>
+        <translation>%1 no es un archivo normal.</translation>
+    </message>
+    <message>
+        <source>The file %1 may not be read: its permissions do not allow it.</source>
+        <translation>El archivo %1 no se puede leer: sus permisos no lo permiten.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be read (%2).</source>
+        <translation>No se pudo leer el archivo %1 (%2).</translation>
+    </message>
+</context>
+<context>
     <name>StoreDocuments</name>
     <message>
         <source>%1 was shortened by another program.</source>
@@ -6671,6 +6940,14 @@ Hay dos soluciones:
     <message>
         <source>%1 was emptied by another program. Your text is still here and was not saved over the empty file: keep your text, or use the empty file?</source>
         <translation>Otro programa vació %1. Su texto sigue aquí y no se guardó sobre el archivo vacío: ¿conservar su texto o usar el archivo vacío?</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved. %2 Your text is still open in this window, and a copy of it is kept in %3.</source>
+        <translation>No se pudo guardar %1. %2 Su texto sigue abierto en esta ventana, y se conserva una copia en %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved. %2 Your text is still open in this window, but no copy of it could be kept anywhere: keep the window open until it can be saved.</source>
+        <translation>No se pudo guardar %1. %2 Su texto sigue abierto en esta ventana, pero no se pudo conservar ninguna copia en ningún sitio: mantenga la ventana abierta hasta que se pueda guardar.</translation>
     </message>
 </context>
 <context>
@@ -6971,6 +7248,25 @@ Hay dos soluciones:
     <message>
         <source>This template link isn’t valid.</source>
         <translation>Este enlace de plantilla no es válido.</translation>
+    </message>
+</context>
+<context>
+    <name>TextFileWriters</name>
+    <message>
+        <source>%1 changed since and was left as it is.</source>
+        <translation>%1 cambió desde entonces y se dejó como estaba.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>No se pudo escribir %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be read.</source>
+        <translation>No se pudo leer %1.</translation>
+    </message>
+    <message>
+        <source>%1 was left unchanged: the new text has characters its encoding cannot hold.</source>
+        <translation>%1 se dejó sin cambios: el texto nuevo tiene caracteres que su codificación no admite.</translation>
     </message>
 </context>
 <context>

@@ -2840,6 +2840,13 @@ Un lien peut porter une demande mais pas une réponse : chaque envoi ouvre donc 
     </message>
 </context>
 <context>
+    <name>DocumentStore</name>
+    <message>
+        <source>The file %1 lies outside the project folder (through a link or its name), so it is never read or written here.</source>
+        <translation>Le fichier %1 se trouve hors du dossier du projet (par un lien ou par son nom) ; il n’est donc jamais lu ni écrit ici.</translation>
+    </message>
+</context>
+<context>
     <name>DocumentSyncEvents</name>
     <message>
         <source>A document</source>
@@ -3357,6 +3364,37 @@ Un lien peut porter une demande mais pas une réponse : chaque envoi ouvre donc 
     </message>
 </context>
 <context>
+    <name>FileMoves</name>
+    <message>
+        <source>%1 already exists in that folder.</source>
+        <translation>%1 existe déjà dans ce dossier.</translation>
+    </message>
+    <message>
+        <source>The file name leads out of the project folder.</source>
+        <translation>Le nom du fichier mène hors du dossier du projet.</translation>
+    </message>
+    <message>
+        <source>%1 is not a file.</source>
+        <translation>%1 n’est pas un fichier.</translation>
+    </message>
+    <message>
+        <source>The folder for %1 could not be created.</source>
+        <translation>Le dossier pour %1 n’a pas pu être créé.</translation>
+    </message>
+    <message>
+        <source>%1 could not be copied.</source>
+        <translation>%1 n’a pas pu être copié.</translation>
+    </message>
+    <message>
+        <source>The copy of %1 is incomplete.</source>
+        <translation>La copie de %1 est incomplète.</translation>
+    </message>
+    <message>
+        <source>%1 was copied to its new place but the old file could not be removed.</source>
+        <translation>%1 a été copié à son nouvel emplacement, mais l’ancien fichier n’a pas pu être supprimé.</translation>
+    </message>
+</context>
+<context>
     <name>FilePanels</name>
     <message>
         <source>Open File</source>
@@ -3432,6 +3470,25 @@ Un lien peut porter une demande mais pas une réponse : chaque envoi ouvre donc 
             <numerusform>%n occurrence avait changé depuis la recherche et a été laissée telle quelle.</numerusform>
             <numerusform>%n occurrences avaient changé depuis la recherche et ont été laissées telles quelles.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>FolderLayout</name>
+    <message>
+        <source>Could not relocate %1: %2</source>
+        <translation>Impossible de déplacer %1 : %2</translation>
+    </message>
+    <message>
+        <source>Links to moved files were not updated in every document. %1</source>
+        <translation>Les liens vers les fichiers déplacés n’ont pas été mis à jour dans tous les documents. %1</translation>
+    </message>
+    <message>
+        <source>The folder could not be created.</source>
+        <translation>Le dossier n’a pas pu être créé.</translation>
+    </message>
+    <message>
+        <source>The new place lies outside the project folder.</source>
+        <translation>Le nouvel emplacement se trouve hors du dossier du projet.</translation>
     </message>
 </context>
 <context>
@@ -3947,10 +4004,75 @@ Un lien peut porter une demande mais pas une réponse : chaque envoi ouvre donc 
     </message>
 </context>
 <context>
+    <name>ManifestFileMoves</name>
+    <message numerus="yes">
+        <source>%n Research file(s) could not be moved to their new places in the project folder; they are still at their old places.</source>
+        <translation>
+            <numerusform>%n fichier de Research n’a pas pu être déplacé à son nouvel emplacement dans le dossier du projet ; il est toujours à son ancien emplacement.</numerusform>
+            <numerusform>%n fichiers de Research n’ont pas pu être déplacés à leurs nouveaux emplacements dans le dossier du projet ; ils sont toujours à leurs anciens emplacements.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The folder could not be created.</source>
+        <translation>Le dossier n’a pas pu être créé.</translation>
+    </message>
+</context>
+<context>
     <name>ManifestLimits</name>
     <message>
         <source>Its binder lists more than %1 items, more than a project can hold.</source>
         <translation>Son classeur compte plus de %1 éléments, plus qu’un projet ne peut en contenir.</translation>
+    </message>
+</context>
+<context>
+    <name>ManifestPersistence</name>
+    <message>
+        <source>The velto.json on disk is too large to be kept before saving over it.</source>
+        <translation>Le velto.json sur le disque est trop volumineux pour être conservé avant d’être écrasé.</translation>
+    </message>
+    <message>
+        <source>%1 holds an end-to-end encrypted copy of the project.</source>
+        <translation>%1 contient une copie chiffrée de bout en bout du projet.</translation>
+    </message>
+    <message>
+        <source>The copy of velto.json on disk could not be kept before saving.</source>
+        <translation>La copie de velto.json sur le disque n’a pas pu être conservée avant l’enregistrement.</translation>
+    </message>
+    <message>
+        <source>Could not save project manifest: %1</source>
+        <translation>Impossible d’enregistrer le manifeste du projet : %1</translation>
+    </message>
+</context>
+<context>
+    <name>ManifestRepair</name>
+    <message numerus="yes">
+        <source>%n item(s) under an identifier another item already had</source>
+        <translation>
+            <numerusform>%n élément sous un identifiant qu’un autre élément avait déjà</numerusform>
+            <numerusform>%n éléments sous un identifiant qu’un autre élément avait déjà</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n document(s) sharing a file with another</source>
+        <translation>
+            <numerusform>%n document partageant un fichier avec un autre</numerusform>
+            <numerusform>%n documents partageant un fichier avec un autre</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>This project&apos;s binder listed %1. They were given their own identity and file, each holding the text it showed, so typing in one never changes another.</source>
+        <translation>Le classeur de ce projet comptait %1. Ils ont reçu leur propre identité et leur propre fichier, chacun contenant le texte qu’il affichait, de sorte que taper dans l’un ne modifie jamais un autre.</translation>
+    </message>
+</context>
+<context>
+    <name>ManifestWriter</name>
+    <message>
+        <source>The velto.json on disk is too large to be kept before saving over it.</source>
+        <translation>Le velto.json sur le disque est trop volumineux pour être conservé avant d’être écrasé.</translation>
     </message>
 </context>
 <context>
@@ -4762,6 +4884,17 @@ La copie actuelle de chacun se trouve dans le dossier « %2 »
     </message>
 </context>
 <context>
+    <name>ProjectBookmarks</name>
+    <message>
+        <source>Missing Document</source>
+        <translation>Document manquant</translation>
+    </message>
+    <message>
+        <source>The bookmarked document no longer exists.</source>
+        <translation>Le document du signet n’existe plus.</translation>
+    </message>
+</context>
+<context>
     <name>ProjectCopy</name>
     <message>
         <source>The folder %1 could not be created.</source>
@@ -4806,6 +4939,33 @@ La copie actuelle de chacun se trouve dans le dossier « %2 »
     <message>
         <source>Could not save the project copy: %1</source>
         <translation>Impossible d’enregistrer la copie du projet : %1</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectDocumentText</name>
+    <message>
+        <source>Its file %1 leads outside the project folder (through a link or its name), so it is never read or written here.</source>
+        <translation>Son fichier %1 mène hors du dossier du projet (par un lien ou par son nom) ; il n’est donc jamais lu ni écrit ici.</translation>
+    </message>
+    <message>
+        <source>A document you were typing in was removed from the binder by a change made elsewhere. What you typed last is kept in %1.</source>
+        <translation>Un document dans lequel vous tapiez a été retiré du classeur par une modification faite ailleurs. Ce que vous avez tapé en dernier est conservé dans %1.</translation>
+    </message>
+    <message>
+        <source>A document you were typing in was removed from the binder by a change made elsewhere, and what you typed last could not be kept.</source>
+        <translation>Un document dans lequel vous tapiez a été retiré du classeur par une modification faite ailleurs, et ce que vous avez tapé en dernier n’a pas pu être conservé.</translation>
+    </message>
+    <message>
+        <source>That version could not be read.</source>
+        <translation>Cette version n’a pas pu être lue.</translation>
+    </message>
+    <message>
+        <source>Nothing to Restore</source>
+        <translation>Rien à restaurer</translation>
+    </message>
+    <message>
+        <source>That version is identical to the current text.</source>
+        <translation>Cette version est identique au texte actuel.</translation>
     </message>
 </context>
 <context>
@@ -4868,6 +5028,96 @@ La copie actuelle de chacun se trouve dans le dossier « %2 »
     <message>
         <source>The project manifest cannot be read: it does not hold a JSON object.</source>
         <translation>Le manifeste du projet ne peut pas être lu : il ne contient pas d’objet JSON.</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectOpener</name>
+    <message>
+        <source>Not a Velto project: no velto.json in %1.</source>
+        <translation>Ce n’est pas un projet Velto : pas de velto.json dans %1.</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened. %2</source>
+        <translation>%1 n’a pas pu être ouvert. %2</translation>
+    </message>
+    <message>
+        <source>Its velto.json is damaged and was left as it is.</source>
+        <translation>Son velto.json est endommagé et a été laissé tel quel.</translation>
+    </message>
+    <message>
+        <source>%1 is being opened in another window; it shows there in a moment.</source>
+        <translation>%1 est en cours d’ouverture dans une autre fenêtre ; il y apparaît dans un instant.</translation>
+    </message>
+    <message>
+        <source>Arranging the files of %1…</source>
+        <translation>Rangement des fichiers de %1…</translation>
+    </message>
+    <message>
+        <source>%1 was not opened: its velto.json is too large (%2 MB; a manifest may hold at most %3 MB).</source>
+        <translation>%1 n’a pas été ouvert : son velto.json est trop volumineux (%2 Mo ; un manifeste peut contenir au plus %3 Mo).</translation>
+    </message>
+    <message>
+        <source>%1 is an end-to-end encrypted copy — its contents can only be read with the project&apos;s key. Open the project from its share link (%2) or from Velto Cloud, or download it again from the web app, which now saves a decrypted copy.</source>
+        <translation>%1 est une copie chiffrée de bout en bout — son contenu ne peut être lu qu’avec la clé du projet. Ouvrez le projet depuis son lien de partage (%2) ou depuis Velto Cloud, ou téléchargez-le à nouveau depuis l’application web, qui enregistre désormais une copie déchiffrée.</translation>
+    </message>
+    <message>
+        <source>%1 is still downloading from the cloud drive — try again in a moment.</source>
+        <translation>%1 est encore en cours de téléchargement depuis le disque cloud — réessayez dans un instant.</translation>
+    </message>
+    <message>
+        <source>%1 was not opened: text of the open project could not be saved or kept anywhere.</source>
+        <translation>%1 n’a pas été ouvert : du texte du projet ouvert n’a pu être ni enregistré ni conservé nulle part.</translation>
+    </message>
+    <message>
+        <source>Migrated the old Content folder to Draft.</source>
+        <translation>L’ancien dossier Content a été transféré dans le brouillon.</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectRename</name>
+    <message>
+        <source>A project name can’t contain “/” or “:”.</source>
+        <translation>Un nom de projet ne peut pas contenir « / » ni « : ».</translation>
+    </message>
+    <message>
+        <source>A file name can’t contain “/” or “:”.</source>
+        <translation>Un nom de fichier ne peut pas contenir « / » ni « : ».</translation>
+    </message>
+    <message>
+        <source>A project name can’t contain control characters.</source>
+        <translation>Un nom de projet ne peut pas contenir de caractères de contrôle.</translation>
+    </message>
+    <message>
+        <source>A file name can’t contain control characters.</source>
+        <translation>Un nom de fichier ne peut pas contenir de caractères de contrôle.</translation>
+    </message>
+    <message>
+        <source>A project name can’t be “.” or “..”.</source>
+        <translation>Un nom de projet ne peut pas être « . » ni « .. ».</translation>
+    </message>
+    <message>
+        <source>A file name can’t be “.” or “..”.</source>
+        <translation>Un nom de fichier ne peut pas être « . » ni « .. ».</translation>
+    </message>
+    <message>
+        <source>%1 already exists in that folder.</source>
+        <translation>%1 existe déjà dans ce dossier.</translation>
+    </message>
+    <message>
+        <source>The project was not renamed: some text of it could be neither saved nor kept anywhere, and stays open in this window.</source>
+        <translation>Le projet n’a pas été renommé : une partie de son texte n’a pu être ni enregistrée ni conservée nulle part, et reste ouverte dans cette fenêtre.</translation>
+    </message>
+    <message>
+        <source>The project could not be renamed: %1</source>
+        <translation>Impossible de renommer le projet : %1</translation>
+    </message>
+    <message>
+        <source>The file was not renamed: its text could be neither saved nor kept anywhere, and stays open in this window.</source>
+        <translation>Le fichier n’a pas été renommé : son texte n’a pu être ni enregistré ni conservé nulle part, et reste ouvert dans cette fenêtre.</translation>
+    </message>
+    <message>
+        <source>The file could not be renamed: %1</source>
+        <translation>Impossible de renommer le fichier : %1</translation>
     </message>
 </context>
 <context>
@@ -6619,6 +6869,25 @@ Deux solutions :
     </message>
 </context>
 <context>
+    <name>StorageFiles</name>
+    <message>
+        <source>The file %1 is too large to open here (%2 MB; at most %3 MB).</source>
+        <translation>Le fichier %1 est trop volumineux pour être ouvert ici (%2 Mo ; au plus %3 Mo).</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file.</source>
+        <translation>%1 n’est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>The file %1 may not be read: its permissions do not allow it.</source>
+        <translation>Le fichier %1 ne peut pas être lu : ses droits d’accès ne le permettent pas.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be read (%2).</source>
+        <translation>Le fichier %1 n’a pas pu être lu (%2).</translation>
+    </message>
+</context>
+<context>
     <name>StoreDocuments</name>
     <message>
         <source>%1 was shortened by another program.</source>
@@ -6671,6 +6940,14 @@ Deux solutions :
     <message>
         <source>%1 was emptied by another program. Your text is still here and was not saved over the empty file: keep your text, or use the empty file?</source>
         <translation>%1 a été vidé par un autre programme. Votre texte est toujours là et n’a pas été enregistré par-dessus le fichier vide : garder votre texte, ou utiliser le fichier vide ?</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved. %2 Your text is still open in this window, and a copy of it is kept in %3.</source>
+        <translation>%1 n’a pas pu être enregistré. %2 Votre texte est toujours ouvert dans cette fenêtre, et une copie en est conservée dans %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved. %2 Your text is still open in this window, but no copy of it could be kept anywhere: keep the window open until it can be saved.</source>
+        <translation>%1 n’a pas pu être enregistré. %2 Votre texte est toujours ouvert dans cette fenêtre, mais aucune copie n’a pu en être conservée : gardez la fenêtre ouverte jusqu’à ce qu’il puisse être enregistré.</translation>
     </message>
 </context>
 <context>
@@ -6971,6 +7248,25 @@ Deux solutions :
     <message>
         <source>This template link isn’t valid.</source>
         <translation>Ce lien de modèle n’est pas valide.</translation>
+    </message>
+</context>
+<context>
+    <name>TextFileWriters</name>
+    <message>
+        <source>%1 changed since and was left as it is.</source>
+        <translation>%1 a changé depuis et a été laissé tel quel.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>%1 n’a pas pu être écrit : %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be read.</source>
+        <translation>%1 n’a pas pu être lu.</translation>
+    </message>
+    <message>
+        <source>%1 was left unchanged: the new text has characters its encoding cannot hold.</source>
+        <translation>%1 est resté inchangé : le nouveau texte contient des caractères que son encodage ne peut pas représenter.</translation>
     </message>
 </context>
 <context>
