@@ -521,10 +521,43 @@ Ein Link kann eine Anfrage tragen, aber keine Antwort, daher beginnt jedes Sende
     </message>
 </context>
 <context>
+    <name>BinderCreation</name>
+    <message>
+        <source>New Folder</source>
+        <translation>Neuer Ordner</translation>
+    </message>
+</context>
+<context>
     <name>BinderItem</name>
     <message>
         <source>A binder item in the manifest has a value of the wrong type under &quot;%1&quot;.</source>
         <translation>Ein Binder-Eintrag im Manifest hat unter „%1“ einen Wert des falschen Typs.</translation>
+    </message>
+</context>
+<context>
+    <name>BinderPlacement</name>
+    <message>
+        <source>Folders can live at the top level of the binder, inside the Draft, and inside Research and Templates — but not inside References or Trash. Inside the Draft you can also nest documents Scrivener-style: a document with children works like a folder and keeps its own text (use “%1”, or Ctrl+Shift+Right to indent).</source>
+        <translation>Ordner können auf der obersten Ebene des Binders liegen, im Entwurf sowie in Research und Vorlagen — aber nicht in Literaturangaben oder im Papierkorb. Im Entwurf können Sie Dokumente auch im Scrivener-Stil verschachteln: Ein Dokument mit Unterdokumenten verhält sich wie ein Ordner und behält seinen eigenen Text („%1“ verwenden oder mit Strg+Umschalt+Rechts einrücken).</translation>
+    </message>
+    <message>
+        <source>Only documents can sit above the draft folder — a folder there would become the draft. To make a folder the draft, right-click it and choose %1.</source>
+        <translation>Über dem Entwurfsordner können nur Dokumente liegen — ein Ordner dort würde zum Entwurf. Um einen Ordner zum Entwurf zu machen, klicken Sie ihn mit der rechten Maustaste an und wählen Sie „%1“.</translation>
+    </message>
+</context>
+<context>
+    <name>BinderRenaming</name>
+    <message>
+        <source>“%1” could not be renamed: this window cannot rename its file.</source>
+        <translation>„%1“ konnte nicht umbenannt werden: Dieses Fenster kann seine Datei nicht umbenennen.</translation>
+    </message>
+    <message>
+        <source>Could not convert %1: %2</source>
+        <translation>%1 konnte nicht umgewandelt werden: %2</translation>
+    </message>
+    <message>
+        <source>A file named %1 already exists.</source>
+        <translation>Eine Datei namens %1 gibt es bereits.</translation>
     </message>
 </context>
 <context>
@@ -539,6 +572,43 @@ Ein Link kann eine Anfrage tragen, aber keine Antwort, daher beginnt jedes Sende
     <message>
         <source>Another version of %1 is on disk and could not be kept.</source>
         <translation>Eine andere Fassung von %1 liegt auf dem Datenträger und konnte nicht aufbewahrt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>BinderTrash</name>
+    <message>
+        <source>The draft and the special folders are a fixed part of the project — %1 can&apos;t be deleted. Its contents can be moved to the Trash individually.</source>
+        <translation>Der Entwurf und die besonderen Ordner sind ein fester Teil des Projekts — %1 kann nicht gelöscht werden. Sein Inhalt kann einzeln in den Papierkorb verschoben werden.</translation>
+    </message>
+</context>
+<context>
+    <name>BoardCards</name>
+    <message>
+        <source>Couldn&apos;t set the canvas background: %1</source>
+        <translation>Der Hintergrund der Leinwand konnte nicht festgelegt werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>BoardFiles</name>
+    <message>
+        <source>Could not copy %1 onto the board.</source>
+        <translation>%1 konnte nicht auf die Pinnwand kopiert werden.</translation>
+    </message>
+    <message>
+        <source>Could not save onto the board: %1</source>
+        <translation>Konnte nicht auf der Pinnwand gespeichert werden: %1</translation>
+    </message>
+    <message>
+        <source>%1 doesn&apos;t look like a web address.</source>
+        <translation>%1 sieht nicht wie eine Webadresse aus.</translation>
+    </message>
+    <message>
+        <source>%1 isn&apos;t available on disk yet (it may still be downloading from the cloud drive).</source>
+        <translation>%1 ist noch nicht auf dem Datenträger verfügbar (vielleicht wird es noch vom Cloud-Laufwerk heruntergeladen).</translation>
+    </message>
+    <message>
+        <source>Could not move to Research: %1</source>
+        <translation>Konnte nicht nach Research verschoben werden: %1</translation>
     </message>
 </context>
 <context>
@@ -597,6 +667,13 @@ Ein Link kann eine Anfrage tragen, aber keine Antwort, daher beginnt jedes Sende
     <message>
         <source>A board object has a missing or invalid &quot;%1&quot;.</source>
         <translation>Bei einem Objekt der Pinnwand fehlt „%1“ oder ist ungültig.</translation>
+    </message>
+</context>
+<context>
+    <name>BoardNoteConversion</name>
+    <message>
+        <source>Could not create the document file — the note was left unchanged.</source>
+        <translation>Die Dokumentdatei konnte nicht angelegt werden — die Notiz blieb unverändert.</translation>
     </message>
 </context>
 <context>
@@ -3821,6 +3898,49 @@ Ein Link kann eine Anfrage tragen, aber keine Antwort, daher beginnt jedes Sende
     </message>
 </context>
 <context>
+    <name>ItemFileRename</name>
+    <message>
+        <source>Could not rename the file: %1</source>
+        <translation>Die Datei konnte nicht umbenannt werden: %1</translation>
+    </message>
+    <message>
+        <source>A file name can’t be empty.</source>
+        <translation>Ein Dateiname darf nicht leer sein.</translation>
+    </message>
+    <message>
+        <source>A file name can’t contain control characters.</source>
+        <translation>Ein Dateiname darf keine Steuerzeichen enthalten.</translation>
+    </message>
+    <message>
+        <source>The name is too long for a file name.</source>
+        <translation>Der Name ist für einen Dateinamen zu lang.</translation>
+    </message>
+    <message>
+        <source>%1 hasn’t finished downloading — try again in a moment.</source>
+        <translation>%1 ist noch nicht fertig heruntergeladen — versuchen Sie es gleich noch einmal.</translation>
+    </message>
+    <message>
+        <source>Could not rename the file: links to it could not be updated in every document. %1</source>
+        <translation>Die Datei konnte nicht umbenannt werden: Links auf sie konnten nicht in jedem Dokument angepasst werden. %1</translation>
+    </message>
+    <message>
+        <source>Could not rename the file: the project manifest could not be saved.</source>
+        <translation>Die Datei konnte nicht umbenannt werden: Das Projektmanifest konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>File renamed to %1</source>
+        <translation>Datei umbenannt in %1</translation>
+    </message>
+    <message>
+        <source>The file is now %1.</source>
+        <translation>Die Datei heißt jetzt %1.</translation>
+    </message>
+    <message>
+        <source>%1 keeps its name.</source>
+        <translation>%1 behält seinen Namen.</translation>
+    </message>
+</context>
+<context>
     <name>JournalChoices</name>
     <message>
         <source>Single folder</source>
@@ -4073,6 +4193,16 @@ Ein Link kann eine Anfrage tragen, aber keine Antwort, daher beginnt jedes Sende
     <message>
         <source>The velto.json on disk is too large to be kept before saving over it.</source>
         <translation>Die velto.json auf dem Datenträger ist zu groß, um vor dem Überschreiben aufbewahrt zu werden.</translation>
+    </message>
+</context>
+<context>
+    <name>ManuscriptMap</name>
+    <message numerus="yes">
+        <source>Mapped %n reference(s) between %1 documents.</source>
+        <translation>
+            <numerusform>%n Verweis zwischen %1 Dokumenten abgebildet.</numerusform>
+            <numerusform>%n Verweise zwischen %1 Dokumenten abgebildet.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -6062,6 +6192,44 @@ neben dieser ZIP-Datei, unter demselben Pfad wie im Projekt:
     </message>
 </context>
 <context>
+    <name>ResearchDocuments</name>
+    <message>
+        <source>Could not create “%1”: %2</source>
+        <translation>„%1“ konnte nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>Analysis (R)</source>
+        <translation>Analyse (R)</translation>
+    </message>
+    <message>
+        <source>Analysis (Python)</source>
+        <translation>Analyse (Python)</translation>
+    </message>
+</context>
+<context>
+    <name>ResearchFileActions</name>
+    <message>
+        <source>Could not convert this file to PNG.</source>
+        <translation>Diese Datei konnte nicht in PNG umgewandelt werden.</translation>
+    </message>
+    <message>
+        <source>Could not convert to PNG: %1</source>
+        <translation>Konnte nicht in PNG umgewandelt werden: %1</translation>
+    </message>
+    <message>
+        <source>Could not convert to PNG: links to it could not be updated in every document. %1</source>
+        <translation>Konnte nicht in PNG umgewandelt werden: Links auf die Datei konnten nicht in jedem Dokument angepasst werden. %1</translation>
+    </message>
+    <message>
+        <source>Could not convert to PNG: the project manifest could not be saved.</source>
+        <translation>Konnte nicht in PNG umgewandelt werden: Das Projektmanifest konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>%1 is unchanged.</source>
+        <translation>%1 ist unverändert.</translation>
+    </message>
+</context>
+<context>
     <name>ResearchFilePanel</name>
     <message>
         <source>Import Research Files</source>
@@ -7251,6 +7419,13 @@ Es gibt zwei Abhilfen:
     </message>
 </context>
 <context>
+    <name>TesseractData</name>
+    <message>
+        <source>Reading text in pictures needs Tesseract’s language data, which isn’t installed: install the “tesseract-ocr-eng” package (and “tesseract-ocr-” with a language code for other languages).</source>
+        <translation>Um Text in Bildern zu lesen, braucht Tesseract seine Sprachdaten, die nicht installiert sind: Installieren Sie das Paket „tesseract-ocr-eng“ (und für andere Sprachen „tesseract-ocr-“ mit einem Sprachcode).</translation>
+    </message>
+</context>
+<context>
     <name>TextFileWriters</name>
     <message>
         <source>%1 changed since and was left as it is.</source>
@@ -7267,6 +7442,56 @@ Es gibt zwei Abhilfen:
     <message>
         <source>%1 was left unchanged: the new text has characters its encoding cannot hold.</source>
         <translation>%1 blieb unverändert: Der neue Text enthält Zeichen, die seine Kodierung nicht fassen kann.</translation>
+    </message>
+</context>
+<context>
+    <name>TextRecognition</name>
+    <message>
+        <source>Text recognition failed: %1</source>
+        <translation>Die Texterkennung ist fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>Extracted %1 from %2 (on-device OCR)</source>
+        <translation>Am %1 aus %2 gelesen (Texterkennung auf dem Gerät)</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Seite %1 von %2</translation>
+    </message>
+    <message>
+        <source>tesseract could not read page %1.</source>
+        <translation>tesseract konnte Seite %1 nicht lesen.</translation>
+    </message>
+    <message>
+        <source>tesseract could not read the picture.</source>
+        <translation>tesseract konnte das Bild nicht lesen.</translation>
+    </message>
+    <message>
+        <source>No text found in %1.</source>
+        <translation>In %1 wurde kein Text gefunden.</translation>
+    </message>
+    <message>
+        <source>Could not save the text of %1: %2</source>
+        <translation>Der Text von %1 konnte nicht gespeichert werden: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Extracted %n line(s) from %1</source>
+        <translation>
+            <numerusform>%n Zeile aus %1 gelesen</numerusform>
+            <numerusform>%n Zeilen aus %1 gelesen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Couldn’t read %1 as a PDF.</source>
+        <translation>%1 konnte nicht als PDF gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Couldn’t read %1 as an image.</source>
+        <translation>%1 konnte nicht als Bild gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Reading text in %1…</source>
+        <translation>Text in %1 wird gelesen…</translation>
     </message>
 </context>
 <context>

@@ -252,6 +252,16 @@
     </message>
 </context>
 <context>
+    <name>ManuscriptMap</name>
+    <message numerus="yes">
+        <source>Mapped %n reference(s) between %1 documents.</source>
+        <translation>
+            <numerusform>Mapped %n reference between %1 documents.</numerusform>
+            <numerusform>Mapped %n references between %1 documents.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>MissingFiles</name>
     <message numerus="yes">
         <source>%n document(s) whose files were renamed or moved outside Velto Writer were found and linked again.</source>
@@ -534,6 +544,16 @@ next to this zip, at the same path as inside the project:
         <translation>
             <numerusform>%n figure</numerusform>
             <numerusform>%n figures</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TextRecognition</name>
+    <message numerus="yes">
+        <source>Extracted %n line(s) from %1</source>
+        <translation>
+            <numerusform>Extracted %n line from %1</numerusform>
+            <numerusform>Extracted %n lines from %1</numerusform>
         </translation>
     </message>
 </context>

@@ -521,10 +521,43 @@ Un enlace puede llevar una petición pero no una respuesta, así que cada envío
     </message>
 </context>
 <context>
+    <name>BinderCreation</name>
+    <message>
+        <source>New Folder</source>
+        <translation>Nueva carpeta</translation>
+    </message>
+</context>
+<context>
     <name>BinderItem</name>
     <message>
         <source>A binder item in the manifest has a value of the wrong type under &quot;%1&quot;.</source>
         <translation>Un elemento del archivador en el manifiesto tiene un valor del tipo incorrecto en «%1».</translation>
+    </message>
+</context>
+<context>
+    <name>BinderPlacement</name>
+    <message>
+        <source>Folders can live at the top level of the binder, inside the Draft, and inside Research and Templates — but not inside References or Trash. Inside the Draft you can also nest documents Scrivener-style: a document with children works like a folder and keeps its own text (use “%1”, or Ctrl+Shift+Right to indent).</source>
+        <translation>Las carpetas pueden estar en el nivel superior del archivador, dentro del borrador y dentro de Research y Plantillas, pero no dentro de Referencias ni de la Papelera. Dentro del borrador también puede anidar documentos al estilo de Scrivener: un documento con hijos funciona como una carpeta y conserva su propio texto (use «%1» o Ctrl+Mayús+Derecha para sangrar).</translation>
+    </message>
+    <message>
+        <source>Only documents can sit above the draft folder — a folder there would become the draft. To make a folder the draft, right-click it and choose %1.</source>
+        <translation>Sobre la carpeta del borrador solo puede haber documentos: una carpeta ahí se convertiría en el borrador. Para convertir una carpeta en el borrador, haga clic derecho en ella y elija «%1».</translation>
+    </message>
+</context>
+<context>
+    <name>BinderRenaming</name>
+    <message>
+        <source>“%1” could not be renamed: this window cannot rename its file.</source>
+        <translation>No se pudo cambiar el nombre de «%1»: esta ventana no puede cambiar el nombre de su archivo.</translation>
+    </message>
+    <message>
+        <source>Could not convert %1: %2</source>
+        <translation>No se pudo convertir %1: %2</translation>
+    </message>
+    <message>
+        <source>A file named %1 already exists.</source>
+        <translation>Ya existe un archivo llamado %1.</translation>
     </message>
 </context>
 <context>
@@ -539,6 +572,43 @@ Un enlace puede llevar una petición pero no una respuesta, así que cada envío
     <message>
         <source>Another version of %1 is on disk and could not be kept.</source>
         <translation>Hay otra versión de %1 en el disco y no se pudo conservar.</translation>
+    </message>
+</context>
+<context>
+    <name>BinderTrash</name>
+    <message>
+        <source>The draft and the special folders are a fixed part of the project — %1 can&apos;t be deleted. Its contents can be moved to the Trash individually.</source>
+        <translation>El borrador y las carpetas especiales son una parte fija del proyecto: %1 no se puede eliminar. Su contenido se puede mover a la Papelera elemento por elemento.</translation>
+    </message>
+</context>
+<context>
+    <name>BoardCards</name>
+    <message>
+        <source>Couldn&apos;t set the canvas background: %1</source>
+        <translation>No se pudo establecer el fondo del lienzo: %1</translation>
+    </message>
+</context>
+<context>
+    <name>BoardFiles</name>
+    <message>
+        <source>Could not copy %1 onto the board.</source>
+        <translation>No se pudo copiar %1 en el tablero.</translation>
+    </message>
+    <message>
+        <source>Could not save onto the board: %1</source>
+        <translation>No se pudo guardar en el tablero: %1</translation>
+    </message>
+    <message>
+        <source>%1 doesn&apos;t look like a web address.</source>
+        <translation>%1 no parece una dirección web.</translation>
+    </message>
+    <message>
+        <source>%1 isn&apos;t available on disk yet (it may still be downloading from the cloud drive).</source>
+        <translation>%1 todavía no está disponible en el disco (puede que aún se esté descargando de la unidad en la nube).</translation>
+    </message>
+    <message>
+        <source>Could not move to Research: %1</source>
+        <translation>No se pudo mover a Research: %1</translation>
     </message>
 </context>
 <context>
@@ -597,6 +667,13 @@ Un enlace puede llevar una petición pero no una respuesta, así que cada envío
     <message>
         <source>A board object has a missing or invalid &quot;%1&quot;.</source>
         <translation>A un objeto del tablero le falta «%1» o no es válido.</translation>
+    </message>
+</context>
+<context>
+    <name>BoardNoteConversion</name>
+    <message>
+        <source>Could not create the document file — the note was left unchanged.</source>
+        <translation>No se pudo crear el archivo del documento: la nota se dejó sin cambios.</translation>
     </message>
 </context>
 <context>
@@ -3821,6 +3898,49 @@ Un enlace puede llevar una petición pero no una respuesta, así que cada envío
     </message>
 </context>
 <context>
+    <name>ItemFileRename</name>
+    <message>
+        <source>Could not rename the file: %1</source>
+        <translation>No se pudo cambiar el nombre del archivo: %1</translation>
+    </message>
+    <message>
+        <source>A file name can’t be empty.</source>
+        <translation>Un nombre de archivo no puede estar vacío.</translation>
+    </message>
+    <message>
+        <source>A file name can’t contain control characters.</source>
+        <translation>Un nombre de archivo no puede contener caracteres de control.</translation>
+    </message>
+    <message>
+        <source>The name is too long for a file name.</source>
+        <translation>El nombre es demasiado largo para un nombre de archivo.</translation>
+    </message>
+    <message>
+        <source>%1 hasn’t finished downloading — try again in a moment.</source>
+        <translation>%1 aún no ha terminado de descargarse; inténtelo de nuevo en un momento.</translation>
+    </message>
+    <message>
+        <source>Could not rename the file: links to it could not be updated in every document. %1</source>
+        <translation>No se pudo cambiar el nombre del archivo: los enlaces a él no se pudieron actualizar en todos los documentos. %1</translation>
+    </message>
+    <message>
+        <source>Could not rename the file: the project manifest could not be saved.</source>
+        <translation>No se pudo cambiar el nombre del archivo: no se pudo guardar el manifiesto del proyecto.</translation>
+    </message>
+    <message>
+        <source>File renamed to %1</source>
+        <translation>Archivo renombrado como %1</translation>
+    </message>
+    <message>
+        <source>The file is now %1.</source>
+        <translation>El archivo es ahora %1.</translation>
+    </message>
+    <message>
+        <source>%1 keeps its name.</source>
+        <translation>%1 conserva su nombre.</translation>
+    </message>
+</context>
+<context>
     <name>JournalChoices</name>
     <message>
         <source>Single folder</source>
@@ -4073,6 +4193,16 @@ Un enlace puede llevar una petición pero no una respuesta, así que cada envío
     <message>
         <source>The velto.json on disk is too large to be kept before saving over it.</source>
         <translation>El velto.json del disco es demasiado grande para conservarlo antes de guardar encima.</translation>
+    </message>
+</context>
+<context>
+    <name>ManuscriptMap</name>
+    <message numerus="yes">
+        <source>Mapped %n reference(s) between %1 documents.</source>
+        <translation>
+            <numerusform>Se representó %n referencia entre %1 documentos.</numerusform>
+            <numerusform>Se representaron %n referencias entre %1 documentos.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -6062,6 +6192,44 @@ junto a este zip, en la misma ruta que dentro del proyecto:
     </message>
 </context>
 <context>
+    <name>ResearchDocuments</name>
+    <message>
+        <source>Could not create “%1”: %2</source>
+        <translation>No se pudo crear «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Analysis (R)</source>
+        <translation>Análisis (R)</translation>
+    </message>
+    <message>
+        <source>Analysis (Python)</source>
+        <translation>Análisis (Python)</translation>
+    </message>
+</context>
+<context>
+    <name>ResearchFileActions</name>
+    <message>
+        <source>Could not convert this file to PNG.</source>
+        <translation>No se pudo convertir este archivo a PNG.</translation>
+    </message>
+    <message>
+        <source>Could not convert to PNG: %1</source>
+        <translation>No se pudo convertir a PNG: %1</translation>
+    </message>
+    <message>
+        <source>Could not convert to PNG: links to it could not be updated in every document. %1</source>
+        <translation>No se pudo convertir a PNG: los enlaces a él no se pudieron actualizar en todos los documentos. %1</translation>
+    </message>
+    <message>
+        <source>Could not convert to PNG: the project manifest could not be saved.</source>
+        <translation>No se pudo convertir a PNG: no se pudo guardar el manifiesto del proyecto.</translation>
+    </message>
+    <message>
+        <source>%1 is unchanged.</source>
+        <translation>%1 no ha cambiado.</translation>
+    </message>
+</context>
+<context>
     <name>ResearchFilePanel</name>
     <message>
         <source>Import Research Files</source>
@@ -7251,6 +7419,13 @@ Hay dos soluciones:
     </message>
 </context>
 <context>
+    <name>TesseractData</name>
+    <message>
+        <source>Reading text in pictures needs Tesseract’s language data, which isn’t installed: install the “tesseract-ocr-eng” package (and “tesseract-ocr-” with a language code for other languages).</source>
+        <translation>Para leer texto en imágenes se necesitan los datos de idioma de Tesseract, que no están instalados: instale el paquete «tesseract-ocr-eng» (y «tesseract-ocr-» con un código de idioma para otros idiomas).</translation>
+    </message>
+</context>
+<context>
     <name>TextFileWriters</name>
     <message>
         <source>%1 changed since and was left as it is.</source>
@@ -7267,6 +7442,56 @@ Hay dos soluciones:
     <message>
         <source>%1 was left unchanged: the new text has characters its encoding cannot hold.</source>
         <translation>%1 se dejó sin cambios: el texto nuevo tiene caracteres que su codificación no admite.</translation>
+    </message>
+</context>
+<context>
+    <name>TextRecognition</name>
+    <message>
+        <source>Text recognition failed: %1</source>
+        <translation>El reconocimiento de texto falló: %1</translation>
+    </message>
+    <message>
+        <source>Extracted %1 from %2 (on-device OCR)</source>
+        <translation>Extraído el %1 de %2 (OCR en el dispositivo)</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Página %1 de %2</translation>
+    </message>
+    <message>
+        <source>tesseract could not read page %1.</source>
+        <translation>tesseract no pudo leer la página %1.</translation>
+    </message>
+    <message>
+        <source>tesseract could not read the picture.</source>
+        <translation>tesseract no pudo leer la imagen.</translation>
+    </message>
+    <message>
+        <source>No text found in %1.</source>
+        <translation>No se encontró texto en %1.</translation>
+    </message>
+    <message>
+        <source>Could not save the text of %1: %2</source>
+        <translation>No se pudo guardar el texto de %1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Extracted %n line(s) from %1</source>
+        <translation>
+            <numerusform>Se extrajo %n línea de %1</numerusform>
+            <numerusform>Se extrajeron %n líneas de %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Couldn’t read %1 as a PDF.</source>
+        <translation>No se pudo leer %1 como PDF.</translation>
+    </message>
+    <message>
+        <source>Couldn’t read %1 as an image.</source>
+        <translation>No se pudo leer %1 como imagen.</translation>
+    </message>
+    <message>
+        <source>Reading text in %1…</source>
+        <translation>Leyendo el texto de %1…</translation>
     </message>
 </context>
 <context>

@@ -521,10 +521,43 @@ Un lien peut porter une demande mais pas une réponse : chaque envoi ouvre donc 
     </message>
 </context>
 <context>
+    <name>BinderCreation</name>
+    <message>
+        <source>New Folder</source>
+        <translation>Nouveau dossier</translation>
+    </message>
+</context>
+<context>
     <name>BinderItem</name>
     <message>
         <source>A binder item in the manifest has a value of the wrong type under &quot;%1&quot;.</source>
         <translation>Un élément du classeur dans le manifeste a une valeur du mauvais type sous « %1 ».</translation>
+    </message>
+</context>
+<context>
+    <name>BinderPlacement</name>
+    <message>
+        <source>Folders can live at the top level of the binder, inside the Draft, and inside Research and Templates — but not inside References or Trash. Inside the Draft you can also nest documents Scrivener-style: a document with children works like a folder and keeps its own text (use “%1”, or Ctrl+Shift+Right to indent).</source>
+        <translation>Les dossiers peuvent se trouver au premier niveau du classeur, dans le brouillon, et dans Research et Modèles — mais pas dans Références ni dans la Corbeille. Dans le brouillon, vous pouvez aussi imbriquer des documents à la manière de Scrivener : un document avec des enfants fonctionne comme un dossier et garde son propre texte (utilisez « %1 », ou Ctrl+Maj+Droite pour indenter).</translation>
+    </message>
+    <message>
+        <source>Only documents can sit above the draft folder — a folder there would become the draft. To make a folder the draft, right-click it and choose %1.</source>
+        <translation>Seuls des documents peuvent se placer au-dessus du dossier du brouillon — un dossier à cet endroit deviendrait le brouillon. Pour faire d’un dossier le brouillon, faites un clic droit dessus et choisissez « %1 ».</translation>
+    </message>
+</context>
+<context>
+    <name>BinderRenaming</name>
+    <message>
+        <source>“%1” could not be renamed: this window cannot rename its file.</source>
+        <translation>« %1 » n’a pas pu être renommé : cette fenêtre ne peut pas renommer son fichier.</translation>
+    </message>
+    <message>
+        <source>Could not convert %1: %2</source>
+        <translation>Impossible de convertir %1 : %2</translation>
+    </message>
+    <message>
+        <source>A file named %1 already exists.</source>
+        <translation>Un fichier nommé %1 existe déjà.</translation>
     </message>
 </context>
 <context>
@@ -539,6 +572,43 @@ Un lien peut porter une demande mais pas une réponse : chaque envoi ouvre donc 
     <message>
         <source>Another version of %1 is on disk and could not be kept.</source>
         <translation>Une autre version de %1 se trouve sur le disque et n’a pas pu être conservée.</translation>
+    </message>
+</context>
+<context>
+    <name>BinderTrash</name>
+    <message>
+        <source>The draft and the special folders are a fixed part of the project — %1 can&apos;t be deleted. Its contents can be moved to the Trash individually.</source>
+        <translation>Le brouillon et les dossiers spéciaux font partie intégrante du projet — %1 ne peut pas être supprimé. Son contenu peut être placé dans la Corbeille élément par élément.</translation>
+    </message>
+</context>
+<context>
+    <name>BoardCards</name>
+    <message>
+        <source>Couldn&apos;t set the canvas background: %1</source>
+        <translation>Impossible de définir l’arrière-plan du canevas : %1</translation>
+    </message>
+</context>
+<context>
+    <name>BoardFiles</name>
+    <message>
+        <source>Could not copy %1 onto the board.</source>
+        <translation>Impossible de copier %1 sur le tableau.</translation>
+    </message>
+    <message>
+        <source>Could not save onto the board: %1</source>
+        <translation>Impossible d’enregistrer sur le tableau : %1</translation>
+    </message>
+    <message>
+        <source>%1 doesn&apos;t look like a web address.</source>
+        <translation>%1 ne ressemble pas à une adresse web.</translation>
+    </message>
+    <message>
+        <source>%1 isn&apos;t available on disk yet (it may still be downloading from the cloud drive).</source>
+        <translation>%1 n’est pas encore disponible sur le disque (il est peut-être encore en cours de téléchargement depuis le disque cloud).</translation>
+    </message>
+    <message>
+        <source>Could not move to Research: %1</source>
+        <translation>Impossible de déplacer dans Research : %1</translation>
     </message>
 </context>
 <context>
@@ -597,6 +667,13 @@ Un lien peut porter une demande mais pas une réponse : chaque envoi ouvre donc 
     <message>
         <source>A board object has a missing or invalid &quot;%1&quot;.</source>
         <translation>Un objet du tableau a un « %1 » manquant ou non valide.</translation>
+    </message>
+</context>
+<context>
+    <name>BoardNoteConversion</name>
+    <message>
+        <source>Could not create the document file — the note was left unchanged.</source>
+        <translation>Impossible de créer le fichier du document — la note est restée inchangée.</translation>
     </message>
 </context>
 <context>
@@ -3821,6 +3898,49 @@ Un lien peut porter une demande mais pas une réponse : chaque envoi ouvre donc 
     </message>
 </context>
 <context>
+    <name>ItemFileRename</name>
+    <message>
+        <source>Could not rename the file: %1</source>
+        <translation>Impossible de renommer le fichier : %1</translation>
+    </message>
+    <message>
+        <source>A file name can’t be empty.</source>
+        <translation>Un nom de fichier ne peut pas être vide.</translation>
+    </message>
+    <message>
+        <source>A file name can’t contain control characters.</source>
+        <translation>Un nom de fichier ne peut pas contenir de caractères de contrôle.</translation>
+    </message>
+    <message>
+        <source>The name is too long for a file name.</source>
+        <translation>Le nom est trop long pour un nom de fichier.</translation>
+    </message>
+    <message>
+        <source>%1 hasn’t finished downloading — try again in a moment.</source>
+        <translation>%1 n’a pas fini d’être téléchargé — réessayez dans un instant.</translation>
+    </message>
+    <message>
+        <source>Could not rename the file: links to it could not be updated in every document. %1</source>
+        <translation>Impossible de renommer le fichier : les liens vers lui n’ont pas pu être mis à jour dans tous les documents. %1</translation>
+    </message>
+    <message>
+        <source>Could not rename the file: the project manifest could not be saved.</source>
+        <translation>Impossible de renommer le fichier : le manifeste du projet n’a pas pu être enregistré.</translation>
+    </message>
+    <message>
+        <source>File renamed to %1</source>
+        <translation>Fichier renommé en %1</translation>
+    </message>
+    <message>
+        <source>The file is now %1.</source>
+        <translation>Le fichier est désormais %1.</translation>
+    </message>
+    <message>
+        <source>%1 keeps its name.</source>
+        <translation>%1 garde son nom.</translation>
+    </message>
+</context>
+<context>
     <name>JournalChoices</name>
     <message>
         <source>Single folder</source>
@@ -4073,6 +4193,16 @@ Un lien peut porter une demande mais pas une réponse : chaque envoi ouvre donc 
     <message>
         <source>The velto.json on disk is too large to be kept before saving over it.</source>
         <translation>Le velto.json sur le disque est trop volumineux pour être conservé avant d’être écrasé.</translation>
+    </message>
+</context>
+<context>
+    <name>ManuscriptMap</name>
+    <message numerus="yes">
+        <source>Mapped %n reference(s) between %1 documents.</source>
+        <translation>
+            <numerusform>%n renvoi représenté entre %1 documents.</numerusform>
+            <numerusform>%n renvois représentés entre %1 documents.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -6062,6 +6192,44 @@ La copie actuelle de chacun se trouve dans le dossier « %2 »
     </message>
 </context>
 <context>
+    <name>ResearchDocuments</name>
+    <message>
+        <source>Could not create “%1”: %2</source>
+        <translation>Impossible de créer « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>Analysis (R)</source>
+        <translation>Analyse (R)</translation>
+    </message>
+    <message>
+        <source>Analysis (Python)</source>
+        <translation>Analyse (Python)</translation>
+    </message>
+</context>
+<context>
+    <name>ResearchFileActions</name>
+    <message>
+        <source>Could not convert this file to PNG.</source>
+        <translation>Impossible de convertir ce fichier en PNG.</translation>
+    </message>
+    <message>
+        <source>Could not convert to PNG: %1</source>
+        <translation>Impossible de convertir en PNG : %1</translation>
+    </message>
+    <message>
+        <source>Could not convert to PNG: links to it could not be updated in every document. %1</source>
+        <translation>Impossible de convertir en PNG : les liens vers lui n’ont pas pu être mis à jour dans tous les documents. %1</translation>
+    </message>
+    <message>
+        <source>Could not convert to PNG: the project manifest could not be saved.</source>
+        <translation>Impossible de convertir en PNG : le manifeste du projet n’a pas pu être enregistré.</translation>
+    </message>
+    <message>
+        <source>%1 is unchanged.</source>
+        <translation>%1 est inchangé.</translation>
+    </message>
+</context>
+<context>
     <name>ResearchFilePanel</name>
     <message>
         <source>Import Research Files</source>
@@ -7251,6 +7419,13 @@ Deux solutions :
     </message>
 </context>
 <context>
+    <name>TesseractData</name>
+    <message>
+        <source>Reading text in pictures needs Tesseract’s language data, which isn’t installed: install the “tesseract-ocr-eng” package (and “tesseract-ocr-” with a language code for other languages).</source>
+        <translation>Lire du texte dans des images nécessite les données linguistiques de Tesseract, qui ne sont pas installées : installez le paquet « tesseract-ocr-eng » (et « tesseract-ocr- » suivi d’un code de langue pour d’autres langues).</translation>
+    </message>
+</context>
+<context>
     <name>TextFileWriters</name>
     <message>
         <source>%1 changed since and was left as it is.</source>
@@ -7267,6 +7442,56 @@ Deux solutions :
     <message>
         <source>%1 was left unchanged: the new text has characters its encoding cannot hold.</source>
         <translation>%1 est resté inchangé : le nouveau texte contient des caractères que son encodage ne peut pas représenter.</translation>
+    </message>
+</context>
+<context>
+    <name>TextRecognition</name>
+    <message>
+        <source>Text recognition failed: %1</source>
+        <translation>La reconnaissance de texte a échoué : %1</translation>
+    </message>
+    <message>
+        <source>Extracted %1 from %2 (on-device OCR)</source>
+        <translation>Extrait le %1 de %2 (OCR sur l’appareil)</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Page %1 sur %2</translation>
+    </message>
+    <message>
+        <source>tesseract could not read page %1.</source>
+        <translation>tesseract n’a pas pu lire la page %1.</translation>
+    </message>
+    <message>
+        <source>tesseract could not read the picture.</source>
+        <translation>tesseract n’a pas pu lire l’image.</translation>
+    </message>
+    <message>
+        <source>No text found in %1.</source>
+        <translation>Aucun texte trouvé dans %1.</translation>
+    </message>
+    <message>
+        <source>Could not save the text of %1: %2</source>
+        <translation>Impossible d’enregistrer le texte de %1 : %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Extracted %n line(s) from %1</source>
+        <translation>
+            <numerusform>%n ligne extraite de %1</numerusform>
+            <numerusform>%n lignes extraites de %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Couldn’t read %1 as a PDF.</source>
+        <translation>Impossible de lire %1 comme PDF.</translation>
+    </message>
+    <message>
+        <source>Couldn’t read %1 as an image.</source>
+        <translation>Impossible de lire %1 comme image.</translation>
+    </message>
+    <message>
+        <source>Reading text in %1…</source>
+        <translation>Lecture du texte de %1…</translation>
     </message>
 </context>
 <context>
