@@ -511,6 +511,35 @@ Ein Link kann eine Anfrage tragen, aber keine Antwort, daher beginnt jedes Sende
     </message>
 </context>
 <context>
+    <name>BibliographyHealth</name>
+    <message>
+        <source>No bibliography entries found — add references to the Bibliography folder first.</source>
+        <translation>Keine Literatureinträge gefunden — fügen Sie zuerst Literaturangaben zum Ordner „Bibliography“ hinzu.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Checking %n reference(s) against Crossref…</source>
+        <translation>
+            <numerusform>%n Literaturangabe wird mit Crossref abgeglichen…</numerusform>
+            <numerusform>%n Literaturangaben werden mit Crossref abgeglichen…</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t reach Crossref — the bibliography health check needs a network connection. Missing-DOI checks were still run.</source>
+        <translation>Crossref war nicht erreichbar — die Prüfung der Literaturangaben braucht eine Netzwerkverbindung. Die Prüfung auf fehlende DOIs lief trotzdem.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n finding(s) — report in Research</source>
+        <translation>
+            <numerusform>%n Befund — Bericht in Research</numerusform>
+            <numerusform>%n Befunde — Bericht in Research</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Bibliography is healthy — report in Research</source>
+        <translation>Die Literaturangaben sind in Ordnung — Bericht in Research</translation>
+    </message>
+</context>
+<context>
     <name>BibliographyMenu</name>
     <message numerus="yes">
         <source>Bibliography — %n reference(s)</source>
@@ -2729,6 +2758,29 @@ Ein Link kann eine Anfrage tragen, aber keine Antwort, daher beginnt jedes Sende
     </message>
 </context>
 <context>
+    <name>ConflictCopies</name>
+    <message>
+        <source>That conflict copy could not be read.</source>
+        <translation>Diese Konfliktkopie konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The document this copy came from is no longer in the binder. The copy is still on disk — use Show in Folder to open it.</source>
+        <translation>Das Dokument, von dem diese Kopie stammt, ist nicht mehr im Binder. Die Kopie liegt noch auf dem Datenträger — öffnen Sie sie mit „Im Ordner zeigen“.</translation>
+    </message>
+    <message>
+        <source>Several documents of the project have the name of this copy, and the copy does not say which one it came from. The copy is still on disk — use Show in Folder to open it.</source>
+        <translation>Mehrere Dokumente des Projekts tragen den Namen dieser Kopie, und die Kopie sagt nicht, von welchem sie stammt. Die Kopie liegt noch auf dem Datenträger — öffnen Sie sie mit „Im Ordner zeigen“.</translation>
+    </message>
+    <message>
+        <source>Already up to date</source>
+        <translation>Bereits aktuell</translation>
+    </message>
+    <message>
+        <source>Edits recovered</source>
+        <translation>Änderungen wiederhergestellt</translation>
+    </message>
+</context>
+<context>
     <name>ConflictStore</name>
     <message>
         <source>The conflicting version could not be saved.</source>
@@ -2898,6 +2950,21 @@ Ein Link kann eine Anfrage tragen, aber keine Antwort, daher beginnt jedes Sende
     </message>
 </context>
 <context>
+    <name>DocumentCommands</name>
+    <message>
+        <source>Nothing to revert</source>
+        <translation>Nichts zurückzusetzen</translation>
+    </message>
+    <message>
+        <source>%1 couldn’t be reverted: its last saved version could not be read. Your unsaved changes are still there.</source>
+        <translation>%1 konnte nicht zurückgesetzt werden: Seine zuletzt gespeicherte Fassung konnte nicht gelesen werden. Ihre ungespeicherten Änderungen sind noch da.</translation>
+    </message>
+    <message>
+        <source>Reverted to last save</source>
+        <translation>Auf den letzten gespeicherten Stand zurückgesetzt</translation>
+    </message>
+</context>
+<context>
     <name>DocumentHeaderRules</name>
     <message>
         <source>Double-click to rename (Ctrl+R)</source>
@@ -2914,6 +2981,13 @@ Ein Link kann eine Anfrage tragen, aber keine Antwort, daher beginnt jedes Sende
     <message>
         <source>Unlisted</source>
         <translation>Nicht aufgeführt</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentSnapshots</name>
+    <message>
+        <source>Snapshot taken</source>
+        <translation>Schnappschuss erstellt</translation>
     </message>
 </context>
 <context>
@@ -2954,6 +3028,21 @@ Ein Link kann eine Anfrage tragen, aber keine Antwort, daher beginnt jedes Sende
     <message>
         <source>The encrypted data couldn&apos;t be opened with this project&apos;s key.</source>
         <translation>Die verschlüsselten Daten ließen sich mit dem Schlüssel dieses Projekts nicht öffnen.</translation>
+    </message>
+</context>
+<context>
+    <name>EditingLocks</name>
+    <message>
+        <source>%1 is editing this document on %2 (editing now).</source>
+        <translation>%1 bearbeitet dieses Dokument auf %2 (gerade eben).</translation>
+    </message>
+    <message>
+        <source>%1 is editing this document on %2 (edited %3 min ago).</source>
+        <translation>%1 bearbeitet dieses Dokument auf %2 (zuletzt vor %3 Min.).</translation>
+    </message>
+    <message>
+        <source>%1 has this document open on %2 — no recent edits.</source>
+        <translation>%1 hat dieses Dokument auf %2 geöffnet — keine neuen Änderungen.</translation>
     </message>
 </context>
 <context>
@@ -4065,6 +4154,21 @@ Ein Link kann eine Anfrage tragen, aber keine Antwort, daher beginnt jedes Sende
     </message>
 </context>
 <context>
+    <name>LinkRewriting</name>
+    <message>
+        <source>Some links could not be updated. %1</source>
+        <translation>Einige Links konnten nicht angepasst werden. %1</translation>
+    </message>
+    <message>
+        <source>Updated links to %1</source>
+        <translation>Links auf %1 angepasst</translation>
+    </message>
+    <message>
+        <source>Updated links to moved notes</source>
+        <translation>Links auf verschobene Notizen angepasst</translation>
+    </message>
+</context>
+<context>
     <name>LiveCoEditing</name>
     <message>
         <source>“%1” changed on the server while this computer held edits it had not sent. The server&apos;s text was adopted; your version is kept in the project&apos;s conflict copies.</source>
@@ -4102,6 +4206,88 @@ Ein Link kann eine Anfrage tragen, aber keine Antwort, daher beginnt jedes Sende
             <numerusform>%n Filter</numerusform>
             <numerusform>%n Filter</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>MCPRemoteClient</name>
+    <message>
+        <source>the response exceeded 2 MB.</source>
+        <translation>Die Antwort war größer als 2 MB.</translation>
+    </message>
+    <message>
+        <source>the server repeated a tools cursor.</source>
+        <translation>Der Server wiederholte einen Werkzeug-Cursor.</translation>
+    </message>
+    <message>
+        <source>the server was disabled, removed, or changed.</source>
+        <translation>Der Server wurde deaktiviert, entfernt oder geändert.</translation>
+    </message>
+    <message>
+        <source>the requested tool was not advertised.</source>
+        <translation>Das angefragte Werkzeug wurde nicht angeboten.</translation>
+    </message>
+</context>
+<context>
+    <name>MCPRemoteProtocol</name>
+    <message>
+        <source>This MCP endpoint can&apos;t be used: %1</source>
+        <translation>Dieser MCP-Endpunkt kann nicht verwendet werden: %1</translation>
+    </message>
+    <message>
+        <source>The MCP server returned HTTP %1.</source>
+        <translation>Der MCP-Server antwortete mit HTTP %1.</translation>
+    </message>
+    <message>
+        <source>The MCP server returned HTTP %1: %2</source>
+        <translation>Der MCP-Server antwortete mit HTTP %1: %2</translation>
+    </message>
+    <message>
+        <source>MCP connection failed: %1</source>
+        <translation>Die MCP-Verbindung ist fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>enter a complete URL, without embedded credentials or a fragment.</source>
+        <translation>Geben Sie eine vollständige URL ein, ohne eingebettete Zugangsdaten und ohne Fragment.</translation>
+    </message>
+    <message>
+        <source>use HTTPS, or HTTP only for localhost / 127.0.0.1 / ::1.</source>
+        <translation>Verwenden Sie HTTPS oder HTTP nur für localhost / 127.0.0.1 / ::1.</translation>
+    </message>
+    <message>
+        <source>the response wasn&apos;t UTF-8.</source>
+        <translation>Die Antwort war kein UTF-8.</translation>
+    </message>
+    <message>
+        <source>the response wasn&apos;t JSON or an MCP event.</source>
+        <translation>Die Antwort war weder JSON noch ein MCP-Ereignis.</translation>
+    </message>
+    <message>
+        <source>the server rejected the request.</source>
+        <translation>Der Server hat die Anfrage abgelehnt.</translation>
+    </message>
+    <message>
+        <source>the server didn&apos;t return a tools list.</source>
+        <translation>Der Server hat keine Werkzeugliste geliefert.</translation>
+    </message>
+    <message>
+        <source>the initialize response was missing.</source>
+        <translation>Die Antwort auf die Initialisierung fehlte.</translation>
+    </message>
+    <message>
+        <source>the tool returned no result.</source>
+        <translation>Das Werkzeug lieferte kein Ergebnis.</translation>
+    </message>
+    <message>
+        <source>the server has no tools.</source>
+        <translation>Der Server hat keine Werkzeuge.</translation>
+    </message>
+    <message>
+        <source>the assistant returned an invalid tool request.</source>
+        <translation>Der Assistent lieferte eine ungültige Werkzeuganfrage.</translation>
+    </message>
+    <message>
+        <source>the assistant did not provide a tool and its arguments.</source>
+        <translation>Der Assistent nannte kein Werkzeug mit seinen Argumenten.</translation>
     </message>
 </context>
 <context>
@@ -4438,6 +4624,56 @@ Beschriften Sie eine mit {#fig:key}.</translation>
     </message>
 </context>
 <context>
+    <name>NewProject</name>
+    <message>
+        <source>The folder for %1 could not be created.</source>
+        <translation>Der Ordner für %1 konnte nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>%1 already exists and isn&apos;t empty. Choose another name or place.</source>
+        <translation>%1 gibt es bereits, und es ist nicht leer. Wählen Sie einen anderen Namen oder Ort.</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be created.</source>
+        <translation>Der Ordner %1 konnte nicht angelegt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>NewProjectDialog</name>
+    <message>
+        <source>New Velto Project</source>
+        <translation>Neues Velto-Projekt</translation>
+    </message>
+    <message>
+        <source>My Manuscript</source>
+        <translation>Mein Manuskript</translation>
+    </message>
+    <message>
+        <source>Could not create project: %1</source>
+        <translation>Das Projekt konnte nicht angelegt werden: %1</translation>
+    </message>
+    <message>
+        <source>A project name can’t be empty.</source>
+        <translation>Ein Projektname darf nicht leer sein.</translation>
+    </message>
+    <message>
+        <source>Could not create the example project: %1</source>
+        <translation>Das Beispielprojekt konnte nicht angelegt werden: %1</translation>
+    </message>
+    <message>
+        <source>The folder “Velto” could not be created.</source>
+        <translation>Der Ordner „Velto“ konnte nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>The previous copy could not be removed.</source>
+        <translation>Die vorherige Kopie konnte nicht entfernt werden.</translation>
+    </message>
+    <message>
+        <source>The folder “Research” could not be created.</source>
+        <translation>Der Ordner „Research“ konnte nicht angelegt werden.</translation>
+    </message>
+</context>
+<context>
     <name>NoticeStripRules</name>
     <message>
         <source>YAML: a line pandoc will refuse</source>
@@ -4524,6 +4760,21 @@ Beschriften Sie eine mit {#fig:key}.</translation>
             <numerusform>Keine Datei wurde verschoben: %n Dokument des Archivs hat keine Datei, und eine unbenutzte Datei könnte seine sein.</numerusform>
             <numerusform>Keine Datei wurde verschoben: %n Dokumente des Archivs haben keine Datei, und eine unbenutzte Datei könnte ihre sein.</numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <source>Moved %n unused file(s) to .velto-trash</source>
+        <translation>
+            <numerusform>%n unbenutzte Datei nach .velto-trash verschoben</numerusform>
+            <numerusform>%n unbenutzte Dateien nach .velto-trash verschoben</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Open a project first</source>
+        <translation>Öffnen Sie zuerst ein Projekt</translation>
+    </message>
+    <message>
+        <source>No unused files</source>
+        <translation>Keine unbenutzten Dateien</translation>
     </message>
 </context>
 <context>
@@ -5978,6 +6229,17 @@ neben dieser ZIP-Datei, unter demselben Pfad wie im Projekt:
     </message>
 </context>
 <context>
+    <name>QuickOpenRows</name>
+    <message>
+        <source>No documents in this project.</source>
+        <translation>Keine Dokumente in diesem Projekt.</translation>
+    </message>
+    <message>
+        <source>No document matches “%1”.</source>
+        <translation>Kein Dokument passt zu „%1“.</translation>
+    </message>
+</context>
+<context>
     <name>RecoveryCopies</name>
     <message>
         <source>the project&apos;s kept versions (%1)</source>
@@ -6185,6 +6447,21 @@ neben dieser ZIP-Datei, unter demselben Pfad wie im Projekt:
     </message>
 </context>
 <context>
+    <name>RemoteToolTurn</name>
+    <message>
+        <source>Finding a tool on %1…</source>
+        <translation>Werkzeug auf %1 wird gesucht…</translation>
+    </message>
+    <message>
+        <source>Calling %1…</source>
+        <translation>%1 wird aufgerufen…</translation>
+    </message>
+    <message>
+        <source>Reading the result from %1…</source>
+        <translation>Ergebnis von %1 wird gelesen…</translation>
+    </message>
+</context>
+<context>
     <name>ReplyExcerpt</name>
     <message>
         <source>Showing the first %1 of %2 characters.</source>
@@ -6321,6 +6598,13 @@ neben dieser ZIP-Datei, unter demselben Pfad wie im Projekt:
     <message>
         <source>Accept</source>
         <translation>Annehmen</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewStamps</name>
+    <message>
+        <source>Marked as reviewed</source>
+        <translation>Als durchgesehen markiert</translation>
     </message>
 </context>
 <context>
@@ -7037,6 +7321,20 @@ Es gibt zwei Abhilfen:
     </message>
 </context>
 <context>
+    <name>StarterSnippets</name>
+    <message numerus="yes">
+        <source>%n starter snippet(s) added to Templates</source>
+        <translation>
+            <numerusform>%n Startbaustein zu den Vorlagen hinzugefügt</numerusform>
+            <numerusform>%n Startbausteine zu den Vorlagen hinzugefügt</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Starter snippets are already in Templates</source>
+        <translation>Die Startbausteine sind bereits in den Vorlagen</translation>
+    </message>
+</context>
+<context>
     <name>StorageFiles</name>
     <message>
         <source>The file %1 is too large to open here (%2 MB; at most %3 MB).</source>
@@ -7644,6 +7942,40 @@ Es gibt zwei Abhilfen:
     </message>
 </context>
 <context>
+    <name>VeltoLocalMCPServer</name>
+    <message>
+        <source>Couldn’t access the server token in the keyring.</source>
+        <translation>Auf das Server-Token im Schlüsselbund konnte nicht zugegriffen werden.</translation>
+    </message>
+    <message>
+        <source>Couldn’t listen on 127.0.0.1:%1: %2.</source>
+        <translation>Auf 127.0.0.1:%1 konnte nicht gelauscht werden: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>VeltoUpdater</name>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Nach Updates suchen</translation>
+    </message>
+    <message>
+        <source>Velto Writer is updated by your package manager. To get the newest version, run “sudo apt update &amp;&amp; sudo apt upgrade”, or use your desktop&apos;s software updater.</source>
+        <translation>Velto Writer wird von Ihrer Paketverwaltung aktualisiert. Um die neueste Version zu erhalten, führen Sie „sudo apt update &amp;&amp; sudo apt upgrade“ aus oder verwenden Sie die Softwareaktualisierung Ihres Desktops.</translation>
+    </message>
+    <message>
+        <source>Velto Writer is updated by Flatpak. To get the newest version, run “flatpak update”, or use your desktop&apos;s software updater.</source>
+        <translation>Velto Writer wird von Flatpak aktualisiert. Um die neueste Version zu erhalten, führen Sie „flatpak update“ aus oder verwenden Sie die Softwareaktualisierung Ihres Desktops.</translation>
+    </message>
+    <message>
+        <source>Software Updates Aren’t Set Up Yet</source>
+        <translation>Softwareupdates sind noch nicht eingerichtet</translation>
+    </message>
+    <message>
+        <source>This build was not installed by a package manager and has no update feed configured, so it cannot check for updates itself. The latest version can still be downloaded from https://velto.app.</source>
+        <translation>Diese Version wurde nicht über eine Paketverwaltung installiert und hat keine Update-Quelle eingerichtet; sie kann daher nicht selbst nach Updates suchen. Die neueste Version lässt sich weiterhin von https://velto.app herunterladen.</translation>
+    </message>
+</context>
+<context>
     <name>WaitingProgress</name>
     <message>
         <source>Cancel</source>
@@ -7659,6 +7991,13 @@ Es gibt zwei Abhilfen:
     <message>
         <source>Could not create the project: %1</source>
         <translation>Das Projekt konnte nicht angelegt werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>WikiLinks</name>
+    <message>
+        <source>Created from a wikilink.</source>
+        <translation>Aus einem Wikilink angelegt.</translation>
     </message>
 </context>
 <context>

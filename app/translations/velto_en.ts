@@ -26,6 +26,23 @@
     </message>
 </context>
 <context>
+    <name>BibliographyHealth</name>
+    <message numerus="yes">
+        <source>Checking %n reference(s) against Crossref…</source>
+        <translation>
+            <numerusform>Checking %n reference against Crossref…</numerusform>
+            <numerusform>Checking %n references against Crossref…</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n finding(s) — report in Research</source>
+        <translation>
+            <numerusform>%n finding — report in Research</numerusform>
+            <numerusform>%n findings — report in Research</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>BibliographyMenu</name>
     <message numerus="yes">
         <source>Bibliography — %n reference(s)</source>
@@ -297,6 +314,13 @@
             <numerusform>No file was moved: %n documents of the binder have no file, and an unused file may be theirs.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Moved %n unused file(s) to .velto-trash</source>
+        <translation>
+            <numerusform>Moved %n unused file to .velto-trash</numerusform>
+            <numerusform>Moved %n unused files to .velto-trash</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>PdfReviewImport</name>
@@ -527,6 +551,16 @@ next to this zip, at the same path as inside the project:
         <translation>
             <numerusform>Exported %n section file and a master document that includes them.</numerusform>
             <numerusform>Exported %n section files and a master document that includes them.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>StarterSnippets</name>
+    <message numerus="yes">
+        <source>%n starter snippet(s) added to Templates</source>
+        <translation>
+            <numerusform>%n starter snippet added to Templates</numerusform>
+            <numerusform>%n starter snippets added to Templates</numerusform>
         </translation>
     </message>
 </context>

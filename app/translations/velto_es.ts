@@ -511,6 +511,35 @@ Un enlace puede llevar una petición pero no una respuesta, así que cada envío
     </message>
 </context>
 <context>
+    <name>BibliographyHealth</name>
+    <message>
+        <source>No bibliography entries found — add references to the Bibliography folder first.</source>
+        <translation>No se encontraron entradas bibliográficas: añada primero referencias a la carpeta Bibliography.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Checking %n reference(s) against Crossref…</source>
+        <translation>
+            <numerusform>Comprobando %n referencia con Crossref…</numerusform>
+            <numerusform>Comprobando %n referencias con Crossref…</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t reach Crossref — the bibliography health check needs a network connection. Missing-DOI checks were still run.</source>
+        <translation>No se pudo contactar con Crossref: la comprobación de la bibliografía necesita conexión de red. Las comprobaciones de DOI que faltan sí se hicieron.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n finding(s) — report in Research</source>
+        <translation>
+            <numerusform>%n hallazgo: informe en Research</numerusform>
+            <numerusform>%n hallazgos: informe en Research</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Bibliography is healthy — report in Research</source>
+        <translation>La bibliografía está en buen estado: informe en Research</translation>
+    </message>
+</context>
+<context>
     <name>BibliographyMenu</name>
     <message numerus="yes">
         <source>Bibliography — %n reference(s)</source>
@@ -2729,6 +2758,29 @@ Un enlace puede llevar una petición pero no una respuesta, así que cada envío
     </message>
 </context>
 <context>
+    <name>ConflictCopies</name>
+    <message>
+        <source>That conflict copy could not be read.</source>
+        <translation>No se pudo leer esa copia en conflicto.</translation>
+    </message>
+    <message>
+        <source>The document this copy came from is no longer in the binder. The copy is still on disk — use Show in Folder to open it.</source>
+        <translation>El documento del que procede esta copia ya no está en el archivador. La copia sigue en el disco: use Mostrar en la carpeta para abrirla.</translation>
+    </message>
+    <message>
+        <source>Several documents of the project have the name of this copy, and the copy does not say which one it came from. The copy is still on disk — use Show in Folder to open it.</source>
+        <translation>Varios documentos del proyecto tienen el nombre de esta copia, y la copia no dice de cuál procede. La copia sigue en el disco: use Mostrar en la carpeta para abrirla.</translation>
+    </message>
+    <message>
+        <source>Already up to date</source>
+        <translation>Ya está al día</translation>
+    </message>
+    <message>
+        <source>Edits recovered</source>
+        <translation>Cambios recuperados</translation>
+    </message>
+</context>
+<context>
     <name>ConflictStore</name>
     <message>
         <source>The conflicting version could not be saved.</source>
@@ -2898,6 +2950,21 @@ Un enlace puede llevar una petición pero no una respuesta, así que cada envío
     </message>
 </context>
 <context>
+    <name>DocumentCommands</name>
+    <message>
+        <source>Nothing to revert</source>
+        <translation>Nada que revertir</translation>
+    </message>
+    <message>
+        <source>%1 couldn’t be reverted: its last saved version could not be read. Your unsaved changes are still there.</source>
+        <translation>No se pudo revertir %1: no se pudo leer su última versión guardada. Sus cambios sin guardar siguen ahí.</translation>
+    </message>
+    <message>
+        <source>Reverted to last save</source>
+        <translation>Revertido al último guardado</translation>
+    </message>
+</context>
+<context>
     <name>DocumentHeaderRules</name>
     <message>
         <source>Double-click to rename (Ctrl+R)</source>
@@ -2914,6 +2981,13 @@ Un enlace puede llevar una petición pero no una respuesta, así que cada envío
     <message>
         <source>Unlisted</source>
         <translation>No listado</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentSnapshots</name>
+    <message>
+        <source>Snapshot taken</source>
+        <translation>Instantánea tomada</translation>
     </message>
 </context>
 <context>
@@ -2954,6 +3028,21 @@ Un enlace puede llevar una petición pero no una respuesta, así que cada envío
     <message>
         <source>The encrypted data couldn&apos;t be opened with this project&apos;s key.</source>
         <translation>No se pudieron abrir los datos cifrados con la clave de este proyecto.</translation>
+    </message>
+</context>
+<context>
+    <name>EditingLocks</name>
+    <message>
+        <source>%1 is editing this document on %2 (editing now).</source>
+        <translation>%1 está editando este documento en %2 (ahora mismo).</translation>
+    </message>
+    <message>
+        <source>%1 is editing this document on %2 (edited %3 min ago).</source>
+        <translation>%1 está editando este documento en %2 (editado hace %3 min).</translation>
+    </message>
+    <message>
+        <source>%1 has this document open on %2 — no recent edits.</source>
+        <translation>%1 tiene este documento abierto en %2, sin cambios recientes.</translation>
     </message>
 </context>
 <context>
@@ -4065,6 +4154,21 @@ Un enlace puede llevar una petición pero no una respuesta, así que cada envío
     </message>
 </context>
 <context>
+    <name>LinkRewriting</name>
+    <message>
+        <source>Some links could not be updated. %1</source>
+        <translation>Algunos enlaces no se pudieron actualizar. %1</translation>
+    </message>
+    <message>
+        <source>Updated links to %1</source>
+        <translation>Enlaces a %1 actualizados</translation>
+    </message>
+    <message>
+        <source>Updated links to moved notes</source>
+        <translation>Enlaces a notas movidas actualizados</translation>
+    </message>
+</context>
+<context>
     <name>LiveCoEditing</name>
     <message>
         <source>“%1” changed on the server while this computer held edits it had not sent. The server&apos;s text was adopted; your version is kept in the project&apos;s conflict copies.</source>
@@ -4102,6 +4206,88 @@ Un enlace puede llevar una petición pero no una respuesta, así que cada envío
             <numerusform>%n filtro</numerusform>
             <numerusform>%n filtros</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>MCPRemoteClient</name>
+    <message>
+        <source>the response exceeded 2 MB.</source>
+        <translation>la respuesta superó los 2 MB.</translation>
+    </message>
+    <message>
+        <source>the server repeated a tools cursor.</source>
+        <translation>el servidor repitió un cursor de herramientas.</translation>
+    </message>
+    <message>
+        <source>the server was disabled, removed, or changed.</source>
+        <translation>el servidor se desactivó, se quitó o cambió.</translation>
+    </message>
+    <message>
+        <source>the requested tool was not advertised.</source>
+        <translation>la herramienta solicitada no se anunciaba.</translation>
+    </message>
+</context>
+<context>
+    <name>MCPRemoteProtocol</name>
+    <message>
+        <source>This MCP endpoint can&apos;t be used: %1</source>
+        <translation>Este punto de conexión MCP no se puede usar: %1</translation>
+    </message>
+    <message>
+        <source>The MCP server returned HTTP %1.</source>
+        <translation>El servidor MCP devolvió HTTP %1.</translation>
+    </message>
+    <message>
+        <source>The MCP server returned HTTP %1: %2</source>
+        <translation>El servidor MCP devolvió HTTP %1: %2</translation>
+    </message>
+    <message>
+        <source>MCP connection failed: %1</source>
+        <translation>La conexión MCP falló: %1</translation>
+    </message>
+    <message>
+        <source>enter a complete URL, without embedded credentials or a fragment.</source>
+        <translation>introduzca una URL completa, sin credenciales incrustadas ni fragmento.</translation>
+    </message>
+    <message>
+        <source>use HTTPS, or HTTP only for localhost / 127.0.0.1 / ::1.</source>
+        <translation>use HTTPS, o HTTP solo para localhost / 127.0.0.1 / ::1.</translation>
+    </message>
+    <message>
+        <source>the response wasn&apos;t UTF-8.</source>
+        <translation>la respuesta no estaba en UTF-8.</translation>
+    </message>
+    <message>
+        <source>the response wasn&apos;t JSON or an MCP event.</source>
+        <translation>la respuesta no era JSON ni un evento MCP.</translation>
+    </message>
+    <message>
+        <source>the server rejected the request.</source>
+        <translation>el servidor rechazó la solicitud.</translation>
+    </message>
+    <message>
+        <source>the server didn&apos;t return a tools list.</source>
+        <translation>el servidor no devolvió una lista de herramientas.</translation>
+    </message>
+    <message>
+        <source>the initialize response was missing.</source>
+        <translation>faltaba la respuesta de inicialización.</translation>
+    </message>
+    <message>
+        <source>the tool returned no result.</source>
+        <translation>la herramienta no devolvió ningún resultado.</translation>
+    </message>
+    <message>
+        <source>the server has no tools.</source>
+        <translation>el servidor no tiene herramientas.</translation>
+    </message>
+    <message>
+        <source>the assistant returned an invalid tool request.</source>
+        <translation>el asistente devolvió una solicitud de herramienta no válida.</translation>
+    </message>
+    <message>
+        <source>the assistant did not provide a tool and its arguments.</source>
+        <translation>el asistente no indicó una herramienta y sus argumentos.</translation>
     </message>
 </context>
 <context>
@@ -4438,6 +4624,56 @@ Etiquete una con {#fig:key}.</translation>
     </message>
 </context>
 <context>
+    <name>NewProject</name>
+    <message>
+        <source>The folder for %1 could not be created.</source>
+        <translation>No se pudo crear la carpeta para %1.</translation>
+    </message>
+    <message>
+        <source>%1 already exists and isn&apos;t empty. Choose another name or place.</source>
+        <translation>%1 ya existe y no está vacío. Elija otro nombre u otro lugar.</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be created.</source>
+        <translation>No se pudo crear la carpeta %1.</translation>
+    </message>
+</context>
+<context>
+    <name>NewProjectDialog</name>
+    <message>
+        <source>New Velto Project</source>
+        <translation>Nuevo proyecto de Velto</translation>
+    </message>
+    <message>
+        <source>My Manuscript</source>
+        <translation>Mi manuscrito</translation>
+    </message>
+    <message>
+        <source>Could not create project: %1</source>
+        <translation>No se pudo crear el proyecto: %1</translation>
+    </message>
+    <message>
+        <source>A project name can’t be empty.</source>
+        <translation>Un nombre de proyecto no puede estar vacío.</translation>
+    </message>
+    <message>
+        <source>Could not create the example project: %1</source>
+        <translation>No se pudo crear el proyecto de ejemplo: %1</translation>
+    </message>
+    <message>
+        <source>The folder “Velto” could not be created.</source>
+        <translation>No se pudo crear la carpeta «Velto».</translation>
+    </message>
+    <message>
+        <source>The previous copy could not be removed.</source>
+        <translation>No se pudo eliminar la copia anterior.</translation>
+    </message>
+    <message>
+        <source>The folder “Research” could not be created.</source>
+        <translation>No se pudo crear la carpeta «Research».</translation>
+    </message>
+</context>
+<context>
     <name>NoticeStripRules</name>
     <message>
         <source>YAML: a line pandoc will refuse</source>
@@ -4524,6 +4760,21 @@ Etiquete una con {#fig:key}.</translation>
             <numerusform>No se movió ningún archivo: %n documento del archivador no tiene archivo, y un archivo sin usar puede ser suyo.</numerusform>
             <numerusform>No se movió ningún archivo: %n documentos del archivador no tienen archivo, y un archivo sin usar puede ser suyo.</numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <source>Moved %n unused file(s) to .velto-trash</source>
+        <translation>
+            <numerusform>Se movió %n archivo sin usar a .velto-trash</numerusform>
+            <numerusform>Se movieron %n archivos sin usar a .velto-trash</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Open a project first</source>
+        <translation>Abra primero un proyecto</translation>
+    </message>
+    <message>
+        <source>No unused files</source>
+        <translation>No hay archivos sin usar</translation>
     </message>
 </context>
 <context>
@@ -5978,6 +6229,17 @@ junto a este zip, en la misma ruta que dentro del proyecto:
     </message>
 </context>
 <context>
+    <name>QuickOpenRows</name>
+    <message>
+        <source>No documents in this project.</source>
+        <translation>No hay documentos en este proyecto.</translation>
+    </message>
+    <message>
+        <source>No document matches “%1”.</source>
+        <translation>Ningún documento coincide con «%1».</translation>
+    </message>
+</context>
+<context>
     <name>RecoveryCopies</name>
     <message>
         <source>the project&apos;s kept versions (%1)</source>
@@ -6185,6 +6447,21 @@ junto a este zip, en la misma ruta que dentro del proyecto:
     </message>
 </context>
 <context>
+    <name>RemoteToolTurn</name>
+    <message>
+        <source>Finding a tool on %1…</source>
+        <translation>Buscando una herramienta en %1…</translation>
+    </message>
+    <message>
+        <source>Calling %1…</source>
+        <translation>Llamando a %1…</translation>
+    </message>
+    <message>
+        <source>Reading the result from %1…</source>
+        <translation>Leyendo el resultado de %1…</translation>
+    </message>
+</context>
+<context>
     <name>ReplyExcerpt</name>
     <message>
         <source>Showing the first %1 of %2 characters.</source>
@@ -6321,6 +6598,13 @@ junto a este zip, en la misma ruta que dentro del proyecto:
     <message>
         <source>Accept</source>
         <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewStamps</name>
+    <message>
+        <source>Marked as reviewed</source>
+        <translation>Marcado como revisado</translation>
     </message>
 </context>
 <context>
@@ -7037,6 +7321,20 @@ Hay dos soluciones:
     </message>
 </context>
 <context>
+    <name>StarterSnippets</name>
+    <message numerus="yes">
+        <source>%n starter snippet(s) added to Templates</source>
+        <translation>
+            <numerusform>Se añadió %n fragmento inicial a Plantillas</numerusform>
+            <numerusform>Se añadieron %n fragmentos iniciales a Plantillas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Starter snippets are already in Templates</source>
+        <translation>Los fragmentos iniciales ya están en Plantillas</translation>
+    </message>
+</context>
+<context>
     <name>StorageFiles</name>
     <message>
         <source>The file %1 is too large to open here (%2 MB; at most %3 MB).</source>
@@ -7644,6 +7942,40 @@ Hay dos soluciones:
     </message>
 </context>
 <context>
+    <name>VeltoLocalMCPServer</name>
+    <message>
+        <source>Couldn’t access the server token in the keyring.</source>
+        <translation>No se pudo acceder al token del servidor en el llavero.</translation>
+    </message>
+    <message>
+        <source>Couldn’t listen on 127.0.0.1:%1: %2.</source>
+        <translation>No se pudo escuchar en 127.0.0.1:%1: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>VeltoUpdater</name>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Buscar actualizaciones</translation>
+    </message>
+    <message>
+        <source>Velto Writer is updated by your package manager. To get the newest version, run “sudo apt update &amp;&amp; sudo apt upgrade”, or use your desktop&apos;s software updater.</source>
+        <translation>Velto Writer se actualiza con su gestor de paquetes. Para obtener la versión más reciente, ejecute «sudo apt update &amp;&amp; sudo apt upgrade» o use el actualizador de software de su escritorio.</translation>
+    </message>
+    <message>
+        <source>Velto Writer is updated by Flatpak. To get the newest version, run “flatpak update”, or use your desktop&apos;s software updater.</source>
+        <translation>Velto Writer se actualiza con Flatpak. Para obtener la versión más reciente, ejecute «flatpak update» o use el actualizador de software de su escritorio.</translation>
+    </message>
+    <message>
+        <source>Software Updates Aren’t Set Up Yet</source>
+        <translation>Las actualizaciones de software aún no están configuradas</translation>
+    </message>
+    <message>
+        <source>This build was not installed by a package manager and has no update feed configured, so it cannot check for updates itself. The latest version can still be downloaded from https://velto.app.</source>
+        <translation>Esta compilación no se instaló con un gestor de paquetes y no tiene configurada ninguna fuente de actualizaciones, así que no puede buscar actualizaciones por sí misma. La versión más reciente se puede descargar igualmente de https://velto.app.</translation>
+    </message>
+</context>
+<context>
     <name>WaitingProgress</name>
     <message>
         <source>Cancel</source>
@@ -7659,6 +7991,13 @@ Hay dos soluciones:
     <message>
         <source>Could not create the project: %1</source>
         <translation>No se pudo crear el proyecto: %1</translation>
+    </message>
+</context>
+<context>
+    <name>WikiLinks</name>
+    <message>
+        <source>Created from a wikilink.</source>
+        <translation>Creado a partir de un wikienlace.</translation>
     </message>
 </context>
 <context>

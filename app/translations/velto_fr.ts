@@ -511,6 +511,35 @@ Un lien peut porter une demande mais pas une réponse : chaque envoi ouvre donc 
     </message>
 </context>
 <context>
+    <name>BibliographyHealth</name>
+    <message>
+        <source>No bibliography entries found — add references to the Bibliography folder first.</source>
+        <translation>Aucune entrée bibliographique trouvée — ajoutez d’abord des références au dossier Bibliography.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Checking %n reference(s) against Crossref…</source>
+        <translation>
+            <numerusform>Vérification de %n référence auprès de Crossref…</numerusform>
+            <numerusform>Vérification de %n références auprès de Crossref…</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t reach Crossref — the bibliography health check needs a network connection. Missing-DOI checks were still run.</source>
+        <translation>Impossible de joindre Crossref — la vérification de la bibliographie nécessite une connexion réseau. Les vérifications des DOI manquants ont tout de même été faites.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n finding(s) — report in Research</source>
+        <translation>
+            <numerusform>%n constat — rapport dans Research</numerusform>
+            <numerusform>%n constats — rapport dans Research</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Bibliography is healthy — report in Research</source>
+        <translation>La bibliographie est en bon état — rapport dans Research</translation>
+    </message>
+</context>
+<context>
     <name>BibliographyMenu</name>
     <message numerus="yes">
         <source>Bibliography — %n reference(s)</source>
@@ -2729,6 +2758,29 @@ Un lien peut porter une demande mais pas une réponse : chaque envoi ouvre donc 
     </message>
 </context>
 <context>
+    <name>ConflictCopies</name>
+    <message>
+        <source>That conflict copy could not be read.</source>
+        <translation>Cette copie de conflit n’a pas pu être lue.</translation>
+    </message>
+    <message>
+        <source>The document this copy came from is no longer in the binder. The copy is still on disk — use Show in Folder to open it.</source>
+        <translation>Le document dont provient cette copie n’est plus dans le classeur. La copie est toujours sur le disque — utilisez Afficher dans le dossier pour l’ouvrir.</translation>
+    </message>
+    <message>
+        <source>Several documents of the project have the name of this copy, and the copy does not say which one it came from. The copy is still on disk — use Show in Folder to open it.</source>
+        <translation>Plusieurs documents du projet portent le nom de cette copie, et la copie ne dit pas duquel elle provient. La copie est toujours sur le disque — utilisez Afficher dans le dossier pour l’ouvrir.</translation>
+    </message>
+    <message>
+        <source>Already up to date</source>
+        <translation>Déjà à jour</translation>
+    </message>
+    <message>
+        <source>Edits recovered</source>
+        <translation>Modifications récupérées</translation>
+    </message>
+</context>
+<context>
     <name>ConflictStore</name>
     <message>
         <source>The conflicting version could not be saved.</source>
@@ -2898,6 +2950,21 @@ Un lien peut porter une demande mais pas une réponse : chaque envoi ouvre donc 
     </message>
 </context>
 <context>
+    <name>DocumentCommands</name>
+    <message>
+        <source>Nothing to revert</source>
+        <translation>Rien à rétablir</translation>
+    </message>
+    <message>
+        <source>%1 couldn’t be reverted: its last saved version could not be read. Your unsaved changes are still there.</source>
+        <translation>%1 n’a pas pu être rétabli : sa dernière version enregistrée n’a pas pu être lue. Vos modifications non enregistrées sont toujours là.</translation>
+    </message>
+    <message>
+        <source>Reverted to last save</source>
+        <translation>Rétabli au dernier enregistrement</translation>
+    </message>
+</context>
+<context>
     <name>DocumentHeaderRules</name>
     <message>
         <source>Double-click to rename (Ctrl+R)</source>
@@ -2914,6 +2981,13 @@ Un lien peut porter une demande mais pas une réponse : chaque envoi ouvre donc 
     <message>
         <source>Unlisted</source>
         <translation>Non listé</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentSnapshots</name>
+    <message>
+        <source>Snapshot taken</source>
+        <translation>Instantané pris</translation>
     </message>
 </context>
 <context>
@@ -2954,6 +3028,21 @@ Un lien peut porter une demande mais pas une réponse : chaque envoi ouvre donc 
     <message>
         <source>The encrypted data couldn&apos;t be opened with this project&apos;s key.</source>
         <translation>Les données chiffrées n’ont pas pu être ouvertes avec la clé de ce projet.</translation>
+    </message>
+</context>
+<context>
+    <name>EditingLocks</name>
+    <message>
+        <source>%1 is editing this document on %2 (editing now).</source>
+        <translation>%1 modifie ce document sur %2 (en ce moment).</translation>
+    </message>
+    <message>
+        <source>%1 is editing this document on %2 (edited %3 min ago).</source>
+        <translation>%1 modifie ce document sur %2 (modifié il y a %3 min).</translation>
+    </message>
+    <message>
+        <source>%1 has this document open on %2 — no recent edits.</source>
+        <translation>%1 a ce document ouvert sur %2 — aucune modification récente.</translation>
     </message>
 </context>
 <context>
@@ -4065,6 +4154,21 @@ Un lien peut porter une demande mais pas une réponse : chaque envoi ouvre donc 
     </message>
 </context>
 <context>
+    <name>LinkRewriting</name>
+    <message>
+        <source>Some links could not be updated. %1</source>
+        <translation>Certains liens n’ont pas pu être mis à jour. %1</translation>
+    </message>
+    <message>
+        <source>Updated links to %1</source>
+        <translation>Liens vers %1 mis à jour</translation>
+    </message>
+    <message>
+        <source>Updated links to moved notes</source>
+        <translation>Liens vers les notes déplacées mis à jour</translation>
+    </message>
+</context>
+<context>
     <name>LiveCoEditing</name>
     <message>
         <source>“%1” changed on the server while this computer held edits it had not sent. The server&apos;s text was adopted; your version is kept in the project&apos;s conflict copies.</source>
@@ -4102,6 +4206,88 @@ Un lien peut porter une demande mais pas une réponse : chaque envoi ouvre donc 
             <numerusform>%n filtre</numerusform>
             <numerusform>%n filtres</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>MCPRemoteClient</name>
+    <message>
+        <source>the response exceeded 2 MB.</source>
+        <translation>la réponse dépassait 2 Mo.</translation>
+    </message>
+    <message>
+        <source>the server repeated a tools cursor.</source>
+        <translation>le serveur a répété un curseur d’outils.</translation>
+    </message>
+    <message>
+        <source>the server was disabled, removed, or changed.</source>
+        <translation>le serveur a été désactivé, retiré ou modifié.</translation>
+    </message>
+    <message>
+        <source>the requested tool was not advertised.</source>
+        <translation>l’outil demandé n’était pas proposé.</translation>
+    </message>
+</context>
+<context>
+    <name>MCPRemoteProtocol</name>
+    <message>
+        <source>This MCP endpoint can&apos;t be used: %1</source>
+        <translation>Ce point de terminaison MCP ne peut pas être utilisé : %1</translation>
+    </message>
+    <message>
+        <source>The MCP server returned HTTP %1.</source>
+        <translation>Le serveur MCP a renvoyé HTTP %1.</translation>
+    </message>
+    <message>
+        <source>The MCP server returned HTTP %1: %2</source>
+        <translation>Le serveur MCP a renvoyé HTTP %1 : %2</translation>
+    </message>
+    <message>
+        <source>MCP connection failed: %1</source>
+        <translation>La connexion MCP a échoué : %1</translation>
+    </message>
+    <message>
+        <source>enter a complete URL, without embedded credentials or a fragment.</source>
+        <translation>saisissez une URL complète, sans identifiants intégrés ni fragment.</translation>
+    </message>
+    <message>
+        <source>use HTTPS, or HTTP only for localhost / 127.0.0.1 / ::1.</source>
+        <translation>utilisez HTTPS, ou HTTP uniquement pour localhost / 127.0.0.1 / ::1.</translation>
+    </message>
+    <message>
+        <source>the response wasn&apos;t UTF-8.</source>
+        <translation>la réponse n’était pas en UTF-8.</translation>
+    </message>
+    <message>
+        <source>the response wasn&apos;t JSON or an MCP event.</source>
+        <translation>la réponse n’était ni du JSON ni un événement MCP.</translation>
+    </message>
+    <message>
+        <source>the server rejected the request.</source>
+        <translation>le serveur a refusé la requête.</translation>
+    </message>
+    <message>
+        <source>the server didn&apos;t return a tools list.</source>
+        <translation>le serveur n’a pas renvoyé de liste d’outils.</translation>
+    </message>
+    <message>
+        <source>the initialize response was missing.</source>
+        <translation>la réponse d’initialisation manquait.</translation>
+    </message>
+    <message>
+        <source>the tool returned no result.</source>
+        <translation>l’outil n’a renvoyé aucun résultat.</translation>
+    </message>
+    <message>
+        <source>the server has no tools.</source>
+        <translation>le serveur n’a aucun outil.</translation>
+    </message>
+    <message>
+        <source>the assistant returned an invalid tool request.</source>
+        <translation>l’assistant a renvoyé une demande d’outil non valide.</translation>
+    </message>
+    <message>
+        <source>the assistant did not provide a tool and its arguments.</source>
+        <translation>l’assistant n’a pas fourni d’outil avec ses arguments.</translation>
     </message>
 </context>
 <context>
@@ -4438,6 +4624,56 @@ Label one with {#fig:key}.</source>
     </message>
 </context>
 <context>
+    <name>NewProject</name>
+    <message>
+        <source>The folder for %1 could not be created.</source>
+        <translation>Le dossier pour %1 n’a pas pu être créé.</translation>
+    </message>
+    <message>
+        <source>%1 already exists and isn&apos;t empty. Choose another name or place.</source>
+        <translation>%1 existe déjà et n’est pas vide. Choisissez un autre nom ou un autre emplacement.</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be created.</source>
+        <translation>Le dossier %1 n’a pas pu être créé.</translation>
+    </message>
+</context>
+<context>
+    <name>NewProjectDialog</name>
+    <message>
+        <source>New Velto Project</source>
+        <translation>Nouveau projet Velto</translation>
+    </message>
+    <message>
+        <source>My Manuscript</source>
+        <translation>Mon manuscrit</translation>
+    </message>
+    <message>
+        <source>Could not create project: %1</source>
+        <translation>Impossible de créer le projet : %1</translation>
+    </message>
+    <message>
+        <source>A project name can’t be empty.</source>
+        <translation>Un nom de projet ne peut pas être vide.</translation>
+    </message>
+    <message>
+        <source>Could not create the example project: %1</source>
+        <translation>Impossible de créer le projet d’exemple : %1</translation>
+    </message>
+    <message>
+        <source>The folder “Velto” could not be created.</source>
+        <translation>Le dossier « Velto » n’a pas pu être créé.</translation>
+    </message>
+    <message>
+        <source>The previous copy could not be removed.</source>
+        <translation>La copie précédente n’a pas pu être supprimée.</translation>
+    </message>
+    <message>
+        <source>The folder “Research” could not be created.</source>
+        <translation>Le dossier « Research » n’a pas pu être créé.</translation>
+    </message>
+</context>
+<context>
     <name>NoticeStripRules</name>
     <message>
         <source>YAML: a line pandoc will refuse</source>
@@ -4524,6 +4760,21 @@ Label one with {#fig:key}.</source>
             <numerusform>Aucun fichier n’a été déplacé : %n document du classeur n’a pas de fichier, et un fichier inutilisé pourrait être le sien.</numerusform>
             <numerusform>Aucun fichier n’a été déplacé : %n documents du classeur n’ont pas de fichier, et un fichier inutilisé pourrait être le leur.</numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <source>Moved %n unused file(s) to .velto-trash</source>
+        <translation>
+            <numerusform>%n fichier inutilisé déplacé dans .velto-trash</numerusform>
+            <numerusform>%n fichiers inutilisés déplacés dans .velto-trash</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Open a project first</source>
+        <translation>Ouvrez d’abord un projet</translation>
+    </message>
+    <message>
+        <source>No unused files</source>
+        <translation>Aucun fichier inutilisé</translation>
     </message>
 </context>
 <context>
@@ -5978,6 +6229,17 @@ La copie actuelle de chacun se trouve dans le dossier « %2 »
     </message>
 </context>
 <context>
+    <name>QuickOpenRows</name>
+    <message>
+        <source>No documents in this project.</source>
+        <translation>Aucun document dans ce projet.</translation>
+    </message>
+    <message>
+        <source>No document matches “%1”.</source>
+        <translation>Aucun document ne correspond à « %1 ».</translation>
+    </message>
+</context>
+<context>
     <name>RecoveryCopies</name>
     <message>
         <source>the project&apos;s kept versions (%1)</source>
@@ -6185,6 +6447,21 @@ La copie actuelle de chacun se trouve dans le dossier « %2 »
     </message>
 </context>
 <context>
+    <name>RemoteToolTurn</name>
+    <message>
+        <source>Finding a tool on %1…</source>
+        <translation>Recherche d’un outil sur %1…</translation>
+    </message>
+    <message>
+        <source>Calling %1…</source>
+        <translation>Appel de %1…</translation>
+    </message>
+    <message>
+        <source>Reading the result from %1…</source>
+        <translation>Lecture du résultat de %1…</translation>
+    </message>
+</context>
+<context>
     <name>ReplyExcerpt</name>
     <message>
         <source>Showing the first %1 of %2 characters.</source>
@@ -6321,6 +6598,13 @@ La copie actuelle de chacun se trouve dans le dossier « %2 »
     <message>
         <source>Accept</source>
         <translation>Accepter</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewStamps</name>
+    <message>
+        <source>Marked as reviewed</source>
+        <translation>Marqué comme relu</translation>
     </message>
 </context>
 <context>
@@ -7037,6 +7321,20 @@ Deux solutions :
     </message>
 </context>
 <context>
+    <name>StarterSnippets</name>
+    <message numerus="yes">
+        <source>%n starter snippet(s) added to Templates</source>
+        <translation>
+            <numerusform>%n extrait de départ ajouté aux Modèles</numerusform>
+            <numerusform>%n extraits de départ ajoutés aux Modèles</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Starter snippets are already in Templates</source>
+        <translation>Les extraits de départ sont déjà dans les Modèles</translation>
+    </message>
+</context>
+<context>
     <name>StorageFiles</name>
     <message>
         <source>The file %1 is too large to open here (%2 MB; at most %3 MB).</source>
@@ -7644,6 +7942,40 @@ Deux solutions :
     </message>
 </context>
 <context>
+    <name>VeltoLocalMCPServer</name>
+    <message>
+        <source>Couldn’t access the server token in the keyring.</source>
+        <translation>Impossible d’accéder au jeton du serveur dans le trousseau.</translation>
+    </message>
+    <message>
+        <source>Couldn’t listen on 127.0.0.1:%1: %2.</source>
+        <translation>Impossible d’écouter sur 127.0.0.1:%1 : %2.</translation>
+    </message>
+</context>
+<context>
+    <name>VeltoUpdater</name>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Rechercher des mises à jour</translation>
+    </message>
+    <message>
+        <source>Velto Writer is updated by your package manager. To get the newest version, run “sudo apt update &amp;&amp; sudo apt upgrade”, or use your desktop&apos;s software updater.</source>
+        <translation>Velto Writer est mis à jour par votre gestionnaire de paquets. Pour obtenir la version la plus récente, lancez « sudo apt update &amp;&amp; sudo apt upgrade » ou utilisez l’outil de mise à jour de votre bureau.</translation>
+    </message>
+    <message>
+        <source>Velto Writer is updated by Flatpak. To get the newest version, run “flatpak update”, or use your desktop&apos;s software updater.</source>
+        <translation>Velto Writer est mis à jour par Flatpak. Pour obtenir la version la plus récente, lancez « flatpak update » ou utilisez l’outil de mise à jour de votre bureau.</translation>
+    </message>
+    <message>
+        <source>Software Updates Aren’t Set Up Yet</source>
+        <translation>Les mises à jour logicielles ne sont pas encore configurées</translation>
+    </message>
+    <message>
+        <source>This build was not installed by a package manager and has no update feed configured, so it cannot check for updates itself. The latest version can still be downloaded from https://velto.app.</source>
+        <translation>Cette version n’a pas été installée par un gestionnaire de paquets et n’a pas de source de mises à jour configurée ; elle ne peut donc pas rechercher elle-même les mises à jour. La dernière version reste téléchargeable sur https://velto.app.</translation>
+    </message>
+</context>
+<context>
     <name>WaitingProgress</name>
     <message>
         <source>Cancel</source>
@@ -7659,6 +7991,13 @@ Deux solutions :
     <message>
         <source>Could not create the project: %1</source>
         <translation>Le projet n’a pas pu être créé : %1</translation>
+    </message>
+</context>
+<context>
+    <name>WikiLinks</name>
+    <message>
+        <source>Created from a wikilink.</source>
+        <translation>Créé à partir d’un lien wiki.</translation>
     </message>
 </context>
 <context>
