@@ -62,7 +62,7 @@ run-mcp: configure-release sample-copy
 
 build-asan: deps
 	@cmake -S . -B $(ASAN_DIR) $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DVELTO_SANITIZE=ON \
-	  -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DVELTO_UNITY_BUILD=ON --log-level=WARNING
+	  -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DVELTO_UNITY_BUILD=ON -DVELTO_SHARED_AREAS=ON --log-level=WARNING
 	@scripts/ccache-report start $(ASAN_DIR)
 	@$(call CACHED_BUILD,$(ASAN_DIR))
 	@scripts/ccache-report end $(ASAN_DIR)

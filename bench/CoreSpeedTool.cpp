@@ -8,6 +8,7 @@
 // runtime and nothing else (no Gui, no crypto): its start-up is what any
 // program using them pays. The manifest and the project model have their
 // own tools (CoreSpeedManifestTool, CoreSpeedProjectTool).
+#include "VeltoCore/foundation/ProcessMemory.h"
 #include "VeltoCore/history/TextDiff.h"
 #include "VeltoCore/history/ThreeWayMerge.h"
 
@@ -15,6 +16,7 @@
 #include <QFile>
 
 #include <cstdio>
+#include <cstdlib>
 #include <limits>
 
 using namespace velto;
@@ -37,35 +39,45 @@ QString readText(const char *path)
     return QString::fromUtf8(reinterpret_cast<const char *>(bytes), file.size());
 }
 
-int diff(char **paths)
+// The texts and the comparison go back to the system with the process, as
+// with the outside tools timed beside this one, not freed piece by piece.
+[[noreturn]] void endWith(int status)
+{
+    std::fflush(stdout);
+    std::_Exit(status);
+}
+
+[[noreturn]] void diff(char **paths)
 {
     const QString oldText = readText(paths[0]);
     const QString newText = readText(paths[1]);
-    const auto [added, removed] =
-        TextDiff::summary(TextDiff::lines(oldText, newText, std::numeric_limits<int>::max()));
+    const QList<DiffLine> lines = TextDiff::lines(oldText, newText, std::numeric_limits<int>::max());
+    const auto [added, removed] = TextDiff::summary(lines);
     std::printf("%d %d\n", added, removed);
-    return 0;
+    endWith(0);
 }
 
-int merge(char **paths)
+[[noreturn]] void merge(char **paths)
 {
     const auto merged = ThreeWayMerge::merge(readText(paths[0]), readText(paths[1]), readText(paths[2]));
     if (!merged)
-        return 1;
+        endWith(1);
     const QByteArray bytes = merged->toUtf8();
     std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
-    return 0;
+    endWith(0);
 }
 
 } // namespace
 
 int main(int argc, char **argv)
 {
+    // The program's own memory setting, as the desktop program has it.
+    ProcessMemory::keepFreedBlocksForReuse();
     const QByteArray command = argc > 1 ? QByteArray(argv[1]) : QByteArray();
     if (command == "diff" && argc == 4)
-        return diff(argv + 2);
+        diff(argv + 2);
     if (command == "merge" && argc == 5)
-        return merge(argv + 2);
+        merge(argv + 2);
     std::fprintf(stderr, "usage: CoreSpeedTool diff OLD NEW | merge BASE OURS THEIRS\n");
     return 2;
 }

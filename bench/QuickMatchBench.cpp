@@ -12,6 +12,7 @@
 // Text search: the navigator's line search with its caps lifted over 1,000
 // documents of 5 KB held in memory (as its texts stay between keystrokes),
 // beside "rg -i -F -c QUERY" over the same documents as files.
+#include "VeltoCore/foundation/SeededHash.h"
 #include "app/model/navigation/FuzzyMatch.h"
 #include "app/model/navigation/NavigatorRows.h"
 
@@ -162,7 +163,7 @@ constexpr qsizetype documentBytes = 5 * 1024;
 
 struct Corpus {
     QList<NavigatorRows::SearchedDocument> documents;
-    QHash<QUuid, QString> texts;
+    IdTable<QString> texts;
     QTemporaryDir folder;
 };
 

@@ -8,7 +8,9 @@ set(VELTO_PCH_CORE
   <QByteArray> <QString> <QStringList> <QList> <QHash> <QMap> <QSet> <QVariant>
   <QJsonArray> <QJsonDocument> <QJsonObject> <QJsonValue> <QDateTime> <QUuid>
   <QFile> <QFileInfo> <QDir> <QObject> <QPointer> <QTimer>
-  <algorithm> <functional> <memory> <optional> <utility> <vector>)
+  <algorithm> <functional> <memory> <optional> <utility> <vector>
+  # Last: no table keyed by QUuid compiles anywhere (the header says why).
+  "${PROJECT_SOURCE_DIR}/VeltoCore/foundation/UuidKeyGuard.h")
 # Every target of one flavour (core, widgets, and the tests of each) reuses
 # one precompiled header instead of compiling its own copy: the compile flags
 # are the same everywhere, and the definitions that differ (a test folder's
@@ -211,7 +213,10 @@ function(velto_area target folder)
   list(FILTER sources INCLUDE REGEX "\\.(cpp|qrc)$")
   if(sources)
     file(GLOB_RECURSE all_files CONFIGURE_DEPENDS ${globs})
-    add_library(${target} STATIC ${all_files})
+    add_library(${target} ${VELTO_AREA_KIND} ${all_files})
+    if(VELTO_SHARED_AREAS)
+      install(TARGETS ${target} LIBRARY DESTINATION ${VELTO_AREA_LIBDIR})
+    endif()
     velto_unity_skip(${sources})
     target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}")
     target_link_libraries(${target} PUBLIC ${ARG_DEPENDS})

@@ -66,6 +66,11 @@ int main(int argc, char **argv)
     for (const QString &key : process.keys())
         environment.insert(key, process.value(key));
 
+    // Started wrongly, it says why and ends, rather than serving nothing.
+    if (const std::optional<QString> problem = velto::VeltoMCPWorkspace::startProblem(arguments, environment)) {
+        logToStderr(*problem);
+        return 2;
+    }
     const velto::VeltoMCPWorkspace workspace(arguments, environment);
     logToStderr(QStringLiteral("started, ") + QString::number(workspace.projectCount()) + QStringLiteral(" project(s)") +
                 (workspace.readOnly() ? QStringLiteral(", read-only") : QString()));

@@ -26,8 +26,14 @@ LiveDocServices servicesFor(const ServerProjectLink &link, const std::optional<Q
         const auto api = std::make_shared<ServerAPI>(link, password, ServerAPI::newClientID());
         api->document(relative).then(CloudNetworkSession::networkThreadContext(),
                                      [api, done](ServerOutcome<ServerDocument> outcome) {
-                                         // A failure counts as no copy.
-                                         done(outcome ? std::optional<QString>(outcome->text) : std::nullopt);
+                                         // A document the server does not hold is an
+                                         // empty one; any other failure is no copy.
+                                         if (outcome)
+                                             done(outcome->text);
+                                         else if (outcome.failure().isServer(404))
+                                             done(QString());
+                                         else
+                                             done(std::nullopt);
                                      });
     };
     return services;

@@ -1,5 +1,6 @@
 #include "VeltoCore/cloud/CloudNetwork.h"
 
+#include "VeltoCore/cloud/HttpClient.h"
 #include "VeltoCore/foundation/NetworkThread.h"
 
 #include <QCoreApplication>
@@ -7,16 +8,9 @@
 #include <QHostAddress>
 #include <QMutex>
 #include <QMutexLocker>
-#include <QNetworkAccessManager>
-#include <QNetworkCookie>
-#include <QNetworkCookieJar>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QPointer>
 #include <QSet>
-#include <QSslConfiguration>
 #include <QThread>
-#include <QTimer>
 
 #include <mutex>
 #include <set>
@@ -70,42 +64,23 @@ QString answerTooLargeSentence()
 
 namespace {
 
-// Keeps no cookie and offers none: QNetworkAccessManager would otherwise
-// store every Set-Cookie it sees and send it back on its own.
-class KeepNothingCookieJar final : public QNetworkCookieJar {
-public:
-    using QNetworkCookieJar::QNetworkCookieJar;
-    QList<QNetworkCookie> cookiesForUrl(const QUrl &) const override { return {}; }
-    bool setCookiesFromUrl(const QList<QNetworkCookie> &, const QUrl &) override { return false; }
-};
-
-QString transportSentence(QNetworkReply::NetworkError error, bool timedOut, bool cancelled, bool tooLarge = false)
+QString transportSentence(HttpClientResponse::Failure failure)
 {
-    if (tooLarge)
-        return CloudTransport::answerTooLargeSentence();
-    if (cancelled)
-        return QStringLiteral("The request was cancelled.");
-    if (timedOut)
-        return QStringLiteral("The server took too long to answer.");
-    switch (error) {
-    case QNetworkReply::ConnectionRefusedError: return QStringLiteral("The server refused the connection.");
-    case QNetworkReply::RemoteHostClosedError: return QStringLiteral("The server closed the connection.");
-    case QNetworkReply::HostNotFoundError: return QStringLiteral("The server's address could not be found.");
-    case QNetworkReply::TimeoutError:
-    case QNetworkReply::OperationCanceledError: return QStringLiteral("The server took too long to answer.");
-    case QNetworkReply::SslHandshakeFailedError:
-        return QStringLiteral("The server's certificate could not be verified, so no connection was made.");
-    case QNetworkReply::TemporaryNetworkFailureError:
-    case QNetworkReply::NetworkSessionFailedError: return QStringLiteral("The network is not available.");
-    default: return QStringLiteral("The connection to the server failed.");
+    using F = HttpClientResponse::Failure;
+    switch (failure) {
+    case F::headersTooLarge:
+    case F::bodyTooLarge: return CloudTransport::answerTooLargeSentence();
+    case F::cancelled: return QStringLiteral("The request was cancelled.");
+    case F::timedOut: return QStringLiteral("The server took too long to answer.");
+    case F::refused: return QStringLiteral("The server refused the connection.");
+    case F::closed: return QStringLiteral("The server closed the connection.");
+    case F::hostNotFound: return QStringLiteral("The server's address could not be found.");
+    case F::tls: return QStringLiteral("The server's certificate could not be verified, so no connection was made.");
+    case F::malformed: return QStringLiteral("The server's answer could not be read.");
+    case F::none:
+    case F::failed: break;
     }
-}
-
-constexpr qint64 readBufferBytes = 1024 * 1024;
-
-bool isTransportError(QNetworkReply::NetworkError error)
-{
-    return error > QNetworkReply::NoError && error < QNetworkReply::ContentAccessDenied;
+    return QStringLiteral("The connection to the server failed.");
 }
 
 } // namespace
@@ -268,12 +243,12 @@ void CloudThread::stop()
 
 } // namespace
 
-// The network-thread side of a session: its access manager and the replies
+// The network-thread side of a session: its HTTP client and the transfers
 // in flight. Touched only on the network thread.
 struct CloudNetworkSession::Core final : cloud_detail::SessionCoreBase {
     CloudNetworkOptions options;
-    QNetworkAccessManager *manager = nullptr;
-    QSet<QNetworkReply *> inFlight;
+    HttpClient *client = nullptr;
+    QSet<HttpClientTransfer *> inFlight;
     bool closed = false;
 
     void close() override
@@ -281,13 +256,10 @@ struct CloudNetworkSession::Core final : cloud_detail::SessionCoreBase {
         if (closed)
             return;
         closed = true;
-        const QSet<QNetworkReply *> replies = inFlight;
-        for (QNetworkReply *reply : replies) {
-            reply->setProperty("veltoCancelled", true);
-            reply->abort();
-        }
-        delete manager;
-        manager = nullptr;
+        // Every transfer ends as cancelled and its connection closes now:
+        // nothing of this session reads on.
+        delete client;
+        client = nullptr;
     }
 
     void start(const std::shared_ptr<Core> &self, const HttpRequest &request,
@@ -296,7 +268,7 @@ struct CloudNetworkSession::Core final : cloud_detail::SessionCoreBase {
         HttpAnswer refused;
         refused.transportFailed = true;
         if (closed) {
-            refused.transportError = transportSentence(QNetworkReply::OperationCanceledError, false, true);
+            refused.transportError = transportSentence(HttpClientResponse::Failure::cancelled);
             deliver(guard, work(refused));
             return;
         }
@@ -305,25 +277,18 @@ struct CloudNetworkSession::Core final : cloud_detail::SessionCoreBase {
             deliver(guard, work(refused));
             return;
         }
-        if (!manager) {
-            manager = new QNetworkAccessManager;
-            manager->setCookieJar(new KeepNothingCookieJar);
-            manager->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
-        }
-        QNetworkRequest r(request.url);
-        r.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-        r.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
-        r.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
-        r.setAttribute(QNetworkRequest::AuthenticationReuseAttribute, QNetworkRequest::Manual);
-        r.setTransferTimeout(request.idleTimeoutMs > 0 ? request.idleTimeoutMs : options.idleTimeoutMs);
-        if (!options.trustedCertificates.isEmpty()) {
-            QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
-            tls.addCaCertificates(options.trustedCertificates);
-            r.setSslConfiguration(tls);
-        }
-        for (const auto &[name, value] : request.headers)
-            r.setRawHeader(name, value);
-        QNetworkReply *reply = nullptr;
+        if (!client)
+            client = new HttpClient;
+        HttpClientRequest outgoing;
+        outgoing.method = request.method;
+        outgoing.url = request.url;
+        outgoing.headers = request.headers;
+        outgoing.body = request.body;
+        outgoing.hasBody = request.hasBody;
+        outgoing.idleTimeoutMs = request.idleTimeoutMs > 0 ? request.idleTimeoutMs : options.idleTimeoutMs;
+        outgoing.requestTimeoutMs = request.requestTimeoutMs > 0 ? request.requestTimeoutMs : options.requestTimeoutMs;
+        outgoing.limits.maxBodyBytes = request.maxBodyBytes > 0 ? request.maxBodyBytes : options.maxBodyBytes;
+        outgoing.trustedCertificates = options.trustedCertificates;
         if (!request.uploadFile.isEmpty()) {
             auto *file = new QFile(request.uploadFile);
             if (!file->open(QIODevice::ReadOnly)) {
@@ -332,105 +297,43 @@ struct CloudNetworkSession::Core final : cloud_detail::SessionCoreBase {
                 deliver(guard, work(refused));
                 return;
             }
-            reply = manager->sendCustomRequest(r, request.method, file);
-            file->setParent(reply);
-        } else {
-            reply = request.hasBody ? manager->sendCustomRequest(r, request.method, request.body)
-                                    : manager->sendCustomRequest(r, request.method);
+            outgoing.uploadDevice = file;
+            outgoing.uploadSize = file->size();
         }
-        inFlight.insert(reply);
+        auto transferSlot = std::make_shared<QPointer<HttpClientTransfer>>();
+        QPointer<HttpClientTransfer> transfer = client->send(
+            std::move(outgoing), [self, transferSlot, guard, work, abort = request.abort](const HttpClientResponse &response) {
+                self->inFlight.remove(transferSlot->data());
+                if (abort) {
+                    abort->detach();
+                    // Whoever gave it up has gone on without it: no answer
+                    // follows, so a Cancel is never told as a network failure.
+                    if (abort->isAborted())
+                        return;
+                }
+                HttpAnswer answer;
+                if (!response.answered()) {
+                    answer.transportFailed = true;
+                    answer.transportError = transportSentence(response.failure);
+                } else {
+                    answer.status = response.status;
+                    answer.body = response.body;
+                    answer.headers = response.headers;
+                }
+                deliver(guard, work(answer));
+            });
+        *transferSlot = transfer;
+        inFlight.insert(transfer.data());
         // A sender that gives up ends the transfer here, on this thread, so
         // the connection goes at once rather than at the time limit.
         if (request.abort) {
-            QPointer<QNetworkReply> watched(reply);
-            request.abort->attach([watched] {
-                CloudNetworkSession::runOnNetworkThread([watched] {
-                    if (!watched)
-                        return;
-                    watched->setProperty("veltoCancelled", true);
-                    watched->abort();
+            request.abort->attach([transfer] {
+                CloudNetworkSession::runOnNetworkThread([transfer] {
+                    if (transfer)
+                        transfer->cancel();
                 });
             });
         }
-        // Without a read buffer bound the transfer thread reads on at full
-        // speed and queues everything it got for this thread, however soon
-        // the answer is given up: bounded, it reads only as this side takes.
-        reply->setReadBufferSize(readBufferBytes);
-        // The body is taken as it arrives, so nothing piles up in the
-        // reply's own buffer, and an answer longer than the request allows
-        // (announced or streamed) is cut off at once.
-        const qint64 limit = request.maxBodyBytes > 0 ? request.maxBodyBytes : options.maxBodyBytes;
-        auto body = std::make_shared<QByteArray>();
-        auto refuseTooLarge = [reply, body] {
-            reply->setProperty("veltoTooLarge", true);
-            *body = QByteArray();
-            reply->abort();
-        };
-        QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, limit, refuseTooLarge] {
-            bool known = false;
-            const qint64 announced = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&known);
-            if (known && announced > limit)
-                refuseTooLarge();
-        });
-        QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, limit, body, refuseTooLarge] {
-            if (reply->property("veltoTooLarge").toBool())
-                return;
-            if (body->size() + reply->bytesAvailable() > limit) {
-                refuseTooLarge();
-                return;
-            }
-            body->append(reply->readAll());
-        });
-        auto *overall = new QTimer(reply);
-        overall->setSingleShot(true);
-        QObject::connect(overall, &QTimer::timeout, reply, [reply] {
-            reply->setProperty("veltoTimedOut", true);
-            reply->abort();
-        });
-        overall->start(request.requestTimeoutMs > 0 ? request.requestTimeoutMs : options.requestTimeoutMs);
-        QObject::connect(reply, &QNetworkReply::finished, reply,
-                         [self, reply, guard, work, limit, body, abort = request.abort] {
-            self->inFlight.remove(reply);
-            if (abort) {
-                abort->detach();
-                // Whoever gave it up has gone on without it: no answer
-                // follows, so a Cancel is never told as a network failure.
-                if (abort->isAborted()) {
-                    reply->deleteLater();
-                    return;
-                }
-            }
-            reply->deleteLater();
-            HttpAnswer answer;
-            const QNetworkReply::NetworkError error = reply->error();
-            const bool timedOut = reply->property("veltoTimedOut").toBool();
-            const bool cancelled = reply->property("veltoCancelled").toBool();
-            bool tooLarge = reply->property("veltoTooLarge").toBool();
-            if (!tooLarge && body->size() + reply->bytesAvailable() > limit)
-                tooLarge = true;
-            const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-            if (tooLarge || timedOut || cancelled || isTransportError(error)) {
-                *body = QByteArray();
-                answer.transportFailed = true;
-                answer.transportError = transportSentence(error, timedOut, cancelled, tooLarge);
-            } else if (status.isValid()) {
-                answer.status = status.toInt();
-                body->append(reply->readAll());
-                answer.body = std::move(*body);
-                *body = QByteArray();
-                for (const auto &[name, value] : reply->rawHeaderPairs()) {
-                    // Qt folds repeated Set-Cookie headers into one value
-                    // joined by line feeds (other headers by ", ").
-                    if (name.compare("set-cookie", Qt::CaseInsensitive) == 0) {
-                        for (const QByteArray &one : value.split('\n'))
-                            answer.headers.append({name, one});
-                    } else {
-                        answer.headers.append({name, value});
-                    }
-                }
-            }
-            deliver(guard, work(answer));
-        });
     }
 };
 

@@ -14,14 +14,15 @@
 #include <functional>
 #include <memory>
 
-// All cloud traffic runs on one network thread. A session is one
-// QNetworkAccessManager there, with a cookie jar that keeps nothing, no
-// cache and no automatic redirects: the only cookie that ever travels is a
-// Cookie header a client sets itself, and it never follows a redirect.
-// Plain http is refused for every host but this computer's loopback, and
-// certificate checks are never switched off (tests trust a certificate
-// authority of their own through the options). Nothing here logs a URL, a
-// header or a body.
+// All cloud traffic runs on one network thread. A session is one HTTP
+// client there (HttpClient: no cookie of its own, no cache, no automatic
+// redirects, every response's header lines and body bounded while they
+// arrive): the only cookie that ever travels is a Cookie header a client
+// sets itself, and it never follows a redirect. A request given up, or a
+// session closed, closes its connections at once. Plain http is refused
+// for every host but this computer's loopback, and certificate checks are
+// never switched off (tests trust a certificate authority of their own
+// through the options). Nothing here logs a URL, a header or a body.
 namespace velto {
 
 struct CloudNetworkOptions {

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 // Secrets (the cloud session, project keys and passcodes) by service and
@@ -63,6 +64,37 @@ public:
 
 private:
     std::shared_ptr<Queue> m_queue;
+};
+
+// A keyring that answers on the session bus may still keep nothing
+// (gnome-keyring holding only its "session" collection, a wallet that
+// refuses): it is probed once, with the write of a throwaway item, when the
+// store is made. Until the probe answers every operation waits, in order;
+// then they go to the keyring, or, when the write failed, to this run's
+// memory, as where no keyring runs at all.
+class ProbedSecretStore final : public SecretStore {
+public:
+    static constexpr auto probeService = "velto-keyring-probe";
+    static constexpr auto probeAccount = "probe";
+    enum class Outcome { probing, keyring, memory };
+
+    // `keptInMemory` is called on the context's thread when the keyring
+    // kept nothing.
+    ProbedSecretStore(std::shared_ptr<SecretStore> keyring, QObject *context, std::function<void()> keptInMemory);
+    ~ProbedSecretStore() override;
+
+    void read(const QString &service, const QString &account, QObject *context, ReadDone done) override;
+    void write(const QString &service, const QString &account, const QByteArray &secret, QObject *context,
+               WriteDone done) override;
+    void remove(const QString &service, const QString &account, QObject *context, WriteDone done) override;
+
+    Outcome outcome() const;
+
+    struct Shared;
+
+private:
+    void route(std::function<void(SecretStore &)> operation);
+    std::shared_ptr<Shared> m_shared;
 };
 
 } // namespace velto

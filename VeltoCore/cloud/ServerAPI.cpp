@@ -2,6 +2,7 @@
 
 #include "VeltoCore/cloud/ServerReplies.h"
 #include "VeltoCore/foundation/StrictJson.h"
+#include "VeltoCore/model/ProjectManifest.h"
 
 #include <QJsonDocument>
 #include <QMutexLocker>
@@ -116,6 +117,22 @@ ServerCall<ServerProjectState> ServerAPI::state() const
     });
 }
 
+namespace {
+
+// Whether the bytes are a manifest the sync may take, and their decoding.
+void readManifest(ServerManifest &manifest)
+{
+    const std::optional<QJsonObject> object = StrictJson::object(manifest.bytes);
+    manifest.usable = object && object->value(QLatin1StringView("items")).isArray();
+    if (!*manifest.usable)
+        return;
+    Result<ProjectManifest> decoded = ProjectManifest::decode(manifest.bytes);
+    if (decoded)
+        manifest.decoded = std::make_shared<const ProjectManifest>(std::move(decoded).value());
+}
+
+} // namespace
+
 ServerCall<ServerManifest> ServerAPI::manifest() const
 {
     const std::optional<E2EE::Key> key = m_key;
@@ -128,7 +145,11 @@ ServerCall<ServerManifest> ServerAPI::manifest() const
                                     auto bytes = openedManifest(answer.body, key);
                                     if (!bytes)
                                         return bytes.failure();
-                                    return ServerManifest{std::move(bytes).value(), ServerRequest::revision(answer)};
+                                    ServerManifest manifest{std::move(bytes).value(), ServerRequest::revision(answer), std::nullopt, nullptr};
+                                    // Read here, on the network thread: the window's thread
+                                    // takes it decoded and never parses it again.
+                                    readManifest(manifest);
+                                    return manifest;
                                 });
 }
 

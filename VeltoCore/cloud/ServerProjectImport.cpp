@@ -9,8 +9,12 @@
 #include "VeltoCore/model/ProjectManifest.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSet>
+
+#include <climits>
+#include <unistd.h>
 
 namespace velto::ServerProjectImporter {
 
@@ -41,6 +45,21 @@ std::optional<QString> destination(const QString &package, const QString &path)
     return *prepared;
 }
 
+// Whether a file of this name cannot be made in the package: a part of the
+// path longer than the file system takes (with room for the temporary name
+// a file is written under first), or the whole path past the longest.
+bool nameTooLong(const QString &package, const QString &path)
+{
+    const long nameMax = ::pathconf(QFile::encodeName(package).constData(), _PC_NAME_MAX);
+    const qsizetype longestName = nameMax > 0 ? qsizetype(nameMax) : 255;
+    constexpr qsizetype temporaryExtra = 8; // "." before it, ".XXXXXX" after it
+    for (const QString &part : diskRelativePath(path).split(u'/', Qt::SkipEmptyParts)) {
+        if (QFile::encodeName(part).size() + temporaryExtra > longestName)
+            return true;
+    }
+    return QFile::encodeName(QDir(package).filePath(diskRelativePath(path))).size() + temporaryExtra >= PATH_MAX;
+}
+
 AtomicFile::Options privateFile()
 {
     AtomicFile::Options options;
@@ -51,8 +70,13 @@ AtomicFile::Options privateFile()
 // Asks for one resource and writes it. False when it should be there and
 // did not arrive whole or could not be written; one the server does not
 // hold (404) is no loss.
-bool fetchResource(const ServerAPI &api, const QString &package, const QString &path, CloudCancellation *cancel)
+bool fetchResource(const ServerAPI &api, const QString &package, const QString &path, CloudCancellation *cancel,
+                   QStringList &notWritten)
 {
+    if (isSafeRelativePath(path) && nameTooLong(package, path)) {
+        notWritten.append(path);
+        return true;
+    }
     const auto target = destination(package, path);
     if (!target)
         return true;
@@ -96,7 +120,7 @@ void storeSecrets(const Environment &environment, const ServerProjectLink &link,
 Imported openExisting(const QString &workingCopy, const ServerProjectLink &link,
                       const std::optional<QString> &password, const Environment &environment)
 {
-    Imported opened{workingCopy, QFileInfo(workingCopy).absolutePath(), link, true, {}};
+    Imported opened{workingCopy, QFileInfo(workingCopy).absolutePath(), link, true, {}, {}};
     if (const auto info = reconnectInfo(workingCopy, environment)) {
         if (password && environment.secrets)
             ServerKeychain::storePassword(*environment.secrets, *password, info->link);
@@ -109,6 +133,22 @@ Imported openExisting(const QString &workingCopy, const ServerProjectLink &link,
 }
 
 } // namespace
+
+QString notWrittenSentence(const QStringList &paths)
+{
+    if (paths.isEmpty())
+        return QString();
+    QStringList names;
+    for (const QString &path : paths)
+        names.append(QStringLiteral("\u201C") + path.section(u'/', -1) + QStringLiteral("\u201D"));
+    return (paths.size() == 1 ? QStringLiteral("The file ") + names.first()
+                              : QStringLiteral("The files ") + names.join(QStringLiteral(", ")))
+           + QStringLiteral(" could not be written on this computer: ") +
+           (paths.size() == 1 ? QStringLiteral("its name is") : QStringLiteral("their names are")) +
+           QStringLiteral(" longer than its file system takes. ") +
+           (paths.size() == 1 ? QStringLiteral("It stays") : QStringLiteral("They stay")) +
+           QStringLiteral(" on the server; the rest of the project was downloaded.");
+}
 
 QString incompleteSentence()
 {
@@ -179,10 +219,17 @@ ServerOutcome<Imported> importProject(const ServerProjectLink &link, const std::
     // Documents: what the state lists, each asked for only once its place
     // in the package is known to be safe.
     QList<DownloadedDocument> documents;
+    QStringList notWritten;
     if (auto state = api.state().wait(cancel)) {
         for (const ServerDocState &doc : state->docs) {
             if (cancel && cancel->isCancelled())
                 return cancelled();
+            // A name this computer cannot hold keeps that one file on the
+            // server and the rest of the project here.
+            if (isSafeRelativePath(doc.path) && nameTooLong(package, doc.path)) {
+                notWritten.append(doc.path);
+                continue;
+            }
             const auto target = destination(package, doc.path);
             if (!target)
                 continue;
@@ -208,7 +255,7 @@ ServerOutcome<Imported> importProject(const ServerProjectLink &link, const std::
     for (const QString &path : resourcePaths(decoded->items)) {
         if (cancel && cancel->isCancelled())
             return cancelled();
-        if (!fetchResource(api, package, path, cancel))
+        if (!fetchResource(api, package, path, cancel, notWritten))
             return cancel && cancel->isCancelled() ? cancelled() : incomplete();
     }
 
@@ -219,7 +266,7 @@ ServerOutcome<Imported> importProject(const ServerProjectLink &link, const std::
             for (const QString &path : boardAssetPaths(*boards)) {
                 if (cancel && cancel->isCancelled())
                     return cancelled();
-                if (!fetchResource(api, package, path, cancel))
+                if (!fetchResource(api, package, path, cancel, notWritten))
                     return cancel && cancel->isCancelled() ? cancelled() : incomplete();
             }
         }
@@ -231,7 +278,7 @@ ServerOutcome<Imported> importProject(const ServerProjectLink &link, const std::
 
     writeLinkSidecar(link, *folder);
     storeSecrets(environment, link, password);
-    return Imported{package, *folder, link, false, std::move(documents)};
+    return Imported{package, *folder, link, false, std::move(documents), std::move(notWritten)};
 }
 
 } // namespace velto::ServerProjectImporter

@@ -133,7 +133,15 @@ struct Imported {
     // The documents written, for the sync engine to take as what this
     // working copy and the server share (its merge bases).
     QList<DownloadedDocument> documents;
+    // The files of the project (documents, resources) whose names this
+    // computer's file system cannot hold: left on the server, the rest of
+    // the project downloaded.
+    QStringList notWritten;
 };
+
+// The sentence that names the files an import left on the server because
+// their names are too long for this computer's file system; empty for none.
+QString notWrittenSentence(const QStringList &paths);
 
 // Downloads the link's project into a new working copy: manifest,
 // documents, the binder's resources, the board and its pictures, then the

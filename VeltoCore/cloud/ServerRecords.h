@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 // What the cloud project client reads from and writes to one project on
@@ -13,6 +14,8 @@
 // their type; optional members possibly missing or null, never of another
 // type; unknown members ignored.
 namespace velto {
+
+struct ProjectManifest;
 
 struct ServerShareTokens {
     std::optional<QString> owner;
@@ -74,7 +77,15 @@ struct ServerProjectState {
 struct ServerManifest {
     QByteArray bytes;
     qint64 rev = -1;
-    friend bool operator==(const ServerManifest &, const ServerManifest &) = default;
+    // What the bytes hold, read where the answer arrived (off the window's
+    // thread): whether they are a manifest the sync may take (a JSON object
+    // with its "items"), and their decoding; none when not read there.
+    std::optional<bool> usable;
+    std::shared_ptr<const ProjectManifest> decoded;
+    friend bool operator==(const ServerManifest &a, const ServerManifest &b)
+    {
+        return a.bytes == b.bytes && a.rev == b.rev;
+    }
 };
 
 struct ServerManifestSaveOutcome {

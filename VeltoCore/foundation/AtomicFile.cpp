@@ -1,9 +1,12 @@
 #include "VeltoCore/foundation/AtomicFile.h"
 
 #include "VeltoCore/foundation/DocumentWriteLock.h"
+#include "VeltoCore/foundation/FileFaults.h"
 #include "VeltoCore/foundation/ParallelFor.h"
+#include "VeltoCore/foundation/PrivateFolders.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QSet>
@@ -15,6 +18,7 @@
 #include <cstring>
 #include <functional>
 #include <iterator>
+#include <vector>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -79,6 +83,11 @@ Status writeWith(const QString &path, const std::function<bool(int)> &writeConte
 
 } // namespace
 
+int defaultFileMode()
+{
+    return int(0666 & ~currentUmask());
+}
+
 Status write(const QString &path, const QByteArray &bytes)
 {
     return write(path, bytes, Options{});
@@ -92,6 +101,64 @@ Status write(const QString &path, const QByteArray &bytes, const Options &option
 Status writeText(const QString &path, QStringView text, const Options &options)
 {
     return writeWith(path, [text](int fd) { return writeUtf8(fd, text); }, options);
+}
+
+Status copyFile(const QString &source, const QString &path, const Options &options,
+                const std::function<bool()> &cancelled)
+{
+    if (source.startsWith(u':')) {
+        // A file of the program's own resources, held in memory.
+        QFile resource(source);
+        if (!resource.open(QIODevice::ReadOnly))
+            return Failure{QStringLiteral("Could not read \u201c%1\u201d.").arg(QFileInfo(source).fileName())};
+        return write(path, resource.readAll(), options);
+    }
+    // Non-blocking, so a FIFO in the source's place is refused, never waited on.
+    const int in = ::open(QFile::encodeName(source).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (in < 0)
+        return Failure{QStringLiteral("Could not read \u201c%1\u201d: %2.")
+                           .arg(QFileInfo(source).fileName(), systemError(errno))};
+    struct stat status {};
+    if (::fstat(in, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(in);
+        return Failure{QStringLiteral("Could not read \u201c%1\u201d: it is not a regular file.")
+                           .arg(QFileInfo(source).fileName())};
+    }
+    Options copyOptions = options;
+    if (copyOptions.newFileMode < 0)
+        copyOptions.newFileMode = int(status.st_mode & 0777);
+    const Status copied = writeWith(
+        path,
+        [in, &cancelled](int fd) {
+            std::vector<char> buffer(size_t(1) << 20);
+            for (;;) {
+                if (cancelled && cancelled()) {
+                    errno = ECANCELED;
+                    return false;
+                }
+                const ssize_t got = ::read(in, buffer.data(), buffer.size());
+                if (got < 0) {
+                    if (errno == EINTR)
+                        continue;
+                    return false;
+                }
+                if (got == 0)
+                    return true;
+                if (!writeAll(fd, QByteArrayView(buffer.data(), got)))
+                    return false;
+            }
+        },
+        copyOptions);
+    ::close(in);
+    return copied;
+}
+
+Status copyNew(const QString &source, const QString &path, bool durable)
+{
+    Options options;
+    options.refuseExisting = true;
+    options.durable = durable;
+    return copyFile(source, path, options);
 }
 
 namespace {
@@ -126,9 +193,11 @@ Status stageWith(const QString &path, const std::function<bool(int)> &writeConte
     }
 
     const QString folder = QFileInfo(path).absolutePath();
-    if (options.createFolders && !QDir().mkpath(folder))
+    if (options.createFolders && !PrivateFolders::make(folder))
         return failure(path, QStringLiteral("its folder could not be created"));
 
+    if (const int refused = FileFaults::check(FileFaults::Step::open, path))
+        return failure(path, systemError(refused));
     QByteArray temporary = QFile::encodeName(folder + QStringLiteral("/.") + QFileInfo(path).fileName()
                                              + QStringLiteral(".XXXXXX"));
     const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
@@ -140,17 +209,36 @@ Status stageWith(const QString &path, const std::function<bool(int)> &writeConte
         mode = existing.st_mode & 07777;
     else if (options.newFileMode >= 0)
         mode = static_cast<mode_t>(options.newFileMode);
+    else if (const int inherited = PrivateFolders::newFileMode(folder); inherited >= 0)
+        mode = static_cast<mode_t>(inherited); // a private folder keeps what it holds private
     else
         mode = 0666 & ~currentUmask();
 
-    const bool ok = writeContent(fd) && ::fchmod(fd, mode) == 0 && (!flush || ::fsync(fd) == 0);
+    // Every step's error is taken: a write the kernel took may still fail
+    // when it reaches the disk (the flush), or when the file is closed (a
+    // network file system reports a full disk only then).
+    int writeError = 0;
+    errno = 0;
+    if (const int refused = FileFaults::check(FileFaults::Step::write, path))
+        writeError = refused;
+    else if (!writeContent(fd) || ::fchmod(fd, mode) != 0)
+        writeError = errno ? errno : EIO;
+    if (!writeError && flush) {
+        if (const int refused = FileFaults::check(FileFaults::Step::flush, path))
+            writeError = refused;
+        else if (::fsync(fd) != 0)
+            writeError = errno;
+    }
     // A batch flushes its files later: their writing to the disk starts
     // now, so that flush finds most of them written.
-    if (ok && !flush)
+    if (!writeError && !flush)
         ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
-    const int writeError = errno;
-    ::close(fd);
-    if (!ok) {
+    const int closeFault = FileFaults::check(FileFaults::Step::close, path);
+    if (::close(fd) != 0 && !writeError && errno != EINTR)
+        writeError = errno;
+    if (closeFault && !writeError)
+        writeError = closeFault;
+    if (writeError) {
         ::unlink(temporary.constData());
         return failure(path, systemError(writeError));
     }
@@ -163,8 +251,9 @@ Status place(const Staged &staged)
 {
     if (staged.refuseExisting) {
         // link() fails when the name exists, so a file that appeared meanwhile is never replaced.
-        if (::link(staged.temporary.constData(), staged.target.constData()) != 0) {
-            const int error = errno;
+        const int refused = FileFaults::check(FileFaults::Step::rename, staged.path);
+        if (refused || ::link(staged.temporary.constData(), staged.target.constData()) != 0) {
+            const int error = refused ? refused : errno;
             ::unlink(staged.temporary.constData());
             return failure(staged.path, error == EEXIST ? QStringLiteral("a file of that name already exists")
                                                         : systemError(error));
@@ -172,8 +261,9 @@ Status place(const Staged &staged)
         ::unlink(staged.temporary.constData());
     } else {
         // A link swapped in at the destination is replaced by the rename itself, never written through.
-        if (::rename(staged.temporary.constData(), staged.target.constData()) != 0) {
-            const int error = errno;
+        const int refused = FileFaults::check(FileFaults::Step::rename, staged.path);
+        if (refused || ::rename(staged.temporary.constData(), staged.target.constData()) != 0) {
+            const int error = refused ? refused : errno;
             ::unlink(staged.temporary.constData());
             return failure(staged.path, systemError(error));
         }
@@ -262,7 +352,8 @@ QStringList Batch::commit()
     // staged files are flushed, not their whole file system, which on a
     // busy machine holds other programs' unwritten data too.
     ParallelFor::forEachIndex(qsizetype(files.size()), flushThreads, [&](qsizetype i) {
-        if (const int error = flushToDisk(files.at(size_t(i)).temporary, O_RDONLY))
+        const int refused = FileFaults::check(FileFaults::Step::flush, files.at(size_t(i)).path);
+        if (const int error = refused ? refused : flushToDisk(files.at(size_t(i)).temporary, O_RDONLY))
             failures[i] = failure(files.at(size_t(i)).path, systemError(error)).message;
     });
     const auto putInPlace = [this, &failures](qsizetype i) {

@@ -18,9 +18,10 @@
 namespace velto::AtomicFile {
 
 struct Options {
-    // Permissions of a new file; -1 means 0666 less the process umask.
+    // Permissions of a new file; -1 means 0666 less the process umask, or
+    // 0600 in a folder only its owner may enter (PrivateFolders).
     int newFileMode = -1;
-    // Create missing parent folders.
+    // Create missing parent folders (private inside a private one).
     bool createFolders = false;
     // Refuse to replace an existing file.
     bool refuseExisting = false;
@@ -31,11 +32,24 @@ struct Options {
     bool durable = true;
 };
 
+// 0666 less the process umask: what a new file gets unless told otherwise.
+int defaultFileMode();
+
 Status write(const QString &path, const QByteArray &bytes, const Options &options);
 Status write(const QString &path, const QByteArray &bytes);
 // The text as UTF-8 (the bytes of toUtf8()), encoded a piece at a time as
 // it is written rather than as one more copy of a large document.
 Status writeText(const QString &path, QStringView text, const Options &options = {});
+
+// Copies the regular file `source` (links followed) to `path` the way
+// write() writes: whole or not at all, with the source's permissions
+// unless `options` names others. `cancelled`, asked between pieces, stops
+// the copy before anything is in place.
+Status copyFile(const QString &source, const QString &path, const Options &options = {},
+                const std::function<bool()> &cancelled = {});
+// The same where no file may be at `path` yet (as QFile::copy refuses to
+// replace one); `durable` as in Options.
+Status copyNew(const QString &source, const QString &path, bool durable = true);
 
 // Many files written as write() writes one, each whole or not at all, with
 // the disk waited for twice for the lot instead of twice for each file:

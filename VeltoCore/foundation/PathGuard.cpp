@@ -1,5 +1,6 @@
 #include "VeltoCore/foundation/PathGuard.h"
 
+#include "VeltoCore/foundation/PrivateFolders.h"
 #include "VeltoCore/foundation/Unicode.h"
 
 #include <QDir>
@@ -143,7 +144,7 @@ Result<QString> prepareWrite(const QString &root, const QString &relativePath)
     if (!confined)
         return confined;
     const QString folder = QFileInfo(*confined).path();
-    if (!QFileInfo(folder).isDir() && !QDir().mkpath(folder))
+    if (!QFileInfo(folder).isDir() && !PrivateFolders::make(folder))
         return Failure{QStringLiteral("The folder for %1 could not be made.").arg(Unicode::quotedName(relativePath))};
     // Made or not, the folder must still lead where it was checked to.
     return confine(root, relativePath, Access::WriteFile);
@@ -160,7 +161,7 @@ Result<QString> sideFolder(const QString &root, const QString &relativePath)
         const Result<QString> parent = confine(root, relativePath, Access::WriteFile);
         if (!parent)
             return parent;
-        if (!QDir().mkpath(joined))
+        if (!PrivateFolders::make(joined))
             return Failure{QStringLiteral("The folder %1 could not be made.").arg(Unicode::quotedName(relativePath))};
     }
     return confine(root, relativePath, Access::Folder);

@@ -1,5 +1,6 @@
 #include "VeltoCore/history/BuiltInLuaFilters.h"
 
+#include "VeltoCore/foundation/AtomicFile.h"
 #include "VeltoCore/history/CoreResources.h"
 
 #include <QDir>
@@ -49,7 +50,7 @@ std::optional<QString> directory()
         const QDir from(source);
         for (const QString &name : from.entryList(QDir::Files)) {
             const QString target = dir->filePath(name);
-            if (QFile::copy(from.filePath(name), target))
+            if (AtomicFile::copyNew(from.filePath(name), target, false))
                 QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
                                                   QFileDevice::ReadOther);
         }

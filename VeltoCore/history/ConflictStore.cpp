@@ -4,6 +4,8 @@
 #include "VeltoCore/foundation/Clock.h"
 #include "VeltoCore/foundation/Dates.h"
 #include "VeltoCore/foundation/PathGuard.h"
+#include "VeltoCore/foundation/PrivateFolders.h"
+#include "VeltoCore/foundation/SeededHash.h"
 #include "VeltoCore/history/ContentHash.h"
 #include "VeltoCore/history/HistoryFolder.h"
 #include "VeltoCore/history/TextDecoding.h"
@@ -35,7 +37,7 @@ QJsonObject readConflictOrigins(const QString &folder)
 
 size_t qHash(const ConflictCopy &copy, size_t seed)
 {
-    return qHashMulti(seed, copy.path, copy.sourceFileName, copy.date, copy.byteCount, copy.documentID.value_or(QUuid()));
+    return qHashMulti(seed, copy.path, copy.sourceFileName, copy.date, copy.byteCount, IdKey(copy.documentID.value_or(QUuid())));
 }
 
 ConflictStore::ConflictStore(QString projectPath) : ConflictStore(std::move(projectPath), Clock::system()) {}
@@ -98,7 +100,7 @@ Result<QString> ConflictStore::file(const QByteArray &bytes, const QString &file
     // A synced conflicts folder that is a link out of the project is not ours to write.
     if (!PathGuard::isInside(m_projectPath, targetFolder))
         return Failure{QCoreApplication::translate("ConflictStore", "The conflicting version could not be saved.")};
-    QDir().mkpath(targetFolder);
+    PrivateFolders::make(targetFolder);
     const QString name = conflictName(component, m_clock->now(), ContentHash::shortHex(bytes));
     const QString target = QDir(targetFolder).filePath(name);
     const Status written = AtomicFile::write(target, bytes);

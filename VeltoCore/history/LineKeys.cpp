@@ -1,5 +1,6 @@
 #include "VeltoCore/history/LineKeys.h"
 
+#include <algorithm>
 #include <cstring>
 
 #if defined(__SSE2__)
@@ -83,6 +84,9 @@ Table::Table(qsizetype expectedLines)
     while (size < size_t(expectedLines) * 2)
         size *= 2;
     m_slots.resize(size);
+    // The distinct lines are at most the lines: the list never moves while
+    // it fills (each move copied it and touched fresh pages).
+    m_lines.reserve(size_t(std::max<qsizetype>(expectedLines, 0)));
 }
 
 bool isTriviallyNormal(QStringView text)

@@ -51,8 +51,11 @@ Keys keysFacing(Table &table, const std::vector<QStringView> &lines, const std::
                 const Keys &baseKeys)
 {
     const qsizetype baseCount = qsizetype(baseLines.size());
-    // Where each key of the base was last seen in it.
+    // Where each key of the base was last seen in it, with room for as many
+    // keys as the base has lines (a first text's keys are numbered from 0 as
+    // they are met, so they fit).
     std::vector<qsizetype> whereInBase;
+    whereInBase.reserve(size_t(baseCount));
     for (qsizetype i = 0; i < baseCount; ++i) {
         const size_t key = size_t(baseKeys[i]);
         if (key >= whereInBase.size())

@@ -490,7 +490,7 @@ bool copyTree(const QString &source, const QString &target)
     }
     if (!info.isFile())
         return true;
-    if (!QFile::copy(source, target))
+    if (!AtomicFile::copyNew(source, target))
         return false;
     // Files copied out of the resources arrive read-only.
     QFile::setPermissions(target, QFile::permissions(target) | QFileDevice::ReadOwner | QFileDevice::WriteOwner);

@@ -1,5 +1,7 @@
 #include "VeltoCore/history/SnapshotStore.h"
 
+#include "VeltoCore/foundation/PrivateFolders.h"
+#include "VeltoCore/foundation/SeededHash.h"
 #include "VeltoCore/foundation/Unicode.h"
 
 #include "VeltoCore/foundation/BoundedRead.h"
@@ -59,7 +61,7 @@ std::optional<QDateTime> strictDate(const QString &text)
 
 size_t qHash(const Snapshot &snapshot, size_t seed)
 {
-    return qHashMulti(seed, snapshot.id, snapshot.date, snapshot.label, snapshot.wordCount, snapshot.fileName);
+    return qHashMulti(seed, IdKey(snapshot.id), snapshot.date, snapshot.label, snapshot.wordCount, snapshot.fileName);
 }
 
 QString SnapshotStore::writeFailedMessage(const QString &reason)
@@ -220,7 +222,7 @@ Result<Snapshot> SnapshotStore::takeInto(const QString &text, const QUuid &itemI
     if (!PathGuard::isInside(m_projectPath, folder))
         return Failure{writeFailedMessage(QCoreApplication::translate("SnapshotStore", "The folder %1 lies outside the project.")
                                               .arg(Unicode::quotedName(QDir::toNativeSeparators(folder))))};
-    if (!QDir().mkpath(folder))
+    if (!PrivateFolders::make(folder))
         return Failure{writeFailedMessage(QCoreApplication::translate("SnapshotStore", "The folder %1 could not be created.")
                                               .arg(Unicode::quotedName(QDir::toNativeSeparators(folder))))};
     Snapshot snapshot;

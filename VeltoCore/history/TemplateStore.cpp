@@ -19,12 +19,12 @@ namespace {
 
 QString tr(const char *text)
 {
-    return QCoreApplication::translate("TemplateStore", text);
+    return QCoreApplication::translate("velto::TemplateStore", text);
 }
 
 Failure folderFailure(const QString &folder)
 {
-    return Failure{tr("The folder %1 could not be created.").arg(Unicode::quotedName(QDir::toNativeSeparators(folder)))};
+    return Failure{QCoreApplication::translate("velto::TemplateStore", "The folder %1 could not be created.").arg(Unicode::quotedName(QDir::toNativeSeparators(folder)))};
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "VeltoCore/history/TextDiff.h"
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "VeltoCore/history/LcsWalk.h"
 #include "VeltoCore/history/LineKeys.h"
 
@@ -47,7 +48,7 @@ DiffLine::DiffLine(Kind kind, QString text)
 
 size_t qHash(const DiffLine &line, size_t seed)
 {
-    return qHashMulti(seed, line.id, int(line.kind), line.text);
+    return qHashMulti(seed, IdKey(line.id), int(line.kind), line.text);
 }
 
 namespace TextDiff {

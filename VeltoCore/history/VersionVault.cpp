@@ -4,6 +4,7 @@
 #include "VeltoCore/foundation/Clock.h"
 #include "VeltoCore/foundation/Dates.h"
 #include "VeltoCore/foundation/PathGuard.h"
+#include "VeltoCore/foundation/PrivateFolders.h"
 #include "VeltoCore/foundation/Regex.h"
 #include "VeltoCore/history/ContentHash.h"
 #include "VeltoCore/history/HistoryFolder.h"
@@ -127,7 +128,7 @@ void VersionVault::record(const QByteArray &bytes, const QString &fileName) cons
     // A history folder that is a link leading out of the project is not ours to write.
     if (!PathGuard::isInside(m_projectPath, *folder))
         return;
-    QDir().mkpath(*folder);
+    PrivateFolders::make(*folder);
 
     const QString hash = ContentHash::shortHex(bytes);
     QList<VersionEntry> listed = versions(fileName);

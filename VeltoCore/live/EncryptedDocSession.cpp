@@ -3,6 +3,7 @@
 #include "VeltoCore/foundation/JsonParse.h"
 #include "VeltoCore/foundation/JsonRead.h"
 
+#include <QCryptographicHash>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QPointer>
@@ -41,6 +42,27 @@ std::optional<EncryptedDocSession::InFrame> EncryptedDocSession::InFrame::decode
         frame.items = std::move(list);
     }
     return frame;
+}
+
+QByteArray EncryptedDocSession::seedUpdate(const QString &relative, const QString &text)
+{
+    // A writer id of 32 bits (as every Yjs peer draws its own) from the
+    // document and its text: programs that start from the same text make
+    // the same change, which a room takes in once; another text is another
+    // writer, so nothing of one is taken for the other.
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    hash.addData(QByteArrayView("velto live seed"));
+    hash.addData(relative.toUtf8());
+    hash.addData(QByteArrayView("\0", 1));
+    hash.addData(text.toUtf8());
+    const QByteArray digest = hash.result();
+    std::uint64_t client = 0;
+    for (int i = 0; i < 4; ++i)
+        client = (client << 8) | std::uint8_t(digest[i]);
+    crdt::Doc seed(client == 0 ? 1 : client);
+    // No author: nobody typed the stored text in this room.
+    seed.text().insert(0, text, std::nullopt);
+    return seed.encodeStateAsUpdate().value_or(QByteArray());
 }
 
 EncryptedDocSession::EncryptedDocSession(QString relative, std::unique_ptr<WebSocketTransport> transport, E2EE::Key key,
@@ -182,7 +204,18 @@ void EncryptedDocSession::doStart(std::function<void(Status)> done)
                 const std::vector<Item> items = frame->items.value_or(std::vector<Item>{});
                 if (self->m_joining && self->joinLog(items, announce))
                     return;
-                self->applyLog(items, announce);
+                self->applyLog(items, [self, done, announce](bool started) {
+                    if (!self)
+                        return;
+                    if (!started) {
+                        // An empty room whose first text could not be had:
+                        // joined, it would show the empty text as the
+                        // document's.
+                        done(Failure{QStringLiteral("The document's text could not be fetched from the server.")});
+                        return;
+                    }
+                    announce();
+                });
                 return;
             }
         }
@@ -192,7 +225,7 @@ void EncryptedDocSession::doStart(std::function<void(Status)> done)
     });
 }
 
-void EncryptedDocSession::applyLog(const std::vector<Item> &items, std::function<void()> next)
+void EncryptedDocSession::applyLog(const std::vector<Item> &items, std::function<void(bool)> next)
 {
     if (!items.empty()) {
         for (const Item &item : items) {
@@ -201,7 +234,7 @@ void EncryptedDocSession::applyLog(const std::vector<Item> &items, std::function
                 m_document->applyUpdate(*update);
         }
         reportText();
-        next();
+        next(true);
         return;
     }
     // The server holds no frames: start from its stored copy, unless this
@@ -209,27 +242,32 @@ void EncryptedDocSession::applyLog(const std::vector<Item> &items, std::function
     // of it a second time).
     if (!currentText().isEmpty() || !m_fetchDocument) {
         reportText();
-        next();
+        next(true);
         return;
     }
     QPointer<EncryptedDocSession> self(this);
     m_fetchDocument(relative(), [self, next](std::optional<QString> text) {
         if (!self)
             return;
-        if (!text || text->isEmpty() || !self->currentText().isEmpty()) {
-            self->reportText();
-            next();
+        if (!text) {
+            next(false);
             return;
         }
-        self->m_document->text()
-            .insert(0, *text, crdt::Attributes{{QStringLiteral("author"), QJsonValue(self->m_userName)}});
+        // Frames another writer sent meanwhile wait behind this step: a
+        // room they started is started with the same change as this one.
+        if (text->isEmpty() || !self->currentText().isEmpty()) {
+            self->reportText();
+            next(true);
+            return;
+        }
+        self->m_document->applyUpdate(seedUpdate(self->relative(), *text));
         // The seeded text travels in the snapshot, never as an update.
         self->m_lastSentStateVector = self->m_document->stateVector();
         self->sendSnapshot([self, next](Status) {
             if (!self)
                 return;
             self->reportText();
-            next();
+            next(true);
         });
     });
 }
@@ -290,7 +328,20 @@ void EncryptedDocSession::handle(const InFrame &frame, std::function<void()> nex
     } else if (frame.t == u"full") {
         sendSnapshot([next](Status) { next(); });
     } else if (frame.t == u"log") {
-        applyLog(frame.items.value_or(std::vector<Item>{}), next);
+        QPointer<EncryptedDocSession> self(this);
+        applyLog(frame.items.value_or(std::vector<Item>{}), [self, next](bool started) {
+            if (!self)
+                return;
+            if (started) {
+                next();
+                return;
+            }
+            // Ended as a broken connection ends: the owner opens a new
+            // session, which asks again.
+            self->m_listenCancelled = true;
+            if (!self->m_stopped && self->m_onClosed)
+                self->m_onClosed();
+        });
     } else {
         next();
     }

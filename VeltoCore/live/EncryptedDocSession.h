@@ -19,8 +19,13 @@
 //
 // Joining: the server's first frame should be {"t":"log","items":[…]}, the
 // frames it holds; they are opened and applied. With no items the document
-// starts from the server's stored copy (fetched, inserted with this
-// writer's name, and sent as a snapshot, never as an update). Then this
+// starts from the server's stored copy (fetched, and sent as a snapshot,
+// never as an update). Two writers may join an empty room at the same
+// moment and both start it: the copy goes in as the same change in every
+// program that starts from the same text (one writer id drawn from the
+// text, no author), so the room holds it once whoever comes first. A copy
+// that cannot be fetched starts nothing: the session fails to start (or,
+// joined, ends as closed) rather than show an empty text. Then this
 // client's presence goes out, and again every 15 seconds. The clients
 // write the snapshots: when the server asks ("full"), after every 300
 // updates, after seeding, and on stop when updates were made since the
@@ -35,7 +40,8 @@
 namespace velto {
 
 // Fetches the server's copy of a document (already opened with the key
-// when it is stored sealed); none when it cannot be had. `done` is called
+// when it is stored sealed): the empty text when the server holds none,
+// nothing when it cannot be had (no answer, a refusal). `done` is called
 // on the session's thread (the REST client lives on the same thread).
 using DocumentFetcher = std::function<void(const QString &relative, std::function<void(std::optional<QString>)> done)>;
 
@@ -62,6 +68,10 @@ public:
         QString t;
         QString b;
     };
+    // The change that starts an empty room from a stored text: the same
+    // bytes in every program, so that rooms started by two writers at once
+    // hold the text once.
+    static QByteArray seedUpdate(const QString &relative, const QString &text);
     // A received frame: "t" required, "b" and "items" optional; one item
     // without both members spoils the frame.
     struct InFrame {
@@ -87,7 +97,9 @@ private:
     void dropCarriedDocument();
     void listen();
     void handle(const InFrame &frame, std::function<void()> next);
-    void applyLog(const std::vector<Item> &items, std::function<void()> next);
+    // `next` gets false when the room was empty and its first text could
+    // not be fetched.
+    void applyLog(const std::vector<Item> &items, std::function<void(bool)> next);
     void sendFrame(const QString &t, const QString &b, std::function<void(Status)> done);
     void sendSnapshot(std::function<void(Status)> done);
     void sendAwareness(const QString &extraMember, std::function<void(Status)> done);

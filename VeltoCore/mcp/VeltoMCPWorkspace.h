@@ -64,6 +64,11 @@ public:
     // projects keyed by their resolved, standardized folder path. Touches no files.
     VeltoMCPWorkspace(const QStringList &arguments, const Environment &environment,
                       QMap<QString, LiveProject> liveProjects = {});
+    // Why the velto-mcp program should not start with these arguments and
+    // this environment (an option it does not know, a path that does not
+    // exist, on the command line or in VELTO_PROJECTS), as a sentence; none
+    // when it may.
+    static std::optional<QString> startProblem(const QStringList &arguments, const Environment &environment);
 
     bool readOnly() const { return m_readOnly; }
     const QString &author() const { return m_author; }

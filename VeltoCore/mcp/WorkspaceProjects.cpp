@@ -128,6 +128,29 @@ void discoverProjects(const QString &folder, int depth, const QMap<QString, Live
 
 } // namespace
 
+std::optional<QString> VeltoMCPWorkspace::startProblem(const QStringList &arguments, const Environment &environment)
+{
+    const QString roots = QStringLiteral(": give the path of a .velto project, or of a folder that contains projects.");
+    for (const QString &argument : arguments) {
+        if (argument == QLatin1String("--read-only"))
+            continue;
+        if (argument.startsWith(u'-'))
+            return QStringLiteral("Unknown option \u201C") + argument +
+                   QStringLiteral("\u201D. velto-mcp takes --read-only and the paths of projects (see --help).");
+        if (!QFileInfo::exists(argument))
+            return QStringLiteral("\u201C") + argument + QStringLiteral("\u201D does not exist") + roots;
+    }
+    const auto variable = environment.constFind(QStringLiteral("VELTO_PROJECTS"));
+    if (variable != environment.constEnd()) {
+        for (const QString &path : variable.value().split(QLatin1Char(':'), Qt::SkipEmptyParts)) {
+            if (!QFileInfo::exists(path))
+                return QStringLiteral("\u201C") + path + QStringLiteral("\u201D (in VELTO_PROJECTS) does not exist") +
+                       roots;
+        }
+    }
+    return std::nullopt;
+}
+
 VeltoMCPWorkspace::VeltoMCPWorkspace(const QStringList &arguments, const Environment &environment,
                                      QMap<QString, LiveProject> liveProjects)
     : m_liveProjects(std::move(liveProjects)), m_manifests(std::make_shared<ManifestCache>())

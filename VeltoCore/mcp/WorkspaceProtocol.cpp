@@ -2,6 +2,10 @@
 // conversion of tool failures into isError results.
 #include "VeltoCore/mcp/VeltoMCPWorkspace.h"
 
+#include <QStringList>
+
+#include <cmath>
+
 #include <exception>
 
 namespace velto {
@@ -115,7 +119,11 @@ void VeltoMCPWorkspace::handle(const QJsonObject &request, const ReplyCallback &
                 return;
             }
             const QJsonValue argumentsValue = params.value(QLatin1String("arguments"));
-            const QJsonObject arguments = argumentsValue.isObject() ? argumentsValue.toObject() : QJsonObject();
+            if (!argumentsValue.isObject() && !argumentsValue.isUndefined() && !argumentsValue.isNull()) {
+                errorReply(-32602, QStringLiteral("tools/call takes its arguments as a JSON object"), id, reply);
+                return;
+            }
+            const QJsonObject arguments = argumentsValue.toObject();
             QJsonObject result;
             try {
                 result = toolResult(callTool(nameValue.toString(), arguments), false);
@@ -144,8 +152,59 @@ void VeltoMCPWorkspace::handle(const QJsonObject &request, const ReplyCallback &
     }
 }
 
+namespace {
+
+// What is wrong with the arguments as the tool's schema describes them, or
+// nothing: each argument given must be of the type the schema names, and an
+// integer at least its minimum. An argument given as null counts as not
+// given; a required text of another type is left to the tool, which asks
+// for it as for a missing one, and so is a text outside a list of values.
+std::optional<QString> argumentProblem(const QJsonObject &schema, const QJsonObject &arguments)
+{
+    const QJsonObject properties = schema.value(QLatin1String("properties")).toObject();
+    const QJsonArray required = schema.value(QLatin1String("required")).toArray();
+    for (auto it = properties.constBegin(); it != properties.constEnd(); ++it) {
+        const QJsonValue value = arguments.value(it.key());
+        if (value.isUndefined() || value.isNull())
+            continue;
+        const QJsonObject property = it.value().toObject();
+        const QString type = property.value(QLatin1String("type")).toString();
+        const QString name = QLatin1Char('`') + it.key() + QLatin1Char('`');
+        if (type == QLatin1String("string")) {
+            if (!value.isString() && !required.contains(it.key()))
+                return name + QStringLiteral(" must be a text.");
+        } else if (type == QLatin1String("boolean")) {
+            if (!value.isBool())
+                return name + QStringLiteral(" must be true or false.");
+        } else if (type == QLatin1String("integer")) {
+            const double number = value.toDouble();
+            const bool whole = value.isDouble() && std::isfinite(number) && std::floor(number) == number;
+            const QJsonValue minimum = property.value(QLatin1String("minimum"));
+            if (!whole || (minimum.isDouble() && number < minimum.toDouble())) {
+                return name + QStringLiteral(" must be a whole number") +
+                       (minimum.isDouble() ? QStringLiteral(" of at least ") + QString::number(minimum.toInteger())
+                                           : QString()) +
+                       u'.';
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
 QString VeltoMCPWorkspace::callTool(const QString &name, const QJsonObject &arguments) const
 {
+    static const QJsonArray writable = toolDefinitions(false);
+    static const QJsonArray readOnly = toolDefinitions(true);
+    for (const QJsonValue &tool : m_readOnly ? readOnly : writable) {
+        if (tool.toObject().value(QLatin1String("name")).toString() != name)
+            continue;
+        if (const std::optional<QString> problem =
+                argumentProblem(tool.toObject().value(QLatin1String("inputSchema")).toObject(), arguments))
+            throw ToolError{*problem};
+        break;
+    }
     if (name == QLatin1String("list_projects"))
         return listProjects();
     if (name == QLatin1String("get_binder"))

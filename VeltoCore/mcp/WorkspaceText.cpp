@@ -188,4 +188,88 @@ QString lowered(QStringView text)
     return text.toString().toLower();
 }
 
+std::optional<char32_t> forbiddenControl(QStringView text)
+{
+    for (const QChar c : text) {
+        const char16_t unit = c.unicode();
+        if ((unit < 0x20 && unit != u'\t' && unit != u'\n') || (unit >= 0x7F && unit <= 0x9F))
+            return char32_t(unit);
+    }
+    return std::nullopt;
+}
+
+bool spansParagraphBreak(QStringView text)
+{
+    for (qsizetype i = text.indexOf(u'\n'); i >= 0; i = text.indexOf(u'\n', i + 1)) {
+        qsizetype j = i + 1;
+        while (j < text.size() && (text[j] == u' ' || text[j] == u'\t' || text[j] == u'\r'))
+            ++j;
+        if (j < text.size() && text[j] == u'\n')
+            return true;
+    }
+    return false;
+}
+
+namespace {
+
+// The line of `text` that holds `at`, without its line end.
+QStringView lineAt(QStringView text, qsizetype at)
+{
+    const qsizetype start = at > 0 ? text.lastIndexOf(u'\n', at - 1) + 1 : 0;
+    qsizetype end = text.indexOf(u'\n', at);
+    if (end < 0)
+        end = text.size();
+    QStringView line = text.mid(start, end - start);
+    if (line.endsWith(u'\r'))
+        line.chop(1);
+    return line;
+}
+
+qsizetype indentOf(QStringView line)
+{
+    qsizetype i = 0;
+    while (i < line.size() && i < 4 && line[i] == u' ')
+        ++i;
+    return i;
+}
+
+bool isAtxHeading(QStringView line)
+{
+    qsizetype i = indentOf(line);
+    if (i > 3)
+        return false;
+    qsizetype hashes = 0;
+    while (i < line.size() && line[i] == u'#') {
+        ++i;
+        ++hashes;
+    }
+    return hashes >= 1 && hashes <= 6 && (i == line.size() || line[i] == u' ' || line[i] == u'\t');
+}
+
+bool isSetextUnderline(QStringView line)
+{
+    qsizetype i = indentOf(line);
+    if (i > 3 || i >= line.size() || (line[i] != u'=' && line[i] != u'-'))
+        return false;
+    const QChar mark = line[i];
+    while (i < line.size() && line[i] == mark)
+        ++i;
+    while (i < line.size() && (line[i] == u' ' || line[i] == u'\t'))
+        ++i;
+    return i == line.size();
+}
+
+} // namespace
+
+bool crossesHeadingEnd(QStringView text, qsizetype from, qsizetype to)
+{
+    for (qsizetype i = text.indexOf(u'\n', from); i >= 0 && i < to; i = text.indexOf(u'\n', i + 1)) {
+        const QStringView before = lineAt(text, i);
+        const QStringView after = lineAt(text, i + 1);
+        if (isAtxHeading(before) || isAtxHeading(after) || isSetextUnderline(after) || isSetextUnderline(before))
+            return true;
+    }
+    return false;
+}
+
 } // namespace velto::WorkspaceText

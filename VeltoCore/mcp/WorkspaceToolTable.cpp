@@ -14,6 +14,14 @@ QJsonObject property(const QString &type, const QString &description)
     return schema;
 }
 
+// A whole number of at least `minimum`.
+QJsonObject integerProperty(const QString &description, int minimum)
+{
+    QJsonObject schema = property(QStringLiteral("integer"), description);
+    schema.insert(QStringLiteral("minimum"), minimum);
+    return schema;
+}
+
 QJsonObject projectProperty()
 {
     return property(QStringLiteral("string"),
@@ -70,7 +78,6 @@ QJsonObject VeltoMCPWorkspace::objectSchema(const QJsonObject &properties, const
 
 QJsonArray VeltoMCPWorkspace::toolDefinitions(bool readOnly)
 {
-    const QString integer = QStringLiteral("integer");
     const QString string = QStringLiteral("string");
     QJsonArray tools;
 
@@ -95,8 +102,8 @@ QJsonArray VeltoMCPWorkspace::toolDefinitions(bool readOnly)
         QJsonObject{{QStringLiteral("project"), projectProperty()},
                     {QStringLiteral("document"), documentProperty()},
                     {QStringLiteral("view"), viewProperty()},
-                    {QStringLiteral("offset"), property(integer, QStringLiteral("Character to start at, for long documents."))},
-                    {QStringLiteral("max_chars"), property(integer, QStringLiteral("Most characters to return (default 60000)."))}},
+                    {QStringLiteral("offset"), integerProperty(QStringLiteral("Character to start at, for long documents."), 0)},
+                    {QStringLiteral("max_chars"), integerProperty(QStringLiteral("Most characters to return (default 60000)."), 1)}},
         {QStringLiteral("document")}, true));
 
     tools.append(tool(QStringLiteral("search_project"), QStringLiteral("Search project"),
@@ -104,7 +111,7 @@ QJsonArray VeltoMCPWorkspace::toolDefinitions(bool readOnly)
                                      "the document, line and a snippet for each match."),
                       QJsonObject{{QStringLiteral("project"), projectProperty()},
                                   {QStringLiteral("query"), property(string, QStringLiteral("Text to look for."))},
-                                  {QStringLiteral("limit"), property(integer, QStringLiteral("Most matches to return (default 40)."))}},
+                                  {QStringLiteral("limit"), integerProperty(QStringLiteral("Most matches to return (default 40)."), 1)}},
                       {QStringLiteral("query")}, true));
 
     tools.append(tool(QStringLiteral("list_comments"), QStringLiteral("List comments and suggestions"),
@@ -120,7 +127,7 @@ QJsonArray VeltoMCPWorkspace::toolDefinitions(bool readOnly)
                                      "key. An empty query lists them."),
                       QJsonObject{{QStringLiteral("project"), projectProperty()},
                                   {QStringLiteral("query"), property(string, QStringLiteral("Words to match; all must appear."))},
-                                  {QStringLiteral("limit"), property(integer, QStringLiteral("Most references to return (default 30)."))}},
+                                  {QStringLiteral("limit"), integerProperty(QStringLiteral("Most references to return (default 30)."), 1)}},
                       {}, true));
 
     if (readOnly)

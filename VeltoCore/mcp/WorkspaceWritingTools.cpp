@@ -220,6 +220,27 @@ bool sameOriginal(const EditedText &edited, const EditedViews &views, const QLis
     return Unicode::canonicallyEqual(S::originalText(edited.text()), S::originalText(edited.oldCopy()));
 }
 
+// A text the tool would write into the document: no control character a
+// text file may not hold (a NUL makes tools take the file for binary).
+void refuseControlCharacters(const QString &name, const QString &text)
+{
+    if (const std::optional<char32_t> control = WorkspaceText::forbiddenControl(text))
+        throw ToolError{QLatin1Char('`') + name + QStringLiteral("` holds the control character U+") +
+                        QStringLiteral("%1").arg(uint(*control), 4, 16, QLatin1Char('0')).toUpper() +
+                        QStringLiteral(", which can't be written into a document.")};
+}
+
+// A passage the tools mark must lie within one paragraph or one heading.
+void refuseCrossingPassage(const QString &name, const QString &text, TextRange range, const QString &verb)
+{
+    if (WorkspaceText::spansParagraphBreak(QStringView(text).mid(range.location, range.length)))
+        throw ToolError{QLatin1Char('`') + name + QStringLiteral("` spans a paragraph break. ") + verb +
+                        QStringLiteral(" one paragraph at a time.")};
+    if (WorkspaceText::crossesHeadingEnd(text, range.location, range.end()))
+        throw ToolError{QLatin1Char('`') + name + QStringLiteral("` runs across the end of a heading. ") + verb +
+                        QStringLiteral(" within the heading or within one paragraph.")};
+}
+
 } // namespace
 
 QString VeltoMCPWorkspace::addComment(const QJsonObject &arguments) const
@@ -235,11 +256,15 @@ QString VeltoMCPWorkspace::addComment(const QJsonObject &arguments) const
     // not as the text that was sent.
     if (!QStringView(comment).isValidUtf16())
         throw ToolError{QStringLiteral("`comment` holds an unpaired surrogate, which can't be written as text.")};
+    refuseControlCharacters(QStringLiteral("comment"), comment);
     const std::optional<QString> quote = argument(QStringLiteral("quote"), arguments);
     if (!quote || quote->isEmpty())
         throw ToolError{QStringLiteral("Pass `quote`: the exact passage the comment is about.")};
+    if (WorkspaceText::spansParagraphBreak(*quote))
+        throw ToolError{QStringLiteral("`quote` spans a paragraph break. Quote one paragraph at a time.")};
 
     const TextRange range = uniqueRange(*quote, target.text, QStringLiteral("quote"));
+    refuseCrossingPassage(QStringLiteral("quote"), target.text, range, QStringLiteral("Quote"));
     const QDateTime now = (m_clock ? m_clock : &Clock::system())->now();
     const ToolError refusal{QStringLiteral("A comment can't be attached to that passage (it cuts through existing "
                                            "markup). Quote a passage within one paragraph.")};
@@ -283,16 +308,18 @@ QString VeltoMCPWorkspace::suggestEdit(const QJsonObject &arguments) const
         throw ToolError{QStringLiteral("Pass `replace`: the new text (an empty string suggests deleting `find`).")};
     if (!QStringView(*replace).isValidUtf16())
         throw ToolError{QStringLiteral("`replace` holds an unpaired surrogate, which can't be written as text.")};
+    refuseControlCharacters(QStringLiteral("replace"), *replace);
     if (Unicode::canonicallyEqual(*find, *replace))
         throw ToolError{QStringLiteral("`find` and `replace` are identical \u2014 nothing to suggest.")};
     for (const auto &[name, value] : {std::pair{QStringLiteral("find"), *find}, std::pair{QStringLiteral("replace"), *replace}}) {
-        if (value.contains(QLatin1String("\n\n")))
+        if (WorkspaceText::spansParagraphBreak(value))
             throw ToolError{QLatin1Char('`') + name + QStringLiteral("` spans a paragraph break. Suggest one paragraph at a time.")};
         if (containsReviewMarkup(value))
             throw ToolError{QLatin1Char('`') + name + QStringLiteral("` contains review markup. Quote plain text only.")};
     }
 
     const TextRange range = uniqueRange(*find, target.text, QStringLiteral("`find` text"));
+    refuseCrossingPassage(QStringLiteral("find"), target.text, range, QStringLiteral("Suggest"));
     for (const S::MarkupSpan &span : target.hasMarkup ? S::spans(target.text) : QList<S::MarkupSpan>()) {
         if (span.range.intersects(range) || span.range.contains(range.location))
             throw ToolError{QStringLiteral("That passage already carries a comment or a suggested change. Resolve it "

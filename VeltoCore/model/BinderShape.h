@@ -1,5 +1,7 @@
 #pragma once
 
+#include "VeltoCore/foundation/SeededHash.h"
+
 #include <QHash>
 #include <QList>
 #include <QSet>
@@ -20,7 +22,7 @@ namespace velto {
 // Every walk is iterative.
 struct BinderShape {
     // For each node with at least one child: its children's identifiers.
-    QHash<QUuid, QList<QUuid>> order;
+    IdTable<QList<QUuid>> order;
     QUuid rootID;
 
     friend bool operator==(const BinderShape &, const BinderShape &) = default;
@@ -29,17 +31,17 @@ struct BinderShape {
     static BinderShape of(const Node &root);
 
     // Every listed child → the node it is listed under.
-    QHash<QUuid, QUuid> parentOf() const;
+    IdTable<QUuid> parentOf() const;
 
     // Nodes that both shapes list, each under a different parent.
-    static QSet<QUuid> movedBetween(const BinderShape &a, const BinderShape &b);
+    static IdSet movedBetween(const BinderShape &a, const BinderShape &b);
 
     // The root with its subtree rebuilt in the shape's structure. Nodes in
     // `keep`, and nodes the shape does not list, go back to their old parent
     // and position (clamped). Nothing is added or lost; cycles and repeated
     // listings in the shape are ignored.
     template <typename Node>
-    static Node applied(const BinderShape &shape, const Node &root, const QSet<QUuid> &keep);
+    static Node applied(const BinderShape &shape, const Node &root, const IdSet &keep);
 
     // What applied() with nothing kept gives, made by changing only the
     // children lists in which the shape differs from `current` (the root's
@@ -53,13 +55,13 @@ struct BinderShape {
     // rebuilds the whole tree.
     template <typename Node>
     static std::optional<Node> rearranged(const BinderShape &shape, const BinderShape &current,
-                                          const QHash<QUuid, QUuid> &parentsNow, const Node &root,
+                                          const IdTable<QUuid> &parentsNow, const Node &root,
                                           QList<QUuid> &changedLists);
 
 private:
     template <typename Node>
-    QList<Node> built(const QUuid &parent, QHash<QUuid, Node> &table, QSet<QUuid> &placed,
-                      const QSet<QUuid> &keep) const;
+    QList<Node> built(const QUuid &parent, IdTable<Node> &table, IdSet &placed,
+                      const IdSet &keep) const;
 };
 
 template <typename Node>
@@ -84,20 +86,20 @@ BinderShape BinderShape::of(const Node &root)
     return shape;
 }
 
-inline QHash<QUuid, QUuid> BinderShape::parentOf() const
+inline IdTable<QUuid> BinderShape::parentOf() const
 {
-    QHash<QUuid, QUuid> parents;
+    IdTable<QUuid> parents;
     for (auto it = order.cbegin(); it != order.cend(); ++it)
         for (const QUuid &child : it.value())
             parents.insert(child, it.key());
     return parents;
 }
 
-inline QSet<QUuid> BinderShape::movedBetween(const BinderShape &a, const BinderShape &b)
+inline IdSet BinderShape::movedBetween(const BinderShape &a, const BinderShape &b)
 {
-    const QHash<QUuid, QUuid> pa = a.parentOf();
-    const QHash<QUuid, QUuid> pb = b.parentOf();
-    QSet<QUuid> moved;
+    const IdTable<QUuid> pa = a.parentOf();
+    const IdTable<QUuid> pb = b.parentOf();
+    IdSet moved;
     for (auto it = pb.cbegin(); it != pb.cend(); ++it) {
         auto other = pa.constFind(it.key());
         if (other != pa.cend() && *other != it.value())
@@ -107,8 +109,8 @@ inline QSet<QUuid> BinderShape::movedBetween(const BinderShape &a, const BinderS
 }
 
 template <typename Node>
-QList<Node> BinderShape::built(const QUuid &parent, QHash<QUuid, Node> &table, QSet<QUuid> &placed,
-                               const QSet<QUuid> &keep) const
+QList<Node> BinderShape::built(const QUuid &parent, IdTable<Node> &table, IdSet &placed,
+                               const IdSet &keep) const
 {
     struct Frame {
         QList<QUuid> ids;
@@ -139,7 +141,7 @@ QList<Node> BinderShape::built(const QUuid &parent, QHash<QUuid, Node> &table, Q
 }
 
 template <typename Node>
-Node BinderShape::applied(const BinderShape &shape, const Node &root, const QSet<QUuid> &keep)
+Node BinderShape::applied(const BinderShape &shape, const Node &root, const IdSet &keep)
 {
     struct Leftover {
         QUuid id;
@@ -147,7 +149,7 @@ Node BinderShape::applied(const BinderShape &shape, const Node &root, const QSet
         qsizetype index;
     };
     // Inventory in pre-order, below the root.
-    QHash<QUuid, Node> table;
+    IdTable<Node> table;
     QList<Leftover> leftovers;
     {
         struct Frame {
@@ -172,7 +174,7 @@ Node BinderShape::applied(const BinderShape &shape, const Node &root, const QSet
     }
 
     Node result = root;
-    QSet<QUuid> placed;
+    IdSet placed;
     result.children = shape.built(shape.rootID, table, placed, keep);
 
     for (const Leftover &left : std::as_const(leftovers)) {
@@ -224,14 +226,14 @@ Node BinderShape::applied(const BinderShape &shape, const Node &root, const QSet
 
 template <typename Node>
 std::optional<Node> BinderShape::rearranged(const BinderShape &shape, const BinderShape &current,
-                                            const QHash<QUuid, QUuid> &parentsNow, const Node &root,
+                                            const IdTable<QUuid> &parentsNow, const Node &root,
                                             QList<QUuid> &changedLists)
 {
     changedLists.clear();
     if (shape.rootID != root.id || current.rootID != root.id)
         return std::nullopt;
     // The lists that differ, and the items they hold now and in the shape.
-    QSet<QUuid> differing;
+    IdSet differing;
     for (auto it = current.order.cbegin(); it != current.order.cend(); ++it)
         if (shape.order.value(it.key()) != it.value())
             differing.insert(it.key());
@@ -242,8 +244,8 @@ std::optional<Node> BinderShape::rearranged(const BinderShape &shape, const Bind
         return root;
     qsizetype listedNow = 0;
     qsizetype listedThen = 0;
-    QSet<QUuid> heldNow;
-    QSet<QUuid> heldThen;
+    IdSet heldNow;
+    IdSet heldThen;
     for (const QUuid &list : std::as_const(differing)) {
         if (list != root.id && !parentsNow.contains(list))
             return std::nullopt; // a list whose item is no longer in the binder
@@ -256,7 +258,7 @@ std::optional<Node> BinderShape::rearranged(const BinderShape &shape, const Bind
         return std::nullopt;
     // Items held now that the shape does not put in those lists: the shape
     // must list them nowhere, and they keep their places.
-    const QSet<QUuid> unlisted = heldNow - heldThen;
+    const IdSet unlisted = heldNow - heldThen;
     if (!unlisted.isEmpty()) {
         for (auto it = shape.order.cbegin(); it != shape.order.cend(); ++it)
             for (const QUuid &id : it.value())
@@ -267,10 +269,10 @@ std::optional<Node> BinderShape::rearranged(const BinderShape &shape, const Bind
         QUuid id;
         qsizetype index;
     };
-    QHash<QUuid, QList<Place>> unlistedPlaces; // by the list holding them now
+    IdTable<QList<Place>> unlistedPlaces; // by the list holding them now
 
     // The changed lists and everything above them: the only items walked.
-    QSet<QUuid> onPath = differing;
+    IdSet onPath = differing;
     for (const QUuid &list : std::as_const(differing)) {
         QUuid at = list;
         for (qsizetype steps = 0; at != root.id; ++steps) {
@@ -288,7 +290,7 @@ std::optional<Node> BinderShape::rearranged(const BinderShape &shape, const Bind
     // lower down are emptied first, so an item taken out carries no
     // changed list that still holds anything.
     Node result = root;
-    QHash<QUuid, Node> taken;
+    IdTable<Node> taken;
     {
         struct Frame {
             Node *node;

@@ -2,6 +2,7 @@
 // the local tree in four steps (tombstones, field records, additions,
 // placements). Every walk is iterative, and an item taken out to be moved is
 // always put back somewhere, so no item is lost.
+#include "VeltoCore/foundation/SeededHash.h"
 #include "VeltoCore/model/ManifestMerge.h"
 
 #include "VeltoCore/foundation/Uuid.h"
@@ -111,7 +112,7 @@ private:
         });
         QList<std::pair<QUuid, const BinderItem *>> replacements;
         for (auto it = m_remoteIndex.cbegin(); it != m_remoteIndex.cend(); ++it) {
-            const QUuid &id = it.key().id;
+            const QUuid &id = it.key();
             const BinderItem *localItem = localItems.value(id);
             // Equal fields on both sides can never take the remote record;
             // this spares encoding the records of unchanged items.
@@ -187,9 +188,10 @@ private:
         return {};
     }
 
-    qsizetype insertionIndex(const QUuid &x, const ParentID &parent, const QList<QUuid> &siblings) const
+    // Where x goes among the local children q of its remote parent, given
+    // its remote siblings.
+    qsizetype insertionIndex(const QUuid &x, const QList<QUuid> &siblings, const QList<QUuid> &q) const
     {
-        const QList<QUuid> q = localChildIDs(parent);
         const qsizetype c = siblings.indexOf(x);
         if (c < 0)
             return q.size();
@@ -210,19 +212,24 @@ private:
         return q.size();
     }
 
-    void insertChild(const ParentID &parent, qsizetype position, BinderItem item)
+    // The local item whose children a remote parent's new children join
+    // (the root for the top level); none when that parent is not here.
+    BinderItem *localParent(const ParentID &parent)
     {
-        if (parent && m_localIDs.contains(*parent)) {
-            const bool inserted = m_root.update(*parent, [&](BinderItem &p) {
-                p.children.insert(std::min(position, p.children.size()), item);
-            });
-            if (inserted)
-                return;
-        }
-        m_root.children.insert(std::min(position, m_root.children.size()), std::move(item));
+        if (!parent || m_root.id == *parent)
+            return &m_root;
+        if (!m_localIDs.contains(*parent))
+            return nullptr;
+        BinderItem *found = nullptr;
+        m_root.update(*parent, [&found](BinderItem &item) { found = &item; });
+        return found;
     }
 
-    // Step 3.
+    // Step 3. Each remote sibling list finds its local parent once: a walk
+    // of the tree for every item added made a binder of 40,000 new items
+    // cost the window's thread seconds. A parent found stays where it is
+    // while children go into it; an insertion at the top level may move
+    // every item, so the parents found are looked up again after one.
     void addRemoteItems()
     {
         struct Frame {
@@ -230,7 +237,10 @@ private:
             ParentID parent;
             QList<QUuid> siblings;
             qsizetype next;
+            BinderItem *local = nullptr;
+            quint64 foundAt = 0; // topInsertions + 1 when `local` was found
         };
+        quint64 topInsertions = 0;
         std::vector<Frame> stack;
         stack.push_back({&m_remote, std::nullopt, idsOf(m_remote), 0});
         while (!stack.empty()) {
@@ -245,9 +255,17 @@ private:
             if (isNew) {
                 BinderItem copy = item;
                 copy.children.clear();
-                const ParentID parent = top.parent && m_localIDs.contains(*top.parent) ? top.parent : std::nullopt;
-                const qsizetype position = insertionIndex(item.id, top.parent, top.siblings);
-                insertChild(parent, position, std::move(copy));
+                if (top.foundAt != topInsertions + 1) {
+                    top.local = localParent(top.parent);
+                    top.foundAt = topInsertions + 1;
+                }
+                const qsizetype position =
+                    insertionIndex(item.id, top.siblings, top.local ? idsOf(top.local->children) : QList<QUuid>());
+                // A parent that is not here puts its new children at the top.
+                BinderItem *into = top.local ? top.local : &m_root;
+                into->children.insert(std::min(position, into->children.size()), std::move(copy));
+                if (into == &m_root)
+                    ++topInsertions;
                 m_localIDs.insert(item.id);
                 m_changed = true;
             }
@@ -269,9 +287,9 @@ private:
         QList<std::pair<qint64, QUuid>> top;
         for (auto it = m_basePlacements.cbegin(); it != m_basePlacements.cend(); ++it) {
             if (it->parent)
-                grouped[*it->parent].append({it->index, it.key().id});
+                grouped[*it->parent].append({it->index, it.key()});
             else
-                top.append({it->index, it.key().id});
+                top.append({it->index, it.key()});
         }
         auto sorted = [](QList<std::pair<qint64, QUuid>> list) {
             std::stable_sort(list.begin(), list.end(), [](const auto &a, const auto &b) {
@@ -608,7 +626,7 @@ private:
 } // namespace
 
 bool mergeFields(const QList<BinderItem> &remoteItems, BinderItem &root, const FieldRecordMap &baseRecords,
-                 const QSet<QUuid> &tombstones, const FieldHistory &fieldHistory,
+                 const IdSet &tombstones, const FieldHistory &fieldHistory,
                  const PlacementMap &basePlacements)
 {
     IdSet seeded;

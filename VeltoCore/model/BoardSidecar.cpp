@@ -2,6 +2,7 @@
 
 #include "VeltoCore/foundation/JsonParse.h"
 #include "VeltoCore/foundation/JsonWriter.h"
+#include "VeltoCore/foundation/SeededHash.h"
 #include "VeltoCore/foundation/Uuid.h"
 
 #include <QJsonArray>
@@ -70,7 +71,7 @@ BoardMap unionOf(const BoardMap &first, const BoardMap &second)
     BoardMap result = first;
     for (auto it = second.cbegin(); it != second.cend(); ++it) {
         QList<BoardItem> list = first.value(it.key());
-        QSet<QUuid> known;
+        IdSet known;
         for (const BoardItem &item : std::as_const(list))
             known.insert(item.id);
         for (const BoardItem &item : it.value())

@@ -48,7 +48,7 @@ PlacementMap structureSnapshot(const QList<BinderItem> &items);
 // items) in place: tombstones, field changes, new items, then moves and
 // reorders. Returns true when the tree changed.
 bool mergeFields(const QList<BinderItem> &remoteItems, BinderItem &root, const FieldRecordMap &baseRecords,
-                 const QSet<QUuid> &tombstones, const FieldHistory &fieldHistory,
+                 const IdSet &tombstones, const FieldHistory &fieldHistory,
                  const PlacementMap &basePlacements);
 
 } // namespace velto::ManifestMerge

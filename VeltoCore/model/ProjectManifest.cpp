@@ -3,6 +3,7 @@
 #include "VeltoCore/foundation/Dates.h"
 #include "VeltoCore/foundation/JsonRead.h"
 #include "VeltoCore/foundation/JsonWriter.h"
+#include "VeltoCore/foundation/SeededHash.h"
 #include "VeltoCore/foundation/Uuid.h"
 #include "VeltoCore/foundation/JsonParse.h"
 #include "VeltoCore/live/E2EE.h"
@@ -22,8 +23,11 @@ using JsonRead::Outcome;
 
 namespace {
 
+// A value of the manifest's own (no record named) or of one of its records.
 Failure wrongType(const char *record, QLatin1StringView key)
 {
+    if (!record)
+        return Failure{QStringLiteral("The project manifest has a value of the wrong type under \"%1\".").arg(key)};
     return Failure{QStringLiteral("The project manifest has a %1 with a value of the wrong type under \"%2\".")
                        .arg(QLatin1StringView(record), key)};
 }
@@ -135,7 +139,7 @@ QJsonObject ProjectBookmark::encode() const
 
 size_t qHash(const ProjectBookmark &b, size_t seed)
 {
-    return qHashMulti(seed, b.id, b.itemID.has_value(), b.itemID.value_or(QUuid()),
+    return qHashMulti(seed, IdKey(b.id), b.itemID.has_value(), IdKey(b.itemID.value_or(QUuid())),
                       b.urlString.has_value(), b.urlString.value_or(QString()), b.title);
 }
 
@@ -170,7 +174,7 @@ QJsonObject SavedSearch::encode() const
 
 size_t qHash(const SavedSearch &s, size_t seed)
 {
-    return qHashMulti(seed, s.id, s.name, s.query);
+    return qHashMulti(seed, IdKey(s.id), s.name, s.query);
 }
 
 // MARK: Manifest
@@ -210,7 +214,7 @@ Result<ProjectManifest> ProjectManifest::decode(const QJsonObject &o)
     auto str = [](const QJsonObject &obj, QLatin1StringView k, QString &v) { return JsonRead::string(obj, k, v); };
     auto list = [](const QJsonObject &obj, QLatin1StringView k, QStringList &v) { return JsonRead::stringList(obj, k, v); };
     auto integer = [](const QJsonObject &obj, QLatin1StringView k, qint64 &v) { return JsonRead::integer(obj, k, v); };
-    const char *rec = "value";
+    const char *rec = nullptr; // the manifest's own keys
 
 #define VELTO_REQ(fn, key, field)                                                               \
     if (JsonRead::fn(o, key##_L1, m.field) == Outcome::WrongType)                              \
@@ -505,9 +509,9 @@ QStringList ProjectManifest::effectiveStatusOptions() const
     return BinderItem::statusOptions();
 }
 
-QSet<QUuid> ProjectManifest::tombstonedIDs() const
+IdSet ProjectManifest::tombstonedIDs() const
 {
-    QSet<QUuid> result;
+    IdSet result;
     for (auto it = deletedIDs.cbegin(); it != deletedIDs.cend(); ++it)
         if (const auto id = UuidText::parse(it.key()))
             result.insert(*id);

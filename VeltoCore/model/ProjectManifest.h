@@ -1,6 +1,7 @@
 #pragma once
 
 #include "VeltoCore/foundation/Result.h"
+#include "VeltoCore/foundation/SeededHash.h"
 #include "VeltoCore/model/BinderItem.h"
 
 #include <QByteArray>
@@ -125,7 +126,7 @@ struct ProjectManifest {
     QStringList effectiveStatusOptions() const;
 
     // Tombstones.
-    QSet<QUuid> tombstonedIDs() const;
+    IdSet tombstonedIDs() const;
     void tombstone(const QList<QUuid> &identifiers, const QDateTime &date);
     // Removes every tombstone whose age is maxAgeSeconds or more.
     void pruneTombstones(const QDateTime &now, double maxAgeSeconds);

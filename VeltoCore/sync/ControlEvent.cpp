@@ -18,7 +18,8 @@ std::optional<ControlEvent> ControlEvent::decode(const SyncSocketFrame &frame)
     if (!read.ok())
         return std::nullopt;
     QList<RosterUser> roster;
-    for (const QJsonValue &value : users.value_or(QJsonArray())) {
+    const QJsonArray listed = users.value_or(QJsonArray());
+    for (const QJsonValue &value : listed) {
         if (!value.isObject())
             return std::nullopt;
         StrictJson::Reader user(value.toObject());
@@ -26,10 +27,11 @@ std::optional<ControlEvent> ControlEvent::decode(const SyncSocketFrame &frame)
                          user.requiredString(QLatin1StringView("role"))};
         if (!user.ok())
             return std::nullopt;
-        roster.append(std::move(entry));
+        if (roster.size() < Roster::maxKeptUsers)
+            roster.append(std::move(entry));
     }
     if (type == QLatin1StringView("roster"))
-        return ControlEvent::roster(std::move(roster));
+        return ControlEvent::roster(std::move(roster), listed.size());
     if (type == QLatin1StringView("manifest"))
         return ControlEvent::manifestChanged(rev.value_or(0));
     if (type == QLatin1StringView("doc")) {

@@ -39,21 +39,38 @@ std::optional<QUrl> ServerControlChannel::connectURL() const
     return ServerRequest::socketURL(m_link, QStringLiteral("control"), query);
 }
 
-QByteArray ServerControlChannel::coalesceKey(const SyncSocketFrame &frame)
+namespace {
+
+QByteArray keyOf(const ControlEvent &event)
 {
-    const std::optional<ControlEvent> event = ControlEvent::decode(frame);
-    if (!event)
-        return {};
-    switch (event->kind) {
+    switch (event.kind) {
     case ControlEvent::Kind::roster: return QByteArrayLiteral("roster");
     case ControlEvent::Kind::manifestChanged: return QByteArrayLiteral("manifest");
     case ControlEvent::Kind::commentsChanged: return QByteArrayLiteral("comments");
-    case ControlEvent::Kind::documentChanged: return "doc:" + event->relative.toUtf8();
-    case ControlEvent::Kind::fileChanged: return "file:" + event->relative.toUtf8();
+    case ControlEvent::Kind::documentChanged: return "doc:" + event.relative.toUtf8();
+    case ControlEvent::Kind::fileChanged: return "file:" + event.relative.toUtf8();
     case ControlEvent::Kind::connected:
     case ControlEvent::Kind::disconnected: break;
     }
     return {};
+}
+
+} // namespace
+
+QByteArray ServerControlChannel::coalesceKey(const SyncSocketFrame &frame)
+{
+    const std::optional<ControlEvent> event = ControlEvent::decode(frame);
+    return event ? keyOf(*event) : QByteArray();
+}
+
+QByteArray ServerControlChannel::readFrame(SyncSocketFrame &frame)
+{
+    if (!frame.read) {
+        frame.read = true;
+        if (std::optional<ControlEvent> event = ControlEvent::decode(frame))
+            frame.event = std::make_shared<const ControlEvent>(std::move(*event));
+    }
+    return frame.event ? keyOf(*frame.event) : QByteArray();
 }
 
 double ServerControlChannel::nextRetryDelay(double delay, bool everConnected)
@@ -89,6 +106,7 @@ Task<void> ServerControlChannel::run(std::shared_ptr<ServerControlChannel> self,
 {
     while (!self->m_closed && !cancel.isCancelled()) {
         bool failed = true;
+        bool flooded = false;
         // The headers are worked out for every attempt: a session cookie
         // stored meanwhile is sent from the next one on.
         const std::optional<QUrl> url = self->connectURL();
@@ -103,24 +121,36 @@ Task<void> ServerControlChannel::run(std::shared_ptr<ServerControlChannel> self,
                 co_return;
             }
             self->m_transport = socket;
-            // While the owner works on one notice (a manifest pull), the ones
-            // behind it that say the same collapse into one, so a flood costs
-            // one more pull, not one per notice.
-            socket->setCoalescing(&ServerControlChannel::coalesceKey);
-            self->m_retryDelay = firstRetrySeconds;
+            // Each notice is decoded where the socket reads it, and while the
+            // owner works on one (a manifest pull), the ones behind it that
+            // say the same collapse into one, so a flood costs one more pull,
+            // not one per notice.
+            socket->setCoalescing(&ServerControlChannel::readFrame);
+            if (!self->m_lastDroppedForFlooding)
+                self->m_retryDelay = firstRetrySeconds;
             self->m_everConnected = true;
             const ControlEvent connected = ControlEvent::connected();
             co_await self->m_handler(connected);
             failed = false;
             while (!self->m_closed) {
                 std::optional<SyncSocketFrame> frame = co_await socket->receive();
+                // A frame read before the owner closed the channel is told
+                // to nobody: the owner hears nothing after close().
+                if (self->m_closed)
+                    break;
                 if (!frame) {
                     failed = true;
                     break;
                 }
-                if (std::optional<ControlEvent> event = ControlEvent::decode(*frame))
-                    co_await self->m_handler(std::move(*event));
+                if (frame->event) {
+                    co_await self->m_handler(*frame->event);
+                } else if (!frame->read) {
+                    if (std::optional<ControlEvent> event = ControlEvent::decode(*frame))
+                        co_await self->m_handler(std::move(*event));
+                }
             }
+            flooded = socket->droppedForLimits();
+            self->m_lastDroppedForFlooding = flooded;
         }
         if (!failed)
             continue; // closed: the loop's condition ends it
@@ -129,7 +159,7 @@ Task<void> ServerControlChannel::run(std::shared_ptr<ServerControlChannel> self,
         const ControlEvent disconnected = ControlEvent::disconnected();
         co_await self->m_handler(disconnected);
         (void)co_await SyncTasks::sleepFor(self->m_retryDelay, cancel);
-        self->m_retryDelay = nextRetryDelay(self->m_retryDelay, self->m_everConnected);
+        self->m_retryDelay = nextRetryDelay(self->m_retryDelay, self->m_everConnected && !flooded);
     }
 }
 

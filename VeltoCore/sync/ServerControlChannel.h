@@ -23,7 +23,10 @@
 //
 // A connection counts as made only once its handshake completed, so a
 // server that refuses every upgrade is tried ever more rarely, not every
-// 0.8 s, and the owner hears "connected" only for a real connection.
+// 0.8 s, and the owner hears "connected" only for a real connection. A
+// peer dropped for sending more than a server would (a flood of notices)
+// is tried ever more rarely too, up to the longer cap: its handshakes do
+// not start the pauses from the first again.
 // The socket address carries the project key and passcode in its query:
 // it is never logged.
 namespace velto {
@@ -54,6 +57,11 @@ public:
     // the same document, the roster) share this key, and the later one
     // stands for both; empty for one that must be kept.
     static QByteArray coalesceKey(const SyncSocketFrame &frame);
+    // The same, for the socket's reader: the notice is decoded once, where
+    // the socket reads it (off the window's thread), and what it says kept
+    // in the frame.
+    static QByteArray readFrame(SyncSocketFrame &frame);
+
     // The pause after `delay`: doubled, at most the cap.
     static double nextRetryDelay(double delay, bool everConnected);
 
@@ -77,6 +85,7 @@ private:
     bool m_closed = false;
     double m_retryDelay = firstRetrySeconds;
     bool m_everConnected = false;
+    bool m_lastDroppedForFlooding = false;
 };
 
 } // namespace velto

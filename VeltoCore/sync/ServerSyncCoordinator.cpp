@@ -2,6 +2,9 @@
 // its hooks), start and stop, and what it tells its host.
 #include "VeltoCore/sync/ServerSyncCoordinator.h"
 
+#include "VeltoCore/foundation/PrivateFolders.h"
+#include "VeltoCore/foundation/SeededHash.h"
+
 #include <QDir>
 
 #include <algorithm>
@@ -46,7 +49,7 @@ ServerSyncCoordinator::ServerSyncCoordinator(const ServerProjectLink &link, cons
     OutboxFiles::Restored restored = OutboxFiles::restore(syncFolder);
     m_outbox = std::move(restored.outbox);
     m_outboxSetAside = restored.setAside;
-    QDir().mkpath(m_resourceOutboxDirectory);
+    PrivateFolders::make(m_resourceOutboxDirectory);
     // Staged files of a record that could not be read are kept with it.
     if (!m_outboxSetAside)
         OutboxFiles::sweepOrphans(m_resourceOutboxDirectory, m_outbox);
@@ -80,11 +83,12 @@ SyncHooks ServerSyncCoordinator::makeHooks()
         if (ServerSyncHost *h = host.get())
             h->archiveConflict(text, relative);
     };
-    hooks.manifestChanged = [host](const QByteArray &manifest, qint64 rev) {
+    hooks.manifestChanged = [host](const QByteArray &manifest, qint64 rev,
+                                   const std::shared_ptr<const ProjectManifest> &decoded) {
         ServerSyncHost *h = host.get();
         if (!h)
             return false;
-        h->manifestDidChange(manifest, rev);
+        h->manifestDidChange(manifest, rev, decoded);
         return true;
     };
     hooks.mergeManifest = [host](const std::optional<QByteArray> &base, const QByteArray &local,
@@ -96,9 +100,9 @@ SyncHooks ServerSyncCoordinator::makeHooks()
         if (ServerSyncHost *h = host.get())
             h->commentsDidChange();
     };
-    hooks.roster = [host](const QList<RosterUser> &users) {
+    hooks.roster = [host](const Roster &roster) {
         if (ServerSyncHost *h = host.get())
-            h->rosterDidChange(users);
+            h->rosterDidChange(roster);
     };
     hooks.resourceChanged = [host](const QString &relative, const std::optional<QByteArray> &bytes, bool deleted) {
         ServerSyncHost *h = host.get();
@@ -107,14 +111,20 @@ SyncHooks ServerSyncCoordinator::makeHooks()
         h->resourceDidChange(relative, bytes, deleted);
         return true;
     };
-    hooks.heldResourceHash = [weak](const QString &relative) -> std::optional<QString> {
+    hooks.holdsResource = [weak](const QString &relative, const QString &hash) {
         const std::shared_ptr<ServerSyncCoordinator> self = weak.lock();
-        if (!self)
-            return std::nullopt;
-        const auto held = self->m_lastResourceHash.constFind(relative);
-        if (held == self->m_lastResourceHash.cend() || held->isEmpty())
-            return std::nullopt;
-        return *held;
+        if (!self || hash.isEmpty())
+            return false;
+        if (self->m_lastResourceHash.value(relative) == hash)
+            return true;
+        // Bytes queued to be sent are held too: a copy of them on the
+        // server is this side's own upload, which reached it before the
+        // program ended and was never answered.
+        return self->m_outbox
+               && std::any_of(self->m_outbox->resourceWrites.cbegin(), self->m_outbox->resourceWrites.cend(),
+                              [&](const PendingResourceWrite &write) {
+                                  return write.relative == relative && write.hash == hash;
+                              });
     };
     hooks.movingAway = [weak](const QString &relative) {
         const std::shared_ptr<ServerSyncCoordinator> self = weak.lock();
@@ -153,6 +163,16 @@ SyncHooks ServerSyncCoordinator::makeHooks()
     return hooks;
 }
 
+void ServerSyncCoordinator::renameWriter(const QString &userName, const QString &userColor)
+{
+    if (userName == m_userName && userColor == m_userColor)
+        return;
+    m_userName = userName;
+    m_userColor = userColor;
+    if (!m_stopped)
+        m_monitor->renameWriter(userName, userColor);
+}
+
 void ServerSyncCoordinator::start()
 {
     if (m_lockedOut) {
@@ -186,6 +206,11 @@ Task<void> ServerSyncCoordinator::startTask(std::shared_ptr<ServerSyncCoordinato
         }
         if (self->m_generation != generation)
             co_return;
+        // What the push worker met meanwhile and ends syncing for good (a
+        // write refused through a view link) stays told: the first look at
+        // the server getting through is no news that undoes it.
+        if (self->m_phase.isTerminal())
+            co_return;
         if (started)
             self->setPhase(ServerSyncPhase::synced(QDateTime::currentDateTimeUtc()));
         else
@@ -210,7 +235,7 @@ void ServerSyncCoordinator::stop()
         m_pushTail->cancel();
     m_pushTail.reset();
     m_pushWorkerID.reset();
-    const QHash<QUuid, ResourceCompletion> completions = std::exchange(m_pendingResourceCompletions, {});
+    const IdTable<ResourceCompletion> completions = std::exchange(m_pendingResourceCompletions, {});
     for (const ResourceCompletion &completion : completions)
         completion(ServerFailure::cancelled());
     ServerSyncActivity activity = m_activity;

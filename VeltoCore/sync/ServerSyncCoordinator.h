@@ -2,6 +2,7 @@
 
 #include "VeltoCore/cloud/ServerAPI.h"
 #include "VeltoCore/cloud/ServerProjectLink.h"
+#include "VeltoCore/foundation/SeededHash.h"
 #include "VeltoCore/sync/ManifestOutbox.h"
 #include "VeltoCore/sync/ServerSyncHost.h"
 #include "VeltoCore/sync/ServerSyncMonitor.h"
@@ -76,6 +77,9 @@ public:
 
     void start();
     void stop();
+    // The name and colour the others see this writer by, from now on.
+    void renameWriter(const QString &userName, const QString &userColor);
+    const QString &userName() const { return m_userName; }
 
     const ServerSyncPhase &phase() const { return m_phase; }
     const ServerSyncActivity &activity() const { return m_activity; }
@@ -174,7 +178,7 @@ private:
     QString m_resourceOutboxDirectory;
     std::optional<ManifestOutbox> m_outbox;
     bool m_outboxSetAside = false;
-    QHash<QUuid, ResourceCompletion> m_pendingResourceCompletions;
+    IdTable<ResourceCompletion> m_pendingResourceCompletions;
     std::function<void()> m_pendingManifestAfterMoves;
     std::optional<SyncCancel> m_pushTail;
     // The push worker's pause after a failed pass, while it lasts.

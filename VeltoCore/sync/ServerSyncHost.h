@@ -15,6 +15,8 @@
 // host in a tool or a test).
 namespace velto {
 
+struct ProjectManifest;
+
 // Every requirement is called on the engine's thread (the one that made
 // the coordinator), never concurrently with another. Relative paths are the
 // project-relative paths the server uses; they never leave the project.
@@ -35,8 +37,10 @@ public:
                                           const std::optional<QString> &expected);
     // 4. The losing local text goes to a conflict copy the writer is told of.
     virtual void archiveConflict(const QString &text, const QString &relative) = 0;
-    // 5. The server's manifest becomes the local one.
-    virtual void manifestDidChange(const QByteArray &manifest, qint64 rev) = 0;
+    // 5. The server's manifest becomes the local one. `decoded`, when given,
+    //    is its bytes decoded already, off the window's thread.
+    virtual void manifestDidChange(const QByteArray &manifest, qint64 rev,
+                                   const std::shared_ptr<const ProjectManifest> &decoded) = 0;
     // 6. A three-way merge of the manifest; none when the host cannot merge.
     virtual std::optional<QByteArray> mergeManifest(const std::optional<QByteArray> &base, const QByteArray &local,
                                                     const QByteArray &remote) = 0;
@@ -46,7 +50,7 @@ public:
     //    (large files into the project's trash).
     virtual void resourceDidChange(const QString &relative, const std::optional<QByteArray> &bytes, bool deleted) = 0;
     // 9. Who is present.
-    virtual void rosterDidChange(const QList<RosterUser> &users) = 0;
+    virtual void rosterDidChange(const Roster &roster) = 0;
     // 10., 11. The phase and the activity changed.
     virtual void syncPhaseDidChange(const ServerSyncPhase &phase) = 0;
     virtual void syncActivityDidChange(const ServerSyncActivity &activity) = 0;

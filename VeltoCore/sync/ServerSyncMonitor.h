@@ -71,6 +71,10 @@ public:
     // nothing.
     Task<Outcome> start(QString userName, QString userColor);
     void stop();
+    // The writer goes by another name now (signed in, a name set): the
+    // control channel, which names the writer to the others, connects
+    // again under it. Nothing when the channel is not open.
+    void renameWriter(const QString &userName, const QString &userColor);
     Task<void> handleControlEvent(ControlEvent event);
 
     // Hands the pulse to the owner when it changed.
@@ -181,7 +185,8 @@ private:
     Task<Outcome> handleSaveOutcome(ServerSaveOutcome outcome, QString pushed, std::optional<QString> sentBase,
                                     QString relative);
     Task<Outcome> pushDocumentRenameLocked(QString from, QString to, QString text);
-    bool handOverManifest(const QByteArray &manifest, qint64 rev);
+    bool handOverManifest(const QByteArray &manifest, qint64 rev,
+                          const std::shared_ptr<const ProjectManifest> &decoded = nullptr);
     // The sweep's resource part: downloads and deletions by file stamp.
     Task<bool> sweepFiles(ServerProjectState server);
     struct PullRound;
@@ -195,6 +200,9 @@ private:
     void endPull();
     static Task<void> sweepLoop(std::weak_ptr<ServerSyncMonitor> weak, SyncCancel cancel);
     static Task<void> handleControlEventWeakly(std::weak_ptr<ServerSyncMonitor> weak, ControlEvent event);
+    // Waits until a second has passed since the last pull a notice asked
+    // for under `key`, then counts this one.
+    Task<void> paceNoticedPull(QString key);
 
     std::shared_ptr<ServerAPI> m_api;
     std::shared_ptr<ServerSyncState> m_state;
@@ -216,6 +224,9 @@ private:
     std::optional<QSet<QString>> m_serverFiles;
     std::optional<SyncPulse> m_lastPulse;
     QSet<QString> m_activeOperations;
+    // When the last pulls the control channel's notices asked for began
+    // (steady milliseconds), by key; only the last second's are kept.
+    QHash<QString, qint64> m_noticedPulls;
     QHash<QString, std::deque<std::coroutine_handle<>>> m_operationWaiters;
 };
 

@@ -2,6 +2,7 @@
 
 #include "VeltoCore/foundation/AtomicFile.h"
 #include "VeltoCore/foundation/JsonWriter.h"
+#include "VeltoCore/foundation/PrivateFolders.h"
 #include "VeltoCore/sync/SyncFileWriter.h"
 
 #include <QDir>
@@ -78,7 +79,7 @@ std::optional<QMap<QString, ServerSyncState::DocState>> decodeDocs(const QJsonVa
 ServerSyncState::ServerSyncState(QString directory) : m_directory(std::move(directory))
 {
     SyncFileWriter::drain();
-    QDir().mkpath(QDir(m_directory).filePath(QLatin1StringView(basesFolderName)));
+    PrivateFolders::make(QDir(m_directory).filePath(QLatin1StringView(basesFolderName)));
     load();
 }
 

@@ -84,6 +84,9 @@ public:
     // The base file of the document's base hash, as UTF-8; none without a
     // DocState or when the file is missing or not UTF-8.
     std::optional<QString> baseText(const QString &relative) const;
+    // The base text stored under a hash; callable from any thread (a read
+    // of the bases, or of what waits to be written there).
+    std::optional<QString> storedBase(const QString &hash) const { return readBase(hash); }
     std::optional<QString> fileStamp(const QString &relative) const;
     QStringList trackedFiles() const { return m_files.keys(); }
     // The hash and text of the document's last push.

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QDateTime>
+#include <QList>
 #include <QString>
 
+#include <algorithm>
 #include <optional>
 
 // What the sync engine reports about a linked project: its phase and its
@@ -58,6 +60,18 @@ struct RosterUser {
     QString color;
     QString role;
     friend bool operator==(const RosterUser &, const RosterUser &) = default;
+};
+
+// Who is present, as the program keeps it: the first users the server
+// listed, a handful at most (a notice may list thousands), and how many it
+// listed in all.
+struct Roster {
+    static constexpr qsizetype maxKeptUsers = 10;
+    QList<RosterUser> users;
+    qsizetype listed = 0;
+    // The users listed but not kept.
+    qsizetype notKept() const { return std::max<qsizetype>(0, listed - users.size()); }
+    friend bool operator==(const Roster &, const Roster &) = default;
 };
 
 struct ServerSyncActivity {

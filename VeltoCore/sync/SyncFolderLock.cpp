@@ -1,5 +1,6 @@
 #include "VeltoCore/sync/SyncFolderLock.h"
 
+#include "VeltoCore/foundation/PrivateFolders.h"
 #include "VeltoCore/sync/ServerSyncStatus.h"
 
 #include <QDir>
@@ -16,13 +17,16 @@ SyncFolderLock::~SyncFolderLock()
 
 std::unique_ptr<SyncFolderLock> SyncFolderLock::acquire(const QString &syncFolder, Busy *busy)
 {
-    QDir().mkpath(syncFolder);
-    auto file = std::make_unique<QLockFile>(QDir(syncFolder).filePath(QLatin1StringView(fileName)));
+    PrivateFolders::make(syncFolder);
+    const QString path = QDir(syncFolder).filePath(QLatin1StringView(fileName));
+    auto file = std::make_unique<QLockFile>(path);
     // Never stale by age: a program may sync for days. A holder whose
     // process is gone is noticed by the lock itself.
     file->setStaleLockTime(0);
-    if (file->tryLock(0))
+    if (file->tryLock(0)) {
+        PrivateFolders::keepPrivate(path);
         return std::unique_ptr<SyncFolderLock>(new SyncFolderLock(std::move(file)));
+    }
     if (busy) {
         qint64 pid = 0;
         QString hostName;

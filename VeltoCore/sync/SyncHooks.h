@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 // The only way the sync monitor reaches the document model of its owner,
@@ -19,6 +20,8 @@
 // really reached the working copy, or the next push would silently revert
 // the other writer's change.
 namespace velto {
+
+struct ProjectManifest;
 
 struct SyncPulse {
     qint64 downloading = 0;
@@ -38,21 +41,25 @@ struct SyncHooks {
         adoptIfCurrent;
     // Keeps the text as a conflict copy of the document.
     std::function<void(const QString &relative, const QString &text)> archiveConflict;
-    // Adopts the manifest the server holds at that revision.
-    std::function<bool(const QByteArray &manifest, qint64 rev)> manifestChanged;
+    // Adopts the manifest the server holds at that revision; `decoded`, when
+    // given, is those bytes already decoded (off the window's thread).
+    std::function<bool(const QByteArray &manifest, qint64 rev, const std::shared_ptr<const ProjectManifest> &decoded)>
+        manifestChanged;
     // Three-way merge of the manifest after the server refused a push
     // (optional); none when the owner cannot merge.
     std::function<std::optional<QByteArray>(const std::optional<QByteArray> &base, const QByteArray &local,
                                             const QByteArray &remote)>
         mergeManifest;
     std::function<void()> commentsChanged;                  // optional
-    std::function<void(const QList<RosterUser> &)> roster;  // optional
+    std::function<void(const Roster &)> roster;             // optional
     // A resource arrived (bytes) or was deleted on the server (optional).
     std::function<bool(const QString &relative, const std::optional<QByteArray> &bytes, bool deleted)>
         resourceChanged;
-    // The SHA-256 of the bytes this side last sent or took in for the
-    // resource (optional): a server copy with that hash is not fetched.
-    std::function<std::optional<QString>(const QString &relative)> heldResourceHash;
+    // Whether this side holds the bytes of that SHA-256 for the resource
+    // (optional): the bytes it last sent or took in, or bytes it has queued
+    // to send (an upload that reached the server before the program ended
+    // and was never answered). A server copy it holds is not fetched.
+    std::function<bool(const QString &relative, const QString &hash)> holdsResource;
     // A move of the document or resource away from this path is queued and
     // not delivered yet (optional): the server's copy there is the one
     // being moved, and pulling it would bring the old name back.

@@ -30,9 +30,10 @@ bool ServerSyncMonitor::isUsableManifest(const QByteArray &manifest)
     return object && object->value(QLatin1StringView("items")).isArray();
 }
 
-bool ServerSyncMonitor::handOverManifest(const QByteArray &manifest, qint64 rev)
+bool ServerSyncMonitor::handOverManifest(const QByteArray &manifest, qint64 rev,
+                                         const std::shared_ptr<const ProjectManifest> &decoded)
 {
-    if (!m_hooks.manifestChanged(manifest, rev))
+    if (!m_hooks.manifestChanged(manifest, rev, decoded))
         return false;
     m_state->recordManifestBase(manifest, rev);
     return true;
@@ -53,16 +54,17 @@ Task<ServerSyncMonitor::Outcome> ServerSyncMonitor::pullManifestLocked()
     if (!pulled)
         co_return pulled.failure();
     const ServerManifest remote = pulled.value();
-    if (!isUsableManifest(remote.bytes))
+    // Read where it arrived; only bytes read nowhere else are read here.
+    if (!(remote.usable ? *remote.usable : isUsableManifest(remote.bytes)))
         co_return unreadableManifest();
     if (remote.rev >= 0) {
         if (remote.rev != m_state->manifestRev())
-            handOverManifest(remote.bytes, remote.rev);
+            handOverManifest(remote.bytes, remote.rev, remote.decoded);
         co_return ServerNothing{};
     }
     // Without a revision only the bytes tell; the revision stays.
     if (m_state->manifestBase() != remote.bytes)
-        handOverManifest(remote.bytes, m_state->manifestRev());
+        handOverManifest(remote.bytes, m_state->manifestRev(), remote.decoded);
     co_return ServerNothing{};
 }
 

@@ -1,5 +1,6 @@
 #include "VeltoCore/sync/SyncManifestMerge.h"
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "VeltoCore/model/ManifestMerge.h"
 #include "VeltoCore/model/ProjectManifest.h"
 
@@ -28,7 +29,7 @@ std::optional<QByteArray> merge(const std::optional<QByteArray> &base, const QBy
     root.title = QStringLiteral("ROOT");
     root.isFolder = true;
     root.children = mine->items;
-    QSet<QUuid> deleted = mine->tombstonedIDs();
+    IdSet deleted = mine->tombstonedIDs();
     deleted.unite(theirs->tombstonedIDs());
     ProjectManifest merged = theirs.value();
     ManifestMerge::mergeFields(merged.items, root, ManifestMerge::fieldSnapshot(baseItems), deleted, {},

@@ -2,6 +2,8 @@
 // control channel.
 #include "VeltoCore/sync/ServerSyncMonitor.h"
 
+#include <QElapsedTimer>
+
 namespace velto {
 
 Task<ServerSyncMonitor::Outcome> ServerSyncMonitor::start(QString userName, QString userColor)
@@ -31,6 +33,18 @@ Task<ServerSyncMonitor::Outcome> ServerSyncMonitor::start(QString userName, QStr
     co_return ServerNothing{};
 }
 
+void ServerSyncMonitor::renameWriter(const QString &userName, const QString &userColor)
+{
+    if (!m_control)
+        return;
+    std::weak_ptr<ServerSyncMonitor> weak = weak_from_this();
+    m_control->close();
+    m_control = ServerControlChannel::create(
+        m_api->link(), m_api->password(), m_api->clientID(), userName, userColor, m_connector,
+        [weak](ControlEvent event) { return handleControlEventWeakly(weak, std::move(event)); });
+    m_control->start();
+}
+
 void ServerSyncMonitor::stop()
 {
     ++m_stops;
@@ -50,17 +64,49 @@ Task<void> ServerSyncMonitor::handleControlEventWeakly(std::weak_ptr<ServerSyncM
     co_await monitor->handleControlEvent(std::move(event));
 }
 
+namespace {
+
+qint64 steadyNow()
+{
+    static const QElapsedTimer clock = [] {
+        QElapsedTimer started;
+        started.start();
+        return started;
+    }();
+    return clock.elapsed();
+}
+
+} // namespace
+
+Task<void> ServerSyncMonitor::paceNoticedPull(QString key)
+{
+    // However often the server says a thing changed, it is pulled at most
+    // once a second; the notices that come meanwhile collapse in the
+    // channel into the one waiting behind this.
+    static constexpr qint64 spacingMs = 1000;
+    const auto last = m_noticedPulls.constFind(key);
+    if (last != m_noticedPulls.cend()) {
+        const qint64 wait = *last + spacingMs - steadyNow();
+        if (wait > 0)
+            (void)co_await SyncTasks::sleepFor(double(wait) / 1000.0);
+    }
+    const qint64 now = steadyNow();
+    m_noticedPulls.removeIf([now](const QHash<QString, qint64>::iterator &entry) { return now - entry.value() >= spacingMs; });
+    m_noticedPulls.insert(key, now);
+}
+
 Task<void> ServerSyncMonitor::handleControlEvent(ControlEvent event)
 {
     m_idleSweeps = 0;
     switch (event.kind) {
     case ControlEvent::Kind::roster:
         if (m_hooks.roster)
-            m_hooks.roster(event.users);
+            m_hooks.roster(event.keptRoster());
         break;
     case ControlEvent::Kind::manifestChanged: {
         // The revision of the notice is not used: the pull decides.
         const QString key = QLatin1StringView(manifestKey);
+        co_await paceNoticedPull(key);
         co_await acquire(key);
         (void)co_await pullManifestLocked();
         release(key);
@@ -70,6 +116,7 @@ Task<void> ServerSyncMonitor::handleControlEvent(ControlEvent event)
         if (!isSafePath(event.relative))
             break;
         const QString key = documentKey(event.relative);
+        co_await paceNoticedPull(key);
         co_await acquire(key);
         (void)co_await pullDocumentLocked(event.relative);
         release(key);

@@ -11,7 +11,9 @@
 namespace velto {
 
 struct SyncPhase {
-    enum class Kind { synced, saving, syncing };
+    // notSaved: a save failed and is being tried again; waitingForDisk: a
+    // save has waited seconds for a disk that does not answer.
+    enum class Kind { synced, saving, syncing, notSaved, waitingForDisk };
 
     Kind kind = Kind::synced;
     std::optional<QDateTime> since; // synced: in step since then
@@ -19,6 +21,8 @@ struct SyncPhase {
     static SyncPhase synced(std::optional<QDateTime> since = std::nullopt) { return {Kind::synced, std::move(since)}; }
     static SyncPhase saving() { return {Kind::saving, std::nullopt}; }
     static SyncPhase syncing() { return {Kind::syncing, std::nullopt}; }
+    static SyncPhase notSaved() { return {Kind::notSaved, std::nullopt}; }
+    static SyncPhase waitingForDisk() { return {Kind::waitingForDisk, std::nullopt}; }
 
     friend bool operator==(const SyncPhase &, const SyncPhase &) = default;
 
@@ -34,6 +38,10 @@ struct SyncPhase {
             return QStringLiteral("ellipsis.circle");
         case Kind::syncing:
             return QStringLiteral("arrow.triangle.2.circlepath");
+        case Kind::notSaved:
+            return QStringLiteral("exclamationmark.triangle");
+        case Kind::waitingForDisk:
+            return QStringLiteral("hourglass");
         }
         return QStringLiteral("checkmark.icloud");
     }

@@ -170,8 +170,13 @@ Task<std::optional<ServerFailure>> ServerSyncCoordinator::runPass(ManifestOutbox
         if (uploaded) {
             const bool current = m_outbox && std::any_of(m_outbox->resourceWrites.cbegin(), m_outbox->resourceWrites.cend(),
                                                          [&write](const PendingResourceWrite &w) { return w == write; });
-            if (!current)
+            if (!current) {
+                // Superseded meanwhile: the server holds these bytes all the
+                // same, this side's own, never to be fetched back.
+                if (write.hash && !m_stopped)
+                    m_lastResourceHash.insert(write.relative, *write.hash);
                 continue;
+            }
             ManifestOutbox outbox = withoutEntry(*m_outbox);
             const bool samePathQueued =
                 std::any_of(outbox.resourceWrites.cbegin(), outbox.resourceWrites.cend(),

@@ -4,6 +4,7 @@
 
 #include "VeltoCore/cloud/ServerHash.h"
 #include "VeltoCore/foundation/AtomicFile.h"
+#include "VeltoCore/foundation/PrivateFolders.h"
 #include "VeltoCore/model/ProjectManifest.h"
 
 #include <QDir>
@@ -153,7 +154,7 @@ void ServerSyncCoordinator::queueResourceWrite(const QByteArray &bytes, const QS
         return;
     }
     const QUuid id = QUuid::createUuid();
-    if (!QDir().mkpath(m_resourceOutboxDirectory)) {
+    if (!PrivateFolders::make(m_resourceOutboxDirectory)) {
         if (completion)
             completion(ServerFailure::file(QStringLiteral("The folder for unsent files could not be made.")));
         return;
@@ -186,6 +187,27 @@ void ServerSyncCoordinator::enqueueResourceWrite(const QUuid &id, const QString 
         if (move == outbox.resources.cend())
             break;
         path = move->to;
+    }
+    const auto same = std::find_if(outbox.resourceWrites.cbegin(), outbox.resourceWrites.cend(),
+                                   [&path, &hash](const PendingResourceWrite &w) {
+                                       return w.relative == path && w.hash == hash && !hash.isEmpty();
+                                   });
+    if (same != outbox.resourceWrites.cend()) {
+        // These very bytes wait to be sent already (queued before the
+        // program last ended, say): they go once, and this staging is
+        // answered with that upload.
+        removeOutboxFile(id);
+        if (completion) {
+            ResourceCompletion earlier = m_pendingResourceCompletions.take(same->id);
+            m_pendingResourceCompletions.insert(
+                same->id, [earlier = std::move(earlier), completion = std::move(completion)](const Outcome &outcome) {
+                    if (earlier)
+                        earlier(outcome);
+                    completion(outcome);
+                });
+        }
+        startPushWorker();
+        return;
     }
     const bool queued = std::any_of(outbox.resourceWrites.cbegin(), outbox.resourceWrites.cend(),
                                     [&path](const PendingResourceWrite &w) { return w.relative == path; });

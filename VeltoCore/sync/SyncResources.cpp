@@ -39,7 +39,7 @@ Task<bool> ServerSyncMonitor::pullResourceLocked(ServerFileState file)
         co_return false;
     // The bytes this side sent or took in last: the server holds nothing
     // new (this side's own upload coming back, or the same bytes sent again).
-    if (file.hash && m_hooks.heldResourceHash && m_hooks.heldResourceHash(file.path) == file.hash) {
+    if (file.hash && m_hooks.holdsResource && m_hooks.holdsResource(file.path, *file.hash)) {
         m_state->setFileStamp(stamp, file.path);
         co_return false;
     }

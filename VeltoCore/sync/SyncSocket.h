@@ -19,30 +19,48 @@ class QWebSocket;
 // one waiting reader at a time, and a close that ends a waiting read.
 namespace velto {
 
+struct ControlEvent;
+
 struct SyncSocketFrame {
     bool text = false; // a text message (its UTF-8 bytes), else bytes
     QByteArray bytes;
-    friend bool operator==(const SyncSocketFrame &, const SyncSocketFrame &) = default;
+    // Set by the socket's reader (see setCoalescing), which may run off the
+    // window's thread: the frame was read, and what it says; a frame read
+    // as saying nothing is dropped.
+    bool read = false;
+    std::shared_ptr<const ControlEvent> event;
+    friend bool operator==(const SyncSocketFrame &a, const SyncSocketFrame &b)
+    {
+        return a.text == b.text && a.bytes == b.bytes;
+    }
 };
 
 class SyncSocket {
 public:
-    // What a peer may send: the largest message (and frame), and how much
-    // may wait unread. A peer past them is dropped, as a failed socket.
+    // What a peer may send: the largest message (and frame), how much may
+    // wait unread, and how many messages a second (a server sends a few
+    // notices a second at most). A peer past them is dropped, as a failed
+    // socket.
     static constexpr qint64 maxMessageBytes = 1024 * 1024;
     static constexpr qsizetype maxQueuedFrames = 4096;
     static constexpr qsizetype maxQueuedBytes = 8 * 1024 * 1024;
+    static constexpr int maxFramesPerSecond = 200;
 
     virtual ~SyncSocket() = default;
 
-    // Frames waiting to be read that say the same (the same non-empty key)
-    // are kept once: a later one takes the earlier one's place in line.
-    using CoalesceKey = std::function<QByteArray(const SyncSocketFrame &)>;
-    void setCoalescing(CoalesceKey key)
+    // Reads each frame as it arrives (it may note what the frame says in
+    // it, and is called on the thread that reads the socket, so it must be
+    // safe to call from any thread) and gives its key: frames waiting to be
+    // read that say the same (the same non-empty key) are kept once, a
+    // later one taking the earlier one's place in line.
+    using CoalesceKey = std::function<QByteArray(SyncSocketFrame &)>;
+    virtual void setCoalescing(CoalesceKey key)
     {
         m_coalesce = std::move(key);
         m_keys.assign(m_coalesce ? m_frames.size() : 0, QByteArray());
     }
+    // The peer was dropped for sending more than it may.
+    bool droppedForLimits() const { return m_droppedForLimits; }
 
     class ReceiveAwaiter;
     // The next frame; none once the socket failed or was closed.
@@ -62,6 +80,8 @@ protected:
     void fail();
     // Ends the connection at once, unasked (a peer past the limits).
     virtual void dropPeer() {}
+    // A peer past the limits: dropped, and the socket failed.
+    void refusePeer();
 
 private:
     std::deque<SyncSocketFrame> m_frames;
@@ -69,6 +89,7 @@ private:
     qsizetype m_queuedBytes = 0;
     CoalesceKey m_coalesce;
     bool m_failed = false;
+    bool m_droppedForLimits = false;
     std::coroutine_handle<> m_reader;
 };
 
@@ -105,9 +126,12 @@ public:
                                                       SyncCancel cancel) = 0;
 };
 
-// Sockets through QtWebSockets, on the calling thread. Plain "ws" is used
-// only towards this computer's loopback: elsewhere the key in the query
-// would travel in clear text.
+// Sockets through QtWebSockets. The socket itself lives on the process's
+// network thread, where its frames are read, checked against the limits
+// and coalesced, so a peer that floods the connection costs the calling
+// thread (the window's) nothing but the few frames left; those are handed
+// to it in batches. Plain "ws" is used only towards this computer's
+// loopback: elsewhere the key in the query would travel in clear text.
 class QtSyncSocketConnector final : public SyncSocketConnector {
 public:
     static constexpr int handshakeTimeoutMs = 60'000;

@@ -2,8 +2,10 @@
 // forgotten documents, resource hashes, missing resources to fetch, and
 // resource files to stage (copied and hashed in the background, then
 // queued).
+#include "VeltoCore/foundation/PrivateFolders.h"
 #include "VeltoCore/sync/ServerSyncCoordinator.h"
 
+#include "VeltoCore/foundation/AtomicFile.h"
 #include "VeltoCore/cloud/ServerHash.h"
 
 #include <QDir>
@@ -73,10 +75,10 @@ Task<void> ServerSyncCoordinator::stageFile(std::weak_ptr<ServerSyncCoordinator>
     // file may be large. The upload is read from the private copy, so later
     // edits of the source do not change what was queued.
     std::function<ServerOutcome<QString>()> copyAndHash = [source, staged, stagingFolder]() -> ServerOutcome<QString> {
-        if (!QDir().mkpath(stagingFolder))
+        if (!PrivateFolders::make(stagingFolder))
             return ServerFailure::file(QStringLiteral("The folder for unsent files could not be made."));
         QFile::remove(staged);
-        if (!QFile::copy(source, staged)) {
+        if (!AtomicFile::copyNew(source, staged)) {
             QFile::remove(staged);
             return ServerFailure::file(QStringLiteral("“%1” could not be read.").arg(QFileInfo(source).fileName()));
         }

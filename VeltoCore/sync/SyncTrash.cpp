@@ -1,5 +1,7 @@
 #include "VeltoCore/sync/SyncTrash.h"
 
+#include "VeltoCore/foundation/PrivateFolders.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -23,7 +25,7 @@ QString timestamp()
 Result<QString> moveToTrash(const QString &file, const QString &root)
 {
     const QString trash = folder(root);
-    if (!QDir().mkpath(trash))
+    if (!PrivateFolders::make(trash))
         return Failure{QStringLiteral("The trash folder %1 could not be made.").arg(trash)};
     const QString time = timestamp();
     const QString name = QFileInfo(file).fileName();

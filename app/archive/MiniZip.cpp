@@ -1,11 +1,11 @@
 #include "app/archive/MiniZip.h"
 
+#include "VeltoCore/foundation/AtomicFile.h"
 #include "VeltoCore/foundation/PathGuard.h"
 #include "VeltoCore/foundation/Unicode.h"
 #include "app/archive/ZipRecords.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 #include <zlib.h>
@@ -340,11 +340,8 @@ Status writeArchive(const QList<Entry> &entries, const QString &path)
     Result<QByteArray> bytes = archiveBytes(entries);
     if (!bytes)
         return bytes.failure();
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return Failure{QStringLiteral("The file %1 couldn’t be saved: %2").arg(Unicode::quotedName(path), file.errorString())};
-    if (file.write(*bytes) != bytes->size() || !file.commit())
-        return Failure{QStringLiteral("The file %1 couldn’t be saved: %2").arg(Unicode::quotedName(path), file.errorString())};
+    if (const Status written = AtomicFile::write(path, *bytes); !written)
+        return written;
     return {};
 }
 

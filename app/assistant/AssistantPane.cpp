@@ -130,8 +130,8 @@ QWidget *AssistantPane::makePlaceholder()
     // The editor keeps the keyboard: the request goes to the editor that has it.
     m_placeholderButton->setFocusPolicy(Qt::NoFocus);
     m_placeholderButton->setEnabled(m_model.primarySelectionID().has_value());
-    connect(m_placeholderButton, &QPushButton::clicked, this, [] {
-        NotificationBus::instance().post(NotificationBus::Name::Format, QStringLiteral("aiRewrite"));
+    connect(m_placeholderButton, &QPushButton::clicked, this, [this] {
+        NotificationBus::instance().postFor(&m_model, NotificationBus::Name::Format, QStringLiteral("aiRewrite"));
     });
     column->addWidget(m_placeholderButton, 0, Qt::AlignHCenter);
     column->addStretch(1);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "VeltoCore/foundation/SeededHash.h"
+
 #include <QSet>
 #include <QUuid>
 #include <QWidget>
@@ -45,7 +47,7 @@ private:
     QPushButton *m_add;
     QWidget *m_rowsBox;
     QVBoxLayout *m_rows;
-    QSet<QUuid> m_expanded; // servers whose tools are shown
+    IdSet m_expanded; // servers whose tools are shown
     bool m_rowsPending = false;
     bool m_appeared = false;
 };

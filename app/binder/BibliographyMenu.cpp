@@ -1,5 +1,6 @@
 #include "app/binder/BibliographyMenu.h"
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "app/model/bibliography/BibliographySources.h"
 #include "app/model/bibliography/ExternalBibliographies.h"
 #include "app/model/bibliography/ProjectBibliography.h"
@@ -38,7 +39,7 @@ Result withBibliography(ProjectModel &model, ProjectBibliography *bibliography,
 
 QString BibliographyMenu::helpText(qsizetype references)
 {
-    return QObject::tr("Bibliography — %1 reference%2").arg(references).arg(references == 1 ? "" : "s");
+    return QCoreApplication::translate("BibliographyMenu", "Bibliography — %n reference(s)", nullptr, int(references));
 }
 
 QString BibliographyMenu::faceSymbol(qsizetype references, qsizetype attachedFiles)
@@ -64,7 +65,7 @@ void BibliographyMenu::openBibliographyFolder(ProjectModel &model, ProjectBiblio
         return;
     const QUuid folder = withBibliography<QUuid>(model, bibliography,
                                                  [](ProjectBibliography &b) { return b.ensureBibliographyFolder(); });
-    QSet<QUuid> expanded = model.expandedFolders();
+    IdSet expanded = model.expandedFolders();
     expanded.insert(folder);
     model.setExpandedFolders(expanded);
     model.saveExpandedFolders();

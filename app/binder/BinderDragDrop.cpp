@@ -1,5 +1,6 @@
 #include "app/binder/BinderDragDrop.h"
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "app/binder/BinderDropActions.h"
 #include "app/binder/BinderTrace.h"
 #include "app/model/binder/BinderPlacement.h"
@@ -36,8 +37,8 @@ BinderDragDrop::BinderDragDrop(ProjectModel &model, std::function<BinderOperatio
 
 QMimeData *BinderDragDrop::beginDrag(const QUuid &row)
 {
-    const QSet<QUuid> &selection = m_model.editorSelection();
-    const QSet<QUuid> source = selection.contains(row) ? selection : QSet<QUuid>{row};
+    const IdSet &selection = m_model.editorSelection();
+    const IdSet source = selection.contains(row) ? selection : IdSet{row};
     const BinderItem &root = m_model.root();
     if (std::all_of(source.cbegin(), source.cend(),
                     [&root](const QUuid &id) { return BinderPlacement::isFixedFolder(root, id); }))
@@ -127,7 +128,7 @@ bool BinderDragDrop::drop(const QMimeData &data, const BinderItem &target, const
         return false;
     }
 
-    const QSet<QUuid> effective = m_dragSelection.value_or(m_model.editorSelection());
+    const IdSet effective = m_dragSelection.value_or(m_model.editorSelection());
     const QList<QUuid> dragged = BinderDropRules::draggedIDs(rowsIn(data), m_dragSelection, effective);
     if (dragged.isEmpty())
         qCInfo(BinderTrace::events()).noquote()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "app/binder/BinderDropRules.h"
 
 #include <QList>
@@ -36,7 +37,7 @@ public:
     // The drag ended (dropped, or not); clears its state.
     void endDrag();
     bool ownDragActive() const { return m_ownDragActive; }
-    const std::optional<QSet<QUuid>> &dragSelection() const { return m_dragSelection; }
+    const std::optional<IdSet> &dragSelection() const { return m_dragSelection; }
 
     // The rows the data names, in its order (invalid entries skipped).
     static QList<QUuid> rowsIn(const QMimeData &data);
@@ -56,7 +57,7 @@ private:
 
     ProjectModel &m_model;
     std::function<BinderOperations &()> m_operations;
-    std::optional<QSet<QUuid>> m_dragSelection;
+    std::optional<IdSet> m_dragSelection;
     bool m_ownDragActive = false;
 };
 

@@ -1,5 +1,6 @@
 #include "app/binder/BinderDropActions.h"
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "app/model/binder/BinderOperations.h"
 #include "app/model/binder/BinderPlacement.h"
 #include "app/model/commands/CopyItems.h"
@@ -76,7 +77,7 @@ void BinderDropActions::apply(ProjectModel &model, BinderOperations &operations,
     } else {
         const std::optional<BinderItem> trash = model.trashFolder();
         if (trash && trash->id == drop.target) {
-            QSet<QUuid> outside;
+            IdSet outside;
             for (const QUuid &id : drop.rows) {
                 if (!trash->find(id) || id == trash->id)
                     outside.insert(id);

@@ -1,5 +1,6 @@
 #include "app/binder/BinderDropRules.h"
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "app/model/research/ResearchPlacement.h"
 
 #include "app/binder/BinderRows.h"
@@ -22,7 +23,7 @@ bool isDraftFolder(const BinderItem &root, const QUuid &id)
 }
 
 // The top-level item that follows `target`, skipping `skip`.
-std::optional<QUuid> nextTopLevel(const BinderItem &root, const QUuid &target, const QSet<QUuid> &skip)
+std::optional<QUuid> nextTopLevel(const BinderItem &root, const QUuid &target, const IdSet &skip)
 {
     const QList<BinderItem> &top = root.children;
     for (qsizetype i = 0; i < top.size(); ++i) {
@@ -40,7 +41,7 @@ std::optional<QUuid> nextTopLevel(const BinderItem &root, const QUuid &target, c
 // Whether a folder may land right after `target` at the top level: never
 // directly in front of the draft folder, nor at the end when there is no
 // draft folder to keep the manuscript first.
-bool folderFitsAfterTopLevel(const BinderItem &root, const QUuid &target, const QSet<QUuid> &skip)
+bool folderFitsAfterTopLevel(const BinderItem &root, const QUuid &target, const IdSet &skip)
 {
     const std::optional<BinderItem> draft = BinderPlacement::draftFolder(root);
     const std::optional<QUuid> next = nextTopLevel(root, target, skip);
@@ -134,7 +135,7 @@ bool BinderDropRules::accepts(ProjectModel &model, const BinderItem &target, con
         destination = location->parentID;
     }
     const bool topLevel = destination == root.id;
-    QSet<QUuid> sourceIDs;
+    IdSet sourceIDs;
     for (const auto &source : sources)
         sourceIDs.insert(source.first);
 
@@ -166,13 +167,13 @@ bool BinderDropRules::accepts(ProjectModel &model, const BinderItem &target, con
     return true;
 }
 
-QList<QUuid> BinderDropRules::draggedIDs(const QList<QUuid> &payload, const std::optional<QSet<QUuid>> &dragSelection,
-                                         const QSet<QUuid> &effectiveSelection)
+QList<QUuid> BinderDropRules::draggedIDs(const QList<QUuid> &payload, const std::optional<IdSet> &dragSelection,
+                                         const IdSet &effectiveSelection)
 {
     if (dragSelection && !dragSelection->isEmpty())
-        return dragSelection->values();
+        return idList(*dragSelection);
     if (payload.size() == 1 && effectiveSelection.size() >= 2 && effectiveSelection.contains(payload.first()))
-        return effectiveSelection.values();
+        return idList(effectiveSelection);
     return payload;
 }
 
@@ -180,7 +181,7 @@ QList<QUuid> BinderDropRules::topmostInBinderOrder(ProjectModel &model, const QL
                                                    const QUuid &target)
 {
     const BinderItem &root = model.root();
-    QHash<QUuid, qsizetype> order;
+    IdTable<qsizetype> order;
     const auto flat = root.flattened(0);
     order.reserve(flat.size());
     for (qsizetype i = 0; i < flat.size(); ++i)
@@ -212,10 +213,10 @@ QList<QUuid> BinderDropRules::topmostInBinderOrder(ProjectModel &model, const QL
 }
 
 QList<QUuid> BinderDropRules::draggedItemIDs(ProjectModel &model, const QUuid &dragged, const QUuid &excluded,
-                                             const QSet<QUuid> &selection)
+                                             const IdSet &selection)
 {
     const QList<QUuid> ids =
-        selection.size() > 1 && selection.contains(dragged) ? selection.values() : QList<QUuid>{dragged};
+        selection.size() > 1 && selection.contains(dragged) ? idList(selection) : QList<QUuid>{dragged};
     return topmostInBinderOrder(model, ids, excluded);
 }
 
@@ -227,7 +228,7 @@ bool BinderDropRules::landsInsideMoved(ProjectModel &model, const QList<QUuid> &
     });
 }
 
-std::optional<QUuid> BinderDropRules::anchorOf(const BinderItem &root, const QSet<QUuid> &selection)
+std::optional<QUuid> BinderDropRules::anchorOf(const BinderItem &root, const IdSet &selection)
 {
     if (selection.isEmpty())
         return std::nullopt;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "VeltoCore/model/BinderItem.h"
 
 #include <QList>
@@ -41,7 +42,7 @@ struct Drag {
     bool fileImport = false;   // the drag carries files from outside
     bool hasOwnRows = false;   // it carries rows of this binder
     bool ownDragActive = false;
-    std::optional<QSet<QUuid>> sources; // the rows being dragged
+    std::optional<IdSet> sources; // the rows being dragged
     bool copy = false;
 };
 
@@ -54,8 +55,8 @@ bool accepts(ProjectModel &model, const BinderItem &target, const Drag &drag, co
 // The rows a drop acts on. A drop carries the drag's selection when it has
 // one; a payload naming one row of a larger selection carries the whole
 // selection; otherwise the payload's rows.
-QList<QUuid> draggedIDs(const QList<QUuid> &payload, const std::optional<QSet<QUuid>> &dragSelection,
-                        const QSet<QUuid> &effectiveSelection);
+QList<QUuid> draggedIDs(const QList<QUuid> &payload, const std::optional<IdSet> &dragSelection,
+                        const IdSet &effectiveSelection);
 
 // The dragged rows to act on, in binder order: without the target, without
 // the fixed top-level folders, and only the topmost of rows nested in one
@@ -67,14 +68,14 @@ QList<QUuid> topmostInBinderOrder(ProjectModel &model, const QList<QUuid> &dragg
 // `dragged` alone; then as topmostInBinderOrder leaves them (without
 // `excluded`, the drop target).
 QList<QUuid> draggedItemIDs(ProjectModel &model, const QUuid &dragged, const QUuid &excluded,
-                            const QSet<QUuid> &selection);
+                            const IdSet &selection);
 
 // Whether `target` lies inside one of the moved items (or is one of them):
 // such a drop is refused. Identifiers no longer in the binder are skipped.
 bool landsInsideMoved(ProjectModel &model, const QList<QUuid> &moved, const QUuid &target);
 
 // The first item in binder order whose identifier is in `selection`.
-std::optional<QUuid> anchorOf(const BinderItem &root, const QSet<QUuid> &selection);
+std::optional<QUuid> anchorOf(const BinderItem &root, const IdSet &selection);
 
 } // namespace BinderDropRules
 } // namespace velto

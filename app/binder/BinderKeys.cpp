@@ -1,5 +1,6 @@
 #include "app/binder/BinderKeys.h"
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "app/binder/BinderDropRules.h"
 #include "app/binder/BinderRows.h"
 #include "app/model/binder/BinderOperations.h"
@@ -17,7 +18,7 @@ BinderKeys::Outcome handled()
 
 void setExpanded(ProjectModel &model, const QUuid &id, bool open)
 {
-    QSet<QUuid> expanded = model.expandedFolders();
+    IdSet expanded = model.expandedFolders();
     if (open)
         expanded.insert(id);
     else

@@ -1,5 +1,6 @@
 #include "app/binder/BinderListView.h"
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "app/binder/BinderDragDrop.h"
 #include "app/binder/BinderDropRules.h"
 #include "app/binder/BinderRowModel.h"
@@ -41,7 +42,7 @@ BinderListView::BinderListView(ProjectModel &model, BinderRowModel &rows, Binder
             return;
         if (!QGuiApplication::mouseButtons().testFlag(Qt::LeftButton))
             return;
-        QSet<QUuid> expanded = m_model.expandedFolders();
+        IdSet expanded = m_model.expandedFolders();
         if (expanded.contains(*m_autoExpandTarget))
             return;
         expanded.insert(*m_autoExpandTarget);
@@ -91,7 +92,7 @@ void BinderListView::mousePressEvent(QMouseEvent *event)
         if (BinderRows::canOpen(row.item) &&
             BinderRowGeometry::disclosureRect(visualRect(index), row.depth, m_state.metrics)
                 .contains(event->position().toPoint())) {
-            QSet<QUuid> expanded = m_model.expandedFolders();
+            IdSet expanded = m_model.expandedFolders();
             if (!expanded.remove(row.item.id))
                 expanded.insert(row.item.id);
             m_model.setExpandedFolders(expanded);

@@ -1,5 +1,6 @@
 #include "app/binder/BinderMenus.h"
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "VeltoCore/foundation/Unicode.h"
 
 #include "app/binder/BinderDropRules.h"
@@ -48,7 +49,7 @@ void addChoices(QMenu &menu, const QList<std::pair<QString, QString>> &choices, 
 
 QList<QUuid> BinderTargets::menuTargetIDs(ProjectModel &model, const QUuid &row)
 {
-    const QSet<QUuid> &selection = model.editorSelection();
+    const IdSet &selection = model.editorSelection();
     if (selection.size() > 1 && selection.contains(row))
         return model.itemsInTreeOrder(selection);
     return {row};
@@ -56,7 +57,7 @@ QList<QUuid> BinderTargets::menuTargetIDs(ProjectModel &model, const QUuid &row)
 
 QString BinderTargets::countSuffix(ProjectModel &model, const QUuid &row)
 {
-    const QSet<QUuid> &selection = model.editorSelection();
+    const IdSet &selection = model.editorSelection();
     if (selection.size() < 2 || !selection.contains(row))
         return {};
     return u' ' + QObject::tr("(%1 items)").arg(selection.size());
@@ -213,7 +214,7 @@ void BinderMenus::fillMetaMenus(ProjectModel &model, QMenu &menu, const BinderIt
     QMenu *section = menu.addMenu(QObject::tr("Section Type") + suffix);
     QList<std::pair<QString, QString>> types{{QObject::tr("Section (default)"), QString()}};
     for (const QString &name : item.availableSectionTypes())
-        types.append({name.toLower() == u"container" ? QStringLiteral("Container (No Heading)") : name, name});
+        types.append({name.toLower() == u"container" ? QObject::tr("Container (No Heading)") : name, name});
     addChoices(*section, types, item.sectionType, [&model, targets](const QString &value) {
         // Items that take no section settings (or no container role) keep theirs.
         QList<QUuid> accepted;
@@ -245,7 +246,7 @@ void BinderMenus::fillTrashedMenu(QMenu &menu, const BinderItem &item)
     QAction *erase =
         menu.addAction(n < 2 ? QObject::tr("Delete Permanently") : QObject::tr("Delete %1 Permanently").arg(n));
     QObject::connect(erase, &QAction::triggered, &menu,
-                     [this, ids] { operations().deleteItems(QSet<QUuid>(ids.cbegin(), ids.cend())); });
+                     [this, ids] { operations().deleteItems(IdSet(ids.cbegin(), ids.cend())); });
 }
 
 void BinderMenus::fillMoveToMenu(QMenu &menu, const BinderItem &item)
@@ -440,7 +441,7 @@ void BinderMenus::fillContextMenu(QMenu &menu, const BinderItem &item)
                          if (trashTargets.size() < 2)
                              operations().moveToTrash(id, false);
                          else
-                             operations().deleteItems(QSet<QUuid>(trashTargets.cbegin(), trashTargets.cend()));
+                             operations().deleteItems(IdSet(trashTargets.cbegin(), trashTargets.cend()));
                      });
 }
 

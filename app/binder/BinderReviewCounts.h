@@ -1,5 +1,6 @@
 #pragma once
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "VeltoCore/model/BinderItem.h"
 #include "app/model/binder/ReviewSideFiles.h"
 
@@ -43,7 +44,7 @@ private:
     int inlineCount(const BinderItem &item);
 
     ProjectModel &m_model;
-    QHash<QUuid, Entry> m_entries;
+    IdTable<Entry> m_entries;
     ReviewSideFiles::Cache m_sideFiles;
 };
 

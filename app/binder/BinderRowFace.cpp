@@ -2,6 +2,7 @@
 
 #include "app/model/review/TrackedChangeReview.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QObject>
 
@@ -59,7 +60,7 @@ std::optional<Badge> staleFigureBadge(bool staleFigure)
     if (!staleFigure)
         return std::nullopt;
     return Badge{QStringLiteral("exclamationmark.triangle"),
-                 QStringLiteral("Stale figure — its script or data changed since it was drawn (Run Stale Scripts)"),
+                 QCoreApplication::translate("BinderRowFace", "Stale figure — its script or data changed since it was drawn (Run Stale Scripts)"),
                  Badge::Tone::orange};
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "app/binder/BinderRows.h"
 
 #include <QAbstractListModel>
@@ -51,7 +52,7 @@ private:
     ProjectModel &m_model;
     FlatRowCache m_cache;
     QList<FlatRow> m_rows;
-    QHash<QUuid, int> m_rowIndex;
+    IdTable<int> m_rowIndex;
     bool m_refreshScheduled = false;
     bool m_refreshing = false;
 };

@@ -1,5 +1,7 @@
 #include "app/binder/BinderRows.h"
 
+#include "VeltoCore/foundation/SeededHash.h"
+
 #include <utility>
 
 namespace velto {
@@ -20,7 +22,7 @@ bool BinderRows::canOpen(const BinderItem &item)
     return item.isFolder || !item.children.isEmpty();
 }
 
-QList<FlatRow> BinderRows::flatten(const BinderItem &root, const QSet<QUuid> &expanded,
+QList<FlatRow> BinderRows::flatten(const BinderItem &root, const IdSet &expanded,
                                    const std::optional<QUuid> &journalFolderID)
 {
     // Pre-order with an explicit stack of (children, next index), so that a
@@ -73,7 +75,7 @@ bool BinderRows::findInOrder(const BinderItem &root, const std::function<bool(co
     return false;
 }
 
-bool BinderRows::allOpen(const BinderItem &root, const QSet<QUuid> &expanded)
+bool BinderRows::allOpen(const BinderItem &root, const IdSet &expanded)
 {
     if (expanded.isEmpty())
         return false;
@@ -98,7 +100,7 @@ bool BinderRows::allOpen(const BinderItem &root, const QSet<QUuid> &expanded)
     return any;
 }
 
-const QList<FlatRow> &FlatRowCache::rows(quint64 structureVersion, const QSet<QUuid> &expanded,
+const QList<FlatRow> &FlatRowCache::rows(quint64 structureVersion, const IdSet &expanded,
                                          const BinderItem &root, const std::optional<QUuid> &journalFolderID)
 {
     if (m_version == structureVersion && m_expanded == expanded)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "VeltoCore/model/BinderItem.h"
 
 #include <QList>
@@ -25,7 +26,7 @@ namespace BinderRows {
 // its open descendants. A folder titled exactly "Journal" that is kept out
 // of the compile, and the project's journal folder, are hidden with all
 // they hold, at any depth. A document with children opens like a folder.
-QList<FlatRow> flatten(const BinderItem &root, const QSet<QUuid> &expanded,
+QList<FlatRow> flatten(const BinderItem &root, const IdSet &expanded,
                        const std::optional<QUuid> &journalFolderID = std::nullopt);
 
 // Whether the item shows a disclosure control: folders, even empty ones,
@@ -35,7 +36,7 @@ bool canOpen(const BinderItem &item);
 // Whether every item that can open, outside the special folders, is open
 // (false when there is none): the state the expand-all control shows. A
 // walk without copies, cheap enough for every change of the tree.
-bool allOpen(const BinderItem &root, const QSet<QUuid> &expanded);
+bool allOpen(const BinderItem &root, const IdSet &expanded);
 
 // Calls `visit` on every item below the root in binder order until it
 // answers true; answers whether one did. Nothing is copied.
@@ -49,7 +50,7 @@ bool findInOrder(const BinderItem &root, const std::function<bool(const BinderIt
 // often the tree was walked (the benchmark and tests read it).
 class FlatRowCache {
 public:
-    const QList<FlatRow> &rows(quint64 structureVersion, const QSet<QUuid> &expanded, const BinderItem &root,
+    const QList<FlatRow> &rows(quint64 structureVersion, const IdSet &expanded, const BinderItem &root,
                                const std::optional<QUuid> &journalFolderID);
     const QList<FlatRow> &rows() const { return m_rows; }
     // Forces the next request to walk the tree (a tree replaced without a
@@ -59,7 +60,7 @@ public:
 
 private:
     quint64 m_version = std::numeric_limits<quint64>::max();
-    QSet<QUuid> m_expanded;
+    IdSet m_expanded;
     QList<FlatRow> m_rows;
     int m_flattenCount = 0;
 };

@@ -1,5 +1,6 @@
 #include "app/binder/BinderSidebar.h"
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "app/binder/ArrowKeyRouter.h"
 #include "app/binder/BibliographyMenu.h"
 #include "app/binder/BinderDialogs.h"
@@ -74,10 +75,14 @@ QString trimSpaces(const QString &text)
     return text.mid(start, end - start);
 }
 
+// The symbol a toolbar button shows, drawn again when the palette changes.
+constexpr const char *toolbarSymbolProperty = "toolbarSymbol";
+
 QToolButton *toolButton(QWidget *parent, const QString &symbol, const QString &help)
 {
     auto *button = new QToolButton(parent);
     button->setAutoRaise(true);
+    button->setProperty(toolbarSymbolProperty, symbol);
     button->setIcon(ToolbarIcons::icon(symbol, PanelStyle::secondary(parent->palette())));
     button->setToolTip(help);
     button->setAccessibleName(help);
@@ -360,6 +365,27 @@ void BinderSidebar::buildToolbar(QWidget *bar)
     m_references->refresh();
 }
 
+void BinderSidebar::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    // Light to dark and back: the symbols were drawn in the old palette's
+    // colours (dark on a dark bar).
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::ApplicationPaletteChange)
+        tintToolbar();
+}
+
+void BinderSidebar::tintToolbar()
+{
+    for (QToolButton *button : findChildren<QToolButton *>()) {
+        const QString symbol = button->property(toolbarSymbolProperty).toString();
+        if (!symbol.isEmpty() && button != m_expandButton && button != m_bibliographyButton)
+            button->setIcon(ToolbarIcons::icon(symbol, PanelStyle::secondary(palette())));
+    }
+    updateExpandControl();
+    if (m_bibliographyButton && m_references)
+        updateBibliographyFace();
+}
+
 void BinderSidebar::updateBibliographyFace()
 {
     const qsizetype count = m_references->count().value_or(0);
@@ -500,7 +526,7 @@ void BinderSidebar::showSelectionFromModel()
 {
     if (!m_list)
         return;
-    const QSet<QUuid> &selection = m_model.editorSelection();
+    const IdSet &selection = m_model.editorSelection();
     QItemSelection rows;
     for (const QUuid &id : selection) {
         const QModelIndex index = m_rows->indexOf(id);
@@ -531,7 +557,7 @@ void BinderSidebar::writeSelectionToModel()
     // the rows are in place.
     if (m_syncingSelection || m_rows->isRefreshing())
         return;
-    QSet<QUuid> ids;
+    IdSet ids;
     const QModelIndexList selected = m_list->selectionModel()->selectedIndexes();
     for (const QModelIndex &index : selected)
         ids.insert(m_rows->flatRow(index.row()).item.id);
@@ -553,6 +579,9 @@ bool BinderSidebar::isRenaming() const
 
 void BinderSidebar::startRename(const QUuid &id, const QString &text)
 {
+    // A window opened with a View link renames nothing: no field opens.
+    if (m_model.refusesChanges())
+        return;
     m_rows->refresh();
     const QModelIndex index = m_rows->indexOf(id);
     if (!index.isValid())

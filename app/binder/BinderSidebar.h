@@ -107,8 +107,13 @@ signals:
     // The search was switched off (its query emptied).
     void searchDismissed();
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     void buildToolbar(QWidget *bar);
+    // The toolbar's symbols in the colours of the palette now.
+    void tintToolbar();
     ProjectStorage *windowStorage() const;
     void followCloudPlaceholders();
     void readSettings();

@@ -1,5 +1,6 @@
 #include "app/binder/BinderTrace.h"
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "app/model/core/Preferences.h"
 
 #include <QStringList>
@@ -47,7 +48,7 @@ QString BinderTrace::shortID(const QUuid &id)
     return id.toString(QUuid::WithoutBraces).toUpper().left(4);
 }
 
-QString BinderTrace::ids(const std::optional<QSet<QUuid>> &set)
+QString BinderTrace::ids(const std::optional<IdSet> &set)
 {
     if (!set)
         return QStringLiteral("nil");

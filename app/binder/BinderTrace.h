@@ -1,5 +1,7 @@
 #pragma once
 
+#include "VeltoCore/foundation/SeededHash.h"
+
 #include <QLoggingCategory>
 #include <QSet>
 #include <QString>
@@ -28,7 +30,7 @@ bool enabled();
 
 QString shortID(const QUuid &id);
 // "nil" for none, else the sorted short forms in brackets: "[1A2B,C3D4]".
-QString ids(const std::optional<QSet<QUuid>> &set);
+QString ids(const std::optional<IdSet> &set);
 
 // Writes one trace line (callers test enabled() before building it).
 void line(const QString &text);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "app/binder/BinderRowMetrics.h"
 
 #include <QRect>
@@ -33,9 +34,9 @@ struct BinderViewState {
     DropIndicator drop;
     // Items whose files are cloud placeholders, as the window's scan last
     // found them.
-    QSet<QUuid> notDownloaded;
+    IdSet notDownloaded;
     // Items whose text changed since the project was last exported.
-    QSet<QUuid> exportChanged;
+    IdSet exportChanged;
     // Figure file names in Research ▸ Figures whose script or data changed
     // since they were drawn.
     QSet<QString> staleFigures;

@@ -1,5 +1,6 @@
 #include "app/binder/CardDrops.h"
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "app/binder/BinderDropRules.h"
 #include "app/model/binder/BinderOperations.h"
 #include "app/model/binder/StructureUndoBatch.h"
@@ -7,6 +8,8 @@
 
 #include <algorithm>
 #include <limits>
+
+#include <QCoreApplication>
 
 namespace velto::CardDrops {
 
@@ -60,7 +63,7 @@ std::optional<Target> cardTarget(ProjectModel &model, const Board &board, const 
     return target;
 }
 
-std::optional<Target> gridTarget(const QList<QUuid> &order, const QHash<QUuid, QRectF> &frames, const QPointF &point,
+std::optional<Target> gridTarget(const QList<QUuid> &order, const IdTable<QRectF> &frames, const QPointF &point,
                                  double spacing)
 {
     QList<std::pair<QUuid, QRectF>> cards;
@@ -119,7 +122,7 @@ bool perform(ProjectModel &model, BinderOperations &operations, const Board &boa
     if (!ids)
         return false;
     {
-        const StructureUndoBatch batch(operations, QStringLiteral("Move"));
+        const StructureUndoBatch batch(operations, QCoreApplication::translate("UndoNames", "Move"));
         if (target->drop == Drop::nest) {
             for (const QUuid &id : *ids)
                 operations.moveItemsToParent(id, target->cardID);

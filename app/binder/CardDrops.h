@@ -1,5 +1,6 @@
 #pragma once
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "app/binder/DragGuideStore.h"
 
 #include <QHash>
@@ -35,7 +36,7 @@ struct Target {
 struct Board {
     QList<QUuid> order;  // the cards in display order
     QUuid containerID;   // the item whose children the cards are
-    QSet<QUuid> selection; // the board's selection
+    IdSet selection; // the board's selection
 };
 
 // The middle half of a card (strictly between a quarter and three
@@ -57,7 +58,7 @@ std::optional<Target> cardTarget(ProjectModel &model, const Board &board, const 
 // front of the first card whose middle lies right of the point, else
 // behind the row's last card; above every card, in front of the first;
 // otherwise behind the last. Never nests.
-std::optional<Target> gridTarget(const QList<QUuid> &order, const QHash<QUuid, QRectF> &frames, const QPointF &point,
+std::optional<Target> gridTarget(const QList<QUuid> &order, const IdTable<QRectF> &frames, const QPointF &point,
                                  double spacing);
 // The same target, or none when the drop would be refused or change nothing.
 std::optional<Target> validated(ProjectModel &model, const Board &board, const QUuid &dragged,

@@ -3,6 +3,7 @@
 #include "app/cloud/CloudAccountPanel.h"
 #include "app/model/cloud/CloudServices.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 
 namespace velto {
@@ -11,7 +12,7 @@ QWidget *createCloudAccountPane(QWidget *parent)
 {
     if (CloudServices *cloud = CloudServices::started())
         return new CloudAccountPanel(*cloud, parent);
-    return new QLabel(QStringLiteral("Velto Cloud isn't started in this program."), parent);
+    return new QLabel(QCoreApplication::translate("CloudAccountPane", "Velto Cloud isn't started in this program."), parent);
 }
 
 } // namespace velto

@@ -61,14 +61,14 @@ CloudAccountPanel::CloudAccountPanel(CloudServices &services, QWidget *parent)
     layout->addLayout(header);
 
     auto *server = rowLayout();
-    server->addWidget(label(QStringLiteral("Server"), TextStyle::caption, Tone::secondary, this));
+    server->addWidget(label(tr("Server"), TextStyle::caption, Tone::secondary, this));
     m_serverName = monospaceLabel(QString(), TextStyle::caption, Tone::primary, this);
     server->addWidget(m_serverName);
     m_officialMark = label(QStringLiteral("\u00B7 Velto Cloud"), TextStyle::caption, Tone::tertiary, this);
     m_officialMark->setWordWrap(false);
     server->addWidget(m_officialMark);
     server->addStretch();
-    m_change = linkButton(QStringLiteral("Change\u2026"), this);
+    m_change = linkButton(tr("Change\u2026"), this);
     m_change->setObjectName(QStringLiteral("changeServer"));
     connect(m_change, &QPushButton::clicked, this, &CloudAccountPanel::toggleServerEditor);
     server->addWidget(m_change);
@@ -101,6 +101,7 @@ CloudAccountPanel::CloudAccountPanel(CloudServices &services, QWidget *parent)
                         &CloudAccountStore::pendingEmailChanged, &CloudAccountStore::devCodeChanged,
                         &CloudAccountStore::isCommunityServerChanged, &CloudAccountStore::configuredBaseURLChanged})
         connect(&m_store, signal, this, &CloudAccountPanel::update);
+    connect(&m_services.secretsStatus(), &CloudSecretsStatus::keptForThisRunOnly, this, &CloudAccountPanel::update);
     update();
 }
 
@@ -112,7 +113,7 @@ QWidget *CloudAccountPanel::buildServerEditor()
     m_serverPicker = new QComboBox(editor);
     m_serverPicker->setObjectName(QStringLiteral("serverPicker"));
     m_serverPicker->addItem(QStringLiteral("Velto Cloud \u2014 ") + m_store.defaultBaseURL().host());
-    m_serverPicker->addItem(QStringLiteral("Custom server\u2026"));
+    m_serverPicker->addItem(tr("Custom server\u2026"));
     connect(m_serverPicker, &QComboBox::currentIndexChanged, this, &CloudAccountPanel::update);
     layoutOf(editor)->addWidget(m_serverPicker);
     m_serverCaption = label(QString(), TextStyle::caption, Tone::secondary, editor);
@@ -127,12 +128,12 @@ QWidget *CloudAccountPanel::buildServerEditor()
     connect(m_serverText, &QLineEdit::textChanged, this, &CloudAccountPanel::update);
     connect(m_serverText, &QLineEdit::returnPressed, this, &CloudAccountPanel::applyServerChoice);
     custom->addWidget(m_serverText, 1);
-    m_useServer = smallButton(QStringLiteral("Use This Server"), m_customRow);
+    m_useServer = smallButton(tr("Use This Server"), m_customRow);
     m_useServer->setObjectName(QStringLiteral("useThisServer"));
     connect(m_useServer, &QPushButton::clicked, this, &CloudAccountPanel::applyServerChoice);
     custom->addWidget(m_useServer);
     layoutOf(m_customRow)->addLayout(custom);
-    m_addressProblem = label(QStringLiteral("That isn't a server address \u2014 use https://host, optionally with a "
+    m_addressProblem = label(tr("That isn't a server address \u2014 use https://host, optionally with a "
                                             "path such as /app."),
                              TextStyle::caption, Tone::orange, m_customRow);
     layoutOf(m_customRow)->addWidget(m_addressProblem);
@@ -145,7 +146,7 @@ QWidget *CloudAccountPanel::buildServerEditor()
     m_officialAddress = monospaceLabel(m_store.defaultBaseURL().toString(), TextStyle::callout, Tone::secondary,
                                        m_officialRow);
     official->addWidget(m_officialAddress, 1);
-    m_useOfficial = smallButton(QStringLiteral("Use Velto Cloud"), m_officialRow);
+    m_useOfficial = smallButton(tr("Use Velto Cloud"), m_officialRow);
     connect(m_useOfficial, &QPushButton::clicked, this, &CloudAccountPanel::applyServerChoice);
     official->addWidget(m_useOfficial);
     layoutOf(editor)->addWidget(m_officialRow);
@@ -157,17 +158,17 @@ QWidget *CloudAccountPanel::buildCommunityNotice()
     QWidget *notice = column(this);
     auto *title = rowLayout();
     title->addWidget(symbolLabel(QStringLiteral("checkmark.icloud"), Tone::accent));
-    QLabel *name = label(QStringLiteral("Using a private Velto server \u2014 no account needed"), TextStyle::callout,
+    QLabel *name = label(tr("Using a private Velto server \u2014 no account needed"), TextStyle::callout,
                          Tone::accent, notice);
     semibold(name);
     title->addWidget(name, 1);
     layoutOf(notice)->addLayout(title);
     layoutOf(notice)->addWidget(label(
-        QStringLiteral("This private server syncs Velto Writer projects without accounts or e-mail sign-in. Save to "
+        tr("This private server syncs Velto Writer projects without accounts or e-mail sign-in. Save to "
                        "Velto Cloud and Move to Velto Cloud create a project on it; share its edit or view link with "
                        "your collaborators, and keep the owner link safe."),
         TextStyle::callout, Tone::secondary, notice));
-    layoutOf(notice)->addWidget(label(QStringLiteral("Preview and compilation stay in Velto Writer; this server "
+    layoutOf(notice)->addWidget(label(tr("Preview and compilation stay in Velto Writer; this server "
                                                      "provides project sync and sharing only."),
                                       TextStyle::caption, Tone::secondary, notice));
     return notice;
@@ -183,7 +184,7 @@ QWidget *CloudAccountPanel::buildEmailEntry()
     connect(m_email, &QLineEdit::textChanged, this, &CloudAccountPanel::update);
     connect(m_email, &QLineEdit::returnPressed, this, &CloudAccountPanel::sendCode);
     fields->addWidget(m_email, 1);
-    m_sendCode = smallButton(QStringLiteral("Send Code"), entry);
+    m_sendCode = smallButton(tr("Send Code"), entry);
     m_sendCode->setObjectName(QStringLiteral("sendCode"));
     m_sendCode->setDefault(true);
     connect(m_sendCode, &QPushButton::clicked, this, &CloudAccountPanel::sendCode);
@@ -210,16 +211,16 @@ QWidget *CloudAccountPanel::buildCodeEntry()
     connect(m_code, &QLineEdit::textChanged, this, &CloudAccountPanel::update);
     connect(m_code, &QLineEdit::returnPressed, this, &CloudAccountPanel::signIn);
     fields->addWidget(m_code);
-    m_signIn = smallButton(QStringLiteral("Sign In"), entry);
+    m_signIn = smallButton(tr("Sign In"), entry);
     m_signIn->setObjectName(QStringLiteral("signIn"));
     m_signIn->setDefault(true);
     connect(m_signIn, &QPushButton::clicked, this, &CloudAccountPanel::signIn);
     fields->addWidget(m_signIn);
-    QPushButton *cancel = smallButton(QStringLiteral("Cancel"), entry);
+    QPushButton *cancel = smallButton(tr("Cancel"), entry);
     connect(cancel, &QPushButton::clicked, this, &CloudAccountPanel::cancelSignIn);
     fields->addWidget(cancel);
     fields->addStretch();
-    m_sendAgain = linkButton(QStringLiteral("Send Again"), entry);
+    m_sendAgain = linkButton(tr("Send Again"), entry);
     connect(m_sendAgain, &QPushButton::clicked, this, &CloudAccountPanel::sendAgain);
     fields->addWidget(m_sendAgain);
     layoutOf(entry)->addLayout(fields);
@@ -229,11 +230,11 @@ QWidget *CloudAccountPanel::buildCodeEntry()
 QWidget *CloudAccountPanel::buildDeletion()
 {
     QWidget *deletion = column(this);
-    QLabel *question = label(QStringLiteral("Delete this account?"), TextStyle::callout, Tone::primary, deletion);
+    QLabel *question = label(tr("Delete this account?"), TextStyle::callout, Tone::primary, deletion);
     semibold(question);
     layoutOf(deletion)->addWidget(question);
     layoutOf(deletion)->addWidget(label(
-        QStringLiteral("Every project this account owns on Velto Cloud is deleted with it; projects on this computer "
+        tr("Every project this account owns on Velto Cloud is deleted with it; projects on this computer "
                        "are untouched. We emailed you a code to confirm that it's you."),
         TextStyle::caption, Tone::secondary, deletion));
     m_deleteDevCode = label(QString(), TextStyle::caption, Tone::orange, deletion);
@@ -247,12 +248,12 @@ QWidget *CloudAccountPanel::buildDeletion()
     fields->addWidget(m_deleteCode);
     m_deleteEmail = new QLineEdit(deletion);
     m_deleteEmail->setObjectName(QStringLiteral("deleteEmail"));
-    m_deleteEmail->setPlaceholderText(QStringLiteral("Type your email to confirm"));
+    m_deleteEmail->setPlaceholderText(tr("Type your email to confirm"));
     connect(m_deleteEmail, &QLineEdit::textChanged, this, &CloudAccountPanel::update);
     fields->addWidget(m_deleteEmail, 1);
     layoutOf(deletion)->addLayout(fields);
     auto *buttons = rowLayout();
-    QPushButton *cancel = smallButton(QStringLiteral("Cancel"), deletion);
+    QPushButton *cancel = smallButton(tr("Cancel"), deletion);
     connect(cancel, &QPushButton::clicked, this, [this] {
         m_deleting = false;
         update();
@@ -262,7 +263,7 @@ QWidget *CloudAccountPanel::buildDeletion()
     connect(escape, &QShortcut::activated, cancel, &QPushButton::click);
     buttons->addWidget(cancel);
     buttons->addStretch();
-    m_confirmDelete = smallButton(QStringLiteral("Delete Account"), deletion);
+    m_confirmDelete = smallButton(tr("Delete Account"), deletion);
     m_confirmDelete->setObjectName(QStringLiteral("confirmDeleteAccount"));
     connect(m_confirmDelete, &QPushButton::clicked, this, &CloudAccountPanel::confirmAccountDeletion);
     buttons->addWidget(m_confirmDelete);
@@ -280,16 +281,16 @@ QWidget *CloudAccountPanel::buildSignedIn()
     medium.setWeight(QFont::Medium);
     m_accountEmail->setFont(medium);
     first->addWidget(m_accountEmail, 1);
-    QPushButton *web = linkButton(QStringLiteral("Manage on the Web"), signedIn);
+    QPushButton *web = linkButton(tr("Manage on the Web"), signedIn);
     connect(web, &QPushButton::clicked, this, [this] { QDesktopServices::openUrl(m_store.activeBaseURL()); });
     first->addWidget(web);
-    m_signOut = smallButton(QStringLiteral("Sign Out"), signedIn);
+    m_signOut = smallButton(tr("Sign Out"), signedIn);
     m_signOut->setObjectName(QStringLiteral("signOut"));
     connect(m_signOut, &QPushButton::clicked, this, [this] { m_store.signOut(); });
     first->addWidget(m_signOut);
     layoutOf(signedIn)->addLayout(first);
     auto *second = rowLayout();
-    m_deleteAccount = linkButton(QStringLiteral("Delete Account\u2026"), signedIn);
+    m_deleteAccount = linkButton(tr("Delete Account\u2026"), signedIn);
     m_deleteAccount->setObjectName(QStringLiteral("deleteAccount"));
     connect(m_deleteAccount, &QPushButton::clicked, this, &CloudAccountPanel::beginAccountDeletion);
     second->addWidget(m_deleteAccount);
@@ -314,19 +315,19 @@ void CloudAccountPanel::update()
 {
     const bool busy = m_store.isBusy();
     const bool community = m_store.isCommunityServer();
-    m_title->setText(community ? QStringLiteral("Private Velto server") : QStringLiteral("Velto Cloud account"));
+    m_title->setText(community ? tr("Private Velto server") : tr("Velto Cloud account"));
     m_busy->setVisible(busy);
     m_serverName->setText(CloudServer::displayName(m_store.activeBaseURL()));
     m_officialMark->setVisible(!m_store.usesCustomServer());
-    m_change->setText(m_editingServer ? QStringLiteral("Cancel") : QStringLiteral("Change\u2026"));
+    m_change->setText(m_editingServer ? tr("Cancel") : tr("Change\u2026"));
     m_change->setEnabled(!busy);
 
     m_serverEditor->setVisible(m_editingServer);
     const CloudAccountRules::ServerChoice choice = serverChoice();
     const bool custom = choice == CloudAccountRules::ServerChoice::custom;
-    m_serverCaption->setText(custom ? QStringLiteral("Enter the address of a self-hosted Velto server, such as "
+    m_serverCaption->setText(custom ? tr("Enter the address of a self-hosted Velto server, such as "
                                                      "https://velto.example.org or https://velto.example.org/app.")
-                                    : QStringLiteral("Use the official Velto Cloud service. Switching servers signs "
+                                    : tr("Use the official Velto Cloud service. Switching servers signs "
                                                      "you out here first; projects already linked to other servers "
                                                      "stay there."));
     m_customRow->setVisible(custom);

@@ -20,7 +20,7 @@ QPointer<CloudAccountWindow> &openWindow()
 CloudAccountWindow::CloudAccountWindow(CloudServices &services, QWidget *parent) : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("cloudAccountWindow"));
-    setWindowTitle(QStringLiteral("Velto Cloud Account"));
+    setWindowTitle(tr("Velto Cloud Account"));
     setAttribute(Qt::WA_DeleteOnClose);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 8, 8, 8);

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QBoxLayout>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -55,7 +56,7 @@ struct AlertDialog {
         layout->addLayout(accessory);
         auto *buttons = new QDialogButtonBox;
         confirm = buttons->addButton(confirmTitle, QDialogButtonBox::AcceptRole);
-        cancel = buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
+        cancel = buttons->addButton(QCoreApplication::translate("CloudDialogs", "Cancel"), QDialogButtonBox::RejectRole);
         confirm->setDefault(true);
         QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
         QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
@@ -110,7 +111,7 @@ bool CloudDialogs::confirm(const CloudConfirmation &question)
     box.setInformativeText(question.informative);
     QPushButton *confirm = box.addButton(question.confirmTitle, question.destructive ? QMessageBox::DestructiveRole
                                                                                          : QMessageBox::AcceptRole);
-    QPushButton *cancel = box.addButton(QStringLiteral("Cancel"), QMessageBox::RejectRole);
+    QPushButton *cancel = box.addButton(QCoreApplication::translate("CloudDialogs", "Cancel"), QMessageBox::RejectRole);
     // A destructive question is answered "no" by Return.
     box.setDefaultButton(question.destructive ? cancel : confirm);
     box.setEscapeButton(cancel);
@@ -121,25 +122,43 @@ bool CloudDialogs::confirm(const CloudConfirmation &question)
 std::optional<CloudProjectOptions> CloudDialogs::projectOptions(const CloudProjectOptionsRequest &request)
 {
     AlertDialog alert(parent(), request.title, request.message, request.confirmTitle);
-    QLineEdit *name = field(QStringLiteral("Project name"), false);
+    // A name that cannot change is shown as a text: a greyed field looks
+    // as if it took typing, and what was typed went to the check box below
+    // (a space ticked the encryption).
+    QLineEdit *name = field(QCoreApplication::translate("CloudDialogs", "Project name"), false);
+    name->setObjectName(QStringLiteral("cloudProjectName"));
     name->setText(request.defaultName);
-    name->setEnabled(request.nameEditable);
-    auto *encrypt = new QCheckBox(QStringLiteral("End-to-end encrypt this project"));
+    QLabel *fixedName = nullptr;
+    if (!request.nameEditable) {
+        fixedName = new QLabel(QCoreApplication::translate("CloudDialogs", "Project name: %1").arg(request.defaultName));
+        fixedName->setObjectName(QStringLiteral("cloudProjectFixedName"));
+        fixedName->setTextFormat(Qt::PlainText);
+        fixedName->setWordWrap(true);
+        fixedName->setMaximumWidth(360);
+    }
+    auto *encrypt = new QCheckBox(QCoreApplication::translate("CloudDialogs", "End-to-end encrypt this project"));
+    encrypt->setObjectName(QStringLiteral("cloudProjectEncrypt"));
     auto *note = new QLabel(CloudPublishing::encryptionNote());
     note->setWordWrap(true);
     note->setMaximumWidth(360);
     note->setFont(PanelStyle::font(note->font(), PanelStyle::TextStyle::caption));
     PanelStyle::setForeground(note, PanelStyle::secondary(note->palette()));
-    alert.accessory->addWidget(name);
+    if (fixedName) {
+        alert.accessory->addWidget(fixedName);
+        delete name;
+        name = nullptr;
+    } else {
+        alert.accessory->addWidget(name);
+    }
     alert.accessory->addWidget(encrypt);
     alert.accessory->addWidget(note);
-    if (request.nameEditable)
+    if (name)
         name->setFocus();
     else
         encrypt->setFocus();
     if (!alert.run())
         return std::nullopt;
-    QString chosen = name->text().trimmed();
+    QString chosen = name ? name->text().trimmed() : request.defaultName;
     if (chosen.isEmpty())
         chosen = request.defaultName;
     return CloudProjectOptions{chosen, encrypt->isChecked()};
@@ -150,9 +169,9 @@ std::optional<std::pair<QString, QString>> CloudDialogs::newRecoveryPassphrase(b
 {
     AlertDialog alert(parent(), RecoveryPassphrase::newPromptTitle(changing), RecoveryPassphrase::newPromptText(),
                       RecoveryPassphrase::newPromptButton(changing));
-    QLineEdit *first = field(QStringLiteral("Passphrase"), true);
-    QLineEdit *again = field(QStringLiteral("Passphrase again"), true);
-    QLineEdit *hint = field(QStringLiteral("Hint (optional \u2014 shown when unlocking; never the passphrase itself)"),
+    QLineEdit *first = field(QCoreApplication::translate("CloudDialogs", "Passphrase"), true);
+    QLineEdit *again = field(QCoreApplication::translate("CloudDialogs", "Passphrase again"), true);
+    QLineEdit *hint = field(QCoreApplication::translate("CloudDialogs", "Hint (optional \u2014 shown when unlocking; never the passphrase itself)"),
                             false);
     first->setObjectName(QStringLiteral("recoveryPassphrase"));
     again->setObjectName(QStringLiteral("recoveryPassphraseAgain"));
@@ -175,8 +194,8 @@ std::optional<std::pair<QString, QString>> CloudDialogs::newRecoveryPassphrase(b
 std::optional<QString> CloudDialogs::unlockPassphrase(const QString &title, const QString &hint, bool retry)
 {
     AlertDialog alert(parent(), RecoveryPassphrase::unlockTitle(title), RecoveryPassphrase::unlockText(hint, retry),
-                      QStringLiteral("Unlock"));
-    QLineEdit *passphrase = field(QStringLiteral("Passphrase"), true, 320);
+                      QCoreApplication::translate("CloudDialogs", "Unlock"));
+    QLineEdit *passphrase = field(QCoreApplication::translate("CloudDialogs", "Passphrase"), true, 320);
     passphrase->setObjectName(QStringLiteral("unlockPassphrase"));
     alert.accessory->addWidget(passphrase);
     passphrase->setFocus();
@@ -187,10 +206,10 @@ std::optional<QString> CloudDialogs::unlockPassphrase(const QString &title, cons
 
 std::optional<QString> CloudDialogs::shareLink()
 {
-    AlertDialog alert(parent(), QStringLiteral("Open Shared Project"),
-                      QStringLiteral("Paste the project\u2019s share link. You\u2019ll co-author it live, and a "
+    AlertDialog alert(parent(), QCoreApplication::translate("CloudDialogs", "Open Shared Project"),
+                      QCoreApplication::translate("CloudDialogs", "Paste the project\u2019s share link. You\u2019ll co-author it live, and a "
                                      "working copy is kept on this computer."),
-                      QStringLiteral("Open"));
+                      QCoreApplication::translate("CloudDialogs", "Open"));
     QLineEdit *link = field(QStringLiteral("https://\u2026/p/\u2026#\u2026"), false, 420);
     link->setObjectName(QStringLiteral("shareLinkField"));
     alert.accessory->addWidget(link);
@@ -201,7 +220,7 @@ std::optional<QString> CloudDialogs::shareLink()
         if (ServerProjectLink::parseText(link->text().trimmed()))
             return link->text().trimmed();
         // Asked again with the text kept, so a clipped link can be mended.
-        alert.informative->setText(QStringLiteral("That doesn\u2019t look like a Velto Writer share link. A share "
+        alert.informative->setText(QCoreApplication::translate("CloudDialogs", "That doesn\u2019t look like a Velto Writer share link. A share "
                                                   "link looks like https://your-server/p/ID#key."));
     }
 }

@@ -8,6 +8,7 @@
 #include "VeltoCore/cloud/CloudAccountStore.h"
 
 #include <QBoxLayout>
+#include <QCoreApplication>
 #include <QHash>
 #include <QEvent>
 #include <QLabel>
@@ -32,7 +33,7 @@ namespace {
 
 QString accountTooltip()
 {
-    return QStringLiteral("Your Velto Cloud account: its server, signing in and out, and deleting the account");
+    return QCoreApplication::translate("velto::CloudProjectsSection", "Your Velto Cloud account: its server, signing in and out, and deleting the account");
 }
 
 } // namespace
@@ -62,7 +63,7 @@ CloudProjectsSection::CloudProjectsSection(CloudServices &services, CloudProject
     m_refresh->setFlat(true);
     m_refresh->setFixedSize(22, 22);
     m_refresh->setIcon(PanelStyle::symbol(QStringLiteral("arrow.clockwise"), PanelStyle::secondary(palette())));
-    m_refresh->setToolTip(QStringLiteral("Refresh the list of your Velto Cloud projects"));
+    m_refresh->setToolTip(tr("Refresh the list of your Velto Cloud projects"));
     connect(m_refresh, &QPushButton::clicked, this, [this] { m_services.store().refreshProjects(); });
     header->addWidget(m_refresh);
     layout->addLayout(header);
@@ -80,7 +81,7 @@ CloudProjectsSection::CloudProjectsSection(CloudServices &services, CloudProject
     m_email2->setWordWrap(false);
     m_email2->setObjectName(QStringLiteral("cloudAccountEmail"));
     accountRow->addWidget(m_email2, 1);
-    QPushButton *accountLink = linkButton(QStringLiteral("Account\u2026"), m_account);
+    QPushButton *accountLink = linkButton(tr("Account\u2026"), m_account);
     accountLink->setObjectName(QStringLiteral("cloudAccountLink"));
     accountLink->setToolTip(accountTooltip());
     connect(accountLink, &QPushButton::clicked, this, [this] {
@@ -88,8 +89,8 @@ CloudProjectsSection::CloudProjectsSection(CloudServices &services, CloudProject
             m_openAccount();
     });
     accountRow->addWidget(accountLink);
-    m_signOut = linkButton(QStringLiteral("Sign Out"), m_account);
-    m_signOut->setToolTip(QStringLiteral("Sign out of Velto Cloud on this computer. Cloud projects already on this "
+    m_signOut = linkButton(tr("Sign Out"), m_account);
+    m_signOut->setToolTip(tr("Sign out of Velto Cloud on this computer. Cloud projects already on this "
                                          "computer stay; they sync at edit level until you sign in again."));
     connect(m_signOut, &QPushButton::clicked, this, [this] { m_services.store().signOut(); });
     accountRow->addWidget(m_signOut);
@@ -98,17 +99,17 @@ CloudProjectsSection::CloudProjectsSection(CloudServices &services, CloudProject
     accountLayout->addWidget(m_server);
     m_thisRunOnly = label(CloudAccountRules::thisRunOnlyNotice(), TextStyle::caption2, Tone::orange, m_account);
     accountLayout->addWidget(m_thisRunOnly);
-    m_offline = label(QStringLiteral("Offline \u2014 showing what this computer last knew."), TextStyle::caption2,
+    m_offline = label(tr("Offline \u2014 showing what this computer last knew."), TextStyle::caption2,
                       Tone::tertiary, m_account);
     m_offline->setObjectName(QStringLiteral("cloudOfflineNotice"));
     accountLayout->addWidget(m_offline);
     m_listError = label(QString(), TextStyle::caption, Tone::red, m_account);
     accountLayout->addWidget(m_listError);
-    m_empty = label(QStringLiteral("No projects in this account yet \u2014 choose New Project\u2026 and Save to Velto "
+    m_empty = label(tr("No projects in this account yet \u2014 choose New Project\u2026 and Save to Velto "
                                    "Cloud, or open a share link."),
                     TextStyle::caption, Tone::secondary, m_account);
     accountLayout->addWidget(m_empty);
-    m_openHeading = semibold(label(QStringLiteral("Open a Cloud Project"), TextStyle::caption, Tone::secondary, m_account));
+    m_openHeading = semibold(label(tr("Open a Cloud Project"), TextStyle::caption, Tone::secondary, m_account));
     accountLayout->addWidget(m_openHeading);
     m_rows = new QStandardItemModel(this);
     m_projects = new QListView(m_account);
@@ -130,7 +131,7 @@ CloudProjectsSection::CloudProjectsSection(CloudServices &services, CloudProject
         if (!project || !attached || m_list->busyID())
             return;
         QMenu menu;
-        fillProjectMenu(menu, *project, CloudProjectRows::duplicateTitles(*attached));
+        fillProjectMenu(menu, *project, CloudProjectRows::titleTwins(*attached));
         menu.exec(m_projects->viewport()->mapToGlobal(at));
     });
     connect(m_projects->selectionModel(), &QItemSelectionModel::currentChanged, this,
@@ -148,8 +149,8 @@ CloudProjectsSection::CloudProjectsSection(CloudServices &services, CloudProject
     rowActions->addWidget(m_primary);
     m_more = new QToolButton(m_rowActions);
     m_more->setObjectName(QStringLiteral("cloudProjectActions"));
-    m_more->setText(QStringLiteral("More"));
-    m_more->setToolTip(QStringLiteral("Everything that can be done with the selected project"));
+    m_more->setText(tr("More"));
+    m_more->setToolTip(tr("Everything that can be done with the selected project"));
     m_more->setPopupMode(QToolButton::InstantPopup);
     auto *more = new QMenu(m_more);
     connect(more, &QMenu::aboutToShow, this, [this, more] {
@@ -157,13 +158,13 @@ CloudProjectsSection::CloudProjectsSection(CloudServices &services, CloudProject
         const std::optional<CloudProjectSummary> project = selectedProject();
         const std::optional<QList<CloudProjectSummary>> attached = m_services.store().attachedProjects();
         if (project && attached)
-            fillProjectMenu(*more, *project, CloudProjectRows::duplicateTitles(*attached));
+            fillProjectMenu(*more, *project, CloudProjectRows::titleTwins(*attached));
     });
     m_more->setMenu(more);
     rowActions->addWidget(m_more);
     rowActions->addStretch();
     accountLayout->addWidget(m_rowActions);
-    m_cached = label(QStringLiteral("Shown from the last time this computer was online."), TextStyle::caption2,
+    m_cached = label(tr("Shown from the last time this computer was online."), TextStyle::caption2,
                      Tone::tertiary, m_account);
     accountLayout->addWidget(m_cached);
     m_removedToggle = linkButton(QString(), m_account);
@@ -188,6 +189,7 @@ CloudProjectsSection::CloudProjectsSection(CloudServices &services, CloudProject
                         &CloudAccountStore::projectsErrorChanged, &CloudAccountStore::projectsUpdatedAtChanged,
                         &CloudAccountStore::configuredBaseURLChanged, &CloudAccountStore::isOfflineChanged})
         connect(&store, signal, this, &CloudProjectsSection::update);
+    connect(&m_services.secretsStatus(), &CloudSecretsStatus::keptForThisRunOnly, this, &CloudProjectsSection::update);
     connect(m_list.get(), &CloudProjectsList::busyChanged, this, &CloudProjectsSection::update);
     connect(m_list.get(), &CloudProjectsList::presenceChanged, this, [this] {
         update();
@@ -207,11 +209,11 @@ QWidget *CloudProjectsSection::buildInlineSignIn()
     auto *email = new QVBoxLayout(m_emailPart);
     email->setContentsMargins(0, 0, 0, 0);
     email->setSpacing(6);
-    email->addWidget(label(QStringLiteral("Sign in to see the projects in your Velto Cloud account, and to save new "
+    email->addWidget(label(tr("Sign in to see the projects in your Velto Cloud account, and to save new "
                                           "ones there."),
                            TextStyle::caption, Tone::secondary, m_emailPart));
     m_signInServer = monospaceLabel(QString(), TextStyle::caption2, Tone::tertiary, m_emailPart);
-    m_signInServer->setToolTip(QStringLiteral("A self-hosted server. Change it in the account window (Account\u2026)."));
+    m_signInServer->setToolTip(tr("A self-hosted server. Change it in the account window (Account\u2026)."));
     email->addWidget(m_signInServer);
     m_email = new QLineEdit(m_emailPart);
     m_email->setObjectName(QStringLiteral("inlineSignInEmail"));
@@ -221,7 +223,7 @@ QWidget *CloudProjectsSection::buildInlineSignIn()
             [this] { m_services.store().requestSignInCode(m_email->text()); });
     email->addWidget(m_email);
     auto *buttons = rowLayout();
-    m_sendCode = smallButton(QStringLiteral("Send Code"), m_emailPart);
+    m_sendCode = smallButton(tr("Send Code"), m_emailPart);
     m_sendCode->setObjectName(QStringLiteral("inlineSendCode"));
     connect(m_sendCode, &QPushButton::clicked, this,
             [this] { m_services.store().requestSignInCode(m_email->text()); });
@@ -229,7 +231,7 @@ QWidget *CloudProjectsSection::buildInlineSignIn()
     m_sendBusy = busyIndicator(m_emailPart);
     buttons->addWidget(m_sendBusy);
     buttons->addStretch();
-    QPushButton *account = linkButton(QStringLiteral("Account\u2026"), m_emailPart);
+    QPushButton *account = linkButton(tr("Account\u2026"), m_emailPart);
     account->setObjectName(QStringLiteral("inlineAccountLink"));
     account->setToolTip(accountTooltip());
     connect(account, &QPushButton::clicked, this, [this] {
@@ -264,20 +266,20 @@ QWidget *CloudProjectsSection::buildInlineSignIn()
     connect(m_code, &QLineEdit::textChanged, this, &CloudProjectsSection::update);
     connect(m_code, &QLineEdit::returnPressed, this, signInNow);
     fields->addWidget(m_code, 1);
-    m_signInButton = smallButton(QStringLiteral("Sign In"), m_codePart);
+    m_signInButton = smallButton(tr("Sign In"), m_codePart);
     m_signInButton->setObjectName(QStringLiteral("inlineSignIn"));
     connect(m_signInButton, &QPushButton::clicked, this, signInNow);
     fields->addWidget(m_signInButton);
     code->addLayout(fields);
     auto *links = rowLayout();
-    QPushButton *cancel = linkButton(QStringLiteral("Cancel"), m_codePart);
+    QPushButton *cancel = linkButton(tr("Cancel"), m_codePart);
     connect(cancel, &QPushButton::clicked, this, [this] {
         m_services.store().resetSignInState();
         m_code->clear();
     });
     links->addWidget(cancel);
     links->addStretch();
-    m_sendAgain = linkButton(QStringLiteral("Send Again"), m_codePart);
+    m_sendAgain = linkButton(tr("Send Again"), m_codePart);
     connect(m_sendAgain, &QPushButton::clicked, this, [this] {
         if (m_services.store().pendingEmail())
             m_services.store().requestSignInCode(*m_services.store().pendingEmail());
@@ -346,13 +348,13 @@ void CloudProjectsSection::rebuildRows()
 {
     const std::optional<QList<CloudProjectSummary>> attached = m_services.store().attachedProjects();
     const QList<CloudProjectSummary> projects = attached.value_or(QList<CloudProjectSummary>{});
-    const QSet<QString> duplicates = CloudProjectRows::duplicateTitles(projects);
+    const CloudProjectRows::TitleTwins twins = CloudProjectRows::titleTwins(projects);
     // The rows are made again only when what they show changed.
     QStringList key;
     QList<std::pair<QString, QString>> shown;
     for (const CloudProjectSummary &project : projects) {
         const std::optional<CloudProjectsList::Presence> presence = m_list->presence(project.id);
-        const QString status = CloudProjectRows::statusLine(project, presence, duplicates);
+        const QString status = CloudProjectRows::statusLine(project, presence, twins);
         const QString icon = CloudProjectRows::iconName(project, presence);
         key << project.id << project.displayTitle() << status << icon;
         shown.append({status, icon});
@@ -444,7 +446,7 @@ void CloudProjectsSection::rebuildRemoved()
     const QList<CloudProjectSummary> removed = m_services.store().detachedProjects();
     m_removedToggle->setVisible(!removed.isEmpty());
     m_removedToggle->setText((m_showRemoved ? QStringLiteral("\u25BE ") : QStringLiteral("\u25B8 "))
-                             + QStringLiteral("Removed (%1)").arg(removed.size()));
+                             + tr("Removed (%1)").arg(removed.size()));
     m_removed->setVisible(m_showRemoved && !removed.isEmpty());
     while (QLayoutItem *item = m_removedRows->takeAt(0)) {
         if (QWidget *widget = item->widget())
@@ -460,17 +462,17 @@ void CloudProjectsSection::rebuildRemoved()
         QLabel *name = label(project.displayTitle(), TextStyle::callout, Tone::primary, row);
         name->setWordWrap(false);
         layout->addWidget(name, 1);
-        QPushButton *restore = smallButton(QStringLiteral("Restore"), row);
+        QPushButton *restore = smallButton(tr("Restore"), row);
         restore->setEnabled(m_list->busyID() != project.id);
         connect(restore, &QPushButton::clicked, this, [this, project] { m_list->restoreToCloudList(project); });
         layout->addWidget(restore);
         row->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(row, &QWidget::customContextMenuRequested, row, [this, row, project](const QPoint &at) {
             QMenu menu;
-            menu.addAction(QStringLiteral("Restore to My Cloud List"), this,
+            menu.addAction(tr("Restore to My Cloud List"), this,
                            [this, project] { m_list->restoreToCloudList(project); });
             menu.addSeparator();
-            menu.addAction(QStringLiteral("Delete from Velto Cloud\u2026"), this,
+            menu.addAction(tr("Delete from Velto Cloud\u2026"), this,
                            [this, project] { m_list->confirmDeleteFromCloud(project); });
             menu.exec(row->mapToGlobal(at));
         });
@@ -479,11 +481,11 @@ void CloudProjectsSection::rebuildRemoved()
 }
 
 void CloudProjectsSection::fillProjectMenu(QMenu &sub, const CloudProjectSummary &project,
-                                           const QSet<QString> &duplicates)
+                                           const CloudProjectRows::TitleTwins &twins)
 {
     sub.clear();
     const std::optional<CloudProjectsList::Presence> presence = m_list->presence(project.id);
-    QAction *status = sub.addAction(CloudProjectRows::statusLine(project, presence, duplicates));
+    QAction *status = sub.addAction(CloudProjectRows::statusLine(project, presence, twins));
     status->setEnabled(false);
     sub.addSeparator();
     const bool busy = m_list->busyID() == project.id;
@@ -504,7 +506,7 @@ void CloudProjectsSection::fillProjectMenu(QMenu &sub, const CloudProjectSummary
         }
         connect(item, &QAction::triggered, this, [this, project, action] { m_list->run(project, action); });
         if (openHere)
-            sub.addAction(QStringLiteral("Close the project first"))->setEnabled(false);
+            sub.addAction(tr("Close the project first"))->setEnabled(false);
         if (action == Action::removeFromCloudList)
             sub.addSeparator();
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/cloud/CloudDialogs.h"
+#include "app/model/cloud/CloudProjectRows.h"
 #include "app/model/cloud/CloudProjectsList.h"
 
 #include <QWidget>
@@ -42,7 +43,7 @@ public:
     QToolButton *actionsButton() const { return m_more; }
     QLabel *offlineNotice() const { return m_offline; }
     // A row's menu: its status line, then its actions (tests read it).
-    void fillProjectMenu(QMenu &menu, const CloudProjectSummary &project, const QSet<QString> &duplicates);
+    void fillProjectMenu(QMenu &menu, const CloudProjectSummary &project, const CloudProjectRows::TitleTwins &twins);
     // The project of the selected row.
     std::optional<CloudProjectSummary> selectedProject() const;
 

@@ -21,7 +21,7 @@ CloudPublishProgressView::CloudPublishProgressView(QWidget *parent) : QWidget(pa
     m_stage = CloudViewParts::label(QString(), PanelStyle::TextStyle::callout, PanelStyle::Tone::primary, this);
     m_stage->setWordWrap(false);
     layout->addWidget(m_stage);
-    m_cancel = CloudViewParts::smallButton(QStringLiteral("Cancel"), this);
+    m_cancel = CloudViewParts::smallButton(tr("Cancel"), this);
     m_cancel->setObjectName(QStringLiteral("cancelPublish"));
     connect(m_cancel, &QPushButton::clicked, this, [this] {
         if (m_publication)

@@ -3,10 +3,11 @@
 #include "app/model/cloud/CloudPrompts.h"
 #include "app/model/project/ProjectModel.h"
 #include "app/model/sync/ProjectSyncHost.h"
-#include "app/panels/WaitingProgress.h"
+#include "app/widgets/WaitingProgress.h"
 
 #include "VeltoCore/cloud/ServerProjectLink.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QProgressDialog>
 
@@ -28,7 +29,7 @@ void followShareDownloads(ProjectModel &model, QWidget *window)
         if (*dialog)
             return;
         // A project already on this computer opens before the dialog shows.
-        QProgressDialog *progress = waitingProgressDialog(QStringLiteral("Downloading the shared project\u2026"),
+        QProgressDialog *progress = waitingProgressDialog(QCoreApplication::translate("SharedProjectOpening", "Downloading the shared project\u2026"),
                                                           QStringLiteral("Velto Cloud"), window);
         progress->setObjectName(QStringLiteral("sharedProjectProgress"));
         QObject::connect(progress, &QProgressDialog::canceled, host, &ProjectSyncHost::cancelJoin);

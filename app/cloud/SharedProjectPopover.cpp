@@ -1,9 +1,9 @@
 #include "app/cloud/SharedProjectPopover.h"
 
 #include "app/cloud/CloudViewParts.h"
+#include "app/cloud/PresenceList.h"
 #include "app/model/cloud/CloudServices.h"
 #include "app/model/project/ProjectModel.h"
-#include "app/panels/ColorFromHex.h"
 
 #include "VeltoCore/sync/ControlEvent.h"
 #include "VeltoCore/sync/ServerSyncCoordinator.h"
@@ -104,7 +104,7 @@ QWidget *SharedProjectPopover::roleRow(const SharedProjectState::RoleLink &link)
     texts->addWidget(label(SharedLinkRoles::description(link.role), TextStyle::caption2, Tone::secondary, row));
     top->addLayout(texts, 1);
     const bool copied = m_state.copiedRole() == link.role;
-    QPushButton *button = smallButton(copied ? QStringLiteral("Copied") : QStringLiteral("Copy"), row);
+    QPushButton *button = smallButton(copied ? tr("Copied") : tr("Copy"), row);
     button->setIcon(PanelStyle::symbol(copied ? QStringLiteral("checkmark") : QStringLiteral("doc.on.doc"),
                                        palette().color(QPalette::ButtonText)));
     const QUrl url = link.url;
@@ -115,7 +115,7 @@ QWidget *SharedProjectPopover::roleRow(const SharedProjectState::RoleLink &link)
     QLabel *text = monospaceLabel(url.toString(), TextStyle::caption2, Tone::primary, row);
     text->setMaximumWidth(320);
     text->setText(text->fontMetrics().elidedText(url.toString(), Qt::ElideMiddle, 320));
-    text->setToolTip(QStringLiteral("The link for this permission level"));
+    text->setToolTip(tr("The link for this permission level"));
     layout->addWidget(text);
     layout->activate();
     row->setMinimumHeight(layout->hasHeightForWidth() ? layout->totalHeightForWidth(336) : layout->totalSizeHint().height());
@@ -127,11 +127,11 @@ void SharedProjectPopover::rebuild()
     clearLayout(m_body);
     auto *header = rowLayout();
     header->addWidget(symbolLabel(QStringLiteral("person.2.fill"), Tone::primary));
-    QLabel *title = label(QStringLiteral("Shared Project"), TextStyle::headline, Tone::primary, this);
+    QLabel *title = label(tr("Shared Project"), TextStyle::headline, Tone::primary, this);
     title->setWordWrap(false);
     header->addWidget(title, 1);
     m_body->addLayout(header);
-    m_body->addWidget(label(QStringLiteral("Share a link with the permission level you want to give. Collaborators "
+    m_body->addWidget(label(tr("Share a link with the permission level you want to give. Collaborators "
                                            "open the project in Velto Writer."),
                             TextStyle::caption, Tone::secondary, this));
 
@@ -139,13 +139,13 @@ void SharedProjectPopover::rebuild()
     if (!links.isEmpty()) {
         auto *column = new QVBoxLayout;
         column->setSpacing(9);
-        column->addWidget(semibold(label(QStringLiteral("Links by permission"), TextStyle::body, Tone::primary, this)));
+        column->addWidget(semibold(label(tr("Links by permission"), TextStyle::body, Tone::primary, this)));
         for (const SharedProjectState::RoleLink &link : links)
             column->addWidget(roleRow(link));
         if (m_state.isEncrypted()) {
             auto *note = rowLayout();
             note->addWidget(symbolLabel(QStringLiteral("lock.fill"), Tone::secondary, 12), 0, Qt::AlignTop);
-            note->addWidget(label(QStringLiteral("Each link contains the decryption key. Share only with its "
+            note->addWidget(label(tr("Each link contains the decryption key. Share only with its "
                                                  "intended recipient."),
                                   TextStyle::caption2, Tone::secondary, this),
                             1);
@@ -155,12 +155,12 @@ void SharedProjectPopover::rebuild()
     } else if (const std::optional<QUrl> share = m_state.shareURL()) {
         auto *column = new QVBoxLayout;
         column->setSpacing(5);
-        column->addWidget(semibold(label(QStringLiteral("Current access link"), TextStyle::body, Tone::primary, this)));
+        column->addWidget(semibold(label(tr("Current access link"), TextStyle::body, Tone::primary, this)));
         auto *row = rowLayout();
         QLabel *text = monospaceLabel(QString(), TextStyle::caption, Tone::primary, this);
         text->setText(text->fontMetrics().elidedText(share->toString(), Qt::ElideMiddle, 250));
         row->addWidget(text, 1);
-        QPushButton *button = smallButton(QStringLiteral("Copy"), this);
+        QPushButton *button = smallButton(tr("Copy"), this);
         button->setIcon(PanelStyle::symbol(QStringLiteral("doc.on.doc"), palette().color(QPalette::ButtonText)));
         const QUrl url = *share;
         connect(button, &QPushButton::clicked, this, [this, url] { copy(url, std::nullopt); });
@@ -178,7 +178,7 @@ void SharedProjectPopover::rebuild()
         auto *row = rowLayout();
         row->addWidget(label(status, TextStyle::caption, m_state.loadError() ? Tone::orange : Tone::secondary, this), 1);
         if (m_state.loadError()) {
-            QPushButton *retry = linkButton(QStringLiteral("Retry"), this);
+            QPushButton *retry = linkButton(tr("Retry"), this);
             connect(retry, &QPushButton::clicked, this, [this] { m_state.loadShareLinks(); });
             row->addWidget(retry, 0, Qt::AlignTop);
         }
@@ -188,18 +188,17 @@ void SharedProjectPopover::rebuild()
     const QList<RosterUser> editing = m_model ? m_model->serverPresence() : QList<RosterUser>();
     if (!editing.isEmpty()) {
         m_body->addWidget(divider(this));
-        m_body->addWidget(label(QStringLiteral("Editing now"), TextStyle::caption, Tone::secondary, this));
-        for (const RosterUser &user : editing) {
-            auto *row = rowLayout();
-            auto *dot = new QLabel(this);
-            dot->setFixedSize(8, 8);
-            dot->setStyleSheet(QStringLiteral("background: %1; border-radius: 4px;")
-                                   .arg(colorFromHex(user.color).name()));
-            row->addWidget(dot);
-            QLabel *name = label(user.name, TextStyle::caption, Tone::primary, this);
-            name->setWordWrap(false);
-            row->addWidget(name, 1);
-            m_body->addLayout(row);
+        m_body->addWidget(label(tr("Editing now"), TextStyle::caption, Tone::secondary, this));
+        // One view over the kept few, whatever the server listed: the
+        // popover's cost does not grow with the roster.
+        auto *people = new PresenceListView(this);
+        people->setUsers(editing);
+        m_body->addWidget(people);
+        const qsizetype notKept = m_model->serverPresenceListed() - editing.size();
+        if (notKept > 0) {
+            QLabel *more = label(morePresentText(notKept), TextStyle::caption, Tone::secondary, this);
+            more->setObjectName(QStringLiteral("morePresent"));
+            m_body->addWidget(more);
         }
     }
 
@@ -207,10 +206,10 @@ void SharedProjectPopover::rebuild()
         m_body->addWidget(divider(this));
         auto *title = rowLayout();
         title->addWidget(symbolLabel(QStringLiteral("lock.fill"), Tone::accent, 12));
-        title->addWidget(semibold(label(QStringLiteral("End-to-End Encrypted"), TextStyle::caption, Tone::accent, this)), 1);
+        title->addWidget(semibold(label(tr("End-to-End Encrypted"), TextStyle::caption, Tone::accent, this)), 1);
         m_body->addLayout(title);
         m_body->addWidget(label(
-            QStringLiteral("Documents, the binder, and research files are sealed on this computer with AES-256-GCM "
+            tr("Documents, the binder, and research files are sealed on this computer with AES-256-GCM "
                            "before upload \u2014 the server stores only ciphertext it can't read. The decryption key "
                            "is included in each link and this computer's keyring; without a complete link the "
                            "contents can't be recovered, so keep the owner link safe."),
@@ -235,9 +234,9 @@ void SharedProjectPopover::rebuild()
             });
             buttons->addWidget(set);
             if (has) {
-                QPushButton *remove = smallButton(QStringLiteral("Remove"), this);
+                QPushButton *remove = smallButton(tr("Remove"), this);
                 remove->setObjectName(QStringLiteral("removeRecoveryPassphrase"));
-                remove->setToolTip(QStringLiteral("Delete the recovery box from Velto Cloud \u2014 the key stays in "
+                remove->setToolTip(tr("Delete the recovery box from Velto Cloud \u2014 the key stays in "
                                                   "your links and keyrings"));
                 remove->setEnabled(!m_state.escrowBusy());
                 connect(remove, &QPushButton::clicked, this, [this] {
@@ -258,7 +257,7 @@ void SharedProjectPopover::rebuild()
     if (const std::optional<QUrl> share = m_state.shareURL()) {
         auto *row = rowLayout();
         row->addStretch();
-        QPushButton *browser = smallButton(QStringLiteral("Open in Browser"), this);
+        QPushButton *browser = smallButton(tr("Open in Browser"), this);
         const QUrl url = *share;
         connect(browser, &QPushButton::clicked, this, [url] { QDesktopServices::openUrl(url); });
         row->addWidget(browser);
@@ -278,7 +277,7 @@ SharedProjectBadge::SharedProjectBadge(CloudServices &services, ProjectModel &mo
 {
     setObjectName(QStringLiteral("sharedProjectBadge"));
     setIcon(PanelStyle::symbol(QStringLiteral("person.2.fill"), palette().color(QPalette::ButtonText)));
-    setToolTip(QStringLiteral("Shared project links and collaborator permissions"));
+    setToolTip(tr("Shared project links and collaborator permissions"));
     setAccessibleName(QStringLiteral("Shared"));
     setAutoRaise(true);
     connect(this, &QToolButton::clicked, this, &SharedProjectBadge::openPopover);

@@ -14,22 +14,22 @@ namespace velto {
 
 CardCommandDialog::CardCommandDialog(const QString &text, QWidget *parent) : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("The command this card runs"));
+    setWindowTitle(tr("The command this card runs"));
     setFixedSize(560, 380);
     auto *layout = new QVBoxLayout(this);
     layout->setSpacing(10);
-    auto *title = new QLabel(QStringLiteral("The command this card runs"), this);
+    auto *title = new QLabel(tr("The command this card runs"), this);
     title->setFont(PanelStyle::font(font(), PanelStyle::TextStyle::headline));
     m_text = new QPlainTextEdit(text, this);
     m_text->setReadOnly(true);
     m_text->setLineWrapMode(QPlainTextEdit::NoWrap);
     m_text->setFont(PanelStyle::monospaced(font(), PanelStyle::TextStyle::caption));
     auto *bottom = new QHBoxLayout;
-    auto *caption = new QLabel(QStringLiteral("Paths to temporary files change with every compile."), this);
+    auto *caption = new QLabel(tr("Paths to temporary files change with every compile."), this);
     caption->setFont(PanelStyle::font(font(), PanelStyle::TextStyle::caption));
     PanelStyle::setForeground(caption, PanelStyle::secondary(palette()));
-    auto *copy = new QPushButton(QStringLiteral("Copy"), this);
-    auto *done = new QPushButton(QStringLiteral("Done"), this);
+    auto *copy = new QPushButton(tr("Copy"), this);
+    auto *done = new QPushButton(tr("Done"), this);
     done->setDefault(true);
     connect(copy, &QPushButton::clicked, this, [this] {
         QClipboard *clipboard = QApplication::clipboard();

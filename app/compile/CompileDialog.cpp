@@ -18,7 +18,7 @@
 #include "app/model/project/ProjectModel.h"
 #include "app/panels/PanelStyle.h"
 #include "app/panels/PanelWidgets.h"
-#include "app/panels/ScreenPlacement.h"
+#include "app/widgets/ScreenPlacement.h"
 
 #include <QCloseEvent>
 #include <QDesktopServices>
@@ -71,7 +71,20 @@ CompileDialog::CompileDialog(ProjectModel &model, std::unique_ptr<CompileSheet> 
     build();
     connect(m_sheet.get(), &CompileSheet::changed, this, &CompileDialog::refresh);
     connect(m_sheet.get(), &CompileSheet::dismissRequested, this, &CompileDialog::dismiss);
+    // The checks' findings, with Compile Anyway, are the answer to Compile:
+    // on a low screen with the options open they would sit below what the
+    // window shows, and Compile would seem to do nothing.
+    connect(m_sheet.get(), &CompileSheet::problemsChanged, this,
+            [this] { QTimer::singleShot(0, this, [this] { bringIntoView(m_problems); }); });
     refresh();
+}
+
+void CompileDialog::bringIntoView(QWidget *shown)
+{
+    if (shown->isHidden())
+        return;
+    fitToScreen();
+    m_body->ensureWidgetVisible(shown, 0, 0);
 }
 
 CompileDialog::~CompileDialog()
@@ -244,7 +257,11 @@ void CompileDialog::refresh()
     m_pages->adjustSize();
     const std::optional<QString> &error = m_sheet->errorText();
     m_messageArea->setVisible(error.has_value() && !error->isEmpty());
+    const bool newMessage = m_message->text() != error.value_or(QString()) && error && !error->isEmpty();
     m_message->setText(error.value_or(QString()));
+    // A new message is what Compile answered: in view, like the findings.
+    if (newMessage)
+        QTimer::singleShot(0, this, [this] { bringIntoView(m_messageArea); });
     m_message->setFont(PanelStyle::monospaced(font(), PanelStyle::TextStyle::caption));
     PanelStyle::setForeground(m_message, PanelStyle::red(palette()));
     fitToScreen();

@@ -2,6 +2,7 @@
 
 #include "app/model/audit/AuditFinding.h"
 #include "app/model/compile/run/CompileHost.h"
+#include "app/model/compile/sheet/CompileSheet.h"
 #include "app/model/project/ProjectSheets.h"
 
 #include <QDialog>
@@ -53,7 +54,7 @@ public:
         std::function<bool(ProjectSheet sheet)> has;
         std::function<QDialog *(ProjectSheet sheet, QWidget *parent)> make;
         // The manuscript check a compile runs first; none compiles unchecked.
-        std::function<void(std::function<void(const QList<AuditFinding> &findings)> done)> audit;
+        CompileSheet::Audit audit;
     };
 
     CompileDialog(ProjectModel &model, bool applyCard, const std::optional<QString> &cardID,
@@ -79,6 +80,7 @@ public:
     ProblemsPanel *problemsPanel() const { return m_problems; }
     LastExportLine *lastExportLine() const { return m_lastExport; }
     QLabel *messageLine() const { return m_message; }
+    QScrollArea *body() const { return m_body; }
 
     // The actions of the window's buttons and menus (also for tests).
     void newCard();
@@ -115,6 +117,8 @@ private:
     void refresh();
     void setOptionsOpen(bool open);
     void fitToScreen();
+    // Scrolls the body so that `shown` (in it) is in view.
+    void bringIntoView(QWidget *shown);
 
     ProjectModel &m_model;
     std::unique_ptr<CompileSheet> m_sheet;

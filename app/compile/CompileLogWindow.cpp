@@ -1,5 +1,7 @@
 #include "app/compile/CompileLogWindow.h"
 
+#include "app/panels/WindowKeys.h"
+
 #include "app/model/commands/DesktopReveal.h"
 #include "app/model/compile/run/CompileLogText.h"
 #include "app/model/compile/tools/ToolContext.h"
@@ -59,7 +61,7 @@ QLabel *codeBlock(const QString &text, const QColor &color, const QPalette &colo
 CompileLogWindow::CompileLogWindow(Preferences &preferences, QWidget *parent)
     : QWidget(parent, Qt::Window), m_preferences(preferences)
 {
-    setWindowTitle(QStringLiteral("Compile & Preview Log"));
+    setWindowTitle(tr("Compile & Preview Log"));
     resize(660, 540);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -68,20 +70,19 @@ CompileLogWindow::CompileLogWindow(Preferences &preferences, QWidget *parent)
     auto *bar = new QWidget(this);
     auto *barLayout = new QHBoxLayout(bar);
     barLayout->setContentsMargins(12, 12, 12, 12);
-    auto *title = new QLabel(QStringLiteral("Compile & Preview Log"), bar);
+    auto *title = new QLabel(tr("Compile & Preview Log"), bar);
     title->setFont(PanelStyle::font(font(), PanelStyle::TextStyle::headline));
-    m_logInput = new QCheckBox(QStringLiteral("Save input markdown"), bar);
-    m_logInput->setToolTip(QStringLiteral(
-        "Write the exact markdown piped to pandoc's stdin into the project folder on every preview and compile run "
+    m_logInput = new QCheckBox(tr("Save input markdown"), bar);
+    m_logInput->setToolTip(tr("Write the exact markdown piped to pandoc's stdin into the project folder on every preview and compile run "
         "(.velto-pandoc-input-html-preview.md, -pdf.md, -run.md) — read it to see precisely what the filters and "
         "engine were given"));
     m_logInput->setChecked(preferences.boolValue(QLatin1String(ToolSettings::logPandocInputKey)));
     connect(m_logInput, &QCheckBox::toggled, this, [this](bool on) {
         m_preferences.setBool(QLatin1String(ToolSettings::logPandocInputKey), on);
     });
-    auto *refreshButton = new QPushButton(QStringLiteral("Refresh"), bar);
-    m_copy = new QPushButton(QStringLiteral("Copy All"), bar);
-    m_clear = new QPushButton(QStringLiteral("Clear"), bar);
+    auto *refreshButton = new QPushButton(tr("Refresh"), bar);
+    m_copy = new QPushButton(tr("Copy All"), bar);
+    m_clear = new QPushButton(tr("Clear"), bar);
     connect(refreshButton, &QPushButton::clicked, this, &CompileLogWindow::refresh);
     connect(m_copy, &QPushButton::clicked, this, &CompileLogWindow::copyAll);
     connect(m_clear, &QPushButton::clicked, this, &CompileLogWindow::clear);
@@ -93,7 +94,7 @@ CompileLogWindow::CompileLogWindow(Preferences &preferences, QWidget *parent)
     barLayout->addWidget(m_clear);
     layout->addWidget(bar);
 
-    auto *note = m_note = new QLabel(QStringLiteral("Entries show the renderer Velto launched. Quarto entries show <code>quarto "
+    auto *note = m_note = new QLabel(tr("Entries show the renderer Velto launched. Quarto entries show <code>quarto "
                                            "render</code>; Quarto handles its internal Pandoc calls."),
                             this);
     note->setTextFormat(Qt::RichText);
@@ -108,11 +109,12 @@ CompileLogWindow::CompileLogWindow(Preferences &preferences, QWidget *parent)
     layout->addWidget(divider);
 
     m_stack = new QStackedWidget(this);
-    m_empty = new QLabel(QStringLiteral("No runs yet. Preview or compile, and each run appears here."), m_stack);
+    m_empty = new QLabel(tr("No runs yet. Preview or compile, and each run appears here."), m_stack);
     m_empty->setAlignment(Qt::AlignCenter);
     m_empty->setWordWrap(true);
     PanelStyle::setForeground(m_empty, PanelStyle::secondary(palette()));
     m_scroll = new QScrollArea(m_stack);
+    WindowKeys::markFocusOfPage(*m_scroll);
     m_scroll->setWidgetResizable(true);
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_list = new QWidget(m_scroll);
@@ -238,17 +240,17 @@ QWidget *CompileLogWindow::row(const PandocService::RunRecord &run)
     layout->addLayout(head);
 
     layout->addWidget(codeBlock(QStringLiteral("$ ") + run.tool + u' ' + run.args, colours.color(QPalette::Text), colours, frame));
-    auto *executable = plainLabel(QStringLiteral("Executable: ") + run.executable, frame);
+    auto *executable = plainLabel(tr("Executable: %1").arg(run.executable), frame);
     executable->setFont(PanelStyle::monospaced(font(), PanelStyle::TextStyle::caption2));
     PanelStyle::setForeground(executable, PanelStyle::secondary(colours));
     layout->addWidget(executable);
     if (run.inputPath) {
         auto *saved = new QHBoxLayout;
         saved->setSpacing(6);
-        auto *name = plainLabel(QStringLiteral("stdin saved → ") + QFileInfo(*run.inputPath).fileName(), frame);
+        auto *name = plainLabel(tr("stdin saved → %1").arg(QFileInfo(*run.inputPath).fileName()), frame);
         name->setFont(PanelStyle::monospaced(font(), PanelStyle::TextStyle::caption2));
         PanelStyle::setForeground(name, PanelStyle::secondary(colours));
-        auto *reveal = new QPushButton(QStringLiteral("Reveal"), frame);
+        auto *reveal = new QPushButton(tr("Reveal"), frame);
         reveal->setFont(PanelStyle::font(font(), PanelStyle::TextStyle::caption2));
         const QString path = *run.inputPath;
         connect(reveal, &QPushButton::clicked, this, [path] { DesktopReveal::revealInFileManager(path); });

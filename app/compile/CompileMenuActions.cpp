@@ -6,6 +6,7 @@
 #include "app/model/core/Preferences.h"
 #include "app/model/project/ProjectModel.h"
 
+#include <QCoreApplication>
 #include <QInputDialog>
 
 namespace velto::CompileMenuActions {
@@ -43,7 +44,7 @@ std::optional<CompileFormat> chooseFormat(QWidget *parent, const QString &title,
     for (const CompileFormat format : CompileFormats::all())
         titles.append(CompileFormats::title(format));
     bool accepted = false;
-    const QString chosen = QInputDialog::getItem(parent, title, QStringLiteral("Format:"), titles,
+    const QString chosen = QInputDialog::getItem(parent, title, QCoreApplication::translate("CompileMenuActions", "Format:"), titles,
                                                  int(CompileFormats::all().indexOf(current)), false, &accepted);
     if (!accepted)
         return std::nullopt;
@@ -87,7 +88,7 @@ void exportSelectedDocuments(ProjectModel &model, QWidget *window, bool sheetAva
         CompileRequests::of(model).exportSelection();
         return;
     }
-    const auto format = chooseFormat(window, QStringLiteral("Export Selected Document"), lastFormat(model));
+    const auto format = chooseFormat(window, QCoreApplication::translate("CompileMenuActions", "Export Selected Document"), lastFormat(model));
     if (!format)
         return;
     CompileRequest request = CompileRunner::menuRequest(model, *format, std::nullopt);
@@ -97,7 +98,7 @@ void exportSelectedDocuments(ProjectModel &model, QWidget *window, bool sheetAva
 
 void compileProject(ProjectModel &model, QWidget *window)
 {
-    const auto format = chooseFormat(window, QStringLiteral("Compile Project"), lastFormat(model));
+    const auto format = chooseFormat(window, QCoreApplication::translate("CompileMenuActions", "Compile Project"), lastFormat(model));
     if (!format)
         return;
     CompileRunner::of(model, window).compile(CompileRunner::menuRequest(model, *format, std::nullopt), false);

@@ -18,7 +18,7 @@ namespace velto {
 CompileProgressWindow::CompileProgressWindow(ProjectModel &model, QWidget *parent)
     : QDialog(parent), m_model(&model)
 {
-    setWindowTitle(QStringLiteral("Compile"));
+    setWindowTitle(tr("Compile"));
     setModal(false);
     resize(560, 150);
     auto *layout = new QVBoxLayout(this);
@@ -37,8 +37,8 @@ CompileProgressWindow::CompileProgressWindow(ProjectModel &model, QWidget *paren
     m_message->setFont(PanelStyle::monospaced(font(), PanelStyle::TextStyle::caption));
     m_message->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     auto *buttons = new QDialogButtonBox(this);
-    m_show = buttons->addButton(QStringLiteral("Show in Editor"), QDialogButtonBox::ActionRole);
-    m_stop = buttons->addButton(QStringLiteral("Stop"), QDialogButtonBox::RejectRole);
+    m_show = buttons->addButton(tr("Show in Editor"), QDialogButtonBox::ActionRole);
+    m_stop = buttons->addButton(tr("Stop"), QDialogButtonBox::RejectRole);
     m_close = buttons->addButton(QDialogButtonBox::Close);
     layout->addWidget(m_title);
     layout->addWidget(m_status);
@@ -66,7 +66,7 @@ void CompileProgressWindow::follow(CompileTask *task, const QString &what)
     if (m_task)
         m_task->disconnect(this);
     m_task = task;
-    m_title->setText(QStringLiteral("Compiling ") + what);
+    m_title->setText(tr("Compiling %1").arg(what));
     if (task) {
         connect(task, &CompileTask::errorTextChanged, this, &CompileProgressWindow::refresh);
         connect(task, &CompileTask::compilingChanged, this, &CompileProgressWindow::refresh);
@@ -90,21 +90,21 @@ void CompileProgressWindow::refresh()
     if (m_task) {
         switch (m_task->outcome()) {
         case CompileTask::Outcome::running:
-            status = m_task->isCompiling() ? QStringLiteral("Compiling…") : QStringLiteral("Getting ready…");
+            status = m_task->isCompiling() ? tr("Compiling…") : tr("Getting ready…");
             break;
         case CompileTask::Outcome::succeeded:
-            status = QStringLiteral("Done: ") + QFileInfo(m_task->outputPath()).fileName()
-                + QStringLiteral(" was written to ") + QFileInfo(m_task->outputPath()).absolutePath() + u'.';
+            status = tr("Done: %1 was written to %2.")
+                         .arg(QFileInfo(m_task->outputPath()).fileName(), QFileInfo(m_task->outputPath()).absolutePath());
             break;
         case CompileTask::Outcome::failed:
-            status = QStringLiteral("The compile failed.");
+            status = tr("The compile failed.");
             tone = PanelStyle::red(palette());
             break;
         case CompileTask::Outcome::cancelled:
-            status = QStringLiteral("The compile was stopped.");
+            status = tr("The compile was stopped.");
             break;
         case CompileTask::Outcome::declined:
-            status = QStringLiteral("Nothing was compiled.");
+            status = tr("Nothing was compiled.");
             break;
         }
     }

@@ -59,16 +59,15 @@ bool CompileRunner::compile(const CompileRequest &request, bool reexport)
         m_progress = new CompileProgressWindow(*m_model, m_window);
         m_progress->setAttribute(Qt::WA_DeleteOnClose, false);
     }
-    QString what = QStringLiteral("“") + m_model->projectName() + QStringLiteral("” to ")
-        + CompileFormats::title(request.format);
+    QString what = tr("“%1” to %2").arg(m_model->projectName(), CompileFormats::title(request.format));
     // A renderer asked for but not installed: the compile goes through
     // pandoc, and the window says so.
     if (request.rendererRaw == u"quarto" || request.rendererRaw == u"typst") {
         const ToolContext tools = ToolContext::current(ToolSettings::read(m_model->preferences()));
         if (CompileDecisions::effectiveRenderer(request, tools) == CompileRenderer::pandoc)
-            what += QStringLiteral(" with pandoc (") + (request.rendererRaw == u"quarto" ? QStringLiteral("Quarto")
-                                                                                          : QStringLiteral("Typst"))
-                + QStringLiteral(" is not installed)");
+            what += u' '
+                + tr("with pandoc (%1 is not installed)")
+                      .arg(request.rendererRaw == u"quarto" ? QStringLiteral("Quarto") : QStringLiteral("Typst"));
     }
     connect(task, &CompileTask::finished, this, &CompileRunner::runningChanged);
     connect(task, &CompileTask::compilingChanged, this, [this, task, what](bool compiling) {
@@ -94,7 +93,7 @@ bool CompileRunner::compile(const CompileRequest &request, bool reexport)
 
 std::optional<QString> CompileRunner::chooseSaveFile(const QString &defaultName, const std::optional<QString> &initialFolder)
 {
-    QFileDialog dialog(m_window, QStringLiteral("Compile"));
+    QFileDialog dialog(m_window, tr("Compile"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     if (initialFolder)
@@ -128,20 +127,20 @@ void CompileRunner::reveal(const QStringList &paths)
 
 std::optional<bool> CompileRunner::askTrust(const TrustRequest &request)
 {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Use This Project’s Own Tools?"),
-                    QStringLiteral("This project asks the compile to run or read these. They came with the project "
-                                   "file, so nothing of them runs until you say so."),
+    QMessageBox box(QMessageBox::Question, tr("Use This Project’s Own Tools?"),
+                    tr("This project asks the compile to run or read these. They came with the project "
+                       "file, so nothing of them runs until you say so."),
                     QMessageBox::NoButton, m_window);
     QString details = request.items.join(u'\n');
     if (!request.refusedArguments.isEmpty())
-        details += QStringLiteral("\n\nLeft out even when trusted (they reach files or code):\n")
+        details += QStringLiteral("\n\n") + tr("Left out even when trusted (they reach files or code):") + u'\n'
             + request.refusedArguments.join(u'\n');
     if (!request.refusedDefaults.isEmpty())
         details += QStringLiteral("\n\n") + request.refusedDefaults.join(u'\n');
     box.setInformativeText(details);
     box.setTextFormat(Qt::PlainText);
-    QPushButton *trust = box.addButton(QStringLiteral("Trust and Compile"), QMessageBox::AcceptRole);
-    QPushButton *refuse = box.addButton(QStringLiteral("Compile Without Them"), QMessageBox::RejectRole);
+    QPushButton *trust = box.addButton(tr("Trust and Compile"), QMessageBox::AcceptRole);
+    QPushButton *refuse = box.addButton(tr("Compile Without Them"), QMessageBox::RejectRole);
     box.setDefaultButton(refuse);
     box.exec();
     if (box.clickedButton() == trust)

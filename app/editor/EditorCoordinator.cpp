@@ -17,6 +17,7 @@
 #include "app/editor/rules/MarkdownHighlighter.h"
 #include "app/editor/view/CitationTextView.h"
 #include "app/model/core/NotificationBus.h"
+#include "app/model/core/Preferences.h"
 #include "VeltoCore/foundation/BackgroundWork.h"
 
 #include <QCoreApplication>
@@ -121,7 +122,7 @@ MarkdownHighlighter::Context EditorCoordinator::highlightContext() const
         context.kind = DocumentKind::metadata;
     context.editorView = true;
     context.selection = m_view->selectedRange();
-    context.settings = MarkdownHighlighter::Settings::fromPreferences(EditorPreferences::defaultStore(), state.sizing);
+    context.settings = highlightSettings();
     context.spanStyles = state.spanStyles;
     context.spanPasses = m_editor.passes().highlightPasses();
     const QString &text = m_view->editorText();
@@ -132,6 +133,23 @@ MarkdownHighlighter::Context EditorCoordinator::highlightContext() const
         context.knownCode = m_largeTextCode;
     }
     return context;
+}
+
+const MarkdownHighlighter::Settings &EditorCoordinator::highlightSettings() const
+{
+    const Preferences &store = EditorPreferences::defaultStore();
+    const EditorPreferences::Sizing sizing = m_view->state().sizing;
+    if (m_settingsStore != &store) {
+        QObject::disconnect(m_settingsWatch);
+        m_settingsStore = &store;
+        m_settingsWatch = connect(&store, &Preferences::valueChanged, this, [this] { m_settings.reset(); });
+        m_settings.reset();
+    }
+    if (!m_settings || m_settingsSizing != sizing) {
+        m_settings = MarkdownHighlighter::Settings::fromPreferences(store, sizing);
+        m_settingsSizing = sizing;
+    }
+    return *m_settings;
 }
 
 QList<TextRange> EditorCoordinator::knownCodeOf(const QString &text)
@@ -220,9 +238,16 @@ bool EditorCoordinator::mayHighlightOnWorker() const
     return !m_view->hasMarkedText() && !m_view->state().isBibDocument && m_editor.passes().highlightPasses().isEmpty();
 }
 
+namespace {
+// From this length the concealment of a pass after a pause reads its copy
+// of the text on a worker: a chapter of 200,000 units held the window
+// 30 ms at the end of every pause in typing.
+constexpr qint64 concealOnWorkerUnits = 20000;
+} // namespace
+
 void EditorCoordinator::finishFullPass(bool here)
 {
-    if (here || m_view->editorText().size() < MarkdownHighlighter::largeDocumentThreshold || m_view->hasMarkedText())
+    if (here || m_view->editorText().size() < concealOnWorkerUnits || m_view->hasMarkedText())
         concealHere();
     else
         concealOnWorker();
@@ -270,14 +295,17 @@ void EditorCoordinator::highlightCaretParagraph()
 {
     if (!m_view || m_view->hasMarkedText())
         return;
-    const MarkdownHighlighter::Context context = highlightContext();
-    using MarkdownHighlighter::DocumentKind;
-    if (context.kind == DocumentKind::bibtex || context.kind == DocumentKind::typst || context.kind == DocumentKind::lua)
+    const CitationTextView::State &state = m_view->state();
+    if (state.isBibDocument || state.isTypstDocument || state.isLuaDocument)
         return;
     const QString &text = m_view->editorText();
     TextRange &last = m_view->state().lastScriptCaretParagraph;
     const QList<TextRange> ranges =
         MarkdownHighlighter::caretParagraphs(text, m_view->selectedRange().location, m_view->state().protectedRanges, last);
+    // Mostly none: the caret moved within its paragraph by a key.
+    if (ranges.isEmpty())
+        return;
+    const MarkdownHighlighter::Context context = highlightContext();
     for (const TextRange &range : ranges) {
         MarkdownHighlighter::Context local = context;
         local.tracked = trackedRuns(m_view->document(), range.location, range.end());
@@ -699,7 +727,7 @@ void EditorCoordinator::postCaretReport()
     QVariantMap payload;
     payload.insert(QStringLiteral("docID"), m_pendingCaretDoc.toString(QUuid::WithoutBraces).toUpper());
     payload.insert(QStringLiteral("text"), key);
-    NotificationBus::instance().post(NotificationBus::Name::EditorCaretMoved, payload);
+    NotificationBus::instance().postFor(parent.project, NotificationBus::Name::EditorCaretMoved, payload);
 }
 
 } // namespace velto

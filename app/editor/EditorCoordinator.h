@@ -18,6 +18,7 @@ struct FullPass;
 }
 
 class CitationTextView;
+class Preferences;
 class EditorFormatter;
 class MarkdownEditor;
 class StoredTextTake;
@@ -128,6 +129,13 @@ private:
     // Code and front matter of a large text, kept in step with edits
     // between full passes.
     mutable std::optional<QList<TextRange>> m_largeTextCode;
+    // The highlighting settings read from the preferences, kept until one
+    // of them changes: every key reads them, twice.
+    const MarkdownHighlighter::Settings &highlightSettings() const;
+    mutable std::optional<MarkdownHighlighter::Settings> m_settings;
+    mutable EditorPreferences::Sizing m_settingsSizing{};
+    mutable QPointer<const Preferences> m_settingsStore;
+    mutable QMetaObject::Connection m_settingsWatch;
 
     MarkdownEditor &m_editor;
     QPointer<CitationTextView> m_view;

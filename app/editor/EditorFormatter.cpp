@@ -165,11 +165,22 @@ void EditorFormatter::characterEdited(const ConcealRanges::Edit &edit)
     QList<QTextLayout::FormatRange> moved;
     if (BlockHighlight *highlight = BlockHighlight::of(first)) {
         const qint64 tailStart = edit.location + edit.replacementLength - last.position();
+        // Text typed within a paragraph takes the style of the character
+        // before it, as a character's attributes would: the rules mostly
+        // find the same, and the paragraph is then styled and laid out once
+        // per key instead of twice.
+        const qint64 inserted = first == last ? edit.replacementLength : 0;
         for (const QTextLayout::FormatRange &r : std::as_const(highlight->formats)) {
             const qint64 s = r.start;
             const qint64 e = r.start + r.length;
+            const bool inherits = inserted > 0 && s < relative && e >= relative;
+            if (inherits && e > removedEnd) {
+                kept.append(QTextLayout::FormatRange{int(s), int(e - s - edit.replacedLength + inserted), r.format});
+                continue;
+            }
             if (s < relative)
-                kept.append(QTextLayout::FormatRange{int(s), int(std::min(e, relative) - s), r.format});
+                kept.append(QTextLayout::FormatRange{int(s), int(std::min(e, relative) - s + (inherits ? inserted : 0)),
+                                                     r.format});
             if (e > removedEnd) {
                 const qint64 from = std::max(s, removedEnd) - removedEnd;
                 QTextLayout::FormatRange shifted{int(from + tailStart), int(e - std::max(s, removedEnd)), r.format};

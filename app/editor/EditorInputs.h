@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QList>
 #include <QSet>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QUuid>
@@ -67,9 +68,16 @@ struct EditorInputs {
     // The project's own span styles; none: the application-wide list.
     std::optional<QList<SpanStyle>> spanStylesOverride;
     std::optional<QUuid> docID;
+    // The project of the window the editor is in: notifications addressed
+    // to another project are not taken (copies of a project share document
+    // identifiers).
+    QPointer<QObject> project;
     // The document takes no typing (its file could not be read, or lies
     // outside the project): the host shows why.
     bool readOnly = false;
+    // Tab and Shift+Tab move the keyboard on to the next control and back
+    // (the editor in a sheet); otherwise they indent and outdent.
+    bool tabMovesFocus = false;
     bool fitsContent = false;
     bool allowsImagePaste = true;
     QStringList citationKeys;

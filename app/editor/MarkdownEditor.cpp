@@ -102,6 +102,7 @@ MarkdownEditor::MarkdownEditor(const EditorInputs &inputs, QWidget *parent)
     m_coordinator = std::make_unique<EditorCoordinator>(*this, *m_view, *m_formatter, *m_concealer);
     m_coordinator->parent = inputs;
     m_view->setDocumentIdentity([this] { return m_coordinator->currentDocID; });
+    m_view->setProjectIdentity([this]() -> const QObject * { return m_coordinator->parent.project.data(); });
     m_assist = new EditorAssist(*m_view);
     m_assist->isRewriting = [this] { return m_coordinator->trackEditInProgress || m_coordinator->isMaterializingTracked; };
     m_assist->currentDocument = [this] { return m_coordinator->currentDocID; };
@@ -210,6 +211,7 @@ MarkdownEditor::MarkdownEditor(const EditorInputs &inputs, QWidget *parent)
     const EditorInputs constructionInputs = inputs;
     state.onEscape = inputs.onEscape;
     state.completeAtCaret = [this] { return m_assist && m_assist->completion().complete(); };
+    m_view->setTabChangesFocus(inputs.tabMovesFocus);
     state.onSetAsTitle = inputs.onSetSelectionAsTitle;
     state.caretRefresh = [this, view] {
         if (!view)
@@ -413,6 +415,7 @@ void MarkdownEditor::applyInputs(const EditorInputs &inputs)
     state.onTagCommitted = inputs.onTagCommitted;
     state.onEscape = inputs.onEscape;
     state.completeAtCaret = [this] { return m_assist && m_assist->completion().complete(); };
+    view.setTabChangesFocus(inputs.tabMovesFocus);
     state.onSetAsTitle = inputs.onSetSelectionAsTitle;
     state.typewriterEnabled = inputs.typewriter;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "app/editor/EditorInputs.h"
 #include "app/editor/EditorPassRegistry.h"
 
@@ -166,7 +167,7 @@ private:
         // stays unchanged).
         QString text;
     };
-    QHash<QUuid, LeftAt> m_leftAt;
+    IdTable<LeftAt> m_leftAt;
     std::unique_ptr<EditorGutter> m_gutter;
     std::unique_ptr<TrackedEditing> m_tracked; // last: these unhook themselves from the members above
     std::unique_ptr<EditorCommands> m_commands;

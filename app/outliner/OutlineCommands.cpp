@@ -1,5 +1,6 @@
 #include "app/outliner/OutlineCommands.h"
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "app/model/binder/BinderOperations.h"
 #include "app/model/binder/BinderPlacement.h"
 #include "app/model/project/ProjectModel.h"
@@ -17,7 +18,7 @@ OutlineCommands::OutlineCommands(ProjectModel &model, std::function<BinderOperat
 
 std::optional<QUuid> OutlineCommands::selectedID() const
 {
-    const QSet<QUuid> &ids = m_model.groupSelection().ids();
+    const IdSet &ids = m_model.groupSelection().ids();
     if (ids.isEmpty())
         return std::nullopt;
     std::optional<QUuid> first;
@@ -51,7 +52,7 @@ std::optional<QUuid> OutlineCommands::locateParent(const QUuid &id) const
 
 void OutlineCommands::setCollapsed(const QUuid &id, bool collapsed)
 {
-    QSet<QUuid> set = m_model.outlineCollapsed();
+    IdSet set = m_model.outlineCollapsed();
     if (collapsed)
         set.insert(id);
     else
@@ -119,7 +120,7 @@ bool OutlineCommands::returnKey(Qt::KeyboardModifiers held)
 
 bool OutlineCommands::deleteKey()
 {
-    const QSet<QUuid> ids = m_model.existingItemIDs(m_model.groupSelection().ids());
+    const IdSet ids = m_model.existingItemIDs(m_model.groupSelection().ids());
     if (m_model.groupSelection().ids().isEmpty())
         return false;
     if (!ids.isEmpty())
@@ -129,7 +130,7 @@ bool OutlineCommands::deleteKey()
 
 bool OutlineCommands::tab(bool shift)
 {
-    const QSet<QUuid> &selection = m_model.groupSelection().ids();
+    const IdSet &selection = m_model.groupSelection().ids();
     if (selection.isEmpty())
         return shift && m_hooks.focusBinder && m_hooks.focusBinder();
     const QList<QUuid> items = m_model.itemsInTreeOrder(m_model.existingItemIDs(selection));

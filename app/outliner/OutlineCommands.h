@@ -1,5 +1,6 @@
 #pragma once
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "VeltoCore/model/BinderItem.h"
 
 #include <QList>
@@ -32,7 +33,7 @@ public:
         // Runs a step on a later turn of the event loop.
         std::function<void(std::function<void()> step)> later;
         // The outline wrote the group selection itself.
-        std::function<void(const QSet<QUuid> &selection)> selectionWritten;
+        std::function<void(const IdSet &selection)> selectionWritten;
     };
 
     OutlineCommands(ProjectModel &model, std::function<BinderOperations &()> operations,

@@ -1,5 +1,6 @@
 #include "app/outliner/OutlineList.h"
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "app/binder/BinderDragDrop.h"
 #include "app/binder/BinderDropRules.h"
 #include "app/binder/DragGuideStore.h"
@@ -151,7 +152,7 @@ QRect OutlineList::rowRect(int row) const
 
 void OutlineList::syncSelection()
 {
-    const QSet<QUuid> shown = m_selection.visible();
+    const IdSet shown = m_selection.visible();
     QItemSelection wanted;
     const int last = m_rows.columnCount() - 1;
     for (const QUuid &id : shown) {
@@ -169,7 +170,7 @@ void OutlineList::selectionReported()
 {
     if (m_syncing)
         return;
-    QSet<QUuid> ids;
+    IdSet ids;
     for (const QModelIndex &index : selectionModel()->selectedRows())
         ids.insert(m_rows.entry(index.row()).item.id);
     m_selection.listWrote(ids, QGuiApplication::keyboardModifiers());
@@ -265,7 +266,7 @@ void OutlineList::mousePressEvent(QMouseEvent *event)
     }
     switch (hit.part) {
     case Hit::Part::disclosure: {
-        QSet<QUuid> collapsed = m_model.outlineCollapsed();
+        IdSet collapsed = m_model.outlineCollapsed();
         if (!collapsed.remove(hit.id))
             collapsed.insert(hit.id);
         m_model.setOutlineCollapsed(collapsed);
@@ -346,7 +347,7 @@ void OutlineList::startDrag(Qt::DropActions)
     if (!row)
         return;
     const QUuid id = *row;
-    const QSet<QUuid> dragSet = m_pressDragSet.contains(id) ? m_pressDragSet : QSet<QUuid>{id};
+    const IdSet dragSet = m_pressDragSet.contains(id) ? m_pressDragSet : IdSet{id};
     // Rows that may not move (the draft and special folders) drag nothing.
     if (BinderDropRules::draggedItemIDs(m_model, id, QUuid(), dragSet).isEmpty())
         return;
@@ -400,7 +401,7 @@ bool OutlineList::trackDrag(QDropEvent *event)
         return *dragged != entry.item.id;
     }
     const QList<QUuid> payload = BinderDragDrop::rowsIn(*data);
-    const QSet<QUuid> rows = payload.isEmpty() ? QSet<QUuid>{*dragged} : QSet<QUuid>(payload.cbegin(), payload.cend());
+    const IdSet rows = payload.isEmpty() ? IdSet{*dragged} : IdSet(payload.cbegin(), payload.cend());
     const QRect cell = visualRect(m_rows.index(index.row(), 0));
     const double x = position.x() - cell.left() - OutlineRowDelegate::leadingInset;
     const std::optional<RowReorderDrop::Guide> guide =
@@ -463,7 +464,7 @@ void OutlineList::dropEvent(QDropEvent *event)
     }
     const OutlineEntry target = m_rows.entry(index.row());
     const QList<QUuid> payload = BinderDragDrop::rowsIn(*event->mimeData());
-    const QSet<QUuid> rows = payload.isEmpty() ? QSet<QUuid>{*dragged} : QSet<QUuid>(payload.cbegin(), payload.cend());
+    const IdSet rows = payload.isEmpty() ? IdSet{*dragged} : IdSet(payload.cbegin(), payload.cend());
     const QRect cell = visualRect(m_rows.index(index.row(), 0));
     const int depth =
         RowReorderDrop::proposedDepth(position.x() - cell.left() - OutlineRowDelegate::leadingInset, target.depth);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "app/panels/rename/RenameField.h"
 
 #include <QLineEdit>
@@ -109,10 +110,10 @@ private:
     // The press that may turn into a drag.
     std::optional<QUuid> m_pressRow;
     QPoint m_pressPosition;
-    QSet<QUuid> m_pressDragSet;
+    IdSet m_pressDragSet;
     bool m_dragStarted = false;
     std::optional<QUuid> m_dragged;
-    QSet<QUuid> m_dragRows;
+    IdSet m_dragRows;
     EdgeAutoScroll *m_autoScroll;
     // What the drag over the list carries, while it is over it.
     QPointer<const QMimeData> m_hoverData;

@@ -1,5 +1,6 @@
 #include "app/outliner/OutlineMenus.h"
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "app/binder/BinderMenus.h"
 #include "app/model/binder/BinderOperations.h"
 #include "app/model/binder/BinderPlacement.h"
@@ -186,7 +187,7 @@ void OutlineMenus::fillContextMenu(QMenu &menu, const BinderItem &item)
                          if (targetsNow.size() < 2)
                              m_hooks.operations().moveToTrash(id, false);
                          else
-                             m_hooks.operations().deleteItems(QSet<QUuid>(targetsNow.cbegin(), targetsNow.cend()));
+                             m_hooks.operations().deleteItems(IdSet(targetsNow.cbegin(), targetsNow.cend()));
                      });
 }
 

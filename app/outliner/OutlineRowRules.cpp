@@ -1,5 +1,6 @@
 #include "app/outliner/OutlineRowRules.h"
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "app/model/binder/BinderPlacement.h"
 #include "app/model/project/ProjectModel.h"
 
@@ -13,12 +14,12 @@ namespace velto::OutlineRowRules {
 const QList<ColumnShape> &columns()
 {
     static const QList<ColumnShape> list{
-        {Column::title, "Title & Synopsis", nullptr, 0, 0, 0, false},
-        {Column::label, "Label", "outlineLabelW", 110, 60, 220, false},
-        {Column::status, "Status", "outlineStatusW", 120, 70, 220, false},
-        {Column::sectionType, "Section Type", "outlineTypeW", 150, 80, 260, false},
-        {Column::words, "Words", "outlineWordsW", 64, 44, 120, true},
-        {Column::target, "Target", "outlineTargetW", 64, 44, 120, true},
+        {Column::title, QT_TRANSLATE_NOOP("velto::OutlineItemModel", "Title & Synopsis"), nullptr, 0, 0, 0, false},
+        {Column::label, QT_TRANSLATE_NOOP("velto::OutlineItemModel", "Label"), "outlineLabelW", 110, 60, 220, false},
+        {Column::status, QT_TRANSLATE_NOOP("velto::OutlineItemModel", "Status"), "outlineStatusW", 120, 70, 220, false},
+        {Column::sectionType, QT_TRANSLATE_NOOP("velto::OutlineItemModel", "Section Type"), "outlineTypeW", 150, 80, 260, false},
+        {Column::words, QT_TRANSLATE_NOOP("velto::OutlineItemModel", "Words"), "outlineWordsW", 64, 44, 120, true},
+        {Column::target, QT_TRANSLATE_NOOP("velto::OutlineItemModel", "Target"), "outlineTargetW", 64, 44, 120, true},
     };
     return list;
 }
@@ -106,7 +107,7 @@ const QList<int> &writingTargetPresets()
     return presets;
 }
 
-QList<QUuid> actionTargets(ProjectModel &model, const QSet<QUuid> &selection, const QUuid &row)
+QList<QUuid> actionTargets(ProjectModel &model, const IdSet &selection, const QUuid &row)
 {
     if (selection.size() > 1 && selection.contains(row))
         return model.itemsInTreeOrder(selection);

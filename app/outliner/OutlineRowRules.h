@@ -1,5 +1,6 @@
 #pragma once
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "VeltoCore/model/BinderItem.h"
 
 #include <QList>
@@ -72,7 +73,7 @@ const QList<int> &writingTargetPresets();
 
 // The items a row command acts on: the selection in binder order when it
 // holds several items and the row among them, else the row alone.
-QList<QUuid> actionTargets(ProjectModel &model, const QSet<QUuid> &selection, const QUuid &row);
+QList<QUuid> actionTargets(ProjectModel &model, const IdSet &selection, const QUuid &row);
 
 } // namespace OutlineRowRules
 } // namespace velto

@@ -1,5 +1,6 @@
 #include "app/outliner/OutlineRows.h"
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "app/model/project/ProjectModel.h"
 
 namespace velto {
@@ -9,7 +10,7 @@ namespace {
 // Walks the rows of a container in order without copying anything; the
 // visit answers false to stop. An explicit stack: binders nest deep.
 template <typename Visit>
-void walkRows(const BinderItem &container, const QSet<QUuid> &collapsed, Visit visit)
+void walkRows(const BinderItem &container, const IdSet &collapsed, Visit visit)
 {
     struct Frame {
         const QList<BinderItem> *children;
@@ -58,7 +59,7 @@ BinderItem OutlineRows::container(ProjectModel &model, const std::optional<QUuid
     return root.find(location->first).value_or(root);
 }
 
-QList<OutlineEntry> OutlineRows::flatten(const BinderItem &container, const QSet<QUuid> &collapsed)
+QList<OutlineEntry> OutlineRows::flatten(const BinderItem &container, const IdSet &collapsed)
 {
     // Counted first: growing a list of 10,000 entries moves every item
     // copied so far each time it grows.
@@ -98,7 +99,7 @@ bool OutlineRowsCache::sameShape(const BinderItem &container) const
 }
 
 OutlineRowsCache::Refresh OutlineRowsCache::refresh(quint64 structureVersion, const BinderItem &container,
-                                                    const QSet<QUuid> &collapsed)
+                                                    const IdSet &collapsed)
 {
     Refresh result;
     if (m_structureVersion == structureVersion && m_containerID == container.id && m_collapsed == collapsed)

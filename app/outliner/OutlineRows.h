@@ -1,5 +1,6 @@
 #pragma once
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "VeltoCore/model/BinderItem.h"
 
 #include <QHash>
@@ -31,7 +32,7 @@ BinderItem container(ProjectModel &model, const std::optional<QUuid> &pinned);
 // item becomes a row (documents, folders, resources, special folders); a
 // collapsed folder is a row, its descendants are not; the folder itself is
 // never a row.
-QList<OutlineEntry> flatten(const BinderItem &container, const QSet<QUuid> &collapsed);
+QList<OutlineEntry> flatten(const BinderItem &container, const IdSet &collapsed);
 
 } // namespace OutlineRows
 
@@ -47,7 +48,7 @@ public:
         QList<qsizetype> updated;   // else these rows changed in place
     };
 
-    Refresh refresh(quint64 structureVersion, const BinderItem &container, const QSet<QUuid> &collapsed);
+    Refresh refresh(quint64 structureVersion, const BinderItem &container, const IdSet &collapsed);
 
     const QList<OutlineEntry> &rows() const { return m_rows; }
     // Whether the item has a row (it is not below a collapsed folder).
@@ -67,9 +68,9 @@ private:
 
     quint64 m_structureVersion = std::numeric_limits<quint64>::max();
     std::optional<QUuid> m_containerID;
-    QSet<QUuid> m_collapsed;
+    IdSet m_collapsed;
     QList<OutlineEntry> m_rows;
-    QHash<QUuid, qsizetype> m_index;
+    IdTable<qsizetype> m_index;
     int m_flattenCount = 0;
     qsizetype m_withSynopsis = 0;
 };

@@ -1,5 +1,6 @@
 #include "app/outliner/OutlineSelection.h"
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "app/model/project/GroupSelectionStore.h"
 #include "app/outliner/OutlineRows.h"
 
@@ -12,9 +13,9 @@ OutlineSelection::OutlineSelection(GroupSelectionStore &shared, const OutlineRow
 {
 }
 
-QSet<QUuid> OutlineSelection::visibleOf(const QSet<QUuid> &set) const
+IdSet OutlineSelection::visibleOf(const IdSet &set) const
 {
-    QSet<QUuid> shown;
+    IdSet shown;
     for (const QUuid &id : set) {
         if (m_rows.isShown(id))
             shown.insert(id);
@@ -22,12 +23,12 @@ QSet<QUuid> OutlineSelection::visibleOf(const QSet<QUuid> &set) const
     return shown;
 }
 
-QSet<QUuid> OutlineSelection::visible() const
+IdSet OutlineSelection::visible() const
 {
     return visibleOf(m_dragSnapshot ? *m_dragSnapshot : m_shared.ids());
 }
 
-QList<QUuid> OutlineSelection::inRowOrder(const QSet<QUuid> &set) const
+QList<QUuid> OutlineSelection::inRowOrder(const IdSet &set) const
 {
     QList<QUuid> ordered;
     for (const QUuid &id : set) {
@@ -39,7 +40,7 @@ QList<QUuid> OutlineSelection::inRowOrder(const QSet<QUuid> &set) const
     return ordered;
 }
 
-void OutlineSelection::write(const QSet<QUuid> &selection)
+void OutlineSelection::write(const IdSet &selection)
 {
     if (m_shared.ids() != selection)
         m_shared.setIds(selection);
@@ -47,16 +48,16 @@ void OutlineSelection::write(const QSet<QUuid> &selection)
         selectionWritten(selection);
 }
 
-void OutlineSelection::listWrote(const QSet<QUuid> &next, Qt::KeyboardModifiers held)
+void OutlineSelection::listWrote(const IdSet &next, Qt::KeyboardModifiers held)
 {
     if (m_dragSnapshot)
         return;
     // The outlined folder itself is no row: an empty report must not drop it.
     const std::optional<QUuid> container = m_rows.containerID();
-    if (next.isEmpty() && container && m_shared.ids() == QSet<QUuid>{*container})
+    if (next.isEmpty() && container && m_shared.ids() == IdSet{*container})
         return;
-    const QSet<QUuid> previous = visibleOf(m_shared.ids());
-    QSet<QUuid> selection = visibleOf(next);
+    const IdSet previous = visibleOf(m_shared.ids());
+    IdSet selection = visibleOf(next);
     if (!(held & (Qt::ControlModifier | Qt::ShiftModifier)) && selection.size() >= 2) {
         const QList<QUuid> added = inRowOrder(selection - previous);
         if (!added.isEmpty())
@@ -66,11 +67,11 @@ void OutlineSelection::listWrote(const QSet<QUuid> &next, Qt::KeyboardModifiers 
     write(selection);
 }
 
-QSet<QUuid> OutlineSelection::press(const QUuid &row, Qt::KeyboardModifiers held)
+IdSet OutlineSelection::press(const QUuid &row, Qt::KeyboardModifiers held)
 {
-    const QSet<QUuid> current = visibleOf(m_shared.ids());
-    QSet<QUuid> selection;
-    std::optional<QSet<QUuid>> narrowTo;
+    const IdSet current = visibleOf(m_shared.ids());
+    IdSet selection;
+    std::optional<IdSet> narrowTo;
     if (held & Qt::ControlModifier) {
         selection = current;
         if (!selection.remove(row))
@@ -95,7 +96,7 @@ QSet<QUuid> OutlineSelection::press(const QUuid &row, Qt::KeyboardModifiers held
     } else {
         if (current.size() >= 2 && current.contains(row)) {
             selection = current;
-            narrowTo = QSet<QUuid>{row};
+            narrowTo = IdSet{row};
         } else {
             selection = {row};
         }
@@ -105,7 +106,7 @@ QSet<QUuid> OutlineSelection::press(const QUuid &row, Qt::KeyboardModifiers held
     if (narrowTo)
         m_pendingNarrow = PendingNarrow{*narrowTo, selection};
     write(selection);
-    return selection.contains(row) ? selection : QSet<QUuid>{row};
+    return selection.contains(row) ? selection : IdSet{row};
 }
 
 void OutlineSelection::release()
@@ -116,7 +117,7 @@ void OutlineSelection::release()
     write(pending->clicked);
 }
 
-void OutlineSelection::dragStarted(const QSet<QUuid> &rows)
+void OutlineSelection::dragStarted(const IdSet &rows)
 {
     m_pendingNarrow.reset();
     m_dragSnapshot = rows;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "VeltoCore/foundation/SeededHash.h"
+
 #include <QList>
 #include <QSet>
 #include <QUuid>
@@ -35,39 +37,39 @@ public:
 
     // The title-only outline beside an editor hears of every selection it
     // writes (to open a single selected document).
-    std::function<void(const QSet<QUuid> &selection)> selectionWritten;
+    std::function<void(const IdSet &selection)> selectionWritten;
 
     // The rows the list shows selected.
-    QSet<QUuid> visible() const;
+    IdSet visible() const;
     // The list reports a new selection (keyboard navigation, select all).
     // Without Ctrl or Shift, a report that adds rows to a selection of
     // several keeps only one added row: a plain step selects one row.
-    void listWrote(const QSet<QUuid> &next, Qt::KeyboardModifiers held);
+    void listWrote(const IdSet &next, Qt::KeyboardModifiers held);
     // A left-button press on a row; answers the rows a drag from it carries.
-    QSet<QUuid> press(const QUuid &row, Qt::KeyboardModifiers held);
+    IdSet press(const QUuid &row, Qt::KeyboardModifiers held);
     // The button came up without a drag.
     void release();
     // A drag of `rows` started from the last press, and ended.
-    void dragStarted(const QSet<QUuid> &rows);
+    void dragStarted(const IdSet &rows);
     void dragFinished(bool dropped);
     bool dragging() const { return m_dragSnapshot.has_value(); }
 
     std::optional<QUuid> shiftAnchor() const { return m_shiftAnchor; }
     // The ids of `set` that are rows, in row order.
-    QList<QUuid> inRowOrder(const QSet<QUuid> &set) const;
+    QList<QUuid> inRowOrder(const IdSet &set) const;
 
 private:
-    QSet<QUuid> visibleOf(const QSet<QUuid> &set) const;
-    void write(const QSet<QUuid> &selection);
+    IdSet visibleOf(const IdSet &set) const;
+    void write(const IdSet &selection);
 
     GroupSelectionStore &m_shared;
     const OutlineRowsCache &m_rows;
-    std::optional<QSet<QUuid>> m_dragSnapshot;
+    std::optional<IdSet> m_dragSnapshot;
     std::optional<QUuid> m_shiftAnchor;
     // A plain click on a row of several selected narrows to it on release.
     struct PendingNarrow {
-        QSet<QUuid> clicked;
-        QSet<QUuid> expected;
+        IdSet clicked;
+        IdSet expected;
     };
     std::optional<PendingNarrow> m_pendingNarrow;
 };

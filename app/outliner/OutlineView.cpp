@@ -1,5 +1,6 @@
 #include "app/outliner/OutlineView.h"
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "app/binder/ArrowKeyRouter.h"
 #include "app/binder/BinderSymbols.h"
 #include "app/binder/DragGuideStore.h"
@@ -119,7 +120,7 @@ OutlineView::OutlineView(ProjectModel &model, OutlineViewOptions options, QWidge
                                                                  QStringLiteral("medium")));
 
     const auto operations = [this]() -> BinderOperations & { return m_options.operations(); };
-    m_selection->selectionWritten = [this](const QSet<QUuid> &selection) {
+    m_selection->selectionWritten = [this](const IdSet &selection) {
         if (!m_options.titleOnly || selection.size() != 1)
             return;
         const std::optional<BinderItem> item = m_model.itemWithID(*selection.constBegin());
@@ -364,7 +365,7 @@ void OutlineView::containerChanged()
         // The folder's ids, gathered in place: copying each of thousands
         // of items to learn its id cost more than the outline's first paint.
         const BinderItem &container = m_items->container();
-        QSet<QUuid> keep{container.id};
+        IdSet keep{container.id};
         QList<const BinderItem *> pending{&container};
         while (!pending.isEmpty()) {
             const BinderItem *item = pending.takeLast();

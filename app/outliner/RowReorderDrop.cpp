@@ -1,5 +1,6 @@
 #include "app/outliner/RowReorderDrop.h"
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "app/binder/BinderDropRules.h"
 #include "app/model/binder/BinderOperations.h"
 #include "app/model/binder/StructureUndoBatch.h"
@@ -8,12 +9,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QCoreApplication>
+
 namespace velto::RowReorderDrop {
 
 namespace {
 
 // The rows that move, or none when the target lies inside one of them.
-std::optional<QList<QUuid>> moving(ProjectModel &model, const QUuid &dragged, const QSet<QUuid> &rows,
+std::optional<QList<QUuid>> moving(ProjectModel &model, const QUuid &dragged, const IdSet &rows,
                                    const QUuid &target)
 {
     if (dragged == target)
@@ -41,7 +44,7 @@ bool insertAfter(ProjectModel &model, const QUuid &dragged, const QUuid &target)
     return from && to && from->parentID == to->parentID && from->index < to->index;
 }
 
-std::optional<Guide> guideOver(ProjectModel &model, const QUuid &dragged, const QSet<QUuid> &rows,
+std::optional<Guide> guideOver(ProjectModel &model, const QUuid &dragged, const IdSet &rows,
                                const QUuid &target, int targetDepth, double x)
 {
     if (!moving(model, dragged, rows, target))
@@ -49,14 +52,14 @@ std::optional<Guide> guideOver(ProjectModel &model, const QUuid &dragged, const 
     return Guide{target, proposedDepth(x, targetDepth), insertAfter(model, dragged, target)};
 }
 
-bool apply(ProjectModel &model, BinderOperations &operations, const QUuid &dragged, const QSet<QUuid> &rows,
+bool apply(ProjectModel &model, BinderOperations &operations, const QUuid &dragged, const IdSet &rows,
            const QUuid &target, int newDepth, int targetDepth)
 {
     const std::optional<QList<QUuid>> ids = moving(model, dragged, rows, target);
     if (!ids)
         return false;
     {
-        const StructureUndoBatch batch(operations, QStringLiteral("Move"));
+        const StructureUndoBatch batch(operations, QCoreApplication::translate("UndoNames", "Move"));
         if (newDepth == targetDepth + 1) {
             for (const QUuid &id : *ids)
                 operations.moveItemsToParent(id, target);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "VeltoCore/foundation/SeededHash.h"
+
 #include <QList>
 #include <QSet>
 #include <QUuid>
@@ -39,7 +41,7 @@ struct Guide {
 // The guide while `dragged` (with the dragged `rows`) is over the row
 // `target` of depth `targetDepth` at `x`; none over the dragged row itself
 // or a row inside a dragged one, or when nothing may move.
-std::optional<Guide> guideOver(ProjectModel &model, const QUuid &dragged, const QSet<QUuid> &rows,
+std::optional<Guide> guideOver(ProjectModel &model, const QUuid &dragged, const IdSet &rows,
                                const QUuid &target, int targetDepth, double x);
 
 // Moves the dragged rows (those of `rows` that may move, topmost first in
@@ -49,7 +51,7 @@ std::optional<Guide> guideOver(ProjectModel &model, const QUuid &dragged, const 
 // level as often as the target's depth is below the asked one. They keep
 // their binder order throughout. Writes the manifest and empties the group
 // selection. False when nothing was allowed to move.
-bool apply(ProjectModel &model, BinderOperations &operations, const QUuid &dragged, const QSet<QUuid> &rows,
+bool apply(ProjectModel &model, BinderOperations &operations, const QUuid &dragged, const IdSet &rows,
            const QUuid &target, int newDepth, int targetDepth);
 
 } // namespace RowReorderDrop

@@ -72,6 +72,11 @@ void HelpTip::paintEvent(QPaintEvent *)
     const QColor ink = underMouse() || hasFocus() ? palette().color(QPalette::WindowText)
                                                   : PanelStyle::secondary(palette());
     const QRectF circle = QRectF(rect()).adjusted(2, 2, -2, -2);
+    // Reached by Tab, it is ringed in the highlight colour.
+    if (hasFocus()) {
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+        painter.drawEllipse(QRectF(rect()).adjusted(1, 1, -1, -1));
+    }
     painter.setPen(QPen(ink, 1.2));
     painter.setBrush(Qt::NoBrush);
     painter.drawEllipse(circle);

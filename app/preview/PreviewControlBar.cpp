@@ -45,12 +45,15 @@ QWidget *segmented(QToolButton *first, QToolButton *second, QWidget *parent)
     return box;
 }
 
+// In the bar's own colours: while the palette changes (light to dark) a
+// button may still hold the old one, and its symbols stayed dim.
 void paintSymbols(QWidget *root)
 {
+    const QColor ink = root->palette().color(QPalette::ButtonText);
     for (QToolButton *button : root->findChildren<QToolButton *>()) {
         const QString symbol = button->property("veltoSymbol").toString();
         if (!symbol.isEmpty())
-            button->setIcon(PanelStyle::symbol(symbol, button->palette().color(QPalette::ButtonText), 14));
+            button->setIcon(PanelStyle::symbol(symbol, ink, 14));
     }
 }
 
@@ -238,7 +241,7 @@ void PreviewControlBar::refresh()
 
 void PreviewControlBar::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::PaletteChange)
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::ApplicationPaletteChange)
         refresh();
     QWidget::changeEvent(event);
 }

@@ -1,5 +1,6 @@
 #include "app/preview/PreviewPane.h"
 
+#include "VeltoCore/foundation/AtomicFile.h"
 #include "app/editor/math/FormulaPages.h"
 
 #include "app/editor/rules/EditorPreferences.h"
@@ -58,7 +59,8 @@ PreviewPane::PreviewPane(ProjectModel &model, Preferences &prefs, std::function<
                          std::function<void(const QString &, const QString &)> reveal, QWidget *parent)
     : QWidget(parent), m_state(new PreviewPaneModel(model, prefs, this))
 {
-    setMinimumWidth(280);
+    // No minimum width of its own: beside the editors the split keeps it
+    // (280 where there is room), and its own window has one.
     m_state->setHighlightColorResolver(&editorHighlightColor);
     // Formulas are typeset by the program's MathJax worker into the page.
     m_state->setPageFinisher([this](const QString &html, std::function<void(const QString &)> done) {
@@ -296,10 +298,9 @@ void PreviewPane::exportPDF(std::function<QString(const QString &)> chooseTarget
                                            tr("PDF documents (*.pdf)"));
         if (target.isEmpty())
             return;
-        QFile::remove(target);
-        QFile source(outcome.value);
-        if (!source.copy(target))
-            state.showError(tr("Couldn't export the PDF: ") + source.errorString());
+        // The chosen file is replaced whole, or left as it was.
+        if (const Status copied = AtomicFile::copyFile(outcome.value, target); !copied)
+            state.showError(tr("Couldn't export the PDF: ") + copied.error());
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QHelpEvent>
 #include <QKeyEvent>
@@ -18,8 +19,12 @@ namespace {
 
 constexpr int diffRowRollBackWidth = 26;
 constexpr int diffRowPadding = 8;
-const QString rollBackHelp =
-    QStringLiteral("Roll back this change to the snapshot's text, leaving the rest of the document as it is");
+QString rollBackHelp()
+{
+    return QCoreApplication::translate("velto::DiffLineList",
+                                       "Roll back this change to the snapshot's text, leaving the rest of the "
+                                       "document as it is");
+}
 
 } // namespace
 
@@ -200,7 +205,7 @@ public:
     {
         const Row &row = m_model().rows.at(index.row());
         if (row.rollBack && rollBackRectOf(option.rect, row).contains(event->pos())) {
-            QToolTip::showText(event->globalPos(), rollBackHelp, view);
+            QToolTip::showText(event->globalPos(), rollBackHelp(), view);
             return true;
         }
         return QStyledItemDelegate::helpEvent(event, view, option, index);

@@ -47,14 +47,14 @@ protected:
 
 NewCommentSheet::NewCommentSheet(const QString &quote, QWidget *parent) : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("Add Comment"));
+    setWindowTitle(tr("Add Comment"));
     setWindowModality(Qt::WindowModal);
     setFixedWidth(380);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(18, 18, 18, 18);
     column->setSpacing(12);
     auto *title = new ToneLabel(PanelStyle::Tone::primary, PanelStyle::TextStyle::headline, this);
-    title->setText(QStringLiteral("Add Comment"));
+    title->setText(tr("Add Comment"));
     column->addWidget(title);
 
     m_quoteRow = new QWidget(this);
@@ -88,9 +88,9 @@ NewCommentSheet::NewCommentSheet(const QString &quote, QWidget *parent) : QDialo
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    auto *cancelButton = new QPushButton(QStringLiteral("Cancel"), this);
+    auto *cancelButton = new QPushButton(tr("Cancel"), this);
     cancelButton->setAutoDefault(false);
-    m_add = new QPushButton(QStringLiteral("Add"), this);
+    m_add = new QPushButton(tr("Add"), this);
     m_add->setDefault(true);
     m_add->setEnabled(false);
     buttons->addWidget(cancelButton);

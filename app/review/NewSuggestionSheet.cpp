@@ -65,14 +65,14 @@ NewSuggestionSheet::NewSuggestionSheet(const QString &quote, const QString &repl
                                        QWidget *parent)
     : QDialog(parent), m_quote(quote), m_replacement(replacement)
 {
-    setWindowTitle(QStringLiteral("Suggest an Edit"));
+    setWindowTitle(tr("Suggest an Edit"));
     setWindowModality(Qt::WindowModal);
     setFixedSize(880, 620);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(20, 20, 20, 20);
     column->setSpacing(12);
 
-    auto *title = new QLabel(QStringLiteral("Suggest an Edit"), this);
+    auto *title = new QLabel(tr("Suggest an Edit"), this);
     QFont titleFont = title->font();
     titleFont.setPointSizeF(titleFont.pointSizeF() * 1.3);
     titleFont.setWeight(QFont::DemiBold);
@@ -82,9 +82,11 @@ NewSuggestionSheet::NewSuggestionSheet(const QString &quote, const QString &repl
     const double size = ReviewDiffText::sheetPointSize(prefs);
     auto *instead = new QVBoxLayout;
     instead->setSpacing(4);
-    instead->addWidget(sheetHeading(QStringLiteral("Instead of"), this));
+    instead->addWidget(sheetHeading(tr("Instead of"), this));
     m_quoteBox = new QPlainTextEdit(quote, this);
     m_quoteBox->setReadOnly(true);
+    // Read with a caret from the keyboard (its mark), and copied from.
+    m_quoteBox->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     m_quoteBox->setFrameShape(QFrame::NoFrame);
     m_quoteBox->document()->setDocumentMargin(8);
     QFont quoteFont = m_quoteBox->font();
@@ -96,7 +98,7 @@ NewSuggestionSheet::NewSuggestionSheet(const QString &quote, const QString &repl
 
     auto *suggest = new QVBoxLayout;
     suggest->setSpacing(4);
-    suggest->addWidget(sheetHeading(QStringLiteral("Suggest"), this));
+    suggest->addWidget(sheetHeading(tr("Suggest"), this));
     // A plain editor: no document, no marks, none of the writing modes.
     EditorInputs inputs;
     QPointer<NewSuggestionSheet> self(this);
@@ -111,15 +113,17 @@ NewSuggestionSheet::NewSuggestionSheet(const QString &quote, const QString &repl
     inputs.spanStylesRaw = prefs.stringValue(QStringLiteral("editorSpanStyles"));
     inputs.renderImages = false;
     inputs.fontSize = size;
+    // In the sheet Tab moves on to the reason and the buttons.
+    inputs.tabMovesFocus = true;
     m_editor = new MarkdownEditor(inputs, this);
     suggest->addWidget(outlinedBox(m_editor, 280, this));
     auto *hint = new ToneLabel(PanelStyle::Tone::tertiary, PanelStyle::TextStyle::caption, this);
-    hint->setText(QStringLiteral("Leave it empty to suggest deleting the passage."));
+    hint->setText(tr("Leave it empty to suggest deleting the passage."));
     suggest->addWidget(hint);
     column->addLayout(suggest);
 
     m_rationale = new QLineEdit(this);
-    m_rationale->setPlaceholderText(QStringLiteral("Why (optional)"));
+    m_rationale->setPlaceholderText(tr("Why (optional)"));
     m_rationale->setMinimumHeight(30);
     connect(m_rationale, &QLineEdit::textChanged, this, &NewSuggestionSheet::updateSuggest);
     connect(m_rationale, &QLineEdit::returnPressed, this, &NewSuggestionSheet::commit);
@@ -128,9 +132,9 @@ NewSuggestionSheet::NewSuggestionSheet(const QString &quote, const QString &repl
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    auto *cancelButton = new QPushButton(QStringLiteral("Cancel"), this);
+    auto *cancelButton = new QPushButton(tr("Cancel"), this);
     cancelButton->setAutoDefault(false);
-    m_suggest = new QPushButton(QStringLiteral("Suggest"), this);
+    m_suggest = new QPushButton(tr("Suggest"), this);
     m_suggest->setDefault(true);
     buttons->addWidget(cancelButton);
     buttons->addWidget(m_suggest);

@@ -39,7 +39,7 @@ DiffLineList::Look recoverLook()
 RecoverView::RecoverView(ProjectModel &model, ConflictCopies &copies, QWidget *parent)
     : QDialog(parent), m_model(model), m_store(&copies)
 {
-    setWindowTitle(QStringLiteral("Recover"));
+    setWindowTitle(tr("Recover"));
     setWindowModality(Qt::WindowModal);
     setMinimumSize(780, 480);
     resize(860, 540);
@@ -49,7 +49,7 @@ RecoverView::RecoverView(ProjectModel &model, ConflictCopies &copies, QWidget *p
 
     auto *header = new QHBoxLayout;
     header->setContentsMargins(12, 12, 12, 12);
-    header->addWidget(ReviewSheetParts::heading(QStringLiteral("Recover"), this));
+    header->addWidget(ReviewSheetParts::heading(tr("Recover"), this));
     header->addStretch(1);
     m_count = new ToneLabel(PanelStyle::Tone::secondary, PanelStyle::TextStyle::caption, this);
     header->addWidget(m_count);
@@ -58,8 +58,8 @@ RecoverView::RecoverView(ProjectModel &model, ConflictCopies &copies, QWidget *p
 
     m_body = new QStackedWidget(this);
     m_body->addWidget(ReviewSheetParts::emptyState(
-        QStringLiteral("checkmark.circle"), 34, QStringLiteral("Nothing has been lost."),
-        QStringLiteral("When two devices edit one document at once, the copy that loses is kept here instead of being "
+        QStringLiteral("checkmark.circle"), 34, tr("Nothing has been lost."),
+        tr("When two devices edit one document at once, the copy that loses is kept here instead of being "
                        "discarded."),
         380, m_body));
     auto *split = new QSplitter(Qt::Horizontal, m_body);
@@ -70,7 +70,7 @@ RecoverView::RecoverView(ProjectModel &model, ConflictCopies &copies, QWidget *p
     m_pane = new QStackedWidget(split);
     m_pane->setMinimumWidth(420);
     m_hint = new ToneLabel(PanelStyle::Tone::tertiary, PanelStyle::TextStyle::body, m_pane);
-    m_hint->setText(QStringLiteral("Select a copy to compare it with the document."));
+    m_hint->setText(tr("Select a copy to compare it with the document."));
     m_hint->setAlignment(Qt::AlignCenter);
     m_pane->addWidget(m_hint);
     m_lines = new DiffLineList(recoverLook(), m_pane);
@@ -93,9 +93,9 @@ RecoverView::RecoverView(ProjectModel &model, ConflictCopies &copies, QWidget *p
         footer->addWidget(count);
     }
     footer->addStretch(1);
-    m_delete = new QPushButton(QStringLiteral("Delete Copy"), this);
-    m_takeBack = new QPushButton(QStringLiteral("Take Back\u2026"), this);
-    m_done = new QPushButton(QStringLiteral("Done"), this);
+    m_delete = new QPushButton(tr("Delete Copy"), this);
+    m_takeBack = new QPushButton(tr("Take Back\u2026"), this);
+    m_done = new QPushButton(tr("Done"), this);
     for (QPushButton *button : {m_delete, m_takeBack, m_done}) {
         button->setAutoDefault(false);
         footer->addWidget(button);
@@ -131,11 +131,8 @@ void RecoverView::reload()
     m_copies = m_store ? m_store->copies() : QList<ConflictCopy>{};
     if (m_selected && !m_copies.contains(*m_selected))
         m_selected.reset();
-    m_count->setText(m_copies.isEmpty() ? QStringLiteral("No conflict copies")
-                                        : QStringLiteral("%1 conflict %2")
-                                              .arg(m_copies.size())
-                                              .arg(m_copies.size() == 1 ? QStringLiteral("copy")
-                                                                        : QStringLiteral("copies")));
+    const int count = int(m_copies.size());
+    m_count->setText(m_copies.isEmpty() ? tr("No conflict copies") : tr("%n conflict copy(s)", nullptr, count));
     m_body->setCurrentIndex(m_copies.isEmpty() ? 0 : 1);
     m_filling = true;
     m_list->clear();
@@ -144,8 +141,8 @@ void RecoverView::reload()
         QString subtitle = ReviewSheetParts::rowDate(copy.date);
         QString note;
         if (!origin)
-            note = m_store && m_store->hasSharedName(copy) ? QStringLiteral("\u00B7 several documents have this name")
-                                                           : QStringLiteral("\u00B7 document deleted");
+            note = m_store && m_store->hasSharedName(copy) ? tr("\u00B7 several documents have this name")
+                                                           : tr("\u00B7 document deleted");
         auto *row = new QListWidgetItem(m_list);
         SheetRowDelegate::setRow(*row, origin ? origin->title : copy.sourceFileName, subtitle, note,
                                  PanelStyle::Tone::orange);
@@ -186,8 +183,8 @@ void RecoverView::showSelection()
     m_lines->setRows(DiffLineList::lineRows(m_diff));
     m_pane->setCurrentWidget(m_selected ? static_cast<QWidget *>(m_lines) : m_hint);
     const auto [added, removed] = TextDiff::summary(m_diff);
-    m_inCopy->setText(QStringLiteral("+%1 in copy").arg(removed));
-    m_notInCopy->setText(QStringLiteral("\u2212%1 not in copy").arg(added));
+    m_inCopy->setText(tr("+%1 in copy").arg(removed));
+    m_notInCopy->setText(tr("\u2212%1 not in copy").arg(added));
     const bool chosen = m_selected.has_value();
     m_inCopy->setVisible(chosen);
     m_notInCopy->setVisible(chosen);

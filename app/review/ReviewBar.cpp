@@ -85,37 +85,37 @@ ReviewBar::ReviewBar(ProjectModel &model, QWidget *parent) : QWidget(parent), m_
     m_filter->setAutoRaise(true);
     m_filter->setPopupMode(QToolButton::InstantPopup);
     m_filter->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    m_filter->setToolTip(QStringLiteral("Review one author's changes only"));
+    m_filter->setToolTip(tr("Review one author's changes only"));
     m_filterMenu = new QMenu(m_filter);
     m_filter->setMenu(m_filterMenu);
     connect(m_filterMenu, &QMenu::aboutToShow, this, &ReviewBar::buildFilterMenu);
     row->addWidget(m_filter);
 
     m_previous = new SymbolButton(QStringLiteral("chevron.up"), PanelStyle::Tone::primary, this);
-    m_previous->setToolTip(QStringLiteral("Previous change (%1)").arg(ReviewWalkRules::previousKey));
+    m_previous->setToolTip(tr("Previous change (%1)").arg(ReviewWalkRules::previousKey));
     m_next = new SymbolButton(QStringLiteral("chevron.down"), PanelStyle::Tone::primary, this);
-    m_next->setToolTip(QStringLiteral("Next change (%1)").arg(ReviewWalkRules::nextKey));
+    m_next->setToolTip(tr("Next change (%1)").arg(ReviewWalkRules::nextKey));
     row->addWidget(m_previous);
     row->addWidget(m_next);
     auto *divider = new Divider(this, Qt::Vertical);
     divider->setFixedHeight(12);
     row->addWidget(divider);
-    m_reject = smallButton(QStringLiteral("Reject"),
-                           QStringLiteral("Reject this change (%1)").arg(ReviewWalkRules::rejectKey), this);
-    m_accept = smallButton(QStringLiteral("Accept"),
-                           QStringLiteral("Accept this change (%1)").arg(ReviewWalkRules::acceptKey), this);
+    m_reject = smallButton(tr("Reject"),
+                           tr("Reject this change (%1)").arg(ReviewWalkRules::rejectKey), this);
+    m_accept = smallButton(tr("Accept"),
+                           tr("Accept this change (%1)").arg(ReviewWalkRules::acceptKey), this);
     row->addWidget(m_reject);
     row->addWidget(m_accept);
     m_all = new QToolButton(this);
     m_all->setAutoRaise(true);
     m_all->setPopupMode(QToolButton::InstantPopup);
-    m_all->setToolTip(QStringLiteral("Accept or reject every change"));
+    m_all->setToolTip(tr("Accept or reject every change"));
     m_allMenu = new QMenu(m_all);
     m_all->setMenu(m_allMenu);
     connect(m_allMenu, &QMenu::aboutToShow, this, &ReviewBar::buildAllMenu);
     row->addWidget(m_all);
     m_close = new SymbolButton(QStringLiteral("xmark"), PanelStyle::Tone::secondary, this);
-    m_close->setToolTip(QStringLiteral("Hide the review bar"));
+    m_close->setToolTip(tr("Hide the review bar"));
     row->addWidget(m_close);
 
     ProjectReview &review = ProjectReview::of(m_model);
@@ -192,7 +192,7 @@ void ReviewBar::refresh()
         static_cast<AuthorDot *>(m_authorDot)->setColor(QColor(TrackedDiff::authorColorHex(*m_status.author)));
     }
 
-    m_filter->setText(filter.value_or(QStringLiteral("All authors")));
+    m_filter->setText(filter.value_or(tr("All authors")));
     m_filter->setIcon(PanelStyle::symbol(QStringLiteral("person.2"), PanelStyle::secondary(palette()), 12));
     m_all->setIcon(PanelStyle::symbol(QStringLiteral("checklist"), palette().color(QPalette::ButtonText), 14));
     const bool any = !ReviewWalkRules::shown(all, filter).isEmpty();

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
+
 namespace velto::ReviewDiffText {
 
 namespace {
@@ -37,13 +39,13 @@ QString title(Mode mode)
 {
     switch (mode) {
     case Mode::allMarkup:
-        return QStringLiteral("All Markup");
+        return QCoreApplication::translate("ReviewDiffText", "All Markup");
     case Mode::final:
-        return QStringLiteral("No Markup");
+        return QCoreApplication::translate("ReviewDiffText", "No Markup");
     case Mode::original:
         break;
     }
-    return QStringLiteral("Original");
+    return QCoreApplication::translate("ReviewDiffText", "Original");
 }
 
 std::optional<Mode> modeFromRaw(const QString &raw)

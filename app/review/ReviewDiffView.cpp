@@ -30,20 +30,20 @@ ReviewDiffView::ReviewDiffView(ProjectModel &model, const QUuid &documentID, QWi
     row->setSpacing(8);
     row->addWidget(new SymbolLabel(QStringLiteral("eye"), PanelStyle::Tone::orange, 14, banner));
     auto *note = new ToneLabel(PanelStyle::Tone::secondary, PanelStyle::TextStyle::caption, banner);
-    note->setText(QStringLiteral("Reviewing changes \u2014 read-only. Accept or reject in the inspector."));
+    note->setText(tr("Reviewing changes \u2014 read-only. Accept or reject in the inspector."));
     row->addWidget(note);
     row->addStretch(1);
     m_picker = new QComboBox(banner);
     for (const ReviewDiffText::Mode mode : ReviewDiffText::allModes())
         m_picker->addItem(ReviewDiffText::title(mode));
-    m_picker->setToolTip(QStringLiteral("All Markup shows the diff; No Markup shows the result if accepted; Original "
+    m_picker->setToolTip(tr("All Markup shows the diff; No Markup shows the result if accepted; Original "
                                         "shows the text as it reads now."));
     m_picker->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     m_picker->setFont(PanelStyle::font(font(), PanelStyle::TextStyle::caption));
     connect(m_picker, &QComboBox::currentIndexChanged, this,
             [this](int index) { setMode(ReviewDiffText::allModes().value(index)); });
     row->addWidget(m_picker);
-    auto *done = new QPushButton(QStringLiteral("Done"), banner);
+    auto *done = new QPushButton(tr("Done"), banner);
     done->setFont(PanelStyle::font(font(), PanelStyle::TextStyle::caption));
     ReviewWindowState *state = &ProjectReview::of(m_model).windowState();
     connect(done, &QPushButton::clicked, state, [state] { state->setReviewingChanges(false); });

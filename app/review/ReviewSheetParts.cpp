@@ -3,6 +3,7 @@
 #include "app/panels/PanelWidgets.h"
 #include "app/review/ChangeDiff.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -69,7 +70,7 @@ QLabel *changeDiffLabel(const QString &oldText, const QString &newText, QWidget 
 
 Decision decisionButtons(QWidget *card, QBoxLayout *row)
 {
-    Decision buttons{new QPushButton(QStringLiteral("Reject"), card), new QPushButton(QStringLiteral("Accept"), card)};
+    Decision buttons{new QPushButton(QCoreApplication::translate("ReviewSheetParts", "Reject"), card), new QPushButton(QCoreApplication::translate("ReviewSheetParts", "Accept"), card)};
     for (QPushButton *button : {buttons.reject, buttons.accept}) {
         button->setFont(PanelStyle::font(card->font(), PanelStyle::TextStyle::caption));
         button->setAutoDefault(false);

@@ -1,5 +1,6 @@
 #include "app/review/ReviewWalkRules.h"
 
+#include <QCoreApplication>
 #include <QHash>
 
 #include <algorithm>
@@ -43,40 +44,40 @@ Status barStatus(const QList<ReviewChange> &all, const std::optional<qint64> &cu
                                     : visible.end();
         if (current != visible.end()) {
             status.kind = Status::Kind::current;
-            status.text = QStringLiteral("Change %1 of %2").arg(current - visible.begin() + 1).arg(visible.size());
+            status.text = QCoreApplication::translate("ReviewWalkRules", "Change %1 of %2").arg(current - visible.begin() + 1).arg(visible.size());
             status.kindLabel = current->kindTitle();
             status.author = current->author;
             return status;
         }
         status.kind = Status::Kind::invitation;
-        status.text = QStringLiteral("%1 %2 \u2014 press %3 or Next to begin")
-                          .arg(visible.size())
-                          .arg(visible.size() == 1 ? QStringLiteral("change") : QStringLiteral("changes"), nextKey);
+        const int count = int(visible.size());
+        status.text = QCoreApplication::translate("ReviewWalkRules", "%n change(s) \u2014 press %1 or Next to begin", nullptr, count).arg(nextKey);
         return status;
     }
     if (!all.isEmpty() && filter) {
         status.kind = Status::Kind::noneByAuthor;
-        status.text = QStringLiteral("No changes by ") + *filter;
+        status.text = QCoreApplication::translate("ReviewWalkRules", "No changes by %1").arg(*filter);
         return status;
     }
     if (all.isEmpty() && reviewedBy && !reviewedBy->isEmpty()) {
         status.kind = Status::Kind::reviewed;
-        status.text = QStringLiteral("Reviewed \u00B7 ") + QStringList(reviewedBy->keys()).join(QStringLiteral(", "));
+        status.text = QCoreApplication::translate("ReviewWalkRules", "Reviewed \u00B7 %1").arg(QStringList(reviewedBy->keys()).join(QStringLiteral(", ")));
         status.help = ReviewChanges::reviewedBySummary(*reviewedBy);
         return status;
     }
     status.kind = Status::Kind::noChanges;
-    status.text = QStringLiteral("No tracked changes in this document");
+    status.text = QCoreApplication::translate("ReviewWalkRules", "No tracked changes in this document");
     return status;
 }
 
 QString resolveAllTitle(bool accept, const std::optional<QString> &filter)
 {
-    const QString title = accept ? QStringLiteral("Accept All") : QStringLiteral("Reject All");
-    return filter ? title + QStringLiteral(" by ") + *filter : title;
+    if (filter)
+        return (accept ? QCoreApplication::translate("ReviewWalkRules", "Accept All by %1") : QCoreApplication::translate("ReviewWalkRules", "Reject All by %1")).arg(*filter);
+    return accept ? QCoreApplication::translate("ReviewWalkRules", "Accept All") : QCoreApplication::translate("ReviewWalkRules", "Reject All");
 }
 
-QString allAuthorsTitle(int changeCount) { return QStringLiteral("All authors (%1)").arg(changeCount); }
+QString allAuthorsTitle(int changeCount) { return QCoreApplication::translate("ReviewWalkRules", "All authors (%1)").arg(changeCount); }
 
 QString authorTitle(const AuthorCount &author) { return QStringLiteral("%1 (%2)").arg(author.name).arg(author.count); }
 
@@ -97,27 +98,27 @@ std::optional<ReviewChange> listStep(const QList<ReviewChange> &all, const std::
 
 QString changeCountText(qsizetype count)
 {
-    return QStringLiteral("%1 change%2").arg(count).arg(count == 1 ? QString() : QStringLiteral("s"));
+    const int changes = int(count);
+    return QCoreApplication::translate("ReviewWalkRules", "%n change(s)", nullptr, changes);
 }
 
 QString cardKindLabel(const ReviewChange &change)
 {
     switch (change.kind) {
     case CriticMarkup::Kind::addition:
-        return QStringLiteral("Insertion");
+        return QCoreApplication::translate("ReviewWalkRules", "Insertion");
     case CriticMarkup::Kind::deletion:
-        return QStringLiteral("Deletion");
+        return QCoreApplication::translate("ReviewWalkRules", "Deletion");
     default:
-        return QStringLiteral("Change");
+        return QCoreApplication::translate("ReviewWalkRules", "Change");
     }
 }
 
 QString confirmAllTitle(bool accept, const std::optional<QString> &filter)
 {
-    const QString verb = accept ? QStringLiteral("Accept") : QStringLiteral("Reject");
     if (filter)
-        return verb + QStringLiteral(" all changes by ") + *filter + u'?';
-    return verb + QStringLiteral(" all changes in this document?");
+        return (accept ? QCoreApplication::translate("ReviewWalkRules", "Accept all changes by %1?") : QCoreApplication::translate("ReviewWalkRules", "Reject all changes by %1?")).arg(*filter);
+    return accept ? QCoreApplication::translate("ReviewWalkRules", "Accept all changes in this document?") : QCoreApplication::translate("ReviewWalkRules", "Reject all changes in this document?");
 }
 
 } // namespace velto::ReviewWalkRules

@@ -55,7 +55,7 @@ SnapshotsView::SnapshotsView(ProjectModel &model, DocumentSnapshots &snapshots, 
         delete alert;
         return renamed ? std::optional(label) : std::nullopt;
     };
-    setWindowTitle(QStringLiteral("Snapshots"));
+    setWindowTitle(tr("Snapshots"));
     setWindowModality(Qt::WindowModal);
     setMinimumSize(760, 480);
     resize(900, 580);
@@ -70,10 +70,10 @@ SnapshotsView::SnapshotsView(ProjectModel &model, DocumentSnapshots &snapshots, 
     header->addWidget(m_title);
     header->addStretch(1);
     m_label = new QLineEdit(this);
-    m_label->setPlaceholderText(QStringLiteral("Label (optional)"));
+    m_label->setPlaceholderText(tr("Label (optional)"));
     m_label->setFixedWidth(190);
     header->addWidget(m_label);
-    auto *take = barButton(QStringLiteral("Take Snapshot"), this);
+    auto *take = barButton(tr("Take Snapshot"), this);
     header->addWidget(take);
     column->addLayout(header);
     column->addWidget(new Divider(this));
@@ -93,8 +93,8 @@ SnapshotsView::SnapshotsView(ProjectModel &model, DocumentSnapshots &snapshots, 
     m_list->setItemDelegate(new SheetRowDelegate(m_list));
     leftColumn->addWidget(m_list);
     m_emptyState = ReviewSheetParts::emptyState(
-        QStringLiteral("camera.on.rectangle"), 26, QStringLiteral("No snapshots yet."),
-        QStringLiteral("Take one before a big revision \u2014 restoring and comparing are always one click from here."),
+        QStringLiteral("camera.on.rectangle"), 26, tr("No snapshots yet."),
+        tr("Take one before a big revision \u2014 restoring and comparing are always one click from here."),
         240, left);
     leftColumn->addWidget(m_emptyState);
     m_pane = new QStackedWidget(split);
@@ -130,18 +130,18 @@ SnapshotsView::SnapshotsView(ProjectModel &model, DocumentSnapshots &snapshots, 
         count->setFont(PanelStyle::monospaced(font(), PanelStyle::TextStyle::callout));
         bar->addWidget(count);
     }
-    m_changesOnly = new QCheckBox(QStringLiteral("Changes only"), this);
-    m_sideBySide = new QCheckBox(QStringLiteral("Side by side"), this);
+    m_changesOnly = new QCheckBox(tr("Changes only"), this);
+    m_sideBySide = new QCheckBox(tr("Side by side"), this);
     bar->addWidget(m_changesOnly);
     bar->addWidget(m_sideBySide);
     m_compare = new QToolButton(this);
     m_compare->setPopupMode(QToolButton::InstantPopup);
-    m_compare->setToolTip(QStringLiteral("Compare the selected snapshot against the current text or another snapshot"));
+    m_compare->setToolTip(tr("Compare the selected snapshot against the current text or another snapshot"));
     m_compare->setMenu(new QMenu(m_compare));
     connect(m_compare->menu(), &QMenu::aboutToShow, this, [this] {
         QMenu *menu = m_compare->menu();
         menu->clear();
-        menu->addAction(QStringLiteral("Current text"), this, [this] { setCompareWith(std::nullopt); });
+        menu->addAction(tr("Current text"), this, [this] { setCompareWith(std::nullopt); });
         bool divided = false;
         for (const Snapshot &snapshot : std::as_const(m_snapshots)) {
             if (m_selected && snapshot == *m_selected)
@@ -155,23 +155,23 @@ SnapshotsView::SnapshotsView(ProjectModel &model, DocumentSnapshots &snapshots, 
     });
     bar->addWidget(m_compare);
     m_versusCurrent = new ToneLabel(PanelStyle::Tone::secondary, PanelStyle::TextStyle::callout, this);
-    m_versusCurrent->setText(QStringLiteral("vs current text"));
+    m_versusCurrent->setText(tr("vs current text"));
     bar->addWidget(m_versusCurrent);
     m_placeholder->setWordWrap(true);
     auto *hint = new ToneLabel(PanelStyle::Tone::secondary, PanelStyle::TextStyle::callout, this);
     hint->setObjectName(QStringLiteral("snapshotsHint"));
-    hint->setText(QStringLiteral("Select a snapshot to compare it with the current text."));
+    hint->setText(tr("Select a snapshot to compare it with the current text."));
     bar->addWidget(hint);
     bar->addStretch(1);
-    m_delete = barButton(QStringLiteral("Delete"), this);
-    m_keepCopy = barButton(QStringLiteral("Keep a Local Copy"), this);
+    m_delete = barButton(tr("Delete"), this);
+    m_keepCopy = barButton(tr("Keep a Local Copy"), this);
     m_keepCopy->setToolTip(
-        QStringLiteral("Copy this snapshot into the project on this computer (it keeps its id, so it lists once)"));
-    m_review = barButton(QStringLiteral("Review as Changes\u2026"), this);
-    m_review->setToolTip(QStringLiteral("Bring this snapshot in as tracked changes to accept or reject each difference, "
+        tr("Copy this snapshot into the project on this computer (it keeps its id, so it lists once)"));
+    m_review = barButton(tr("Review as Changes\u2026"), this);
+    m_review->setToolTip(tr("Bring this snapshot in as tracked changes to accept or reject each difference, "
                                         "instead of replacing the text."));
-    m_restore = barButton(QStringLiteral("Restore\u2026"), this);
-    m_done = barButton(QStringLiteral("Done"), this);
+    m_restore = barButton(tr("Restore\u2026"), this);
+    m_done = barButton(tr("Done"), this);
     for (QPushButton *button : {m_delete, m_keepCopy, m_review, m_restore, m_done})
         bar->addWidget(button);
     column->addLayout(bar);
@@ -235,7 +235,7 @@ bool SnapshotsView::canRollBackHunks() const { return m_selected.has_value() && 
 
 QString SnapshotsView::rowTitle(const QString &label)
 {
-    return label.isEmpty() ? QStringLiteral("Snapshot") : label;
+    return label.isEmpty() ? tr("Snapshot") : label;
 }
 
 QString SnapshotsView::rowSubtitle(const QDateTime &date, qint64 words)
@@ -256,7 +256,7 @@ QString SnapshotsView::compareMenuTitle() const { return m_compare->text(); }
 
 QStringList SnapshotsView::compareMenuItems() const
 {
-    QStringList items{QStringLiteral("Current text")};
+    QStringList items{tr("Current text")};
     for (const Snapshot &snapshot : m_snapshots)
         if (!m_selected || !(snapshot == *m_selected))
             items.append(nameOf(snapshot));
@@ -286,7 +286,7 @@ int SnapshotsView::currentRow() const
 void SnapshotsView::reload()
 {
     const std::optional<BinderItem> item = m_model.itemWithID(m_document);
-    m_title->setText(QStringLiteral("Snapshots of \u201C") + (item ? item->title : QString()) + QStringLiteral("\u201D"));
+    m_title->setText(tr("Snapshots of \u201C%1\u201D").arg(item ? item->title : QString()));
     m_snapshots = m_store ? m_store->snapshots(m_document) : QList<Snapshot>{};
     if (m_selected && !m_snapshots.contains(*m_selected))
         m_selected.reset();
@@ -313,7 +313,7 @@ void SnapshotsView::fillList()
     }
     if (!m_cloud.isEmpty() || m_cloudLoading > 0) {
         auto *header = new QListWidgetItem(m_list);
-        SheetRowDelegate::setHeader(*header, QStringLiteral("On Velto Cloud \u2014 taken on the web or another device"));
+        SheetRowDelegate::setHeader(*header, tr("On Velto Cloud \u2014 taken on the web or another device"));
         header->setData(snapshotRowKindRole, cloudHeaderRow);
         for (qsizetype i = 0; i < m_cloud.size(); ++i) {
             const SnapshotServer::Entry &entry = m_cloud.at(i);
@@ -329,7 +329,7 @@ void SnapshotsView::fillList()
         }
         if (m_cloudLoading > 0) {
             auto *loading = new QListWidgetItem(m_list);
-            SheetRowDelegate::setHeader(*loading, QStringLiteral("Checking Velto Cloud\u2026"));
+            SheetRowDelegate::setHeader(*loading, tr("Checking Velto Cloud\u2026"));
             loading->setData(snapshotRowKindRole, loadingRow);
         }
     }
@@ -434,7 +434,7 @@ void SnapshotsView::compare(const QString &oldText, const QString &newText, bool
 void SnapshotsView::showComparison()
 {
     if (!m_selected && !m_cloudSelected) {
-        m_placeholder->setText(QStringLiteral("Nothing selected"));
+        m_placeholder->setText(tr("Nothing selected"));
         m_pane->setCurrentWidget(m_placeholder);
     } else if (m_cloudSelected && !m_cloudText) {
         m_pane->setCurrentIndex(1);
@@ -455,9 +455,9 @@ void SnapshotsView::updateBar()
     const auto [added, removed] = m_comparison.counts();
     m_added->setText(QStringLiteral("+%1").arg(added));
     m_removed->setText(QStringLiteral("\u2212%1").arg(removed));
-    QString versus = QStringLiteral("vs current text");
+    QString versus = tr("vs current text");
     if (m_compareWith)
-        versus = QStringLiteral("vs ") + nameOf(*m_compareWith);
+        versus = tr("vs %1").arg(nameOf(*m_compareWith));
     m_compare->setText(versus);
     for (QWidget *part : std::initializer_list<QWidget *>{m_added, m_removed, m_changesOnly, m_review, m_restore})
         part->setVisible(local || cloud);
@@ -482,11 +482,11 @@ void SnapshotsView::takeSnapshot()
 QInputDialog *SnapshotsView::renameAlert(const QString &current)
 {
     auto *alert = new QInputDialog(this);
-    alert->setWindowTitle(QStringLiteral("Rename Snapshot"));
-    alert->setLabelText(QStringLiteral("Label"));
+    alert->setWindowTitle(tr("Rename Snapshot"));
+    alert->setLabelText(tr("Label"));
     alert->setTextValue(current);
-    alert->setOkButtonText(QStringLiteral("Rename"));
-    alert->setCancelButtonText(QStringLiteral("Cancel"));
+    alert->setOkButtonText(tr("Rename"));
+    alert->setCancelButtonText(tr("Cancel"));
     alert->setMinimumWidth(360); // room for its title and a label
     return alert;
 }
@@ -633,10 +633,9 @@ void SnapshotsView::rollBack(const SnapshotComparison::Hunk &hunk)
 void SnapshotsView::refuseRollBack()
 {
     m_refusalShown = true;
-    auto *alert = new QMessageBox(QMessageBox::Warning, QStringLiteral("Can't roll back this change"),
-                                  QStringLiteral("Can't roll back this change"), QMessageBox::Ok, this);
-    alert->setInformativeText(QStringLiteral(
-        "The document changed since this comparison was made. The comparison has been refreshed \u2014 try again."));
+    auto *alert = new QMessageBox(QMessageBox::Warning, tr("Can't roll back this change"),
+                                  tr("Can't roll back this change"), QMessageBox::Ok, this);
+    alert->setInformativeText(tr("The document changed since this comparison was made. The comparison has been refreshed \u2014 try again."));
     alert->setAttribute(Qt::WA_DeleteOnClose);
     alert->setWindowModality(Qt::WindowModal);
     connect(alert, &QMessageBox::finished, this, [this] {
@@ -656,17 +655,17 @@ void SnapshotsView::showContextMenu(const QPoint &at)
     QMenu menu(this);
     if (kind == localRow && index < m_snapshots.size()) {
         const Snapshot snapshot = m_snapshots.at(index);
-        menu.addAction(QStringLiteral("Rename\u2026"), this, [this, snapshot] { rename(snapshot); });
-        menu.addAction(QStringLiteral("Restore\u2026"), this, [this, snapshot] { restore(snapshot); });
-        menu.addAction(QStringLiteral("Review as Tracked Changes\u2026"), this,
+        menu.addAction(tr("Rename\u2026"), this, [this, snapshot] { rename(snapshot); });
+        menu.addAction(tr("Restore\u2026"), this, [this, snapshot] { restore(snapshot); });
+        menu.addAction(tr("Review as Tracked Changes\u2026"), this,
                        [this, snapshot] { reviewAsChanges(snapshot); });
         menu.addSeparator();
-        menu.addAction(QStringLiteral("Delete"), this, [this, snapshot] { deleteSnapshot(snapshot); });
+        menu.addAction(tr("Delete"), this, [this, snapshot] { deleteSnapshot(snapshot); });
     } else if (kind == cloudRow && index < m_cloud.size()) {
         const SnapshotServer::Entry entry = m_cloud.at(index);
-        menu.addAction(QStringLiteral("Keep a Local Copy"), this, [this, entry] { keepCloudCopy(entry); });
-        menu.addAction(QStringLiteral("Restore\u2026"), this, [this, entry] { restoreCloud(entry); });
-        menu.addAction(QStringLiteral("Review as Tracked Changes\u2026"), this, [this, entry] { reviewCloud(entry); });
+        menu.addAction(tr("Keep a Local Copy"), this, [this, entry] { keepCloudCopy(entry); });
+        menu.addAction(tr("Restore\u2026"), this, [this, entry] { restoreCloud(entry); });
+        menu.addAction(tr("Review as Tracked Changes\u2026"), this, [this, entry] { reviewCloud(entry); });
     } else {
         return;
     }

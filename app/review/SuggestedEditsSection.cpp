@@ -8,6 +8,7 @@
 #include "app/review/ReviewSheetParts.h"
 #include "app/review/ReviewDiffText.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -56,7 +57,7 @@ SuggestedEditsSection::SuggestedEditsSection(ProjectModel &model, const QUuid &d
     : QWidget(parent), m_model(model), m_document(documentID)
 {
     tell = [this](const QString &sentence) {
-        QMessageBox box(QMessageBox::Information, QStringLiteral("Suggested Edit"), sentence, QMessageBox::Ok, window());
+        QMessageBox box(QMessageBox::Information, tr("Suggested Edit"), sentence, QMessageBox::Ok, window());
         box.exec();
     };
     auto *column = new QVBoxLayout(this);
@@ -82,12 +83,12 @@ SuggestedEditsSection::SuggestedEditsSection(ProjectModel &model, const QUuid &d
 
 QPushButton *SuggestedEditsSection::acceptButton(int card) const
 {
-    return buttonOf(m_cardWidgets, card, QStringLiteral("Accept"));
+    return buttonOf(m_cardWidgets, card, QCoreApplication::translate("ReviewSheetParts", "Accept"));
 }
 
 QPushButton *SuggestedEditsSection::rejectButton(int card) const
 {
-    return buttonOf(m_cardWidgets, card, QStringLiteral("Reject"));
+    return buttonOf(m_cardWidgets, card, QCoreApplication::translate("ReviewSheetParts", "Reject"));
 }
 
 void SuggestedEditsSection::resolve(const QUuid &id, bool accept)
@@ -137,16 +138,16 @@ void SuggestedEditsSection::refresh()
             medium.setWeight(QFont::Medium);
             author->setFont(medium);
             PanelStyle::setForeground(author, QColor(TrackedDiff::authorColorHex(suggestion.author)));
-            author->setToolTip(QStringLiteral("Suggested by ") + suggestion.author);
+            author->setToolTip(tr("Suggested by %1").arg(suggestion.author));
             row->addWidget(author);
         }
         row->addStretch(1);
         const auto [reject, accept] = ReviewSheetParts::decisionButtons(card, row);
         const bool found = SuggestionFile::passageIn(text, suggestion).has_value();
         accept->setEnabled(found);
-        accept->setToolTip(found ? QStringLiteral("Write the proposal in place of the passage")
-                                 : QStringLiteral("The passage is no longer in the text"));
-        reject->setToolTip(QStringLiteral("Leave the text as it is"));
+        accept->setToolTip(found ? tr("Write the proposal in place of the passage")
+                                 : tr("The passage is no longer in the text"));
+        reject->setToolTip(tr("Leave the text as it is"));
         const QUuid id = suggestion.id;
         connect(reject, &QPushButton::clicked, this, [this, id] { resolve(id, false); });
         connect(accept, &QPushButton::clicked, this, [this, id] { resolve(id, true); });

@@ -1,6 +1,7 @@
 #include "app/review/SuggestionsSection.h"
 
 #include "VeltoCore/text/review/TrackedDiff.h"
+#include "app/model/core/MenuPaths.h"
 #include "app/model/core/NotificationBus.h"
 #include "app/model/project/ProjectModel.h"
 #include "app/model/review/ProjectReview.h"
@@ -84,7 +85,7 @@ SuggestionsSection::SuggestionsSection(ProjectModel &model, const QUuid &documen
 {
     confirm = [this](const QString &title, bool destructive) {
         QMessageBox box(QMessageBox::Question, title, title, QMessageBox::Cancel, window());
-        QPushButton *go = box.addButton(destructive ? QStringLiteral("Reject All") : QStringLiteral("Accept All"),
+        QPushButton *go = box.addButton(destructive ? tr("Reject All") : tr("Accept All"),
                                         destructive ? QMessageBox::DestructiveRole : QMessageBox::AcceptRole);
         box.exec();
         return box.clickedButton() == static_cast<QAbstractButton *>(go);
@@ -94,20 +95,21 @@ SuggestionsSection::SuggestionsSection(ProjectModel &model, const QUuid &documen
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(8);
 
-    m_showMyEdits = new QPushButton(QStringLiteral("Show My Edits"), this);
+    m_showMyEdits = new QPushButton(tr("Show My Edits"), this);
     m_showMyEdits->setIcon(PanelStyle::symbol(QStringLiteral("arrow.triangle.2.circlepath"),
                                               palette().color(QPalette::ButtonText), 14));
     m_showMyEdits->setToolTip(
-        QStringLiteral("Mark everything you've changed since Suggesting was turned on as suggestions to review."));
+        tr("Mark everything you've changed since Suggesting was turned on as suggestions to review."));
     m_showMyEdits->setFont(PanelStyle::font(font(), PanelStyle::TextStyle::caption));
     connect(m_showMyEdits, &QPushButton::clicked, this, [this] { TrackedBaselines::showMyEdits(m_model); });
     column->addWidget(m_showMyEdits);
 
     m_empty = new ToneLabel(PanelStyle::Tone::tertiary, PanelStyle::TextStyle::caption, this);
     m_empty->setWordWrap(true);
-    m_empty->setText(QStringLiteral("No suggestions yet. Turn on Review \u25B8 Suggesting, edit freely, then choose Show "
-                                    "My Edits (Ctrl+Alt+Shift+M). Or select text and use Review \u25B8 Suggest Edit "
-                                    "(Alt+Shift+M)."));
+    m_empty->setText(tr("No suggestions yet. Turn on %1, edit freely, then choose %2 (Ctrl+Alt+Shift+M). Or select "
+                        "text and use %3 (Alt+Shift+M).")
+                         .arg(MenuPaths::path({"Review", "Suggesting"}), tr("Show My Edits"),
+                              MenuPaths::path({"Review", "Suggest Edit…"})));
     column->addWidget(m_empty);
 
     m_list = new QWidget(this);
@@ -120,9 +122,9 @@ SuggestionsSection::SuggestionsSection(ProjectModel &model, const QUuid &documen
     header->addWidget(m_count);
     header->addStretch(1);
     auto *previous = new SymbolButton(QStringLiteral("chevron.up"), PanelStyle::Tone::primary, m_list);
-    previous->setToolTip(QStringLiteral("Previous change"));
+    previous->setToolTip(tr("Previous change"));
     auto *next = new SymbolButton(QStringLiteral("chevron.down"), PanelStyle::Tone::primary, m_list);
-    next->setToolTip(QStringLiteral("Next change"));
+    next->setToolTip(tr("Next change"));
     connect(previous, &QToolButton::clicked, this, [this] { step(false); });
     connect(next, &QToolButton::clicked, this, [this] { step(true); });
     header->addWidget(previous);
@@ -130,10 +132,10 @@ SuggestionsSection::SuggestionsSection(ProjectModel &model, const QUuid &documen
     m_allButton = new QToolButton(m_list);
     m_allButton->setAutoRaise(true);
     m_allButton->setPopupMode(QToolButton::InstantPopup);
-    m_allButton->setToolTip(QStringLiteral("Accept or reject every change in this document"));
+    m_allButton->setToolTip(tr("Accept or reject every change in this document"));
     auto *allMenu = new QMenu(m_allButton);
-    allMenu->addAction(QStringLiteral("Accept All Changes"), this, [this] { resolveAll(true); });
-    allMenu->addAction(QStringLiteral("Reject All Changes"), this, [this] { resolveAll(false); });
+    allMenu->addAction(tr("Accept All Changes"), this, [this] { resolveAll(true); });
+    allMenu->addAction(tr("Reject All Changes"), this, [this] { resolveAll(false); });
     m_allButton->setMenu(allMenu);
     header->addWidget(m_allButton);
     listColumn->addLayout(header);
@@ -216,7 +218,7 @@ void SuggestionsSection::refresh()
     const QList<ReviewWalkRules::AuthorCount> authors = ReviewWalkRules::authorCounts(all);
     const bool several = authors.size() > 1;
     m_authors->setVisible(several);
-    m_authors->setText(m_filter.value_or(QStringLiteral("All authors")));
+    m_authors->setText(m_filter.value_or(tr("All authors")));
     if (m_filter) {
         QPixmap swatch(8, 8);
         swatch.fill(QColor(TrackedDiff::authorColorHex(*m_filter)));
@@ -226,7 +228,7 @@ void SuggestionsSection::refresh()
     }
     m_noneByAuthor->setVisible(!all.isEmpty() && shown.isEmpty() && m_filter);
     if (m_filter)
-        m_noneByAuthor->setText(QStringLiteral("No suggestions by ") + *m_filter + u'.');
+        m_noneByAuthor->setText(tr("No suggestions by %1.").arg(*m_filter));
     if (rebuild) {
         for (QWidget *card : std::as_const(m_cardWidgets))
             card->deleteLater();
@@ -264,7 +266,7 @@ QWidget *SuggestionsSection::makeCard(const ReviewChange &change, bool severalAu
         auto *author = new QLabel(*change.author, card);
         author->setFont(medium);
         PanelStyle::setForeground(author, QColor(TrackedDiff::authorColorHex(*change.author)));
-        author->setToolTip(QStringLiteral("Change by ") + *change.author);
+        author->setToolTip(tr("Change by %1").arg(*change.author));
         row->addWidget(author);
     }
     row->addStretch(1);
@@ -297,7 +299,7 @@ void SuggestionsSection::reveal(const ReviewChange &change)
         return;
     if (m_model.primarySelectionID() != m_document)
         m_model.setEditorSelection({m_document});
-    NotificationBus::instance().post(NotificationBus::Name::RevealInEditor,
+    NotificationBus::instance().postFor(&m_model, NotificationBus::Name::RevealInEditor,
                                      QVariantMap{{QStringLiteral("word"), word},
                                                  {QStringLiteral("context"), word},
                                                  {QStringLiteral("doc"), suggestionsDocText(m_document)}});
@@ -307,7 +309,7 @@ void SuggestionsSection::resolve(const ReviewChange &change, bool accept)
 {
     m_current = change.location;
     markCurrent();
-    NotificationBus::instance().post(NotificationBus::Name::ResolveChange, QVariant(),
+    NotificationBus::instance().postFor(&m_model, NotificationBus::Name::ResolveChange, QVariant(),
                                      QVariantMap{{QStringLiteral("doc"), suggestionsDocText(m_document)},
                                                  {QStringLiteral("location"), change.location},
                                                  {QStringLiteral("accept"), accept}});
@@ -320,7 +322,7 @@ void SuggestionsSection::resolveAll(bool accept)
     QVariantMap info{{QStringLiteral("doc"), suggestionsDocText(m_document)}, {QStringLiteral("accept"), accept}};
     if (m_filter)
         info.insert(QStringLiteral("author"), *m_filter);
-    NotificationBus::instance().post(NotificationBus::Name::ResolveChangesByAuthor, QVariant(), info);
+    NotificationBus::instance().postFor(&m_model, NotificationBus::Name::ResolveChangesByAuthor, QVariant(), info);
 }
 
 void SuggestionsSection::setAuthorFilter(const std::optional<QString> &author)

@@ -41,7 +41,7 @@ VersionBrowserView::VersionBrowserView(ProjectModel &model, const QUuid &documen
                                        ConflictCopies *conflicts, QWidget *parent)
     : QDialog(parent), m_model(model), m_document(documentID), m_prefs(prefs), m_conflicts(conflicts)
 {
-    setWindowTitle(QStringLiteral("Versions"));
+    setWindowTitle(tr("Versions"));
     setWindowModality(Qt::WindowModal);
     setMinimumSize(640, 420);
     resize(820, 540);
@@ -60,8 +60,8 @@ VersionBrowserView::VersionBrowserView(ProjectModel &model, const QUuid &documen
     segments->setContentsMargins(0, 0, 0, 0);
     segments->setSpacing(0);
     m_modes = new QButtonGroup(this);
-    for (const auto &[title, value] : {std::pair{QStringLiteral("Changes"), QStringLiteral("diff")},
-                                       std::pair{QStringLiteral("Full Text"), QStringLiteral("text")}}) {
+    for (const auto &[title, value] : {std::pair{tr("Changes"), QStringLiteral("diff")},
+                                       std::pair{tr("Full Text"), QStringLiteral("text")}}) {
         auto *segment = new QPushButton(title, m_modePicker);
         segment->setCheckable(true);
         segment->setAutoDefault(false);
@@ -70,7 +70,7 @@ VersionBrowserView::VersionBrowserView(ProjectModel &model, const QUuid &documen
         m_modes->addButton(segment);
         segments->addWidget(segment);
     }
-    m_modePicker->setToolTip(QStringLiteral("Changes compares this version with the text in the editor now"));
+    m_modePicker->setToolTip(tr("Changes compares this version with the text in the editor now"));
     connect(m_modes, &QButtonGroup::buttonClicked, this,
             [this](QAbstractButton *button) { setMode(button->property("mode").toString()); });
     header->addWidget(m_modePicker);
@@ -81,8 +81,8 @@ VersionBrowserView::VersionBrowserView(ProjectModel &model, const QUuid &documen
 
     m_body = new QStackedWidget(this);
     m_body->addWidget(ReviewSheetParts::emptyState(
-        QStringLiteral("clock.arrow.circlepath"), 32, QStringLiteral("No earlier versions of this document."),
-        QStringLiteral("Versions are recorded as the document autosaves \u2014 on this computer and, via the project's "
+        QStringLiteral("clock.arrow.circlepath"), 32, tr("No earlier versions of this document."),
+        tr("Versions are recorded as the document autosaves \u2014 on this computer and, via the project's "
                        "synced history, on your other devices too."),
         360, m_body));
     auto *split = new QSplitter(Qt::Horizontal, m_body);
@@ -136,15 +136,15 @@ VersionBrowserView::VersionBrowserView(ProjectModel &model, const QUuid &documen
     footer->setContentsMargins(12, 12, 12, 12);
     footer->setSpacing(8);
     auto *note = new ToneLabel(PanelStyle::Tone::tertiary, PanelStyle::TextStyle::caption2, this);
-    note->setText(QStringLiteral("Restoring replaces the editor text \u2014 one undoable edit; the current text becomes "
+    note->setText(tr("Restoring replaces the editor text \u2014 one undoable edit; the current text becomes "
                                  "a version itself on the next save."));
     note->setWordWrap(true);
     footer->addWidget(note, 1);
-    auto *close = new QPushButton(QStringLiteral("Close"), this);
-    m_review = new QPushButton(QStringLiteral("Review as Tracked Changes"), this);
-    m_review->setToolTip(QStringLiteral("Bring this version in as tracked changes so you can accept or reject each "
+    auto *close = new QPushButton(tr("Close"), this);
+    m_review = new QPushButton(tr("Review as Tracked Changes"), this);
+    m_review->setToolTip(tr("Bring this version in as tracked changes so you can accept or reject each "
                                         "difference, instead of replacing the text outright."));
-    m_restore = new QPushButton(QStringLiteral("Restore This Version"), this);
+    m_restore = new QPushButton(tr("Restore This Version"), this);
     for (QPushButton *button : {close, m_review, m_restore}) {
         button->setAutoDefault(false);
         footer->addWidget(button);
@@ -163,7 +163,7 @@ VersionBrowserView::VersionBrowserView(ProjectModel &model, const QUuid &documen
     });
 
     const std::optional<BinderItem> item = m_model.itemWithID(m_document);
-    m_title->setText(QStringLiteral("Versions of \u201C") + (item ? item->title : QString()) + QStringLiteral("\u201D"));
+    m_title->setText(tr("Versions of \u201C%1\u201D").arg(item ? item->title : QString()));
     loadVersions();
     showBody();
 }
@@ -182,7 +182,7 @@ void VersionBrowserView::setMode(const QString &mode)
 QString VersionBrowserView::rowDateText(const QDateTime &date)
 {
     if (!date.isValid() || date <= VersionList::distantPast())
-        return QStringLiteral("Unknown date");
+        return tr("Unknown date");
     return ReviewSheetParts::rowDate(date);
 }
 
@@ -299,8 +299,7 @@ void VersionBrowserView::refreshSelection()
 void VersionBrowserView::showBody()
 {
     const qsizetype n = m_versions.size();
-    m_count->setText(QStringLiteral("%1 earlier %2").arg(n).arg(n == 1 ? QStringLiteral("version")
-                                                                       : QStringLiteral("versions")));
+    m_count->setText(tr("%n earlier version(s)", nullptr, int(n)));
     m_body->setCurrentIndex(n == 0 ? 0 : 1);
     m_modePicker->setVisible(n > 0);
     const bool diffMode = mode() == QLatin1String("diff");
@@ -313,18 +312,18 @@ void VersionBrowserView::showBody()
     const auto [added, removed] = TextDiff::summary(m_diff);
     m_added->setText(QStringLiteral("+ %1").arg(added));
     m_removed->setText(QStringLiteral("\u2212 %1").arg(removed));
-    m_comparedWith->setText(m_diff.isEmpty() ? QStringLiteral("Identical to the current text")
+    m_comparedWith->setText(m_diff.isEmpty() ? tr("Identical to the current text")
                                              : QStringLiteral("compared with the editor now"));
     if (!diffMode) {
-        m_fullText->setPlainText(m_preview.isEmpty() ? QStringLiteral("Select a version to preview it.") : m_preview);
+        m_fullText->setPlainText(m_preview.isEmpty() ? tr("Select a version to preview it.") : m_preview);
         PanelStyle::setForeground(m_fullText, m_preview.isEmpty() ? PanelStyle::secondary(palette())
                                                                    : palette().color(QPalette::Text));
         m_detail->setCurrentWidget(m_fullText);
     } else if (!chosen) {
-        m_message->setText(QStringLiteral("Select a version to see what changed."));
+        m_message->setText(tr("Select a version to see what changed."));
         m_detail->setCurrentWidget(m_message);
     } else if (m_diff.isEmpty()) {
-        m_message->setText(QStringLiteral("This version matches the current text exactly."));
+        m_message->setText(tr("This version matches the current text exactly."));
         m_detail->setCurrentWidget(m_message);
     } else {
         m_lines->setRows(DiffLineList::lineRows(m_diff, VersionList::gapText));

@@ -14,7 +14,7 @@ namespace velto {
 WordReviewImportWindow::WordReviewImportWindow(WordReviewImport &import, QWidget *parent)
     : QDialog(parent), m_import(&import)
 {
-    setWindowTitle(QStringLiteral("Import Review from Word"));
+    setWindowTitle(tr("Import Review from Word"));
     setModal(false);
     setAttribute(Qt::WA_DeleteOnClose);
     resize(520, 130);
@@ -23,7 +23,7 @@ WordReviewImportWindow::WordReviewImportWindow(WordReviewImport &import, QWidget
     m_title->setFont(PanelStyle::font(font(), PanelStyle::TextStyle::headline));
     m_title->setTextFormat(Qt::PlainText);
     m_title->setWordWrap(true);
-    m_title->setText(QStringLiteral("Importing the review in \u201C") + import.fileName() + QStringLiteral("\u201D"));
+    m_title->setText(tr("Importing the review in \u201C%1\u201D").arg(import.fileName()));
     m_status = new QLabel(this);
     m_status->setTextFormat(Qt::PlainText);
     m_status->setWordWrap(true);
@@ -31,6 +31,13 @@ WordReviewImportWindow::WordReviewImportWindow(WordReviewImport &import, QWidget
     m_bar->setTextVisible(false);
     auto *buttons = new QDialogButtonBox(this);
     m_cancel = buttons->addButton(QDialogButtonBox::Cancel);
+    // The window opens while the writer may still be pressing keys meant
+    // for the file panel: Return and Space never reach Cancel by
+    // themselves. Return is no button's, and the window itself takes the
+    // focus when it opens; Tab reaches Cancel, Escape cancels.
+    m_cancel->setAutoDefault(false);
+    m_cancel->setDefault(false);
+    setFocusPolicy(Qt::StrongFocus);
     layout->addWidget(m_title);
     layout->addWidget(m_status);
     layout->addWidget(m_bar);
@@ -45,6 +52,12 @@ WordReviewImportWindow::WordReviewImportWindow(WordReviewImport &import, QWidget
     connect(&import, &WordReviewImport::progressChanged, this, &WordReviewImportWindow::refresh);
     connect(&import, &WordReviewImport::finished, this, &QDialog::close);
     refresh();
+}
+
+void WordReviewImportWindow::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    setFocus(Qt::OtherFocusReason);
 }
 
 QString WordReviewImportWindow::statusText() const { return m_status->text(); }

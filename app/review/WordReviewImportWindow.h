@@ -24,6 +24,7 @@ public:
     QPushButton *cancelButton() const { return m_cancel; }
 
 private:
+    void showEvent(QShowEvent *event) override;
     void refresh();
 
     QPointer<WordReviewImport> m_import;

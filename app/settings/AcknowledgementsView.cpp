@@ -1,5 +1,9 @@
 #include "app/settings/AcknowledgementsView.h"
 
+#include "app/model/core/MenuPaths.h"
+#include "app/model/settings/SettingsPane.h"
+#include "app/panels/WindowKeys.h"
+
 #include "app/model/core/Preferences.h"
 #include "app/panels/PanelStyle.h"
 #include "VeltoCore/foundation/BackgroundWork.h"
@@ -59,6 +63,7 @@ AcknowledgementsView::AcknowledgementsView(const SettingsEnvironment &environmen
     setWidgetResizable(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setFrameShape(QFrame::NoFrame);
+    WindowKeys::markFocusOfPage(*this);
     // Fits a 1366x768 laptop screen.
     setFixedSize(580, 620);
 
@@ -75,8 +80,8 @@ AcknowledgementsView::AcknowledgementsView(const SettingsEnvironment &environmen
     stack->addWidget(textLabel(
         tr("Writing, organizing, and citing work on their own. Compiling and exporting — PDF, Word, HTML, EPUB — and "
            "the rendered preview are done by external, open-source command-line tools. Install the ones you need "
-           "with your package manager, then point Velto Writer at them in Edit ▸ Preferences… ▸ Compile. "
-           "Compile ▸ Set Up External Tools… shows what's currently found."),
+           "with your package manager, then point Velto Writer at them in %1. %2 shows what's currently found.")
+            .arg(SettingsPanes::menuPath(SettingsPane::compile), MenuPaths::path({"Compile", "Set Up External Tools…"})),
         PanelStyle::TextStyle::body, content, true));
 
     for (const CTL::ToolEntry &entry : CTL::toolEntries()) {
@@ -97,7 +102,7 @@ AcknowledgementsView::AcknowledgementsView(const SettingsEnvironment &environmen
         auto *tool = new QVBoxLayout;
         tool->setSpacing(5);
         tool->addWidget(textLabel(tr("Speech"), PanelStyle::TextStyle::headline, content));
-        tool->addWidget(textLabel(tr("Reads documents aloud (Review ▸ Read Aloud)."), PanelStyle::TextStyle::callout,
+        tool->addWidget(textLabel(tr("Reads documents aloud (%1).").arg(MenuPaths::path({"Review", "Read Aloud"})), PanelStyle::TextStyle::callout,
                                   content));
         tool->addWidget(codeBox(QStringLiteral("sudo apt install speech-dispatcher-espeak-ng qt6-speech-speechd-plugin"),
                                 10, content));

@@ -213,10 +213,6 @@ void AssistantSettingsPane::addProviderRows()
           SettingsForm::lineOf({customModel, new HelpTip(Texts::customModelHelp(), m_form)}));
     row(AIProvider::custom, tr("API Key:"), keyLine(AIProvider::custom, 210, false, true));
 
-    auto *onDevice = new WrappedText(PanelStyle::Tone::secondary, PanelStyle::TextStyle::callout, captionWidth, m_form);
-    onDevice->setText(Texts::onDeviceModelText());
-    row(AIProvider::appleIntelligence, tr("Model:"), onDevice);
-
     for (const AIProvider provider : {AIProvider::claude, AIProvider::openAI, AIProvider::gemini}) {
         row(provider, tr("API key:"), keyLine(provider, 260, true, false));
         QLineEdit *model = PB::textField(m_prefs, modelPreference(provider), m_form);

@@ -3,6 +3,7 @@
 #include <QBoxLayout>
 #include <QButtonGroup>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QRadioButton>
 #include <QToolButton>
 
@@ -29,6 +30,7 @@ ChoiceGroup::ChoiceGroup(Style style, const QList<std::pair<QString, QJsonValue>
             button = new QRadioButton(title, this);
         }
         button->setCheckable(true);
+        button->installEventFilter(this);
         m_group->addButton(button, index++);
         m_values.append(value);
         layout->addWidget(button);
@@ -56,7 +58,9 @@ void ChoiceGroup::styleSegments()
         "QToolButton:hover:!checked { background: palette(midlight); }"
         "QToolButton:checked { background: palette(highlight); color: palette(highlighted-text);"
         " border-color: palette(highlight); }"
-        "QToolButton:focus { border-color: palette(highlight); }"
+        // The keyboard's segment is ringed, the chosen one too.
+        "QToolButton:focus { border: 2px solid palette(highlight); }"
+        "QToolButton:checked:focus { border: 2px solid palette(window-text); }"
         // Switched off, the choice still shows, greyed as every control is.
         "QToolButton:disabled { color: palette(mid); background: palette(window); }"
         "QToolButton:checked:disabled { color: palette(mid); background: palette(midlight);"
@@ -72,6 +76,33 @@ void ChoiceGroup::styleSegments()
             corners += QStringLiteral("border-top-right-radius: 4px; border-bottom-right-radius: 4px;");
         m_group->button(i)->setStyleSheet(common.arg(corners));
     }
+}
+
+bool ChoiceGroup::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
+    const auto *key = static_cast<QKeyEvent *>(event);
+    if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    int step = 0;
+    if (key->key() == Qt::Key_Left || key->key() == Qt::Key_Up)
+        step = -1;
+    else if (key->key() == Qt::Key_Right || key->key() == Qt::Key_Down)
+        step = 1;
+    auto *button = qobject_cast<QAbstractButton *>(watched);
+    const int from = button ? m_group->id(button) : -1;
+    if (step == 0 || from < 0)
+        return false;
+    for (int at = from + step; at >= 0 && at < count(); at += step) {
+        QAbstractButton *next = m_group->button(at);
+        if (!next->isEnabled() || next->isHidden())
+            continue;
+        next->setFocus(Qt::TabFocusReason);
+        next->click();
+        return true;
+    }
+    return true;
 }
 
 void ChoiceGroup::changeEvent(QEvent *event)

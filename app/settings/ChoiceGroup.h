@@ -32,6 +32,9 @@ signals:
 
 protected:
     void changeEvent(QEvent *event) override;
+    // The arrow keys move to the next choice and choose it, as radio
+    // buttons do (the group lets no choice be marked, so Qt's own do not).
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void styleSegments();

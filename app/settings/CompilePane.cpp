@@ -10,6 +10,7 @@
 #include "app/settings/ToolReportLoader.h"
 #include "app/settings/ToolSetupSheet.h"
 
+#include <QCoreApplication>
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
@@ -201,7 +202,7 @@ void CompilePane::rebuildFromReport()
         name->setFont(PanelStyle::monospaced(name->font(), PanelStyle::TextStyle::caption));
         line->addWidget(name);
         auto *text = new ToneLabel(PanelStyle::Tone::secondary, PanelStyle::TextStyle::caption, row);
-        const QString shown = tool.path.value_or(QString::fromUtf8(ToolSetup::notFoundText));
+        const QString shown = tool.path.value_or(QCoreApplication::translate("ToolSetupRows", ToolSetup::notFoundText));
         text->setText(shown);
         text->setElided(true);
         text->setMaximumWidth(360);

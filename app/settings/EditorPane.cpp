@@ -13,6 +13,7 @@
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -33,8 +34,13 @@ PB::Choices<double> pointSizes()
     return sizes;
 }
 
+// The stored names; the swatches show them translated.
 const QStringList highlightNames = {QStringLiteral("Yellow"), QStringLiteral("Orange"), QStringLiteral("Pink"),
                                     QStringLiteral("Purple"), QStringLiteral("Blue"),   QStringLiteral("Green")};
+[[maybe_unused]] constexpr const char *highlightTitles[] = {
+    QT_TRANSLATE_NOOP("velto::EditorPane", "Yellow"), QT_TRANSLATE_NOOP("velto::EditorPane", "Orange"),
+    QT_TRANSLATE_NOOP("velto::EditorPane", "Pink"),   QT_TRANSLATE_NOOP("velto::EditorPane", "Purple"),
+    QT_TRANSLATE_NOOP("velto::EditorPane", "Blue"),   QT_TRANSLATE_NOOP("velto::EditorPane", "Green")};
 
 // One colour of the highlight row: a filled circle, marked with a white
 // dot while it is the stored colour.
@@ -43,8 +49,8 @@ public:
     Swatch(const QString &name, QWidget *parent) : QToolButton(parent), m_name(name)
     {
         setObjectName(QStringLiteral("highlight") + name);
-        setToolTip(name);
-        setAccessibleName(name);
+        setToolTip(QCoreApplication::translate("velto::EditorPane", name.toUtf8().constData()));
+        setAccessibleName(toolTip());
         setCheckable(true);
         setAutoRaise(true);
         setFixedSize(22, 22);
@@ -68,6 +74,10 @@ protected:
             painter.drawEllipse(circle.center(), 3, 3);
         }
     }
+
+public:
+    // The stored name ("Yellow"), whatever the tool tip says.
+    const QString &name() const { return m_name; }
 
 private:
     QString m_name;
@@ -272,7 +282,7 @@ QWidget *EditorPane::highlightSwatches(QWidget *parent)
     PB::follow(m_prefs, {Prefs::highlightColor.key()}, row, [this] {
         const QString stored = m_prefs.get(Prefs::highlightColor);
         for (QAbstractButton *swatch : std::as_const(m_swatches))
-            swatch->setChecked(swatch->toolTip() == stored);
+            swatch->setChecked(static_cast<Swatch *>(swatch)->name() == stored);
     });
     return row;
 }
@@ -280,7 +290,7 @@ QWidget *EditorPane::highlightSwatches(QWidget *parent)
 QAbstractButton *EditorPane::swatch(const QString &name) const
 {
     for (QAbstractButton *swatch : m_swatches) {
-        if (swatch->toolTip() == name)
+        if (static_cast<Swatch *>(swatch)->name() == name)
             return swatch;
     }
     return nullptr;

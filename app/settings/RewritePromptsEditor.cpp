@@ -144,6 +144,22 @@ void RewritePromptsEditor::reset()
     reload();
 }
 
+QIcon RewritePromptsEditor::deleteIcon() const
+{
+    return PanelStyle::symbol(QStringLiteral("minus.circle"), PanelStyle::color(palette(), PanelStyle::Tone::secondary));
+}
+
+void RewritePromptsEditor::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    // The delete buttons' symbols follow light and dark.
+    if (event->type() == QEvent::PaletteChange) {
+        for (int index = 0; index < m_prompts.size(); ++index)
+            if (QPushButton *remove = deleteButton(index))
+                remove->setIcon(deleteIcon());
+    }
+}
+
 void RewritePromptsEditor::reload()
 {
     m_prompts = RewritePrompts::load(m_prefs);
@@ -170,14 +186,17 @@ void RewritePromptsEditor::reload()
         auto *remove = new QPushButton(m_lines);
         remove->setObjectName(QStringLiteral("deletePrompt%1").arg(index));
         remove->setFlat(true);
-        remove->setIcon(PanelStyle::symbol(QStringLiteral("minus.circle"),
-                                           PanelStyle::color(palette(), PanelStyle::Tone::secondary)));
+        remove->setIcon(deleteIcon());
         remove->setToolTip(tr("Delete this prompt"));
         connect(remove, &QPushButton::clicked, this, [this, index] { deletePrompt(index); });
         line->addWidget(field, 0, Qt::AlignVCenter);
         line->addWidget(remove, 0, Qt::AlignVCenter);
         line->addStretch(1);
         m_linesLayout->addLayout(line);
+        // Made after the list is on screen, a field stays hidden until it
+        // is shown itself: a layout shows only what it adopts.
+        field->show();
+        remove->show();
     }
     m_linesLayout->addStretch(1);
     const bool scrolling = scrolls();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QIcon>
 #include <QStringList>
 #include <QWidget>
 
@@ -37,7 +38,12 @@ public:
     void reset();
     void reload();
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
+    QIcon deleteIcon() const;
+
     Preferences &m_prefs;
     QStringList m_prompts;
     QWidget *m_lines;

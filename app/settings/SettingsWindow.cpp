@@ -3,6 +3,7 @@
 #include "app/cloud/CloudAccountPane.h"
 #include "app/model/core/Preferences.h"
 #include "app/panels/PanelStyle.h"
+#include "app/panels/WindowKeys.h"
 #include "app/model/core/ScreenFit.h"
 #include "app/settings/AssistantSettingsPane.h"
 #include "app/settings/CompilePane.h"
@@ -16,7 +17,6 @@
 #include <QWindow>
 #include <QScreen>
 #include <QScrollArea>
-#include <QShortcut>
 #include <QSignalBlocker>
 #include <QEvent>
 #include <QTabBar>
@@ -91,12 +91,9 @@ SettingsWindow::SettingsWindow(const SettingsEnvironment &environment, QWidget *
             SettingsPanes::store(*m_environment.preferences, m_panes.at(index));
         fitHeight();
     });
-    // The window closes from the keyboard as a dialog does.
-    for (const QKeySequence &keys : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
-        auto *close = new QShortcut(keys, this);
-        close->setContext(Qt::WindowShortcut);
-        connect(close, &QShortcut::activated, this, &QWidget::close);
-    }
+    // The window closes from the keyboard as a dialog does; Escape with a
+    // list open closes the list.
+    WindowKeys::closeWithKeyboard(*this);
     tintTabIcons();
     fitWidth();
     m_environment.preferences->observe(Prefs::settingsPane.key(), this, [this] { showStoredPane(); });

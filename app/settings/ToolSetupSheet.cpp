@@ -107,6 +107,9 @@ ToolSetupSheet::ToolSetupSheet(const SettingsEnvironment &environment, QWidget *
     layout->addWidget(new Divider(this));
 
     auto *scroll = new QScrollArea(this);
+    // The keyboard goes to the first control, not to the area around it
+    // (it scrolls to each control the keyboard reaches).
+    scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -1,5 +1,6 @@
 #include "app/settings/WritingPanes.h"
 
+#include "VeltoCore/foundation/AtomicFile.h"
 #include "app/editor/rules/EditorPreferences.h"
 #include "app/model/core/Preferences.h"
 #include "app/model/review/ReviewDocuments.h"
@@ -53,9 +54,9 @@ public:
     {
         setObjectName(preference.key());
         setFixedSize(44, 24);
-        setAccessibleName(tr("Custom colour"));
+        setAccessibleName(QCoreApplication::translate("velto::ColourWell", "Custom colour"));
         connect(this, &QToolButton::clicked, this, [this] {
-            const QColor chosen = QColorDialog::getColor(colour(), this, tr("Custom Colour"),
+            const QColor chosen = QColorDialog::getColor(colour(), this, QCoreApplication::translate("velto::ColourWell", "Custom Colour"),
                                                          QColorDialog::ShowAlphaChannel);
             if (chosen.isValid())
                 m_prefs.set(m_preference, EditorPreferences::rgbInteger(chosen));
@@ -287,7 +288,7 @@ std::optional<QString> CanvasPane::adoptBackgroundPicture(Preferences &prefs, co
         QFile::remove(dir.filePath(name));
     const QString suffix = QFileInfo(picture).suffix();
     const QString target = dir.filePath(QStringLiteral("CanvasBackground.") + (suffix.isEmpty() ? QStringLiteral("png") : suffix));
-    if (!QFile::copy(picture, target))
+    if (!AtomicFile::copyNew(picture, target))
         return std::nullopt;
     prefs.set(Prefs::freeformBackgroundImage, target);
     return target;

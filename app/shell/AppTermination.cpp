@@ -15,11 +15,15 @@ void flushForTermination(WindowManager &windows, int backupWaitMs)
     QList<QPointer<ProjectModel>> models;
     for (ProjectModel *model : windows.models())
         models << model;
+    // Every project's text first, then the backups: a backup that takes
+    // long never holds up another project's save.
     for (const QPointer<ProjectModel> &model : models) {
-        if (!model)
-            continue;
-        model->saveAll();
-        windows.backupOnClose(*model, true);
+        if (model)
+            model->saveAll();
+    }
+    for (const QPointer<ProjectModel> &model : models) {
+        if (model)
+            windows.backupOnClose(*model, true);
     }
     if (!ProjectBackup::Group::wait(backupWaitMs))
         qCWarning(shelllog::shell(), "Quitting before every background backup finished");

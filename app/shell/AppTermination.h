@@ -11,10 +11,13 @@ class WindowManager;
 namespace AppTermination {
 
 constexpr int backgroundBackupWaitMs = 120 * 1000;
+// A termination signal (a logout, a stop) leaves the program seconds: the
+// backups get this long, the texts were written before them.
+constexpr int signalledBackupWaitMs = 3000;
 
 // Marks the window manager as terminating (the remembered projects stay for
-// the next launch), then for each open window in turn saves its documents,
-// manifest, statistics, revision marks and pending pushes and runs its quit
+// the next launch), then saves each open window's documents, manifest,
+// statistics, revision marks and pending pushes, then runs each one's quit
 // backup; finally waits for the background backups.
 void flushForTermination(WindowManager &windows, int backupWaitMs = backgroundBackupWaitMs);
 

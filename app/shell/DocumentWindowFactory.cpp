@@ -1,4 +1,5 @@
 #include "app/shell/DocumentWindowFactory.h"
+#include "app/editor/spelling/SpellChecker.h"
 #include "app/model/desktopsearch/DesktopSearchIndexer.h"
 
 #include "app/model/binder/BinderOperations.h"
@@ -10,6 +11,7 @@
 #include "app/model/journal/JournalEntries.h"
 #include "app/model/projects/RecentProjects.h"
 #include "app/model/snapshots/DocumentSnapshots.h"
+#include "app/model/spelling/SpellingLanguage.h"
 #include "app/model/core/Preferences.h"
 #include "app/model/project/ProjectModel.h"
 #include "app/model/project/ProjectStorage.h"
@@ -30,6 +32,8 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QLocale>
+#include <QPointer>
 #include <QTimer>
 #include <QUndoStack>
 
@@ -62,6 +66,17 @@ void DocumentWindowFactory::wire(RootWindow &window)
     wireCommands(window, preferences);
     // Bookmarks and board links open in the desktop's applications.
     DesktopOpening::install(model, window);
+    // A compiled book declares the project's spelling language, from the
+    // dictionaries the spell checker found (never waited for here).
+    model.services().bookLanguage = [guarded = QPointer<ProjectModel>(&model)] {
+        if (!guarded)
+            return QString();
+        const std::optional<QStringList> installed =
+            SpellChecker::isLoaded() ? std::optional(SpellChecker::shared().dictionaries()) : std::nullopt;
+        return SpellingLanguage::bookLanguage(guarded->preferences(),
+                                              SpellingLanguage::scopeOf(*guarded, QUuid()).project, installed,
+                                              QLocale::system().name());
+    };
 
     // The hooks hold the model and the storage, not the window: they may be
     // reached while the window is being destroyed.

@@ -1,10 +1,13 @@
 #include "app/shell/FilePanels.h"
 
 #include "app/model/core/Preferences.h"
+#include "app/model/projects/PanelFolders.h"
 #include "app/shell/NewFile.h"
 #include "app/shell/OpenTarget.h"
 #include "app/shell/WindowManager.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -23,16 +26,17 @@ QString nameFilter(const NewFile::Format &format)
 
 void FilePanels::presentOpenFilePanel(QWidget *parent)
 {
-    QFileDialog dialog(parent, QStringLiteral("Open File"));
+    QFileDialog dialog(parent, QCoreApplication::translate("FilePanels", "Open File"));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setLabelText(QFileDialog::Accept, QStringLiteral("Open"));
+    dialog.setLabelText(QFileDialog::Accept, QCoreApplication::translate("FilePanels", "Open"));
+    dialog.setDirectory(QDir::homePath());
     QStringList patterns;
     QStringList extensions = OpenTarget::singleFileExtensions;
     extensions.sort();
     for (const QString &extension : extensions)
         patterns << QStringLiteral("*.") + extension;
-    dialog.setNameFilter(QStringLiteral("Markdown, text and Typst files (%1)").arg(patterns.join(u' ')));
+    dialog.setNameFilter(QCoreApplication::translate("FilePanels", "Markdown, text and Typst files (%1)").arg(patterns.join(u' ')));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     m_windows.openProject(dialog.selectedFiles().first());
@@ -40,12 +44,13 @@ void FilePanels::presentOpenFilePanel(QWidget *parent)
 
 void FilePanels::presentNewFilePanel(QWidget *parent)
 {
-    QFileDialog dialog(parent, QStringLiteral("New File"));
+    QFileDialog dialog(parent, QCoreApplication::translate("FilePanels", "New File"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setLabelText(QFileDialog::Accept, QStringLiteral("Create"));
-    dialog.setLabelText(QFileDialog::FileName, QStringLiteral("Name:"));
-    dialog.setLabelText(QFileDialog::FileType, QStringLiteral("File Format:"));
+    dialog.setLabelText(QFileDialog::Accept, QCoreApplication::translate("FilePanels", "Create"));
+    dialog.setLabelText(QFileDialog::FileName, QCoreApplication::translate("FilePanels", "Name:"));
+    dialog.setLabelText(QFileDialog::FileType, QCoreApplication::translate("FilePanels", "File Format:"));
+    dialog.setDirectory(PanelFolders::forNewProject());
     QStringList filters;
     for (const NewFile::Format &format : NewFile::formats())
         filters << nameFilter(format);
@@ -74,7 +79,7 @@ void FilePanels::presentNewFilePanel(QWidget *parent)
         return;
     const QString path = NewFile::withDefaultExtension(dialog.selectedFiles().first());
     if (const Status created = NewFile::create(path); !created) {
-        QMessageBox::warning(parent, QStringLiteral("New File"), created.error());
+        QMessageBox::warning(parent, QCoreApplication::translate("FilePanels", "New File"), created.error());
         return;
     }
     m_windows.openProject(path);
@@ -83,10 +88,11 @@ void FilePanels::presentNewFilePanel(QWidget *parent)
 void FilePanels::presentOpenProjectPanel(QWidget *parent)
 {
     // A project is a folder; a ".velto" folder is picked as one item.
-    QFileDialog dialog(parent, QStringLiteral("Open Velto Project"));
+    QFileDialog dialog(parent, QCoreApplication::translate("FilePanels", "Open Velto Project"));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::Directory);
-    dialog.setLabelText(QFileDialog::Accept, QStringLiteral("Open"));
+    dialog.setLabelText(QFileDialog::Accept, QCoreApplication::translate("FilePanels", "Open"));
+    dialog.setDirectory(QDir::homePath());
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     m_windows.openProject(dialog.selectedFiles().first());

@@ -1,5 +1,7 @@
 #include "app/shell/KeyedWindows.h"
 
+#include "app/panels/WindowKeys.h"
+
 #include <QWidget>
 
 namespace velto {
@@ -13,6 +15,8 @@ QWidget *KeyedWindows::open(const QString &identifier)
         if (!window)
             return nullptr;
         window->setAttribute(Qt::WA_DeleteOnClose);
+        // Escape and Ctrl+W close it, as they close the window's sheets.
+        WindowKeys::closeWithKeyboard(*window);
         m_open.insert(identifier, window);
     }
     // A minimized window comes back: show() alone leaves it in the dock.

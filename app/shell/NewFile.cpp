@@ -4,6 +4,7 @@
 
 #include "VeltoCore/foundation/AtomicFile.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace velto::NewFile {
@@ -12,7 +13,7 @@ const QList<Format> &formats()
 {
     static const QList<Format> list = {
         {QStringLiteral("Markdown (.md)"), QStringLiteral("md")},
-        {QStringLiteral("Plain Text (.txt)"), QStringLiteral("txt")},
+        {QCoreApplication::translate("NewFile", "Plain Text (.txt)"), QStringLiteral("txt")},
         {QStringLiteral("Typst (.typ)"), QStringLiteral("typ")},
     };
     return list;

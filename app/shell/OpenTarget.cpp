@@ -5,6 +5,7 @@
 #include "app/model/project/ProjectModel.h"
 #include "app/shell/PathIdentity.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -64,27 +65,27 @@ Target classify(const QString &given)
     const QString path = PathIdentity::standardized(given);
     const QFileInfo info(path);
     if (path.isEmpty() || !info.exists())
-        return refused(path, QStringLiteral("%1 couldn’t be opened because it doesn’t exist.").arg(quoted(path)));
+        return refused(path, QCoreApplication::translate("OpenTarget", "%1 couldn’t be opened because it doesn’t exist.").arg(quoted(path)));
     if (isTemplatePackage(path))
         return {Target::Kind::TemplatePackage, path, {}, {}};
     if (info.isDir()) {
         if (ProjectModel::isProjectFolder(path))
             return {Target::Kind::Project, path, {}, {}};
-        return refused(path, QStringLiteral("%1 isn’t a Velto Writer project: the folder holds no “velto.json”.")
+        return refused(path, QCoreApplication::translate("OpenTarget", "%1 isn’t a Velto Writer project: the folder holds no “velto.json”.")
                                  .arg(quoted(path)));
     }
     if (info.fileName() == QStringLiteral("velto.json"))
         return {Target::Kind::Project, info.absolutePath(), {}, {}};
     const QString cannotOpen =
-        QStringLiteral("Velto Writer can’t open %1. It opens project folders and Markdown, text and Typst files.")
+        QCoreApplication::translate("OpenTarget", "Velto Writer can’t open %1. It opens project folders and Markdown, text and Typst files.")
             .arg(quoted(path));
     if (!info.isFile() || !hasSingleFileExtension(path))
         return refused(path, cannotOpen);
     if (!info.isReadable())
-        return refused(path, QStringLiteral("%1 couldn’t be opened because you don’t have permission to read it.")
+        return refused(path, QCoreApplication::translate("OpenTarget", "%1 couldn’t be opened because you don’t have permission to read it.")
                                  .arg(quoted(path)));
     if (looksBinary(path))
-        return refused(path, QStringLiteral("%1 isn’t a text file, so Velto Writer won’t open it as one.")
+        return refused(path, QCoreApplication::translate("OpenTarget", "%1 isn’t a text file, so Velto Writer won’t open it as one.")
                                  .arg(quoted(path)));
     if (const QString project = enclosingProject(path); !project.isEmpty())
         return {Target::Kind::ProjectDocument, project, {}, path};

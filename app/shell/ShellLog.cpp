@@ -15,11 +15,12 @@ const QLoggingCategory &shell()
 
 void quietByDefault()
 {
-    // Rules set here give way to QT_LOGGING_RULES, which Qt applies last.
-    QLoggingCategory::setFilterRules(QStringLiteral("app.velto.writer.*.debug=false\n"
-                                                    "app.velto.writer.*.info=false\n"
-                                                    "com.norv.velto.*.debug=false\n"
-                                                    "com.norv.velto.*.info=false"));
+    // Only warnings reach the terminal: the program's own categories and
+    // every library's (the web engine reports its set-up at info level, a
+    // block of lines at every start). Rules set here give way to
+    // QT_LOGGING_RULES, which Qt applies last.
+    QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\n"
+                                                    "*.info=false"));
 }
 
 QString redacted(const QString &pathOrLink)

@@ -207,9 +207,9 @@ StandardWindowParts::StandardWindowParts(VeltoApplication &application)
             const SheetRegistry::Factory factory = sheets->find(sheet);
             return factory && weak ? factory(*weak, parent) : nullptr;
         };
-        other.audit = [weak](std::function<void(const QList<AuditFinding> &)> done) {
+        other.audit = [weak](TrackedChangeOutput changes, std::function<void(const QList<AuditFinding> &)> done) {
             if (weak)
-                ProjectAudit::of(*weak).runBeforeCompile(std::move(done));
+                ProjectAudit::of(*weak).runBeforeCompile(changes, std::move(done));
             else
                 done({});
         };

@@ -2,7 +2,7 @@
 
 #include "app/editor/view/CitationTextView.h"
 #include "app/model/core/ItemDragFormat.h"
-#include "app/panels/DropTaking.h"
+#include "app/widgets/DropTaking.h"
 
 #include <QCoreApplication>
 #include <QDropEvent>

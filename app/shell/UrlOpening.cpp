@@ -10,17 +10,23 @@
 
 #include "VeltoCore/cloud/ServerProjectLink.h"
 #include "VeltoCore/desktopsearch/DesktopSearchItems.h"
+#include "app/model/core/MenuPaths.h"
 #include "app/model/desktopsearch/DesktopSearchIndexer.h"
 #include "VeltoCore/history/TemplateStore.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace velto {
 
 namespace {
 
-const QString templateErrorTitle = QStringLiteral("Couldn’t Open Template");
-const QString creationFailedPrefix = QStringLiteral("Couldn’t create the project from this template. ");
+QString templateErrorTitle() { return QCoreApplication::translate("velto::UrlOpening", "Couldn’t Open Template"); }
+QString creationFailed(const QString &reason)
+{
+    return QCoreApplication::translate("velto::UrlOpening", "Couldn’t create the project from this template. %1")
+        .arg(reason);
+}
 
 bool isLink(const QString &target)
 {
@@ -52,8 +58,8 @@ void UrlOpening::open(const QStringList &targets)
                 qCWarning(shelllog::shell(), "Not a link this program opens: %s",
                           qUtf8Printable(shelllog::redacted(target)));
                 if (m_dialogs.warn)
-                    m_dialogs.warn(QStringLiteral("Couldn’t Open Link"),
-                                   QStringLiteral("Velto Writer can’t open links of this kind."));
+                    m_dialogs.warn(tr("Couldn’t Open Link"),
+                                   tr("Velto Writer can’t open links of this kind."));
             }
             continue;
         }
@@ -76,8 +82,8 @@ void UrlOpening::openSearchResult(const QString &identifier)
         // The project went: its results go from the desktop's search too.
         DesktopSearchIndexer::shared().removeProject(parsed->projectFolder);
         if (m_dialogs.warn)
-            m_dialogs.warn(QStringLiteral("Couldn’t Open Project"),
-                           QStringLiteral("The project %1 is no longer where it was, so its documents were taken out "
+            m_dialogs.warn(tr("Couldn’t Open Project"),
+                           tr("The project %1 is no longer where it was, so its documents were taken out "
                                           "of the desktop’s search.")
                                .arg(Unicode::quotedName(DesktopSearch::projectName(parsed->projectFolder))));
         return;
@@ -91,20 +97,19 @@ void UrlOpening::importTemplatePackage(const QString &path)
     const Result<ProjectTemplate> imported = store.importTemplate(path);
     if (!imported) {
         if (m_dialogs.warn)
-            m_dialogs.warn(QStringLiteral("Could Not Import Template"), imported.error());
+            m_dialogs.warn(tr("Could Not Import Template"), imported.error());
         return;
     }
     if (m_dialogs.inform)
-        m_dialogs.inform(QStringLiteral("Template Imported"),
-                         QStringLiteral("%1 was added to My Templates — choose it in File ▸ New Project… "
-                                        "(Ctrl+Shift+N).")
-                             .arg(Unicode::quotedName(imported->name)));
+        m_dialogs.inform(tr("Template Imported"),
+                         tr("%1 was added to My Templates — choose it in %2 (Ctrl+Shift+N).")
+                             .arg(Unicode::quotedName(imported->name), MenuPaths::path({"File", "New Project…"})));
 }
 
 void UrlOpening::templateError(const QString &message)
 {
     if (m_dialogs.warn)
-        m_dialogs.warn(templateErrorTitle, message);
+        m_dialogs.warn(templateErrorTitle(), message);
 }
 
 void UrlOpening::openTemplateLink(const QUrl &link)
@@ -121,7 +126,7 @@ void UrlOpening::openTemplateLink(const QUrl &link)
     if (!destination || destination->isEmpty())
         return;
     if (QFileInfo::exists(*destination) || QFileInfo(*destination).isSymLink()) {
-        templateError(QStringLiteral("A project already exists at that location. Choose a different name or location."));
+        templateError(tr("A project already exists at that location. Choose a different name or location."));
         return;
     }
     auto *fetch = new TemplateDownload(m_downloadOptions, this);
@@ -129,7 +134,7 @@ void UrlOpening::openTemplateLink(const QUrl &link)
     fetch->start(*download, [this, fetch, target](bool ok, const QByteArray &bytes, const QString &error) {
         fetch->deleteLater();
         if (!ok)
-            templateError(creationFailedPrefix + error);
+            templateError(creationFailed(error));
         else
             createFromDownload(bytes, target);
         emit templateDownloadFinished();
@@ -140,7 +145,7 @@ void UrlOpening::createFromDownload(const QByteArray &bytes, const QString &dest
 {
     const Status created = TemplateArchive::createProject(bytes, destination);
     if (!created) {
-        templateError(creationFailedPrefix + created.error());
+        templateError(creationFailed(created.error()));
         return;
     }
     m_windows.openProject(destination);

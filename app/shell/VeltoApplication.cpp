@@ -6,13 +6,19 @@
 #include "app/model/bibliography/ConverterInputs.h"
 #include "app/model/core/Preferences.h"
 #include "app/model/mcp/VeltoLocalMCPServer.h"
+#include "app/model/projects/PanelFolders.h"
 #include "app/model/settings/InterfaceLanguage.h"
 #include "app/model/settings/TemporaryStorage.h"
 #include "app/model/storage/StorageRuntime.h"
 #include "app/settings/AppearanceController.h"
+#include "app/panels/WindowKeys.h"
 #include "app/settings/MenuCheckStyle.h"
 #include "app/shell/AppIcon.h"
 #include "app/shell/AppTermination.h"
+#include "app/shell/ShellLog.h"
+#include "app/model/project/ProjectStorage.h"
+#include "app/model/storage/RecoveryCopies.h"
+#include "app/model/storage/WriteLane.h"
 #include "app/shell/DocumentWindowFactory.h"
 #include "app/shell/FilePanels.h"
 #include "app/shell/KeyedWindows.h"
@@ -27,6 +33,8 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
@@ -67,7 +75,7 @@ VeltoApplication::VeltoApplication(Environment environment, QObject *parent)
     if (m_environment.dialogs.chooseTemplateDestination)
         dialogs.chooseTemplateDestination = m_environment.dialogs.chooseTemplateDestination;
     m_windowManager->setRefusalHandler([warn = dialogs.warn](const QString &sentence) {
-        warn(QStringLiteral("Couldn’t Open"), sentence);
+        warn(tr("Couldn’t Open"), sentence);
     });
     m_warn = dialogs.warn;
     m_urls = new UrlOpening(*m_windowManager, dialogs, this);
@@ -87,6 +95,8 @@ VeltoApplication::VeltoApplication(Environment environment, QObject *parent)
         application->installEventFilter(new MenuKeyboard(this));
         application->installEventFilter(new ScreenFitting(this));
     }
+    // Every window opens showing where the keys go.
+    WindowKeys::markFocusOnOpening();
 
     // Closing the last window quits; its project stays in the remembered
     // list so that the next launch reopens it. With quick capture in the
@@ -118,6 +128,9 @@ VeltoApplication::~VeltoApplication()
     delete m_localMCP;
     m_localMCP = nullptr;
     for (RootWindow *window : m_windows->rootWindows()) {
+        // The program goes now: the window closes without asking (its
+        // storage keeps what it can on the way out).
+        window->setClosingConfirmed(true);
         window->close();
         delete window;
     }
@@ -140,13 +153,14 @@ UrlOpening::Dialogs VeltoApplication::standardDialogs()
         box.exec();
     };
     dialogs.chooseTemplateDestination = [parentWindow](const QString &proposed) -> std::optional<QString> {
-        QFileDialog dialog(parentWindow(), QStringLiteral("Create a Project from Template"));
+        QFileDialog dialog(parentWindow(), tr("Create a Project from Template"));
         dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setLabelText(QFileDialog::Accept, QStringLiteral("Create Project"));
-        dialog.setNameFilter(QStringLiteral("Velto projects (*.velto)"));
+        dialog.setLabelText(QFileDialog::Accept, tr("Create Project"));
+        dialog.setNameFilter(tr("Velto projects (*.velto)"));
         dialog.setDefaultSuffix(QStringLiteral("velto"));
         // A project is a folder: the panel must not offer to replace it.
         dialog.setOption(QFileDialog::DontConfirmOverwrite);
+        dialog.setDirectory(PanelFolders::forNewProject());
         dialog.selectFile(proposed);
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return std::nullopt;
@@ -189,6 +203,10 @@ void VeltoApplication::launch(const LaunchRequest &request, bool suppressReopen)
     });
     m_urls->open(request.targets);
     m_launched = true;
+    // Ended while what the launch named was opening (a termination signal
+    // while its alert was up): nothing more opens.
+    if (m_quitting)
+        return;
     ConverterInputs::removeTemporaryBibliographies();
     // A launch that names what to open opens only that: had it failed (a
     // project whose velto.json cannot be read), the projects of the last
@@ -199,7 +217,15 @@ void VeltoApplication::launch(const LaunchRequest &request, bool suppressReopen)
     // A preferences file that could not be read was moved aside (or left
     // alone): the writer hears of it once, at the launch that found it.
     if (const QString problem = m_preferences->readProblem(); !problem.isEmpty())
-        m_warn(QStringLiteral("Preferences Not Restored"), problem);
+        m_warn(tr("Preferences Not Restored"), problem);
+    // Text that no disk took when the program last ended waits in memory
+    // until the writer logs out: said at each start while it is there.
+    if (const QStringList inMemory = RecoveryCopies::keptInMemory(); !inMemory.isEmpty())
+        m_warn(tr("Unsaved Text Kept in Memory"),
+               tr("When Velto Writer last ended, text that no disk would take was kept in memory, where it stays "
+                  "only until you log out: %n file(s) in %1. Copy them somewhere safe now.",
+                  nullptr, int(inMemory.size()))
+                   .arg(QDir::toNativeSeparators(RecoveryCopies::inMemoryFolder())));
 }
 
 void VeltoApplication::handleRequest(const LaunchRequest &request)
@@ -222,10 +248,19 @@ void VeltoApplication::handleRequest(const LaunchRequest &request)
 
 void VeltoApplication::quit()
 {
+    quitWithin(m_environment.backupWaitMs);
+}
+
+void VeltoApplication::quitWithin(int backupWaitMs)
+{
     if (m_quitting)
         return;
+    if (!m_quitConfirmed && !confirmQuitting())
+        return;
     m_quitting = true;
-    AppTermination::flushForTermination(*m_windowManager, m_environment.backupWaitMs);
+    for (RootWindow *window : m_windows->rootWindows())
+        window->setClosingConfirmed(true);
+    AppTermination::flushForTermination(*m_windowManager, backupWaitMs);
     // Closing keeps each window's frame; the projects stay remembered.
     for (RootWindow *window : m_windows->rootWindows())
         window->close();
@@ -233,10 +268,53 @@ void VeltoApplication::quit()
     endEventLoops();
 }
 
+bool VeltoApplication::confirmQuitting()
+{
+    QObject::disconnect(m_quitAnswer);
+    for (RootWindow *window : m_windows->rootWindows()) {
+        if (window->isClosingConfirmed() || window->confirmClosing(true))
+            continue;
+        // Asked in that window: its answer quits (or asks the next window).
+        QPointer<RootWindow> asking(window);
+        m_quitAnswer = connect(window, &RootWindow::closingConfirmed, this, [this, asking] {
+            QObject::disconnect(m_quitAnswer);
+            quit();
+        });
+        return false;
+    }
+    return true;
+}
+
+void VeltoApplication::saveForSignal()
+{
+    const QList<RootWindow *> windows = m_windows->rootWindows();
+    for (RootWindow *window : windows)
+        window->storage().startClosing();
+    QElapsedTimer waited;
+    waited.start();
+    for (RootWindow *window : windows) {
+        WriteLane &lane = window->storage().writeLane();
+        (void)lane.waitUntil([&lane] { return lane.pending() == 0; },
+                             std::max<qint64>(0, m_environment.signalWriteWaitMs - waited.elapsed()));
+    }
+    for (RootWindow *window : windows) {
+        const ClosingCheck check = window->storage().closingCheck();
+        if (check.state == ClosingCheck::State::ready)
+            continue;
+        window->storage().giveUpOnDisk();
+        qCWarning(shelllog::shell(), "Ended by a signal before %s could be saved: its text was kept where it could be (%s)",
+                  qUtf8Printable(check.titles.join(QStringLiteral(", "))),
+                  qUtf8Printable(QDir::toNativeSeparators(RecoveryCopies::inMemoryFolder())));
+    }
+    m_quitConfirmed = true;
+}
+
 void VeltoApplication::terminate()
 {
-    if (!m_quitting)
-        quit();
+    if (!m_quitting) {
+        saveForSignal();
+        quitWithin(std::min(m_environment.backupWaitMs, AppTermination::signalledBackupWaitMs));
+    }
     else if (m_flushedForQuit)
         endEventLoops();
 }

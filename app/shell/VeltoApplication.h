@@ -40,6 +40,8 @@ public:
         // a save panel).
         UrlOpening::Dialogs dialogs;
         int backupWaitMs = 120 * 1000;
+        // How long a termination signal lets the last writes take.
+        int signalWriteWaitMs = 2000;
     };
 
     static constexpr char16_t layoutResetKey[] = u"didResetOpeningLayout_v1";
@@ -58,8 +60,10 @@ public:
     // closing the last window does.
     void quit();
     // A termination signal (SIGTERM, SIGINT, SIGHUP): quits as Quit does,
-    // whatever dialog is open. One that comes after an earlier request
-    // wrote everything ends the program's event loops again.
+    // whatever dialog is open, giving the backups a few seconds only. One
+    // that comes after an earlier request wrote everything ends the
+    // program's event loops again. A launch still opening its projects
+    // opens nothing more.
     void terminate();
     // The desktop session asks for everything to be saved.
     void commitData();
@@ -83,7 +87,15 @@ public:
     Preferences &preferences() { return *m_preferences; }
 
 private:
+    void quitWithin(int backupWaitMs);
     void endEventLoops();
+    // Asks every window whether it may close without losing a word; false
+    // while one asks the writer (its answer quits, or keeps the program).
+    bool confirmQuitting();
+    // A termination signal leaves no time to ask: each window's last writes
+    // get a bounded moment, and what no disk took is kept outside the
+    // project or in memory, and said.
+    void saveForSignal();
     void resetOpeningLayoutOnce();
     UrlOpening::Dialogs standardDialogs();
 
@@ -107,6 +119,9 @@ private:
     bool m_launched = false;
     std::function<bool()> m_staysWithoutWindows;
     bool m_quitting = false;
+    // The writer answered every window's question about quitting.
+    bool m_quitConfirmed = false;
+    QMetaObject::Connection m_quitAnswer;
     // Everything was written for quitting.
     bool m_flushedForQuit = false;
 };

@@ -4,6 +4,7 @@
 #include "app/model/core/Preferences.h"
 #include "app/model/project/ProjectModel.h"
 #include "app/model/project/ProjectSheets.h"
+#include "app/model/sync/ProjectSyncHost.h"
 #include "app/model/welcome/WelcomeRecents.h"
 #include "app/panels/PanelStyle.h"
 #include "app/panels/PanelWidgets.h"
@@ -428,9 +429,15 @@ QWidget *ShellContentFactory::createProjectContent(ProjectModel &model, QWidget 
 QWidget *ShellContentFactory::createWelcomeContent(ProjectModel &model, QWidget *parent)
 {
     auto *content = new WelcomeContent(m_panels, model, parent);
-    // A fresh installation is asked once how the editor should look.
+    // A fresh installation is asked once how the editor should look, but
+    // not by a window opened to join a shared project: that one goes
+    // straight to the project's passcode or download, and the question
+    // waits for a welcome window of the writer's own.
     Preferences *preferences = &model.preferences();
-    content->setShownHandler([content, preferences] {
+    const bool joining = model.syncHost().isJoining();
+    content->setShownHandler([content, preferences, joining] {
+        if (joining)
+            return;
         if (!content->window()->findChild<WritingPresetChooser *>())
             WritingPresetChooser::askIfNeeded(*preferences, content->window());
     });

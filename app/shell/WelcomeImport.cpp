@@ -1,12 +1,15 @@
 #include "app/shell/WelcomeImport.h"
 
+#include "app/model/projects/PanelFolders.h"
 #include "app/model/commands/MarkdownFolderImport.h"
 #include "app/model/project/ProjectModel.h"
 #include "app/model/projects/NewProject.h"
+#include "app/model/projects/PanelFolders.h"
 #include "app/model/scrivener/ScrivenerImport.h"
 #include "app/shell/WindowManager.h"
 #include "app/shell/menus/ImportCommands.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -46,7 +49,7 @@ QString chooseSource(QWidget *window, ImportedProject::Kind kind)
 {
     if (kind == ImportedProject::Kind::scrivenerProject)
         return ImportPanels::chooseScrivenerPackage(window);
-    return QFileDialog::getExistingDirectory(window, ImportedProject::title(kind));
+    return QFileDialog::getExistingDirectory(window, ImportedProject::title(kind), PanelFolders::forNewProject());
 }
 
 } // namespace
@@ -64,7 +67,7 @@ void newProjectFromImport(ProjectModel &model, WindowManager &windows, QWidget *
     const QString proposed =
         QDir(QFileInfo(source).absolutePath()).filePath(ImportedProject::proposedName(source));
     const QString chosen = QFileDialog::getSaveFileName(window, ImportedProject::title(kind), proposed,
-                                                        QStringLiteral("Velto projects (*.velto)"), nullptr,
+                                                        QCoreApplication::translate("WelcomeImport", "Velto projects (*.velto)"), nullptr,
                                                         QFileDialog::DontConfirmOverwrite);
     if (chosen.isEmpty() || !weak)
         return;
@@ -74,7 +77,7 @@ void newProjectFromImport(ProjectModel &model, WindowManager &windows, QWidget *
         return;
     }
     if (const Status made = NewProject::createProject(destination, ImportedProject::importTemplate()); !made) {
-        weak->presentError(QStringLiteral("Could not create the project: ") + made.error());
+        weak->presentError(QCoreApplication::translate("WelcomeImport", "Could not create the project: %1").arg(made.error()));
         return;
     }
     const QString project = QFileInfo(destination).absoluteFilePath();

@@ -6,6 +6,7 @@
 #include "app/shell/WindowFrames.h"
 #include "app/shell/WindowManager.h"
 #include "app/window/RootWindow.h"
+#include "app/window/state/PanesFollowWindowWidth.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -114,16 +115,27 @@ void WindowConfigurator::configure()
     const std::optional<QString> identity = WindowSizing::windowIdentity(model);
     const bool needsSizing = !m_hasSizedIdentity || m_sizedIdentity != identity;
     const QSize minimum = WindowSizing::minimumContentSize(current);
-    if (window.minimumSize() != minimum)
-        window.setMinimumSize(minimum);
+    // Once the window is sized, its width is set by the writer and by the
+    // pane changes below, never by its minimum: a minimum wider than the
+    // window would widen it from its left edge (a panel the window's width
+    // brought back, a screen too narrow for the panes), so it is never more
+    // than the width the window is given.
+    const auto applyMinimum = [&](int width) {
+        QSize wanted = minimum;
+        if (!needsSizing && window.isVisible() && !window.isFullScreen())
+            wanted.setWidth(std::min(wanted.width(), width));
+        if (window.minimumSize() != wanted)
+            window.setMinimumSize(wanted);
+    };
+    applyMinimum(window.width());
 
     const bool sized = sizeForContent(current.hasContent, needsSizing);
     if (sized) {
         if (needsSizing) {
             recordSizing(identity);
             settleOpening();
-        } else {
-            resizeForPaneChange(identity);
+        } else if (const std::optional<int> width = resizeForPaneChange(identity)) {
+            applyMinimum(*width);
         }
         saveFrameIfAppropriate();
     } else if (!needsSizing) {
@@ -169,8 +181,7 @@ void WindowConfigurator::recordSizing(const std::optional<QString> &identity)
 {
     m_hasSizedIdentity = true;
     m_sizedIdentity = identity;
-    m_paneIdentity = identity;
-    m_paneVisibility = WindowSizing::paneVisibility(layout());
+    m_panes.sized(identity, layout());
 }
 
 void WindowConfigurator::settleOpening()
@@ -190,34 +201,38 @@ void WindowConfigurator::settleOpening()
             return;
         const WindowSizing::Layout current = self->layout();
         if (self->m_sizedForContent == true && self->sizeForContent(current.hasContent, true))
-            self->m_paneVisibility = WindowSizing::paneVisibility(current);
+            self->m_panes.sized(self->m_sizedIdentity, current);
     });
 }
 
-void WindowConfigurator::resizeForPaneChange(const std::optional<QString> &identity)
+std::optional<int> WindowConfigurator::resizeForPaneChange(const std::optional<QString> &identity)
 {
+    RootWindow &window = *m_window;
+    ProjectModel &model = window.model();
     const WindowSizing::Layout current = layout();
-    if (!identity || m_paneIdentity != identity || !m_paneVisibility || !current.hasContent)
-        return;
-    const WindowSizing::PaneVisibility now = WindowSizing::paneVisibility(current);
-    if (now == *m_paneVisibility)
-        return;
-    // Panes that the narrowed room's window hides come back by themselves;
-    // the window keeps the room's frame meanwhile.
-    if (m_openingSettles || current.composition) {
-        m_paneVisibility = now;
-        return;
-    }
-    const WindowSizing::PaneVisibility before = *m_paneVisibility;
-    m_paneVisibility = now;
-    if (m_window->isFullScreen())
-        return;
+    // The writer's own showing or hiding of the binder or the right-hand
+    // column moves the window's sides by the column's width. Panels that
+    // come and go by themselves keep the window as it is: those the
+    // window's width hid or brings back (resizing for them would hide or
+    // bring back the next), those of a project still opening, of the
+    // writing room and of the typing-focus layout (each sets the frame
+    // itself), and any while the window's size is the window manager's.
+    const bool widthFollows = !m_openingSettles && !current.composition && !current.typingFocus
+                              && !PanesFollowWindowWidth::active(model) && !window.isFullScreen()
+                              && !window.isMaximized();
+    const std::optional<WindowSizing::PaneVisibility> before = m_panes.changed(identity, current, widthFollows);
+    if (!before)
+        return std::nullopt;
     const QRect area = screenArea();
     if (area.isEmpty())
-        return;
-    if (const std::optional<QRect> frame =
-            WindowSizing::frameAfterPaneChange(m_window->geometry(), before, current, area))
-        setFrame(*frame);
+        return std::nullopt;
+    const std::optional<QRect> frame = WindowSizing::frameAfterPaneChange(window.geometry(), *before, current, area);
+    if (!frame)
+        return std::nullopt;
+    if (frame->width() != window.width())
+        PanesFollowWindowWidth::windowResizedForPanes(model);
+    setFrame(*frame);
+    return frame->width();
 }
 
 void WindowConfigurator::saveFrameIfAppropriate()

@@ -17,10 +17,12 @@ class WindowManager;
 
 // Keeps one document window in line with its model: attaches the window
 // to the model, sets its minimum size, sizes it once for what it shows (a
-// saved or default frame), widens or narrows it when the binder or the
-// right-hand panel comes or goes, and saves its frame when it moves, is
-// resized or closes. Under Wayland, where a client cannot place its
-// windows, only sizes are restored.
+// saved or default frame), widens or narrows it when the writer shows or
+// hides the binder or the right-hand panel column, and saves its frame when
+// it moves, is resized or closes. Panels that come and go by themselves (the
+// window's own width hid them, say) and sheets never change its width.
+// Under Wayland, where a client cannot place its windows, only sizes are
+// restored.
 class WindowConfigurator final : public QObject {
     Q_OBJECT
 public:
@@ -42,7 +44,8 @@ private:
     WindowSizing::Layout layout() const;
     bool sizeForContent(bool hasContent, bool force);
     void recordSizing(const std::optional<QString> &identity);
-    void resizeForPaneChange(const std::optional<QString> &identity);
+    // The window's new width when it followed a change of the panes.
+    std::optional<int> resizeForPaneChange(const std::optional<QString> &identity);
     // Fits the window again once a new project's opening is over.
     void settleOpening();
     void setFrame(const QRect &frame);
@@ -57,8 +60,7 @@ private:
     QPointer<QWindow> m_watchedHandle;
     bool m_hasSizedIdentity = false;
     std::optional<QString> m_sizedIdentity;
-    std::optional<QString> m_paneIdentity;
-    std::optional<WindowSizing::PaneVisibility> m_paneVisibility;
+    WindowSizing::PaneWidthRecord m_panes;
     // The kind of content the window was last sized for (true: a project
     // or file); none before the first sizing.
     std::optional<bool> m_sizedForContent;

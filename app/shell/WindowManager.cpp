@@ -246,7 +246,7 @@ void WindowManager::openProject(const QString &path)
     using Kind = OpenTarget::Target::Kind;
     if (target.kind != Kind::Project && target.kind != Kind::SingleFile && target.kind != Kind::ProjectDocument) {
         const QString sentence = target.kind == OpenTarget::Target::Kind::TemplatePackage
-                                     ? QStringLiteral("A template package is imported, not opened as a project.")
+                                     ? tr("A template package is imported, not opened as a project.")
                                      : target.refusal;
         qCWarning(shelllog::shell(), "Refused to open %s", qUtf8Printable(shelllog::redacted(path)));
         if (m_refuse)

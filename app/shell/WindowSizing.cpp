@@ -140,6 +140,29 @@ std::optional<QRect> frameAfterPaneChange(const QRect &frame, const PaneVisibili
     return QRect(x, frame.y(), width, frame.height());
 }
 
+void PaneWidthRecord::sized(const std::optional<QString> &windowIdentity, const Layout &layout)
+{
+    identity = windowIdentity;
+    visibility = paneVisibility(layout);
+}
+
+std::optional<PaneVisibility> PaneWidthRecord::changed(const std::optional<QString> &windowIdentity,
+                                                       const Layout &layout, bool widthFollows)
+{
+    if (!windowIdentity || identity != windowIdentity || !visibility || !layout.hasContent)
+        return std::nullopt;
+    const PaneVisibility now = paneVisibility(layout);
+    if (now == *visibility)
+        return std::nullopt;
+    // Stored also when the width stays: a change made meanwhile is never
+    // applied later (on leaving full screen, or at the writer's next change).
+    const PaneVisibility before = *visibility;
+    visibility = now;
+    if (!widthFollows)
+        return std::nullopt;
+    return before;
+}
+
 bool isTooSmallToSave(const QRect &frame)
 {
     return frame.width() <= smallestSavedSide || frame.height() <= smallestSavedSide;

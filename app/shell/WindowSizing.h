@@ -84,6 +84,22 @@ PaneVisibility paneVisibility(const Layout &layout);
 std::optional<QRect> frameAfterPaneChange(const QRect &frame, const PaneVisibility &before, const Layout &layout,
                                           const QRect &screenArea);
 
+// The pane visibility a window's width was last fitted to, and the window it
+// belongs to. Every change of the pair is recorded; only a change the writer
+// made to a window whose size is the program's to set widens or narrows it.
+struct PaneWidthRecord {
+    std::optional<QString> identity;
+    std::optional<PaneVisibility> visibility;
+
+    // The window was sized for `windowIdentity` with the layout's panes.
+    void sized(const std::optional<QString> &windowIdentity, const Layout &layout);
+    // Records the layout's panes; returns the visibility they changed from
+    // when the window's width follows the change (`widthFollows`: the writer
+    // changed them, and the window is neither full screen nor maximized).
+    std::optional<PaneVisibility> changed(const std::optional<QString> &windowIdentity, const Layout &layout,
+                                          bool widthFollows);
+};
+
 // Frames 200 points wide or high, or less, are not worth saving.
 bool isTooSmallToSave(const QRect &frame);
 

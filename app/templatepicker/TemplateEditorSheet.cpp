@@ -2,7 +2,7 @@
 
 #include "app/model/templates/TemplatePicker.h"
 #include "app/panels/PanelWidgets.h"
-#include "app/panels/YAMLEditor.h"
+#include "app/editor/yaml/YAMLEditor.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>

@@ -1,8 +1,10 @@
 #include "app/templatepicker/TemplatePickerDialog.h"
 
 #include "app/templatepicker/TemplateEditorSheet.h"
+#include "app/templatepicker/TemplateImportPanel.h"
 #include "app/model/project/ProjectModel.h"
 #include "app/model/projects/NewProjectDialog.h"
+#include "app/model/projects/PanelFolders.h"
 #include "app/panels/PanelWidgets.h"
 
 #include <QApplication>
@@ -90,27 +92,6 @@ QWidget *templateRow(const ProjectTemplate &t, QWidget *parent)
     return row;
 }
 
-QStringList chooseTemplatesWithPanel(QWidget *parent)
-{
-    // A template is a single file or a package folder: the panel takes
-    // both, several at once.
-    QFileDialog dialog(parent, QObject::tr("Import Template"));
-    dialog.setFileMode(QFileDialog::ExistingFiles);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setNameFilter(QObject::tr("Velto templates (*.veltotemplate)"));
-    // A package folder is chosen as a whole: opening one chooses it.
-    QString package;
-    QObject::connect(&dialog, &QFileDialog::directoryEntered, &dialog, [&dialog, &package](const QString &folder) {
-        if (folder.endsWith(QStringLiteral(".") + TemplateStore::packageExtension)) {
-            package = folder;
-            static_cast<QDialog &>(dialog).done(QDialog::Accepted);
-        }
-    });
-    if (dialog.exec() != QDialog::Accepted)
-        return {};
-    return package.isEmpty() ? dialog.selectedFiles() : QStringList{package};
-}
-
 QString chooseDestinationWithPanel(QWidget *parent)
 {
     NewProjectPanel panel(ProjectTemplate::blank(), {});
@@ -121,6 +102,7 @@ QString chooseDestinationWithPanel(QWidget *parent)
     dialog.setDefaultSuffix(panel.defaultSuffix());
     // A project is a folder: the panel must not offer to replace one.
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    dialog.setDirectory(PanelFolders::forNewProject());
     dialog.selectFile(panel.proposedName());
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
@@ -357,7 +339,7 @@ void TemplatePickerDialog::openEditSheetIfAsked()
 
 void TemplatePickerDialog::importTemplates()
 {
-    const QStringList chosen = m_hooks.chooseTemplates ? m_hooks.chooseTemplates(this) : chooseTemplatesWithPanel(this);
+    const QStringList chosen = m_hooks.chooseTemplates ? m_hooks.chooseTemplates(this) : TemplateImportPanel::choose(this);
     if (chosen.isEmpty())
         return;
     QPointer<TemplatePickerDialog> self(this);

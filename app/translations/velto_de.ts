@@ -2,6 +2,86 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>AIContextSources</name>
+    <message>
+        <source>Research: %1</source>
+        <translation>Recherche: %1</translation>
+    </message>
+</context>
+<context>
+    <name>AIError</name>
+    <message>
+        <source>(the server sent an HTML error page)</source>
+        <translation>(der Server hat eine HTML-Fehlerseite gesendet)</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t reach the local model — %1. Is Ollama, LM Studio or Unsloth running?</source>
+        <translation>Das lokale Modell ist nicht erreichbar — %1. Läuft Ollama, LM Studio oder Unsloth?</translation>
+    </message>
+    <message>
+        <source>The on-device model isn&apos;t available: %1</source>
+        <translation>Das Modell auf dem Gerät ist nicht verfügbar: %1</translation>
+    </message>
+    <message>
+        <source>The model replied with an error (%1). %2</source>
+        <translation>Das Modell hat mit einem Fehler geantwortet (%1). %2</translation>
+    </message>
+    <message>
+        <source>The local model sent a reply with no text. %1</source>
+        <translation>Das lokale Modell hat eine Antwort ohne Text gesendet. %1</translation>
+    </message>
+    <message>
+        <source>%1 doesn&apos;t seem to be installed on this computer. Install it, or choose another provider in %2.</source>
+        <translation>%1 scheint auf diesem Computer nicht installiert zu sein. Installieren Sie es oder wählen Sie in %2 einen anderen Anbieter.</translation>
+    </message>
+    <message>
+        <source>Linux refused to run %1 (permission denied). Usually one of:
+• the file isn&apos;t executable — `chmod +x %1` in a terminal;
+• it lies on a drive mounted without the right to run programs (noexec);
+• it&apos;s a script whose interpreter isn&apos;t where the app can see it — give the full path in %2.</source>
+        <translation>Linux hat die Ausführung von %1 verweigert (keine Berechtigung). Meist liegt es an einem dieser Gründe:
+• die Datei ist nicht ausführbar — `chmod +x %1` in einem Terminal;
+• sie liegt auf einem Laufwerk, das ohne das Recht zum Ausführen von Programmen eingehängt ist (noexec);
+• es ist ein Skript, dessen Interpreter nicht dort liegt, wo das Programm ihn sieht — geben Sie in %2 den vollständigen Pfad an.</translation>
+    </message>
+    <message>
+        <source>The writing assistant is off. Turn it on in %1.</source>
+        <translation>Der Schreibassistent ist ausgeschaltet. Schalten Sie ihn in %1 ein.</translation>
+    </message>
+    <message>
+        <source>No API key for that provider. Add one in %1, or switch to the Claude app or a local model.</source>
+        <translation>Für diesen Anbieter gibt es keinen API-Schlüssel. Fügen Sie in %1 einen hinzu oder wechseln Sie zur Claude-App oder zu einem lokalen Modell.</translation>
+    </message>
+    <message>
+        <source>The model returned nothing.</source>
+        <translation>Das Modell hat nichts zurückgegeben.</translation>
+    </message>
+    <message>
+        <source>The local model didn&apos;t finish within 10 minutes. Expanding a long passage on a local model can be slow — try a shorter selection, a smaller or faster model, or a simpler instruction.</source>
+        <translation>Das lokale Modell ist nicht innerhalb von 10 Minuten fertig geworden. Einen langen Abschnitt mit einem lokalen Modell zu erweitern kann dauern — versuchen Sie eine kürzere Auswahl, ein kleineres oder schnelleres Modell oder eine einfachere Anweisung.</translation>
+    </message>
+    <message>
+        <source>This provider opens the Claude app instead of answering here — use Send to Claude.</source>
+        <translation>Dieser Anbieter öffnet die Claude-App, statt hier zu antworten — verwenden Sie „An Claude senden“.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t build the link to the Claude app.</source>
+        <translation>Der Link zur Claude-App konnte nicht erstellt werden.</translation>
+    </message>
+    <message>
+        <source>This build can&apos;t run the Claude command line (the Flatpak sandbox forbids it). Use the Claude app, a local model, or an API key.</source>
+        <translation>Diese Ausgabe kann die Claude-Befehlszeile nicht ausführen (die Flatpak-Sandbox verbietet es). Verwenden Sie die Claude-App, ein lokales Modell oder einen API-Schlüssel.</translation>
+    </message>
+    <message>
+        <source>Velto Writer won&apos;t send the API key over plain http to a server on another computer. Use an https:// address, or remove the key in %1.</source>
+        <translation>Velto Writer sendet den API-Schlüssel nicht über unverschlüsseltes http an einen Server auf einem anderen Computer. Verwenden Sie eine https://-Adresse oder entfernen Sie den Schlüssel in %1.</translation>
+    </message>
+    <message>
+        <source>The instructions are too long to hand to the %1 command (more than 128 KB). Shorten the instruction and try again.</source>
+        <translation>Die Anweisungen sind zu lang für den Befehl %1 (mehr als 128 KB). Kürzen Sie die Anweisung und versuchen Sie es erneut.</translation>
+    </message>
+</context>
+<context>
     <name>AIProviders</name>
     <message>
         <source>Claude app — send only</source>
@@ -41,14 +121,766 @@
     </message>
 </context>
 <context>
+    <name>AgentCommands</name>
+    <message>
+        <source>The claude command reported an error without a message.</source>
+        <translation>Der Befehl claude hat einen Fehler ohne Meldung gemeldet.</translation>
+    </message>
+    <message>
+        <source>The claude command returned an error before sending anything — usually it isn&apos;t signed in. Run `claude` once in a terminal and sign in (or `claude login`), then try again.</source>
+        <translation>Der Befehl claude hat einen Fehler gemeldet, bevor er etwas gesendet hat — meist ist er nicht angemeldet. Führen Sie `claude` einmal in einem Terminal aus und melden Sie sich an (oder `claude login`), dann versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>(No tokens were used, which usually means the command isn&apos;t signed in — run `claude` once in a terminal.)</source>
+        <translation>(Es wurden keine Tokens verbraucht; meist heißt das, dass der Befehl nicht angemeldet ist — führen Sie `claude` einmal in einem Terminal aus.)</translation>
+    </message>
+    <message>
+        <source>The claude command exited without a message. Run it once in a terminal to check it&apos;s signed in.</source>
+        <translation>Der Befehl claude wurde ohne Meldung beendet. Führen Sie ihn einmal in einem Terminal aus, um zu prüfen, ob er angemeldet ist.</translation>
+    </message>
+    <message>
+        <source>Sign in to Codex first: run `codex login` in a terminal (it uses your ChatGPT account).</source>
+        <translation>Melden Sie sich zuerst bei Codex an: führen Sie `codex login` in einem Terminal aus (es verwendet Ihr ChatGPT-Konto).</translation>
+    </message>
+    <message>
+        <source>The codex command exited without a message.</source>
+        <translation>Der Befehl codex wurde ohne Meldung beendet.</translation>
+    </message>
+    <message>
+        <source>The Claude Code command line</source>
+        <translation>Die Befehlszeile von Claude Code</translation>
+    </message>
+    <message>
+        <source>OpenAI&apos;s Codex command line</source>
+        <translation>Die Codex-Befehlszeile von OpenAI</translation>
+    </message>
+    <message>
+        <source>Claude reported an error.</source>
+        <translation>Claude hat einen Fehler gemeldet.</translation>
+    </message>
+    <message>
+        <source>The %1 command didn&apos;t answer within 10 minutes, so it was stopped.</source>
+        <translation>Der Befehl %1 hat nicht innerhalb von 10 Minuten geantwortet und wurde daher beendet.</translation>
+    </message>
+</context>
+<context>
+    <name>AssistantJobs</name>
+    <message>
+        <source>Chat</source>
+        <translation>Chat</translation>
+    </message>
+    <message>
+        <source>Rewrite</source>
+        <translation>Umschreiben</translation>
+    </message>
+    <message>
+        <source>Ask</source>
+        <translation>Fragen</translation>
+    </message>
+    <message>
+        <source>Review</source>
+        <translation>Begutachten</translation>
+    </message>
+    <message>
+        <source>Abstract</source>
+        <translation>Abstract</translation>
+    </message>
+    <message>
+        <source>Synopsis</source>
+        <translation>Synopsis</translation>
+    </message>
+    <message>
+        <source>Answered from the documents selected in the binder (Ctrl-click several, or select a folder) or the whole manuscript — and if the text doesn&apos;t say, the answer says so.</source>
+        <translation>Beantwortet aus den im Binder gewählten Dokumenten (mehrere mit Strg-Klick oder einen Ordner wählen) oder dem ganzen Manuskript — und wenn der Text es nicht sagt, sagt die Antwort das.</translation>
+    </message>
+    <message>
+        <source>Drafts a journal-style abstract from the manuscript, or from the documents selected in the binder. Copy it; nothing is inserted.</source>
+        <translation>Entwirft ein Abstract im Stil einer Fachzeitschrift aus dem Manuskript oder aus den im Binder gewählten Dokumenten. Kopieren Sie es; es wird nichts eingefügt.</translation>
+    </message>
+    <message>
+        <source>Summarizes the selected document, folder or documents — or the whole manuscript — in up to three sentences; one document or folder can take it as its synopsis.</source>
+        <translation>Fasst das gewählte Dokument, den Ordner oder die Dokumente — oder das ganze Manuskript — in bis zu drei Sätzen zusammen; ein Dokument oder Ordner kann das als Synopsis übernehmen.</translation>
+    </message>
+    <message>
+        <source>Reads the selected document — or several selected in the binder (Ctrl-click), together — as a referee would, and returns objections tied to passages, added as comments you can resolve.</source>
+        <translation>Liest das gewählte Dokument — oder mehrere im Binder gewählte (Strg-Klick) zusammen — wie ein Gutachter und gibt an Textstellen gebundene Einwände zurück, als Kommentare, die Sie erledigen können.</translation>
+    </message>
+    <message>
+        <source>Send to Claude</source>
+        <translation>An Claude senden</translation>
+    </message>
+    <message>
+        <source>Draft Abstract</source>
+        <translation>Abstract entwerfen</translation>
+    </message>
+    <message>
+        <source>Summarize Document</source>
+        <translation>Dokument zusammenfassen</translation>
+    </message>
+    <message>
+        <source>Review Document</source>
+        <translation>Dokument begutachten</translation>
+    </message>
+    <message numerus="yes">
+        <source>the %n selected documents</source>
+        <translation>
+            <numerusform>das gewählte Dokument</numerusform>
+            <numerusform>die %n gewählten Dokumente</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>this document</source>
+        <translation>dieses Dokument</translation>
+    </message>
+    <message>
+        <source>the manuscript (up to ~40,000 characters)</source>
+        <translation>das Manuskript (bis etwa 40.000 Zeichen)</translation>
+    </message>
+    <message>
+        <source>the selected document</source>
+        <translation>das gewählte Dokument</translation>
+    </message>
+    <message>
+        <source>Sends %1 to %2 — stays on this computer.</source>
+        <translation>Sendet %1 an %2 — bleibt auf diesem Computer.</translation>
+    </message>
+    <message>
+        <source>Sends %1 to %2.</source>
+        <translation>Sendet %1 an %2.</translation>
+    </message>
+    <message>
+        <source>Context: the whole manuscript.</source>
+        <translation>Kontext: das ganze Manuskript.</translation>
+    </message>
+    <message>
+        <source>Context: the selected document — “%1”.</source>
+        <translation>Kontext: das gewählte Dokument — „%1“.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Context: the %n selected documents.</source>
+        <translation>
+            <numerusform>Kontext: das gewählte Dokument.</numerusform>
+            <numerusform>Kontext: die %n gewählten Dokumente.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Answered from the first %1k characters — the manuscript is longer than that.</source>
+        <translation>Beantwortet aus den ersten %1k Zeichen — das Manuskript ist länger.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Added %n comment(s) — see the inspector.</source>
+        <translation>
+            <numerusform>%n Kommentar hinzugefügt — siehe Inspektor.</numerusform>
+            <numerusform>%n Kommentare hinzugefügt — siehe Inspektor.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>None of the points quoted the document closely enough to anchor.</source>
+        <translation>Keiner der Punkte zitiert das Dokument genau genug, um ihn zu verankern.</translation>
+    </message>
+</context>
+<context>
+    <name>AssistantReadiness</name>
+    <message>
+        <source>Linux has no on-device system model. Choose “Local model” in %1 and run a local server such as Ollama or llama.cpp.</source>
+        <translation>Linux hat kein Modell auf dem Gerät. Wählen Sie „Lokales Modell“ in %1 und starten Sie einen lokalen Server wie Ollama oder llama.cpp.</translation>
+    </message>
+    <message>
+        <source>Linux has no system language model. Choose “Local model” in %1 and run a local server such as Ollama or llama.cpp.</source>
+        <translation>Linux hat kein Sprachmodell des Systems. Wählen Sie „Lokales Modell“ in %1 und starten Sie einen lokalen Server wie Ollama oder llama.cpp.</translation>
+    </message>
+    <message>
+        <source>This Flatpak build can&apos;t launch the Claude command line itself. Use the Claude app, a local model, or an API key.</source>
+        <translation>Diese Flatpak-Ausgabe kann die Claude-Befehlszeile nicht selbst starten. Verwenden Sie die Claude-App, ein lokales Modell oder einen API-Schlüssel.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t find the `claude` command. Install Claude Code, or set its path in %1.</source>
+        <translation>Der Befehl `claude` wurde nicht gefunden. Installieren Sie Claude Code oder geben Sie seinen Pfad in %1 an.</translation>
+    </message>
+    <message>
+        <source>This Flatpak build can&apos;t launch the Codex command line itself. Use a local model or an API key.</source>
+        <translation>Diese Flatpak-Ausgabe kann die Codex-Befehlszeile nicht selbst starten. Verwenden Sie ein lokales Modell oder einen API-Schlüssel.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t find the `codex` command. Install OpenAI&apos;s Codex CLI and sign in with `codex login`, or set its path in %1.</source>
+        <translation>Der Befehl `codex` wurde nicht gefunden. Installieren Sie die Codex-CLI von OpenAI und melden Sie sich mit `codex login` an, oder geben Sie seinen Pfad in %1 an.</translation>
+    </message>
+</context>
+<context>
+    <name>AssistantService</name>
+    <message>
+        <source>the reply was larger than 10 MB</source>
+        <translation>die Antwort war größer als 10 MB</translation>
+    </message>
+    <message>
+        <source>add the API URL and model in %1</source>
+        <translation>API-URL und Modell in %1 eintragen</translation>
+    </message>
+</context>
+<context>
+    <name>AssistantSettingsTexts</name>
+    <message>
+        <source>Off by default. Nothing is ever sent automatically — every request is a command you choose, and every suggestion is shown before it changes a word.</source>
+        <translation>Standardmäßig aus. Nichts wird je automatisch gesendet — jede Anfrage ist ein Befehl, den Sie wählen, und jeder Vorschlag wird gezeigt, bevor er ein Wort ändert.</translation>
+    </message>
+    <message>
+        <source>Uses the Claude account already signed in on this computer, through the Claude Code command line — no API key, no per-token bill, and answers come straight back into Velto.</source>
+        <translation>Verwendet das Claude-Konto, das auf diesem Computer bereits angemeldet ist, über die Befehlszeile von Claude Code — kein API-Schlüssel, keine Abrechnung pro Token, und die Antworten kommen direkt zurück in Velto.</translation>
+    </message>
+    <message>
+        <source>Uses the ChatGPT account already signed in to OpenAI&apos;s Codex command line on this computer — no API key, no per-token bill, and answers come straight back into Velto.</source>
+        <translation>Verwendet das ChatGPT-Konto, das auf diesem Computer bereits in der Codex-Befehlszeile von OpenAI angemeldet ist — kein API-Schlüssel, keine Abrechnung pro Token, und die Antworten kommen direkt zurück in Velto.</translation>
+    </message>
+    <message>
+        <source>Ollama, LM Studio, Unsloth or any OpenAI-compatible server running on this computer. Nothing leaves the machine; works offline. An API key is optional — only for servers that require one.</source>
+        <translation>Ollama, LM Studio, Unsloth oder ein anderer OpenAI-kompatibler Server auf diesem Computer. Nichts verlässt den Rechner; funktioniert offline. Ein API-Schlüssel ist optional — nur für Server, die einen verlangen.</translation>
+    </message>
+    <message>
+        <source>Any OpenAI-compatible API endpoint. Velto Writer only sends text when you request it, using the server URL, model, and optional key you provide.</source>
+        <translation>Ein beliebiger OpenAI-kompatibler API-Endpunkt. Velto Writer sendet Text nur, wenn Sie es verlangen, mit der Server-URL, dem Modell und dem optionalen Schlüssel, die Sie angeben.</translation>
+    </message>
+    <message>
+        <source>Linux has no on-device system model. Choose “Local model” to run one on this computer through a server such as Ollama or llama.cpp.</source>
+        <translation>Linux hat kein Modell des Systems auf dem Gerät. Wählen Sie „Lokales Modell“, um eines auf diesem Computer über einen Server wie Ollama oder llama.cpp auszuführen.</translation>
+    </message>
+    <message>
+        <source>Anthropic&apos;s API, using your own key. Text you act on is sent to Anthropic, and billed per token.</source>
+        <translation>Die API von Anthropic, mit Ihrem eigenen Schlüssel. Text, mit dem Sie arbeiten, wird an Anthropic gesendet und pro Token abgerechnet.</translation>
+    </message>
+    <message>
+        <source>OpenAI&apos;s API, using your own key. Text you act on is sent to OpenAI, and billed per token.</source>
+        <translation>Die API von OpenAI, mit Ihrem eigenen Schlüssel. Text, mit dem Sie arbeiten, wird an OpenAI gesendet und pro Token abgerechnet.</translation>
+    </message>
+    <message>
+        <source>Google&apos;s Gemini API, using your own key. Text you act on is sent to Google, and billed per token.</source>
+        <translation>Die Gemini-API von Google, mit Ihrem eigenen Schlüssel. Text, mit dem Sie arbeiten, wird an Google gesendet und pro Token abgerechnet.</translation>
+    </message>
+    <message>
+        <source>Opens the Claude app with your text and the instruction already written — no API key, no extra cost, using the plan you have. The answer appears in Claude; paste it back to review it here.</source>
+        <translation>Öffnet die Claude-App mit Ihrem Text und der bereits geschriebenen Anweisung — kein API-Schlüssel, keine Zusatzkosten, mit dem Tarif, den Sie haben. Die Antwort erscheint in Claude; fügen Sie sie hier wieder ein, um sie zu prüfen.</translation>
+    </message>
+    <message>
+        <source>Velto Writer opens Claude with your text and the instruction already written — press Return there to send it. Copy the answer, come back, and Paste it: Velto Writer shows it as a diff against your own words before anything is replaced.
+
+A link can carry a request but not a reply, so each send starts a new chat and results don&apos;t return automatically. For that, use a local model or an API key.</source>
+        <translation>Velto Writer öffnet Claude mit Ihrem Text und der bereits geschriebenen Anweisung — drücken Sie dort die Eingabetaste, um sie zu senden. Kopieren Sie die Antwort, kommen Sie zurück und fügen Sie sie ein: Velto Writer zeigt sie als Vergleich mit Ihren eigenen Worten, bevor etwas ersetzt wird.
+
+Ein Link kann eine Anfrage tragen, aber keine Antwort, daher beginnt jedes Senden einen neuen Chat, und Ergebnisse kommen nicht von selbst zurück. Dafür verwenden Sie ein lokales Modell oder einen API-Schlüssel.</translation>
+    </message>
+    <message>
+        <source>Detected automatically at %1. Leave this field blank to keep auto-detecting, or enter a different command path.</source>
+        <translation>Automatisch gefunden unter %1. Lassen Sie dieses Feld leer, um weiter automatisch zu suchen, oder geben Sie einen anderen Befehlspfad ein.</translation>
+    </message>
+    <message>
+        <source>Leave blank to auto-detect. Enter a full command path only when Codex is installed somewhere unusual.</source>
+        <translation>Leer lassen für automatische Erkennung. Geben Sie nur dann einen vollständigen Befehlspfad ein, wenn Codex an einem ungewöhnlichen Ort installiert ist.</translation>
+    </message>
+    <message>
+        <source>Leave blank to auto-detect. Enter a full command path only when Claude Code is installed somewhere unusual.</source>
+        <translation>Leer lassen für automatische Erkennung. Geben Sie nur dann einen vollständigen Befehlspfad ein, wenn Claude Code an einem ungewöhnlichen Ort installiert ist.</translation>
+    </message>
+    <message>
+        <source>Signed in as whoever you are in Codex (`codex login` uses your ChatGPT account) — no key, no per-token bill, and answers come back into Velto. Leave blank to keep auto-detecting.</source>
+        <translation>Angemeldet als die Person, die Sie in Codex sind (`codex login` verwendet Ihr ChatGPT-Konto) — kein Schlüssel, keine Abrechnung pro Token, und die Antworten kommen zurück in Velto. Leer lassen für weitere automatische Erkennung.</translation>
+    </message>
+    <message>
+        <source>Install OpenAI&apos;s Codex CLI (`npm install -g @openai/codex`), run `codex login`, or give the full path to the `codex` binary — `which codex` in a terminal will tell you.</source>
+        <translation>Installieren Sie die Codex-CLI von OpenAI (`npm install -g @openai/codex`), führen Sie `codex login` aus oder geben Sie den vollständigen Pfad zum Programm `codex` an — `which codex` in einem Terminal verrät ihn.</translation>
+    </message>
+    <message>
+        <source>Signed in as whoever you are in Claude Code — no key, no per-token bill, and answers come back into Velto. Leave blank to keep auto-detecting.</source>
+        <translation>Angemeldet als die Person, die Sie in Claude Code sind — kein Schlüssel, keine Abrechnung pro Token, und die Antworten kommen zurück in Velto. Leer lassen für weitere automatische Erkennung.</translation>
+    </message>
+    <message>
+        <source>Install Claude Code (`npm install -g @anthropic-ai/claude-code`) and sign in, or give the full path to the `claude` binary — `which claude` in a terminal will tell you.</source>
+        <translation>Installieren Sie Claude Code (`npm install -g @anthropic-ai/claude-code`) und melden Sie sich an, oder geben Sie den vollständigen Pfad zum Programm `claude` an — `which claude` in einem Terminal verrät ihn.</translation>
+    </message>
+    <message>
+        <source>This Flatpak build can&apos;t launch the Codex command line itself — use another provider.</source>
+        <translation>Diese Flatpak-Ausgabe kann die Codex-Befehlszeile nicht selbst starten — verwenden Sie einen anderen Anbieter.</translation>
+    </message>
+    <message>
+        <source>This Flatpak build can&apos;t launch the Claude command line itself — use another provider.</source>
+        <translation>Diese Flatpak-Ausgabe kann die Claude-Befehlszeile nicht selbst starten — verwenden Sie einen anderen Anbieter.</translation>
+    </message>
+    <message>
+        <source>The address of your local OpenAI-compatible server. Ollama normally uses port 11434; LM Studio uses 1234; Unsloth Studio shows its port in Settings ▸ API.</source>
+        <translation>Die Adresse Ihres lokalen OpenAI-kompatiblen Servers. Ollama verwendet normalerweise Port 11434, LM Studio 1234; Unsloth Studio zeigt seinen Port unter Settings ▸ API.</translation>
+    </message>
+    <message>
+        <source>The exact model name reported by your server, such as llama3.1, qwen2.5, or mistral.</source>
+        <translation>Der genaue Modellname, den Ihr Server meldet, etwa llama3.1, qwen2.5 oder mistral.</translation>
+    </message>
+    <message>
+        <source>This key is stored in your keyring and sent only to this local server as a bearer token.</source>
+        <translation>Dieser Schlüssel wird in Ihrem Schlüsselbund gespeichert und nur als Bearer-Token an diesen lokalen Server gesendet.</translation>
+    </message>
+    <message>
+        <source>Optional. Ollama needs no key. Unsloth issues one per app in Settings ▸ API, and LM Studio can require one. Velto Writer stores it in your keyring and sends it only to this server.</source>
+        <translation>Optional. Ollama braucht keinen Schlüssel. Unsloth vergibt einen pro App unter Settings ▸ API, und LM Studio kann einen verlangen. Velto Writer speichert ihn in Ihrem Schlüsselbund und sendet ihn nur an diesen Server.</translation>
+    </message>
+    <message>
+        <source>The base URL for an OpenAI-compatible API. For example https://api.example.com/v1. Include /v1 when your provider specifies it; Velto Writer uses its chat-completions endpoint.</source>
+        <translation>Die Basis-URL einer OpenAI-kompatiblen API, zum Beispiel https://api.example.com/v1. Nehmen Sie /v1 auf, wenn Ihr Anbieter es angibt; Velto Writer verwendet deren Chat-Completions-Endpunkt.</translation>
+    </message>
+    <message>
+        <source>The model identifier from your provider&apos;s documentation or dashboard, for example: provider-model-name.</source>
+        <translation>Die Modellkennung aus der Dokumentation oder dem Dashboard Ihres Anbieters, zum Beispiel: provider-model-name.</translation>
+    </message>
+    <message>
+        <source>This key is stored in your keyring and sent only to this API endpoint.</source>
+        <translation>Dieser Schlüssel wird in Ihrem Schlüsselbund gespeichert und nur an diesen API-Endpunkt gesendet.</translation>
+    </message>
+    <message>
+        <source>Optional for APIs that accept requests without a key. If required, Velto Writer sends it as an Authorization bearer token and keeps it in your keyring.</source>
+        <translation>Optional für APIs, die Anfragen ohne Schlüssel annehmen. Wenn nötig, sendet Velto Writer ihn als Authorization-Bearer-Token und bewahrt ihn in Ihrem Schlüsselbund auf.</translation>
+    </message>
+    <message>
+        <source>A key for %1 is stored in your keyring.</source>
+        <translation>Ein Schlüssel für %1 ist in Ihrem Schlüsselbund gespeichert.</translation>
+    </message>
+    <message>
+        <source>Stored in your keyring, never in the project or in settings. Each provider keeps its own key.</source>
+        <translation>Im Schlüsselbund gespeichert, nie im Projekt oder in den Einstellungen. Jeder Anbieter hat seinen eigenen Schlüssel.</translation>
+    </message>
+    <message>
+        <source>No keyring is running, so the key can&apos;t be stored. Start your desktop&apos;s keyring (GNOME Keyring or KWallet) and save it again.</source>
+        <translation>Es läuft kein Schlüsselbund, daher kann der Schlüssel nicht gespeichert werden. Starten Sie den Schlüsselbund Ihres Desktops (GNOME Keyring oder KWallet) und speichern Sie erneut.</translation>
+    </message>
+    <message>
+        <source>Sends a tiny real request to check the handshake — most useful for a local model, the Claude command line, or an API key.</source>
+        <translation>Sendet eine winzige echte Anfrage, um die Verbindung zu prüfen — am nützlichsten bei einem lokalen Modell, der Claude-Befehlszeile oder einem API-Schlüssel.</translation>
+    </message>
+    <message>
+        <source>When on, Rewrite Selection defaults to Suggest Edits — the AI&apos;s changes arrive as tracked suggestions you accept or reject, rather than replacing your text outright</source>
+        <translation>Wenn eingeschaltet, verwendet „Auswahl umschreiben“ standardmäßig „Änderungen vorschlagen“ — die Änderungen der KI kommen als nachverfolgte Vorschläge, die Sie annehmen oder ablehnen, statt Ihren Text direkt zu ersetzen</translation>
+    </message>
+    <message>
+        <source>Quick instructions offered in Rewrite Selection. Add, edit, or delete them here.</source>
+        <translation>Kurze Anweisungen, die „Auswahl umschreiben“ anbietet. Hier hinzufügen, bearbeiten oder löschen.</translation>
+    </message>
+</context>
+<context>
+    <name>BibliographyMenu</name>
+    <message numerus="yes">
+        <source>Bibliography — %n reference(s)</source>
+        <translation>
+            <numerusform>Bibliografie — %n Literaturangabe</numerusform>
+            <numerusform>Bibliografie — %n Literaturangaben</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>BinderRowFace</name>
+    <message>
+        <source>Stale figure — its script or data changed since it was drawn (Run Stale Scripts)</source>
+        <translation>Veraltete Abbildung — ihr Skript oder ihre Daten haben sich geändert, seit sie erzeugt wurde (Veraltete Skripte ausführen)</translation>
+    </message>
+</context>
+<context>
+    <name>BinderTextDocument</name>
+    <message>
+        <source>Another version of %1 is on disk and could not be kept.</source>
+        <translation>Eine andere Fassung von %1 liegt auf dem Datenträger und konnte nicht aufbewahrt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>BoardHeaderRules</name>
+    <message>
+        <source>Click to rename “%1”</source>
+        <translation>Klicken, um „%1“ umzubenennen</translation>
+    </message>
+    <message>
+        <source>Open “%1” in the corkboard</source>
+        <translation>„%1“ in der Pinnwand öffnen</translation>
+    </message>
+    <message>
+        <source>Open “%1” in the editor</source>
+        <translation>„%1“ im Editor öffnen</translation>
+    </message>
+    <message>
+        <source>Back to the top-level board</source>
+        <translation>Zurück zur obersten Pinnwand</translation>
+    </message>
+    <message>
+        <source>Unlock the outline folder so it can follow binder selection</source>
+        <translation>Gliederungsordner entsperren, damit er der Auswahl im Binder folgt</translation>
+    </message>
+    <message>
+        <source>Lock the outline to this folder while the editor follows selection</source>
+        <translation>Gliederung an diesen Ordner binden, während der Editor der Auswahl folgt</translation>
+    </message>
+    <message>
+        <source>Unlock outline folder</source>
+        <translation>Gliederungsordner entsperren</translation>
+    </message>
+    <message>
+        <source>Lock outline folder</source>
+        <translation>Gliederungsordner sperren</translation>
+    </message>
+    <message>
+        <source>Unlock the editor to show the selected corkboard card</source>
+        <translation>Editor entsperren, um die gewählte Karte der Pinnwand zu zeigen</translation>
+    </message>
+    <message>
+        <source>Unlock editor selection</source>
+        <translation>Editorauswahl entsperren</translation>
+    </message>
+    <message>
+        <source>Lock the editor to %1; corkboard selection will not replace it</source>
+        <translation>Editor auf %1 sperren; die Auswahl in der Pinnwand ersetzt es nicht</translation>
+    </message>
+    <message>
+        <source>Lock editor to %1</source>
+        <translation>Editor auf %1 sperren</translation>
+    </message>
+</context>
+<context>
+    <name>CSLStyles</name>
+    <message>
+        <source>APA (7th edition)</source>
+        <translation>APA (7. Auflage)</translation>
+    </message>
+    <message>
+        <source>Chicago (author–date)</source>
+        <translation>Chicago (Autor–Jahr)</translation>
+    </message>
+    <message>
+        <source>Chicago (notes &amp; bibliography)</source>
+        <translation>Chicago (Fußnoten &amp; Bibliografie)</translation>
+    </message>
+    <message>
+        <source>MLA (9th edition)</source>
+        <translation>MLA (9. Auflage)</translation>
+    </message>
+</context>
+<context>
+    <name>CardCommandText</name>
+    <message>
+        <source>%1 exports are written directly — no pandoc run.</source>
+        <translation>%1-Exporte werden direkt geschrieben — ohne pandoc.</translation>
+    </message>
+    <message>
+        <source>This card renders with Quarto; the pandoc command it would run is:</source>
+        <translation>Diese Karte wird mit Quarto erzeugt; der pandoc-Befehl, den sie ausführen würde, lautet:</translation>
+    </message>
+    <message>
+        <source>This card renders the PDF with Typst; the pandoc command it would run is:</source>
+        <translation>Diese Karte erzeugt das PDF mit Typst; der pandoc-Befehl, den sie ausführen würde, lautet:</translation>
+    </message>
+    <message>
+        <source>then the post-process command:</source>
+        <translation>danach der Nachbearbeitungsbefehl:</translation>
+    </message>
+    <message>
+        <source>Velto can’t read this file to see what it sets — pandoc will look for it when you compile.</source>
+        <translation>Velto kann diese Datei nicht lesen, um zu sehen, was sie festlegt — pandoc sucht sie beim Kompilieren.</translation>
+    </message>
+    <message>
+        <source>The file sets no top-level options.</source>
+        <translation>Die Datei legt keine Optionen auf oberster Ebene fest.</translation>
+    </message>
+    <message>
+        <source>It sets: %1. Switches for these are left to the file.</source>
+        <translation>Sie legt fest: %1. Die Schalter dafür überlässt Velto der Datei.</translation>
+    </message>
+</context>
+<context>
     <name>ChatPrompt</name>
     <message>
         <source>Answered using: </source>
-        <translation type="unfinished"></translation>
+        <translation>Beantwortet mit: </translation>
     </message>
     <message>
         <source>No matching passages in the project — answered without project context.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine passenden Stellen im Projekt — ohne Projektkontext beantwortet.</translation>
+    </message>
+</context>
+<context>
+    <name>ClosingPrompt</name>
+    <message>
+        <source>Untitled</source>
+        <translation>Ohne Titel</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>Waiting for the Disk</source>
+        <translation>Warten auf den Datenträger</translation>
+    </message>
+    <message>
+        <source>The last changes are still on their way to the disk, which has not answered for %1 s. The window closes as soon as they are saved.</source>
+        <translation>Die letzten Änderungen sind noch auf dem Weg zum Datenträger, der seit %1 s nicht antwortet. Das Fenster schließt sich, sobald sie gesichert sind.</translation>
+    </message>
+    <message>
+        <source>Text Not Saved</source>
+        <translation>Text nicht gesichert</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved, and no copy of it could be kept anywhere: its unsaved text is only in this window.</source>
+        <translation>%1 konnte nicht gesichert werden, und nirgends konnte eine Kopie davon aufbewahrt werden: Der ungesicherte Text ist nur in diesem Fenster.</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved, and no copy of them could be kept anywhere: their unsaved text is only in this window.</source>
+        <translation>%1 konnten nicht gesichert werden, und nirgends konnte eine Kopie davon aufbewahrt werden: Der ungesicherte Text ist nur in diesem Fenster.</translation>
+    </message>
+    <message>
+        <source>Save again once there is room, or copy the text somewhere safe before you quit.</source>
+        <translation>Sichern Sie erneut, sobald Platz ist, oder kopieren Sie den Text an einen sicheren Ort, bevor Sie beenden.</translation>
+    </message>
+    <message>
+        <source>Save again once there is room, or copy the text somewhere safe before you close the window.</source>
+        <translation>Sichern Sie erneut, sobald Platz ist, oder kopieren Sie den Text an einen sicheren Ort, bevor Sie das Fenster schließen.</translation>
+    </message>
+    <message>
+        <source>Save Again</source>
+        <translation>Erneut sichern</translation>
+    </message>
+    <message>
+        <source>Copy the Text</source>
+        <translation>Text kopieren</translation>
+    </message>
+    <message>
+        <source>Quit Anyway</source>
+        <translation>Trotzdem beenden</translation>
+    </message>
+    <message>
+        <source>Close Anyway</source>
+        <translation>Trotzdem schließen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>The text is on the clipboard: paste it somewhere that can keep it, such as another disk or an e-mail, before you go on.</source>
+        <translation>Der Text ist in der Zwischenablage: Fügen Sie ihn an einem Ort ein, der ihn behalten kann, etwa auf einem anderen Datenträger oder in einer E-Mail, bevor Sie fortfahren.</translation>
+    </message>
+</context>
+<context>
+    <name>CloudAccountPane</name>
+    <message>
+        <source>Velto Cloud isn&apos;t started in this program.</source>
+        <translation>Velto Cloud ist in diesem Programm nicht gestartet.</translation>
+    </message>
+</context>
+<context>
+    <name>CloudAccountRules</name>
+    <message>
+        <source>New here? The same step creates your account. Signing in sends only your email address to the server.</source>
+        <translation>Neu hier? Derselbe Schritt legt Ihr Konto an. Beim Anmelden wird nur Ihre E-Mail-Adresse an den Server gesendet.</translation>
+    </message>
+    <message>
+        <source>New here? The same step creates your account. Signing in sends only your email address to %1.</source>
+        <translation>Neu hier? Derselbe Schritt legt Ihr Konto an. Beim Anmelden wird nur Ihre E-Mail-Adresse an %1 gesendet.</translation>
+    </message>
+    <message>
+        <source>We emailed a 6-digit code to %1. Enter it here — or open the link in that message on any device.</source>
+        <translation>Wir haben einen 6-stelligen Code an %1 gesendet. Geben Sie ihn hier ein — oder öffnen Sie den Link in dieser Nachricht auf einem beliebigen Gerät.</translation>
+    </message>
+    <message>
+        <source>We emailed a 6-digit code to %1.</source>
+        <translation>Wir haben einen 6-stelligen Code an %1 gesendet.</translation>
+    </message>
+    <message>
+        <source>Development server — your code is %1.</source>
+        <translation>Entwicklungsserver — Ihr Code ist %1.</translation>
+    </message>
+    <message>
+        <source>Server: %1</source>
+        <translation>Server: %1</translation>
+    </message>
+</context>
+<context>
+    <name>CloudCompile</name>
+    <message>
+        <source>Sign in to Velto Cloud, or open a project shared through it, to compile on the server.</source>
+        <translation>Melden Sie sich bei Velto Cloud an oder öffnen Sie ein darüber freigegebenes Projekt, um auf dem Server zu kompilieren.</translation>
+    </message>
+    <message>
+        <source>Sending the manuscript…</source>
+        <translation>Manuskript wird gesendet…</translation>
+    </message>
+    <message>
+        <source>The project could not be packed for the server.</source>
+        <translation>Das Projekt konnte nicht für den Server gepackt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>CloudConflicts</name>
+    <message numerus="yes">
+        <source>Another device&apos;s version of %n document(s) was saved separately by the sync service. Your text is unchanged; the other versions are in %1.</source>
+        <translation>
+            <numerusform>Die Fassung eines anderen Geräts von %n Dokument wurde vom Synchronisierungsdienst getrennt gespeichert. Ihr Text ist unverändert; die anderen Fassungen liegen in %1.</numerusform>
+            <numerusform>Die Fassungen eines anderen Geräts von %n Dokumenten wurden vom Synchronisierungsdienst getrennt gespeichert. Ihr Text ist unverändert; die anderen Fassungen liegen in %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The binder from another device was saved as a separate copy. Its documents have been added back to the binder; check their order.</source>
+        <translation>Der Binder eines anderen Geräts wurde als eigene Kopie gespeichert. Seine Dokumente wurden wieder in den Binder aufgenommen; prüfen Sie ihre Reihenfolge.</translation>
+    </message>
+</context>
+<context>
+    <name>CloudDialogs</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Project name</source>
+        <translation>Projektname</translation>
+    </message>
+    <message>
+        <source>End-to-end encrypt this project</source>
+        <translation>Dieses Projekt Ende-zu-Ende verschlüsseln</translation>
+    </message>
+    <message>
+        <source>Passphrase</source>
+        <translation>Passphrase</translation>
+    </message>
+    <message>
+        <source>Passphrase again</source>
+        <translation>Passphrase wiederholen</translation>
+    </message>
+    <message>
+        <source>Hint (optional — shown when unlocking; never the passphrase itself)</source>
+        <translation>Hinweis (optional — wird beim Entsperren gezeigt; nie die Passphrase selbst)</translation>
+    </message>
+    <message>
+        <source>Unlock</source>
+        <translation>Entsperren</translation>
+    </message>
+    <message>
+        <source>Open Shared Project</source>
+        <translation>Freigegebenes Projekt öffnen</translation>
+    </message>
+    <message>
+        <source>Paste the project’s share link. You’ll co-author it live, and a working copy is kept on this computer.</source>
+        <translation>Fügen Sie den Freigabelink des Projekts ein. Sie schreiben live mit, und auf diesem Computer wird eine Arbeitskopie aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>That doesn’t look like a Velto Writer share link. A share link looks like https://your-server/p/ID#key.</source>
+        <translation>Das sieht nicht nach einem Freigabelink von Velto Writer aus. Ein Freigabelink sieht so aus: https://your-server/p/ID#key.</translation>
+    </message>
+    <message>
+        <source>Project name: %1</source>
+        <translation>Projektname: %1</translation>
+    </message>
+</context>
+<context>
+    <name>CloudProjectRows</name>
+    <message>
+        <source>On this computer</source>
+        <translation>Auf diesem Computer</translation>
+    </message>
+    <message>
+        <source>Not on this computer — click to download</source>
+        <translation>Nicht auf diesem Computer — zum Herunterladen klicken</translation>
+    </message>
+    <message>
+        <source>Needs its key — unlock with your recovery passphrase, or open the share link here once</source>
+        <translation>Braucht seinen Schlüssel — mit Ihrer Wiederherstellungs-Passphrase entsperren oder den Freigabelink einmal hier öffnen</translation>
+    </message>
+    <message>
+        <source>Needs its key — open the share link on this computer once</source>
+        <translation>Braucht seinen Schlüssel — öffnen Sie den Freigabelink einmal auf diesem Computer</translation>
+    </message>
+    <message>
+        <source>Created %1</source>
+        <translation>Erstellt %1</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Show in File Manager</source>
+        <translation>Im Dateimanager zeigen</translation>
+    </message>
+    <message>
+        <source>Remove from This Computer</source>
+        <translation>Von diesem Computer entfernen</translation>
+    </message>
+    <message>
+        <source>Download and Open</source>
+        <translation>Herunterladen und öffnen</translation>
+    </message>
+    <message>
+        <source>Unlock with Passphrase…</source>
+        <translation>Mit Passphrase entsperren…</translation>
+    </message>
+    <message>
+        <source>Remove from My Cloud List</source>
+        <translation>Aus meiner Cloud-Liste entfernen</translation>
+    </message>
+    <message>
+        <source>Delete from Velto Cloud…</source>
+        <translation>Aus Velto Cloud löschen…</translation>
+    </message>
+</context>
+<context>
+    <name>CloudPublishing</name>
+    <message>
+        <source>Creating the project on Velto Cloud…</source>
+        <translation>Projekt wird in Velto Cloud angelegt…</translation>
+    </message>
+    <message>
+        <source>Uploading documents (%1 of %2)…</source>
+        <translation>Dokumente werden hochgeladen (%1 von %2)…</translation>
+    </message>
+    <message>
+        <source>Uploading research files (%1 of %2)…</source>
+        <translation>Recherchedateien werden hochgeladen (%1 von %2)…</translation>
+    </message>
+    <message>
+        <source>Finishing…</source>
+        <translation>Wird abgeschlossen…</translation>
+    </message>
+    <message>
+        <source>Save to Velto Cloud</source>
+        <translation>In Velto Cloud speichern</translation>
+    </message>
+    <message>
+        <source>The project is created in your Velto Cloud account and opens here. It syncs to every device signed in to the account, and you can share it from the project window.</source>
+        <translation>Das Projekt wird in Ihrem Velto-Cloud-Konto angelegt und hier geöffnet. Es wird mit jedem an diesem Konto angemeldeten Gerät synchronisiert, und Sie können es aus dem Projektfenster freigeben.</translation>
+    </message>
+    <message>
+        <source>The project is created on this self-hosted server and opens here. It syncs through its share links — keep the owner link safe.</source>
+        <translation>Das Projekt wird auf diesem selbst betriebenen Server angelegt und hier geöffnet. Es wird über seine Freigabelinks synchronisiert — bewahren Sie den Eigentümerlink sicher auf.</translation>
+    </message>
+    <message>
+        <source>Move “%1” to Velto Cloud?</source>
+        <translation>„%1“ in Velto Cloud verschieben?</translation>
+    </message>
+    <message>
+        <source>A copy of the project goes to your Velto Cloud account and this window switches to it, syncing from now on. The original at %1 stays where it is, untouched.</source>
+        <translation>Eine Kopie des Projekts geht in Ihr Velto-Cloud-Konto, und dieses Fenster wechselt zu ihr und synchronisiert ab jetzt. Das Original unter %1 bleibt unberührt, wo es ist.</translation>
+    </message>
+    <message>
+        <source>A copy of the project goes to this self-hosted server and this window switches to it, syncing through its owner link. The original at %1 stays where it is, untouched.</source>
+        <translation>Eine Kopie des Projekts geht auf diesen selbst betriebenen Server, und dieses Fenster wechselt zu ihr und synchronisiert über ihren Eigentümerlink. Das Original unter %1 bleibt unberührt, wo es ist.</translation>
+    </message>
+    <message>
+        <source>Encrypted projects are sealed on your devices; the server stores only ciphertext. Web features that read the text (compile, publish, server-side merge) are off for them, and the key lives only in your share link and this computer&apos;s keyring — lose both and nobody can open it.</source>
+        <translation>Verschlüsselte Projekte werden auf Ihren Geräten versiegelt; der Server speichert nur Chiffretext. Webfunktionen, die den Text lesen (Kompilieren, Veröffentlichen, Zusammenführen auf dem Server), sind für sie aus, und der Schlüssel liegt nur in Ihrem Freigabelink und im Schlüsselbund dieses Computers — verlieren Sie beides, kann niemand es öffnen.</translation>
+    </message>
+    <message>
+        <source>This project is already a shared project — it&apos;s on the server it came from.</source>
+        <translation>Dieses Projekt ist bereits ein freigegebenes Projekt — es liegt auf dem Server, von dem es kam.</translation>
+    </message>
+    <message>
+        <source>Files Kept on This Computer</source>
+        <translation>Auf diesem Computer behaltene Dateien</translation>
+    </message>
+    <message>
+        <source>Sign in to your Velto Cloud account first (%1, or “Account…” in the welcome window), then try again.</source>
+        <translation>Melden Sie sich zuerst bei Ihrem Velto-Cloud-Konto an (%1 oder „Konto…“ im Willkommensfenster) und versuchen Sie es dann erneut.</translation>
     </message>
 </context>
 <context>
@@ -698,8 +1530,8 @@
         <translation>Gehe zu…</translation>
     </message>
     <message>
-        <source>Go To</source>
-        <translation>Gehe zu</translation>
+        <source>Go To Document</source>
+        <translation>Gehe zu Dokument</translation>
     </message>
     <message>
         <source>Back</source>
@@ -1245,66 +2077,351 @@
         <source>No Recent Projects</source>
         <translation>Keine zuletzt geöffneten Projekte</translation>
     </message>
+    <message>
+        <source>Can&apos;t Undo: Another Writer Changed These Words</source>
+        <translation>Widerrufen nicht möglich: Jemand anderes hat diese Wörter geändert</translation>
+    </message>
+</context>
+<context>
+    <name>CommentExport</name>
+    <message>
+        <source>Leave out</source>
+        <translation>Weglassen</translation>
+    </message>
+    <message>
+        <source>In the document</source>
+        <translation>Im Dokument</translation>
+    </message>
+    <message>
+        <source>Separate review file</source>
+        <translation>Eigene Begutachtungsdatei</translation>
+    </message>
+    <message>
+        <source>Both</source>
+        <translation>Beides</translation>
+    </message>
+    <message>
+        <source>Remove (accept all)</source>
+        <translation>Entfernen (alle annehmen)</translation>
+    </message>
+    <message>
+        <source>Show as tracked changes</source>
+        <translation>Als Änderungsverfolgung zeigen</translation>
+    </message>
+    <message>
+        <source>Original (reject all)</source>
+        <translation>Original (alle ablehnen)</translation>
+    </message>
+</context>
+<context>
+    <name>CompileDiagnostics</name>
+    <message numerus="yes">
+        <source>Cross-reference(s) %1 point(s) at nothing: no figure, table, or equation in the compiled documents carries that label ({#%2}). Either the anchor was renamed or removed, or the label is on a Quarto code cell (#| label: %2), which only the Quarto engine can number — choose Quarto in the Export sheet for that.</source>
+        <translation>
+            <numerusform>Querverweis %1 zeigt ins Leere: keine Abbildung, Tabelle oder Gleichung in den kompilierten Dokumenten trägt diese Marke ({#%2}). Entweder wurde der Anker umbenannt oder entfernt, oder die Marke steht an einer Quarto-Codezelle (#| label: %2), die nur die Quarto-Engine nummerieren kann — wählen Sie dafür Quarto im Export-Fenster.</numerusform>
+            <numerusform>Querverweise %1 zeigen ins Leere: keine Abbildung, Tabelle oder Gleichung in den kompilierten Dokumenten trägt diese Marke ({#%2}). Entweder wurde der Anker umbenannt oder entfernt, oder die Marke steht an einer Quarto-Codezelle (#| label: %2), die nur die Quarto-Engine nummerieren kann — wählen Sie dafür Quarto im Export-Fenster.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> and %n more</source>
+        <translation>
+            <numerusform> und %n weiterer</numerusform>
+            <numerusform> und %n weitere</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>In “%1”, line %2:</source>
+        <translation>In „%1“, Zeile %2:</translation>
+    </message>
+    <message numerus="yes">
+        <source>The file was written, but %n citation(s) were not found in the bibliography: %1. They stand in the output as the key with a question mark. Check the key against the project&apos;s bibliography, and that the compile reads it (a Defaults file that sets its own “bibliography” replaces the project&apos;s).</source>
+        <translation>
+            <numerusform>Die Datei wurde geschrieben, aber %n Zitat wurde in der Bibliografie nicht gefunden: %1. Es steht in der Ausgabe als Schlüssel mit Fragezeichen. Prüfen Sie den Schlüssel anhand der Bibliografie des Projekts und ob das Kompilieren sie liest (eine Defaults-Datei, die ihre eigene „bibliography“ festlegt, ersetzt die des Projekts).</numerusform>
+            <numerusform>Die Datei wurde geschrieben, aber %n Zitate wurden in der Bibliografie nicht gefunden: %1. Sie stehen in der Ausgabe als Schlüssel mit Fragezeichen. Prüfen Sie die Schlüssel anhand der Bibliografie des Projekts und ob das Kompilieren sie liest (eine Defaults-Datei, die ihre eigene „bibliography“ festlegt, ersetzt die des Projekts).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source> and %1 more</source>
+        <translation> und %1 weitere</translation>
+    </message>
+    <message>
+        <source>The file was written, but %1 can&apos;t show this formula, which stands in it as TeX: %2.</source>
+        <translation>Die Datei wurde geschrieben, aber %1 kann diese Formel nicht darstellen; sie steht darin als TeX: %2.</translation>
+    </message>
+    <message>
+        <source>The file was written, but %1 can&apos;t show these %3 formulas, which stand in it as TeX: %2.</source>
+        <translation>Die Datei wurde geschrieben, aber %1 kann diese %3 Formeln nicht darstellen; sie stehen darin als TeX: %2.</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>und %1 weitere</translation>
+    </message>
+    <message>
+        <source>pandoc warned:</source>
+        <translation>pandoc warnte:</translation>
+    </message>
+</context>
+<context>
+    <name>CompileFormats</name>
+    <message>
+        <source>Word (.docx)</source>
+        <translation>Word (.docx)</translation>
+    </message>
+    <message>
+        <source>OpenDocument (.odt)</source>
+        <translation>OpenDocument (.odt)</translation>
+    </message>
+    <message>
+        <source>Rich Text (.rtf)</source>
+        <translation>Rich Text (.rtf)</translation>
+    </message>
+    <message>
+        <source>LaTeX (.tex)</source>
+        <translation>LaTeX (.tex)</translation>
+    </message>
+    <message>
+        <source>Typst (.typ)</source>
+        <translation>Typst (.typ)</translation>
+    </message>
+    <message>
+        <source>Slides (Reveal.js)</source>
+        <translation>Folien (Reveal.js)</translation>
+    </message>
+    <message>
+        <source>Markdown (.md)</source>
+        <translation>Markdown (.md)</translation>
+    </message>
+    <message>
+        <source>Quarto (.qmd)</source>
+        <translation>Quarto (.qmd)</translation>
+    </message>
+</context>
+<context>
+    <name>CompileMenuActions</name>
+    <message>
+        <source>Format:</source>
+        <translation>Format:</translation>
+    </message>
+    <message>
+        <source>Export Selected Document</source>
+        <translation>Gewähltes Dokument exportieren</translation>
+    </message>
+    <message>
+        <source>Compile Project</source>
+        <translation>Projekt kompilieren</translation>
+    </message>
+</context>
+<context>
+    <name>CompileRoutes</name>
+    <message>
+        <source>Your manuscript contains Chinese/Japanese/Korean text, which the LaTeX engines typeset with the xeCJK package — your TeX installation doesn&apos;t include it. Two fixes:
+• Install it once in a terminal:  sudo apt install texlive-lang-cjk
+• Or compile with the Typst renderer (Ctrl+Alt+3) — no LaTeX needed, CJK works out of the box.</source>
+        <translation>Ihr Manuskript enthält chinesischen, japanischen oder koreanischen Text, den die LaTeX-Engines mit dem Paket xeCJK setzen — Ihre TeX-Installation enthält es nicht. Zwei Lösungen:
+• Einmal in einem Terminal installieren:  sudo apt install texlive-lang-cjk
+• Oder mit dem Typst-Renderer kompilieren (Strg+Alt+3) — ohne LaTeX, CJK funktioniert sofort.</translation>
+    </message>
+    <message>
+        <source>Velto Writer could not make its private temporary folder. Check the free space and permissions of %1.</source>
+        <translation>Velto Writer konnte seinen privaten temporären Ordner nicht anlegen. Prüfen Sie freien Speicher und Berechtigungen von %1.</translation>
+    </message>
+    <message>
+        <source>The export could not be written to the temporary folder.</source>
+        <translation>Der Export konnte nicht in den temporären Ordner geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>quarto-to: %1 needs its quarto extension installed in this project folder. In a terminal:</source>
+        <translation>quarto-to: %1 braucht seine Quarto-Erweiterung in diesem Projektordner. In einem Terminal:</translation>
+    </message>
+    <message>
+        <source>The Quarto document could not be written into the project folder.</source>
+        <translation>Das Quarto-Dokument konnte nicht in den Projektordner geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Quarto finished but wrote no file.</source>
+        <translation>Quarto ist fertig, hat aber keine Datei geschrieben.</translation>
+    </message>
+    <message>
+        <source>The Typst source could not be written into the project folder.</source>
+        <translation>Die Typst-Quelle konnte nicht in den Projektordner geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Could not convert a Typst document for this output format: %1</source>
+        <translation>Ein Typst-Dokument konnte nicht in dieses Ausgabeformat umgewandelt werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>CompileSetup</name>
+    <message>
+        <source>Quarto isn&apos;t installed, so nothing was compiled. Install it from %1 (the .deb package installs on Debian and Ubuntu with “sudo apt install ./quarto-*.deb”), or set its path in %2.</source>
+        <translation>Quarto ist nicht installiert, daher wurde nichts kompiliert. Installieren Sie es von %1 (das .deb-Paket lässt sich unter Debian und Ubuntu mit „sudo apt install ./quarto-*.deb“ installieren) oder geben Sie seinen Pfad in %2 an.</translation>
+    </message>
+    <message>
+        <source>Typst isn&apos;t installed, so nothing was compiled. Install it (“cargo install --locked typst-cli”, or a release from github.com/typst/typst), or set its path in %1.</source>
+        <translation>Typst ist nicht installiert, daher wurde nichts kompiliert. Installieren Sie es („cargo install --locked typst-cli“ oder eine Veröffentlichung von github.com/typst/typst) oder geben Sie seinen Pfad in %1 an.</translation>
+    </message>
+</context>
+<context>
+    <name>CompileToolsAndLicenses</name>
+    <message>
+        <source>typesets formulas in the editor and the preview</source>
+        <translation>setzt Formeln im Editor und in der Vorschau</translation>
+    </message>
+    <message>
+        <source>finds the parts of speech the editor colours</source>
+        <translation>findet die Wortarten, die der Editor einfärbt</translation>
+    </message>
+    <message>
+        <source>draws diagrams in the preview</source>
+        <translation>zeichnet Diagramme in der Vorschau</translation>
+    </message>
+    <message>
+        <source>The core converter — turns your Markdown into Word, LaTeX, HTML and EPUB, and (with a TeX engine) PDF. Needed for most exports and the rendered preview.</source>
+        <translation>Der zentrale Konverter — macht aus Ihrem Markdown Word, LaTeX, HTML und EPUB und (mit einer TeX-Engine) PDF. Nötig für die meisten Exporte und die gesetzte Vorschau.</translation>
+    </message>
+    <message>
+        <source>— or download from %1</source>
+        <translation>— oder von %1 herunterladen</translation>
+    </message>
+    <message>
+        <source>Then point Velto Writer at it in %1.</source>
+        <translation>Geben Sie es Velto Writer dann unter %1 an.</translation>
+    </message>
+    <message>
+        <source>A pandoc filter that numbers figures, tables and equations and resolves @fig:/@tbl:/@eq: cross-references. Optional, but recommended for academic writing.</source>
+        <translation>Ein pandoc-Filter, der Abbildungen, Tabellen und Gleichungen nummeriert und @fig:/@tbl:/@eq:-Querverweise auflöst. Optional, aber für wissenschaftliches Schreiben empfohlen.</translation>
+    </message>
+    <message>
+        <source>— or %1</source>
+        <translation>— oder %1</translation>
+    </message>
+    <message>
+        <source>  (match your pandoc version)</source>
+        <translation>  (passend zu Ihrer pandoc-Version)</translation>
+    </message>
+    <message>
+        <source>Velto Writer uses it automatically once it sits beside pandoc.</source>
+        <translation>Velto Writer verwendet es automatisch, sobald es neben pandoc liegt.</translation>
+    </message>
+    <message>
+        <source>A publishing system you can select as an alternative renderer, with native cross-references and its own templates. Optional.</source>
+        <translation>Ein Publikationssystem, das Sie als alternativen Renderer wählen können, mit eigenen Querverweisen und eigenen Vorlagen. Optional.</translation>
+    </message>
+    <message>
+        <source>— the .deb package at %1</source>
+        <translation>— das .deb-Paket unter %1</translation>
+    </message>
+    <message>
+        <source>Choose Quarto as the renderer in %1.</source>
+        <translation>Wählen Sie Quarto als Renderer unter %1.</translation>
+    </message>
+    <message>
+        <source>A fast, modern typesetting engine — Velto Writer&apos;s quickest route to PDF, and a native document format. No TeX installation required.</source>
+        <translation>Eine schnelle, moderne Satz-Engine — der schnellste Weg von Velto Writer zum PDF und ein eigenes Dokumentformat. Keine TeX-Installation nötig.</translation>
+    </message>
+    <message>
+        <source>— the release at %1</source>
+        <translation>— die Veröffentlichung unter %1</translation>
+    </message>
+    <message>
+        <source>A LaTeX distribution gives pandoc and Quarto a real LaTeX PDF engine (xelatex and friends). Install it for LaTeX-based PDFs.</source>
+        <translation>Eine LaTeX-Distribution gibt pandoc und Quarto eine echte LaTeX-PDF-Engine (xelatex und Verwandte). Installieren Sie sie für LaTeX-basierte PDFs.</translation>
+    </message>
+    <message>
+        <source>(if you have Quarto)</source>
+        <translation>(wenn Sie Quarto haben)</translation>
+    </message>
+    <message>
+        <source>Velto Writer finds the engine automatically once TeX is on your PATH.</source>
+        <translation>Velto Writer findet die Engine automatisch, sobald TeX in Ihrem PATH liegt.</translation>
+    </message>
+    <message>
+        <source>Runs the formula typesetter, the parts-of-speech tagger and the diagram library of the editor and the preview.</source>
+        <translation>Führt den Formelsatz, die Wortart-Erkennung und die Diagrammbibliothek von Editor und Vorschau aus.</translation>
+    </message>
+    <message>
+        <source>Formulas stay as TeX text and diagrams as code without it.</source>
+        <translation>Ohne es bleiben Formeln TeX-Text und Diagramme Code.</translation>
+    </message>
+    <message>
+        <source>Recognises the text of scanned pages and pictures in the Research folder.</source>
+        <translation>Erkennt den Text gescannter Seiten und Bilder im Recherche-Ordner.</translation>
+    </message>
+    <message>
+        <source>Add languages with the tesseract-ocr-&lt;language&gt; packages.</source>
+        <translation>Weitere Sprachen mit den Paketen tesseract-ocr-&lt;sprache&gt; hinzufügen.</translation>
+    </message>
 </context>
 <context>
     <name>CompositionPaper</name>
     <message>
         <source>System</source>
-        <translation type="unfinished">System</translation>
+        <translation>System</translation>
     </message>
     <message>
         <source>Cream</source>
-        <translation type="unfinished"></translation>
+        <translation>Creme</translation>
     </message>
     <message>
         <source>Sepia</source>
-        <translation type="unfinished"></translation>
+        <translation>Sepia</translation>
     </message>
     <message>
         <source>Slate</source>
-        <translation type="unfinished"></translation>
+        <translation>Schiefer</translation>
     </message>
     <message>
         <source>Sage</source>
-        <translation type="unfinished"></translation>
+        <translation>Salbei</translation>
     </message>
     <message>
         <source>Ink</source>
-        <translation type="unfinished"></translation>
+        <translation>Tinte</translation>
     </message>
 </context>
 <context>
     <name>CompositionRoom</name>
     <message>
         <source>%1 of %2 words toward the %3 goal</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2 Wörtern auf dem Weg zum Ziel von %3</translation>
+    </message>
+</context>
+<context>
+    <name>ConflictStore</name>
+    <message>
+        <source>The conflicting version could not be saved.</source>
+        <translation>Die abweichende Fassung konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>The conflicting version could not be saved: %1</source>
+        <translation>Die abweichende Fassung konnte nicht gespeichert werden: %1</translation>
     </message>
 </context>
 <context>
     <name>Corkboard</name>
     <message>
         <source>Canvas</source>
-        <translation type="unfinished">Leinwand</translation>
+        <translation>Leinwand</translation>
     </message>
     <message>
         <source>Corkboard</source>
-        <translation type="unfinished">Pinnwand</translation>
+        <translation>Pinnwand</translation>
     </message>
     <message>
         <source>No Status</source>
-        <translation type="unfinished">Kein Status</translation>
+        <translation>Kein Status</translation>
     </message>
     <message>
         <source>No Label</source>
-        <translation type="unfinished">Kein Etikett</translation>
+        <translation>Kein Etikett</translation>
     </message>
     <message>
         <source>+ status</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Status</translation>
     </message>
     <message>
         <source>+ label</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Etikett</translation>
     </message>
 </context>
 <context>
@@ -1343,14 +2460,95 @@
     </message>
 </context>
 <context>
-    <name>DocumentSyncEvents</name>
+    <name>DesktopKeys</name>
     <message>
-        <source>%1 was also changed on another device. Velto kept one version and saved the other in Project ▸ File History ▸ Recover Synced Edits….</source>
-        <translation type="unfinished"></translation>
+        <source>window managers send windows to another workspace</source>
+        <translation>Fenstermanager schicken Fenster auf eine andere Arbeitsfläche</translation>
     </message>
     <message>
+        <source>Previous Change and Next Change are Alt+PgUp and Alt+PgDown; in outline mode Alt+Up and Alt+Down move an item</source>
+        <translation>Vorherige Änderung und Nächste Änderung sind Alt+Bild↑ und Alt+Bild↓; im Gliederungsmodus verschieben Alt+Oben und Alt+Unten ein Element</translation>
+    </message>
+    <message>
+        <source>Collapse All and Expand All are Alt+Left and Alt+Right</source>
+        <translation>Alle einklappen und Alle ausklappen sind Alt+Links und Alt+Rechts</translation>
+    </message>
+    <message>
+        <source>window managers move the window</source>
+        <translation>Fenstermanager verschieben das Fenster</translation>
+    </message>
+    <message>
+        <source>Shift-click the Composition Mode button for a writing room in a window; middle-click a binder document to show it in the split editor; drag the board with the middle button or with Space held</source>
+        <translation>Umschalt-Klick auf die Schaltfläche „Kompositionsmodus“ für einen Schreibraum im Fenster; Mittelklick auf ein Dokument im Binder zeigt es im geteilten Editor; die Pinnwand mit der mittleren Taste oder mit gedrückter Leertaste ziehen</translation>
+    </message>
+    <message>
+        <source>Xfce opens the file manager</source>
+        <translation>Xfce öffnet den Dateimanager</translation>
+    </message>
+    <message>
+        <source>Shift+F11 switches the writing room between full screen and a window</source>
+        <translation>Umschalt+F11 wechselt den Schreibraum zwischen Vollbild und Fenster</translation>
+    </message>
+    <message>
+        <source>GNOME records the screen</source>
+        <translation>GNOME nimmt den Bildschirm auf</translation>
+    </message>
+    <message>
+        <source>Show Research Folder in File Manager is Ctrl+Alt+Shift+F</source>
+        <translation>Recherche-Ordner im Dateimanager zeigen ist Strg+Alt+Umschalt+F</translation>
+    </message>
+    <message>
+        <source>they open the Edit, Review and Help menus</source>
+        <translation>sie öffnen die Menüs Bearbeiten, Überarbeiten und Hilfe</translation>
+    </message>
+    <message>
+        <source>Edit Equation is Ctrl+Shift+M, Run Research Script is F5, Project Health is Ctrl+Alt+H</source>
+        <translation>Gleichung bearbeiten ist Strg+Umschalt+M, Recherche-Skript ausführen ist F5, Projektzustand ist Strg+Alt+H</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopSearch</name>
+    <message>
+        <source>Velto Writer project</source>
+        <translation>Velto-Writer-Projekt</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Unbenannt</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentHeaderRules</name>
+    <message>
+        <source>Double-click to rename (Ctrl+R)</source>
+        <translation>Doppelklick zum Umbenennen (Strg+R)</translation>
+    </message>
+    <message>
+        <source>%1 · no heading</source>
+        <translation>%1 · keine Überschrift</translation>
+    </message>
+    <message>
+        <source>Unnumbered</source>
+        <translation>Nicht nummeriert</translation>
+    </message>
+    <message>
+        <source>Unlisted</source>
+        <translation>Nicht aufgeführt</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentSyncEvents</name>
+    <message>
         <source>A document</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Dokument</translation>
+    </message>
+    <message>
+        <source>%1 was also changed on another device. Velto kept one version and saved the other in %2.</source>
+        <translation>%1 wurde auch auf einem anderen Gerät geändert. Velto hat eine Fassung behalten und die andere unter %2 gespeichert.</translation>
+    </message>
+    <message>
+        <source>A different version of %1 arrived while you had unsaved edits. Your text was kept; the incoming version is recoverable via %2</source>
+        <translation>Eine andere Fassung von %1 kam an, während Sie ungespeicherte Änderungen hatten. Ihr Text wurde behalten; die eingetroffene Fassung lässt sich über %2 wiederherstellen</translation>
     </message>
 </context>
 <context>
@@ -1369,54 +2567,543 @@
     </message>
 </context>
 <context>
+    <name>EditorPrinting</name>
+    <message>
+        <source>Document</source>
+        <translation>Dokument</translation>
+    </message>
+</context>
+<context>
     <name>EquationText</name>
     <message>
         <source>Fraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Bruch</translation>
     </message>
     <message>
         <source>Square root</source>
-        <translation type="unfinished"></translation>
+        <translation>Quadratwurzel</translation>
     </message>
     <message>
         <source>Superscript</source>
-        <translation type="unfinished">Hochgestellt</translation>
+        <translation>Hochgestellt</translation>
     </message>
     <message>
         <source>Subscript</source>
-        <translation type="unfinished">Tiefgestellt</translation>
+        <translation>Tiefgestellt</translation>
     </message>
     <message>
         <source>Sum</source>
-        <translation type="unfinished"></translation>
+        <translation>Summe</translation>
     </message>
     <message>
         <source>Integral</source>
-        <translation type="unfinished"></translation>
+        <translation>Integral</translation>
     </message>
     <message>
         <source>Partial derivative</source>
-        <translation type="unfinished"></translation>
+        <translation>Partielle Ableitung</translation>
     </message>
     <message>
         <source>Matrix (2×2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Matrix (2×2)</translation>
     </message>
     <message>
         <source>Times ten</source>
-        <translation type="unfinished"></translation>
+        <translation>Mal zehn hoch</translation>
     </message>
     <message>
         <source>Approximately</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungefähr</translation>
     </message>
     <message>
         <source>Greek: alpha</source>
-        <translation type="unfinished"></translation>
+        <translation>Griechisch: Alpha</translation>
     </message>
     <message>
         <source>Greek: rho</source>
-        <translation type="unfinished"></translation>
+        <translation>Griechisch: Rho</translation>
+    </message>
+</context>
+<context>
+    <name>ExportCard</name>
+    <message>
+        <source>Manuscript PDF</source>
+        <translation>Manuskript-PDF</translation>
+    </message>
+    <message>
+        <source>Clean PDF, changes accepted</source>
+        <translation>Sauberes PDF, Änderungen angenommen</translation>
+    </message>
+    <message>
+        <source>Word for reviewers</source>
+        <translation>Word für Gutachter</translation>
+    </message>
+    <message>
+        <source>.docx with comments and tracked changes</source>
+        <translation>.docx mit Kommentaren und nachverfolgten Änderungen</translation>
+    </message>
+    <message>
+        <source>Journal submission</source>
+        <translation>Einreichung bei einer Zeitschrift</translation>
+    </message>
+    <message>
+        <source>PDF, figures and .bib in one folder</source>
+        <translation>PDF, Abbildungen und .bib in einem Ordner</translation>
+    </message>
+    <message>
+        <source>Thesis</source>
+        <translation>Abschlussarbeit</translation>
+    </message>
+    <message>
+        <source>Chapters, contents, numbered</source>
+        <translation>Kapitel, Inhaltsverzeichnis, nummeriert</translation>
+    </message>
+    <message>
+        <source>Web</source>
+        <translation>Web</translation>
+    </message>
+    <message>
+        <source>Single HTML page with contents</source>
+        <translation>Eine HTML-Seite mit Inhaltsverzeichnis</translation>
+    </message>
+    <message>
+        <source>Typst</source>
+        <translation>Typst</translation>
+    </message>
+    <message>
+        <source>Editable standalone .typ source</source>
+        <translation>Bearbeitbare eigenständige .typ-Quelle</translation>
+    </message>
+    <message>
+        <source>Quarto PDF</source>
+        <translation>Quarto-PDF</translation>
+    </message>
+    <message>
+        <source>PDF rendered with Quarto</source>
+        <translation>PDF, mit Quarto erzeugt</translation>
+    </message>
+    <message>
+        <source>Quarto Word</source>
+        <translation>Quarto-Word</translation>
+    </message>
+    <message>
+        <source>Word document rendered with Quarto</source>
+        <translation>Word-Dokument, mit Quarto erzeugt</translation>
+    </message>
+    <message>
+        <source>Quarto HTML</source>
+        <translation>Quarto-HTML</translation>
+    </message>
+    <message>
+        <source>HTML document rendered with Quarto</source>
+        <translation>HTML-Dokument, mit Quarto erzeugt</translation>
+    </message>
+    <message>
+        <source>Quarto Slides</source>
+        <translation>Quarto-Folien</translation>
+    </message>
+    <message>
+        <source>Reveal.js slides rendered with Quarto</source>
+        <translation>Reveal.js-Folien, mit Quarto erzeugt</translation>
+    </message>
+    <message>
+        <source>Quarto EPUB</source>
+        <translation>Quarto-EPUB</translation>
+    </message>
+    <message>
+        <source>EPUB rendered with Quarto</source>
+        <translation>EPUB, mit Quarto erzeugt</translation>
+    </message>
+    <message>
+        <source>Typst PDF</source>
+        <translation>Typst-PDF</translation>
+    </message>
+    <message>
+        <source>Typeset PDF rendered with Typst</source>
+        <translation>Gesetztes PDF, mit Typst erzeugt</translation>
+    </message>
+</context>
+<context>
+    <name>ExportCardEditing</name>
+    <message>
+        <source>inline</source>
+        <translation>im Text</translation>
+    </message>
+    <message>
+        <source>reviewDocument</source>
+        <translation>eigenes Begutachtungsdokument</translation>
+    </message>
+    <message>
+        <source>both</source>
+        <translation>beides</translation>
+    </message>
+    <message>
+        <source>part</source>
+        <translation>Teil</translation>
+    </message>
+    <message>
+        <source>chapter</source>
+        <translation>Kapitel</translation>
+    </message>
+    <message>
+        <source>section</source>
+        <translation>Abschnitt</translation>
+    </message>
+    <message>
+        <source>standalone</source>
+        <translation>eigenständig</translation>
+    </message>
+    <message>
+        <source>body only</source>
+        <translation>nur Textkörper</translation>
+    </message>
+    <message>
+        <source>via Typst</source>
+        <translation>über Typst</translation>
+    </message>
+    <message>
+        <source>via %1</source>
+        <translation>über %1</translation>
+    </message>
+    <message>
+        <source>contents</source>
+        <translation>Inhaltsverzeichnis</translation>
+    </message>
+    <message>
+        <source>numbered sections</source>
+        <translation>nummerierte Abschnitte</translation>
+    </message>
+    <message>
+        <source>unnumbered</source>
+        <translation>nicht nummeriert</translation>
+    </message>
+    <message>
+        <source>top level: %1</source>
+        <translation>oberste Ebene: %1</translation>
+    </message>
+    <message>
+        <source>changes accepted</source>
+        <translation>Änderungen angenommen</translation>
+    </message>
+    <message>
+        <source>tracked changes shown</source>
+        <translation>nachverfolgte Änderungen gezeigt</translation>
+    </message>
+    <message>
+        <source>comments: %1</source>
+        <translation>Kommentare: %1</translation>
+    </message>
+    <message>
+        <source>submission folder</source>
+        <translation>Einreichungsordner</translation>
+    </message>
+    <message>
+        <source>manuscript check first</source>
+        <translation>zuerst Manuskriptprüfung</translation>
+    </message>
+</context>
+<context>
+    <name>ExportCardPreview</name>
+    <message>
+        <source>tracked changes shown</source>
+        <translation>nachverfolgte Änderungen gezeigt</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n change(s) accepted</source>
+        <translation>
+            <numerusform>%n Änderung angenommen</numerusform>
+            <numerusform>%n Änderungen angenommen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n comment(s) left out</source>
+        <translation>
+            <numerusform>%n Kommentar weggelassen</numerusform>
+            <numerusform>%n Kommentare weggelassen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>numbered sections</source>
+        <translation>nummerierte Abschnitte</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tracked change(s) as Word revisions</source>
+        <translation>
+            <numerusform>%n nachverfolgte Änderung als Word-Überarbeitung</numerusform>
+            <numerusform>%n nachverfolgte Änderungen als Word-Überarbeitungen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>changes accepted</source>
+        <translation>Änderungen angenommen</translation>
+    </message>
+    <message>
+        <source>comments left out</source>
+        <translation>Kommentare weggelassen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n comment(s) as bubbles</source>
+        <translation>
+            <numerusform>%n Kommentar als Sprechblase</numerusform>
+            <numerusform>%n Kommentare als Sprechblasen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Introduction</source>
+        <translation>Einleitung</translation>
+    </message>
+    <message>
+        <source>a suggested wording</source>
+        <translation>eine vorgeschlagene Formulierung</translation>
+    </message>
+    <message>
+        <source>Reviewer</source>
+        <translation>Gutachter</translation>
+    </message>
+    <message>
+        <source>A reviewer&apos;s note appears here.</source>
+        <translation>Hier erscheint die Anmerkung eines Gutachters.</translation>
+    </message>
+    <message>
+        <source>Import the reviewed file back with %1</source>
+        <translation>Die begutachtete Datei mit %1 wieder importieren</translation>
+    </message>
+    <message>
+        <source>source</source>
+        <translation>Quelle</translation>
+    </message>
+    <message>
+        <source>style</source>
+        <translation>Stil</translation>
+    </message>
+    <message>
+        <source>One folder, ready to zip and upload.</source>
+        <translation>Ein Ordner, bereit zum Zippen und Hochladen.</translation>
+    </message>
+    <message>
+        <source>Top level compiles as parts · </source>
+        <translation>Oberste Ebene wird als Teile kompiliert · </translation>
+    </message>
+    <message>
+        <source>Top level compiles as chapters · </source>
+        <translation>Oberste Ebene wird als Kapitel kompiliert · </translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Inhalt</translation>
+    </message>
+    <message>
+        <source>Manuscript</source>
+        <translation>Manuskript</translation>
+    </message>
+    <message>
+        <source>single self-contained .html</source>
+        <translation>eine eigenständige .html-Datei</translation>
+    </message>
+    <message>
+        <source>sidebar contents</source>
+        <translation>Inhaltsverzeichnis in der Seitenleiste</translation>
+    </message>
+    <message>
+        <source>math and citations rendered</source>
+        <translation>Formeln und Zitate gesetzt</translation>
+    </message>
+    <message>
+        <source>PDF via Typst</source>
+        <translation>PDF über Typst</translation>
+    </message>
+    <message>
+        <source>PDF via Quarto</source>
+        <translation>PDF über Quarto</translation>
+    </message>
+    <message>
+        <source>PDF via %1</source>
+        <translation>PDF über %1</translation>
+    </message>
+    <message>
+        <source>parts</source>
+        <translation>Teile</translation>
+    </message>
+    <message>
+        <source>chapters</source>
+        <translation>Kapitel</translation>
+    </message>
+    <message>
+        <source>contents</source>
+        <translation>Inhaltsverzeichnis</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tracked change(s) shown</source>
+        <translation>
+            <numerusform>%n nachverfolgte Änderung gezeigt</numerusform>
+            <numerusform>%n nachverfolgte Änderungen gezeigt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n comment(s) in a separate review file</source>
+        <translation>
+            <numerusform>%n Kommentar in einer eigenen Begutachtungsdatei</numerusform>
+            <numerusform>%n Kommentare in einer eigenen Begutachtungsdatei</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n comment(s) in the document and a review file</source>
+        <translation>
+            <numerusform>%n Kommentar im Dokument und in einer Begutachtungsdatei</numerusform>
+            <numerusform>%n Kommentare im Dokument und in einer Begutachtungsdatei</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n comment(s) in the document</source>
+        <translation>
+            <numerusform>%n Kommentar im Dokument</numerusform>
+            <numerusform>%n Kommentare im Dokument</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n page(s)</source>
+        <translation>
+            <numerusform>%n Seite</numerusform>
+            <numerusform>%n Seiten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>…and %n more</source>
+        <translation>
+            <numerusform>…und %n weitere</numerusform>
+            <numerusform>…und %n weitere</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n at the top level</source>
+        <translation>
+            <numerusform>%n auf oberster Ebene</numerusform>
+            <numerusform>%n auf oberster Ebene</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>…%n more</source>
+        <translation>
+            <numerusform>…%n weitere</numerusform>
+            <numerusform>…%n weitere</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n figure(s) + .bib in a folder</source>
+        <translation>
+            <numerusform>%n Abbildung + .bib in einem Ordner</numerusform>
+            <numerusform>%n Abbildungen + .bib in einem Ordner</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ExportMedia</name>
+    <message>
+        <source>The document was exported, but its figures couldn’t be written next to it (the folder “%1” could not be made). Try exporting to a folder you can write to.</source>
+        <translation>Das Dokument wurde exportiert, aber seine Abbildungen konnten nicht daneben geschrieben werden (der Ordner „%1“ konnte nicht angelegt werden). Exportieren Sie in einen Ordner, in den Sie schreiben dürfen.</translation>
+    </message>
+</context>
+<context>
+    <name>FigureList</name>
+    <message>
+        <source>Reading the manuscript…</source>
+        <translation>Manuskript wird gelesen…</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n figure(s)</source>
+        <translation>
+            <numerusform>%n Abbildung</numerusform>
+            <numerusform>%n Abbildungen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n table(s)</source>
+        <translation>
+            <numerusform>%n Tabelle</numerusform>
+            <numerusform>%n Tabellen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 never referenced</source>
+        <translation>%1 nie verwiesen</translation>
+    </message>
+</context>
+<context>
+    <name>FilePanels</name>
+    <message>
+        <source>Open File</source>
+        <translation>Datei öffnen</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Markdown, text and Typst files (%1)</source>
+        <translation>Markdown-, Text- und Typst-Dateien (%1)</translation>
+    </message>
+    <message>
+        <source>New File</source>
+        <translation>Neue Datei</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Anlegen</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>File Format:</source>
+        <translation>Dateiformat:</translation>
+    </message>
+    <message>
+        <source>Open Velto Project</source>
+        <translation>Velto-Projekt öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>FilterOrder</name>
+    <message>
+        <source>“%1” is not UTF-8 text, so its filter order can&apos;t be saved here without replacing the whole file. Open it in a text editor, or save it as UTF-8 first.</source>
+        <translation>„%1“ ist kein UTF-8-Text, daher kann die Filterreihenfolge hier nicht gespeichert werden, ohne die ganze Datei zu ersetzen. Öffnen Sie sie in einem Texteditor oder speichern Sie sie zuerst als UTF-8.</translation>
+    </message>
+</context>
+<context>
+    <name>FindReplaceTexts</name>
+    <message numerus="yes">
+        <source>%n document(s)</source>
+        <translation>
+            <numerusform>%n Dokument</numerusform>
+            <numerusform>%n Dokumenten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n occurrence(s)</source>
+        <translation>
+            <numerusform>%n Vorkommen</numerusform>
+            <numerusform>%n Vorkommen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 of %2 selected, in %3</source>
+        <translation>%1 von %2 gewählt, in %3</translation>
+    </message>
+    <message>
+        <source>Replaced %1 in %2.</source>
+        <translation>%1 in %2 ersetzt.</translation>
+    </message>
+    <message>
+        <source>Nothing was changed.</source>
+        <translation>Es wurde nichts geändert.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n occurrence(s) had changed since the search and were left as they were.</source>
+        <translation>
+            <numerusform>%n Vorkommen hatte sich seit der Suche geändert und blieb, wie es war.</numerusform>
+            <numerusform>%n Vorkommen hatten sich seit der Suche geändert und blieben, wie sie waren.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1431,80 +3118,1147 @@
     </message>
 </context>
 <context>
+    <name>GroupViewMode</name>
+    <message>
+        <source>Editor</source>
+        <translation>Editor</translation>
+    </message>
+    <message>
+        <source>Corkboard</source>
+        <translation>Pinnwand</translation>
+    </message>
+    <message>
+        <source>Outline</source>
+        <translation>Gliederung</translation>
+    </message>
+    <message>
+        <source>Canvas</source>
+        <translation>Leinwand</translation>
+    </message>
+</context>
+<context>
+    <name>HealthTexts</name>
+    <message>
+        <source>1 byte</source>
+        <translation>1 Byte</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 Bytes</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 GB</translation>
+    </message>
+    <message>
+        <source>%1 TB</source>
+        <translation>%1 TB</translation>
+    </message>
+    <message>
+        <source>Saving changes</source>
+        <translation>Änderungen werden gespeichert</translation>
+    </message>
+    <message>
+        <source>Syncing</source>
+        <translation>Wird synchronisiert</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Bereit</translation>
+    </message>
+    <message>
+        <source>1 file is not on Velto Cloud: </source>
+        <translation>1 Datei ist nicht in Velto Cloud: </translation>
+    </message>
+    <message>
+        <source>%1 files are not on Velto Cloud: </source>
+        <translation>%1 Dateien sind nicht in Velto Cloud: </translation>
+    </message>
+    <message>
+        <source>1 file deleted on Velto Cloud is kept beside the project</source>
+        <translation>1 in Velto Cloud gelöschte Datei wird neben dem Projekt aufbewahrt</translation>
+    </message>
+    <message>
+        <source>%1 files deleted on Velto Cloud are kept beside the project</source>
+        <translation>%1 in Velto Cloud gelöschte Dateien werden neben dem Projekt aufbewahrt</translation>
+    </message>
+    <message>
+        <source>Every file of the binder is on Velto Cloud</source>
+        <translation>Jede Datei des Binders ist in Velto Cloud</translation>
+    </message>
+    <message>
+        <source>Not checked in this session</source>
+        <translation>In dieser Sitzung nicht geprüft</translation>
+    </message>
+    <message>
+        <source>No reference or citation problems found</source>
+        <translation>Keine Verweis- oder Zitierprobleme gefunden</translation>
+    </message>
+    <message>
+        <source>Problems: %1 · to review: %2</source>
+        <translation>Probleme: %1 · zu prüfen: %2</translation>
+    </message>
+    <message>
+        <source>To review: %1</source>
+        <translation>Zu prüfen: %1</translation>
+    </message>
+    <message>
+        <source>None found — PDF export unavailable (HTML, DOCX, and Markdown still compile)</source>
+        <translation>Keine gefunden — PDF-Export nicht verfügbar (HTML, DOCX und Markdown lassen sich weiter kompilieren)</translation>
+    </message>
+    <message>
+        <source>Checking linked files…</source>
+        <translation>Verknüpfte Dateien werden geprüft…</translation>
+    </message>
+    <message>
+        <source>Linked files missing on disk: %1 (e.g. %2)</source>
+        <translation>Verknüpfte Dateien fehlen auf der Festplatte: %1 (z. B. %2)</translation>
+    </message>
+    <message>
+        <source>Linked files missing on disk: %1</source>
+        <translation>Verknüpfte Dateien fehlen auf der Festplatte: %1</translation>
+    </message>
+    <message>
+        <source>All present · links outside the project: %1</source>
+        <translation>Alle vorhanden · Links außerhalb des Projekts: %1</translation>
+    </message>
+    <message>
+        <source>All linked files present</source>
+        <translation>Alle verknüpften Dateien vorhanden</translation>
+    </message>
+    <message>
+        <source>Measuring…</source>
+        <translation>Wird gemessen…</translation>
+    </message>
+    <message>
+        <source>external links: %1</source>
+        <translation>externe Links: %1</translation>
+    </message>
+    <message>
+        <source>Turned off in Preferences</source>
+        <translation>In den Einstellungen ausgeschaltet</translation>
+    </message>
+    <message>
+        <source>No backup yet</source>
+        <translation>Noch keine Sicherung</translation>
+    </message>
+    <message>
+        <source>Kept: %1 · latest %2</source>
+        <translation>Aufbewahrt: %1 · neueste %2</translation>
+    </message>
+    <message>
+        <source>Waiting for review: %1</source>
+        <translation>Warten auf Prüfung: %1</translation>
+    </message>
+    <message>
+        <source>None — nothing was discarded</source>
+        <translation>Keine — nichts wurde verworfen</translation>
+    </message>
+    <message>
+        <source>Select a document to browse its snapshots</source>
+        <translation>Wählen Sie ein Dokument, um seine Schnappschüsse zu durchsuchen</translation>
+    </message>
+    <message>
+        <source>For this document: %1</source>
+        <translation>Für dieses Dokument: %1</translation>
+    </message>
+    <message>
+        <source>None for this document</source>
+        <translation>Keine für dieses Dokument</translation>
+    </message>
+    <message>
+        <source>Not available — compiling is unavailable</source>
+        <translation>Nicht verfügbar — Kompilieren ist nicht möglich</translation>
+    </message>
+    <message>
+        <source>Synced %1</source>
+        <translation>Synchronisiert %1</translation>
+    </message>
+    <message>
+        <source>Not saved: the disk refuses the writes</source>
+        <translation>Nicht gesichert: Der Datenträger verweigert das Schreiben</translation>
+    </message>
+    <message>
+        <source>Waiting for the disk</source>
+        <translation>Warten auf den Datenträger</translation>
+    </message>
+</context>
+<context>
+    <name>HttpChatDialects</name>
+    <message>
+        <source>that endpoint isn&apos;t a valid URL</source>
+        <translation>dieser Endpunkt ist keine gültige URL</translation>
+    </message>
+    <message>
+        <source>This API requires a key. Add it under %1 for the selected provider.</source>
+        <translation>Diese API braucht einen Schlüssel. Fügen Sie ihn unter %1 für den gewählten Anbieter hinzu.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s reply wasn&apos;t valid JSON.</source>
+        <translation>Die Antwort des Servers war kein gültiges JSON.</translation>
+    </message>
+    <message>
+        <source>It hit the length limit before writing an answer — likely a reasoning model spending the whole budget on internal thinking. Try a non-thinking model, or a shorter request.</source>
+        <translation>Die Längengrenze wurde erreicht, bevor eine Antwort geschrieben war — wahrscheinlich ein Reasoning-Modell, das das ganze Budget mit internem Nachdenken verbraucht. Versuchen Sie ein Modell ohne Denkphase oder eine kürzere Anfrage.</translation>
+    </message>
+    <message>
+        <source>Check the model name is one your server actually runs, then try again.</source>
+        <translation>Prüfen Sie, ob Ihr Server ein Modell dieses Namens wirklich ausführt, und versuchen Sie es erneut.</translation>
+    </message>
+</context>
+<context>
+    <name>ImportCommands</name>
+    <message>
+        <source>Import Word Document</source>
+        <translation>Word-Dokument importieren</translation>
+    </message>
+    <message>
+        <source>Import Scrivener Project</source>
+        <translation>Scrivener-Projekt importieren</translation>
+    </message>
+    <message>
+        <source>Project:</source>
+        <translation>Projekt:</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importieren</translation>
+    </message>
+    <message>
+        <source>Import Markdown</source>
+        <translation>Markdown importieren</translation>
+    </message>
+    <message>
+        <source>Markdown (*.md *.markdown *.mdown *.mkd *.txt *.qmd)</source>
+        <translation>Markdown (*.md *.markdown *.mdown *.mkd *.txt *.qmd)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Choose</source>
+        <translation>Wählen</translation>
+    </message>
+    <message>
+        <source>Choose &amp;Folder</source>
+        <translation>&amp;Ordner wählen</translation>
+    </message>
+    <message>
+        <source>Import the selected folder whole, or the folder shown</source>
+        <translation>Den gewählten Ordner ganz importieren, oder den angezeigten Ordner</translation>
+    </message>
+    <message>
+        <source>Import Script</source>
+        <translation>Skript importieren</translation>
+    </message>
+    <message>
+        <source>Scripts (*.py *.r *.R *.qmd *.md *.txt);;All files (*)</source>
+        <translation>Skripte (*.py *.r *.R *.qmd *.md *.txt);;Alle Dateien (*)</translation>
+    </message>
+</context>
+<context>
+    <name>InspectorMetadataRules</name>
+    <message>
+        <source>easy</source>
+        <translation>leicht</translation>
+    </message>
+    <message>
+        <source>plain</source>
+        <translation>schlicht</translation>
+    </message>
+    <message>
+        <source>dense</source>
+        <translation>dicht</translation>
+    </message>
+    <message>
+        <source>very dense</source>
+        <translation>sehr dicht</translation>
+    </message>
+    <message>
+        <source>low variety</source>
+        <translation>wenig Abwechslung</translation>
+    </message>
+    <message>
+        <source>medium variety</source>
+        <translation>mittlere Abwechslung</translation>
+    </message>
+    <message>
+        <source>high variety</source>
+        <translation>viel Abwechslung</translation>
+    </message>
+    <message>
+        <source>%1 words avg · %2</source>
+        <translation>%1 Wörter im Schnitt · %2</translation>
+    </message>
+    <message>
+        <source>%1% of sentences</source>
+        <translation>%1 % der Sätze</translation>
+    </message>
+</context>
+<context>
+    <name>InspectorTabs</name>
+    <message>
+        <source>Synopsis &amp; Notes</source>
+        <translation>Synopsis &amp; Notizen</translation>
+    </message>
+    <message>
+        <source>Metadata &amp; Compile</source>
+        <translation>Metadaten &amp; Kompilieren</translation>
+    </message>
+    <message>
+        <source>Links</source>
+        <translation>Verknüpfungen</translation>
+    </message>
+    <message>
+        <source>Snapshots</source>
+        <translation>Schnappschüsse</translation>
+    </message>
+    <message>
+        <source>File History</source>
+        <translation>Dateiverlauf</translation>
+    </message>
+    <message>
+        <source>Comments &amp; Suggestions</source>
+        <translation>Kommentare &amp; Vorschläge</translation>
+    </message>
+    <message>
+        <source>Bibliography</source>
+        <translation>Bibliografie</translation>
+    </message>
+</context>
+<context>
+    <name>JournalChoices</name>
+    <message>
+        <source>Single folder</source>
+        <translation>Ein einziger Ordner</translation>
+    </message>
+    <message>
+        <source>YYYY  (Journal ▸ 2026)</source>
+        <translation>JJJJ  (Journal ▸ 2026)</translation>
+    </message>
+    <message>
+        <source>YYYY ▸ MM  (2026 ▸ 08)</source>
+        <translation>JJJJ ▸ MM  (2026 ▸ 08)</translation>
+    </message>
+    <message>
+        <source>YYYY ▸ Month  (2026 ▸ August)</source>
+        <translation>JJJJ ▸ Monat  (2026 ▸ August)</translation>
+    </message>
+    <message>
+        <source>YYYY ▸ MM ▸ DD  (2026 ▸ 08 ▸ 16)</source>
+        <translation>JJJJ ▸ MM ▸ TT  (2026 ▸ 08 ▸ 16)</translation>
+    </message>
+</context>
+<context>
+    <name>LabelColours</name>
+    <message>
+        <source>Red</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>Orange</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Gelb</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Lila</translation>
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation>Grau</translation>
+    </message>
+</context>
+<context>
     <name>LiveCoEditing</name>
     <message>
         <source>“%1” changed on the server while this computer held edits it had not sent. The server&apos;s text was adopted; your version is kept in the project&apos;s conflict copies.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ wurde auf dem Server geändert, während dieser Computer noch nicht gesendete Änderungen hatte. Der Text des Servers wurde übernommen; Ihre Fassung liegt in den Konfliktkopien des Projekts.</translation>
     </message>
 </context>
 <context>
     <name>LiveEditorMarks</name>
     <message>
         <source>%1 at line %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 in Zeile %2</translation>
     </message>
     <message>
         <source>, selecting 1 character</source>
-        <translation type="unfinished"></translation>
+        <translation>, 1 Zeichen ausgewählt</translation>
     </message>
     <message>
         <source>, selecting %1 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>, %1 Zeichen ausgewählt</translation>
     </message>
     <message>
         <source>Also editing: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeitet auch: %1</translation>
+    </message>
+</context>
+<context>
+    <name>LuaFilterSettings</name>
+    <message>
+        <source>None</source>
+        <translation>Keins</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n filter(s)</source>
+        <translation>
+            <numerusform>%n Filter</numerusform>
+            <numerusform>%n Filter</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>MCPSetupRules</name>
+    <message>
+        <source>Using bundled server: %1</source>
+        <translation>Mitgelieferter Server wird verwendet: %1</translation>
+    </message>
+    <message>
+        <source>Using custom server path</source>
+        <translation>Eigener Serverpfad wird verwendet</translation>
+    </message>
+    <message>
+        <source>No bundled server in this build; choose a custom executable.</source>
+        <translation>In dieser Ausgabe gibt es keinen mitgelieferten Server; wählen Sie ein eigenes Programm.</translation>
+    </message>
+    <message>
+        <source>Add at least one project scope and make sure a velto-mcp executable is available to generate a client config.</source>
+        <translation>Fügen Sie mindestens einen Projektbereich hinzu und sorgen Sie dafür, dass ein velto-mcp-Programm verfügbar ist, um eine Client-Konfiguration zu erzeugen.</translation>
+    </message>
+</context>
+<context>
+    <name>MissingFiles</name>
+    <message>
+        <source>The file of %1 was not at %2: it was found as %3 and linked again; its name follows the title as before.</source>
+        <translation>Die Datei von %1 lag nicht unter %2: Sie wurde als %3 gefunden und wieder verknüpft; ihr Name folgt dem Titel wie zuvor.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n document(s) whose files were renamed or moved outside Velto Writer were found and linked again.</source>
+        <translation>
+            <numerusform>%n Dokument, dessen Datei außerhalb von Velto Writer umbenannt oder verschoben wurde, wurde gefunden und wieder verknüpft.</numerusform>
+            <numerusform>%n Dokumente, deren Dateien außerhalb von Velto Writer umbenannt oder verschoben wurden, wurden gefunden und wieder verknüpft.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The file of %1 is missing (%2): it opens empty, and its text is not in the project folder. Nothing of the project was moved or deleted.</source>
+        <translation>Die Datei von %1 fehlt (%2): Es öffnet sich leer, und sein Text ist nicht im Projektordner. Nichts vom Projekt wurde verschoben oder gelöscht.</translation>
+    </message>
+    <message>
+        <source>The file of %1 is missing (%2); %3 may be it.</source>
+        <translation>Die Datei von %1 fehlt (%2); vielleicht ist es %3.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The file of %1 is missing (%2); %n files may be it, the first %3.</source>
+        <translation>
+            <numerusform>Die Datei von %1 fehlt (%2); %n Datei kommt infrage: %3.</numerusform>
+            <numerusform>Die Datei von %1 fehlt (%2); %n Dateien kommen infrage, die erste %3.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ModelCommands</name>
+    <message>
+        <source>Open or create a Velto project first — Markdown imports need a binder to land in.</source>
+        <translation>Öffnen oder legen Sie zuerst ein Velto-Projekt an — Markdown-Importe brauchen einen Binder, in dem sie landen.</translation>
+    </message>
+    <message>
+        <source>No synced edits to recover</source>
+        <translation>Keine synchronisierten Änderungen zum Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>About Velto Writer</source>
+        <translation>Über Velto Writer</translation>
+    </message>
+    <message>
+        <source>Velto Writer %1
+A writing environment for long, structured documents.</source>
+        <translation>Velto Writer %1
+Eine Schreibumgebung für lange, gegliederte Dokumente.</translation>
+    </message>
+</context>
+<context>
+    <name>MultiSelectionRules</name>
+    <message>
+        <source>Mixed</source>
+        <translation>Gemischt</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keins</translation>
+    </message>
+    <message>
+        <source>Section (default)</source>
+        <translation>Abschnitt (Standard)</translation>
+    </message>
+    <message>
+        <source>Container (No Heading)</source>
+        <translation>Behälter (keine Überschrift)</translation>
+    </message>
+</context>
+<context>
+    <name>NameIndex</name>
+    <message>
+        <source>Reading the manuscript…</source>
+        <translation>Manuskript wird gelesen…</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n name(s)</source>
+        <translation>
+            <numerusform>%n Name</numerusform>
+            <numerusform>%n Namen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 pinned</source>
+        <translation>%1 angeheftet</translation>
+    </message>
+    <message>
+        <source>%1 possible spelling drift</source>
+        <translation>%1 mögliche Schreibabweichung(en)</translation>
+    </message>
+    <message>
+        <source>click a name or a document to jump to it</source>
+        <translation>Klicken Sie auf einen Namen oder ein Dokument, um dorthin zu springen</translation>
+    </message>
+</context>
+<context>
+    <name>NavigatorRows</name>
+    <message>
+        <source>Search or jump to a heading</source>
+        <translation>Suchen oder zu einer Überschrift springen</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filtern</translation>
+    </message>
+    <message>
+        <source>No headings in this document.
+Type to search documents and text; @ for references and where they are cited.</source>
+        <translation>Keine Überschriften in diesem Dokument.
+Tippen Sie, um Dokumente und Text zu durchsuchen; @ für Literaturangaben und wo sie zitiert werden.</translation>
+    </message>
+    <message>
+        <source>Nothing matches.</source>
+        <translation>Nichts passt.</translation>
+    </message>
+    <message>
+        <source>No documents match.</source>
+        <translation>Keine Dokumente passen.</translation>
+    </message>
+    <message>
+        <source>No tags yet.
+Add keywords in the inspector, or type #tags in the text.</source>
+        <translation>Noch keine Schlagwörter.
+Fügen Sie im Inspektor Stichwörter hinzu oder tippen Sie #Schlagwörter in den Text.</translation>
+    </message>
+    <message>
+        <source>No headings in this document.</source>
+        <translation>Keine Überschriften in diesem Dokument.</translation>
+    </message>
+    <message>
+        <source>No references match.</source>
+        <translation>Keine Literaturangaben passen.</translation>
+    </message>
+    <message>
+        <source>No bibliography attached.
+Add a .bib file to the project.</source>
+        <translation>Keine Bibliografie angehängt.
+Fügen Sie dem Projekt eine .bib-Datei hinzu.</translation>
+    </message>
+    <message>
+        <source>No open comments or suggested edits.</source>
+        <translation>Keine offenen Kommentare oder Änderungsvorschläge.</translation>
+    </message>
+    <message>
+        <source>No labelled figures or tables yet.
+Label one with {#fig:key}.</source>
+        <translation>Noch keine beschrifteten Abbildungen oder Tabellen.
+Beschriften Sie eine mit {#fig:key}.</translation>
+    </message>
+    <message>
+        <source>Outline</source>
+        <translation>Gliederung</translation>
+    </message>
+    <message>
+        <source>Documents</source>
+        <translation>Dokumente</translation>
+    </message>
+    <message>
+        <source>References</source>
+        <translation>Literaturangaben</translation>
+    </message>
+    <message>
+        <source>Cited in this document</source>
+        <translation>In diesem Dokument zitiert</translation>
+    </message>
+    <message>
+        <source>Cited in the project</source>
+        <translation>Im Projekt zitiert</translation>
+    </message>
+    <message>
+        <source>In this document</source>
+        <translation>In diesem Dokument</translation>
+    </message>
+    <message>
+        <source>In the project</source>
+        <translation>Im Projekt</translation>
+    </message>
+</context>
+<context>
+    <name>NewFile</name>
+    <message>
+        <source>Plain Text (.txt)</source>
+        <translation>Reiner Text (.txt)</translation>
+    </message>
+</context>
+<context>
+    <name>NoticeStripRules</name>
+    <message>
+        <source>YAML: a line pandoc will refuse</source>
+        <translation>YAML: eine Zeile, die pandoc ablehnen wird</translation>
+    </message>
+    <message>
+        <source>YAML: %1 lines pandoc will refuse</source>
+        <translation>YAML: %1 Zeilen, die pandoc ablehnen wird</translation>
+    </message>
+    <message>
+        <source>YAML: one thing worth a look</source>
+        <translation>YAML: eine Sache, die einen Blick wert ist</translation>
+    </message>
+    <message>
+        <source>YAML: %1 things worth a look</source>
+        <translation>YAML: %1 Dinge, die einen Blick wert sind</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>…and %1 more</source>
+        <translation>…und %1 weitere</translation>
     </message>
 </context>
 <context>
     <name>OpenFileList</name>
     <message>
         <source>Date Modified</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungsdatum</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished">Name</translation>
+        <translation>Name</translation>
     </message>
 </context>
 <context>
     <name>OpenFilePreview</name>
     <message>
         <source>Empty document</source>
-        <translation type="unfinished"></translation>
+        <translation>Leeres Dokument</translation>
     </message>
     <message>
         <source>No preview text yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch kein Vorschautext</translation>
+    </message>
+</context>
+<context>
+    <name>OpenTarget</name>
+    <message>
+        <source>%1 couldn’t be opened because it doesn’t exist.</source>
+        <translation>%1 konnte nicht geöffnet werden, weil es nicht existiert.</translation>
+    </message>
+    <message>
+        <source>%1 isn’t a Velto Writer project: the folder holds no “velto.json”.</source>
+        <translation>%1 ist kein Velto-Writer-Projekt: Der Ordner enthält keine „velto.json“.</translation>
+    </message>
+    <message>
+        <source>Velto Writer can’t open %1. It opens project folders and Markdown, text and Typst files.</source>
+        <translation>Velto Writer kann %1 nicht öffnen. Es öffnet Projektordner sowie Markdown-, Text- und Typst-Dateien.</translation>
+    </message>
+    <message>
+        <source>%1 couldn’t be opened because you don’t have permission to read it.</source>
+        <translation>%1 konnte nicht geöffnet werden, weil Sie keine Leseberechtigung haben.</translation>
+    </message>
+    <message>
+        <source>%1 isn’t a text file, so Velto Writer won’t open it as one.</source>
+        <translation>%1 ist keine Textdatei, daher öffnet Velto Writer sie nicht als solche.</translation>
+    </message>
+</context>
+<context>
+    <name>OpeningProgress</name>
+    <message>
+        <source>Opening %1…</source>
+        <translation>%1 wird geöffnet…</translation>
+    </message>
+</context>
+<context>
+    <name>OrphanFiles</name>
+    <message numerus="yes">
+        <source>No file was moved: %n document(s) of the binder have no file, and an unused file may be theirs.</source>
+        <translation>
+            <numerusform>Keine Datei wurde verschoben: %n Dokument des Archivs hat keine Datei, und eine unbenutzte Datei könnte seine sein.</numerusform>
+            <numerusform>Keine Datei wurde verschoben: %n Dokumente des Archivs haben keine Datei, und eine unbenutzte Datei könnte ihre sein.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>OutlineMode</name>
     <message>
         <source>Document</source>
-        <translation type="unfinished">Dokument</translation>
+        <translation>Dokument</translation>
+    </message>
+</context>
+<context>
+    <name>OutputPlacement</name>
+    <message>
+        <source>The new file could not be put at “%1” (%2). The previous file there is unchanged.</source>
+        <translation>Die neue Datei konnte nicht unter „%1“ abgelegt werden (%2). Die bisherige Datei dort ist unverändert.</translation>
+    </message>
+    <message>
+        <source>Post-process command couldn&apos;t start: %1</source>
+        <translation>Der Nachbearbeitungsbefehl konnte nicht starten: %1</translation>
+    </message>
+    <message>
+        <source>Post-process command failed (exit %1): %2</source>
+        <translation>Der Nachbearbeitungsbefehl ist fehlgeschlagen (Status %1): %2</translation>
+    </message>
+</context>
+<context>
+    <name>PaletteCommands</name>
+    <message>
+        <source>New Document</source>
+        <translation>Neues Dokument</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>Neuer Ordner</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Duplizieren</translation>
+    </message>
+    <message>
+        <source>Sync Now</source>
+        <translation>Jetzt synchronisieren</translation>
+    </message>
+    <message>
+        <source>Show Research Folder in File Manager</source>
+        <translation>Rechercheordner im Dateimanager zeigen</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Vorwärts</translation>
+    </message>
+    <message>
+        <source>Bookmarks…</source>
+        <translation>Lesezeichen…</translation>
+    </message>
+    <message>
+        <source>Show References</source>
+        <translation>Literatur einblenden</translation>
+    </message>
+    <message>
+        <source>Comments &amp; Suggestions</source>
+        <translation>Kommentare &amp; Vorschläge</translation>
+    </message>
+    <message>
+        <source>Markup: Full Markup</source>
+        <translation>Markup: Vollständig</translation>
+    </message>
+    <message>
+        <source>Markup: Simple Markup</source>
+        <translation>Markup: Einfach</translation>
+    </message>
+    <message>
+        <source>Markup: No Markup</source>
+        <translation>Markup: Keins</translation>
+    </message>
+    <message>
+        <source>Show Preview</source>
+        <translation>Vorschau einblenden</translation>
+    </message>
+    <message>
+        <source>Show Inspector</source>
+        <translation>Inspektor einblenden</translation>
+    </message>
+    <message>
+        <source>Show Binder</source>
+        <translation>Binder einblenden</translation>
+    </message>
+    <message>
+        <source>Compile Project…</source>
+        <translation>Projekt kompilieren…</translation>
+    </message>
+    <message>
+        <source>Project Settings…</source>
+        <translation>Projekteinstellungen…</translation>
+    </message>
+    <message>
+        <source>Quick Open Document…</source>
+        <translation>Dokument schnell öffnen…</translation>
+    </message>
+    <message>
+        <source>Go To…</source>
+        <translation>Gehe zu…</translation>
+    </message>
+    <message>
+        <source>Tag Index…</source>
+        <translation>Schlagwortregister…</translation>
+    </message>
+    <message>
+        <source>Graph View…</source>
+        <translation>Graphansicht…</translation>
+    </message>
+    <message>
+        <source>Format All Tables</source>
+        <translation>Alle Tabellen formatieren</translation>
+    </message>
+    <message>
+        <source>Toggle Checkbox</source>
+        <translation>Kontrollkästchen umschalten</translation>
+    </message>
+    <message>
+        <source>Move Line Up</source>
+        <translation>Zeile nach oben</translation>
+    </message>
+    <message>
+        <source>Move Line Down</source>
+        <translation>Zeile nach unten</translation>
+    </message>
+    <message>
+        <source>Duplicate Line</source>
+        <translation>Zeile duplizieren</translation>
+    </message>
+    <message>
+        <source>Bookmark This Document</source>
+        <translation>Lesezeichen für dieses Dokument</translation>
+    </message>
+    <message>
+        <source>Today&apos;s Journal Entry</source>
+        <translation>Heutiger Journaleintrag</translation>
+    </message>
+    <message>
+        <source>Journal Calendar…</source>
+        <translation>Journalkalender…</translation>
+    </message>
+    <message>
+        <source>Composition Mode</source>
+        <translation>Kompositionsmodus</translation>
+    </message>
+    <message>
+        <source>Welcome Window</source>
+        <translation>Willkommensfenster</translation>
+    </message>
+    <message>
+        <source>Start Writing Sprint (25 min)</source>
+        <translation>Schreibsprint starten (25 Min.)</translation>
+    </message>
+    <message>
+        <source>End Writing Sprint</source>
+        <translation>Schreibsprint beenden</translation>
+    </message>
+    <message>
+        <source>Add Starter Snippets to Templates</source>
+        <translation>Startbausteine zu Vorlagen hinzufügen</translation>
+    </message>
+    <message>
+        <source>Review Changes Bar</source>
+        <translation>Leiste „Änderungen prüfen“</translation>
+    </message>
+    <message>
+        <source>Next Change</source>
+        <translation>Nächste Änderung</translation>
+    </message>
+    <message>
+        <source>Previous Change</source>
+        <translation>Vorherige Änderung</translation>
+    </message>
+    <message>
+        <source>Accept Change</source>
+        <translation>Änderung annehmen</translation>
+    </message>
+    <message>
+        <source>Reject Change</source>
+        <translation>Änderung ablehnen</translation>
+    </message>
+    <message>
+        <source>Cite from Zotero…</source>
+        <translation>Aus Zotero zitieren…</translation>
+    </message>
+    <message>
+        <source>Add Reference by DOI…</source>
+        <translation>Literaturangabe per DOI hinzufügen…</translation>
+    </message>
+    <message>
+        <source>Mark as Reviewed</source>
+        <translation>Als geprüft markieren</translation>
+    </message>
+    <message>
+        <source>Take Snapshot with Name…</source>
+        <translation>Schnappschuss mit Namen erstellen…</translation>
+    </message>
+    <message>
+        <source>Bibliography Panel</source>
+        <translation>Bibliografiebereich</translation>
+    </message>
+    <message>
+        <source>Preferences ▸ %1</source>
+        <translation>Einstellungen ▸ %1</translation>
+    </message>
+    <message>
+        <source>Open: %1</source>
+        <translation>Öffnen: %1</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Ohne Titel</translation>
+    </message>
+    <message>
+        <source>Insert Template: %1</source>
+        <translation>Vorlage einfügen: %1</translation>
+    </message>
+    <message>
+        <source>Cite %1</source>
+        <translation>%1 zitieren</translation>
+    </message>
+    <message>
+        <source>Open in Quick Reference Window</source>
+        <translation>Im Schnellreferenzfenster öffnen</translation>
+    </message>
+    <message>
+        <source>Open in Default App</source>
+        <translation>Mit Standardprogramm öffnen</translation>
+    </message>
+    <message>
+        <source>Show in File Manager</source>
+        <translation>Im Dateimanager zeigen</translation>
+    </message>
+    <message>
+        <source>Close Split Editor</source>
+        <translation>Geteilten Editor schließen</translation>
+    </message>
+    <message>
+        <source>Split Editor</source>
+        <translation>Editor teilen</translation>
+    </message>
+    <message>
+        <source>Close Third Pane</source>
+        <translation>Dritten Bereich schließen</translation>
+    </message>
+    <message>
+        <source>Third Pane</source>
+        <translation>Dritter Bereich</translation>
+    </message>
+</context>
+<context>
+    <name>PandocCapabilities</name>
+    <message>
+        <source>The installed %1 cannot write Typst (pandoc %2 or later can). Update pandoc, or export the PDF through LaTeX instead.</source>
+        <translation>Das installierte %1 kann kein Typst schreiben (pandoc %2 oder neuer kann es). Aktualisieren Sie pandoc oder exportieren Sie das PDF stattdessen über LaTeX.</translation>
+    </message>
+    <message>
+        <source>The installed %1 cannot read Typst documents (pandoc %2 or later can). Update pandoc, or compile the Typst documents with the Typst renderer.</source>
+        <translation>Das installierte %1 kann keine Typst-Dokumente lesen (pandoc %2 oder neuer kann es). Aktualisieren Sie pandoc oder kompilieren Sie die Typst-Dokumente mit dem Typst-Renderer.</translation>
+    </message>
+</context>
+<context>
+    <name>PandocCompileArguments</name>
+    <message>
+        <source>PDF output in this build needs a PDF engine shipped with Velto Writer (the sandbox blocks the system&apos;s LaTeX). Install the tectonic or typst program beside pandoc in the application&apos;s libexec folder, or compile to LaTeX or Word and make the PDF outside.</source>
+        <translation>Die PDF-Ausgabe braucht in dieser Ausgabe eine mit Velto Writer gelieferte PDF-Engine (die Sandbox sperrt das LaTeX des Systems). Installieren Sie tectonic oder typst neben pandoc im libexec-Ordner der Anwendung, oder kompilieren Sie nach LaTeX oder Word und erzeugen Sie das PDF außerhalb.</translation>
+    </message>
+</context>
+<context>
+    <name>PandocPaste</name>
+    <message>
+        <source>The pasted text is too large to convert.</source>
+        <translation>Der eingefügte Text ist zu groß zum Umwandeln.</translation>
+    </message>
+    <message>
+        <source>pandoc&apos;s output is not UTF-8.</source>
+        <translation>Die Ausgabe von pandoc ist kein UTF-8.</translation>
+    </message>
+</context>
+<context>
+    <name>PandocRuns</name>
+    <message>
+        <source>Pandoc was not found. Install it with your package manager or set its path in %1</source>
+        <translation>Pandoc wurde nicht gefunden. Installieren Sie es mit Ihrer Paketverwaltung oder geben Sie seinen Pfad in %1 an</translation>
+    </message>
+    <message>
+        <source>Velto: pandoc was given the folder “%1”.</source>
+        <translation>Velto: pandoc wurde der Ordner „%1“ übergeben.</translation>
+    </message>
+    <message>
+        <source>It&apos;s a command-line path (a tool/CSL/bibliography setting) — clear it in %1.</source>
+        <translation>Es ist ein Pfad der Befehlszeile (eine Werkzeug-, CSL- oder Bibliografie-Einstellung) — leeren Sie ihn in %1.</translation>
+    </message>
+    <message>
+        <source>It appears in your text — most likely a link or image pointing at a folder:</source>
+        <translation>Er steht in Ihrem Text — höchstwahrscheinlich ein Link oder Bild, das auf einen Ordner zeigt:</translation>
+    </message>
+    <message>
+        <source>It came from a tool-path setting or the working directory.</source>
+        <translation>Er kam aus einer Werkzeugpfad-Einstellung oder dem Arbeitsverzeichnis.</translation>
+    </message>
+    <message>
+        <source>pandoc finished but wrote no file.</source>
+        <translation>pandoc ist fertig, hat aber keine Datei geschrieben.</translation>
+    </message>
+    <message>
+        <source>The new file could not replace “%1”. The previous file is unchanged.</source>
+        <translation>Die neue Datei konnte „%1“ nicht ersetzen. Die bisherige Datei ist unverändert.</translation>
+    </message>
+    <message>
+        <source>Velto Writer could not make its private temporary folder for the PDF preview. Check the free space and permissions of %1.</source>
+        <translation>Velto Writer konnte seinen privaten temporären Ordner für die PDF-Vorschau nicht anlegen. Prüfen Sie freien Speicher und Berechtigungen von %1.</translation>
+    </message>
+    <message>
+        <source>The PDF engine (%1) exited with status %2.</source>
+        <translation>Die PDF-Engine (%1) wurde mit Status %2 beendet.</translation>
+    </message>
+    <message>
+        <source>The PDF engine finished but produced no file. Check that %1 is installed.</source>
+        <translation>Die PDF-Engine ist fertig, hat aber keine Datei erzeugt. Prüfen Sie, ob %1 installiert ist.</translation>
+    </message>
+</context>
+<context>
+    <name>PdfReviewImport</name>
+    <message numerus="yes">
+        <source>%n deletion suggestion(s)</source>
+        <translation>
+            <numerusform>%n Löschvorschlag</numerusform>
+            <numerusform>%n Löschvorschläge</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n addition suggestion(s)</source>
+        <translation>
+            <numerusform>%n Einfügevorschlag</numerusform>
+            <numerusform>%n Einfügevorschläge</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n comment(s)</source>
+        <translation>
+            <numerusform>%n Kommentar</numerusform>
+            <numerusform>%n Kommentare</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n unanchored note(s) preserved</source>
+        <translation>
+            <numerusform>%n nicht verankerte Notiz bewahrt</numerusform>
+            <numerusform>%n nicht verankerte Notizen bewahrt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n already imported annotation(s) skipped</source>
+        <translation>
+            <numerusform>%n bereits importierte Anmerkung übersprungen</numerusform>
+            <numerusform>%n bereits importierte Anmerkungen übersprungen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Imported from “%1”: %2.</source>
+        <translation>Aus „%1“ importiert: %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>No new annotations imported from “%1”; %n existing annotation(s) were skipped.</source>
+        <translation>
+            <numerusform>Keine neuen Anmerkungen aus „%1“ importiert; %n vorhandene Anmerkung wurde übersprungen.</numerusform>
+            <numerusform>Keine neuen Anmerkungen aus „%1“ importiert; %n vorhandene Anmerkungen wurden übersprungen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No review annotations found in “%1”. Comments, strike-outs, and inserted text are imported; links and form fields aren&apos;t.</source>
+        <translation>Keine Begutachtungsanmerkungen in „%1“ gefunden. Importiert werden Kommentare, Durchstreichungen und eingefügter Text, keine Links und Formularfelder.</translation>
+    </message>
+    <message>
+        <source>Could not open “%1” as a PDF.</source>
+        <translation>„%1“ konnte nicht als PDF geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>PDF Review Imported</source>
+        <translation>PDF-Begutachtung importiert</translation>
     </message>
 </context>
 <context>
     <name>Preferences</name>
     <message>
         <source>Velto Writer could not read its preferences file, so it starts with the standard settings: the settings, recent projects and window layouts kept in it are not restored. The damaged file was kept as %1 in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Velto Writer konnte seine Einstellungsdatei nicht lesen und startet daher mit den Standardeinstellungen: Die darin gespeicherten Einstellungen, zuletzt geöffneten Projekte und Fensteranordnungen werden nicht wiederhergestellt. Die beschädigte Datei wurde als %1 in %2 aufbewahrt.</translation>
     </message>
     <message>
         <source>Velto Writer could not read its preferences file %1 in %2, nor keep a copy of it, so it leaves that file as it is and starts with the standard settings: changes to them last until Velto Writer quits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Velto Writer konnte seine Einstellungsdatei %1 in %2 weder lesen noch eine Kopie davon aufbewahren, daher lässt es die Datei, wie sie ist, und startet mit den Standardeinstellungen: Änderungen daran gelten, bis Velto Writer beendet wird.</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectFileOperations</name>
+    <message>
+        <source>“%1” could not be copied.</source>
+        <translation>„%1“ konnte nicht kopiert werden.</translation>
+    </message>
+    <message>
+        <source>The copy of “%1” is not complete.</source>
+        <translation>Die Kopie von „%1“ ist unvollständig.</translation>
+    </message>
+    <message>
+        <source>“%1” already exists.</source>
+        <translation>„%1“ existiert bereits.</translation>
+    </message>
+    <message>
+        <source>“%1” could not be moved into place.</source>
+        <translation>„%1“ konnte nicht an seinen Platz verschoben werden.</translation>
+    </message>
+    <message>
+        <source>“%1” was moved, but its old copy could not be removed.</source>
+        <translation>„%1“ wurde verschoben, aber die alte Kopie konnte nicht entfernt werden.</translation>
+    </message>
+    <message>
+        <source>“%1” could not be moved.</source>
+        <translation>„%1“ konnte nicht verschoben werden.</translation>
     </message>
 </context>
 <context>
     <name>ProjectSyncHost</name>
     <message>
-        <source>You opened this project with a View link: you see the others’ changes as they make them, and nothing you do here reaches Velto Cloud. Ask the owner for an Edit link to write in it.</source>
-        <translation type="unfinished"></translation>
+        <source>%1 was also changed by a collaborator while you edited it. The server’s version is shown; yours was kept as the conflict copy %2 (%3).</source>
+        <translation>%1 wurde auch von einem Mitarbeitenden geändert, während Sie es bearbeitet haben. Die Fassung des Servers wird gezeigt; Ihre wurde als Konfliktkopie %2 aufbewahrt (%3).</translation>
     </message>
     <message>
-        <source>%1 was also changed by a collaborator while you edited it. The server’s version is shown; yours was kept as the conflict copy %2 (Project ▸ File History ▸ Recover Synced Edits…).</source>
-        <translation type="unfinished"></translation>
+        <source>You opened this project with a View link: you see the others’ changes as they make them, and this window changes nothing in it. Ask the owner for an Edit link to write in it.</source>
+        <translation>Sie haben dieses Projekt mit einem Ansichtslink geöffnet: Sie sehen die Änderungen der anderen, während sie sie machen, und dieses Fenster ändert nichts daran. Bitten Sie die Eigentümerin oder den Eigentümer um einen Bearbeitungslink, um darin zu schreiben.</translation>
+    </message>
+    <message>
+        <source>Not Downloaded</source>
+        <translation>Nicht heruntergeladen</translation>
     </message>
 </context>
 <context>
@@ -1512,10 +4266,6 @@
     <message>
         <source>What should change?</source>
         <translation>Was soll sich ändern?</translation>
-    </message>
-    <message>
-        <source>Bibliography — %1 reference%2</source>
-        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Rename</source>
@@ -2134,10 +4884,6 @@
         <translation>Vorlage importieren</translation>
     </message>
     <message>
-        <source>Velto templates (*.veltotemplate)</source>
-        <translation>Velto-Vorlagen (*.veltotemplate)</translation>
-    </message>
-    <message>
         <source>“%1” runs Lua filters that are not part of Velto Writer:</source>
         <translation>„%1“ führt Lua-Filter aus, die nicht zu Velto Writer gehören:</translation>
     </message>
@@ -2157,12 +4903,463 @@
         <source>Pictures (%1)</source>
         <translation>Bilder (%1)</translation>
     </message>
+    <message>
+        <source>Container (No Heading)</source>
+        <translation>Behälter (keine Überschrift)</translation>
+    </message>
+    <message>
+        <source>App Default</source>
+        <translation>Programmstandard</translation>
+    </message>
+</context>
+<context>
+    <name>QuartoTypstRuns</name>
+    <message>
+        <source>Quarto was not found. Install it from %1 or set its path in %2</source>
+        <translation>Quarto wurde nicht gefunden. Installieren Sie es von %1 oder geben Sie seinen Pfad in %2 an</translation>
+    </message>
+    <message>
+        <source>Typst was not found. Install it with your package manager or set its path in %1</source>
+        <translation>Typst wurde nicht gefunden. Installieren Sie es mit Ihrer Paketverwaltung oder geben Sie seinen Pfad in %1 an</translation>
+    </message>
+</context>
+<context>
+    <name>RecoveryCopies</name>
+    <message>
+        <source>the project&apos;s kept versions (%1)</source>
+        <translation>die aufbewahrten Fassungen des Projekts (%1)</translation>
+    </message>
+    <message>
+        <source>memory until you log out, in %1</source>
+        <translation>den Arbeitsspeicher bis zur Abmeldung, in %1</translation>
+    </message>
+</context>
+<context>
+    <name>RecoveryPassphrase</name>
+    <message>
+        <source>Enter a passphrase.</source>
+        <translation>Geben Sie eine Passphrase ein.</translation>
+    </message>
+    <message>
+        <source>Use at least 8 characters — a few words are best.</source>
+        <translation>Verwenden Sie mindestens 8 Zeichen — ein paar Wörter sind am besten.</translation>
+    </message>
+    <message>
+        <source>The two passphrases don&apos;t match.</source>
+        <translation>Die beiden Passphrasen stimmen nicht überein.</translation>
+    </message>
+    <message>
+        <source>Change the recovery passphrase</source>
+        <translation>Wiederherstellungs-Passphrase ändern</translation>
+    </message>
+    <message>
+        <source>Set a recovery passphrase</source>
+        <translation>Wiederherstellungs-Passphrase festlegen</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Ändern</translation>
+    </message>
+    <message>
+        <source>Set Passphrase</source>
+        <translation>Passphrase festlegen</translation>
+    </message>
+    <message>
+        <source>The passphrase wraps this project&apos;s encryption key on this computer; Velto Cloud stores only the wrapped box and can never read it. Signed in as you, any device can then unlock the project with the passphrase — so choose something long, and keep it somewhere safe. Nobody can reset it.</source>
+        <translation>Die Passphrase umhüllt den Schlüssel dieses Projekts auf diesem Computer; Velto Cloud speichert nur die umhüllte Kapsel und kann sie nie lesen. Mit Ihrer Anmeldung kann dann jedes Gerät das Projekt mit der Passphrase entsperren — wählen Sie also etwas Langes und bewahren Sie es sicher auf. Niemand kann sie zurücksetzen.</translation>
+    </message>
+    <message>
+        <source>Unlock “%1”</source>
+        <translation>„%1“ entsperren</translation>
+    </message>
+    <message>
+        <source>Enter the recovery passphrase for this project&apos;s encryption key.</source>
+        <translation>Geben Sie die Wiederherstellungs-Passphrase für den Schlüssel dieses Projekts ein.</translation>
+    </message>
+    <message>
+        <source>Hint: %1</source>
+        <translation>Hinweis: %1</translation>
+    </message>
+    <message>
+        <source>That passphrase didn&apos;t open the key — try again.</source>
+        <translation>Diese Passphrase hat den Schlüssel nicht geöffnet — versuchen Sie es erneut.</translation>
+    </message>
+</context>
+<context>
+    <name>RecoveryUnlock</name>
+    <message>
+        <source>Sign in to your Velto Cloud account first.</source>
+        <translation>Melden Sie sich zuerst bei Ihrem Velto-Cloud-Konto an.</translation>
+    </message>
+    <message>
+        <source>This project has no recovery passphrase — open its share link on this computer once instead.</source>
+        <translation>Dieses Projekt hat keine Wiederherstellungs-Passphrase — öffnen Sie stattdessen einmal seinen Freigabelink auf diesem Computer.</translation>
+    </message>
+</context>
+<context>
+    <name>ReferenceListRules</name>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n duplicated key(s)</source>
+        <translation>
+            <numerusform>%n doppelter Schlüssel</numerusform>
+            <numerusform>%n doppelte Schlüssel</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n repeat(s)</source>
+        <translation>
+            <numerusform>%n Wiederholung</numerusform>
+            <numerusform>%n Wiederholungen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 selected</source>
+        <translation>%1 ausgewählt</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n entries</source>
+        <translation>
+            <numerusform>%1 von %n Eintrag</numerusform>
+            <numerusform>%1 von %n Einträgen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 similar</source>
+        <translation>%1 ähnlich</translation>
+    </message>
+    <message>
+        <source>Insert the %1 selected citations at the cursor</source>
+        <translation>Die %1 ausgewählten Zitate an der Einfügemarke einfügen</translation>
+    </message>
+    <message>
+        <source>Insert [@%1] at the cursor</source>
+        <translation>[@%1] an der Einfügemarke einfügen</translation>
+    </message>
+    <message>
+        <source>Insert Citation</source>
+        <translation>Zitat einfügen</translation>
+    </message>
+    <message>
+        <source>Insert %1 Citations</source>
+        <translation>%1 Zitate einfügen</translation>
+    </message>
+    <message>
+        <source>Copy Key</source>
+        <translation>Schlüssel kopieren</translation>
+    </message>
+    <message>
+        <source>Copy Keys</source>
+        <translation>Schlüssel kopieren</translation>
+    </message>
+    <message>
+        <source>Delete Entry…</source>
+        <translation>Eintrag löschen…</translation>
+    </message>
+    <message>
+        <source>Delete %1 Entries…</source>
+        <translation>%1 Einträge löschen…</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>Insert %1</source>
+        <translation>%1 einfügen</translation>
+    </message>
+    <message>
+        <source>Delete this entry from the bibliography?</source>
+        <translation>Diesen Eintrag aus der Bibliografie löschen?</translation>
+    </message>
+    <message>
+        <source>Delete %1 entries from the bibliography?</source>
+        <translation>%1 Einträge aus der Bibliografie löschen?</translation>
+    </message>
+    <message>
+        <source>Delete Entry</source>
+        <translation>Eintrag löschen</translation>
+    </message>
+    <message>
+        <source>Delete %1 Entries</source>
+        <translation>%1 Einträge löschen</translation>
+    </message>
+    <message numerus="yes">
+        <source>Clean Up %n Duplicate(s)…</source>
+        <translation>
+            <numerusform>%n Duplikat bereinigen…</numerusform>
+            <numerusform>%n Duplikate bereinigen…</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>This key appears %1 times in the .bib files — Clean Up Duplicates keeps the first</source>
+        <translation>Dieser Schlüssel kommt %1-mal in den .bib-Dateien vor — „Duplikate bereinigen“ behält den ersten</translation>
+    </message>
+    <message>
+        <source>Same title and year as %1 — probably the same work under different keys</source>
+        <translation>Gleicher Titel und gleiches Jahr wie %1 — wahrscheinlich dasselbe Werk unter verschiedenen Schlüsseln</translation>
+    </message>
+    <message>
+        <source>Added %1 entries.</source>
+        <translation>%1 Einträge hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>Added %1, skipped %2 already present: %3</source>
+        <translation>%1 hinzugefügt, %2 bereits vorhandene übersprungen: %3</translation>
+    </message>
+    <message>
+        <source>Already in the bibliography as @%1 — change the key if this is a different work.</source>
+        <translation>Bereits als @%1 in der Bibliografie — ändern Sie den Schlüssel, wenn es ein anderes Werk ist.</translation>
+    </message>
+    <message>
+        <source>All %1 pasted entries are already in the bibliography.</source>
+        <translation>Alle %1 eingefügten Einträge sind bereits in der Bibliografie.</translation>
+    </message>
+    <message>
+        <source>Not a BibTeX entry — expected @type{key, …}.</source>
+        <translation>Kein BibTeX-Eintrag — erwartet wird @typ{schlüssel, …}.</translation>
+    </message>
 </context>
 <context>
     <name>ReplyExcerpt</name>
     <message>
         <source>Showing the first %1 of %2 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die ersten %1 von %2 Zeichen werden gezeigt.</translation>
+    </message>
+</context>
+<context>
+    <name>ResearchFilePanel</name>
+    <message>
+        <source>Import Research Files</source>
+        <translation>Recherchedateien importieren</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importieren</translation>
+    </message>
+</context>
+<context>
+    <name>ResponseToReviewers</name>
+    <message>
+        <source>Response rebuilt</source>
+        <translation>Antwort neu erstellt</translation>
+    </message>
+    <message>
+        <source>The response letter could not be written to “%1”.</source>
+        <translation>Das Antwortschreiben konnte nicht nach „%1“ geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Response drafted</source>
+        <translation>Antwort entworfen</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewChange</name>
+    <message>
+        <source>Insertion</source>
+        <translation>Einfügung</translation>
+    </message>
+    <message>
+        <source>Deletion</source>
+        <translation>Löschung</translation>
+    </message>
+    <message>
+        <source>Replacement</source>
+        <translation>Ersetzung</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Änderung</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewCommands</name>
+    <message>
+        <source>Import Review from PDF</source>
+        <translation>Überarbeitung aus PDF importieren</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importieren</translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf *.PDF)</source>
+        <translation>PDF-Dokumente (*.pdf *.PDF)</translation>
+    </message>
+    <message>
+        <source>Export Project Template</source>
+        <translation>Projektvorlage exportieren</translation>
+    </message>
+    <message>
+        <source>Project templates (*.veltotemplate)</source>
+        <translation>Projektvorlagen (*.veltotemplate)</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewDiffText</name>
+    <message>
+        <source>All Markup</source>
+        <translation>Alle Markierungen</translation>
+    </message>
+    <message>
+        <source>No Markup</source>
+        <translation>Keine Markierungen</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Original</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewSheetParts</name>
+    <message>
+        <source>Reject</source>
+        <translation>Ablehnen</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>Annehmen</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewWalkRules</name>
+    <message>
+        <source>Change %1 of %2</source>
+        <translation>Änderung %1 von %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n change(s) — press %1 or Next to begin</source>
+        <translation>
+            <numerusform>%n Änderung — drücken Sie %1 oder „Weiter“, um zu beginnen</numerusform>
+            <numerusform>%n Änderungen — drücken Sie %1 oder „Weiter“, um zu beginnen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No changes by %1</source>
+        <translation>Keine Änderungen von %1</translation>
+    </message>
+    <message>
+        <source>Reviewed · %1</source>
+        <translation>Geprüft · %1</translation>
+    </message>
+    <message>
+        <source>No tracked changes in this document</source>
+        <translation>Keine nachverfolgten Änderungen in diesem Dokument</translation>
+    </message>
+    <message>
+        <source>Accept All by %1</source>
+        <translation>Alle von %1 annehmen</translation>
+    </message>
+    <message>
+        <source>Reject All by %1</source>
+        <translation>Alle von %1 ablehnen</translation>
+    </message>
+    <message>
+        <source>Accept All</source>
+        <translation>Alle annehmen</translation>
+    </message>
+    <message>
+        <source>Reject All</source>
+        <translation>Alle ablehnen</translation>
+    </message>
+    <message>
+        <source>All authors (%1)</source>
+        <translation>Alle Autoren (%1)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n change(s)</source>
+        <translation>
+            <numerusform>%n Änderung</numerusform>
+            <numerusform>%n Änderungen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Insertion</source>
+        <translation>Einfügung</translation>
+    </message>
+    <message>
+        <source>Deletion</source>
+        <translation>Löschung</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Änderung</translation>
+    </message>
+    <message>
+        <source>Accept all changes by %1?</source>
+        <translation>Alle Änderungen von %1 annehmen?</translation>
+    </message>
+    <message>
+        <source>Reject all changes by %1?</source>
+        <translation>Alle Änderungen von %1 ablehnen?</translation>
+    </message>
+    <message>
+        <source>Accept all changes in this document?</source>
+        <translation>Alle Änderungen in diesem Dokument annehmen?</translation>
+    </message>
+    <message>
+        <source>Reject all changes in this document?</source>
+        <translation>Alle Änderungen in diesem Dokument ablehnen?</translation>
+    </message>
+</context>
+<context>
+    <name>RevisionPasses</name>
+    <message>
+        <source>Pass 1 — Red</source>
+        <translation>Durchgang 1 – Rot</translation>
+    </message>
+    <message>
+        <source>Pass 2 — Blue</source>
+        <translation>Durchgang 2 – Blau</translation>
+    </message>
+    <message>
+        <source>Pass 3 — Green</source>
+        <translation>Durchgang 3 – Grün</translation>
+    </message>
+    <message>
+        <source>Pass 4 — Orange</source>
+        <translation>Durchgang 4 – Orange</translation>
+    </message>
+    <message>
+        <source>Pass 5 — Purple</source>
+        <translation>Durchgang 5 – Violett</translation>
+    </message>
+</context>
+<context>
+    <name>RewritePrompts</name>
+    <message>
+        <source>Tighten it without changing the meaning.</source>
+        <translation>Straffen, ohne die Bedeutung zu ändern.</translation>
+    </message>
+    <message>
+        <source>Make it clearer and less abstract.</source>
+        <translation>Klarer und weniger abstrakt formulieren.</translation>
+    </message>
+    <message>
+        <source>Fix grammar and punctuation only.</source>
+        <translation>Nur Grammatik und Zeichensetzung korrigieren.</translation>
+    </message>
+    <message>
+        <source>Make the tone more formal, for a journal.</source>
+        <translation>Den Ton förmlicher machen, für eine Fachzeitschrift.</translation>
+    </message>
+    <message>
+        <source>Break this into shorter sentences.</source>
+        <translation>In kürzere Sätze aufteilen.</translation>
+    </message>
+</context>
+<context>
+    <name>RootWindowSheets</name>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
     </message>
 </context>
 <context>
@@ -2202,6 +5399,412 @@
     <message>
         <source>Tools &amp; Storage</source>
         <translation>Werkzeuge &amp; Speicher</translation>
+    </message>
+</context>
+<context>
+    <name>SharedLinkRoles</name>
+    <message>
+        <source>Owner</source>
+        <translation>Eigentümer</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Ansicht</translation>
+    </message>
+    <message>
+        <source>Full control, including deleting the project — keep private</source>
+        <translation>Volle Kontrolle, einschließlich Löschen des Projekts — privat halten</translation>
+    </message>
+    <message>
+        <source>Can edit the project&apos;s content</source>
+        <translation>Kann den Inhalt des Projekts bearbeiten</translation>
+    </message>
+    <message>
+        <source>Read-only access</source>
+        <translation>Nur Lesezugriff</translation>
+    </message>
+</context>
+<context>
+    <name>SharedProjectOpening</name>
+    <message>
+        <source>Downloading the shared project…</source>
+        <translation>Das freigegebene Projekt wird heruntergeladen…</translation>
+    </message>
+</context>
+<context>
+    <name>SharedProjectPopover</name>
+    <message>
+        <source>and %1 more</source>
+        <translation>und %1 weitere</translation>
+    </message>
+</context>
+<context>
+    <name>SheetTexts</name>
+    <message>
+        <source>Comments appear inline, marked and attributed — Word and HTML have no margin notes.</source>
+        <translation>Kommentare erscheinen im Text, markiert und zugeordnet — Word und HTML haben keine Randnotizen.</translation>
+    </message>
+    <message>
+        <source>Comments appear as margin notes — via todonotes when your TeX installation has it, otherwise a plain margin box.</source>
+        <translation>Kommentare erscheinen als Randnotizen — über todonotes, wenn Ihre TeX-Installation es hat, sonst als einfacher Randkasten.</translation>
+    </message>
+    <message>
+        <source>A “— Comments” file is written beside the output.</source>
+        <translation>Eine Datei „— Kommentare“ wird neben die Ausgabe geschrieben.</translation>
+    </message>
+    <message>
+        <source>Changes are rejected — the output is the original text, before your edits.</source>
+        <translation>Änderungen werden abgelehnt — die Ausgabe ist der ursprüngliche Text vor Ihren Bearbeitungen.</translation>
+    </message>
+    <message>
+        <source>Changes are accepted — the output is the final text, with no marks.</source>
+        <translation>Änderungen werden angenommen — die Ausgabe ist der endgültige Text ohne Markierungen.</translation>
+    </message>
+    <message>
+        <source>Changes become native Word revisions — your reader accepts or rejects them in Word, and %1 brings the result back.</source>
+        <translation>Änderungen werden zu echten Word-Überarbeitungen — Ihre Leser nehmen sie in Word an oder lehnen sie ab, und %1 holt das Ergebnis zurück.</translation>
+    </message>
+    <message>
+        <source>Insertions are underlined in blue and deletions struck through in red, inline in the PDF.</source>
+        <translation>Einfügungen werden blau unterstrichen und Löschungen rot durchgestrichen, im Text des PDF.</translation>
+    </message>
+    <message>
+        <source>Insertions and deletions are marked with &lt;ins&gt; and &lt;del&gt; tags.</source>
+        <translation>Einfügungen und Löschungen werden mit &lt;ins&gt;- und &lt;del&gt;-Tags markiert.</translation>
+    </message>
+    <message>
+        <source>The CriticMarkup notation ({++…++}, {--…--}) is kept in the exported source.</source>
+        <translation>Die CriticMarkup-Schreibweise ({++…++}, {--…--}) bleibt in der exportierten Quelle erhalten.</translation>
+    </message>
+    <message>
+        <source>This format can&apos;t show tracked changes, so they&apos;ll be accepted (final text) instead.</source>
+        <translation>Dieses Format kann keine nachverfolgten Änderungen zeigen, daher werden sie stattdessen angenommen (endgültiger Text).</translation>
+    </message>
+    <message>
+        <source>now</source>
+        <translation>jetzt</translation>
+    </message>
+    <message>
+        <source>yesterday</source>
+        <translation>gestern</translation>
+    </message>
+    <message>
+        <source>tomorrow</source>
+        <translation>morgen</translation>
+    </message>
+    <message numerus="yes">
+        <source>in %n day(s)</source>
+        <translation>
+            <numerusform>in %n Tag</numerusform>
+            <numerusform>in %n Tagen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s) ago</source>
+        <translation>
+            <numerusform>vor %n Tag</numerusform>
+            <numerusform>vor %n Tagen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Last export: %1 · %2</source>
+        <translation>Letzter Export: %1 · %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>· %n document(s) changed since</source>
+        <translation>
+            <numerusform>· %n Dokument seitdem geändert</numerusform>
+            <numerusform>· %n Dokumente seitdem geändert</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Write %1 again with the settings above — same place, no dialog (Alt+Shift+E from the Compile menu)</source>
+        <translation>%1 erneut mit den Einstellungen oben schreiben — gleicher Ort, kein Dialog (Alt+Umschalt+E im Menü Kompilieren)</translation>
+    </message>
+    <message>
+        <source>Selected document</source>
+        <translation>Gewähltes Dokument</translation>
+    </message>
+    <message>
+        <source>Selected documents (%1)</source>
+        <translation>Gewählte Dokumente (%1)</translation>
+    </message>
+    <message>
+        <source>Compiling with Quarto…</source>
+        <translation>Kompilieren mit Quarto…</translation>
+    </message>
+    <message>
+        <source>Compiling with Typst…</source>
+        <translation>Kompilieren mit Typst…</translation>
+    </message>
+    <message>
+        <source>Compiling with Pandoc…</source>
+        <translation>Kompilieren mit Pandoc…</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n problem(s) would show in the compiled document</source>
+        <translation>
+            <numerusform>%n Problem würde im kompilierten Dokument erscheinen</numerusform>
+            <numerusform>%n Probleme würden im kompilierten Dokument erscheinen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>…and %n more.</source>
+        <translation>
+            <numerusform>…und %n weiteres.</numerusform>
+            <numerusform>…und %n weitere.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in %n minute(s)</source>
+        <translation>
+            <numerusform>in %n Minute</numerusform>
+            <numerusform>in %n Minuten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s) ago</source>
+        <translation>
+            <numerusform>vor %n Minute</numerusform>
+            <numerusform>vor %n Minuten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in %n hour(s)</source>
+        <translation>
+            <numerusform>in %n Stunde</numerusform>
+            <numerusform>in %n Stunden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s) ago</source>
+        <translation>
+            <numerusform>vor %n Stunde</numerusform>
+            <numerusform>vor %n Stunden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bibliography file(s)</source>
+        <translation>
+            <numerusform>%n Bibliografiedatei</numerusform>
+            <numerusform>%n Bibliografiedateien</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ShortcutList</name>
+    <message>
+        <source>Keyboard shortcuts</source>
+        <translation>Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>Alt with a menu&apos;s underlined letter opens the menu; a letter then chooses an item.</source>
+        <translation>Alt mit dem unterstrichenen Buchstaben eines Menüs öffnet das Menü; ein Buchstabe wählt dann einen Eintrag.</translation>
+    </message>
+    <message>
+        <source>Keys your desktop keeps</source>
+        <translation>Tasten, die Ihr Desktop behält</translation>
+    </message>
+    <message>
+        <source>Linux desktops use some keys and clicks themselves, so they never reach Velto Writer:</source>
+        <translation>Linux-Desktops verwenden manche Tasten und Klicks selbst, sodass sie Velto Writer nie erreichen:</translation>
+    </message>
+</context>
+<context>
+    <name>SnapshotStore</name>
+    <message>
+        <source>The snapshot could not be saved: </source>
+        <translation>Der Schnappschuss konnte nicht gespeichert werden: </translation>
+    </message>
+    <message>
+        <source>That snapshot could not be read.</source>
+        <translation>Dieser Schnappschuss konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The index could not be encoded.</source>
+        <translation>Der Index konnte nicht kodiert werden.</translation>
+    </message>
+    <message>
+        <source>The folder %1 lies outside the project.</source>
+        <translation>Der Ordner %1 liegt außerhalb des Projekts.</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be created.</source>
+        <translation>Der Ordner %1 konnte nicht angelegt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>SpanStyle</name>
+    <message>
+        <source>Small capitals</source>
+        <translation>Kapitälchen</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Fett</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Kursiv</translation>
+    </message>
+    <message>
+        <source>Underlined</source>
+        <translation>Unterstrichen</translation>
+    </message>
+    <message>
+        <source>Strikethrough</source>
+        <translation>Durchgestrichen</translation>
+    </message>
+    <message>
+        <source>Monospaced</source>
+        <translation>Festbreite</translation>
+    </message>
+    <message>
+        <source>Coloured text</source>
+        <translation>Farbiger Text</translation>
+    </message>
+    <message>
+        <source>Highlighted</source>
+        <translation>Hervorgehoben</translation>
+    </message>
+    <message>
+        <source>Drop cap</source>
+        <translation>Initiale</translation>
+    </message>
+</context>
+<context>
+    <name>SplitExport</name>
+    <message>
+        <source>Nothing to split at this level.</source>
+        <translation>Auf dieser Ebene gibt es nichts zu teilen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) plus the master, in %1/.</source>
+        <translation>
+            <numerusform>%n Datei plus die Hauptdatei, in %1/.</numerusform>
+            <numerusform>%n Dateien plus die Hauptdatei, in %1/.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Exported main.tex and %n section file(s). Upload the whole folder to an online LaTeX editor — main.tex is the document to compile; each section is \input from it.</source>
+        <translation>
+            <numerusform>main.tex und %n Abschnittsdatei exportiert. Laden Sie den ganzen Ordner in einen Online-LaTeX-Editor — main.tex ist das zu kompilierende Dokument; jeder Abschnitt wird darin mit \input eingebunden.</numerusform>
+            <numerusform>main.tex und %n Abschnittsdateien exportiert. Laden Sie den ganzen Ordner in einen Online-LaTeX-Editor — main.tex ist das zu kompilierende Dokument; jeder Abschnitt wird darin mit \input eingebunden.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Exported %n section file(s) and a master document that includes them.</source>
+        <translation>
+            <numerusform>%n Abschnittsdatei und ein Hauptdokument, das sie einbindet, exportiert.</numerusform>
+            <numerusform>%n Abschnittsdateien und ein Hauptdokument, das sie einbindet, exportiert.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>StoreDocuments</name>
+    <message>
+        <source>%1 was shortened by another program.</source>
+        <translation>%1 wurde von einem anderen Programm gekürzt.</translation>
+    </message>
+    <message>
+        <source>Your longer text could not be kept.</source>
+        <translation>Ihr längerer Text konnte nicht behalten werden.</translation>
+    </message>
+    <message>
+        <source>Your longer text is kept in %1: %2 brings it back.</source>
+        <translation>Ihr längerer Text liegt in %1: %2 holt ihn zurück.</translation>
+    </message>
+    <message>
+        <source>Your longer text is kept in %1.</source>
+        <translation>Ihr längerer Text liegt in %1.</translation>
+    </message>
+    <message>
+        <source>Save Again</source>
+        <translation>Erneut sichern</translation>
+    </message>
+    <message>
+        <source>Keep My Text</source>
+        <translation>Meinen Text behalten</translation>
+    </message>
+    <message>
+        <source>Use the Empty File</source>
+        <translation>Leere Datei verwenden</translation>
+    </message>
+    <message>
+        <source>%1 still could not be saved (tried %2 times since %3). %4</source>
+        <translation>%1 konnte noch immer nicht gesichert werden (%2 Versuche seit %3). %4</translation>
+    </message>
+    <message>
+        <source> Your text is still open in this window, and a copy of it is kept in %1. Saving is tried again until it works.</source>
+        <translation> Ihr Text ist weiterhin in diesem Fenster geöffnet, und eine Kopie davon liegt in %1. Das Sichern wird wiederholt, bis es gelingt.</translation>
+    </message>
+    <message>
+        <source> Your text is still open in this window, but no copy of it could be kept anywhere: keep the window open until it can be saved.</source>
+        <translation> Ihr Text ist weiterhin in diesem Fenster geöffnet, aber nirgends konnte eine Kopie davon aufbewahrt werden: Lassen Sie das Fenster offen, bis er gesichert werden kann.</translation>
+    </message>
+    <message>
+        <source>%1 is saved again.</source>
+        <translation>%1 ist wieder gesichert.</translation>
+    </message>
+    <message>
+        <source>The file of %1 had been removed by another program; it was written again from the text in this window.</source>
+        <translation>Die Datei von %1 war von einem anderen Programm entfernt worden; sie wurde aus dem Text in diesem Fenster neu geschrieben.</translation>
+    </message>
+    <message>
+        <source>%1 was emptied by another program. Your text is still here and was not saved over the empty file: keep your text, or use the empty file?</source>
+        <translation>%1 wurde von einem anderen Programm geleert. Ihr Text ist noch da und wurde nicht über die leere Datei gesichert: Ihren Text behalten oder die leere Datei verwenden?</translation>
+    </message>
+</context>
+<context>
+    <name>StyleChoices</name>
+    <message>
+        <source>pandoc default (Chicago)</source>
+        <translation>pandoc-Standard (Chicago)</translation>
+    </message>
+    <message>
+        <source>App default (%1)</source>
+        <translation>Programmstandard (%1)</translation>
+    </message>
+    <message>
+        <source>pandoc default styles</source>
+        <translation>pandoc-Standardstile</translation>
+    </message>
+    <message>
+        <source> (missing)</source>
+        <translation> (fehlt)</translation>
+    </message>
+</context>
+<context>
+    <name>SubmissionBundle</name>
+    <message numerus="yes">
+        <source>%n deliverable(s)</source>
+        <translation>
+            <numerusform>%n Ergebnis</numerusform>
+            <numerusform>%n Ergebnisse</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n figure(s)</source>
+        <translation>
+            <numerusform>%n Abbildung</numerusform>
+            <numerusform>%n Abbildungen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Submission bundle: %1, References.bib, and a README.</source>
+        <translation>Einreichungspaket: %1, References.bib und eine README.</translation>
+    </message>
+    <message>
+        <source>Submission bundle: %1, and a README.</source>
+        <translation>Einreichungspaket: %1 und eine README.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t find files for: %1.</source>
+        <translation>Keine Dateien gefunden für: %1.</translation>
     </message>
 </context>
 <context>
@@ -2278,31 +5881,374 @@
         <source> — your edits are kept on this computer and sync when it is back.</source>
         <translation> – Ihre Änderungen bleiben auf diesem Computer und werden synchronisiert, sobald die Verbindung zurück ist.</translation>
     </message>
+    <message>
+        <source>Not Saved</source>
+        <translation>Nicht gesichert</translation>
+    </message>
+    <message>
+        <source>Saving failed and is tried again — your text stays in this window; click to save now</source>
+        <translation>Das Sichern ist fehlgeschlagen und wird wiederholt – Ihr Text bleibt in diesem Fenster; klicken, um jetzt zu sichern</translation>
+    </message>
+    <message>
+        <source>Waiting for Disk…</source>
+        <translation>Warten auf Datenträger …</translation>
+    </message>
+    <message>
+        <source>The disk has not answered for seconds — your text stays in this window and is saved when it answers</source>
+        <translation>Der Datenträger antwortet seit Sekunden nicht – Ihr Text bleibt in diesem Fenster und wird gesichert, sobald er antwortet</translation>
+    </message>
 </context>
 <context>
     <name>TableModel</name>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Links</translation>
     </message>
     <message>
         <source>Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Mitte</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechts</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished">Standard</translation>
+        <translation>Standard</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateArchive</name>
+    <message>
+        <source>A project already exists at that location. Choose a different name or location.</source>
+        <translation>An diesem Ort gibt es bereits ein Projekt. Wählen Sie einen anderen Namen oder Ort.</translation>
+    </message>
+    <message>
+        <source>The project couldn’t be moved into place: %1</source>
+        <translation>Das Projekt konnte nicht an seinen Platz verschoben werden: %1</translation>
+    </message>
+    <message>
+        <source>The folder %1 couldn’t be created.</source>
+        <translation>Der Ordner %1 konnte nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>The file %1 couldn’t be copied.</source>
+        <translation>Die Datei %1 konnte nicht kopiert werden.</translation>
+    </message>
+    <message>
+        <source>The downloaded file isn’t a valid Velto project template.</source>
+        <translation>Die heruntergeladene Datei ist keine gültige Velto-Projektvorlage.</translation>
+    </message>
+    <message>
+        <source>The project couldn’t be copied into place: %1</source>
+        <translation>Das Projekt konnte nicht an seinen Platz kopiert werden: %1</translation>
+    </message>
+    <message>
+        <source>A temporary folder couldn’t be created: %1</source>
+        <translation>Ein temporärer Ordner konnte nicht angelegt werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateLink</name>
+    <message>
+        <source>This template link isn’t valid.</source>
+        <translation>Dieser Vorlagenlink ist ungültig.</translation>
+    </message>
+</context>
+<context>
+    <name>ToolDiagnostics</name>
+    <message>
+        <source>This points to the %1 manager, not the %2 executable. Clear this path or choose the tool shim in ~/.local/share/mise/shims or binary in ~/.pixi/bin.</source>
+        <translation>Das zeigt auf die Verwaltung %1, nicht auf das Programm %2. Leeren Sie diesen Pfad oder wählen Sie den Shim in ~/.local/share/mise/shims bzw. das Programm in ~/.pixi/bin.</translation>
+    </message>
+    <message>
+        <source>This is a folder, not the %1 executable. Choose the program file itself.</source>
+        <translation>Das ist ein Ordner, nicht das Programm %1. Wählen Sie die Programmdatei selbst.</translation>
+    </message>
+    <message>
+        <source>The file exists but can&apos;t be run — it is not an executable program. Choose the %1 program itself, or make the file executable.</source>
+        <translation>Die Datei existiert, lässt sich aber nicht ausführen — sie ist kein ausführbares Programm. Wählen Sie das Programm %1 selbst oder machen Sie die Datei ausführbar.</translation>
+    </message>
+    <message>
+        <source>The saved path no longer exists (%1) — the tool may have been updated or moved. Choose… it again.</source>
+        <translation>Der gespeicherte Pfad existiert nicht mehr (%1) — das Werkzeug wurde vielleicht aktualisiert oder verschoben. Wählen Sie es erneut mit „Wählen…“.</translation>
+    </message>
+</context>
+<context>
+    <name>ToolLocations</name>
+    <message>
+        <source>bundled</source>
+        <translation>mitgeliefert</translation>
+    </message>
+    <message>
+        <source>custom</source>
+        <translation>eigener</translation>
+    </message>
+    <message>
+        <source>system</source>
+        <translation>System</translation>
+    </message>
+</context>
+<context>
+    <name>ToolOutcome</name>
+    <message>
+        <source>The run was cancelled.</source>
+        <translation>Der Lauf wurde abgebrochen.</translation>
+    </message>
+</context>
+<context>
+    <name>ToolRunner</name>
+    <message>
+        <source>Could not launch %1: %2</source>
+        <translation>%1 konnte nicht gestartet werden: %2</translation>
+    </message>
+    <message>
+        <source>This sandboxed build can only run the tools inside its sandbox. Clear the custom path in %1 to use the bundled copy.</source>
+        <translation>Diese Sandbox-Ausgabe kann nur die Werkzeuge in ihrer Sandbox ausführen. Leeren Sie den eigenen Pfad in %1, um die mitgelieferte Kopie zu verwenden.</translation>
+    </message>
+    <message>
+        <source>%1 is set to run through a helper application, which this build does not have. Choose the tool&apos;s own path in %2.</source>
+        <translation>%1 soll über ein Hilfsprogramm laufen, das diese Ausgabe nicht hat. Wählen Sie in %2 den eigenen Pfad des Werkzeugs.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 ran for over %n minute(s) and was stopped. A TeX engine waiting for input (a missing-package prompt) or a stalled render can hang forever — check the engine in %2, then try again.</source>
+        <translation>
+            <numerusform>%1 lief länger als %n Minute und wurde gestoppt. Eine TeX-Engine, die auf eine Eingabe wartet (eine Frage nach einem fehlenden Paket), oder ein hängender Satzlauf kann ewig stehen — prüfen Sie die Engine unter %2 und versuchen Sie es erneut.</numerusform>
+            <numerusform>%1 lief länger als %n Minuten und wurde gestoppt. Eine TeX-Engine, die auf eine Eingabe wartet (eine Frage nach einem fehlenden Paket), oder ein hängender Satzlauf kann ewig stehen — prüfen Sie die Engine unter %2 und versuchen Sie es erneut.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ToolSetupRows</name>
+    <message>
+        <source>Markdown compiling: PDF, Word (.docx), LaTeX, EPUB, HTML — and the rendered preview.</source>
+        <translation>Markdown kompilieren: PDF, Word (.docx), LaTeX, EPUB, HTML — und die gesetzte Vorschau.</translation>
+    </message>
+    <message>
+        <source>Numbered figure/table/equation cross-references (@fig:, @tbl:, @eq:).</source>
+        <translation>Nummerierte Querverweise auf Abbildungen, Tabellen und Gleichungen (@fig:, @tbl:, @eq:).</translation>
+    </message>
+    <message>
+        <source>A copy was found, but it was built for a different pandoc version — install matching versions together or choose a compatible copy.</source>
+        <translation>Es wurde eine Kopie gefunden, aber sie wurde für eine andere pandoc-Version gebaut — installieren Sie passende Versionen zusammen oder wählen Sie eine kompatible Kopie.</translation>
+    </message>
+    <message>
+        <source>Fast PDF engine and native Typst documents.</source>
+        <translation>Schnelle PDF-Engine und eigene Typst-Dokumente.</translation>
+    </message>
+    <message>
+        <source>Quarto documents, journal formats and the Quarto renderer.</source>
+        <translation>Quarto-Dokumente, Zeitschriftenformate und der Quarto-Renderer.</translation>
+    </message>
+    <message>
+        <source> (not installed)</source>
+        <translation> (nicht installiert)</translation>
+    </message>
+    <message>
+        <source>The text font applies to xelatex and lualatex; %1 uses its own fonts.</source>
+        <translation>Die Textschrift gilt für xelatex und lualatex; %1 verwendet eigene Schriften.</translation>
+    </message>
+    <message>
+        <source>Install the tools below to unlock compiling and the rendered preview.</source>
+        <translation>Installieren Sie die Werkzeuge unten, um Kompilieren und die gesetzte Vorschau freizuschalten.</translation>
+    </message>
+    <message>
+        <source>Everything&apos;s in place — every compile format is available.</source>
+        <translation>Alles ist bereit — jedes Kompilierformat ist verfügbar.</translation>
+    </message>
+    <message>
+        <source>PDF and Typst compiling work now. Add pandoc for Word, LaTeX, EPUB, and the rendered preview.</source>
+        <translation>PDF- und Typst-Kompilieren funktioniert jetzt. Fügen Sie pandoc hinzu für Word, LaTeX, EPUB und die gesetzte Vorschau.</translation>
+    </message>
+    <message>
+        <source>One command in a terminal installs pandoc and a LaTeX engine from your system&apos;s packages. pandoc-crossref, Typst and Quarto are not packaged for Debian 12: each row below links to its download page, and “Choose Installed Binary…” points Velto Writer at a copy you have.</source>
+        <translation>Ein Befehl in einem Terminal installiert pandoc und eine LaTeX-Engine aus den Paketen Ihres Systems. pandoc-crossref, Typst und Quarto sind für Debian 12 nicht paketiert: jede Zeile unten verweist auf ihre Downloadseite, und „Installiertes Programm wählen…“ zeigt Velto Writer eine Kopie, die Sie haben.</translation>
+    </message>
+    <message>
+        <source>Writing, organizing, citing, and the boards never need these — they power compiling, exports, and the rendered preview.</source>
+        <translation>Schreiben, Ordnen, Zitieren und die Tafeln brauchen diese nie — sie treiben Kompilieren, Exporte und die gesetzte Vorschau an.</translation>
+    </message>
+    <message>
+        <source>not found — see Set Up External Tools</source>
+        <translation>nicht gefunden — siehe „Externe Werkzeuge einrichten“</translation>
+    </message>
+    <message>
+        <source>Turned off in %1 — switch it back on to use Typst.</source>
+        <translation>Ausgeschaltet unter %1 — schalten Sie es wieder ein, um Typst zu verwenden.</translation>
+    </message>
+    <message>
+        <source>Turned off in %1 — switch it back on to use Quarto.</source>
+        <translation>Ausgeschaltet unter %1 — schalten Sie es wieder ein, um Quarto zu verwenden.</translation>
+    </message>
+</context>
+<context>
+    <name>UndoNames</name>
+    <message>
+        <source>Move</source>
+        <translation>Verschieben</translation>
+    </message>
+    <message>
+        <source>Indent</source>
+        <translation>Einrücken</translation>
+    </message>
+    <message>
+        <source>Outdent</source>
+        <translation>Ausrücken</translation>
+    </message>
+    <message>
+        <source>Set as Draft Folder</source>
+        <translation>Als Entwurfsordner festlegen</translation>
+    </message>
+    <message>
+        <source>Move to Trash</source>
+        <translation>In den Papierkorb verschieben</translation>
+    </message>
+</context>
+<context>
+    <name>WaitingProgress</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>WelcomeImport</name>
+    <message>
+        <source>Velto projects (*.velto)</source>
+        <translation>Velto-Projekte (*.velto)</translation>
+    </message>
+    <message>
+        <source>Could not create the project: %1</source>
+        <translation>Das Projekt konnte nicht angelegt werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>WordReviewCommand</name>
+    <message>
+        <source>Import Review from Word</source>
+        <translation>Überarbeitung aus Word importieren</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importieren</translation>
+    </message>
+    <message>
+        <source>Word documents (*.docx *.DOCX)</source>
+        <translation>Word-Dokumente (*.docx *.DOCX)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Choose the edited .docx a co-author sent back.</source>
+        <translation>Wählen Sie die bearbeitete .docx, die ein Mitautor zurückgeschickt hat.</translation>
+    </message>
+</context>
+<context>
+    <name>WordReviewPackage</name>
+    <message>
+        <source>It isn&apos;t a Word document: it holds no word/document.xml.</source>
+        <translation>Das ist kein Word-Dokument: es enthält kein word/document.xml.</translation>
+    </message>
+</context>
+<context>
+    <name>WordReviewPlacement</name>
+    <message>
+        <source>The Word file holds it on no passage of the text, so there is nowhere to put it.</source>
+        <translation>Die Word-Datei hängt sie an keine Stelle des Textes, daher gibt es keinen Ort, an den sie gehört.</translation>
+    </message>
+</context>
+<context>
+    <name>WordReviewReport</name>
+    <message numerus="yes">
+        <source>%n comment(s)</source>
+        <translation>
+            <numerusform>%n Kommentar</numerusform>
+            <numerusform>%n Kommentare</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n suggested edit(s)</source>
+        <translation>
+            <numerusform>%n vorgeschlagene Änderung</numerusform>
+            <numerusform>%n vorgeschlagene Änderungen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Imported %1, %2, and %3.</source>
+        <translation>%1, %2 und %3 importiert.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n reply(s)</source>
+        <translation>
+            <numerusform>%n Antwort</numerusform>
+            <numerusform>%n Antworten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Imported %1 and %2.</source>
+        <translation>%1 und %2 importiert.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n change(s)</source>
+        <translation>
+            <numerusform>%n Änderung</numerusform>
+            <numerusform>%n Änderungen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> und </translation>
+    </message>
+    <message>
+        <source>A change of yours that was accepted or rejected in Word doesn&apos;t come back as a revision — apply the same decision in Track Changes.</source>
+        <translation>Eine Ihrer Änderungen, die in Word angenommen oder abgelehnt wurde, kommt nicht als Überarbeitung zurück — treffen Sie dieselbe Entscheidung in der Änderungsverfolgung.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n couldn&apos;t be matched to any document — the text may have changed since the Word file was made, or they overlap a tracked change.</source>
+        <translation>
+            <numerusform>%n konnte keinem Dokument zugeordnet werden — der Text hat sich seit dem Erstellen der Word-Datei vielleicht geändert, oder es überschneidet sich mit einer nachverfolgten Änderung.</numerusform>
+            <numerusform>%n konnten keinem Dokument zugeordnet werden — der Text hat sich seit dem Erstellen der Word-Datei vielleicht geändert, oder sie überschneiden sich mit einer nachverfolgten Änderung.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Each one is listed, with why, in %1 (not compiled).</source>
+        <translation>Jeder ist mit Begründung in %1 aufgeführt (wird nicht kompiliert).</translation>
+    </message>
+    <message>
+        <source>No comments or tracked changes found in %1. In Word, turn on Track Changes before editing, and don&apos;t accept the changes before sending it back.</source>
+        <translation>Keine Kommentare oder nachverfolgten Änderungen in %1 gefunden. Schalten Sie in Word vor dem Bearbeiten die Änderungsverfolgung ein und nehmen Sie die Änderungen vor dem Zurückschicken nicht an.</translation>
+    </message>
+    <message>
+        <source>Could not read %1: %2</source>
+        <translation>%1 konnte nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 doesn&apos;t come from this project: none of its text is in this project&apos;s documents, so nothing was imported. Open the project it was made from and import it there.</source>
+        <translation>%1 stammt nicht aus diesem Projekt: keiner seiner Texte steht in den Dokumenten dieses Projekts, daher wurde nichts importiert. Öffnen Sie das Projekt, aus dem es erstellt wurde, und importieren Sie es dort.</translation>
+    </message>
+    <message>
+        <source>%1 came back that the project already has (still pending in Word).</source>
+        <translation>%1 kam zurück, die das Projekt bereits hat (in Word noch offen).</translation>
+    </message>
+</context>
+<context>
+    <name>WordReviewUndo</name>
+    <message>
+        <source>The Word review import could not be redone in %1: the text it changed there was edited since. Those documents are as you left them.</source>
+        <translation>Der Import der Word-Überarbeitung konnte in %1 nicht wiederholt werden: Der Text, den er dort geändert hat, wurde seitdem bearbeitet. Diese Dokumente sind so, wie Sie sie verlassen haben.</translation>
+    </message>
+    <message>
+        <source>The Word review import could not be undone in %1: the text it changed there was edited since. Those documents are as you left them.</source>
+        <translation>Der Import der Word-Überarbeitung konnte in %1 nicht rückgängig gemacht werden: Der Text, den er dort geändert hat, wurde seitdem bearbeitet. Diese Dokumente sind so, wie Sie sie verlassen haben.</translation>
     </message>
 </context>
 <context>
     <name>WorkingCopyClaim</name>
     <message>
         <source>This shared project is also open in another copy of Velto Writer (%1). Both copies save into the same local working copy and keep overwriting each other&apos;s files. Quit one of them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses freigegebene Projekt ist auch in einer anderen Instanz von Velto Writer geöffnet (%1). Beide speichern in dieselbe lokale Arbeitskopie und überschreiben ständig die Dateien der anderen. Beenden Sie eine davon.</translation>
     </message>
 </context>
 <context>
@@ -2340,241 +6286,249 @@
     <name>velto::AcknowledgementsView</name>
     <message>
         <source>Compile Tools &amp; Licenses</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Writing, organizing, and citing work on their own. Compiling and exporting — PDF, Word, HTML, EPUB — and the rendered preview are done by external, open-source command-line tools. Install the ones you need with your package manager, then point Velto Writer at them in Edit ▸ Preferences… ▸ Compile. Compile ▸ Set Up External Tools… shows what&apos;s currently found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kompilierwerkzeuge &amp; Lizenzen</translation>
     </message>
     <message>
         <source>Looking…</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird gesucht…</translation>
     </message>
     <message>
         <source>Speech</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Reads documents aloud (Review ▸ Read Aloud).</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache</translation>
     </message>
     <message>
         <source>Open source &amp; licenses</source>
-        <translation type="unfinished"></translation>
+        <translation>Open Source &amp; Lizenzen</translation>
     </message>
     <message>
         <source>The tools above are independent, open-source programs that Velto Writer runs as separate processes; each stays under its own license: pandoc and pandoc-crossref (GNU GPL v2), Quarto (MIT), Typst (Apache 2.0), TeX Live (LPPL and other free licenses), Tesseract (Apache 2.0), espeak-ng (GNU GPL v3). Velto Writer runs these npm packages itself:</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Werkzeuge oben sind unabhängige, quelloffene Programme, die Velto Writer als eigene Prozesse ausführt; jedes bleibt unter seiner eigenen Lizenz: pandoc und pandoc-crossref (GNU GPL v2), Quarto (MIT), Typst (Apache 2.0), TeX Live (LPPL und andere freie Lizenzen), Tesseract (Apache 2.0), espeak-ng (GNU GPL v3). Velto Writer führt diese npm-Pakete selbst aus:</translation>
     </message>
     <message>
         <source>not installed</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht installiert</translation>
     </message>
     <message>
         <source>Not found on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf diesem Computer nicht gefunden.</translation>
     </message>
     <message>
         <source>Found: %1 — %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Gefunden: %1 — %2</translation>
     </message>
     <message>
         <source>Found: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gefunden: %1</translation>
+    </message>
+    <message>
+        <source>Writing, organizing, and citing work on their own. Compiling and exporting — PDF, Word, HTML, EPUB — and the rendered preview are done by external, open-source command-line tools. Install the ones you need with your package manager, then point Velto Writer at them in %1. %2 shows what&apos;s currently found.</source>
+        <translation>Schreiben, Ordnen und Zitieren funktionieren von allein. Kompilieren und Exportieren — PDF, Word, HTML, EPUB — und die gesetzte Vorschau übernehmen externe, quelloffene Befehlszeilenwerkzeuge. Installieren Sie die benötigten mit Ihrer Paketverwaltung und geben Sie sie Velto Writer unter %1 an. %2 zeigt, was derzeit gefunden wird.</translation>
+    </message>
+    <message>
+        <source>Reads documents aloud (%1).</source>
+        <translation>Liest Dokumente vor (%1).</translation>
     </message>
 </context>
 <context>
     <name>velto::AddLinkDialog</name>
     <message>
         <source>Add Link</source>
-        <translation type="unfinished">Link einfügen</translation>
+        <translation>Link einfügen</translation>
     </message>
     <message>
         <source>The address opens in your browser on double-click.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Adresse öffnet sich per Doppelklick im Browser.</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished">Hinzufügen</translation>
+        <translation>Hinzufügen</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>velto::AdvancedTab</name>
     <message>
         <source>Choose…</source>
-        <translation type="unfinished">Wählen…</translation>
+        <translation>Wählen…</translation>
     </message>
     <message>
         <source>Defaults file:</source>
-        <translation type="unfinished"></translation>
+        <translation>Defaults-Datei:</translation>
     </message>
     <message>
         <source>Let the defaults file decide everything</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Defaults-Datei alles entscheiden lassen</translation>
     </message>
     <message>
         <source>Velto then passes only the assembled text, the citations (unless the file runs citeproc itself), the output path and your extra arguments — no cross-reference filter, Lua filters, numbering, contents, engine or template of its own.</source>
-        <translation type="unfinished"></translation>
+        <translation>Velto übergibt dann nur den zusammengesetzten Text, die Zitate (außer die Datei führt citeproc selbst aus), den Ausgabepfad und Ihre zusätzlichen Argumente — keinen eigenen Querverweisfilter, keine Lua-Filter, Nummerierung, kein Inhaltsverzeichnis, keine Engine und keine Vorlage.</translation>
     </message>
     <message>
         <source>e.g. -V geometry:margin=1in</source>
-        <translation type="unfinished"></translation>
+        <translation>z. B. -V geometry:margin=1in</translation>
     </message>
     <message>
         <source>Extra arguments:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusätzliche Argumente:</translation>
     </message>
     <message>
         <source>Show pandoc Command…</source>
-        <translation type="unfinished"></translation>
+        <translation>pandoc-Befehl zeigen…</translation>
     </message>
     <message>
         <source>The command this card runs, to copy into a terminal</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Befehl, den diese Karte ausführt, zum Kopieren in ein Terminal</translation>
     </message>
     <message>
         <source>Project’s: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Des Projekts: %1</translation>
     </message>
     <message>
         <source>None — a path, or a name like pdf</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine — ein Pfad oder ein Name wie pdf</translation>
     </message>
     <message>
         <source>After the project’s: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach der des Projekts: %1</translation>
     </message>
     <message>
         <source>Choose a pandoc defaults file for this card.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie eine pandoc-Defaults-Datei für diese Karte.</translation>
     </message>
     <message>
         <source>Defaults files (*.yaml *.yml *.json);;All files (*)</source>
-        <translation type="unfinished">Defaults-Dateien (*.yaml *.yml *.json);;Alle Dateien (*)</translation>
+        <translation>Defaults-Dateien (*.yaml *.yml *.json);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>A defaults file path, or a NAME pandoc finds in the project folder or in the data folder’s defaults/ (%1). Empty uses the project’s.</source>
+        <translation>Ein Pfad zu einer Defaults-Datei oder ein NAME, den pandoc im Projektordner oder in defaults/ des Datenordners (%1) findet. Leer verwendet die des Projekts.</translation>
+    </message>
+    <message>
+        <source>Compile</source>
+        <translation>Kompilieren</translation>
     </message>
 </context>
 <context>
     <name>velto::AssistantPane</name>
     <message>
         <source>What the assistant does here</source>
-        <translation type="unfinished"></translation>
+        <translation>Was der Assistent hier tut</translation>
     </message>
     <message>
         <source>Rewrite the Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl umschreiben</translation>
     </message>
     <message>
         <source>Select a passage in the editor, then rewrite it here. The suggestion is shown as a diff against what you wrote — nothing changes until you accept it. With nothing selected, the whole open document is sent, on confirmation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie eine Stelle im Editor aus und schreiben Sie sie hier um. Der Vorschlag wird als Vergleich mit Ihrem Text gezeigt — nichts ändert sich, bis Sie ihn annehmen. Ohne Auswahl wird nach Bestätigung das ganze offene Dokument gesendet.</translation>
     </message>
     <message>
         <source>Rewrite Selection…</source>
-        <translation type="unfinished">Auswahl umschreiben…</translation>
+        <translation>Auswahl umschreiben…</translation>
     </message>
 </context>
 <context>
     <name>velto::AssistantPanel</name>
     <message>
         <source>Use the &amp;whole manuscript</source>
-        <translation type="unfinished"></translation>
+        <translation>Das &amp;ganze Manuskript verwenden</translation>
     </message>
     <message>
         <source>Ticked: the whole manuscript. Unticked: only the documents selected in the binder — Ctrl-click several, or select a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Angehakt: das ganze Manuskript. Nicht angehakt: nur die im Binder gewählten Dokumente — mehrere mit Strg-Klick oder einen Ordner wählen.</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
         <source>Edit the generated text directly; turn off to read it as Markdown again</source>
-        <translation type="unfinished"></translation>
+        <translation>Den erzeugten Text direkt bearbeiten; ausschalten, um ihn wieder als Markdown zu lesen</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Stop this request</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Anfrage abbrechen</translation>
     </message>
     <message>
         <source>&amp;Paste Reply</source>
-        <translation type="unfinished"></translation>
+        <translation>Antwort &amp;einfügen</translation>
     </message>
     <message>
         <source>Copy Claude&apos;s answer, then click here to bring it back</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren Sie die Antwort von Claude und klicken Sie dann hier, um sie zurückzuholen</translation>
     </message>
     <message>
         <source>C&amp;opy</source>
-        <translation type="unfinished"></translation>
+        <translation>K&amp;opieren</translation>
     </message>
     <message>
         <source>&amp;Use as Synopsis</source>
-        <translation type="unfinished"></translation>
+        <translation>Als &amp;Synopsis verwenden</translation>
     </message>
     <message>
         <source>A&amp;dd as Comments</source>
-        <translation type="unfinished"></translation>
+        <translation>Als &amp;Kommentare hinzufügen</translation>
     </message>
     <message>
         <source>Send to Claude (Ctrl+Return)</source>
-        <translation type="unfinished"></translation>
+        <translation>An Claude senden (Strg+Eingabe)</translation>
     </message>
     <message>
         <source>Ask (Ctrl+Return)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fragen (Strg+Eingabe)</translation>
     </message>
 </context>
 <context>
     <name>velto::AssistantPanelState</name>
     <message>
         <source>%1 documents</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Dokumente</translation>
     </message>
     <message>
         <source>no document</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Dokument</translation>
     </message>
     <message>
         <source>Opened in Claude with the prompt filled in — press Return there, then Paste Reply to bring the answer back.</source>
-        <translation type="unfinished"></translation>
+        <translation>In Claude mit ausgefülltem Prompt geöffnet — drücken Sie dort die Eingabetaste, dann „Antwort einfügen“, um die Antwort zurückzuholen.</translation>
     </message>
     <message>
         <source> The text is on your clipboard instead.</source>
-        <translation type="unfinished"></translation>
+        <translation> Der Text liegt stattdessen in Ihrer Zwischenablage.</translation>
     </message>
     <message>
         <source>Cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgebrochen.</translation>
     </message>
     <message>
         <source>The clipboard is empty — copy Claude&apos;s answer first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zwischenablage ist leer — kopieren Sie zuerst die Antwort von Claude.</translation>
     </message>
     <message>
         <source>Pasted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingefügt.</translation>
     </message>
     <message>
         <source>Copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiert.</translation>
     </message>
     <message>
         <source>Set as this document&apos;s synopsis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Als Synopsis dieses Dokuments gesetzt.</translation>
     </message>
 </context>
 <context>
     <name>velto::AssistantParts</name>
     <message>
         <source>Message the assistant…</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachricht an den Assistenten…</translation>
     </message>
 </context>
 <context>
@@ -2703,10 +6657,21 @@
     </message>
 </context>
 <context>
+    <name>velto::BibTeXPasteBox</name>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Appends the entry to the Bibliography file and refreshes the list</source>
+        <translation>Fügt den Eintrag an die Bibliografiedatei an und aktualisiert die Liste</translation>
+    </message>
+</context>
+<context>
     <name>velto::BinderRowDelegate</name>
     <message>
         <source>The draft folder: what Compile builds and where new writing goes. To use a different folder, right-click it and choose Set as Draft Folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Entwurfsordner: was „Kompilieren“ erstellt und wohin neues Schreiben geht. Um einen anderen Ordner zu verwenden, klicken Sie ihn mit der rechten Maustaste an und wählen „Als Entwurfsordner festlegen“.</translation>
     </message>
 </context>
 <context>
@@ -2832,50 +6797,42 @@ Lesen Sie sie nur, wenn Sie der Herkunft des Projekts vertrauen.</translation>
     <name>velto::BinderTextDocument</name>
     <message>
         <source>The document has no file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Dokument hat keine Datei.</translation>
     </message>
     <message>
         <source>The file %1 lies outside the project folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 liegt außerhalb des Projektordners.</translation>
     </message>
     <message>
         <source>The file %1 could not be read.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The file %1 has been changed by another application.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 konnte nicht gelesen werden.</translation>
     </message>
     <message>
         <source>The file %1 is still downloading.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Another version of %1 is on disk and could not be kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 wird noch heruntergeladen.</translation>
     </message>
 </context>
 <context>
     <name>velto::BoardSwitcher</name>
     <message>
         <source>Switch the left pane between Corkboard and Outline</source>
-        <translation type="unfinished"></translation>
+        <translation>Den linken Bereich zwischen Pinnwand und Gliederung umschalten</translation>
     </message>
     <message>
         <source>Corkboard</source>
-        <translation type="unfinished">Pinnwand</translation>
+        <translation>Pinnwand</translation>
     </message>
     <message>
         <source>Outline</source>
-        <translation type="unfinished">Gliederung</translation>
+        <translation>Gliederung</translation>
     </message>
     <message>
         <source>Card size</source>
-        <translation type="unfinished">Kartengröße</translation>
+        <translation>Kartengröße</translation>
     </message>
     <message>
         <source>Card size (double-click to reset)</source>
-        <translation type="unfinished">Kartengröße (Doppelklick setzt zurück)</translation>
+        <translation>Kartengröße (Doppelklick setzt zurück)</translation>
     </message>
 </context>
 <context>
@@ -3014,6 +6971,10 @@ Lesen Sie sie nur, wenn Sie der Herkunft des Projekts vertrauen.</translation>
     <message>
         <source>Show Hidden Card</source>
         <translation>Verborgene Karte zeigen</translation>
+    </message>
+    <message>
+        <source>pandoc too old for Typst</source>
+        <translation>pandoc zu alt für Typst</translation>
     </message>
 </context>
 <context>
@@ -3163,62 +7124,81 @@ Lesen Sie sie nur, wenn Sie der Herkunft des Projekts vertrauen.</translation>
     <name>velto::CanvasSettingsTab</name>
     <message>
         <source>Canvas Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Leinwandhintergrund</translation>
     </message>
     <message>
         <source>The freeform board&apos;s surface for this project. Saved with the project so it travels and syncs. Individual boards can still override this from their palette menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Oberfläche der freien Tafel für dieses Projekt. Wird mit dem Projekt gespeichert, reist und synchronisiert also mit. Einzelne Tafeln können das weiterhin in ihrem Palettenmenü überschreiben.</translation>
     </message>
     <message>
         <source>Style:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stil:</translation>
     </message>
     <message>
         <source>Colour…</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe…</translation>
     </message>
     <message>
         <source>Choose Image…</source>
-        <translation type="unfinished">Bild wählen…</translation>
+        <translation>Bild wählen…</translation>
     </message>
     <message>
         <source>Choose a picture for the canvas background.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie ein Bild für den Leinwandhintergrund.</translation>
     </message>
     <message>
         <source>Images (*.png *.jpg *.jpeg *.gif *.webp *.bmp *.tif *.tiff *.heic)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilder (*.png *.jpg *.jpeg *.gif *.webp *.bmp *.tif *.tiff *.heic)</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished">Entfernen</translation>
+        <translation>Entfernen</translation>
     </message>
     <message>
         <source>Save the project to a folder first, then choose an image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern Sie das Projekt zuerst in einem Ordner, dann wählen Sie ein Bild.</translation>
     </message>
     <message>
         <source>Canvas Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Leinwandfarbe</translation>
     </message>
 </context>
 <context>
     <name>velto::CardCanvas</name>
     <message>
         <source>New Card</source>
-        <translation type="unfinished">Neue Karte</translation>
+        <translation>Neue Karte</translation>
     </message>
     <message>
         <source>Double-click to open in the default app</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelklick öffnet im Standardprogramm</translation>
     </message>
     <message>
         <source>New document here (right-click for a folder)</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Dokument hier (Rechtsklick für einen Ordner)</translation>
     </message>
     <message>
         <source>Synopsis…</source>
-        <translation type="unfinished"></translation>
+        <translation>Synopsis…</translation>
+    </message>
+</context>
+<context>
+    <name>velto::CardCommandDialog</name>
+    <message>
+        <source>The command this card runs</source>
+        <translation>Der Befehl, den diese Karte ausführt</translation>
+    </message>
+    <message>
+        <source>Paths to temporary files change with every compile.</source>
+        <translation>Pfade zu temporären Dateien ändern sich bei jedem Kompilieren.</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
     </message>
 </context>
 <context>
@@ -3271,391 +7251,833 @@ Lesen Sie sie nur, wenn Sie der Herkunft des Projekts vertrauen.</translation>
         <source>New Folder Inside</source>
         <translation>Neuer Ordner darin</translation>
     </message>
+    <message>
+        <source>Unpin from Board</source>
+        <translation>Von der Tafel lösen</translation>
+    </message>
+    <message>
+        <source>Unpin Cards from Board</source>
+        <translation>Karten von der Tafel lösen</translation>
+    </message>
+    <message>
+        <source>Remove from Board</source>
+        <translation>Von der Tafel entfernen</translation>
+    </message>
+    <message>
+        <source>Remove Cards from Board</source>
+        <translation>Karten von der Tafel entfernen</translation>
+    </message>
+    <message>
+        <source>Convert to Board Note</source>
+        <translation>In Tafelnotiz umwandeln</translation>
+    </message>
+    <message>
+        <source>Convert %1 Cards to Board Notes</source>
+        <translation>%1 Karten in Tafelnotizen umwandeln</translation>
+    </message>
+    <message>
+        <source>Copy Markdown Link</source>
+        <translation>Markdown-Link kopieren</translation>
+    </message>
+    <message>
+        <source>Copy %1 Markdown Links</source>
+        <translation>%1 Markdown-Links kopieren</translation>
+    </message>
+    <message>
+        <source>Move To</source>
+        <translation>Verschieben nach</translation>
+    </message>
+    <message>
+        <source>Move %1 Items To</source>
+        <translation>%1 Elemente verschieben nach</translation>
+    </message>
+    <message>
+        <source>Move to Trash</source>
+        <translation>In den Papierkorb verschieben</translation>
+    </message>
+    <message>
+        <source>Move %1 to Trash</source>
+        <translation>%1 in den Papierkorb verschieben</translation>
+    </message>
 </context>
 <context>
     <name>velto::CardRow</name>
     <message>
         <source>Export cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Karten exportieren</translation>
     </message>
     <message>
         <source>Edit Card…</source>
-        <translation type="unfinished"></translation>
+        <translation>Karte bearbeiten…</translation>
     </message>
     <message>
         <source>Duplicate</source>
-        <translation type="unfinished">Duplizieren</translation>
+        <translation>Duplizieren</translation>
     </message>
     <message>
         <source>Delete Card</source>
-        <translation type="unfinished"></translation>
+        <translation>Karte löschen</translation>
     </message>
     <message>
         <source>Restore Original</source>
-        <translation type="unfinished"></translation>
+        <translation>Original wiederherstellen</translation>
     </message>
     <message>
         <source>Hide Card</source>
-        <translation type="unfinished"></translation>
+        <translation>Karte ausblenden</translation>
     </message>
 </context>
 <context>
     <name>velto::ChatPanel</name>
     <message>
         <source>Use project &amp;context</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekt&amp;kontext verwenden</translation>
     </message>
     <message>
         <source>Erase this project&apos;s chat history (kept in the configuration folder)</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Chatverlauf dieses Projekts löschen (im Konfigurationsordner gespeichert)</translation>
     </message>
     <message>
         <source>Build a local search index of the manuscript, notes, PDFs, and Word files. Only relevant passages are sent with a question; refresh after editing or importing files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Einen lokalen Suchindex aus Manuskript, Notizen, PDFs und Word-Dateien erstellen. Mit einer Frage werden nur passende Stellen gesendet; nach dem Bearbeiten oder Importieren von Dateien aktualisieren.</translation>
     </message>
     <message>
         <source>Indexing stays on this computer. Relevant excerpts are retrieved only when you ask a question.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Indizierung bleibt auf diesem Computer. Passende Auszüge werden nur abgerufen, wenn Sie eine Frage stellen.</translation>
     </message>
     <message>
         <source>Use the &amp;whole manuscript</source>
-        <translation type="unfinished"></translation>
+        <translation>Das &amp;ganze Manuskript verwenden</translation>
     </message>
     <message>
         <source>Ticked: search the whole draft and Research for each question. Unticked: only the documents selected in the binder — Ctrl-click several, or select a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Angehakt: für jede Frage den ganzen Entwurf und die Recherche durchsuchen. Nicht angehakt: nur die im Binder gewählten Dokumente — mehrere mit Strg-Klick oder einen Ordner wählen.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Stop this request; no answer is added</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Anfrage abbrechen; es wird keine Antwort hinzugefügt</translation>
     </message>
     <message>
         <source>Choose a server for this message. Tool arguments go to the server and its result goes to your assistant.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie einen Server für diese Nachricht. Werkzeugargumente gehen an den Server, und sein Ergebnis geht an Ihren Assistenten.</translation>
     </message>
     <message>
         <source>Send (Ctrl+Return)</source>
-        <translation type="unfinished"></translation>
+        <translation>Senden (Strg+Eingabe)</translation>
     </message>
     <message>
         <source>External server</source>
-        <translation type="unfinished"></translation>
+        <translation>Externer Server</translation>
     </message>
     <message>
         <source>&amp;None</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Keiner</translation>
     </message>
     <message>
         <source>External MCP &amp;Servers…</source>
-        <translation type="unfinished"></translation>
+        <translation>Externe MCP-&amp;Server…</translation>
     </message>
     <message>
         <source>Insert at Cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>An der Einfügemarke einfügen</translation>
     </message>
     <message>
         <source>Insert as Suggestion</source>
-        <translation type="unfinished"></translation>
+        <translation>Als Vorschlag einfügen</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished">Kopieren</translation>
+        <translation>Kopieren</translation>
     </message>
 </context>
 <context>
     <name>velto::ChatPanelState</name>
     <message>
         <source>Off: answers draw only on this conversation and the model&apos;s general knowledge — nothing from your project files is read or sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus: Antworten stützen sich nur auf dieses Gespräch und das allgemeine Wissen des Modells — aus Ihren Projektdateien wird nichts gelesen oder gesendet.</translation>
     </message>
     <message>
         <source>Context: the whole manuscript — the passages of your draft and Research most relevant to each question are found by a local search (no extra tokens) and sent with it. The files used are listed under each reply.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontext: das ganze Manuskript — die für jede Frage passendsten Stellen aus Ihrem Entwurf und Ihrer Recherche werden per lokaler Suche gefunden (ohne zusätzliche Tokens) und mitgesendet. Die verwendeten Dateien stehen unter jeder Antwort.</translation>
     </message>
     <message>
         <source>Context: the document selected in the binder, sent with each question. Ctrl-click more documents, or select a folder, to ask about several.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontext: das im Binder gewählte Dokument, mit jeder Frage gesendet. Strg-Klick auf weitere Dokumente oder einen Ordner wählen, um nach mehreren zu fragen.</translation>
     </message>
     <message>
         <source>Context: the %1 documents selected in the binder, sent with each question.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontext: die %1 im Binder gewählten Dokumente, mit jeder Frage gesendet.</translation>
     </message>
     <message>
         <source>Studying…</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird gelesen…</translation>
     </message>
     <message>
         <source>Refresh index</source>
-        <translation type="unfinished"></translation>
+        <translation>Index aktualisieren</translation>
     </message>
     <message>
         <source>Study project</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekt einlesen</translation>
     </message>
     <message>
         <source>1 source</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Quelle</translation>
     </message>
     <message>
         <source>%1 sources</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Quellen</translation>
     </message>
     <message>
         <source> indexed locally · %1 PDFs · %2 Word files</source>
-        <translation type="unfinished"></translation>
+        <translation> lokal indiziert · %1 PDFs · %2 Word-Dateien</translation>
     </message>
     <message>
         <source> · %1 Word file(s) couldn’t be read</source>
-        <translation type="unfinished"></translation>
+        <translation> · %1 Word-Datei(en) konnten nicht gelesen werden</translation>
     </message>
     <message>
         <source>Reading and indexing locally…</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird lokal gelesen und indiziert…</translation>
     </message>
     <message>
         <source>Chat needs a two-way provider — choose Claude Code, a local model, or an API key in Edit ▸ Preferences… ▸ Assistant.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Chat braucht einen Anbieter, der antwortet — wählen Sie Claude Code, ein lokales Modell oder einen API-Schlüssel unter Bearbeiten ▸ Einstellungen… ▸ Assistent.</translation>
     </message>
     <message>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkzeuge</translation>
     </message>
     <message>
         <source>Cancelled — no answer was added.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgebrochen — es wurde keine Antwort hinzugefügt.</translation>
     </message>
     <message>
         <source>Project indexed locally. Ask a question to retrieve relevant passages.</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekt lokal indiziert. Stellen Sie eine Frage, um passende Stellen abzurufen.</translation>
     </message>
     <message>
         <source>No readable project text was found to index.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde kein lesbarer Projekttext zum Indizieren gefunden.</translation>
     </message>
     <message>
         <source>Select a document first — there&apos;s no cursor to insert at.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie zuerst ein Dokument — es gibt keine Einfügemarke.</translation>
     </message>
     <message>
         <source>Inserted as a suggestion — review it in the inspector.</source>
-        <translation type="unfinished"></translation>
+        <translation>Als Vorschlag eingefügt — prüfen Sie ihn im Inspektor.</translation>
     </message>
     <message>
         <source>Inserted at the cursor.</source>
-        <translation type="unfinished"></translation>
+        <translation>An der Einfügemarke eingefügt.</translation>
     </message>
     <message>
         <source>Copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiert.</translation>
+    </message>
+    <message>
+        <source>%1 completed. The assistant reply failed. %2</source>
+        <translation>%1 abgeschlossen. Die Antwort des Assistenten ist fehlgeschlagen. %2</translation>
+    </message>
+    <message>
+        <source>Used %1</source>
+        <translation>Verwendet: %1</translation>
     </message>
 </context>
 <context>
     <name>velto::CitationHover</name>
     <message>
         <source>Show in Bibliography</source>
-        <translation type="unfinished"></translation>
+        <translation>In der Bibliografie zeigen</translation>
+    </message>
+</context>
+<context>
+    <name>velto::CitationTextView</name>
+    <message>
+        <source>Can&apos;t undo: another writer changed these words since.</source>
+        <translation>Widerrufen nicht möglich: Jemand anderes hat diese Wörter inzwischen geändert.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t redo: another writer changed these words since.</source>
+        <translation>Wiederholen nicht möglich: Jemand anderes hat diese Wörter inzwischen geändert.</translation>
     </message>
 </context>
 <context>
     <name>velto::CiteKeyNamingDialog</name>
     <message>
         <source>Name by Citation Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Zitierschlüssel benennen</translation>
     </message>
     <message>
         <source>Renames %1 after a reference in your bibliography. The binder title stays; links and boards follow the new name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Benennt %1 nach einer Literaturangabe Ihrer Bibliografie um. Der Titel im Binder bleibt; Links und Tafeln folgen dem neuen Namen.</translation>
     </message>
     <message>
         <source>Search references</source>
-        <translation type="unfinished"></translation>
+        <translation>Literaturangaben durchsuchen</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished">Umbenennen</translation>
+        <translation>Umbenennen</translation>
     </message>
     <message>
         <source>Best match</source>
-        <translation type="unfinished"></translation>
+        <translation>Beste Übereinstimmung</translation>
     </message>
     <message>
         <source>New name: </source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Name: </translation>
+    </message>
+</context>
+<context>
+    <name>velto::CloudAccountPanel</name>
+    <message>
+        <source>Server</source>
+        <translation>Server</translation>
+    </message>
+    <message>
+        <source>Change…</source>
+        <translation>Ändern…</translation>
+    </message>
+    <message>
+        <source>Custom server…</source>
+        <translation>Eigener Server…</translation>
+    </message>
+    <message>
+        <source>Use This Server</source>
+        <translation>Diesen Server verwenden</translation>
+    </message>
+    <message>
+        <source>That isn&apos;t a server address — use https://host, optionally with a path such as /app.</source>
+        <translation>Das ist keine Serveradresse — verwenden Sie https://host, optional mit einem Pfad wie /app.</translation>
+    </message>
+    <message>
+        <source>Use Velto Cloud</source>
+        <translation>Velto Cloud verwenden</translation>
+    </message>
+    <message>
+        <source>Using a private Velto server — no account needed</source>
+        <translation>Privater Velto-Server — kein Konto nötig</translation>
+    </message>
+    <message>
+        <source>This private server syncs Velto Writer projects without accounts or e-mail sign-in. Save to Velto Cloud and Move to Velto Cloud create a project on it; share its edit or view link with your collaborators, and keep the owner link safe.</source>
+        <translation>Dieser private Server synchronisiert Velto-Writer-Projekte ohne Konten oder Anmeldung per E-Mail. „In Velto Cloud speichern“ und „In Velto Cloud verschieben“ legen ein Projekt darauf an; geben Sie seinen Bearbeitungs- oder Ansichtslink an Ihre Mitarbeitenden weiter und bewahren Sie den Eigentümerlink sicher auf.</translation>
+    </message>
+    <message>
+        <source>Preview and compilation stay in Velto Writer; this server provides project sync and sharing only.</source>
+        <translation>Vorschau und Kompilieren bleiben in Velto Writer; dieser Server bietet nur Synchronisierung und Freigabe von Projekten.</translation>
+    </message>
+    <message>
+        <source>Send Code</source>
+        <translation>Code senden</translation>
+    </message>
+    <message>
+        <source>Sign In</source>
+        <translation>Anmelden</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Send Again</source>
+        <translation>Erneut senden</translation>
+    </message>
+    <message>
+        <source>Delete this account?</source>
+        <translation>Dieses Konto löschen?</translation>
+    </message>
+    <message>
+        <source>Every project this account owns on Velto Cloud is deleted with it; projects on this computer are untouched. We emailed you a code to confirm that it&apos;s you.</source>
+        <translation>Jedes Projekt, das diesem Konto in Velto Cloud gehört, wird mit ihm gelöscht; Projekte auf diesem Computer bleiben unberührt. Wir haben Ihnen einen Code gesendet, um zu bestätigen, dass Sie es sind.</translation>
+    </message>
+    <message>
+        <source>Type your email to confirm</source>
+        <translation>Geben Sie zur Bestätigung Ihre E-Mail-Adresse ein</translation>
+    </message>
+    <message>
+        <source>Delete Account</source>
+        <translation>Konto löschen</translation>
+    </message>
+    <message>
+        <source>Manage on the Web</source>
+        <translation>Im Web verwalten</translation>
+    </message>
+    <message>
+        <source>Sign Out</source>
+        <translation>Abmelden</translation>
+    </message>
+    <message>
+        <source>Delete Account…</source>
+        <translation>Konto löschen…</translation>
+    </message>
+    <message>
+        <source>Private Velto server</source>
+        <translation>Privater Velto-Server</translation>
+    </message>
+    <message>
+        <source>Velto Cloud account</source>
+        <translation>Velto-Cloud-Konto</translation>
+    </message>
+    <message>
+        <source>Enter the address of a self-hosted Velto server, such as https://velto.example.org or https://velto.example.org/app.</source>
+        <translation>Geben Sie die Adresse eines selbst betriebenen Velto-Servers ein, etwa https://velto.example.org oder https://velto.example.org/app.</translation>
+    </message>
+    <message>
+        <source>Use the official Velto Cloud service. Switching servers signs you out here first; projects already linked to other servers stay there.</source>
+        <translation>Den offiziellen Dienst Velto Cloud verwenden. Beim Wechsel des Servers werden Sie hier zuerst abgemeldet; Projekte, die bereits mit anderen Servern verbunden sind, bleiben dort.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::CloudAccountWindow</name>
+    <message>
+        <source>Velto Cloud Account</source>
+        <translation>Velto-Cloud-Konto</translation>
     </message>
 </context>
 <context>
     <name>velto::CloudCompileDialog</name>
     <message>
         <source>Compile on Velto Cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>In Velto Cloud kompilieren</translation>
     </message>
     <message>
         <source>Save the Compiled File</source>
-        <translation type="unfinished"></translation>
+        <translation>Kompilierte Datei speichern</translation>
     </message>
     <message>
         <source>&amp;Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Format:</translation>
     </message>
     <message>
         <source>PDF &amp;engine:</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-&amp;Engine:</translation>
     </message>
     <message>
         <source>&amp;Title:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Titel:</translation>
     </message>
     <message>
         <source>&amp;Authors:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Autoren:</translation>
     </message>
     <message>
         <source>Table of &amp;contents</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Inhaltsverzeichnis</translation>
     </message>
     <message>
         <source>&amp;Number the sections</source>
-        <translation type="unfinished"></translation>
+        <translation>Abschnitte &amp;nummerieren</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Co&amp;mpile</source>
-        <translation type="unfinished"></translation>
+        <translation>Ko&amp;mpilieren</translation>
     </message>
     <message>
         <source>The manuscript of this shared project is compiled by Velto Cloud.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Manuskript dieses freigegebenen Projekts wird von Velto Cloud kompiliert.</translation>
     </message>
     <message>
         <source>The project is sent to Velto Cloud as one package, compiled there with the manuscript, and discarded afterwards.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Projekt wird als ein Paket an Velto Cloud gesendet, dort mit dem Manuskript kompiliert und danach verworfen.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Not compiled: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht kompiliert: %1</translation>
     </message>
     <message>
         <source>Compiled; not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kompiliert; nicht gespeichert.</translation>
     </message>
     <message>
         <source>Compiled, but “%1” could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kompiliert, aber „%1“ konnte nicht geschrieben werden.</translation>
     </message>
     <message>
         <source>Saved “%1”.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ gespeichert.</translation>
     </message>
     <message>
         <source>Typeset with %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesetzt mit %1.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::CloudCreate</name>
+    <message>
+        <source>Not Signed In</source>
+        <translation>Nicht angemeldet</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Anlegen</translation>
+    </message>
+    <message>
+        <source>Could not create project: The temporary folder could not be made.</source>
+        <translation>Das Projekt konnte nicht angelegt werden: Der temporäre Ordner konnte nicht erstellt werden.</translation>
+    </message>
+    <message>
+        <source>Could not create project: %1</source>
+        <translation>Das Projekt konnte nicht angelegt werden: %1</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t create the project on Velto Cloud: </source>
+        <translation>Das Projekt konnte nicht in Velto Cloud angelegt werden: </translation>
+    </message>
+</context>
+<context>
+    <name>velto::CloudMove</name>
+    <message>
+        <source>Not Signed In</source>
+        <translation>Nicht angemeldet</translation>
+    </message>
+    <message>
+        <source>Move to Velto Cloud</source>
+        <translation>In Velto Cloud verschieben</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t move the project to Velto Cloud: </source>
+        <translation>Das Projekt konnte nicht in Velto Cloud verschoben werden: </translation>
+    </message>
+</context>
+<context>
+    <name>velto::CloudProjectsList</name>
+    <message>
+        <source>Remove “%1” from this computer?</source>
+        <translation>„%1“ von diesem Computer entfernen?</translation>
+    </message>
+    <message>
+        <source>The project stays in your Velto Cloud account and on your other devices; only the copy on this computer is removed. Any edit that hasn&apos;t synced yet is lost. You can download it again from this list at any time.</source>
+        <translation>Das Projekt bleibt in Ihrem Velto-Cloud-Konto und auf Ihren anderen Geräten; nur die Kopie auf diesem Computer wird entfernt. Noch nicht synchronisierte Änderungen gehen verloren. Sie können es jederzeit aus dieser Liste erneut herunterladen.</translation>
+    </message>
+    <message>
+        <source>Remove from This Computer</source>
+        <translation>Von diesem Computer entfernen</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t remove the project from this computer: %1</source>
+        <translation>Das Projekt konnte nicht von diesem Computer entfernt werden: %1</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t remove the project from your Cloud list: </source>
+        <translation>Das Projekt konnte nicht aus Ihrer Cloud-Liste entfernt werden: </translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t restore the project: </source>
+        <translation>Das Projekt konnte nicht wiederhergestellt werden: </translation>
+    </message>
+    <message>
+        <source>Close “%1” before deleting it from Velto Cloud.</source>
+        <translation>Schließen Sie „%1“, bevor Sie es aus Velto Cloud löschen.</translation>
+    </message>
+    <message>
+        <source>Delete “%1” from Velto Cloud?</source>
+        <translation>„%1“ aus Velto Cloud löschen?</translation>
+    </message>
+    <message>
+        <source>This deletes the project on the server — its documents, history and every share link — and removes the copy on this computer. Other devices lose it on their next sync. This can&apos;t be undone.</source>
+        <translation>Damit wird das Projekt auf dem Server gelöscht — seine Dokumente, sein Verlauf und jeder Freigabelink — und die Kopie auf diesem Computer entfernt. Andere Geräte verlieren es bei der nächsten Synchronisierung. Das lässt sich nicht rückgängig machen.</translation>
+    </message>
+    <message>
+        <source>Delete from Velto Cloud</source>
+        <translation>Aus Velto Cloud löschen</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t delete the project from Velto Cloud: %1</source>
+        <translation>Das Projekt konnte nicht aus Velto Cloud gelöscht werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>velto::CloudProjectsSection</name>
+    <message>
+        <source>Your Velto Cloud account: its server, signing in and out, and deleting the account</source>
+        <translation>Ihr Velto-Cloud-Konto: sein Server, An- und Abmelden und das Löschen des Kontos</translation>
+    </message>
+    <message>
+        <source>Refresh the list of your Velto Cloud projects</source>
+        <translation>Die Liste Ihrer Velto-Cloud-Projekte aktualisieren</translation>
+    </message>
+    <message>
+        <source>Account…</source>
+        <translation>Konto…</translation>
+    </message>
+    <message>
+        <source>Sign Out</source>
+        <translation>Abmelden</translation>
+    </message>
+    <message>
+        <source>Sign out of Velto Cloud on this computer. Cloud projects already on this computer stay; they sync at edit level until you sign in again.</source>
+        <translation>Auf diesem Computer von Velto Cloud abmelden. Cloud-Projekte, die bereits auf diesem Computer sind, bleiben; sie synchronisieren auf Bearbeitungsebene, bis Sie sich wieder anmelden.</translation>
+    </message>
+    <message>
+        <source>Offline — showing what this computer last knew.</source>
+        <translation>Offline — es wird gezeigt, was dieser Computer zuletzt wusste.</translation>
+    </message>
+    <message>
+        <source>No projects in this account yet — choose New Project… and Save to Velto Cloud, or open a share link.</source>
+        <translation>Noch keine Projekte in diesem Konto — wählen Sie „Neues Projekt…“ und „In Velto Cloud speichern“ oder öffnen Sie einen Freigabelink.</translation>
+    </message>
+    <message>
+        <source>Open a Cloud Project</source>
+        <translation>Ein Cloud-Projekt öffnen</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Mehr</translation>
+    </message>
+    <message>
+        <source>Everything that can be done with the selected project</source>
+        <translation>Alles, was sich mit dem gewählten Projekt tun lässt</translation>
+    </message>
+    <message>
+        <source>Shown from the last time this computer was online.</source>
+        <translation>Stand der letzten Verbindung dieses Computers.</translation>
+    </message>
+    <message>
+        <source>Sign in to see the projects in your Velto Cloud account, and to save new ones there.</source>
+        <translation>Melden Sie sich an, um die Projekte in Ihrem Velto-Cloud-Konto zu sehen und neue dort zu speichern.</translation>
+    </message>
+    <message>
+        <source>A self-hosted server. Change it in the account window (Account…).</source>
+        <translation>Ein selbst betriebener Server. Ändern Sie ihn im Kontofenster (Konto…).</translation>
+    </message>
+    <message>
+        <source>Send Code</source>
+        <translation>Code senden</translation>
+    </message>
+    <message>
+        <source>Sign In</source>
+        <translation>Anmelden</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Send Again</source>
+        <translation>Erneut senden</translation>
+    </message>
+    <message>
+        <source>Removed (%1)</source>
+        <translation>Entfernt (%1)</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Restore to My Cloud List</source>
+        <translation>In meiner Cloud-Liste wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Delete from Velto Cloud…</source>
+        <translation>Aus Velto Cloud löschen…</translation>
+    </message>
+    <message>
+        <source>Close the project first</source>
+        <translation>Zuerst das Projekt schließen</translation>
+    </message>
+</context>
+<context>
+    <name>velto::CloudPublishProgressView</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>velto::CloudTrashSheet</name>
     <message>
         <source>Files Deleted on Velto Cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>In Velto Cloud gelöschte Dateien</translation>
     </message>
     <message>
         <source>Put Back returns a file to the project and the binder, and so to Velto Cloud.</source>
-        <translation type="unfinished"></translation>
+        <translation>„Zurücklegen“ bringt eine Datei zurück ins Projekt und in den Binder und damit nach Velto Cloud.</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished">Fertig</translation>
+        <translation>Fertig</translation>
     </message>
     <message>
         <source>This project is not shared through Velto Cloud.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Projekt wird nicht über Velto Cloud geteilt.</translation>
     </message>
     <message>
         <source>Kept on this computer in “%1” when they went from the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf diesem Computer in „%1“ aufbewahrt, als sie vom Server verschwanden.</translation>
     </message>
     <message>
         <source>Nothing is kept here: no file deleted on Velto Cloud had to be set aside.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier ist nichts aufbewahrt: keine in Velto Cloud gelöschte Datei musste beiseitegelegt werden.</translation>
     </message>
     <message>
         <source>was %1</source>
-        <translation type="unfinished"></translation>
+        <translation>war %1</translation>
     </message>
     <message>
         <source>Put Back</source>
-        <translation type="unfinished">Zurücklegen</translation>
+        <translation>Zurücklegen</translation>
     </message>
     <message>
         <source>Return it to the project and the binder</source>
-        <translation type="unfinished"></translation>
+        <translation>In das Projekt und den Binder zurücklegen</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished">Zeigen</translation>
+        <translation>Zeigen</translation>
     </message>
     <message>
         <source>Show it in the file manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Dateimanager zeigen</translation>
     </message>
 </context>
 <context>
     <name>velto::CollectionsPane</name>
     <message>
         <source>Collections</source>
-        <translation type="unfinished">Sammlungen</translation>
+        <translation>Sammlungen</translation>
     </message>
     <message>
         <source>Remove Collection</source>
-        <translation type="unfinished"></translation>
+        <translation>Sammlung entfernen</translation>
     </message>
 </context>
 <context>
     <name>velto::ColourWell</name>
     <message>
         <source>Custom colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigene Farbe</translation>
     </message>
     <message>
         <source>Custom Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigene Farbe</translation>
     </message>
 </context>
 <context>
     <name>velto::CommandPaletteDialog</name>
     <message>
         <source>Type a command…</source>
-        <translation type="unfinished"></translation>
+        <translation>Befehl eingeben…</translation>
     </message>
     <message>
         <source>Command Palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Befehlspalette</translation>
     </message>
     <message>
         <source>Recently Used</source>
-        <translation type="unfinished">Zuletzt verwendet</translation>
+        <translation>Zuletzt verwendet</translation>
     </message>
     <message>
         <source>All Commands</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Befehle</translation>
     </message>
     <message>
         <source>No command matches.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Befehl passt.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::CommentCard</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Kommentar</translation>
+    </message>
+    <message>
+        <source>passage gone</source>
+        <translation>Stelle nicht mehr vorhanden</translation>
+    </message>
+    <message>
+        <source>Posted on Velto Cloud — resolving, reopening or deleting it changes it there for everyone.</source>
+        <translation>In Velto Cloud veröffentlicht — Erledigen, Wiedereröffnen oder Löschen ändert ihn dort für alle.</translation>
+    </message>
+    <message>
+        <source>legacy</source>
+        <translation>alt</translation>
+    </message>
+    <message>
+        <source>From the old comments sidecar — listed read-only. New comments live in the document text and sync with it.</source>
+        <translation>Aus der alten Kommentar-Begleitdatei — nur lesbar aufgeführt. Neue Kommentare stehen im Dokumenttext und synchronisieren mit ihm.</translation>
+    </message>
+    <message>
+        <source>Reply…</source>
+        <translation>Antworten…</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Senden</translation>
+    </message>
+    <message>
+        <source>Reply</source>
+        <translation>Antworten</translation>
+    </message>
+    <message>
+        <source>Reopen</source>
+        <translation>Wieder öffnen</translation>
+    </message>
+    <message>
+        <source>Resolve</source>
+        <translation>Erledigen</translation>
+    </message>
+    <message>
+        <source>Edit…</source>
+        <translation>Bearbeiten…</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+</context>
+<context>
+    <name>velto::CommentsSection</name>
+    <message>
+        <source>Select text in the editor and choose %1 (Alt+M).</source>
+        <translation>Markieren Sie Text im Editor und wählen Sie %1 (Alt+M).</translation>
+    </message>
+    <message>
+        <source>Comments</source>
+        <translation>Kommentare</translation>
+    </message>
+    <message>
+        <source>Comments (%1)</source>
+        <translation>Kommentare (%1)</translation>
+    </message>
+    <message>
+        <source>Delete this comment?</source>
+        <translation>Diesen Kommentar löschen?</translation>
+    </message>
+    <message>
+        <source>“%1” is removed for good: no editor shows it, so %2 cannot bring it back.</source>
+        <translation>„%1“ wird endgültig entfernt: kein Editor zeigt ihn, daher kann %2 ihn nicht zurückholen.</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
     </message>
 </context>
 <context>
@@ -3735,6 +8157,53 @@ Name</translation>
     <message>
         <source>Export</source>
         <translation>Exportieren</translation>
+    </message>
+</context>
+<context>
+    <name>velto::CompileLogWindow</name>
+    <message>
+        <source>Compile &amp; Preview Log</source>
+        <translation>Protokoll für Kompilieren &amp; Vorschau</translation>
+    </message>
+    <message>
+        <source>Save input markdown</source>
+        <translation>Markdown-Eingabe speichern</translation>
+    </message>
+    <message>
+        <source>Write the exact markdown piped to pandoc&apos;s stdin into the project folder on every preview and compile run (.velto-pandoc-input-html-preview.md, -pdf.md, -run.md) — read it to see precisely what the filters and engine were given</source>
+        <translation>Bei jeder Vorschau und jedem Kompilieren genau das Markdown, das an die Standardeingabe von pandoc geht, in den Projektordner schreiben (.velto-pandoc-input-html-preview.md, -pdf.md, -run.md) — lesen Sie es, um genau zu sehen, was Filter und Engine bekommen haben</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Copy All</source>
+        <translation>Alles kopieren</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Leeren</translation>
+    </message>
+    <message>
+        <source>Entries show the renderer Velto launched. Quarto entries show &lt;code&gt;quarto render&lt;/code&gt;; Quarto handles its internal Pandoc calls.</source>
+        <translation>Einträge zeigen den Renderer, den Velto gestartet hat. Quarto-Einträge zeigen &lt;code&gt;quarto render&lt;/code&gt;; Quarto übernimmt seine internen Pandoc-Aufrufe selbst.</translation>
+    </message>
+    <message>
+        <source>No runs yet. Preview or compile, and each run appears here.</source>
+        <translation>Noch keine Läufe. Erzeugen Sie eine Vorschau oder kompilieren Sie, dann erscheint jeder Lauf hier.</translation>
+    </message>
+    <message>
+        <source>Executable: %1</source>
+        <translation>Programm: %1</translation>
+    </message>
+    <message>
+        <source>stdin saved → %1</source>
+        <translation>Standardeingabe gespeichert → %1</translation>
+    </message>
+    <message>
+        <source>Reveal</source>
+        <translation>Zeigen</translation>
     </message>
 </context>
 <context>
@@ -3846,6 +8315,84 @@ Name</translation>
     <message>
         <source>Choose</source>
         <translation>Wählen</translation>
+    </message>
+</context>
+<context>
+    <name>velto::CompileProgressWindow</name>
+    <message>
+        <source>Compile</source>
+        <translation>Kompilieren</translation>
+    </message>
+    <message>
+        <source>Show in Editor</source>
+        <translation>Im Editor zeigen</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Compiling %1</source>
+        <translation>%1 wird kompiliert</translation>
+    </message>
+    <message>
+        <source>Compiling…</source>
+        <translation>Wird kompiliert…</translation>
+    </message>
+    <message>
+        <source>Getting ready…</source>
+        <translation>Wird vorbereitet…</translation>
+    </message>
+    <message>
+        <source>Done: %1 was written to %2.</source>
+        <translation>Fertig: %1 wurde nach %2 geschrieben.</translation>
+    </message>
+    <message>
+        <source>The compile failed.</source>
+        <translation>Das Kompilieren ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>The compile was stopped.</source>
+        <translation>Das Kompilieren wurde gestoppt.</translation>
+    </message>
+    <message>
+        <source>Nothing was compiled.</source>
+        <translation>Es wurde nichts kompiliert.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::CompileRunner</name>
+    <message>
+        <source>“%1” to %2</source>
+        <translation>„%1“ nach %2</translation>
+    </message>
+    <message>
+        <source>with pandoc (%1 is not installed)</source>
+        <translation>mit pandoc (%1 ist nicht installiert)</translation>
+    </message>
+    <message>
+        <source>Compile</source>
+        <translation>Kompilieren</translation>
+    </message>
+    <message>
+        <source>Use This Project’s Own Tools?</source>
+        <translation>Die eigenen Werkzeuge dieses Projekts verwenden?</translation>
+    </message>
+    <message>
+        <source>This project asks the compile to run or read these. They came with the project file, so nothing of them runs until you say so.</source>
+        <translation>Dieses Projekt verlangt, dass das Kompilieren diese ausführt oder liest. Sie kamen mit der Projektdatei, daher läuft nichts davon, bevor Sie zustimmen.</translation>
+    </message>
+    <message>
+        <source>Left out even when trusted (they reach files or code):</source>
+        <translation>Auch bei Vertrauen weggelassen (sie greifen auf Dateien oder Code zu):</translation>
+    </message>
+    <message>
+        <source>Trust and Compile</source>
+        <translation>Vertrauen und kompilieren</translation>
+    </message>
+    <message>
+        <source>Compile Without Them</source>
+        <translation>Ohne sie kompilieren</translation>
     </message>
 </context>
 <context>
@@ -4016,6 +8563,109 @@ Name</translation>
     </message>
 </context>
 <context>
+    <name>velto::CompileSheet</name>
+    <message>
+        <source>Could not fetch the “%1” style. Check the internet connection, or download the .csl from the Zotero style repository and pick it with “Choose CSL File…”.</source>
+        <translation>Der Stil „%1“ konnte nicht abgerufen werden. Prüfen Sie die Internetverbindung oder laden Sie die .csl aus dem Zotero-Stilverzeichnis herunter und wählen Sie sie mit „CSL-Datei wählen…“.</translation>
+    </message>
+    <message>
+        <source>Stopping compile…</source>
+        <translation>Kompilieren wird gestoppt…</translation>
+    </message>
+</context>
+<context>
+    <name>velto::CompileTask</name>
+    <message>
+        <source>There&apos;s no earlier %1 export of this project to write again — compile once with Compile to choose where it goes.</source>
+        <translation>Es gibt keinen früheren %1-Export dieses Projekts zum erneuten Schreiben — kompilieren Sie einmal mit „Kompilieren“, um den Ort zu wählen.</translation>
+    </message>
+    <message numerus="yes">
+        <source> and %Ln more</source>
+        <translation>
+            <numerusform> und %Ln weiterer</numerusform>
+            <numerusform> und %Ln weitere</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Not compiled: %Ln file(s) are still in the cloud and not on this computer — %1. Check your connection, wait for the download, then compile again.</source>
+        <translation>
+            <numerusform>Nicht kompiliert: %Ln Datei ist noch in der Cloud und nicht auf diesem Computer — %1. Prüfen Sie Ihre Verbindung, warten Sie den Download ab und kompilieren Sie dann erneut.</numerusform>
+            <numerusform>Nicht kompiliert: %Ln Dateien sind noch in der Cloud und nicht auf diesem Computer — %1. Prüfen Sie Ihre Verbindung, warten Sie den Download ab und kompilieren Sie dann erneut.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Compile cancelled. Your project and any completed output were left untouched.</source>
+        <translation>Kompilieren abgebrochen. Ihr Projekt und alle fertigen Ausgaben blieben unberührt.</translation>
+    </message>
+    <message>
+        <source>Stopping compile…</source>
+        <translation>Kompilieren wird gestoppt…</translation>
+    </message>
+    <message numerus="yes">
+        <source>Downloading %Ln project file(s) from the cloud…</source>
+        <translation>
+            <numerusform>%Ln Projektdatei wird aus der Cloud geladen…</numerusform>
+            <numerusform>%Ln Projektdateien werden aus der Cloud geladen…</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Create Bundle Here</source>
+        <translation>Paket hier erstellen</translation>
+    </message>
+    <message>
+        <source>Choose where to put the submission folder.</source>
+        <translation>Wählen Sie, wohin der Einreichungsordner soll.</translation>
+    </message>
+    <message>
+        <source>Choose a folder for the master document and its section files.</source>
+        <translation>Wählen Sie einen Ordner für das Hauptdokument und seine Abschnittsdateien.</translation>
+    </message>
+    <message>
+        <source>Choose a folder for “%1” and its figures.</source>
+        <translation>Wählen Sie einen Ordner für „%1“ und seine Abbildungen.</translation>
+    </message>
+    <message>
+        <source>Export Here</source>
+        <translation>Hierher exportieren</translation>
+    </message>
+    <message>
+        <source>Velto Writer could not make its private temporary folder.</source>
+        <translation>Velto Writer konnte seinen privaten temporären Ordner nicht anlegen.</translation>
+    </message>
+    <message>
+        <source>Word comments couldn&apos;t be added (%1), so the document was rebuilt without them. It opens normally.</source>
+        <translation>Word-Kommentare konnten nicht hinzugefügt werden (%1), daher wurde das Dokument ohne sie neu erstellt. Es öffnet sich normal.</translation>
+    </message>
+    <message>
+        <source>The submission folder “%1” could not be made.</source>
+        <translation>Der Einreichungsordner „%1“ konnte nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>“%1” could not be written.</source>
+        <translation>„%1“ konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Submission bundle cancelled. Any files already written remain in the bundle folder.</source>
+        <translation>Einreichungspaket abgebrochen. Bereits geschriebene Dateien bleiben im Paketordner.</translation>
+    </message>
+    <message>
+        <source>Nothing to split — the draft has no sections.</source>
+        <translation>Nichts zu teilen — der Entwurf hat keine Abschnitte.</translation>
+    </message>
+    <message>
+        <source>The folder “%1” could not be made in “%2”.</source>
+        <translation>Der Ordner „%1“ konnte in „%2“ nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>pandoc&apos;s LaTeX could not be divided into its sections; “%1” holds the whole manuscript.</source>
+        <translation>Das LaTeX von pandoc ließ sich nicht in seine Abschnitte teilen; „%1“ enthält das ganze Manuskript.</translation>
+    </message>
+    <message>
+        <source>Compile cancelled. Any files already written remain in the chosen folder.</source>
+        <translation>Kompilieren abgebrochen. Bereits geschriebene Dateien bleiben im gewählten Ordner.</translation>
+    </message>
+</context>
+<context>
     <name>velto::CompositionSettingsMenu</name>
     <message>
         <source>Full Screen</source>
@@ -4106,68 +8756,68 @@ Name</translation>
     <name>velto::CompositionView</name>
     <message>
         <source>Show the inspector</source>
-        <translation type="unfinished"></translation>
+        <translation>Inspektor zeigen</translation>
     </message>
     <message>
         <source>Focus, typewriter, markup, and full screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Fokus, Schreibmaschine, Markup und Vollbild</translation>
     </message>
     <message>
         <source>esc to exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Esc zum Beenden</translation>
     </message>
     <message>
         <source>Set target</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziel setzen</translation>
     </message>
     <message>
         <source>Set a writing target</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Schreibziel setzen</translation>
     </message>
     <message>
         <source>Choose a picture for the writing room’s background.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie ein Bild für den Hintergrund des Schreibraums.</translation>
     </message>
 </context>
 <context>
     <name>velto::ConnectorLabelField</name>
     <message>
         <source>Label</source>
-        <translation type="unfinished">Etikett</translation>
+        <translation>Etikett</translation>
     </message>
 </context>
 <context>
     <name>velto::ConnectorToolbar</name>
     <message>
         <source>Color</source>
-        <translation type="unfinished">Farbe</translation>
+        <translation>Farbe</translation>
     </message>
     <message>
         <source>Delete this connector</source>
-        <translation type="unfinished"></translation>
+        <translation>Diesen Verbinder löschen</translation>
     </message>
     <message>
         <source>Make it a plain line</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu einer einfachen Linie machen</translation>
     </message>
     <message>
         <source>Add an arrowhead</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfeilspitze hinzufügen</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished">Standard</translation>
+        <translation>Standard</translation>
     </message>
 </context>
 <context>
     <name>velto::CorkboardView</name>
     <message>
         <source>Add Photo or Attachment</source>
-        <translation type="unfinished"></translation>
+        <translation>Foto oder Anhang hinzufügen</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">Löschen</translation>
+        <translation>Löschen</translation>
     </message>
 </context>
 <context>
@@ -4229,97 +8879,139 @@ Name</translation>
     <name>velto::CropBar</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished">Fertig</translation>
+        <translation>Fertig</translation>
     </message>
 </context>
 <context>
     <name>velto::DOILookupSheet</name>
     <message>
         <source>Add Reference from DOI</source>
-        <translation type="unfinished"></translation>
+        <translation>Literaturangabe per DOI hinzufügen</translation>
     </message>
     <message>
         <source>Look Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachschlagen</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau</translation>
     </message>
     <message>
         <source>Also add to Zotero</source>
-        <translation type="unfinished"></translation>
+        <translation>Auch zu Zotero hinzufügen</translation>
     </message>
     <message>
         <source>Files the entry in the running Zotero too (its Settings ▸ Advanced ▸ &quot;Allow other applications on this computer to communicate with Zotero&quot; must be on)</source>
-        <translation type="unfinished"></translation>
+        <translation>Legt den Eintrag auch im laufenden Zotero ab (dort muss Settings ▸ Advanced ▸ &quot;Allow other applications on this computer to communicate with Zotero&quot; eingeschaltet sein)</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Add to Bibliography</source>
-        <translation type="unfinished"></translation>
+        <translation>Zur Bibliografie hinzufügen</translation>
     </message>
 </context>
 <context>
     <name>velto::DefaultsEditorDialog</name>
     <message>
         <source>Pandoc Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Pandoc-Defaults</translation>
     </message>
     <message>
         <source>Editing</source>
-        <translation type="unfinished">Bearbeiten</translation>
+        <translation>Bearbeiten</translation>
     </message>
     <message>
         <source>Editing %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird bearbeitet</translation>
     </message>
     <message>
         <source>Filters, in the order pandoc runs them</source>
-        <translation type="unfinished"></translation>
+        <translation>Filter, in der Reihenfolge, in der pandoc sie ausführt</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished">Hinzufügen</translation>
+        <translation>Hinzufügen</translation>
     </message>
     <message>
         <source>Run earlier</source>
-        <translation type="unfinished">Früher ausführen</translation>
+        <translation>Früher ausführen</translation>
     </message>
     <message>
         <source>Run later</source>
-        <translation type="unfinished">Später ausführen</translation>
+        <translation>Später ausführen</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished">Entfernen</translation>
+        <translation>Entfernen</translation>
     </message>
     <message>
         <source>Raw defaults YAML (advanced)</source>
-        <translation type="unfinished"></translation>
+        <translation>Defaults-YAML direkt (fortgeschritten)</translation>
     </message>
     <message>
         <source>Saved as-is — pandoc validates it on the next compile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unverändert gespeichert — pandoc prüft es beim nächsten Kompilieren.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished">Speichern</translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>A compile leaves this file out until it changes: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Kompilieren lässt diese Datei weg, bis sie sich ändert: %1</translation>
+    </message>
+</context>
+<context>
+    <name>velto::DiffLineList</name>
+    <message>
+        <source>Roll back this change to the snapshot&apos;s text, leaving the rest of the document as it is</source>
+        <translation>Diese Änderung auf den Text des Schnappschusses zurücksetzen und den Rest des Dokuments lassen, wie er ist</translation>
+    </message>
+</context>
+<context>
+    <name>velto::DocumentDetailsPopover</name>
+    <message>
+        <source>Label</source>
+        <translation>Etikett</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Include in Compile</source>
+        <translation>Beim Kompilieren einschließen</translation>
+    </message>
+    <message>
+        <source>Unnumbered Heading</source>
+        <translation>Überschrift ohne Nummer</translation>
+    </message>
+    <message>
+        <source>Section Type</source>
+        <translation>Abschnittstyp</translation>
+    </message>
+    <message>
+        <source>Target (words)</source>
+        <translation>Ziel (Wörter)</translation>
+    </message>
+    <message>
+        <source>Synopsis</source>
+        <translation>Synopsis</translation>
+    </message>
+    <message>
+        <source>No document selected.</source>
+        <translation>Kein Dokument ausgewählt.</translation>
     </message>
 </context>
 <context>
@@ -4344,7 +9036,7 @@ Name</translation>
     <name>velto::DocumentStore</name>
     <message>
         <source>It was closed before its text could be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde geschlossen, bevor sein Text gespeichert werden konnte.</translation>
     </message>
 </context>
 <context>
@@ -4387,53 +9079,64 @@ Name</translation>
     </message>
 </context>
 <context>
+    <name>velto::DownloadOverlay</name>
+    <message>
+        <source>Downloading from the cloud drive…</source>
+        <translation>Wird vom Cloud-Laufwerk geladen…</translation>
+    </message>
+    <message>
+        <source>This document changed on another device. It opens as soon as the new version arrives.</source>
+        <translation>Dieses Dokument wurde auf einem anderen Gerät geändert. Es öffnet sich, sobald die neue Fassung eintrifft.</translation>
+    </message>
+</context>
+<context>
     <name>velto::EditorAssist</name>
     <message>
         <source>Add Comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommentar hinzufügen</translation>
     </message>
     <message>
         <source>Suggest Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderung vorschlagen</translation>
     </message>
     <message>
         <source>Replace with:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ersetzen durch:</translation>
     </message>
     <message>
         <source>Rewrite this document?</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Dokument umschreiben?</translation>
     </message>
     <message>
         <source>Nothing is selected, so THIS document is sent to the assistant — only the one you&apos;re editing, never the whole manuscript. Its rewrite is shown for you to review — as review suggestions or a single replacement — before anything changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist nichts ausgewählt, daher wird DIESES Dokument an den Assistenten gesendet — nur das, das Sie bearbeiten, nie das ganze Manuskript. Die Neufassung wird Ihnen zur Prüfung gezeigt — als Vorschläge oder als eine einzige Ersetzung —, bevor sich etwas ändert.</translation>
     </message>
     <message>
         <source>Rewrite This Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Dokument umschreiben</translation>
     </message>
     <message>
         <source>The document changed while the table editor was open</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Dokument wurde geändert, während der Tabelleneditor offen war</translation>
     </message>
     <message>
         <source>The table was not replaced, so nothing written meanwhile is overwritten. Cancel, then open the table editor again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Tabelle wurde nicht ersetzt, damit nichts zwischenzeitlich Geschriebenes überschrieben wird. Brechen Sie ab und öffnen Sie den Tabelleneditor erneut.</translation>
     </message>
     <message>
         <source>No table to paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Tabelle zum Einfügen</translation>
     </message>
     <message>
         <source>The clipboard doesn&apos;t contain a table. Copy a range of cells from a spreadsheet (or tab/comma-separated text), then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zwischenablage enthält keine Tabelle. Kopieren Sie einen Zellbereich aus einer Tabellenkalkulation (oder Text mit Tabulatoren oder Kommas) und versuchen Sie es erneut.</translation>
     </message>
 </context>
 <context>
     <name>velto::EditorGutter</name>
     <message>
         <source>Body Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Fließtext</translation>
     </message>
 </context>
 <context>
@@ -4818,6 +9521,30 @@ Name</translation>
         <source>Preview:</source>
         <translation>Vorschau:</translation>
     </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Gelb</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>Orange</translation>
+    </message>
+    <message>
+        <source>Pink</source>
+        <translation>Rosa</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Violett</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Grün</translation>
+    </message>
 </context>
 <context>
     <name>velto::EditorPaneRow</name>
@@ -4854,42 +9581,42 @@ Wählen Sie ein Dokument auf der Pinnwand oder legen Sie eine neue Karte an.</tr
     <name>velto::EditorPaste</name>
     <message>
         <source>The converter gave no text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Konverter hat keinen Text geliefert.</translation>
     </message>
     <message>
         <source>The converter said: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Konverter meldete: %1</translation>
     </message>
     <message>
         <source>Nothing was pasted: the rich text could not be converted</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde nichts eingefügt: Der formatierte Text ließ sich nicht umwandeln</translation>
     </message>
 </context>
 <context>
     <name>velto::EditorSettingsTab</name>
     <message>
         <source>Span Styles</source>
-        <translation type="unfinished"></translation>
+        <translation>Textstile</translation>
     </message>
     <message>
         <source>Choose the app-wide styles or customize them for this project. Project styles travel with velto.json and override this computer’s defaults only while this project is open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie die programmweiten Stile oder passen Sie sie für dieses Projekt an. Projektstile reisen mit velto.json und überschreiben die Vorgaben dieses Computers nur, solange dieses Projekt offen ist.</translation>
     </message>
     <message>
         <source>Styles:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stile:</translation>
     </message>
     <message>
         <source>App Default</source>
-        <translation type="unfinished">Programmstandard</translation>
+        <translation>Programmstandard</translation>
     </message>
     <message>
         <source>This Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Projekt</translation>
     </message>
     <message>
         <source>Edit the app-wide span styles in Preferences ▸ Editor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die programmweiten Textstile unter Einstellungen ▸ Editor bearbeiten.</translation>
     </message>
 </context>
 <context>
@@ -4915,318 +9642,318 @@ Wählen Sie ein Dokument auf der Pinnwand oder legen Sie eine neue Karte an.</tr
     <name>velto::EquationEditor</name>
     <message>
         <source>Insert Equation</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleichung einfügen</translation>
     </message>
     <message>
         <source>Edit Equation</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleichung bearbeiten</translation>
     </message>
     <message>
         <source>Inline</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Text</translation>
     </message>
     <message>
         <source>Display</source>
-        <translation type="unfinished">Darstellung</translation>
+        <translation>Darstellung</translation>
     </message>
     <message>
         <source>Inline maths sits in the sentence ($…$); display maths gets its own centred line ($$…$$)</source>
-        <translation type="unfinished"></translation>
+        <translation>Formeln im Text stehen im Satz ($…$); abgesetzte Formeln bekommen eine eigene zentrierte Zeile ($$…$$)</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau</translation>
     </message>
     <message>
         <source>Insert</source>
-        <translation type="unfinished">Einfügen</translation>
+        <translation>Einfügen</translation>
     </message>
     <message>
         <source>Append a common construct</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein häufiges Konstrukt anhängen</translation>
     </message>
     <message>
         <source>Replace</source>
-        <translation type="unfinished">Ersetzen</translation>
+        <translation>Ersetzen</translation>
     </message>
     <message>
         <source>This doesn&apos;t parse yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Das lässt sich noch nicht lesen</translation>
     </message>
     <message>
         <source>Type LaTeX above — \frac{a}{b}, \sqrt{x}, x^{2}, \alpha…</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie oben LaTeX ein — \frac{a}{b}, \sqrt{x}, x^{2}, \alpha…</translation>
     </message>
 </context>
 <context>
     <name>velto::ExportCardButton</name>
     <message>
         <source>Needs a PDF engine — Set Up External Tools… installs one</source>
-        <translation type="unfinished"></translation>
+        <translation>Braucht eine PDF-Engine — „Externe Werkzeuge einrichten…“ installiert eine</translation>
     </message>
 </context>
 <context>
     <name>velto::ExportCardEditorDialog</name>
     <message>
         <source>New Export Card</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Exportkarte</translation>
     </message>
     <message>
         <source>Edit Export Card</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportkarte bearbeiten</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Name:</translation>
     </message>
     <message>
         <source>One line under the name</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Zeile unter dem Namen</translation>
     </message>
     <message>
         <source>Description:</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschreibung:</translation>
     </message>
     <message>
         <source>Icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbol</translation>
     </message>
     <message>
         <source>What this card applies</source>
-        <translation type="unfinished"></translation>
+        <translation>Was diese Karte anwendet</translation>
     </message>
     <message>
         <source>Update with Current Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit aktuellen Einstellungen aktualisieren</translation>
     </message>
     <message>
         <source>To change what a card does: pick it, adjust Options below the preview, then edit the card and update it.</source>
-        <translation type="unfinished"></translation>
+        <translation>So ändern Sie, was eine Karte tut: wählen Sie sie, passen Sie die Optionen unter der Vorschau an, bearbeiten Sie dann die Karte und aktualisieren Sie sie.</translation>
     </message>
     <message>
         <source>Add Card</source>
-        <translation type="unfinished"></translation>
+        <translation>Karte hinzufügen</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished">Speichern</translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Using the sheet&apos;s current settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit den aktuellen Einstellungen des Fensters</translation>
     </message>
 </context>
 <context>
     <name>velto::ExternalMCPServersDialog</name>
     <message>
         <source>External MCP Servers</source>
-        <translation type="unfinished"></translation>
+        <translation>Externe MCP-Server</translation>
     </message>
 </context>
 <context>
     <name>velto::ExternalMCPServersView</name>
     <message>
         <source>Add remote MCP servers over Streamable HTTP. Velto connects directly; no Helper is needed. Use HTTPS, or HTTP only for localhost. Bearer tokens are stored in the keyring. In Assistant Chat, choose an enabled server from Tools before sending your message.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fügen Sie entfernte MCP-Server über Streamable HTTP hinzu. Velto verbindet sich direkt; kein Helfer nötig. Verwenden Sie HTTPS, oder HTTP nur für localhost. Bearer-Tokens werden im Schlüsselbund gespeichert. Wählen Sie im Assistenten-Chat vor dem Senden Ihrer Nachricht einen eingeschalteten Server unter „Werkzeuge“.</translation>
     </message>
     <message>
         <source>Server name</source>
-        <translation type="unfinished"></translation>
+        <translation>Servername</translation>
     </message>
     <message>
         <source>Bearer token (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearer-Token (optional)</translation>
     </message>
     <message>
         <source>&amp;Add Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Server &amp;hinzufügen</translation>
     </message>
     <message>
         <source>Chat sends the selected tool’s arguments to its server and gives the result to your assistant.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Chat sendet die Argumente des gewählten Werkzeugs an dessen Server und gibt das Ergebnis an Ihren Assistenten.</translation>
     </message>
     <message>
         <source>No external MCP servers added.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine externen MCP-Server hinzugefügt.</translation>
     </message>
     <message>
         <source>Connecting…</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird verbunden…</translation>
     </message>
     <message>
         <source>Connect &amp;&amp; list tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbinden &amp;&amp; Werkzeuge auflisten</translation>
     </message>
     <message>
         <source>Remove server</source>
-        <translation type="unfinished"></translation>
+        <translation>Server entfernen</translation>
     </message>
     <message>
         <source>Available tools (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Verfügbare Werkzeuge (%1)</translation>
     </message>
 </context>
 <context>
     <name>velto::ExternalServersState</name>
     <message>
         <source>Connected; found %1 tool(s).</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbunden; %1 Werkzeug(e) gefunden.</translation>
     </message>
     <message>
         <source>Connected; the server has no tools.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbunden; der Server hat keine Werkzeuge.</translation>
     </message>
 </context>
 <context>
     <name>velto::FigureBrowserSheet</name>
     <message>
         <source>Figures &amp; Tables</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbildungen &amp; Tabellen</translation>
     </message>
     <message>
         <source>No labeled figures or tables</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine beschrifteten Abbildungen oder Tabellen</translation>
     </message>
     <message>
         <source>Label a figure &lt;code&gt;![caption](path){#fig:name}&lt;/code&gt; or a table &lt;code&gt;{#tbl:name}&lt;/code&gt; and it appears here, in manuscript order, with its reference count.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschriften Sie eine Abbildung mit &lt;code&gt;![caption](path){#fig:name}&lt;/code&gt; oder eine Tabelle mit &lt;code&gt;{#tbl:name}&lt;/code&gt;, dann erscheint sie hier, in der Reihenfolge des Manuskripts, mit der Zahl ihrer Verweise.</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished">Aktualisieren</translation>
+        <translation>Aktualisieren</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished">Fertig</translation>
+        <translation>Fertig</translation>
     </message>
     <message>
         <source>Tables (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabellen (%1)</translation>
     </message>
     <message>
         <source>Figures (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbildungen (%1)</translation>
     </message>
     <message>
         <source>Show “%1” in the editor</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ im Editor zeigen</translation>
     </message>
 </context>
 <context>
     <name>velto::FilePreview</name>
     <message>
         <source>Fit Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Breite anpassen</translation>
     </message>
     <message>
         <source>Fit Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhe anpassen</translation>
     </message>
     <message>
         <source>Fit the page to the preview width</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Seite an die Breite der Vorschau anpassen</translation>
     </message>
     <message>
         <source>Fit one page to the preview height</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Seite an die Höhe der Vorschau anpassen</translation>
     </message>
     <message>
         <source>Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Anfang</translation>
     </message>
     <message>
         <source>Scroll to the top of the document</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Anfang des Dokuments blättern</translation>
     </message>
     <message>
         <source>Preparing the preview…</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau wird vorbereitet…</translation>
     </message>
     <message>
         <source>Open in Default App</source>
-        <translation type="unfinished">Mit Standardprogramm öffnen</translation>
+        <translation>Mit Standardprogramm öffnen</translation>
     </message>
     <message>
         <source>No preview for this kind of file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für diese Art von Datei gibt es keine Vorschau.</translation>
     </message>
 </context>
 <context>
     <name>velto::FilterListEditor</name>
     <message>
         <source>Filter order</source>
-        <translation type="unfinished"></translation>
+        <translation>Filterreihenfolge</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished">Hinzufügen</translation>
+        <translation>Hinzufügen</translation>
     </message>
     <message>
         <source>No filters — @citations and cross-references stay raw.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Filter — @Zitate und Querverweise bleiben roh.</translation>
     </message>
     <message>
         <source>Filters, in run order</source>
-        <translation type="unfinished"></translation>
+        <translation>Filter, in Ausführungsreihenfolge</translation>
     </message>
     <message>
         <source>Runs top to bottom — citeproc counts as a filter. For linguistic examples, place pandoc-ling above citeproc so example refs resolve before citations claim them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Läuft von oben nach unten — citeproc zählt als Filter. Für linguistische Beispiele setzen Sie pandoc-ling über citeproc, damit Beispielverweise aufgelöst werden, bevor Zitate sie beanspruchen.</translation>
     </message>
     <message>
         <source>citeproc (citations)</source>
-        <translation type="unfinished"></translation>
+        <translation>citeproc (Zitate)</translation>
     </message>
     <message>
         <source>Built-in Lua Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingebauter Lua-Filter</translation>
     </message>
     <message>
         <source>No built-in filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine eingebauten Filter</translation>
     </message>
     <message>
         <source>From Templates ▸ Lua Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus Vorlagen ▸ Lua-Filter</translation>
     </message>
     <message>
         <source>No .lua documents in Templates ▸ Lua Filters</source>
-        <translation type="unfinished">Keine .lua-Dokumente unter Vorlagen ▸ Lua-Filter</translation>
+        <translation>Keine .lua-Dokumente unter Vorlagen ▸ Lua-Filter</translation>
     </message>
     <message>
         <source>Lua Filter File…</source>
-        <translation type="unfinished"></translation>
+        <translation>Lua-Filterdatei…</translation>
     </message>
     <message>
         <source>Choose one or more pandoc Lua filter (.lua) files.</source>
-        <translation type="unfinished">Eine oder mehrere pandoc-Lua-Filterdateien (.lua) wählen.</translation>
+        <translation>Eine oder mehrere pandoc-Lua-Filterdateien (.lua) wählen.</translation>
     </message>
     <message>
         <source>Lua filters (*.lua *.LUA)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lua-Filter (*.lua *.LUA)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Dateien (*)</translation>
     </message>
 </context>
 <context>
     <name>velto::FilterOrderDialog</name>
     <message>
         <source>Filter order</source>
-        <translation type="unfinished"></translation>
+        <translation>Filterreihenfolge</translation>
     </message>
     <message>
         <source>Writes this project&apos;s compile Defaults file — shared with Project Settings ▸ Compile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreibt die Defaults-Datei des Projekts zum Kompilieren — geteilt mit Projekteinstellungen ▸ Kompilieren.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished">Speichern</translation>
+        <translation>Speichern</translation>
     </message>
 </context>
 <context>
@@ -5299,89 +10026,89 @@ Wählen Sie ein Dokument auf der Pinnwand oder legen Sie eine neue Karte an.</tr
     <name>velto::FindReplaceSheet</name>
     <message>
         <source>Replace in Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Projekt ersetzen</translation>
     </message>
     <message>
         <source>Find:</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchen:</translation>
     </message>
     <message>
         <source>Find</source>
-        <translation type="unfinished">Suchen</translation>
+        <translation>Suchen</translation>
     </message>
     <message>
         <source>Replace:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ersetzen:</translation>
     </message>
     <message>
         <source>Replace</source>
-        <translation type="unfinished">Ersetzen</translation>
+        <translation>Ersetzen</translation>
     </message>
     <message>
         <source>Match case</source>
-        <translation type="unfinished"></translation>
+        <translation>Groß-/Kleinschreibung beachten</translation>
     </message>
     <message>
         <source>Whole words</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganze Wörter</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished">Stopp</translation>
+        <translation>Stopp</translation>
     </message>
     <message>
         <source>Stop after the document being changed; what was replaced can be undone</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach dem Dokument anhalten, das gerade geändert wird; Ersetztes lässt sich rückgängig machen</translation>
     </message>
     <message>
         <source>Replace Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählte ersetzen</translation>
     </message>
     <message>
         <source> Stopped before the last documents.</source>
-        <translation type="unfinished"></translation>
+        <translation> Vor den letzten Dokumenten angehalten.</translation>
     </message>
     <message>
         <source>No matches in this project.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Treffer in diesem Projekt.</translation>
     </message>
     <message>
         <source>Find text across every document in the project.</source>
-        <translation type="unfinished"></translation>
+        <translation>Text in allen Dokumenten des Projekts suchen.</translation>
     </message>
     <message>
         <source>Deselect All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle abwählen</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished">Alles auswählen</translation>
+        <translation>Alles auswählen</translation>
     </message>
 </context>
 <context>
     <name>velto::FloatingReferences</name>
     <message>
         <source>References</source>
-        <translation type="unfinished"></translation>
+        <translation>Literaturangaben</translation>
     </message>
 </context>
 <context>
     <name>velto::FontFamilyChooser</name>
     <message>
         <source>Fonts</source>
-        <translation type="unfinished"></translation>
+        <translation>Schriften</translation>
     </message>
     <message>
         <source>Filter families</source>
-        <translation type="unfinished"></translation>
+        <translation>Familien filtern</translation>
     </message>
     <message>
         <source>The quick brown fox jumps over the lazy dog</source>
-        <translation type="unfinished"></translation>
+        <translation>Franz jagt im komplett verwahrlosten Taxi quer durch Bayern</translation>
     </message>
 </context>
 <context>
@@ -5418,60 +10145,120 @@ Wählen Sie ein Dokument auf der Pinnwand oder legen Sie eine neue Karte an.</tr
         <source>Paragraph</source>
         <translation>Absatz</translation>
     </message>
+    <message>
+        <source>Bold (Ctrl+B)</source>
+        <translation>Fett (Strg+B)</translation>
+    </message>
+    <message>
+        <source>Italic (Ctrl+I)</source>
+        <translation>Kursiv (Strg+I)</translation>
+    </message>
+    <message>
+        <source>Underline (Ctrl+U)</source>
+        <translation>Unterstrichen (Strg+U)</translation>
+    </message>
+    <message>
+        <source>Strikethrough (Ctrl+Alt+U)</source>
+        <translation>Durchgestrichen (Strg+Alt+U)</translation>
+    </message>
+    <message>
+        <source>Highlight (Alt+Shift+U)</source>
+        <translation>Hervorheben (Alt+Umschalt+U)</translation>
+    </message>
+    <message>
+        <source>Subscript (Alt+-)</source>
+        <translation>Tiefgestellt (Alt+-)</translation>
+    </message>
+    <message>
+        <source>Superscript (Alt+=)</source>
+        <translation>Hochgestellt (Alt+=)</translation>
+    </message>
+    <message>
+        <source>Bulleted list (Ctrl+Shift+7)</source>
+        <translation>Aufzählung (Strg+Umschalt+7)</translation>
+    </message>
+    <message>
+        <source>Numbered list (Ctrl+Shift+9)</source>
+        <translation>Nummerierte Liste (Strg+Umschalt+9)</translation>
+    </message>
+    <message>
+        <source>Task list (Ctrl+Shift+8)</source>
+        <translation>Aufgabenliste (Strg+Umschalt+8)</translation>
+    </message>
+    <message>
+        <source>Blockquote (Ctrl+Shift+.)</source>
+        <translation>Zitatblock (Strg+Umschalt+.)</translation>
+    </message>
+    <message>
+        <source>Add link (Ctrl+K)</source>
+        <translation>Link hinzufügen (Strg+K)</translation>
+    </message>
+    <message>
+        <source>Add footnote (Alt+Shift+K)</source>
+        <translation>Fußnote hinzufügen (Alt+Umschalt+K)</translation>
+    </message>
+    <message>
+        <source>Code (Ctrl+J)</source>
+        <translation>Code (Strg+J)</translation>
+    </message>
+    <message>
+        <source>Paragraph style — Body or a heading level (Alt+0–6)</source>
+        <translation>Absatzstil — Fließtext oder eine Überschriftenebene (Alt+0–6)</translation>
+    </message>
 </context>
 <context>
     <name>velto::FreeformCanvas</name>
     <message>
         <source>An empty board</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine leere Tafel</translation>
     </message>
     <message>
         <source>Add documents with the ⊞ button, double-click for a sticky note, or drag files straight in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fügen Sie Dokumente mit der Schaltfläche ⊞ hinzu, doppelklicken Sie für einen Notizzettel oder ziehen Sie Dateien direkt hinein.</translation>
     </message>
     <message>
         <source>Add All Documents</source>
-        <translation type="unfinished">Alle Dokumente hinzufügen</translation>
+        <translation>Alle Dokumente hinzufügen</translation>
     </message>
     <message>
         <source>The whole board — click or drag to scroll there</source>
-        <translation type="unfinished"></translation>
+        <translation>Die ganze Tafel — klicken oder ziehen, um dorthin zu blättern</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished">Hinzufügen</translation>
+        <translation>Hinzufügen</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">Löschen</translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>The board couldn&apos;t be rendered for export.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Tafel konnte für den Export nicht gezeichnet werden.</translation>
     </message>
     <message>
         <source>Duplicate</source>
-        <translation type="unfinished">Duplizieren</translation>
+        <translation>Duplizieren</translation>
     </message>
     <message>
         <source>Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschieben</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Ändern</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished">Text</translation>
+        <translation>Text</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished">Notiz</translation>
+        <translation>Notiz</translation>
     </message>
     <message>
         <source>Frame</source>
-        <translation type="unfinished">Rahmen</translation>
+        <translation>Rahmen</translation>
     </message>
 </context>
 <context>
@@ -5596,56 +10383,60 @@ Wählen Sie ein Dokument auf der Pinnwand oder legen Sie eine neue Karte an.</tr
         <source>Bookmark This Canvas</source>
         <translation>Lesezeichen für diese Leinwand</translation>
     </message>
+    <message>
+        <source>Reading the board’s pictures…</source>
+        <translation>Die Bilder der Tafel werden gelesen…</translation>
+    </message>
 </context>
 <context>
     <name>velto::FreeformPalette</name>
     <message>
         <source>New card — a document that also appears in the binder and the normal corkboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Karte — ein Dokument, das auch im Binder und in der normalen Pinnwand erscheint</translation>
     </message>
     <message>
         <source>Sticky note — board-only, and convertible to a card later (right-click ▸ Convert to Card)</source>
-        <translation type="unfinished"></translation>
+        <translation>Notizzettel — nur auf der Tafel, später in eine Karte umwandelbar (Rechtsklick ▸ In Karte umwandeln)</translation>
     </message>
     <message>
         <source>Text box — plain text on the canvas (not convertible to a card)</source>
-        <translation type="unfinished"></translation>
+        <translation>Textfeld — reiner Text auf der Leinwand (nicht in eine Karte umwandelbar)</translation>
     </message>
     <message>
         <source>Shapes and lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Formen und Linien</translation>
     </message>
     <message>
         <source>Add a frame — a labelled region; dragging it moves everything inside it</source>
-        <translation type="unfinished"></translation>
+        <translation>Einen Rahmen hinzufügen — ein beschrifteter Bereich; wird er gezogen, bewegt sich alles darin mit</translation>
     </message>
     <message>
         <source>Attach — a photo or video, a web link or any file. Ctrl+V pastes too.</source>
-        <translation type="unfinished"></translation>
+        <translation>Anhängen — ein Foto oder Video, ein Weblink oder eine beliebige Datei. Strg+V fügt auch ein.</translation>
     </message>
     <message>
         <source>Add a file from the Research folder to this board</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Datei aus dem Recherche-Ordner zu dieser Tafel hinzufügen</translation>
     </message>
     <message>
         <source>Link tool — drag from any card, note, or shape to another to connect them; release on empty canvas to create a linked object (Esc to leave)</source>
-        <translation type="unfinished"></translation>
+        <translation>Verknüpfungswerkzeug — von einer Karte, Notiz oder Form zu einer anderen ziehen, um sie zu verbinden; auf leerer Leinwand loslassen, um ein verknüpftes Objekt anzulegen (Esc zum Verlassen)</translation>
     </message>
     <message>
         <source>Add documents to this board — one at a time, or all of them. New documents no longer appear here automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokumente zu dieser Tafel hinzufügen — einzeln oder alle. Neue Dokumente erscheinen hier nicht mehr von selbst.</translation>
     </message>
     <message>
         <source>Arrange — grid, mind map, manuscript map, reset; align and distribute the selection. Hold Alt on Map the Manuscript to re-lay out everything on the ring.</source>
-        <translation type="unfinished"></translation>
+        <translation>Anordnen — Raster, Mindmap, Manuskriptkarte, zurücksetzen; die Auswahl ausrichten und verteilen. Halten Sie bei „Manuskript kartieren“ Alt gedrückt, um alles auf dem Ring neu anzuordnen.</translation>
     </message>
     <message>
         <source>Zoom — presets, or fit everything on screen (Ctrl+0)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom — Voreinstellungen oder alles auf den Bildschirm einpassen (Strg+0)</translation>
     </message>
     <message>
         <source>Board — background, export as image, bookmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Tafel — Hintergrund, als Bild exportieren, Lesezeichen</translation>
     </message>
 </context>
 <context>
@@ -6004,6 +10795,17 @@ Wählen Sie ein Dokument auf der Pinnwand oder legen Sie eine neue Karte an.</tr
     </message>
 </context>
 <context>
+    <name>velto::ImportProgressDialog</name>
+    <message>
+        <source>Importing</source>
+        <translation>Wird importiert</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
     <name>velto::IndexCardText</name>
     <message>
         <source> item</source>
@@ -6072,6 +10874,73 @@ Wählen Sie ein Dokument auf der Pinnwand oder legen Sie eine neue Karte an.</tr
     <message>
         <source>Container (No Heading)</source>
         <translation>Behälter (keine Überschrift)</translation>
+    </message>
+</context>
+<context>
+    <name>velto::InspectorLinksPage</name>
+    <message>
+        <source>Bookmark</source>
+        <translation>Lesezeichen</translation>
+    </message>
+    <message>
+        <source>Links To</source>
+        <translation>Verweist auf</translation>
+    </message>
+    <message>
+        <source>Linked From</source>
+        <translation>Verwiesen von</translation>
+    </message>
+    <message>
+        <source>Bookmarked</source>
+        <translation>Mit Lesezeichen</translation>
+    </message>
+    <message>
+        <source>Bookmark This Document</source>
+        <translation>Lesezeichen für dieses Dokument</translation>
+    </message>
+    <message>
+        <source>Remove this document from the project bookmarks</source>
+        <translation>Dieses Dokument aus den Projektlesezeichen entfernen</translation>
+    </message>
+    <message>
+        <source>Add this document to the project bookmarks, listed in the toolbar&apos;s bookmark popover</source>
+        <translation>Dieses Dokument zu den Projektlesezeichen hinzufügen, die im Lesezeichen-Popup der Werkzeugleiste stehen</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>Link</translation>
+    </message>
+    <message>
+        <source>Turn the first mention in “%1” into a [[link]]</source>
+        <translation>Die erste Erwähnung in „%1“ in einen [[Link]] verwandeln</translation>
+    </message>
+    <message>
+        <source>Canvas</source>
+        <translation>Leinwand</translation>
+    </message>
+    <message>
+        <source>Canvas — </source>
+        <translation>Leinwand — </translation>
+    </message>
+    <message>
+        <source>Show this file on the canvas</source>
+        <translation>Diese Datei auf der Leinwand zeigen</translation>
+    </message>
+    <message>
+        <source>This document links nowhere.</source>
+        <translation>Dieses Dokument verweist nirgendwohin.</translation>
+    </message>
+    <message>
+        <source>Open “%1”</source>
+        <translation>„%1“ öffnen</translation>
+    </message>
+    <message>
+        <source>No documents link here.</source>
+        <translation>Keine Dokumente verweisen hierher.</translation>
+    </message>
+    <message>
+        <source>Open “%1” in the editor</source>
+        <translation>„%1“ im Editor öffnen</translation>
     </message>
 </context>
 <context>
@@ -6164,6 +11033,18 @@ Wählen Sie ein Dokument auf der Pinnwand oder legen Sie eine neue Karte an.</tr
         <source>Passive voice</source>
         <translation>Passiv</translation>
     </message>
+    <message>
+        <source>Type a tag and press Space or Return to add it (the # is optional). Inline #tags typed in the text join the same index — browse both in %1.</source>
+        <translation>Geben Sie ein Schlagwort ein und drücken Sie Leertaste oder Eingabe, um es hinzuzufügen (das # ist optional). Im Text getippte #Schlagwörter landen im selben Index — beide durchsuchen Sie in %1.</translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation>Schlagwörter</translation>
+    </message>
+    <message>
+        <source>Raw blocks reach only their own format: a &lt;code&gt;{=latex}&lt;/code&gt; block is dropped from Word and HTML, and vice versa. &lt;code&gt;%1&lt;/code&gt; becomes a page break in all of them.</source>
+        <translation>Rohblöcke erreichen nur ihr eigenes Format: ein &lt;code&gt;{=latex}&lt;/code&gt;-Block fällt aus Word und HTML heraus und umgekehrt. &lt;code&gt;%1&lt;/code&gt; wird in allen zu einem Seitenumbruch.</translation>
+    </message>
 </context>
 <context>
     <name>velto::InspectorNotesPage</name>
@@ -6194,6 +11075,29 @@ Wählen Sie ein Dokument auf der Pinnwand oder legen Sie eine neue Karte an.</tr
     <message>
         <source>Notes</source>
         <translation>Notizen</translation>
+    </message>
+    <message>
+        <source>Section compiles the title as a heading; Text drops the heading; Heading compiles the title alone</source>
+        <translation>„Abschnitt“ kompiliert den Titel als Überschrift; „Text“ lässt die Überschrift weg; „Überschrift“ kompiliert nur den Titel</translation>
+    </message>
+    <message>
+        <source>words</source>
+        <translation>Wörter</translation>
+    </message>
+    <message>
+        <source>Word-count goal for this document (0 = none) — also in the toolbar&apos;s target ring, the corkboard cards, and the outline&apos;s Words column</source>
+        <translation>Wortziel für dieses Dokument (0 = keins) — auch im Zielring der Werkzeugleiste, auf den Pinnwandkarten und in der Spalte „Wörter“ der Gliederung</translation>
+    </message>
+    <message>
+        <source>Copy Markdown Link becomes ![synopsis](file) — pandoc typesets the synopsis as the figure caption</source>
+        <translation>„Markdown-Link kopieren“ wird zu ![synopsis](file) — pandoc setzt die Synopsis als Bildunterschrift</translation>
+    </message>
+</context>
+<context>
+    <name>velto::InspectorTitleField</name>
+    <message>
+        <source>Title</source>
+        <translation>Titel</translation>
     </message>
 </context>
 <context>
@@ -6226,404 +11130,453 @@ Wählen Sie ein Dokument auf der Pinnwand oder legen Sie eine neue Karte an.</tr
         <source>Suggestions (%1)</source>
         <translation>Vorschläge (%1)</translation>
     </message>
+    <message>
+        <source>Suggesting — record edits as reviewable insertions and deletions; Editing (direct) when off</source>
+        <translation>Vorschlagen — Bearbeitungen als prüfbare Einfügungen und Löschungen aufzeichnen; aus: direktes Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Read the suggested edits kept beside this document&apos;s text over it, in place of the editor</source>
+        <translation>Die neben dem Text dieses Dokuments gespeicherten Änderungsvorschläge darüber lesen, anstelle des Editors</translation>
+    </message>
 </context>
 <context>
     <name>velto::JournalMonthGrid</name>
     <message>
         <source>Open this day&apos;s entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Eintrag dieses Tages öffnen</translation>
     </message>
     <message>
         <source>Create an entry for this day</source>
-        <translation type="unfinished"></translation>
+        <translation>Einen Eintrag für diesen Tag anlegen</translation>
     </message>
 </context>
 <context>
     <name>velto::JournalPanel</name>
     <message>
         <source>Previous month</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorheriger Monat</translation>
     </message>
     <message>
         <source>Next month</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächster Monat</translation>
     </message>
     <message>
         <source>Jump to a month or year</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu einem Monat oder Jahr springen</translation>
     </message>
     <message>
         <source>Today&apos;s Entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Heutiger Eintrag</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Heute</translation>
     </message>
     <message>
         <source>Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Jahr</translation>
     </message>
     <message>
         <source>No journal entries yet. Click a day above to start one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch keine Journaleinträge. Klicken Sie oben auf einen Tag, um einen anzulegen.</translation>
     </message>
     <message>
         <source>Open “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ öffnen</translation>
     </message>
     <message>
         <source>1 word</source>
-        <translation type="unfinished">1 Wort</translation>
+        <translation>1 Wort</translation>
     </message>
     <message>
         <source>%1 words</source>
-        <translation type="unfinished">%1 Wörter</translation>
+        <translation>%1 Wörter</translation>
     </message>
     <message>
         <source>Show in File Manager</source>
-        <translation type="unfinished">Im Dateimanager zeigen</translation>
+        <translation>Im Dateimanager zeigen</translation>
     </message>
     <message>
         <source>Open in Default App</source>
-        <translation type="unfinished">Mit Standardprogramm öffnen</translation>
+        <translation>Mit Standardprogramm öffnen</translation>
     </message>
     <message>
         <source>Copy Markdown Link</source>
-        <translation type="unfinished">Markdown-Link kopieren</translation>
+        <translation>Markdown-Link kopieren</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">Löschen</translation>
+        <translation>Löschen</translation>
     </message>
 </context>
 <context>
     <name>velto::JournalSettingsTab</name>
     <message>
         <source>Journal</source>
-        <translation type="unfinished">Journal</translation>
+        <translation>Journal</translation>
     </message>
     <message>
         <source>New entries (Go ▸ Today&apos;s Journal Entry, Ctrl+Alt+J) start from this template. Automatic uses a Templates document named “Journal” when one exists, else a dated heading.</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Einträge (Gehe zu ▸ Heutiger Journaleintrag, Strg+Alt+J) beginnen mit dieser Vorlage. „Automatisch“ verwendet ein Vorlagendokument namens „Journal“, falls vorhanden, sonst eine datierte Überschrift.</translation>
     </message>
     <message>
         <source>Automatic (Draft ▸ Journal)</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch (Entwurf ▸ Journal)</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch</translation>
     </message>
     <message>
         <source>The binder folder entries live in. Automatic creates a Journal folder in the draft on first use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Binder-Ordner, in dem Einträge liegen. „Automatisch“ legt beim ersten Gebrauch einen Journal-Ordner im Entwurf an.</translation>
     </message>
     <message>
         <source>Location:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ort:</translation>
     </message>
     <message>
         <source>Entry template:</source>
-        <translation type="unfinished"></translation>
+        <translation>Eintragsvorlage:</translation>
     </message>
     <message>
         <source>How entries are filed inside the Journal folder. Numeric folders keep the binder in date order in every language; the month-name layout is easier to browse.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie Einträge im Journal-Ordner abgelegt werden. Numerische Ordner halten den Binder in jeder Sprache in Datumsreihenfolge; die Anordnung mit Monatsnamen ist leichter zu durchsuchen.</translation>
     </message>
     <message>
         <source>Folders:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner:</translation>
     </message>
     <message>
         <source>How today&apos;s entry is titled — shown with today&apos;s date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie der heutige Eintrag betitelt wird — mit dem heutigen Datum gezeigt.</translation>
     </message>
     <message>
         <source>Entry title:</source>
-        <translation type="unfinished"></translation>
+        <translation>Eintragstitel:</translation>
     </message>
     <message>
         <source>Add documents to the Templates folder to choose one here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fügen Sie dem Vorlagen-Ordner Dokumente hinzu, um hier eines zu wählen.</translation>
     </message>
 </context>
 <context>
     <name>velto::LastExportLine</name>
     <message>
         <source>Show in File Manager</source>
-        <translation type="unfinished">Im Dateimanager zeigen</translation>
+        <translation>Im Dateimanager zeigen</translation>
     </message>
     <message>
         <source>Export Again</source>
-        <translation type="unfinished">Erneut exportieren</translation>
+        <translation>Erneut exportieren</translation>
     </message>
 </context>
 <context>
     <name>velto::LinkedObjectPicker</name>
     <message>
         <source>New Linked Object</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues verknüpftes Objekt</translation>
     </message>
     <message>
         <source>Sticky note</source>
-        <translation type="unfinished"></translation>
+        <translation>Notizzettel</translation>
     </message>
     <message>
         <source>Text box</source>
-        <translation type="unfinished"></translation>
+        <translation>Textfeld</translation>
     </message>
     <message>
         <source>Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechteck</translation>
     </message>
     <message>
         <source>Ellipse</source>
-        <translation type="unfinished"></translation>
+        <translation>Ellipse</translation>
     </message>
     <message>
         <source>Triangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Dreieck</translation>
     </message>
     <message>
         <source>Diamond</source>
-        <translation type="unfinished"></translation>
+        <translation>Raute</translation>
     </message>
 </context>
 <context>
     <name>velto::MCPSettingsSection</name>
     <message>
         <source>MCP integrations</source>
-        <translation type="unfinished"></translation>
+        <translation>MCP-Anbindungen</translation>
     </message>
     <message>
         <source>Velto MCP server</source>
-        <translation type="unfinished"></translation>
+        <translation>Velto-MCP-Server</translation>
     </message>
     <message>
         <source>External MCP servers</source>
-        <translation type="unfinished"></translation>
+        <translation>Externe MCP-Server</translation>
     </message>
 </context>
 <context>
     <name>velto::ManuscriptCheckSheet</name>
     <message>
         <source>Check Manuscript</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuskript prüfen</translation>
     </message>
     <message>
         <source>Nothing to fix</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts zu beheben</translation>
     </message>
     <message>
         <source>Every @reference resolves to a label, every label is used, and every citation key is in the bibliography.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jede @Referenz führt zu einer Marke, jede Marke wird verwendet, und jeder Zitierschlüssel steht in der Bibliografie.</translation>
     </message>
     <message>
         <source>Compiled documents only</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur kompilierte Dokumente</translation>
     </message>
     <message>
         <source>Check only what reaches the compiled document (Include in Compile), or everything in the binder</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur prüfen, was das kompilierte Dokument erreicht („In Kompilierung aufnehmen“), oder alles im Binder</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Stop this check; the last result stays</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Prüfung abbrechen; das letzte Ergebnis bleibt</translation>
     </message>
     <message>
         <source>Check Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Erneut prüfen</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished">Fertig</translation>
+        <translation>Fertig</translation>
     </message>
     <message>
         <source>Reading the manuscript…</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuskript wird gelesen…</translation>
     </message>
     <message>
         <source>No problems found — every reference resolves.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Probleme gefunden — jeder Verweis führt zum Ziel.</translation>
     </message>
     <message>
         <source>1 problem</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Problem</translation>
     </message>
     <message>
         <source>%1 problems</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Probleme</translation>
     </message>
     <message>
         <source>%1 to look at</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 zum Ansehen</translation>
     </message>
     <message>
         <source>Open or fold the %1 findings of this kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Die %1 Befunde dieser Art auf- oder zuklappen</translation>
     </message>
     <message>
         <source>Show “%1” in the editor</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ im Editor zeigen</translation>
     </message>
 </context>
 <context>
     <name>velto::ManuscriptDiffSheet</name>
     <message>
         <source>Compare Manuscript</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuskript vergleichen</translation>
     </message>
     <message>
         <source>No snapshots yet. Take one (Alt+S) at a milestone — before a submission, say — and this will show everything that changed since.</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch keine Schnappschüsse. Erstellen Sie einen (Alt+S) bei einem Meilenstein — etwa vor einer Einreichung —, dann zeigt dies alles, was sich seitdem geändert hat.</translation>
     </message>
     <message>
         <source>Since:</source>
-        <translation type="unfinished"></translation>
+        <translation>Seit:</translation>
     </message>
     <message>
         <source>Nothing has changed since then.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seitdem hat sich nichts geändert.</translation>
     </message>
     <message>
         <source>Copy as Markdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Als Markdown kopieren</translation>
     </message>
     <message>
         <source>For pasting into a response to reviewers</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Einfügen in eine Antwort an die Gutachter</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished">Fertig</translation>
+        <translation>Fertig</translation>
     </message>
 </context>
 <context>
     <name>velto::ManuscriptMapper</name>
     <message>
         <source>Mapping needs at least two documents on this board.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kartierung braucht mindestens zwei Dokumente auf dieser Tafel.</translation>
     </message>
     <message>
         <source>No @fig:, @sec:, or [[wikilink]] connections between these documents yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch keine @fig:-, @sec:- oder [[Wikilink]]-Verbindungen zwischen diesen Dokumenten.</translation>
     </message>
 </context>
 <context>
     <name>velto::MarkdownEditor</name>
     <message>
         <source>Find…</source>
-        <translation type="unfinished">Suchen…</translation>
+        <translation>Suchen…</translation>
     </message>
     <message>
         <source>Find and Replace…</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchen und Ersetzen…</translation>
     </message>
     <message>
         <source>Find Next</source>
-        <translation type="unfinished">Weitersuchen</translation>
+        <translation>Weitersuchen</translation>
     </message>
     <message>
         <source>Find Previous</source>
-        <translation type="unfinished">Rückwärts suchen</translation>
+        <translation>Rückwärts suchen</translation>
     </message>
     <message>
         <source>Use Selection for Find</source>
-        <translation type="unfinished">Auswahl zum Suchen verwenden</translation>
+        <translation>Auswahl zum Suchen verwenden</translation>
     </message>
     <message>
         <source>This document is too long to edit here: it has %1 characters, and documents of up to %2 characters can be edited. It is open read-only and shows its first %3 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Dokument ist zu lang, um es hier zu bearbeiten: es hat %1 Zeichen, bearbeitbar sind Dokumente bis %2 Zeichen. Es ist schreibgeschützt geöffnet und zeigt seine ersten %3 Zeichen.</translation>
     </message>
 </context>
 <context>
     <name>velto::MarkdownImportSheet</name>
     <message>
         <source>Import Markdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Markdown importieren</translation>
     </message>
     <message>
         <source>Markdown file</source>
-        <translation type="unfinished"></translation>
+        <translation>Markdown-Datei</translation>
     </message>
     <message>
         <source>“%1” will be added to the manuscript. Choose how to split it into documents.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ wird dem Manuskript hinzugefügt. Wählen Sie, wie es in Dokumente geteilt wird.</translation>
     </message>
     <message>
         <source>Split at:</source>
-        <translation type="unfinished">Aufteilen bei:</translation>
+        <translation>Aufteilen bei:</translation>
     </message>
     <message>
         <source>Don&apos;t split — one document</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht teilen — ein Dokument</translation>
     </message>
     <message>
         <source>Top level (#)</source>
-        <translation type="unfinished"></translation>
+        <translation>Oberste Ebene (#)</translation>
     </message>
     <message>
         <source>Two levels (##)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwei Ebenen (##)</translation>
     </message>
     <message>
         <source>Three levels (###)</source>
-        <translation type="unfinished"></translation>
+        <translation>Drei Ebenen (###)</translation>
     </message>
     <message>
         <source>Every heading</source>
-        <translation type="unfinished"></translation>
+        <translation>Jede Überschrift</translation>
     </message>
     <message>
         <source>Nest sub-sections as child documents</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterabschnitte als untergeordnete Dokumente verschachteln</translation>
     </message>
     <message>
         <source>A section with sub-sections becomes a parent document that keeps its own text, with the sub-sections as children — matching the outline. Off: every section is a flat sibling.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Abschnitt mit Unterabschnitten wird zu einem übergeordneten Dokument, das seinen eigenen Text behält, mit den Unterabschnitten als Kindern — wie in der Gliederung. Aus: jeder Abschnitt ist ein flaches Geschwister.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished">Importieren</translation>
+        <translation>Importieren</translation>
     </message>
 </context>
 <context>
     <name>velto::MarkdownMessageView</name>
     <message>
         <source>Show the Whole Reply</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganze Antwort zeigen</translation>
+    </message>
+</context>
+<context>
+    <name>velto::MathTypesetter</name>
+    <message>
+        <source>The formula could not be drawn.</source>
+        <translation>Die Formel konnte nicht gezeichnet werden.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::MathWorker</name>
+    <message>
+        <source>The formula took too long to typeset.</source>
+        <translation>Das Setzen der Formel hat zu lange gedauert.</translation>
+    </message>
+    <message>
+        <source>The formula typesetter stopped.</source>
+        <translation>Der Formelsatz wurde beendet.</translation>
+    </message>
+    <message>
+        <source>The formula typesetter could not be started.</source>
+        <translation>Der Formelsatz konnte nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <source>The formula typesetter is not available.</source>
+        <translation>Der Formelsatz ist nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>The formula typesetter answered too much.</source>
+        <translation>Der Formelsatz hat zu viel geantwortet.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::MetadataNoticeStrip</name>
+    <message>
+        <source>Hide</source>
+        <translation>Ausblenden</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Zeigen</translation>
     </message>
 </context>
 <context>
     <name>velto::MissingFileNote</name>
     <message>
         <source>File is missing from the project folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei fehlt im Projektordner.</translation>
     </message>
     <message>
         <source>Locate File…</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei suchen…</translation>
     </message>
     <message>
         <source>Choose the file on this computer; a copy goes back where this entry expects it</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie die Datei auf diesem Computer; eine Kopie kommt dorthin zurück, wo dieser Eintrag sie erwartet</translation>
     </message>
     <message>
         <source>Downloading? Check Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird geladen? Erneut prüfen</translation>
     </message>
     <message>
         <source>Locate %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 suchen</translation>
     </message>
 </context>
 <context>
@@ -6649,237 +11602,307 @@ Wählen Sie ein Dokument auf der Pinnwand oder legen Sie eine neue Karte an.</tr
     <name>velto::NameIndexSheet</name>
     <message>
         <source>Name Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Namensregister</translation>
     </message>
     <message>
         <source>Filter</source>
-        <translation type="unfinished">Filter</translation>
+        <translation>Filter</translation>
     </message>
     <message>
         <source>No recurring names found</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine wiederkehrenden Namen gefunden</translation>
     </message>
     <message>
         <source>Names that appear at least twice in the compiled draft are indexed with per-document counts. If a name isn&apos;t picked up automatically, add it below — added names are always tracked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Namen, die mindestens zweimal im kompilierten Entwurf vorkommen, werden mit Anzahl je Dokument erfasst. Wird ein Name nicht von selbst erkannt, fügen Sie ihn unten hinzu — hinzugefügte Namen werden immer verfolgt.</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished">Aktualisieren</translation>
+        <translation>Aktualisieren</translation>
     </message>
     <message>
         <source>Add a name…</source>
-        <translation type="unfinished"></translation>
+        <translation>Einen Namen hinzufügen…</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished">Hinzufügen</translation>
+        <translation>Hinzufügen</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished">Fertig</translation>
+        <translation>Fertig</translation>
     </message>
     <message>
         <source>Hidden (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgeblendet (%1)</translation>
     </message>
     <message>
         <source>Restore “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ wiederherstellen</translation>
     </message>
     <message>
         <source>Pinned — always indexed, even below two mentions</source>
-        <translation type="unfinished"></translation>
+        <translation>Angeheftet — immer erfasst, auch unter zwei Erwähnungen</translation>
     </message>
     <message>
         <source>Jump to the first mention</source>
-        <translation type="unfinished"></translation>
+        <translation>Zur ersten Erwähnung springen</translation>
     </message>
     <message>
         <source>like “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>wie „%1“</translation>
     </message>
     <message>
         <source>Remove from the index</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus dem Register entfernen</translation>
     </message>
     <message>
         <source>Not a name — hide it from the index (Restore lives in the Hidden menu below)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Name — aus dem Register ausblenden (Wiederherstellen im Menü „Ausgeblendet“ unten)</translation>
     </message>
     <message>
         <source>No mentions in the compiled draft yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch keine Erwähnungen im kompilierten Entwurf.</translation>
     </message>
     <message>
         <source>Jump to “%1” in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu „%1“ in %2 springen</translation>
     </message>
     <message>
         <source>Unpin “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ lösen</translation>
     </message>
     <message>
         <source>Pin “%1” to the Index</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ im Register anheften</translation>
     </message>
     <message>
         <source>Not a Name — Hide “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Name — „%1“ ausblenden</translation>
     </message>
 </context>
 <context>
     <name>velto::NavigatorDialog</name>
     <message>
         <source>Go To</source>
-        <translation type="unfinished">Gehe zu</translation>
+        <translation>Gehe zu</translation>
     </message>
     <message>
         <source>unnumbered</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht nummeriert</translation>
     </message>
     <message>
         <source>Return shows it in the Bibliography; right-click to cite it at the caret</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingabe zeigt es in der Bibliografie; Rechtsklick zitiert es an der Einfügemarke</translation>
     </message>
     <message>
         <source>not referenced</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht verwiesen</translation>
     </message>
     <message>
         <source>Rename Tag…</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlagwort umbenennen…</translation>
     </message>
     <message>
         <source>Show in Bibliography</source>
-        <translation type="unfinished"></translation>
+        <translation>In der Bibliografie zeigen</translation>
     </message>
     <message>
         <source>Cite at Caret</source>
-        <translation type="unfinished"></translation>
+        <translation>An der Einfügemarke zitieren</translation>
     </message>
     <message>
         <source>Rename Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlagwort umbenennen</translation>
     </message>
     <message>
         <source>Renames it in every document&apos;s Keywords and every inline #tag in the text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Benennt es in den Stichwörtern jedes Dokuments und in jedem #Schlagwort im Text um.</translation>
     </message>
     <message>
         <source>New name</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Name</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished">Umbenennen</translation>
+        <translation>Umbenennen</translation>
+    </message>
+    <message>
+        <source>Reading the documents…</source>
+        <translation>Die Dokumente werden gelesen…</translation>
+    </message>
+</context>
+<context>
+    <name>velto::NewCommentSheet</name>
+    <message>
+        <source>Add Comment</source>
+        <translation>Kommentar hinzufügen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+</context>
+<context>
+    <name>velto::NewSuggestionSheet</name>
+    <message>
+        <source>Suggest an Edit</source>
+        <translation>Eine Änderung vorschlagen</translation>
+    </message>
+    <message>
+        <source>Instead of</source>
+        <translation>Statt</translation>
+    </message>
+    <message>
+        <source>Suggest</source>
+        <translation>Vorschlagen</translation>
+    </message>
+    <message>
+        <source>Leave it empty to suggest deleting the passage.</source>
+        <translation>Leer lassen, um das Löschen der Stelle vorzuschlagen.</translation>
+    </message>
+    <message>
+        <source>Why (optional)</source>
+        <translation>Warum (optional)</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>velto::OutlineItemModel</name>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>Title &amp; Synopsis</source>
+        <translation>Titel &amp; Synopsis</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Etikett</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Section Type</source>
+        <translation>Abschnittstyp</translation>
+    </message>
+    <message>
+        <source>Words</source>
+        <translation>Wörter</translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation>Ziel</translation>
     </message>
 </context>
 <context>
     <name>velto::OutlineList</name>
     <message>
         <source>Expand</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausklappen</translation>
     </message>
     <message>
         <source>Collapse</source>
-        <translation type="unfinished"></translation>
+        <translation>Einklappen</translation>
     </message>
     <message>
         <source>Show contents</source>
-        <translation type="unfinished">Inhalt zeigen</translation>
+        <translation>Inhalt zeigen</translation>
     </message>
     <message>
         <source>Open in editor</source>
-        <translation type="unfinished">Im Editor öffnen</translation>
+        <translation>Im Editor öffnen</translation>
     </message>
     <message>
         <source>Double-click to rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelklick zum Umbenennen</translation>
     </message>
     <message>
         <source>Word-count goal for this section (blank = none)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wortziel für diesen Abschnitt (leer = keins)</translation>
     </message>
     <message>
         <source>Synopsis…</source>
-        <translation type="unfinished"></translation>
+        <translation>Synopsis…</translation>
     </message>
 </context>
 <context>
     <name>velto::OutlineModeBadge</name>
     <message>
         <source>Outliner Mode is on. Click ✕ or press Ctrl+8 to leave it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Gliederungsmodus ist an. Klicken Sie auf ✕ oder drücken Sie Strg+8, um ihn zu verlassen.</translation>
     </message>
     <message>
         <source>Outliner</source>
-        <translation type="unfinished"></translation>
+        <translation>Gliederung</translation>
     </message>
     <message>
         <source>Exit Outliner Mode (Ctrl+8)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gliederungsmodus verlassen (Strg+8)</translation>
     </message>
     <message>
         <source>Exit Outliner Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Gliederungsmodus verlassen</translation>
     </message>
 </context>
 <context>
     <name>velto::OutlineRowDelegate</name>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished">Ohne Titel</translation>
+        <translation>Ohne Titel</translation>
     </message>
     <message>
         <source>No Label</source>
-        <translation type="unfinished">Kein Etikett</translation>
+        <translation>Kein Etikett</translation>
     </message>
     <message>
         <source>No Status</source>
-        <translation type="unfinished">Kein Status</translation>
+        <translation>Kein Status</translation>
     </message>
 </context>
 <context>
     <name>velto::OutlineView</name>
     <message>
         <source>No documents in this section.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Dokumente in diesem Abschnitt.</translation>
     </message>
     <message>
         <source>Nothing to outline — add a section below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts zu gliedern — fügen Sie unten einen Abschnitt hinzu.</translation>
     </message>
     <message>
         <source>New Section</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Abschnitt</translation>
     </message>
     <message>
         <source>New section right after the selection, same level, title ready to type (Ctrl+Return · Ctrl+Shift+Return for a child)</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Abschnitt direkt nach der Auswahl, gleiche Ebene, Titel bereit zum Tippen (Strg+Eingabe · Strg+Umschalt+Eingabe für ein Kind)</translation>
     </message>
     <message>
         <source>New folder (Research and Templates only — nest documents in the draft)</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Ordner (nur Recherche und Vorlagen — im Entwurf Dokumente verschachteln)</translation>
     </message>
     <message>
         <source>From Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus Vorlage</translation>
     </message>
     <message>
         <source>Outline</source>
-        <translation type="unfinished">Gliederung</translation>
+        <translation>Gliederung</translation>
     </message>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished">Ohne Titel</translation>
+        <translation>Ohne Titel</translation>
     </message>
 </context>
 <context>
@@ -7089,102 +12112,109 @@ Wählen Sie ein Dokument auf der Pinnwand oder legen Sie eine neue Karte an.</tr
     <name>velto::PasscodeAlert</name>
     <message>
         <source>Incorrect Passcode</source>
-        <translation type="unfinished"></translation>
+        <translation>Falscher Zugangscode</translation>
     </message>
     <message>
         <source>Passcode Required</source>
-        <translation type="unfinished"></translation>
+        <translation>Zugangscode erforderlich</translation>
     </message>
     <message>
         <source>That passcode didn’t match. Try again, or cancel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Zugangscode passte nicht. Versuchen Sie es erneut oder brechen Sie ab.</translation>
     </message>
     <message>
         <source>This shared project is protected. Enter its passcode to open it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses freigegebene Projekt ist geschützt. Geben Sie seinen Zugangscode ein, um es zu öffnen.</translation>
     </message>
     <message>
         <source>Passcode</source>
-        <translation type="unfinished"></translation>
+        <translation>Zugangscode</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished">Öffnen</translation>
+        <translation>Öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>velto::PasteField</name>
+    <message>
+        <source>Paste a BibTeX entry (@article{…}) — Return adds it</source>
+        <translation>Einen BibTeX-Eintrag einfügen (@article{…}) — Eingabe fügt ihn hinzu</translation>
     </message>
 </context>
 <context>
     <name>velto::PdfFailureView</name>
     <message>
         <source>The PDF didn&apos;t render</source>
-        <translation type="unfinished"></translation>
+        <translation>Das PDF wurde nicht gezeichnet</translation>
     </message>
 </context>
 <context>
     <name>velto::PdfPreviewWindow</name>
     <message>
         <source>PDF Preview — %1</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-Vorschau — %1</translation>
     </message>
     <message>
         <source>Source changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelle geändert</translation>
     </message>
     <message>
         <source>The document has changed since this PDF was rendered — Refresh to update.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Dokument hat sich geändert, seit dieses PDF erzeugt wurde — „Aktualisieren“ bringt es auf den neuen Stand.</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished">Aktualisieren</translation>
+        <translation>Aktualisieren</translation>
     </message>
     <message>
         <source>Render the current text to PDF through the PDF engine</source>
-        <translation type="unfinished"></translation>
+        <translation>Den aktuellen Text über die PDF-Engine als PDF erzeugen</translation>
     </message>
     <message>
         <source>Save PDF…</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF speichern…</translation>
     </message>
     <message>
         <source>Save PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF speichern</translation>
     </message>
     <message>
         <source>PDF documents (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-Dokumente (*.pdf)</translation>
     </message>
 </context>
 <context>
     <name>velto::PdfReaderClient</name>
     <message>
         <source>The PDF reader could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der PDF-Leser konnte nicht gestartet werden.</translation>
     </message>
     <message>
         <source>The PDF took too long to open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Öffnen des PDF hat zu lange gedauert.</translation>
     </message>
     <message>
         <source>The PDF could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das PDF konnte nicht gelesen werden.</translation>
     </message>
     <message>
         <source>The PDF reader stopped before the file was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der PDF-Leser wurde beendet, bevor die Datei geschrieben war.</translation>
     </message>
 </context>
 <context>
     <name>velto::PdfReadingView</name>
     <message>
         <source>This page could not be drawn.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Seite konnte nicht gezeichnet werden.</translation>
     </message>
 </context>
 <context>
     <name>velto::PdfRenderingIndicator</name>
     <message>
         <source>Rendering the PDF…</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF wird erzeugt…</translation>
     </message>
 </context>
 <context>
@@ -7266,72 +12296,72 @@ Wählen Sie ein Dokument auf der Pinnwand oder legen Sie eine neue Karte an.</tr
     <name>velto::PreviewPane</name>
     <message>
         <source>Close the preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau schließen</translation>
     </message>
     <message>
         <source>Nothing to Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts zur Vorschau</translation>
     </message>
     <message>
         <source>Select a document to see its live preview.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie ein Dokument, um seine Live-Vorschau zu sehen.</translation>
     </message>
     <message>
         <source>Open the %1 PDF in a separate window (movable and resizable)</source>
-        <translation type="unfinished"></translation>
+        <translation>Das PDF %1 in einem eigenen Fenster öffnen (verschieb- und skalierbar)</translation>
     </message>
     <message>
         <source>Export the %1 as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 als PDF exportieren</translation>
     </message>
     <message>
         <source>Print the %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 drucken</translation>
     </message>
     <message>
         <source>Couldn&apos;t export the PDF: </source>
-        <translation type="unfinished"></translation>
+        <translation>Das PDF konnte nicht exportiert werden: </translation>
     </message>
     <message>
         <source>the render was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>die Erzeugung wurde abgebrochen.</translation>
     </message>
     <message>
         <source>Export PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF exportieren</translation>
     </message>
     <message>
         <source>PDF documents (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-Dokumente (*.pdf)</translation>
     </message>
 </context>
 <context>
     <name>velto::PreviewWebView</name>
     <message>
         <source>Print “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ drucken</translation>
     </message>
 </context>
 <context>
     <name>velto::PreviewWindow</name>
     <message>
         <source>Select a document to preview it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie ein Dokument für die Vorschau.</translation>
     </message>
     <message>
         <source>Preview — %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau — %1</translation>
     </message>
 </context>
 <context>
     <name>velto::ProblemsPanel</name>
     <message>
         <source>Show All…</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle zeigen…</translation>
     </message>
     <message>
         <source>Compile Anyway</source>
-        <translation type="unfinished"></translation>
+        <translation>Trotzdem kompilieren</translation>
     </message>
 </context>
 <context>
@@ -7480,93 +12510,138 @@ Wählen Sie ein Dokument auf der Pinnwand oder legen Sie eine neue Karte an.</tr
     <name>velto::ProjectSettingsSheet</name>
     <message>
         <source>Project Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekteinstellungen</translation>
     </message>
     <message>
         <source>Workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbeitsablauf</translation>
     </message>
     <message>
         <source>Editor</source>
-        <translation type="unfinished">Editor</translation>
+        <translation>Editor</translation>
     </message>
     <message>
         <source>Canvas</source>
-        <translation type="unfinished">Leinwand</translation>
+        <translation>Leinwand</translation>
     </message>
     <message>
         <source>Compile</source>
-        <translation type="unfinished">Kompilieren</translation>
+        <translation>Kompilieren</translation>
     </message>
     <message>
         <source>Journal</source>
-        <translation type="unfinished">Journal</translation>
+        <translation>Journal</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished">Speichern</translation>
+        <translation>Speichern</translation>
+    </message>
+</context>
+<context>
+    <name>velto::ProjectStorage</name>
+    <message>
+        <source>Saving has waited %1 s for the disk, which does not answer. Your text stays in this window and is saved as soon as the disk answers.</source>
+        <translation>Das Sichern wartet seit %1 s auf den Datenträger, der nicht antwortet. Ihr Text bleibt in diesem Fenster und wird gesichert, sobald der Datenträger antwortet.</translation>
+    </message>
+    <message>
+        <source> Tried %1 times since %2; it is tried again until it works.</source>
+        <translation> %1 Versuche seit %2; es wird wiederholt, bis es gelingt.</translation>
+    </message>
+    <message>
+        <source> It is tried again until it works.</source>
+        <translation> Es wird wiederholt, bis es gelingt.</translation>
+    </message>
+    <message>
+        <source>Save Again</source>
+        <translation>Erneut sichern</translation>
+    </message>
+    <message>
+        <source>Link It</source>
+        <translation>Verknüpfen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n document(s) of the binder have no file in the project folder: they open empty. Nothing of the project was moved or deleted.</source>
+        <translation>
+            <numerusform>%n Dokument des Archivs hat keine Datei im Projektordner: Es öffnet sich leer. Nichts vom Projekt wurde verschoben oder gelöscht.</numerusform>
+            <numerusform>%n Dokumente des Archivs haben keine Datei im Projektordner: Sie öffnen sich leer. Nichts vom Projekt wurde verschoben oder gelöscht.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 has a file of its own by now; %2 was left as it is.</source>
+        <translation>%1 hat inzwischen eine eigene Datei; %2 blieb, wie es ist.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::ProjectSuggestions</name>
+    <message>
+        <source>This suggestion was already accepted, rejected or withdrawn.</source>
+        <translation>Dieser Vorschlag wurde bereits angenommen, abgelehnt oder zurückgezogen.</translation>
+    </message>
+    <message>
+        <source>The passage this suggestion is about is no longer in the text, so it can only be rejected.</source>
+        <translation>Die Stelle, um die es in diesem Vorschlag geht, steht nicht mehr im Text, daher kann er nur abgelehnt werden.</translation>
     </message>
 </context>
 <context>
     <name>velto::ProjectTrustDialog</name>
     <message>
         <source>Refused even when trusted (they name a file or code; type them in Project Settings to use them):</source>
-        <translation type="unfinished"></translation>
+        <translation>Auch bei Vertrauen abgelehnt (sie nennen eine Datei oder Code; tragen Sie sie in den Projekteinstellungen ein, um sie zu verwenden):</translation>
     </message>
     <message>
         <source>Defaults file left out even when trusted:</source>
-        <translation type="unfinished"></translation>
+        <translation>Defaults-Datei auch bei Vertrauen weggelassen:</translation>
     </message>
     <message>
         <source>Run This Project’s Own Tools?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die eigenen Werkzeuge dieses Projekts ausführen?</translation>
     </message>
     <message>
         <source>“%1” carries compile settings that run programs or read files on this computer. They came with the project, so Velto uses none of them until you say so. This is exactly what would run or be read:</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ enthält Kompiliereinstellungen, die Programme ausführen oder Dateien auf diesem Computer lesen. Sie kamen mit dem Projekt, daher verwendet Velto keine davon, bevor Sie zustimmen. Genau das würde ausgeführt oder gelesen:</translation>
     </message>
     <message>
         <source>Trust only a project you know. If any of these files change later, you are asked again. Without trust the compile still runs, with the program&apos;s own settings only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertrauen Sie nur einem Projekt, das Sie kennen. Ändert sich später eine dieser Dateien, werden Sie erneut gefragt. Ohne Vertrauen läuft das Kompilieren trotzdem, nur mit den eigenen Einstellungen des Programms.</translation>
     </message>
     <message>
         <source>Not Now</source>
-        <translation type="unfinished">Nicht jetzt</translation>
+        <translation>Nicht jetzt</translation>
     </message>
     <message>
         <source>Don’t Trust</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht vertrauen</translation>
     </message>
     <message>
         <source>Trust This Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Diesem Projekt vertrauen</translation>
     </message>
 </context>
 <context>
     <name>velto::QtSpeechEngine</name>
     <message>
         <source>No speech engine is installed. Install speech-dispatcher with espeak-ng (or flite) to read aloud.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist keine Sprachausgabe installiert. Installieren Sie speech-dispatcher mit espeak-ng (oder flite), um vorlesen zu lassen.</translation>
     </message>
     <message>
         <source>The speech engine could not speak.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sprachausgabe konnte nicht sprechen.</translation>
     </message>
     <message>
         <source>The speech engine could not speak: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sprachausgabe konnte nicht sprechen: %1</translation>
     </message>
     <message>
         <source>The speech engine could not start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sprachausgabe konnte nicht starten.</translation>
     </message>
     <message>
         <source>The speech engine could not start: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sprachausgabe konnte nicht starten: %1</translation>
     </message>
 </context>
 <context>
@@ -7684,103 +12759,103 @@ Wählen Sie ein Dokument auf der Pinnwand oder legen Sie eine neue Karte an.</tr
     <name>velto::QuickCaptureTray</name>
     <message>
         <source>Velto Writer Quick Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Velto Writer Schnellerfassung</translation>
     </message>
     <message>
         <source>Quick Capture</source>
-        <translation type="unfinished">Schnellnotiz</translation>
+        <translation>Schnellnotiz</translation>
     </message>
     <message>
         <source>Quit Velto Writer</source>
-        <translation type="unfinished">Velto Writer beenden</translation>
+        <translation>Velto Writer beenden</translation>
     </message>
 </context>
 <context>
     <name>velto::QuickOpenDialog</name>
     <message>
         <source>Open a document…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Dokument öffnen…</translation>
     </message>
     <message>
         <source>Quick Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnell öffnen</translation>
     </message>
     <message>
         <source>Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuletzt</translation>
     </message>
     <message>
         <source>All Documents</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Dokumente</translation>
     </message>
 </context>
 <context>
     <name>velto::QuickReferenceWindow</name>
     <message>
         <source>Show the inspector</source>
-        <translation type="unfinished"></translation>
+        <translation>Inspektor zeigen</translation>
     </message>
     <message>
         <source>Close this window</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Fenster schließen</translation>
     </message>
     <message>
         <source>Stop keeping this window on top</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Fenster nicht mehr im Vordergrund halten</translation>
     </message>
     <message>
         <source>Keep this window on top (pin)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Fenster im Vordergrund halten (anheften)</translation>
     </message>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished">Ohne Titel</translation>
+        <translation>Ohne Titel</translation>
     </message>
     <message>
         <source>This document is no longer in the project.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Dokument ist nicht mehr im Projekt.</translation>
     </message>
     <message>
         <source>Folders can&apos;t be detached — open one of their documents.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner lassen sich nicht lösen — öffnen Sie eines ihrer Dokumente.</translation>
     </message>
     <message>
         <source>1 word</source>
-        <translation type="unfinished">1 Wort</translation>
+        <translation>1 Wort</translation>
     </message>
     <message>
         <source>%1 words</source>
-        <translation type="unfinished">%1 Wörter</translation>
+        <translation>%1 Wörter</translation>
     </message>
     <message>
         <source>%1 words in this document</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Wörter in diesem Dokument</translation>
     </message>
     <message>
         <source>%1 of %2 words toward this document&apos;s goal</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2 Wörtern auf dem Weg zum Ziel dieses Dokuments</translation>
     </message>
 </context>
 <context>
     <name>velto::ReadAloudController</name>
     <message>
         <source>Reading aloud stopped: the speech engine did not answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorlesen beendet: Die Sprachausgabe hat nicht geantwortet.</translation>
     </message>
     <message>
         <source>Reading aloud stopped: nothing was heard. The speech engine did not begin to speak within a few seconds; check that this computer has a working sound output.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorlesen beendet: Es war nichts zu hören. Die Sprachausgabe hat nicht innerhalb weniger Sekunden zu sprechen begonnen; prüfen Sie, ob dieser Computer eine funktionierende Tonausgabe hat.</translation>
     </message>
     <message>
         <source>Reading aloud stopped: the speech engine stopped in the middle of a sentence and did not go on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorlesen beendet: Die Sprachausgabe hat mitten im Satz aufgehört und nicht weitergemacht.</translation>
     </message>
 </context>
 <context>
     <name>velto::ReadOnlyNoticeStrip</name>
     <message>
         <source>This document is open read-only, and its file is never written over. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Dokument ist schreibgeschützt geöffnet, und seine Datei wird nie überschrieben. %1</translation>
     </message>
 </context>
 <context>
@@ -7897,148 +12972,414 @@ Wählen Sie eine Passage und nutzen Sie dann den Textmarker oder die Notiz-Schal
     </message>
 </context>
 <context>
+    <name>velto::RecoverView</name>
+    <message>
+        <source>Recover</source>
+        <translation>Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Nothing has been lost.</source>
+        <translation>Es ist nichts verloren gegangen.</translation>
+    </message>
+    <message>
+        <source>When two devices edit one document at once, the copy that loses is kept here instead of being discarded.</source>
+        <translation>Wenn zwei Geräte ein Dokument gleichzeitig bearbeiten, wird die unterlegene Kopie hier aufbewahrt, statt verworfen zu werden.</translation>
+    </message>
+    <message>
+        <source>Select a copy to compare it with the document.</source>
+        <translation>Wählen Sie eine Kopie, um sie mit dem Dokument zu vergleichen.</translation>
+    </message>
+    <message>
+        <source>Delete Copy</source>
+        <translation>Kopie löschen</translation>
+    </message>
+    <message>
+        <source>Take Back…</source>
+        <translation>Zurückholen…</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>No conflict copies</source>
+        <translation>Keine Konfliktkopien</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n conflict copy(s)</source>
+        <translation>
+            <numerusform>%n Konfliktkopie</numerusform>
+            <numerusform>%n Konfliktkopien</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>· several documents have this name</source>
+        <translation>· mehrere Dokumente haben diesen Namen</translation>
+    </message>
+    <message>
+        <source>· document deleted</source>
+        <translation>· Dokument gelöscht</translation>
+    </message>
+    <message>
+        <source>+%1 in copy</source>
+        <translation>+%1 in der Kopie</translation>
+    </message>
+    <message>
+        <source>−%1 not in copy</source>
+        <translation>−%1 nicht in der Kopie</translation>
+    </message>
+</context>
+<context>
+    <name>velto::ReferencesPanel</name>
+    <message>
+        <source>Search references…</source>
+        <translation>Literaturangaben durchsuchen…</translation>
+    </message>
+    <message>
+        <source>Reload .bib files and refresh the reference list</source>
+        <translation>.bib-Dateien neu laden und die Literaturliste aktualisieren</translation>
+    </message>
+    <message>
+        <source>DOI…</source>
+        <translation>DOI…</translation>
+    </message>
+    <message>
+        <source>Import a reference by DOI</source>
+        <translation>Eine Literaturangabe per DOI importieren</translation>
+    </message>
+    <message>
+        <source>Zotero…</source>
+        <translation>Zotero…</translation>
+    </message>
+    <message>
+        <source>Find and import a reference from Zotero</source>
+        <translation>Eine Literaturangabe aus Zotero suchen und importieren</translation>
+    </message>
+    <message>
+        <source>Repeated keys: keep each key&apos;s FIRST entry (the one citations already use) and remove the repeats</source>
+        <translation>Wiederholte Schlüssel: für jeden Schlüssel den ERSTEN Eintrag behalten (den die Zitate bereits verwenden) und die Wiederholungen entfernen</translation>
+    </message>
+    <message>
+        <source>Delete the selected entries from the bibliography (Delete)</source>
+        <translation>Die gewählten Einträge aus der Bibliografie löschen (Entf)</translation>
+    </message>
+    <message>
+        <source>Cite the selected entries at the cursor — one [@a; @b; …] citation</source>
+        <translation>Die gewählten Einträge an der Einfügemarke zitieren — ein Zitat [@a; @b; …]</translation>
+    </message>
+    <message>
+        <source>No references yet.
+Paste a BibTeX entry above, or add .bib files
+to the project&apos;s Bibliography folder.</source>
+        <translation>Noch keine Literaturangaben.
+Fügen Sie oben einen BibTeX-Eintrag ein oder legen Sie .bib-Dateien
+in den Bibliografie-Ordner des Projekts.</translation>
+    </message>
+    <message>
+        <source>The BibTeX source is removed from the project&apos;s .bib file. Documents citing these keys keep the raw @key text.</source>
+        <translation>Die BibTeX-Quelle wird aus der .bib-Datei des Projekts entfernt. Dokumente, die diese Schlüssel zitieren, behalten den rohen @Schlüssel-Text.</translation>
+    </message>
+    <message>
+        <source>Remove repeated BibTeX entries?</source>
+        <translation>Wiederholte BibTeX-Einträge entfernen?</translation>
+    </message>
+    <message>
+        <source>For every key that appears more than once, the FIRST entry is kept (the one citations already resolve to) and the repeats are removed. Entries flagged as “similar” (same title under different keys) are left alone.</source>
+        <translation>Für jeden Schlüssel, der mehr als einmal vorkommt, wird der ERSTE Eintrag behalten (auf den die Zitate bereits verweisen) und die Wiederholungen werden entfernt. Als „ähnlich“ markierte Einträge (gleicher Titel unter verschiedenen Schlüsseln) bleiben unberührt.</translation>
+    </message>
+    <message>
+        <source>Clean Up Duplicates</source>
+        <translation>Duplikate bereinigen</translation>
+    </message>
+</context>
+<context>
     <name>velto::RenameLineEdit</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished">Name</translation>
+        <translation>Name</translation>
     </message>
 </context>
 <context>
     <name>velto::RenameProjectAlert</name>
     <message>
         <source>Rename Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekt umbenennen</translation>
     </message>
     <message>
         <source>This renames the project file itself, so the window title and the file always agree.</source>
-        <translation type="unfinished"></translation>
+        <translation>Damit wird die Projektdatei selbst umbenannt, sodass Fenstertitel und Datei immer übereinstimmen.</translation>
     </message>
     <message>
         <source>Project name</source>
-        <translation type="unfinished"></translation>
+        <translation>Projektname</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished">Umbenennen</translation>
+        <translation>Umbenennen</translation>
     </message>
 </context>
 <context>
     <name>velto::ResearchFileViewer</name>
     <message>
         <source>Copy Markdown Link</source>
-        <translation type="unfinished">Markdown-Link kopieren</translation>
+        <translation>Markdown-Link kopieren</translation>
     </message>
     <message>
         <source>Show in File Manager</source>
-        <translation type="unfinished">Im Dateimanager zeigen</translation>
+        <translation>Im Dateimanager zeigen</translation>
     </message>
     <message>
         <source>Open in Default App</source>
-        <translation type="unfinished">Mit Standardprogramm öffnen</translation>
+        <translation>Mit Standardprogramm öffnen</translation>
     </message>
     <message>
         <source>Downloading from the cloud drive…</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird vom Cloud-Laufwerk geladen…</translation>
     </message>
     <message>
         <source>Couldn’t download this file from the cloud drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Datei konnte nicht vom Cloud-Laufwerk geladen werden.</translation>
     </message>
     <message>
         <source>Try Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Erneut versuchen</translation>
+    </message>
+</context>
+<context>
+    <name>velto::ResizableSplitHandle</name>
+    <message>
+        <source>Drag to resize panes</source>
+        <translation>Ziehen, um die Bereiche anzupassen</translation>
+    </message>
+</context>
+<context>
+    <name>velto::ResizeGrip</name>
+    <message>
+        <source>Drag to resize</source>
+        <translation>Ziehen, um die Größe zu ändern</translation>
+    </message>
+</context>
+<context>
+    <name>velto::ReviewBar</name>
+    <message>
+        <source>Review one author&apos;s changes only</source>
+        <translation>Nur die Änderungen eines Autors prüfen</translation>
+    </message>
+    <message>
+        <source>Previous change (%1)</source>
+        <translation>Vorherige Änderung (%1)</translation>
+    </message>
+    <message>
+        <source>Next change (%1)</source>
+        <translation>Nächste Änderung (%1)</translation>
+    </message>
+    <message>
+        <source>Reject</source>
+        <translation>Ablehnen</translation>
+    </message>
+    <message>
+        <source>Reject this change (%1)</source>
+        <translation>Diese Änderung ablehnen (%1)</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>Annehmen</translation>
+    </message>
+    <message>
+        <source>Accept this change (%1)</source>
+        <translation>Diese Änderung annehmen (%1)</translation>
+    </message>
+    <message>
+        <source>Accept or reject every change</source>
+        <translation>Jede Änderung annehmen oder ablehnen</translation>
+    </message>
+    <message>
+        <source>Hide the review bar</source>
+        <translation>Die Überarbeitungsleiste ausblenden</translation>
+    </message>
+    <message>
+        <source>All authors</source>
+        <translation>Alle Autoren</translation>
+    </message>
+</context>
+<context>
+    <name>velto::ReviewDiffView</name>
+    <message>
+        <source>Reviewing changes — read-only. Accept or reject in the inspector.</source>
+        <translation>Änderungen werden geprüft — schreibgeschützt. Annehmen oder ablehnen im Inspektor.</translation>
+    </message>
+    <message>
+        <source>All Markup shows the diff; No Markup shows the result if accepted; Original shows the text as it reads now.</source>
+        <translation>„Alle Markierungen“ zeigt den Vergleich; „Keine Markierungen“ zeigt das Ergebnis bei Annahme; „Original“ zeigt den Text, wie er jetzt lautet.</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
     </message>
 </context>
 <context>
     <name>velto::ReviewPanel</name>
     <message>
         <source>Select a document to see its comments and suggested changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie ein Dokument, um seine Kommentare und Änderungsvorschläge zu sehen.</translation>
     </message>
 </context>
 <context>
     <name>velto::RewritePromptsEditor</name>
     <message>
         <source>Add</source>
-        <translation type="unfinished">Hinzufügen</translation>
+        <translation>Hinzufügen</translation>
     </message>
     <message>
         <source>Reset to defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf Standard zurücksetzen</translation>
     </message>
     <message>
         <source>Delete this prompt</source>
-        <translation type="unfinished"></translation>
+        <translation>Diesen Prompt löschen</translation>
     </message>
 </context>
 <context>
     <name>velto::RewriteSheet</name>
     <message>
         <source>Rewrite Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl umschreiben</translation>
     </message>
     <message>
         <source>Saved prompts — add, edit, or delete them in Preferences ▸ Assistant</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespeicherte Prompts — hinzufügen, bearbeiten oder löschen unter Einstellungen ▸ Assistent</translation>
     </message>
     <message>
         <source>Save this instruction to your prompts</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Anweisung in Ihren Prompts speichern</translation>
     </message>
     <message>
         <source>Edit rewrite</source>
-        <translation type="unfinished"></translation>
+        <translation>Umschreibung bearbeiten</translation>
     </message>
     <message>
         <source>Edit the suggestion directly; turn off to see it as a diff again</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Vorschlag direkt bearbeiten; ausschalten, um ihn wieder als Vergleich zu sehen</translation>
     </message>
     <message>
         <source>Paste Rewrite</source>
-        <translation type="unfinished"></translation>
+        <translation>Umschreibung einfügen</translation>
     </message>
     <message>
         <source>Copy Claude&apos;s rewrite, then click here to compare it with your original</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren Sie die Umschreibung von Claude und klicken Sie dann hier, um sie mit Ihrem Original zu vergleichen</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Replace</source>
-        <translation type="unfinished">Ersetzen</translation>
+        <translation>Ersetzen</translation>
     </message>
     <message>
         <source>Suggest Edits</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungen vorschlagen</translation>
     </message>
     <message>
         <source>Apply as review suggestions — each change accepted or rejected in the inspector, attributed to the assistant</source>
-        <translation type="unfinished"></translation>
+        <translation>Als Überarbeitungsvorschläge anwenden — jede Änderung wird im Inspektor angenommen oder abgelehnt und dem Assistenten zugeschrieben</translation>
     </message>
     <message>
         <source>No saved prompts</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine gespeicherten Prompts</translation>
     </message>
     <message>
         <source>Apply the rewrite directly, without review</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Umschreibung direkt anwenden, ohne Prüfung</translation>
+    </message>
+</context>
+<context>
+    <name>velto::RewriteSheetState</name>
+    <message>
+        <source>The passage was changed or closed in the editor after it was sent, so the rewrite can&apos;t be put in its place. Copy what you need from it, then Cancel and rewrite the passage again.</source>
+        <translation>Die Stelle wurde im Editor geändert oder geschlossen, nachdem sie gesendet wurde, daher kann die Umschreibung nicht an ihren Platz gesetzt werden. Kopieren Sie, was Sie daraus brauchen, brechen Sie dann ab und schreiben Sie die Stelle erneut um.</translation>
+    </message>
+    <message>
+        <source>Send to Claude</source>
+        <translation>An Claude senden</translation>
+    </message>
+    <message>
+        <source>Rewrite</source>
+        <translation>Umschreiben</translation>
+    </message>
+    <message>
+        <source>Opened in Claude with the prompt filled in. Press Return there, copy the rewrite, then Paste Rewrite.</source>
+        <translation>In Claude mit ausgefülltem Prompt geöffnet. Drücken Sie dort die Eingabetaste, kopieren Sie die Umschreibung und wählen Sie dann „Umschreibung einfügen“.</translation>
+    </message>
+    <message>
+        <source> The passage is on your clipboard instead.</source>
+        <translation> Die Stelle liegt stattdessen in Ihrer Zwischenablage.</translation>
+    </message>
+    <message>
+        <source>The clipboard is empty — copy Claude&apos;s rewrite first.</source>
+        <translation>Die Zwischenablage ist leer — kopieren Sie zuerst die Umschreibung von Claude.</translation>
+    </message>
+    <message>
+        <source>That&apos;s the passage you sent, not a rewrite of it.</source>
+        <translation>Das ist die Stelle, die Sie gesendet haben, keine Umschreibung davon.</translation>
+    </message>
+    <message>
+        <source>Pasted — check the diff, then Replace.</source>
+        <translation>Eingefügt — prüfen Sie den Vergleich, dann „Ersetzen“.</translation>
     </message>
 </context>
 <context>
     <name>velto::ScriveningsStack</name>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished">Ohne Titel</translation>
+        <translation>Ohne Titel</translation>
     </message>
     <message>
         <source>Open alone</source>
-        <translation type="unfinished"></translation>
+        <translation>Allein öffnen</translation>
     </message>
     <message>
         <source>Open only this document, without its subdocuments</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur dieses Dokument öffnen, ohne seine Unterdokumente</translation>
+    </message>
+</context>
+<context>
+    <name>velto::SearchResultsView</name>
+    <message>
+        <source>Search Results</source>
+        <translation>Suchergebnisse</translation>
+    </message>
+    <message>
+        <source>Saved</source>
+        <translation>Gespeichert</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Save this search as a collection — rerun it live from the binder&apos;s ✨ menu or %1</source>
+        <translation>Diese Suche als Sammlung speichern — live neu ausführen aus dem ✨-Menü des Binders oder %1</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>No matches.</source>
+        <translation>Keine Treffer.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::SectionMarkupField</name>
+    <message>
+        <source>Clear</source>
+        <translation>Leeren</translation>
+    </message>
+    <message>
+        <source>Insert markup</source>
+        <translation>Markup einfügen</translation>
     </message>
 </context>
 <context>
@@ -8052,82 +13393,207 @@ Wählen Sie eine Passage und nutzen Sie dann den Textmarker oder die Notiz-Schal
     <name>velto::ShapePalette</name>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Linie</translation>
     </message>
     <message>
         <source>Arrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfeil</translation>
     </message>
     <message>
         <source>Square</source>
-        <translation type="unfinished"></translation>
+        <translation>Quadrat</translation>
     </message>
     <message>
         <source>Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechteck</translation>
     </message>
     <message>
         <source>Ellipse</source>
-        <translation type="unfinished"></translation>
+        <translation>Ellipse</translation>
     </message>
     <message>
         <source>Triangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Dreieck</translation>
     </message>
     <message>
         <source>Right Triangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechtwinkliges Dreieck</translation>
     </message>
     <message>
         <source>Diamond</source>
-        <translation type="unfinished"></translation>
+        <translation>Raute</translation>
     </message>
     <message>
         <source>Block Arrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Blockpfeil</translation>
     </message>
     <message>
         <source>Double Arrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelpfeil</translation>
     </message>
     <message>
         <source>Speech Bubble</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprechblase</translation>
     </message>
     <message>
         <source>Callout</source>
-        <translation type="unfinished"></translation>
+        <translation>Legende</translation>
     </message>
     <message>
         <source>Pentagon</source>
-        <translation type="unfinished"></translation>
+        <translation>Fünfeck</translation>
     </message>
     <message>
         <source>Star</source>
-        <translation type="unfinished"></translation>
+        <translation>Stern</translation>
+    </message>
+</context>
+<context>
+    <name>velto::SharedProjectBadge</name>
+    <message>
+        <source>Shared project links and collaborator permissions</source>
+        <translation>Links freigegebener Projekte und Rechte der Mitarbeitenden</translation>
+    </message>
+</context>
+<context>
+    <name>velto::SharedProjectPopover</name>
+    <message>
+        <source>Copied</source>
+        <translation>Kopiert</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>The link for this permission level</source>
+        <translation>Der Link für diese Berechtigungsstufe</translation>
+    </message>
+    <message>
+        <source>Shared Project</source>
+        <translation>Freigegebenes Projekt</translation>
+    </message>
+    <message>
+        <source>Share a link with the permission level you want to give. Collaborators open the project in Velto Writer.</source>
+        <translation>Geben Sie einen Link mit der gewünschten Berechtigungsstufe weiter. Mitarbeitende öffnen das Projekt in Velto Writer.</translation>
+    </message>
+    <message>
+        <source>Links by permission</source>
+        <translation>Links nach Berechtigung</translation>
+    </message>
+    <message>
+        <source>Each link contains the decryption key. Share only with its intended recipient.</source>
+        <translation>Jeder Link enthält den Entschlüsselungsschlüssel. Geben Sie ihn nur an den vorgesehenen Empfänger weiter.</translation>
+    </message>
+    <message>
+        <source>Current access link</source>
+        <translation>Aktueller Zugangslink</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Erneut versuchen</translation>
+    </message>
+    <message>
+        <source>Editing now</source>
+        <translation>Bearbeitet gerade</translation>
+    </message>
+    <message>
+        <source>End-to-End Encrypted</source>
+        <translation>Ende-zu-Ende-verschlüsselt</translation>
+    </message>
+    <message>
+        <source>Documents, the binder, and research files are sealed on this computer with AES-256-GCM before upload — the server stores only ciphertext it can&apos;t read. The decryption key is included in each link and this computer&apos;s keyring; without a complete link the contents can&apos;t be recovered, so keep the owner link safe.</source>
+        <translation>Dokumente, Binder und Recherchedateien werden vor dem Hochladen auf diesem Computer mit AES-256-GCM versiegelt — der Server speichert nur Chiffretext, den er nicht lesen kann. Der Entschlüsselungsschlüssel steckt in jedem Link und im Schlüsselbund dieses Computers; ohne vollständigen Link lässt sich der Inhalt nicht wiederherstellen, bewahren Sie also den Eigentümerlink sicher auf.</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Delete the recovery box from Velto Cloud — the key stays in your links and keyrings</source>
+        <translation>Die Wiederherstellungskapsel aus Velto Cloud löschen — der Schlüssel bleibt in Ihren Links und Schlüsselbunden</translation>
+    </message>
+    <message>
+        <source>Open in Browser</source>
+        <translation>Im Browser öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>velto::SharedProjectState</name>
+    <message>
+        <source>Loading permission links…</source>
+        <translation>Berechtigungslinks werden geladen…</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t load share links: %1</source>
+        <translation>Die Freigabelinks konnten nicht geladen werden: %1</translation>
+    </message>
+    <message>
+        <source>Separate permission links aren&apos;t available from this server.</source>
+        <translation>Getrennte Berechtigungslinks sind auf diesem Server nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>No recovery passphrase — the key exists only in this link and your devices&apos; keyrings.</source>
+        <translation>Keine Wiederherstellungs-Passphrase — der Schlüssel existiert nur in diesem Link und den Schlüsselbunden Ihrer Geräte.</translation>
+    </message>
+    <message>
+        <source>Recovery passphrase set (hint: %1) — the key can be unlocked from your account on any device.</source>
+        <translation>Wiederherstellungs-Passphrase festgelegt (Hinweis: %1) — der Schlüssel lässt sich auf jedem Gerät über Ihr Konto entsperren.</translation>
+    </message>
+    <message>
+        <source>Recovery passphrase set — the key can be unlocked from your account on any device.</source>
+        <translation>Wiederherstellungs-Passphrase festgelegt — der Schlüssel lässt sich auf jedem Gerät über Ihr Konto entsperren.</translation>
+    </message>
+    <message>
+        <source>Change Passphrase…</source>
+        <translation>Passphrase ändern…</translation>
+    </message>
+    <message>
+        <source>Set Recovery Passphrase…</source>
+        <translation>Wiederherstellungs-Passphrase festlegen…</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t set the passphrase: %1</source>
+        <translation>Die Passphrase konnte nicht festgelegt werden: %1</translation>
+    </message>
+    <message>
+        <source>Remove the recovery passphrase?</source>
+        <translation>Die Wiederherstellungs-Passphrase entfernen?</translation>
+    </message>
+    <message>
+        <source>The key then exists only in your share links and your devices&apos; keyrings. A device without them can&apos;t open the project.</source>
+        <translation>Der Schlüssel existiert dann nur noch in Ihren Freigabelinks und den Schlüsselbunden Ihrer Geräte. Ein Gerät ohne sie kann das Projekt nicht öffnen.</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t remove it: %1</source>
+        <translation>Sie konnte nicht entfernt werden: %1</translation>
     </message>
 </context>
 <context>
     <name>velto::SingleFileRow</name>
     <message>
         <source>Open file</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei öffnen</translation>
     </message>
     <message>
         <source>Rename…</source>
-        <translation type="unfinished">Umbenennen…</translation>
+        <translation>Umbenennen…</translation>
     </message>
     <message>
         <source>Show in File Manager</source>
-        <translation type="unfinished">Im Dateimanager zeigen</translation>
+        <translation>Im Dateimanager zeigen</translation>
     </message>
     <message>
         <source>Copy Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfad kopieren</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
@@ -8229,162 +13695,415 @@ Wählen Sie eine Passage und nutzen Sie dann den Textmarker oder die Notiz-Schal
     <name>velto::SnapshotNamerAlert</name>
     <message>
         <source>Take Snapshot</source>
-        <translation type="unfinished">Schnappschuss erstellen</translation>
+        <translation>Schnappschuss erstellen</translation>
     </message>
     <message>
         <source>A named copy of this document, kept in the project. Browse Snapshots (%1) compares and restores it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine benannte Kopie dieses Dokuments, im Projekt aufbewahrt. „Schnappschüsse durchsuchen“ (%1) vergleicht und stellt sie wieder her.</translation>
     </message>
     <message>
         <source>Label</source>
-        <translation type="unfinished">Etikett</translation>
+        <translation>Etikett</translation>
+    </message>
+</context>
+<context>
+    <name>velto::SnapshotsInspectorPane</name>
+    <message>
+        <source>Snapshots</source>
+        <translation>Schnappschüsse</translation>
+    </message>
+    <message>
+        <source>Take a snapshot of the text as it is now (Alt+S)</source>
+        <translation>Einen Schnappschuss des Textes in seinem jetzigen Zustand erstellen (Alt+S)</translation>
+    </message>
+    <message>
+        <source>Delete the selected snapshot</source>
+        <translation>Den gewählten Schnappschuss löschen</translation>
+    </message>
+    <message>
+        <source>Compare</source>
+        <translation>Vergleichen</translation>
+    </message>
+    <message>
+        <source>Show what changed between the selected snapshot and the current text</source>
+        <translation>Zeigen, was sich zwischen dem gewählten Schnappschuss und dem aktuellen Text geändert hat</translation>
+    </message>
+    <message>
+        <source>More — rename, review as tracked changes, the full Snapshots window</source>
+        <translation>Mehr — umbenennen, als nachverfolgte Änderungen prüfen, das vollständige Schnappschussfenster</translation>
+    </message>
+    <message>
+        <source>Rename…</source>
+        <translation>Umbenennen…</translation>
+    </message>
+    <message>
+        <source>Review as Tracked Changes…</source>
+        <translation>Als nachverfolgte Änderungen prüfen…</translation>
+    </message>
+    <message>
+        <source>Open Snapshots Window…</source>
+        <translation>Schnappschussfenster öffnen…</translation>
+    </message>
+    <message>
+        <source>Roll Back</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Replace the text with the selected snapshot (the current text is snapshotted first)</source>
+        <translation>Den Text durch den gewählten Schnappschuss ersetzen (vom aktuellen Text wird zuerst ein Schnappschuss erstellt)</translation>
+    </message>
+    <message>
+        <source>No snapshots yet</source>
+        <translation>Noch keine Schnappschüsse</translation>
+    </message>
+    <message>
+        <source>Click + before a big revision; rolling back is one click from here.</source>
+        <translation>Klicken Sie vor einer großen Überarbeitung auf +; das Zurücksetzen ist von hier aus ein Klick.</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Ohne Titel</translation>
+    </message>
+    <message>
+        <source>Select a snapshot to see its text.</source>
+        <translation>Wählen Sie einen Schnappschuss, um seinen Text zu sehen.</translation>
+    </message>
+    <message>
+        <source>Comparing…</source>
+        <translation>Wird verglichen…</translation>
+    </message>
+    <message>
+        <source>Delete this snapshot?</source>
+        <translation>Diesen Schnappschuss löschen?</translation>
+    </message>
+    <message>
+        <source>The snapshot is removed from the project. The document itself isn&apos;t changed.</source>
+        <translation>Der Schnappschuss wird aus dem Projekt entfernt. Das Dokument selbst ändert sich nicht.</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Roll back to this snapshot?</source>
+        <translation>Auf diesen Schnappschuss zurücksetzen?</translation>
+    </message>
+    <message>
+        <source>Rename Snapshot</source>
+        <translation>Schnappschuss umbenennen</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Umbenennen</translation>
+    </message>
+    <message>
+        <source>Roll Back…</source>
+        <translation>Zurücksetzen…</translation>
+    </message>
+    <message>
+        <source>Delete…</source>
+        <translation>Löschen…</translation>
+    </message>
+    <message>
+        <source>The snapshot matches the current text.</source>
+        <translation>Der Schnappschuss stimmt mit dem aktuellen Text überein.</translation>
+    </message>
+    <message>
+        <source>The document&apos;s text is replaced by the snapshot&apos;s. The current text is kept as a snapshot first (“Before restore”), and %1 works too.</source>
+        <translation>Der Text des Dokuments wird durch den des Schnappschusses ersetzt. Der aktuelle Text wird zuerst als Schnappschuss aufbewahrt („Vor der Wiederherstellung“), und auch %1 funktioniert.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::SnapshotsView</name>
+    <message>
+        <source>Snapshots</source>
+        <translation>Schnappschüsse</translation>
+    </message>
+    <message>
+        <source>Label (optional)</source>
+        <translation>Bezeichnung (optional)</translation>
+    </message>
+    <message>
+        <source>Take Snapshot</source>
+        <translation>Schnappschuss erstellen</translation>
+    </message>
+    <message>
+        <source>No snapshots yet.</source>
+        <translation>Noch keine Schnappschüsse.</translation>
+    </message>
+    <message>
+        <source>Take one before a big revision — restoring and comparing are always one click from here.</source>
+        <translation>Erstellen Sie einen vor einer großen Überarbeitung — Wiederherstellen und Vergleichen sind von hier aus immer ein Klick.</translation>
+    </message>
+    <message>
+        <source>Changes only</source>
+        <translation>Nur Änderungen</translation>
+    </message>
+    <message>
+        <source>Side by side</source>
+        <translation>Nebeneinander</translation>
+    </message>
+    <message>
+        <source>Compare the selected snapshot against the current text or another snapshot</source>
+        <translation>Den gewählten Schnappschuss mit dem aktuellen Text oder einem anderen Schnappschuss vergleichen</translation>
+    </message>
+    <message>
+        <source>Current text</source>
+        <translation>Aktueller Text</translation>
+    </message>
+    <message>
+        <source>vs current text</source>
+        <translation>mit aktuellem Text</translation>
+    </message>
+    <message>
+        <source>Select a snapshot to compare it with the current text.</source>
+        <translation>Wählen Sie einen Schnappschuss, um ihn mit dem aktuellen Text zu vergleichen.</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Keep a Local Copy</source>
+        <translation>Eine lokale Kopie behalten</translation>
+    </message>
+    <message>
+        <source>Copy this snapshot into the project on this computer (it keeps its id, so it lists once)</source>
+        <translation>Diesen Schnappschuss in das Projekt auf diesem Computer kopieren (er behält seine ID und erscheint daher nur einmal)</translation>
+    </message>
+    <message>
+        <source>Review as Changes…</source>
+        <translation>Als Änderungen prüfen…</translation>
+    </message>
+    <message>
+        <source>Bring this snapshot in as tracked changes to accept or reject each difference, instead of replacing the text.</source>
+        <translation>Diesen Schnappschuss als nachverfolgte Änderungen übernehmen, um jeden Unterschied anzunehmen oder abzulehnen, statt den Text zu ersetzen.</translation>
+    </message>
+    <message>
+        <source>Restore…</source>
+        <translation>Wiederherstellen…</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>Snapshot</source>
+        <translation>Schnappschuss</translation>
+    </message>
+    <message>
+        <source>Snapshots of “%1”</source>
+        <translation>Schnappschüsse von „%1“</translation>
+    </message>
+    <message>
+        <source>On Velto Cloud — taken on the web or another device</source>
+        <translation>In Velto Cloud — im Web oder auf einem anderen Gerät erstellt</translation>
+    </message>
+    <message>
+        <source>Checking Velto Cloud…</source>
+        <translation>Velto Cloud wird geprüft…</translation>
+    </message>
+    <message>
+        <source>Nothing selected</source>
+        <translation>Nichts ausgewählt</translation>
+    </message>
+    <message>
+        <source>Rename Snapshot</source>
+        <translation>Schnappschuss umbenennen</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Etikett</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Umbenennen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Can&apos;t roll back this change</source>
+        <translation>Diese Änderung lässt sich nicht zurücksetzen</translation>
+    </message>
+    <message>
+        <source>The document changed since this comparison was made. The comparison has been refreshed — try again.</source>
+        <translation>Das Dokument hat sich seit diesem Vergleich geändert. Der Vergleich wurde aktualisiert — versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Rename…</source>
+        <translation>Umbenennen…</translation>
+    </message>
+    <message>
+        <source>Review as Tracked Changes…</source>
+        <translation>Als nachverfolgte Änderungen prüfen…</translation>
+    </message>
+    <message>
+        <source>vs %1</source>
+        <translation>mit %1</translation>
+    </message>
+</context>
+<context>
+    <name>velto::SoundOutput</name>
+    <message>
+        <source>Reading aloud stopped: nothing can be heard, because this computer has no working sound output (no sound server such as PipeWire or PulseAudio, and no sound card). Read Aloud needs one.</source>
+        <translation>Vorlesen beendet: Es ist nichts zu hören, weil dieser Computer keine funktionierende Tonausgabe hat (kein Soundserver wie PipeWire oder PulseAudio und keine Soundkarte). Vorlesen braucht eine.</translation>
     </message>
 </context>
 <context>
     <name>velto::SpanStylesEditor</name>
     <message>
         <source>Add Span Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Textstil hinzufügen</translation>
     </message>
     <message>
         <source>Reset to Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf Standard zurücksetzen</translation>
     </message>
     <message>
         <source>Examples: &lt;code&gt;[T]{.dropcap}&lt;/code&gt;, &lt;code&gt;[Guide]{v=guide}&lt;/code&gt;. Add the same selector more than once to combine looks. Editor only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beispiele: &lt;code&gt;[T]{.dropcap}&lt;/code&gt;, &lt;code&gt;[Guide]{v=guide}&lt;/code&gt;. Fügen Sie denselben Selektor mehrmals hinzu, um Darstellungen zu kombinieren. Nur im Editor.</translation>
     </message>
     <message>
         <source>class</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasse</translation>
     </message>
     <message>
         <source>Use .class, #id, or key=value (for example, v=guide).</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwenden Sie .klasse, #id oder schlüssel=wert (zum Beispiel v=guide).</translation>
     </message>
     <message>
         <source>Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe</translation>
     </message>
     <message>
         <source>Remove this span style</source>
-        <translation type="unfinished"></translation>
+        <translation>Diesen Textstil entfernen</translation>
     </message>
 </context>
 <context>
     <name>velto::SpanStylesSheet</name>
     <message>
         <source>Span Styles</source>
-        <translation type="unfinished"></translation>
+        <translation>Textstile</translation>
     </message>
     <message>
         <source>Span styles</source>
-        <translation type="unfinished"></translation>
+        <translation>Textstile</translation>
     </message>
     <message>
         <source>Map Markdown classes to editor-only looks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Markdown-Klassen Darstellungen nur im Editor zuordnen.</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished">Fertig</translation>
+        <translation>Fertig</translation>
     </message>
 </context>
 <context>
     <name>velto::SpellingPanel</name>
     <message>
         <source>Spelling</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechtschreibung</translation>
     </message>
     <message>
         <source>Replacement</source>
-        <translation type="unfinished"></translation>
+        <translation>Ersetzung</translation>
     </message>
     <message>
         <source>Guesses:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschläge:</translation>
     </message>
     <message>
         <source>&amp;Change</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ändern</translation>
     </message>
     <message>
         <source>&amp;Find Next</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Weitersuchen</translation>
     </message>
     <message>
         <source>&amp;Ignore</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ignorieren</translation>
     </message>
     <message>
         <source>&amp;Learn</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lernen</translation>
     </message>
     <message>
         <source>&amp;Dictionary:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wörterbuch:</translation>
     </message>
     <message>
         <source>This &amp;document</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses &amp;Dokument</translation>
     </message>
     <message>
         <source>The whole &amp;project</source>
-        <translation type="unfinished"></translation>
+        <translation>Das ganze &amp;Projekt</translation>
     </message>
     <message>
         <source>The whole &amp;file</source>
-        <translation type="unfinished"></translation>
+        <translation>Die ganze &amp;Datei</translation>
     </message>
     <message>
         <source>Use for:</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwenden für:</translation>
     </message>
     <message>
         <source>Loading the dictionary…</source>
-        <translation type="unfinished"></translation>
+        <translation>Wörterbuch wird geladen…</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch</translation>
     </message>
     <message>
         <source>Automatic (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch (%1)</translation>
     </message>
     <message>
         <source>No spelling dictionary is installed. Install one with your package manager (for example hunspell-en-us or hunspell-de-de), then open this panel again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist kein Rechtschreibwörterbuch installiert. Installieren Sie eines mit Ihrer Paketverwaltung (zum Beispiel hunspell-en-us oder hunspell-de-de) und öffnen Sie dieses Fenster dann erneut.</translation>
     </message>
     <message>
         <source>No misspelled words.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine falsch geschriebenen Wörter.</translation>
     </message>
     <message>
         <source>Not in the dictionary: “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht im Wörterbuch: „%1“</translation>
     </message>
 </context>
 <context>
     <name>velto::SprintController</name>
     <message>
         <source>Sprint over — %1 %2 in %3 min</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprint vorbei — %1 %2 in %3 Min.</translation>
     </message>
     <message>
         <source>Sprint: %1 %2 in %3 min</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprint: %1 %2 in %3 Min.</translation>
     </message>
 </context>
 <context>
     <name>velto::SprintPill</name>
     <message>
         <source>End the sprint</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Sprint beenden</translation>
     </message>
     <message>
         <source>+%1 words</source>
-        <translation type="unfinished"></translation>
+        <translation>+%1 Wörter</translation>
     </message>
 </context>
 <context>
@@ -8408,6 +14127,20 @@ Wählen Sie eine Passage und nutzen Sie dann den Textmarker oder die Notiz-Schal
     <message>
         <source>Editing</source>
         <translation>Bearbeiten</translation>
+    </message>
+</context>
+<context>
+    <name>velto::StorageNoticeBar</name>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>und %n weiteres</numerusform>
+            <numerusform>und %n weitere</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
@@ -8601,6 +14334,29 @@ Wählen Sie eine Passage und nutzen Sie dann den Textmarker oder die Notiz-Schal
     </message>
 </context>
 <context>
+    <name>velto::SuggestedEditsSection</name>
+    <message>
+        <source>Suggested Edit</source>
+        <translation>Änderungsvorschlag</translation>
+    </message>
+    <message>
+        <source>Suggested by %1</source>
+        <translation>Vorgeschlagen von %1</translation>
+    </message>
+    <message>
+        <source>Write the proposal in place of the passage</source>
+        <translation>Den Vorschlag anstelle der Stelle schreiben</translation>
+    </message>
+    <message>
+        <source>The passage is no longer in the text</source>
+        <translation>Die Stelle steht nicht mehr im Text</translation>
+    </message>
+    <message>
+        <source>Leave the text as it is</source>
+        <translation>Den Text lassen, wie er ist</translation>
+    </message>
+</context>
+<context>
     <name>velto::SuggestingPane</name>
     <message>
         <source>Full Markup</source>
@@ -8664,49 +14420,130 @@ Wählen Sie eine Passage und nutzen Sie dann den Textmarker oder die Notiz-Schal
     </message>
 </context>
 <context>
+    <name>velto::SuggestionsSection</name>
+    <message>
+        <source>Reject All</source>
+        <translation>Alle ablehnen</translation>
+    </message>
+    <message>
+        <source>Accept All</source>
+        <translation>Alle annehmen</translation>
+    </message>
+    <message>
+        <source>Show My Edits</source>
+        <translation>Meine Änderungen zeigen</translation>
+    </message>
+    <message>
+        <source>Mark everything you&apos;ve changed since Suggesting was turned on as suggestions to review.</source>
+        <translation>Alles, was Sie seit dem Einschalten von „Vorschlagen“ geändert haben, als zu prüfende Vorschläge markieren.</translation>
+    </message>
+    <message>
+        <source>No suggestions yet. Turn on %1, edit freely, then choose %2 (Ctrl+Alt+Shift+M). Or select text and use %3 (Alt+Shift+M).</source>
+        <translation>Noch keine Vorschläge. Schalten Sie %1 ein, bearbeiten Sie frei und wählen Sie dann %2 (Strg+Alt+Umschalt+M). Oder markieren Sie Text und verwenden Sie %3 (Alt+Umschalt+M).</translation>
+    </message>
+    <message>
+        <source>Previous change</source>
+        <translation>Vorherige Änderung</translation>
+    </message>
+    <message>
+        <source>Next change</source>
+        <translation>Nächste Änderung</translation>
+    </message>
+    <message>
+        <source>Accept or reject every change in this document</source>
+        <translation>Jede Änderung in diesem Dokument annehmen oder ablehnen</translation>
+    </message>
+    <message>
+        <source>Accept All Changes</source>
+        <translation>Alle Änderungen annehmen</translation>
+    </message>
+    <message>
+        <source>Reject All Changes</source>
+        <translation>Alle Änderungen ablehnen</translation>
+    </message>
+    <message>
+        <source>All authors</source>
+        <translation>Alle Autoren</translation>
+    </message>
+    <message>
+        <source>No suggestions by %1.</source>
+        <translation>Keine Vorschläge von %1.</translation>
+    </message>
+    <message>
+        <source>Change by %1</source>
+        <translation>Änderung von %1</translation>
+    </message>
+</context>
+<context>
+    <name>velto::SynopsisImage</name>
+    <message>
+        <source>Double-click to open in the default app</source>
+        <translation>Doppelklick öffnet im Standardprogramm</translation>
+    </message>
+</context>
+<context>
     <name>velto::TableEditorSheet</name>
     <message>
         <source>Edit Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabelle bearbeiten</translation>
     </message>
     <message>
         <source>Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile</translation>
     </message>
     <message>
         <source>Column</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalte</translation>
     </message>
     <message>
         <source>Delete Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile löschen</translation>
     </message>
     <message>
         <source>Deletes the focused row (or the last one)</source>
-        <translation type="unfinished"></translation>
+        <translation>Löscht die Zeile mit dem Fokus (oder die letzte)</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished">Fertig</translation>
+        <translation>Fertig</translation>
     </message>
     <message>
         <source>Delete Column</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalte löschen</translation>
     </message>
     <message>
         <source>Header</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopfzeile</translation>
     </message>
 </context>
 <context>
     <name>velto::TableOverlay</name>
     <message>
         <source>Rendered table — click to edit its markdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesetzte Tabelle — klicken, um ihr Markdown zu bearbeiten</translation>
+    </message>
+</context>
+<context>
+    <name>velto::TagChipsEditor</name>
+    <message>
+        <source>Add this existing tag</source>
+        <translation>Dieses vorhandene Schlagwort hinzufügen</translation>
+    </message>
+    <message>
+        <source>Remove this tag</source>
+        <translation>Dieses Schlagwort entfernen</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>%1 entfernen</translation>
+    </message>
+    <message>
+        <source>Add tag — Space or Return commits</source>
+        <translation>Schlagwort hinzufügen — Leertaste oder Eingabe übernimmt</translation>
     </message>
 </context>
 <context>
@@ -8736,54 +14573,54 @@ Wählen Sie eine Passage und nutzen Sie dann den Textmarker oder die Notiz-Schal
     <name>velto::TagIndexSheet</name>
     <message>
         <source>Tag Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlagwortregister</translation>
     </message>
     <message>
         <source>Filter</source>
-        <translation type="unfinished">Filter</translation>
+        <translation>Filter</translation>
     </message>
     <message>
         <source>No tags yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch keine Schlagwörter</translation>
     </message>
     <message>
         <source>Add keywords in the inspector, or type #tags straight into the text — both feed one index.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fügen Sie im Inspektor Stichwörter hinzu oder tippen Sie #Schlagwörter direkt in den Text — beides speist ein Register.</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished">Aktualisieren</translation>
+        <translation>Aktualisieren</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished">Fertig</translation>
+        <translation>Fertig</translation>
     </message>
     <message>
         <source>Rename Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlagwort umbenennen</translation>
     </message>
     <message>
         <source>Renames it in every document&apos;s Keywords and every inline #tag in the text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Benennt es in den Stichwörtern jedes Dokuments und in jedem #Schlagwort im Text um.</translation>
     </message>
     <message>
         <source>Rename “#%1” Everywhere…</source>
-        <translation type="unfinished"></translation>
+        <translation>„#%1“ überall umbenennen…</translation>
     </message>
 </context>
 <context>
     <name>velto::TargetEditorRow</name>
     <message>
         <source>Goal:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziel:</translation>
     </message>
     <message>
         <source>words</source>
-        <translation type="unfinished"></translation>
+        <translation>Wörter</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished">Leeren</translation>
+        <translation>Leeren</translation>
     </message>
 </context>
 <context>
@@ -8842,120 +14679,153 @@ Wählen Sie eine Passage und nutzen Sie dann den Textmarker oder die Notiz-Schal
     </message>
 </context>
 <context>
+    <name>velto::TemplateDownload</name>
+    <message>
+        <source>The template couldn’t be downloaded. Check your connection and try again.</source>
+        <translation>Die Vorlage konnte nicht heruntergeladen werden. Prüfen Sie Ihre Verbindung und versuchen Sie es erneut.</translation>
+    </message>
+</context>
+<context>
     <name>velto::TemplateEditorSheet</name>
     <message>
         <source>Edit Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorlage bearbeiten</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Name:</translation>
     </message>
     <message>
         <source>Summary:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusammenfassung:</translation>
     </message>
     <message>
         <source>Format metadata (YAML)</source>
-        <translation type="unfinished">Formatmetadaten (YAML)</translation>
+        <translation>Formatmetadaten (YAML)</translation>
     </message>
     <message>
         <source>The binder structure lives in the template file. To change it, create a project from this template, adjust the binder, and use File ▸ Export Project as Template…</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Binder-Struktur steckt in der Vorlagendatei. Um sie zu ändern, legen Sie aus dieser Vorlage ein Projekt an, passen Sie den Binder an und verwenden Sie Datei ▸ Projekt als Vorlage exportieren…</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished">Speichern</translation>
+        <translation>Speichern</translation>
+    </message>
+</context>
+<context>
+    <name>velto::TemplateImportPanel</name>
+    <message>
+        <source>Import Template</source>
+        <translation>Vorlage importieren</translation>
+    </message>
+    <message>
+        <source>Velto templates (*.veltotemplate)</source>
+        <translation>Velto-Vorlagen (*.veltotemplate)</translation>
     </message>
 </context>
 <context>
     <name>velto::TemplatePickerDialog</name>
     <message>
         <source>New Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Projekt</translation>
     </message>
     <message>
         <source>Categories</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategorien</translation>
     </message>
     <message>
         <source>Templates</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorlagen</translation>
     </message>
     <message>
         <source>Import Template…</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorlage importieren…</translation>
     </message>
     <message>
         <source>Add a .veltotemplate file to My Templates</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine .veltotemplate-Datei zu „Meine Vorlagen“ hinzufügen</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Save to Velto Cloud…</source>
-        <translation type="unfinished"></translation>
+        <translation>In Velto Cloud speichern…</translation>
     </message>
     <message>
         <source>Choose…</source>
-        <translation type="unfinished">Wählen…</translation>
+        <translation>Wählen…</translation>
     </message>
     <message>
         <source>Duplicate</source>
-        <translation type="unfinished">Duplizieren</translation>
+        <translation>Duplizieren</translation>
     </message>
     <message>
         <source>Edit…</source>
-        <translation type="unfinished">Bearbeiten…</translation>
+        <translation>Bearbeiten…</translation>
     </message>
     <message>
         <source>Reset to Built-in</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf eingebaute Fassung zurücksetzen</translation>
     </message>
     <message>
         <source>Delete Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorlage löschen</translation>
     </message>
     <message>
         <source>Customize…</source>
-        <translation type="unfinished"></translation>
+        <translation>Anpassen…</translation>
+    </message>
+</context>
+<context>
+    <name>velto::TemplateStore</name>
+    <message>
+        <source>That doesn’t look like a Velto Writer template.</source>
+        <translation>Das sieht nicht nach einer Velto-Writer-Vorlage aus.</translation>
+    </message>
+    <message>
+        <source>The template could not be copied.</source>
+        <translation>Die Vorlage konnte nicht kopiert werden.</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be created.</source>
+        <translation>Der Ordner %1 konnte nicht angelegt werden.</translation>
     </message>
 </context>
 <context>
     <name>velto::TextFontPicker</name>
     <message>
         <source>Use</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwenden</translation>
     </message>
     <message>
         <source>The body font for xelatex/lualatex PDFs. A Unicode-complete face (STIX Two Text, TeX Gyre Termes, DejaVu Serif) sets Greek, subscripts and symbols natively; Latin Modern relies on Velto Writer&apos;s per-character fallbacks. A mainfont in your front matter always wins.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Grundschrift für xelatex/lualatex-PDFs. Eine Unicode-vollständige Schrift (STIX Two Text, TeX Gyre Termes, DejaVu Serif) setzt Griechisch, Indizes und Symbole selbst; Latin Modern stützt sich auf die zeichenweisen Ersatzschriften von Velto Writer. Eine mainfont im Vorspann hat immer Vorrang.</translation>
     </message>
     <message>
         <source>Text font:</source>
-        <translation type="unfinished">Textschrift:</translation>
+        <translation>Textschrift:</translation>
     </message>
     <message>
         <source>Font family name, as the font manager shows it</source>
-        <translation type="unfinished"></translation>
+        <translation>Name der Schriftfamilie, wie die Schriftverwaltung sie zeigt</translation>
     </message>
     <message>
         <source>Not installed here — xelatex will stop with “font not found”.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier nicht installiert — xelatex bricht mit „font not found“ ab.</translation>
     </message>
     <message>
         <source>Latin Modern (LaTeX default)</source>
-        <translation type="unfinished"></translation>
+        <translation>Latin Modern (LaTeX-Standard)</translation>
     </message>
     <message>
         <source>Other…</source>
-        <translation type="unfinished">Andere…</translation>
+        <translation>Andere…</translation>
     </message>
 </context>
 <context>
@@ -9034,199 +14904,456 @@ Wählen Sie eine Passage und nutzen Sie dann den Textmarker oder die Notiz-Schal
     </message>
 </context>
 <context>
+    <name>velto::ToolbarSearchField</name>
+    <message>
+        <source>Search project…</source>
+        <translation>Projekt durchsuchen…</translation>
+    </message>
+</context>
+<context>
+    <name>velto::UrlOpening</name>
+    <message>
+        <source>Couldn’t Open Template</source>
+        <translation>Vorlage konnte nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>Couldn’t create the project from this template. %1</source>
+        <translation>Aus dieser Vorlage konnte kein Projekt angelegt werden. %1</translation>
+    </message>
+    <message>
+        <source>Couldn’t Open Link</source>
+        <translation>Link konnte nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>Velto Writer can’t open links of this kind.</source>
+        <translation>Velto Writer kann Links dieser Art nicht öffnen.</translation>
+    </message>
+    <message>
+        <source>Couldn’t Open Project</source>
+        <translation>Projekt konnte nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>The project %1 is no longer where it was, so its documents were taken out of the desktop’s search.</source>
+        <translation>Das Projekt %1 ist nicht mehr dort, wo es war, daher wurden seine Dokumente aus der Desktop-Suche genommen.</translation>
+    </message>
+    <message>
+        <source>Could Not Import Template</source>
+        <translation>Vorlage konnte nicht importiert werden</translation>
+    </message>
+    <message>
+        <source>Template Imported</source>
+        <translation>Vorlage importiert</translation>
+    </message>
+    <message>
+        <source>%1 was added to My Templates — choose it in %2 (Ctrl+Shift+N).</source>
+        <translation>%1 wurde zu „Meine Vorlagen“ hinzugefügt — wählen Sie es in %2 (Strg+Umschalt+N).</translation>
+    </message>
+    <message>
+        <source>A project already exists at that location. Choose a different name or location.</source>
+        <translation>An diesem Ort gibt es bereits ein Projekt. Wählen Sie einen anderen Namen oder Ort.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::VeltoApplication</name>
+    <message>
+        <source>Couldn’t Open</source>
+        <translation>Konnte nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>Create a Project from Template</source>
+        <translation>Ein Projekt aus einer Vorlage anlegen</translation>
+    </message>
+    <message>
+        <source>Create Project</source>
+        <translation>Projekt anlegen</translation>
+    </message>
+    <message>
+        <source>Velto projects (*.velto)</source>
+        <translation>Velto-Projekte (*.velto)</translation>
+    </message>
+    <message>
+        <source>Preferences Not Restored</source>
+        <translation>Einstellungen nicht wiederhergestellt</translation>
+    </message>
+    <message>
+        <source>Unsaved Text Kept in Memory</source>
+        <translation>Ungesicherter Text im Arbeitsspeicher</translation>
+    </message>
+    <message numerus="yes">
+        <source>When Velto Writer last ended, text that no disk would take was kept in memory, where it stays only until you log out: %n file(s) in %1. Copy them somewhere safe now.</source>
+        <translation>
+            <numerusform>Als Velto Writer zuletzt beendet wurde, wurde Text, den kein Datenträger annahm, im Arbeitsspeicher aufbewahrt, wo er nur bis zur Abmeldung bleibt: %n Datei in %1. Kopieren Sie sie jetzt an einen sicheren Ort.</numerusform>
+            <numerusform>Als Velto Writer zuletzt beendet wurde, wurde Text, den kein Datenträger annahm, im Arbeitsspeicher aufbewahrt, wo er nur bis zur Abmeldung bleibt: %n Dateien in %1. Kopieren Sie sie jetzt an einen sicheren Ort.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>velto::VeltoMCPSetupView</name>
     <message>
         <source>JSON files (*.json);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON-Dateien (*.json);;Alle Dateien (*)</translation>
     </message>
     <message>
         <source>Add Projects…</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekte hinzufügen…</translation>
     </message>
     <message>
         <source>Select a .velto project or a folder containing projects.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie ein .velto-Projekt oder einen Ordner mit Projekten.</translation>
     </message>
     <message>
         <source>Add Open Projects</source>
-        <translation type="unfinished"></translation>
+        <translation>Offene Projekte hinzufügen</translation>
     </message>
     <message>
         <source>Serve on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf diesem Computer bereitstellen</translation>
     </message>
     <message>
         <source>Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Port:</translation>
     </message>
     <message>
         <source>The port on 127.0.0.1 the server listens on; it applies when the server starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Port auf 127.0.0.1, auf dem der Server lauscht; er gilt, wenn der Server startet.</translation>
     </message>
     <message>
         <source>Allow comments and tracked suggestions over HTTP</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommentare und nachverfolgte Vorschläge über HTTP erlauben</translation>
     </message>
     <message>
         <source>Copy HTTP client configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>HTTP-Client-Konfiguration kopieren</translation>
     </message>
     <message>
         <source>Copy bearer token</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearer-Token kopieren</translation>
     </message>
     <message>
         <source>Save…</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern…</translation>
     </message>
     <message>
         <source>Write the HTTP client configuration to a file readable only by you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die HTTP-Client-Konfiguration in eine Datei schreiben, die nur Sie lesen können.</translation>
     </message>
     <message>
         <source>The copied configuration includes the access token. Sharing stops when you quit Velto.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die kopierte Konfiguration enthält das Zugriffstoken. Die Freigabe endet, wenn Sie Velto beenden.</translation>
     </message>
     <message>
         <source>Starting server…</source>
-        <translation type="unfinished"></translation>
+        <translation>Server wird gestartet…</translation>
     </message>
     <message>
         <source>Command-line server (stdio)</source>
-        <translation type="unfinished"></translation>
+        <translation>Befehlszeilen-Server (stdio)</translation>
     </message>
     <message>
         <source>Velto includes a bundled velto-mcp server. Add the projects you want to share with Claude Desktop, Claude Code, Codex, or another MCP client; set a custom executable path only if needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Velto enthält einen mitgelieferten velto-mcp-Server. Fügen Sie die Projekte hinzu, die Sie mit Claude Desktop, Claude Code, Codex oder einem anderen MCP-Client teilen möchten; geben Sie nur bei Bedarf einen eigenen Programmpfad an.</translation>
     </message>
     <message>
         <source>Custom velto-mcp path (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigener velto-mcp-Pfad (optional)</translation>
     </message>
     <message>
         <source>Choose…</source>
-        <translation type="unfinished">Wählen…</translation>
+        <translation>Wählen…</translation>
     </message>
     <message>
         <source>Choose velto-mcp</source>
-        <translation type="unfinished"></translation>
+        <translation>velto-mcp wählen</translation>
     </message>
     <message>
         <source>Use Bundled</source>
-        <translation type="unfinished"></translation>
+        <translation>Mitgelieferten verwenden</translation>
     </message>
     <message>
         <source>Read-only access</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur Lesezugriff</translation>
     </message>
     <message>
         <source>When enabled, the generated config removes comment, suggestion, and reference-writing tools.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn eingeschaltet, entfernt die erzeugte Konfiguration die Werkzeuge, die Kommentare, Vorschläge und Literaturangaben schreiben.</translation>
     </message>
     <message>
         <source>Generated MCP client configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Erzeugte MCP-Client-Konfiguration</translation>
     </message>
     <message>
         <source>Copy client config</source>
-        <translation type="unfinished"></translation>
+        <translation>Client-Konfiguration kopieren</translation>
     </message>
     <message>
         <source>The MCP client launches velto-mcp directly; Velto Writer needn&apos;t be running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der MCP-Client startet velto-mcp direkt; Velto Writer muss nicht laufen.</translation>
     </message>
     <message>
         <source>No project scopes added. The server can access only projects listed here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Projektbereiche hinzugefügt. Der Server hat nur Zugriff auf die hier aufgeführten Projekte.</translation>
     </message>
     <message>
         <source>Remove project scope</source>
-        <translation type="unfinished"></translation>
+        <translation>Projektbereich entfernen</translation>
     </message>
     <message>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiert</translation>
     </message>
     <message>
         <source>Save MCP client configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>MCP-Client-Konfiguration speichern</translation>
     </message>
     <message>
         <source>Couldn’t Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Konnte nicht gespeichert werden</translation>
     </message>
     <message>
         <source>Add Velto project scopes</source>
-        <translation type="unfinished"></translation>
+        <translation>Velto-Projektbereiche hinzufügen</translation>
+    </message>
+</context>
+<context>
+    <name>velto::VersionBrowserView</name>
+    <message>
+        <source>Versions</source>
+        <translation>Fassungen</translation>
+    </message>
+    <message>
+        <source>Changes</source>
+        <translation>Änderungen</translation>
+    </message>
+    <message>
+        <source>Full Text</source>
+        <translation>Volltext</translation>
+    </message>
+    <message>
+        <source>Changes compares this version with the text in the editor now</source>
+        <translation>„Änderungen“ vergleicht diese Fassung mit dem jetzigen Text im Editor</translation>
+    </message>
+    <message>
+        <source>No earlier versions of this document.</source>
+        <translation>Keine früheren Fassungen dieses Dokuments.</translation>
+    </message>
+    <message>
+        <source>Versions are recorded as the document autosaves — on this computer and, via the project&apos;s synced history, on your other devices too.</source>
+        <translation>Fassungen werden beim automatischen Speichern des Dokuments festgehalten — auf diesem Computer und, über den synchronisierten Verlauf des Projekts, auch auf Ihren anderen Geräten.</translation>
+    </message>
+    <message>
+        <source>Restoring replaces the editor text — one undoable edit; the current text becomes a version itself on the next save.</source>
+        <translation>Wiederherstellen ersetzt den Editortext — eine rückgängig zu machende Bearbeitung; der aktuelle Text wird beim nächsten Speichern selbst zu einer Fassung.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Review as Tracked Changes</source>
+        <translation>Als nachverfolgte Änderungen prüfen</translation>
+    </message>
+    <message>
+        <source>Bring this version in as tracked changes so you can accept or reject each difference, instead of replacing the text outright.</source>
+        <translation>Diese Fassung als nachverfolgte Änderungen übernehmen, um jeden Unterschied anzunehmen oder abzulehnen, statt den Text ganz zu ersetzen.</translation>
+    </message>
+    <message>
+        <source>Restore This Version</source>
+        <translation>Diese Fassung wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Versions of “%1”</source>
+        <translation>Fassungen von „%1“</translation>
+    </message>
+    <message>
+        <source>Unknown date</source>
+        <translation>Unbekanntes Datum</translation>
+    </message>
+    <message>
+        <source>Identical to the current text</source>
+        <translation>Gleich wie der aktuelle Text</translation>
+    </message>
+    <message>
+        <source>Select a version to preview it.</source>
+        <translation>Wählen Sie eine Fassung für die Vorschau.</translation>
+    </message>
+    <message>
+        <source>Select a version to see what changed.</source>
+        <translation>Wählen Sie eine Fassung, um zu sehen, was sich geändert hat.</translation>
+    </message>
+    <message>
+        <source>This version matches the current text exactly.</source>
+        <translation>Diese Fassung stimmt genau mit dem aktuellen Text überein.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n earlier version(s)</source>
+        <translation>
+            <numerusform>%n frühere Fassung</numerusform>
+            <numerusform>%n frühere Fassungen</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>velto::VersionsInspectorPane</name>
+    <message>
+        <source>File History</source>
+        <translation>Dateiverlauf</translation>
+    </message>
+    <message>
+        <source>Look for versions again</source>
+        <translation>Erneut nach Fassungen suchen</translation>
+    </message>
+    <message>
+        <source>Changes</source>
+        <translation>Änderungen</translation>
+    </message>
+    <message>
+        <source>Full Text</source>
+        <translation>Volltext</translation>
+    </message>
+    <message>
+        <source>Changes compares the version with the text in the editor now</source>
+        <translation>„Änderungen“ vergleicht die Fassung mit dem jetzigen Text im Editor</translation>
+    </message>
+    <message>
+        <source>More — review as tracked changes, the full version browser</source>
+        <translation>Mehr — als nachverfolgte Änderungen prüfen, das vollständige Fassungsfenster</translation>
+    </message>
+    <message>
+        <source>Review as Tracked Changes…</source>
+        <translation>Als nachverfolgte Änderungen prüfen…</translation>
+    </message>
+    <message>
+        <source>Open Version Browser…</source>
+        <translation>Fassungsfenster öffnen…</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Replace the text with this version (undoable)</source>
+        <translation>Den Text durch diese Fassung ersetzen (rückgängig zu machen)</translation>
+    </message>
+    <message>
+        <source>Versions are recorded as the document autosaves — on this computer and, through the project&apos;s synced history, on your other devices.</source>
+        <translation>Fassungen werden beim automatischen Speichern des Dokuments festgehalten — auf diesem Computer und, über den synchronisierten Verlauf des Projekts, auf Ihren anderen Geräten.</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Quelle</translation>
+    </message>
+    <message>
+        <source>Conflict copy</source>
+        <translation>Konfliktkopie</translation>
+    </message>
+    <message>
+        <source>Synced history</source>
+        <translation>Synchronisierter Verlauf</translation>
+    </message>
+    <message>
+        <source>This Computer</source>
+        <translation>Dieser Computer</translation>
+    </message>
+    <message>
+        <source>Looking for versions…</source>
+        <translation>Fassungen werden gesucht…</translation>
+    </message>
+    <message>
+        <source>No earlier versions</source>
+        <translation>Keine früheren Fassungen</translation>
+    </message>
+    <message>
+        <source>Select a version to see it.</source>
+        <translation>Wählen Sie eine Fassung, um sie zu sehen.</translation>
+    </message>
+    <message>
+        <source>Restore this version?</source>
+        <translation>Diese Fassung wiederherstellen?</translation>
+    </message>
+    <message>
+        <source>Restore…</source>
+        <translation>Wiederherstellen…</translation>
+    </message>
+    <message>
+        <source>This version matches the current text.</source>
+        <translation>Diese Fassung stimmt mit dem aktuellen Text überein.</translation>
+    </message>
+    <message>
+        <source>The document&apos;s text is replaced by this version — one edit you can undo; the current text is kept as a snapshot first (“Before restore”).</source>
+        <translation>Der Text des Dokuments wird durch diese Fassung ersetzt — eine Bearbeitung, die Sie rückgängig machen können; der aktuelle Text wird zuerst als Schnappschuss aufbewahrt („Vor der Wiederherstellung“).</translation>
     </message>
 </context>
 <context>
     <name>velto::VoiceChoiceModel</name>
     <message>
         <source>Automatic (best installed)</source>
-        <translation type="unfinished">Automatisch (beste installierte)</translation>
+        <translation>Automatisch (beste installierte)</translation>
     </message>
     <message>
         <source>Loading voices…</source>
-        <translation type="unfinished"></translation>
+        <translation>Stimmen werden geladen…</translation>
     </message>
 </context>
 <context>
     <name>velto::WebCaptureSheet</name>
     <message>
         <source>Capture Web Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Webseite erfassen</translation>
     </message>
     <message>
         <source>Saves a readable snapshot of the page&apos;s text into Research, with the source link and capture date — safe from link rot, searchable like any note.</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichert einen lesbaren Schnappschuss des Seitentextes in der Recherche, mit Quelllink und Erfassungsdatum — sicher vor toten Links, durchsuchbar wie jede Notiz.</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished">Einfügen</translation>
+        <translation>Einfügen</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Erfassen</translation>
     </message>
 </context>
 <context>
     <name>velto::WebPageCapture</name>
     <message>
         <source>The page couldn&apos;t be captured: it took longer than %1 seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Seite konnte nicht erfasst werden: es dauerte länger als %1 Sekunden.</translation>
     </message>
     <message>
         <source>That doesn&apos;t look like a web address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das sieht nicht nach einer Webadresse aus.</translation>
     </message>
     <message>
         <source>The page couldn&apos;t be fetched: it is larger than %1 MB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Seite konnte nicht abgerufen werden: sie ist größer als %1 MB.</translation>
     </message>
     <message>
         <source>The page couldn&apos;t be fetched: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Seite konnte nicht abgerufen werden: %1</translation>
     </message>
     <message>
         <source>The page couldn&apos;t be fetched (HTTP %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Seite konnte nicht abgerufen werden (HTTP %1).</translation>
     </message>
     <message>
         <source>No readable text found on that page — it may be fully script-rendered. Try printing it to PDF and importing that.</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf dieser Seite wurde kein lesbarer Text gefunden — vielleicht wird sie ganz per Skript erzeugt. Drucken Sie sie als PDF und importieren Sie das.</translation>
     </message>
     <message>
         <source>Couldn&apos;t save the page into Research.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Seite konnte nicht in der Recherche gespeichert werden.</translation>
     </message>
     <message>
         <source>Captured “%1” into Research</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ in der Recherche erfasst</translation>
     </message>
 </context>
 <context>
@@ -9310,7 +15437,37 @@ in Markdown &amp; Typst.</translation>
     <name>velto::WholeReplyWindow</name>
     <message>
         <source>Assistant Reply</source>
-        <translation type="unfinished"></translation>
+        <translation>Antwort des Assistenten</translation>
+    </message>
+</context>
+<context>
+    <name>velto::WindowManager</name>
+    <message>
+        <source>A template package is imported, not opened as a project.</source>
+        <translation>Ein Vorlagenpaket wird importiert, nicht als Projekt geöffnet.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::WindowPin</name>
+    <message>
+        <source>— works under X11 only</source>
+        <translation>— funktioniert nur unter X11</translation>
+    </message>
+    <message>
+        <source>Pin window on top</source>
+        <translation>Fenster im Vordergrund halten</translation>
+    </message>
+    <message>
+        <source>Keep this window on top (pin)</source>
+        <translation>Dieses Fenster im Vordergrund halten (anheften)</translation>
+    </message>
+    <message>
+        <source>Unpin window</source>
+        <translation>Fenster lösen</translation>
+    </message>
+    <message>
+        <source>Stop keeping this window on top</source>
+        <translation>Dieses Fenster nicht mehr im Vordergrund halten</translation>
     </message>
 </context>
 <context>
@@ -9351,82 +15508,168 @@ in Markdown &amp; Typst.</translation>
         <source>Write in the distraction-free room (F11) — Shift-click for a window instead of full screen</source>
         <translation>Im ablenkungsfreien Raum schreiben (F11) – Umschalt-Klick für ein Fenster statt Vollbild</translation>
     </message>
+    <message>
+        <source>Comments &amp; Suggestions</source>
+        <translation>Kommentare &amp; Vorschläge</translation>
+    </message>
+    <message>
+        <source>Show the comments and suggested changes on this document</source>
+        <translation>Die Kommentare und Änderungsvorschläge dieses Dokuments zeigen</translation>
+    </message>
+    <message>
+        <source>Bibliography</source>
+        <translation>Bibliografie</translation>
+    </message>
+    <message>
+        <source>Show the project&apos;s bibliography — search, cite, add references</source>
+        <translation>Die Bibliografie des Projekts zeigen — suchen, zitieren, Literaturangaben hinzufügen</translation>
+    </message>
+    <message>
+        <source>Inspector</source>
+        <translation>Inspektor</translation>
+    </message>
+    <message>
+        <source>Show the inspector — synopsis, notes, metadata (Alt+Ctrl+I)</source>
+        <translation>Den Inspektor zeigen — Synopsis, Notizen, Metadaten (Alt+Strg+I)</translation>
+    </message>
+    <message>
+        <source>Assistant</source>
+        <translation>Assistent</translation>
+    </message>
+    <message>
+        <source>Show the writing assistant — chat, rewrite, review</source>
+        <translation>Den Schreibassistenten zeigen — Chat, Umschreiben, Begutachten</translation>
+    </message>
+</context>
+<context>
+    <name>velto::WordReviewImport</name>
+    <message>
+        <source>Reading “%1”…</source>
+        <translation>„%1“ wird gelesen…</translation>
+    </message>
+    <message>
+        <source>Converting it with pandoc…</source>
+        <translation>Wird mit pandoc umgewandelt…</translation>
+    </message>
+    <message>
+        <source>Reading the comments and tracked changes…</source>
+        <translation>Kommentare und nachverfolgte Änderungen werden gelesen…</translation>
+    </message>
+    <message>
+        <source>Finding the passages in your documents (%1 of %2)…</source>
+        <translation>Die Stellen in Ihren Dokumenten werden gesucht (%1 von %2)…</translation>
+    </message>
+    <message>
+        <source>Writing into the documents…</source>
+        <translation>Wird in die Dokumente geschrieben…</translation>
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>Abgebrochen.</translation>
+    </message>
+    <message>
+        <source>Done.</source>
+        <translation>Fertig.</translation>
+    </message>
+    <message>
+        <source>Import Word Review</source>
+        <translation>Word-Überarbeitung importieren</translation>
+    </message>
+    <message>
+        <source>Word Review Imported</source>
+        <translation>Word-Überarbeitung importiert</translation>
+    </message>
+    <message>
+        <source>Import cancelled — nothing came in from “%1”</source>
+        <translation>Import abgebrochen — aus „%1“ kam nichts herein</translation>
+    </message>
+</context>
+<context>
+    <name>velto::WordReviewImportWindow</name>
+    <message>
+        <source>Import Review from Word</source>
+        <translation>Überarbeitung aus Word importieren</translation>
+    </message>
+    <message>
+        <source>Importing the review in “%1”</source>
+        <translation>Die Überarbeitung wird in „%1“ importiert</translation>
+    </message>
 </context>
 <context>
     <name>velto::WorkflowSettingsTab</name>
     <message>
         <source>Labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiketten</translation>
     </message>
     <message>
         <source>Rename what each color means in this project. Empty = the color&apos;s own name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Benennen Sie um, was jede Farbe in diesem Projekt bedeutet. Leer = der eigene Name der Farbe.</translation>
     </message>
     <message>
         <source>Statuses</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>The workflow steps offered everywhere a status is set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Arbeitsschritte, die überall angeboten werden, wo ein Status gesetzt wird.</translation>
     </message>
     <message>
         <source>Add Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status hinzufügen</translation>
     </message>
     <message>
         <source>Use Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard verwenden</translation>
     </message>
     <message>
         <source>Restore the built-in status list</source>
-        <translation type="unfinished"></translation>
+        <translation>Die eingebaute Statusliste wiederherstellen</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished">Status</translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Remove this status</source>
-        <translation type="unfinished"></translation>
+        <translation>Diesen Status entfernen</translation>
     </message>
 </context>
 <context>
     <name>velto::WritingHistoryChart</name>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
     <name>velto::WritingHistoryView</name>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlauf</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Heute</translation>
     </message>
     <message>
         <source>Streak</source>
-        <translation type="unfinished"></translation>
+        <translation>Serie</translation>
     </message>
     <message>
         <source>Best day</source>
-        <translation type="unfinished"></translation>
+        <translation>Bester Tag</translation>
     </message>
     <message>
         <source>30 days ago</source>
-        <translation type="unfinished"></translation>
+        <translation>vor 30 Tagen</translation>
     </message>
     <message>
         <source>today</source>
-        <translation type="unfinished"></translation>
+        <translation>heute</translation>
     </message>
     <message>
         <source>Words you write each day will chart here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Wörter, die Sie jeden Tag schreiben, erscheinen hier als Diagramm.</translation>
     </message>
 </context>
 <context>
@@ -9576,19 +15819,19 @@ in Markdown &amp; Typst.</translation>
     <name>velto::WritingPresetChooser</name>
     <message>
         <source>Writing Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreibstil</translation>
     </message>
     <message>
         <source>How do you like to write?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie schreiben Sie am liebsten?</translation>
     </message>
     <message>
         <source>Velto Writer can look like a plain-text Markdown editor, like a word processor, or something in between. Pick a starting point — you can change it, or any single setting, in Preferences ▸ General.</source>
-        <translation type="unfinished"></translation>
+        <translation>Velto Writer kann wie ein Markdown-Editor für reinen Text aussehen, wie eine Textverarbeitung oder wie etwas dazwischen. Wählen Sie einen Ausgangspunkt — Sie können ihn oder jede einzelne Einstellung unter Einstellungen ▸ Allgemein ändern.</translation>
     </message>
     <message>
         <source>Decide Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Später entscheiden</translation>
     </message>
 </context>
 <context>
@@ -9629,31 +15872,31 @@ in Markdown &amp; Typst.</translation>
     <name>velto::ZoteroSearchSheet</name>
     <message>
         <source>Add Reference from Zotero</source>
-        <translation type="unfinished"></translation>
+        <translation>Literaturangabe aus Zotero hinzufügen</translation>
     </message>
     <message>
         <source>Searches the Zotero library on this computer. Nothing goes over the network, and nothing is written back to Zotero.</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchsucht die Zotero-Bibliothek auf diesem Computer. Nichts geht über das Netzwerk, und nichts wird in Zotero zurückgeschrieben.</translation>
     </message>
     <message>
         <source>Author, title, or year</source>
-        <translation type="unfinished"></translation>
+        <translation>Autor, Titel oder Jahr</translation>
     </message>
     <message>
         <source>Open Zotero</source>
-        <translation type="unfinished"></translation>
+        <translation>Zotero öffnen</translation>
     </message>
     <message>
         <source>Bring Zotero forward — to fix an entry before taking it</source>
-        <translation type="unfinished"></translation>
+        <translation>Zotero nach vorn holen — um einen Eintrag zu korrigieren, bevor Sie ihn übernehmen</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Add to Bibliography</source>
-        <translation type="unfinished"></translation>
+        <translation>Zur Bibliografie hinzufügen</translation>
     </message>
 </context>
 </TS>

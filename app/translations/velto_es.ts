@@ -2,6 +2,86 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>AIContextSources</name>
+    <message>
+        <source>Research: %1</source>
+        <translation>Investigación: %1</translation>
+    </message>
+</context>
+<context>
+    <name>AIError</name>
+    <message>
+        <source>(the server sent an HTML error page)</source>
+        <translation>(el servidor envió una página de error HTML)</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t reach the local model — %1. Is Ollama, LM Studio or Unsloth running?</source>
+        <translation>No se pudo contactar con el modelo local — %1. ¿Está en marcha Ollama, LM Studio o Unsloth?</translation>
+    </message>
+    <message>
+        <source>The on-device model isn&apos;t available: %1</source>
+        <translation>El modelo del dispositivo no está disponible: %1</translation>
+    </message>
+    <message>
+        <source>The model replied with an error (%1). %2</source>
+        <translation>El modelo respondió con un error (%1). %2</translation>
+    </message>
+    <message>
+        <source>The local model sent a reply with no text. %1</source>
+        <translation>El modelo local envió una respuesta sin texto. %1</translation>
+    </message>
+    <message>
+        <source>%1 doesn&apos;t seem to be installed on this computer. Install it, or choose another provider in %2.</source>
+        <translation>%1 no parece estar instalado en este equipo. Instálelo o elija otro proveedor en %2.</translation>
+    </message>
+    <message>
+        <source>Linux refused to run %1 (permission denied). Usually one of:
+• the file isn&apos;t executable — `chmod +x %1` in a terminal;
+• it lies on a drive mounted without the right to run programs (noexec);
+• it&apos;s a script whose interpreter isn&apos;t where the app can see it — give the full path in %2.</source>
+        <translation>Linux se negó a ejecutar %1 (permiso denegado). Normalmente es por una de estas causas:
+• el archivo no es ejecutable — `chmod +x %1` en una terminal;
+• está en una unidad montada sin permiso para ejecutar programas (noexec);
+• es un script cuyo intérprete no está donde la aplicación puede verlo — indique la ruta completa en %2.</translation>
+    </message>
+    <message>
+        <source>The writing assistant is off. Turn it on in %1.</source>
+        <translation>El asistente de escritura está desactivado. Actívelo en %1.</translation>
+    </message>
+    <message>
+        <source>No API key for that provider. Add one in %1, or switch to the Claude app or a local model.</source>
+        <translation>No hay clave de API para ese proveedor. Añada una en %1 o cambie a la aplicación de Claude o a un modelo local.</translation>
+    </message>
+    <message>
+        <source>The model returned nothing.</source>
+        <translation>El modelo no devolvió nada.</translation>
+    </message>
+    <message>
+        <source>The local model didn&apos;t finish within 10 minutes. Expanding a long passage on a local model can be slow — try a shorter selection, a smaller or faster model, or a simpler instruction.</source>
+        <translation>El modelo local no terminó en 10 minutos. Ampliar un pasaje largo con un modelo local puede ser lento: pruebe con una selección más corta, un modelo más pequeño o rápido, o una instrucción más sencilla.</translation>
+    </message>
+    <message>
+        <source>This provider opens the Claude app instead of answering here — use Send to Claude.</source>
+        <translation>Este proveedor abre la aplicación de Claude en lugar de responder aquí: use «Enviar a Claude».</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t build the link to the Claude app.</source>
+        <translation>No se pudo crear el enlace a la aplicación de Claude.</translation>
+    </message>
+    <message>
+        <source>This build can&apos;t run the Claude command line (the Flatpak sandbox forbids it). Use the Claude app, a local model, or an API key.</source>
+        <translation>Esta versión no puede ejecutar la línea de órdenes de Claude (el entorno aislado de Flatpak lo impide). Use la aplicación de Claude, un modelo local o una clave de API.</translation>
+    </message>
+    <message>
+        <source>Velto Writer won&apos;t send the API key over plain http to a server on another computer. Use an https:// address, or remove the key in %1.</source>
+        <translation>Velto Writer no enviará la clave de API por http sin cifrar a un servidor de otro equipo. Use una dirección https:// o quite la clave en %1.</translation>
+    </message>
+    <message>
+        <source>The instructions are too long to hand to the %1 command (more than 128 KB). Shorten the instruction and try again.</source>
+        <translation>Las instrucciones son demasiado largas para la orden %1 (más de 128 KB). Acorte la instrucción y vuelva a intentarlo.</translation>
+    </message>
+</context>
+<context>
     <name>AIProviders</name>
     <message>
         <source>Claude app — send only</source>
@@ -41,14 +121,766 @@
     </message>
 </context>
 <context>
+    <name>AgentCommands</name>
+    <message>
+        <source>The claude command reported an error without a message.</source>
+        <translation>La orden claude informó de un error sin mensaje.</translation>
+    </message>
+    <message>
+        <source>The claude command returned an error before sending anything — usually it isn&apos;t signed in. Run `claude` once in a terminal and sign in (or `claude login`), then try again.</source>
+        <translation>La orden claude devolvió un error antes de enviar nada; normalmente es que no tiene la sesión iniciada. Ejecute `claude` una vez en una terminal e inicie sesión (o `claude login`) y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>(No tokens were used, which usually means the command isn&apos;t signed in — run `claude` once in a terminal.)</source>
+        <translation>(No se usaron tokens, lo que suele indicar que la orden no tiene la sesión iniciada: ejecute `claude` una vez en una terminal).</translation>
+    </message>
+    <message>
+        <source>The claude command exited without a message. Run it once in a terminal to check it&apos;s signed in.</source>
+        <translation>La orden claude terminó sin mensaje. Ejecútela una vez en una terminal para comprobar que tiene la sesión iniciada.</translation>
+    </message>
+    <message>
+        <source>Sign in to Codex first: run `codex login` in a terminal (it uses your ChatGPT account).</source>
+        <translation>Inicie sesión primero en Codex: ejecute `codex login` en una terminal (usa su cuenta de ChatGPT).</translation>
+    </message>
+    <message>
+        <source>The codex command exited without a message.</source>
+        <translation>La orden codex terminó sin mensaje.</translation>
+    </message>
+    <message>
+        <source>The Claude Code command line</source>
+        <translation>La línea de órdenes de Claude Code</translation>
+    </message>
+    <message>
+        <source>OpenAI&apos;s Codex command line</source>
+        <translation>La línea de órdenes Codex de OpenAI</translation>
+    </message>
+    <message>
+        <source>Claude reported an error.</source>
+        <translation>Claude informó de un error.</translation>
+    </message>
+    <message>
+        <source>The %1 command didn&apos;t answer within 10 minutes, so it was stopped.</source>
+        <translation>La orden %1 no respondió en 10 minutos, así que se detuvo.</translation>
+    </message>
+</context>
+<context>
+    <name>AssistantJobs</name>
+    <message>
+        <source>Chat</source>
+        <translation>Chat</translation>
+    </message>
+    <message>
+        <source>Rewrite</source>
+        <translation>Reescribir</translation>
+    </message>
+    <message>
+        <source>Ask</source>
+        <translation>Preguntar</translation>
+    </message>
+    <message>
+        <source>Review</source>
+        <translation>Revisar</translation>
+    </message>
+    <message>
+        <source>Abstract</source>
+        <translation>Resumen</translation>
+    </message>
+    <message>
+        <source>Synopsis</source>
+        <translation>Sinopsis</translation>
+    </message>
+    <message>
+        <source>Answered from the documents selected in the binder (Ctrl-click several, or select a folder) or the whole manuscript — and if the text doesn&apos;t say, the answer says so.</source>
+        <translation>Se responde a partir de los documentos seleccionados en el archivador (Ctrl-clic para varios, o seleccione una carpeta) o de todo el manuscrito; si el texto no lo dice, la respuesta lo indica.</translation>
+    </message>
+    <message>
+        <source>Drafts a journal-style abstract from the manuscript, or from the documents selected in the binder. Copy it; nothing is inserted.</source>
+        <translation>Redacta un resumen al estilo de una revista a partir del manuscrito o de los documentos seleccionados en el archivador. Cópielo; no se inserta nada.</translation>
+    </message>
+    <message>
+        <source>Summarizes the selected document, folder or documents — or the whole manuscript — in up to three sentences; one document or folder can take it as its synopsis.</source>
+        <translation>Resume el documento, la carpeta o los documentos seleccionados —o todo el manuscrito— en hasta tres frases; un documento o una carpeta puede tomarlo como sinopsis.</translation>
+    </message>
+    <message>
+        <source>Reads the selected document — or several selected in the binder (Ctrl-click), together — as a referee would, and returns objections tied to passages, added as comments you can resolve.</source>
+        <translation>Lee el documento seleccionado —o varios seleccionados en el archivador (Ctrl-clic) juntos— como lo haría un revisor y devuelve objeciones ligadas a pasajes, añadidas como comentarios que puede resolver.</translation>
+    </message>
+    <message>
+        <source>Send to Claude</source>
+        <translation>Enviar a Claude</translation>
+    </message>
+    <message>
+        <source>Draft Abstract</source>
+        <translation>Redactar resumen</translation>
+    </message>
+    <message>
+        <source>Summarize Document</source>
+        <translation>Resumir documento</translation>
+    </message>
+    <message>
+        <source>Review Document</source>
+        <translation>Revisar documento</translation>
+    </message>
+    <message numerus="yes">
+        <source>the %n selected documents</source>
+        <translation>
+            <numerusform>el documento seleccionado</numerusform>
+            <numerusform>los %n documentos seleccionados</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>this document</source>
+        <translation>este documento</translation>
+    </message>
+    <message>
+        <source>the manuscript (up to ~40,000 characters)</source>
+        <translation>el manuscrito (hasta unos 40.000 caracteres)</translation>
+    </message>
+    <message>
+        <source>the selected document</source>
+        <translation>el documento seleccionado</translation>
+    </message>
+    <message>
+        <source>Sends %1 to %2 — stays on this computer.</source>
+        <translation>Envía %1 a %2; se queda en este equipo.</translation>
+    </message>
+    <message>
+        <source>Sends %1 to %2.</source>
+        <translation>Envía %1 a %2.</translation>
+    </message>
+    <message>
+        <source>Context: the whole manuscript.</source>
+        <translation>Contexto: todo el manuscrito.</translation>
+    </message>
+    <message>
+        <source>Context: the selected document — “%1”.</source>
+        <translation>Contexto: el documento seleccionado — «%1».</translation>
+    </message>
+    <message numerus="yes">
+        <source>Context: the %n selected documents.</source>
+        <translation>
+            <numerusform>Contexto: el documento seleccionado.</numerusform>
+            <numerusform>Contexto: los %n documentos seleccionados.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Answered from the first %1k characters — the manuscript is longer than that.</source>
+        <translation>Respondido a partir de los primeros %1k caracteres; el manuscrito es más largo.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Added %n comment(s) — see the inspector.</source>
+        <translation>
+            <numerusform>Se añadió %n comentario; véalo en el inspector.</numerusform>
+            <numerusform>Se añadieron %n comentarios; véalos en el inspector.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>None of the points quoted the document closely enough to anchor.</source>
+        <translation>Ninguno de los puntos cita el documento con la precisión suficiente para anclarlo.</translation>
+    </message>
+</context>
+<context>
+    <name>AssistantReadiness</name>
+    <message>
+        <source>Linux has no on-device system model. Choose “Local model” in %1 and run a local server such as Ollama or llama.cpp.</source>
+        <translation>Linux no tiene un modelo en el dispositivo. Elija «Modelo local» en %1 y ejecute un servidor local como Ollama o llama.cpp.</translation>
+    </message>
+    <message>
+        <source>Linux has no system language model. Choose “Local model” in %1 and run a local server such as Ollama or llama.cpp.</source>
+        <translation>Linux no tiene un modelo de lenguaje del sistema. Elija «Modelo local» en %1 y ejecute un servidor local como Ollama o llama.cpp.</translation>
+    </message>
+    <message>
+        <source>This Flatpak build can&apos;t launch the Claude command line itself. Use the Claude app, a local model, or an API key.</source>
+        <translation>Esta versión Flatpak no puede iniciar por sí misma la línea de órdenes de Claude. Use la aplicación de Claude, un modelo local o una clave de API.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t find the `claude` command. Install Claude Code, or set its path in %1.</source>
+        <translation>No se encontró la orden `claude`. Instale Claude Code o indique su ruta en %1.</translation>
+    </message>
+    <message>
+        <source>This Flatpak build can&apos;t launch the Codex command line itself. Use a local model or an API key.</source>
+        <translation>Esta versión Flatpak no puede iniciar por sí misma la línea de órdenes de Codex. Use un modelo local o una clave de API.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t find the `codex` command. Install OpenAI&apos;s Codex CLI and sign in with `codex login`, or set its path in %1.</source>
+        <translation>No se encontró la orden `codex`. Instale la CLI Codex de OpenAI e inicie sesión con `codex login`, o indique su ruta en %1.</translation>
+    </message>
+</context>
+<context>
+    <name>AssistantService</name>
+    <message>
+        <source>the reply was larger than 10 MB</source>
+        <translation>la respuesta superaba los 10 MB</translation>
+    </message>
+    <message>
+        <source>add the API URL and model in %1</source>
+        <translation>añada la URL de la API y el modelo en %1</translation>
+    </message>
+</context>
+<context>
+    <name>AssistantSettingsTexts</name>
+    <message>
+        <source>Off by default. Nothing is ever sent automatically — every request is a command you choose, and every suggestion is shown before it changes a word.</source>
+        <translation>Desactivado de forma predeterminada. Nunca se envía nada automáticamente: cada petición es una orden que usted elige y cada sugerencia se muestra antes de cambiar una palabra.</translation>
+    </message>
+    <message>
+        <source>Uses the Claude account already signed in on this computer, through the Claude Code command line — no API key, no per-token bill, and answers come straight back into Velto.</source>
+        <translation>Usa la cuenta de Claude que ya tiene la sesión iniciada en este equipo, mediante la línea de órdenes de Claude Code: sin clave de API, sin cobro por token, y las respuestas vuelven directamente a Velto.</translation>
+    </message>
+    <message>
+        <source>Uses the ChatGPT account already signed in to OpenAI&apos;s Codex command line on this computer — no API key, no per-token bill, and answers come straight back into Velto.</source>
+        <translation>Usa la cuenta de ChatGPT que ya tiene la sesión iniciada en la línea de órdenes Codex de OpenAI en este equipo: sin clave de API, sin cobro por token, y las respuestas vuelven directamente a Velto.</translation>
+    </message>
+    <message>
+        <source>Ollama, LM Studio, Unsloth or any OpenAI-compatible server running on this computer. Nothing leaves the machine; works offline. An API key is optional — only for servers that require one.</source>
+        <translation>Ollama, LM Studio, Unsloth o cualquier servidor compatible con OpenAI que funcione en este equipo. Nada sale de la máquina; funciona sin conexión. La clave de API es opcional: solo para servidores que la exijan.</translation>
+    </message>
+    <message>
+        <source>Any OpenAI-compatible API endpoint. Velto Writer only sends text when you request it, using the server URL, model, and optional key you provide.</source>
+        <translation>Cualquier punto de acceso de API compatible con OpenAI. Velto Writer solo envía texto cuando usted lo pide, con la URL del servidor, el modelo y la clave opcional que indique.</translation>
+    </message>
+    <message>
+        <source>Linux has no on-device system model. Choose “Local model” to run one on this computer through a server such as Ollama or llama.cpp.</source>
+        <translation>Linux no tiene un modelo del sistema en el dispositivo. Elija «Modelo local» para ejecutar uno en este equipo mediante un servidor como Ollama o llama.cpp.</translation>
+    </message>
+    <message>
+        <source>Anthropic&apos;s API, using your own key. Text you act on is sent to Anthropic, and billed per token.</source>
+        <translation>La API de Anthropic, con su propia clave. El texto sobre el que actúa se envía a Anthropic y se factura por token.</translation>
+    </message>
+    <message>
+        <source>OpenAI&apos;s API, using your own key. Text you act on is sent to OpenAI, and billed per token.</source>
+        <translation>La API de OpenAI, con su propia clave. El texto sobre el que actúa se envía a OpenAI y se factura por token.</translation>
+    </message>
+    <message>
+        <source>Google&apos;s Gemini API, using your own key. Text you act on is sent to Google, and billed per token.</source>
+        <translation>La API Gemini de Google, con su propia clave. El texto sobre el que actúa se envía a Google y se factura por token.</translation>
+    </message>
+    <message>
+        <source>Opens the Claude app with your text and the instruction already written — no API key, no extra cost, using the plan you have. The answer appears in Claude; paste it back to review it here.</source>
+        <translation>Abre la aplicación de Claude con su texto y la instrucción ya escritos: sin clave de API, sin coste adicional, con el plan que tenga. La respuesta aparece en Claude; péguela aquí para revisarla.</translation>
+    </message>
+    <message>
+        <source>Velto Writer opens Claude with your text and the instruction already written — press Return there to send it. Copy the answer, come back, and Paste it: Velto Writer shows it as a diff against your own words before anything is replaced.
+
+A link can carry a request but not a reply, so each send starts a new chat and results don&apos;t return automatically. For that, use a local model or an API key.</source>
+        <translation>Velto Writer abre Claude con su texto y la instrucción ya escritos: pulse Intro allí para enviarla. Copie la respuesta, vuelva y péguela: Velto Writer la muestra como diferencias frente a sus propias palabras antes de reemplazar nada.
+
+Un enlace puede llevar una petición pero no una respuesta, así que cada envío abre un chat nuevo y los resultados no vuelven solos. Para eso, use un modelo local o una clave de API.</translation>
+    </message>
+    <message>
+        <source>Detected automatically at %1. Leave this field blank to keep auto-detecting, or enter a different command path.</source>
+        <translation>Detectado automáticamente en %1. Deje este campo vacío para seguir detectándolo o escriba otra ruta de orden.</translation>
+    </message>
+    <message>
+        <source>Leave blank to auto-detect. Enter a full command path only when Codex is installed somewhere unusual.</source>
+        <translation>Déjelo vacío para detectarlo automáticamente. Escriba una ruta completa solo si Codex está instalado en un lugar inusual.</translation>
+    </message>
+    <message>
+        <source>Leave blank to auto-detect. Enter a full command path only when Claude Code is installed somewhere unusual.</source>
+        <translation>Déjelo vacío para detectarlo automáticamente. Escriba una ruta completa solo si Claude Code está instalado en un lugar inusual.</translation>
+    </message>
+    <message>
+        <source>Signed in as whoever you are in Codex (`codex login` uses your ChatGPT account) — no key, no per-token bill, and answers come back into Velto. Leave blank to keep auto-detecting.</source>
+        <translation>Con la sesión de quien sea usted en Codex (`codex login` usa su cuenta de ChatGPT): sin clave, sin cobro por token, y las respuestas vuelven a Velto. Déjelo vacío para seguir detectándolo.</translation>
+    </message>
+    <message>
+        <source>Install OpenAI&apos;s Codex CLI (`npm install -g @openai/codex`), run `codex login`, or give the full path to the `codex` binary — `which codex` in a terminal will tell you.</source>
+        <translation>Instale la CLI Codex de OpenAI (`npm install -g @openai/codex`), ejecute `codex login` o indique la ruta completa del binario `codex`: `which codex` en una terminal se la dirá.</translation>
+    </message>
+    <message>
+        <source>Signed in as whoever you are in Claude Code — no key, no per-token bill, and answers come back into Velto. Leave blank to keep auto-detecting.</source>
+        <translation>Con la sesión de quien sea usted en Claude Code: sin clave, sin cobro por token, y las respuestas vuelven a Velto. Déjelo vacío para seguir detectándolo.</translation>
+    </message>
+    <message>
+        <source>Install Claude Code (`npm install -g @anthropic-ai/claude-code`) and sign in, or give the full path to the `claude` binary — `which claude` in a terminal will tell you.</source>
+        <translation>Instale Claude Code (`npm install -g @anthropic-ai/claude-code`) e inicie sesión, o indique la ruta completa del binario `claude`: `which claude` en una terminal se la dirá.</translation>
+    </message>
+    <message>
+        <source>This Flatpak build can&apos;t launch the Codex command line itself — use another provider.</source>
+        <translation>Esta versión Flatpak no puede iniciar por sí misma la línea de órdenes de Codex: use otro proveedor.</translation>
+    </message>
+    <message>
+        <source>This Flatpak build can&apos;t launch the Claude command line itself — use another provider.</source>
+        <translation>Esta versión Flatpak no puede iniciar por sí misma la línea de órdenes de Claude: use otro proveedor.</translation>
+    </message>
+    <message>
+        <source>The address of your local OpenAI-compatible server. Ollama normally uses port 11434; LM Studio uses 1234; Unsloth Studio shows its port in Settings ▸ API.</source>
+        <translation>La dirección de su servidor local compatible con OpenAI. Ollama suele usar el puerto 11434; LM Studio, el 1234; Unsloth Studio muestra su puerto en Settings ▸ API.</translation>
+    </message>
+    <message>
+        <source>The exact model name reported by your server, such as llama3.1, qwen2.5, or mistral.</source>
+        <translation>El nombre exacto del modelo que indica su servidor, como llama3.1, qwen2.5 o mistral.</translation>
+    </message>
+    <message>
+        <source>This key is stored in your keyring and sent only to this local server as a bearer token.</source>
+        <translation>Esta clave se guarda en su llavero y solo se envía a este servidor local como token bearer.</translation>
+    </message>
+    <message>
+        <source>Optional. Ollama needs no key. Unsloth issues one per app in Settings ▸ API, and LM Studio can require one. Velto Writer stores it in your keyring and sends it only to this server.</source>
+        <translation>Opcional. Ollama no necesita clave. Unsloth emite una por aplicación en Settings ▸ API, y LM Studio puede exigir una. Velto Writer la guarda en su llavero y solo la envía a este servidor.</translation>
+    </message>
+    <message>
+        <source>The base URL for an OpenAI-compatible API. For example https://api.example.com/v1. Include /v1 when your provider specifies it; Velto Writer uses its chat-completions endpoint.</source>
+        <translation>La URL base de una API compatible con OpenAI, por ejemplo https://api.example.com/v1. Incluya /v1 cuando su proveedor lo indique; Velto Writer usa su punto de acceso de chat-completions.</translation>
+    </message>
+    <message>
+        <source>The model identifier from your provider&apos;s documentation or dashboard, for example: provider-model-name.</source>
+        <translation>El identificador del modelo según la documentación o el panel de su proveedor, por ejemplo: provider-model-name.</translation>
+    </message>
+    <message>
+        <source>This key is stored in your keyring and sent only to this API endpoint.</source>
+        <translation>Esta clave se guarda en su llavero y solo se envía a este punto de acceso de la API.</translation>
+    </message>
+    <message>
+        <source>Optional for APIs that accept requests without a key. If required, Velto Writer sends it as an Authorization bearer token and keeps it in your keyring.</source>
+        <translation>Opcional para las API que aceptan peticiones sin clave. Si hace falta, Velto Writer la envía como token bearer de Authorization y la guarda en su llavero.</translation>
+    </message>
+    <message>
+        <source>A key for %1 is stored in your keyring.</source>
+        <translation>Hay una clave de %1 guardada en su llavero.</translation>
+    </message>
+    <message>
+        <source>Stored in your keyring, never in the project or in settings. Each provider keeps its own key.</source>
+        <translation>Se guarda en su llavero, nunca en el proyecto ni en los ajustes. Cada proveedor tiene su propia clave.</translation>
+    </message>
+    <message>
+        <source>No keyring is running, so the key can&apos;t be stored. Start your desktop&apos;s keyring (GNOME Keyring or KWallet) and save it again.</source>
+        <translation>No hay ningún llavero en funcionamiento, así que la clave no se puede guardar. Inicie el llavero de su escritorio (GNOME Keyring o KWallet) y vuelva a guardarla.</translation>
+    </message>
+    <message>
+        <source>Sends a tiny real request to check the handshake — most useful for a local model, the Claude command line, or an API key.</source>
+        <translation>Envía una petición real mínima para comprobar la conexión: lo más útil para un modelo local, la línea de órdenes de Claude o una clave de API.</translation>
+    </message>
+    <message>
+        <source>When on, Rewrite Selection defaults to Suggest Edits — the AI&apos;s changes arrive as tracked suggestions you accept or reject, rather than replacing your text outright</source>
+        <translation>Si está activado, Reescribir la selección usa por defecto Sugerir ediciones: los cambios de la IA llegan como sugerencias controladas que usted acepta o rechaza, en lugar de sustituir su texto directamente</translation>
+    </message>
+    <message>
+        <source>Quick instructions offered in Rewrite Selection. Add, edit, or delete them here.</source>
+        <translation>Instrucciones rápidas que ofrece Reescribir la selección. Añádalas, edítelas o elimínelas aquí.</translation>
+    </message>
+</context>
+<context>
+    <name>BibliographyMenu</name>
+    <message numerus="yes">
+        <source>Bibliography — %n reference(s)</source>
+        <translation>
+            <numerusform>Bibliografía — %n referencia</numerusform>
+            <numerusform>Bibliografía — %n referencias</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>BinderRowFace</name>
+    <message>
+        <source>Stale figure — its script or data changed since it was drawn (Run Stale Scripts)</source>
+        <translation>Figura desactualizada: su script o sus datos cambiaron desde que se generó (Ejecutar scripts desactualizados)</translation>
+    </message>
+</context>
+<context>
+    <name>BinderTextDocument</name>
+    <message>
+        <source>Another version of %1 is on disk and could not be kept.</source>
+        <translation>Hay otra versión de %1 en el disco y no se pudo conservar.</translation>
+    </message>
+</context>
+<context>
+    <name>BoardHeaderRules</name>
+    <message>
+        <source>Click to rename “%1”</source>
+        <translation>Haga clic para cambiar el nombre de «%1»</translation>
+    </message>
+    <message>
+        <source>Open “%1” in the corkboard</source>
+        <translation>Abrir «%1» en el tablero de corcho</translation>
+    </message>
+    <message>
+        <source>Open “%1” in the editor</source>
+        <translation>Abrir «%1» en el editor</translation>
+    </message>
+    <message>
+        <source>Back to the top-level board</source>
+        <translation>Volver al tablero superior</translation>
+    </message>
+    <message>
+        <source>Unlock the outline folder so it can follow binder selection</source>
+        <translation>Desbloquear la carpeta del esquema para que siga la selección del archivador</translation>
+    </message>
+    <message>
+        <source>Lock the outline to this folder while the editor follows selection</source>
+        <translation>Fijar el esquema en esta carpeta mientras el editor sigue la selección</translation>
+    </message>
+    <message>
+        <source>Unlock outline folder</source>
+        <translation>Desbloquear carpeta del esquema</translation>
+    </message>
+    <message>
+        <source>Lock outline folder</source>
+        <translation>Bloquear carpeta del esquema</translation>
+    </message>
+    <message>
+        <source>Unlock the editor to show the selected corkboard card</source>
+        <translation>Desbloquear el editor para mostrar la tarjeta seleccionada del tablero</translation>
+    </message>
+    <message>
+        <source>Unlock editor selection</source>
+        <translation>Desbloquear la selección del editor</translation>
+    </message>
+    <message>
+        <source>Lock the editor to %1; corkboard selection will not replace it</source>
+        <translation>Bloquear el editor en %1; la selección del tablero no lo reemplazará</translation>
+    </message>
+    <message>
+        <source>Lock editor to %1</source>
+        <translation>Bloquear el editor en %1</translation>
+    </message>
+</context>
+<context>
+    <name>CSLStyles</name>
+    <message>
+        <source>APA (7th edition)</source>
+        <translation>APA (7.ª edición)</translation>
+    </message>
+    <message>
+        <source>Chicago (author–date)</source>
+        <translation>Chicago (autor-fecha)</translation>
+    </message>
+    <message>
+        <source>Chicago (notes &amp; bibliography)</source>
+        <translation>Chicago (notas y bibliografía)</translation>
+    </message>
+    <message>
+        <source>MLA (9th edition)</source>
+        <translation>MLA (9.ª edición)</translation>
+    </message>
+</context>
+<context>
+    <name>CardCommandText</name>
+    <message>
+        <source>%1 exports are written directly — no pandoc run.</source>
+        <translation>Las exportaciones %1 se escriben directamente, sin pasar por pandoc.</translation>
+    </message>
+    <message>
+        <source>This card renders with Quarto; the pandoc command it would run is:</source>
+        <translation>Esta tarjeta se genera con Quarto; la orden de pandoc que ejecutaría es:</translation>
+    </message>
+    <message>
+        <source>This card renders the PDF with Typst; the pandoc command it would run is:</source>
+        <translation>Esta tarjeta genera el PDF con Typst; la orden de pandoc que ejecutaría es:</translation>
+    </message>
+    <message>
+        <source>then the post-process command:</source>
+        <translation>después, la orden de posprocesado:</translation>
+    </message>
+    <message>
+        <source>Velto can’t read this file to see what it sets — pandoc will look for it when you compile.</source>
+        <translation>Velto no puede leer este archivo para ver qué define; pandoc lo buscará al compilar.</translation>
+    </message>
+    <message>
+        <source>The file sets no top-level options.</source>
+        <translation>El archivo no define opciones de nivel superior.</translation>
+    </message>
+    <message>
+        <source>It sets: %1. Switches for these are left to the file.</source>
+        <translation>Define: %1. Los conmutadores de estas opciones se dejan al archivo.</translation>
+    </message>
+</context>
+<context>
     <name>ChatPrompt</name>
     <message>
         <source>Answered using: </source>
-        <translation type="unfinished"></translation>
+        <translation>Respondido con: </translation>
     </message>
     <message>
         <source>No matching passages in the project — answered without project context.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay pasajes coincidentes en el proyecto; se respondió sin contexto del proyecto.</translation>
+    </message>
+</context>
+<context>
+    <name>ClosingPrompt</name>
+    <message>
+        <source>Untitled</source>
+        <translation>Sin título</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 y %2</translation>
+    </message>
+    <message>
+        <source>Waiting for the Disk</source>
+        <translation>Esperando al disco</translation>
+    </message>
+    <message>
+        <source>The last changes are still on their way to the disk, which has not answered for %1 s. The window closes as soon as they are saved.</source>
+        <translation>Los últimos cambios aún van camino del disco, que lleva %1 s sin responder. La ventana se cerrará en cuanto se guarden.</translation>
+    </message>
+    <message>
+        <source>Text Not Saved</source>
+        <translation>Texto sin guardar</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved, and no copy of it could be kept anywhere: its unsaved text is only in this window.</source>
+        <translation>No se pudo guardar %1 ni conservar una copia en ningún sitio: su texto sin guardar solo está en esta ventana.</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved, and no copy of them could be kept anywhere: their unsaved text is only in this window.</source>
+        <translation>No se pudieron guardar %1 ni conservar una copia en ningún sitio: su texto sin guardar solo está en esta ventana.</translation>
+    </message>
+    <message>
+        <source>Save again once there is room, or copy the text somewhere safe before you quit.</source>
+        <translation>Vuelva a guardar cuando haya espacio, o copie el texto a un lugar seguro antes de salir.</translation>
+    </message>
+    <message>
+        <source>Save again once there is room, or copy the text somewhere safe before you close the window.</source>
+        <translation>Vuelva a guardar cuando haya espacio, o copie el texto a un lugar seguro antes de cerrar la ventana.</translation>
+    </message>
+    <message>
+        <source>Save Again</source>
+        <translation>Guardar de nuevo</translation>
+    </message>
+    <message>
+        <source>Copy the Text</source>
+        <translation>Copiar el texto</translation>
+    </message>
+    <message>
+        <source>Quit Anyway</source>
+        <translation>Salir de todos modos</translation>
+    </message>
+    <message>
+        <source>Close Anyway</source>
+        <translation>Cerrar de todos modos</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>The text is on the clipboard: paste it somewhere that can keep it, such as another disk or an e-mail, before you go on.</source>
+        <translation>El texto está en el portapapeles: péguelo en algún sitio que pueda conservarlo, como otro disco o un correo electrónico, antes de continuar.</translation>
+    </message>
+</context>
+<context>
+    <name>CloudAccountPane</name>
+    <message>
+        <source>Velto Cloud isn&apos;t started in this program.</source>
+        <translation>Velto Cloud no está iniciado en este programa.</translation>
+    </message>
+</context>
+<context>
+    <name>CloudAccountRules</name>
+    <message>
+        <source>New here? The same step creates your account. Signing in sends only your email address to the server.</source>
+        <translation>¿Es nuevo? El mismo paso crea su cuenta. Al iniciar sesión solo se envía su dirección de correo al servidor.</translation>
+    </message>
+    <message>
+        <source>New here? The same step creates your account. Signing in sends only your email address to %1.</source>
+        <translation>¿Es nuevo? El mismo paso crea su cuenta. Al iniciar sesión solo se envía su dirección de correo a %1.</translation>
+    </message>
+    <message>
+        <source>We emailed a 6-digit code to %1. Enter it here — or open the link in that message on any device.</source>
+        <translation>Le hemos enviado un código de 6 dígitos a %1. Escríbalo aquí, o abra el enlace de ese mensaje en cualquier dispositivo.</translation>
+    </message>
+    <message>
+        <source>We emailed a 6-digit code to %1.</source>
+        <translation>Le hemos enviado un código de 6 dígitos a %1.</translation>
+    </message>
+    <message>
+        <source>Development server — your code is %1.</source>
+        <translation>Servidor de desarrollo: su código es %1.</translation>
+    </message>
+    <message>
+        <source>Server: %1</source>
+        <translation>Servidor: %1</translation>
+    </message>
+</context>
+<context>
+    <name>CloudCompile</name>
+    <message>
+        <source>Sign in to Velto Cloud, or open a project shared through it, to compile on the server.</source>
+        <translation>Inicie sesión en Velto Cloud, o abra un proyecto compartido a través de él, para compilar en el servidor.</translation>
+    </message>
+    <message>
+        <source>Sending the manuscript…</source>
+        <translation>Enviando el manuscrito…</translation>
+    </message>
+    <message>
+        <source>The project could not be packed for the server.</source>
+        <translation>No se pudo empaquetar el proyecto para el servidor.</translation>
+    </message>
+</context>
+<context>
+    <name>CloudConflicts</name>
+    <message numerus="yes">
+        <source>Another device&apos;s version of %n document(s) was saved separately by the sync service. Your text is unchanged; the other versions are in %1.</source>
+        <translation>
+            <numerusform>El servicio de sincronización guardó aparte la versión de otro dispositivo de %n documento. Su texto no ha cambiado; las otras versiones están en %1.</numerusform>
+            <numerusform>El servicio de sincronización guardó aparte las versiones de otro dispositivo de %n documentos. Su texto no ha cambiado; las otras versiones están en %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The binder from another device was saved as a separate copy. Its documents have been added back to the binder; check their order.</source>
+        <translation>El archivador de otro dispositivo se guardó como copia aparte. Sus documentos se han vuelto a añadir al archivador; compruebe su orden.</translation>
+    </message>
+</context>
+<context>
+    <name>CloudDialogs</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Project name</source>
+        <translation>Nombre del proyecto</translation>
+    </message>
+    <message>
+        <source>End-to-end encrypt this project</source>
+        <translation>Cifrar este proyecto de extremo a extremo</translation>
+    </message>
+    <message>
+        <source>Passphrase</source>
+        <translation>Frase de contraseña</translation>
+    </message>
+    <message>
+        <source>Passphrase again</source>
+        <translation>Repita la frase de contraseña</translation>
+    </message>
+    <message>
+        <source>Hint (optional — shown when unlocking; never the passphrase itself)</source>
+        <translation>Pista (opcional; se muestra al desbloquear; nunca la propia frase de contraseña)</translation>
+    </message>
+    <message>
+        <source>Unlock</source>
+        <translation>Desbloquear</translation>
+    </message>
+    <message>
+        <source>Open Shared Project</source>
+        <translation>Abrir proyecto compartido</translation>
+    </message>
+    <message>
+        <source>Paste the project’s share link. You’ll co-author it live, and a working copy is kept on this computer.</source>
+        <translation>Pegue el enlace para compartir del proyecto. Será coautor en directo y se guardará una copia de trabajo en este equipo.</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>That doesn’t look like a Velto Writer share link. A share link looks like https://your-server/p/ID#key.</source>
+        <translation>Eso no parece un enlace para compartir de Velto Writer. Un enlace para compartir tiene este aspecto: https://your-server/p/ID#key.</translation>
+    </message>
+    <message>
+        <source>Project name: %1</source>
+        <translation>Nombre del proyecto: %1</translation>
+    </message>
+</context>
+<context>
+    <name>CloudProjectRows</name>
+    <message>
+        <source>On this computer</source>
+        <translation>En este equipo</translation>
+    </message>
+    <message>
+        <source>Not on this computer — click to download</source>
+        <translation>No está en este equipo: haga clic para descargarlo</translation>
+    </message>
+    <message>
+        <source>Needs its key — unlock with your recovery passphrase, or open the share link here once</source>
+        <translation>Necesita su clave: desbloquéelo con su frase de recuperación o abra aquí una vez el enlace para compartir</translation>
+    </message>
+    <message>
+        <source>Needs its key — open the share link on this computer once</source>
+        <translation>Necesita su clave: abra una vez el enlace para compartir en este equipo</translation>
+    </message>
+    <message>
+        <source>Created %1</source>
+        <translation>Creado %1</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Show in File Manager</source>
+        <translation>Mostrar en el gestor de archivos</translation>
+    </message>
+    <message>
+        <source>Remove from This Computer</source>
+        <translation>Quitar de este equipo</translation>
+    </message>
+    <message>
+        <source>Download and Open</source>
+        <translation>Descargar y abrir</translation>
+    </message>
+    <message>
+        <source>Unlock with Passphrase…</source>
+        <translation>Desbloquear con frase de contraseña…</translation>
+    </message>
+    <message>
+        <source>Remove from My Cloud List</source>
+        <translation>Quitar de mi lista de la nube</translation>
+    </message>
+    <message>
+        <source>Delete from Velto Cloud…</source>
+        <translation>Eliminar de Velto Cloud…</translation>
+    </message>
+</context>
+<context>
+    <name>CloudPublishing</name>
+    <message>
+        <source>Creating the project on Velto Cloud…</source>
+        <translation>Creando el proyecto en Velto Cloud…</translation>
+    </message>
+    <message>
+        <source>Uploading documents (%1 of %2)…</source>
+        <translation>Subiendo documentos (%1 de %2)…</translation>
+    </message>
+    <message>
+        <source>Uploading research files (%1 of %2)…</source>
+        <translation>Subiendo archivos de investigación (%1 de %2)…</translation>
+    </message>
+    <message>
+        <source>Finishing…</source>
+        <translation>Terminando…</translation>
+    </message>
+    <message>
+        <source>Save to Velto Cloud</source>
+        <translation>Guardar en Velto Cloud</translation>
+    </message>
+    <message>
+        <source>The project is created in your Velto Cloud account and opens here. It syncs to every device signed in to the account, and you can share it from the project window.</source>
+        <translation>El proyecto se crea en su cuenta de Velto Cloud y se abre aquí. Se sincroniza con todos los dispositivos que hayan iniciado sesión en la cuenta, y puede compartirlo desde la ventana del proyecto.</translation>
+    </message>
+    <message>
+        <source>The project is created on this self-hosted server and opens here. It syncs through its share links — keep the owner link safe.</source>
+        <translation>El proyecto se crea en este servidor propio y se abre aquí. Se sincroniza mediante sus enlaces para compartir: guarde a buen recaudo el enlace de propietario.</translation>
+    </message>
+    <message>
+        <source>Move “%1” to Velto Cloud?</source>
+        <translation>¿Mover «%1» a Velto Cloud?</translation>
+    </message>
+    <message>
+        <source>A copy of the project goes to your Velto Cloud account and this window switches to it, syncing from now on. The original at %1 stays where it is, untouched.</source>
+        <translation>Una copia del proyecto pasa a su cuenta de Velto Cloud y esta ventana cambia a ella, sincronizando a partir de ahora. El original en %1 se queda donde está, intacto.</translation>
+    </message>
+    <message>
+        <source>A copy of the project goes to this self-hosted server and this window switches to it, syncing through its owner link. The original at %1 stays where it is, untouched.</source>
+        <translation>Una copia del proyecto pasa a este servidor propio y esta ventana cambia a ella, sincronizando mediante su enlace de propietario. El original en %1 se queda donde está, intacto.</translation>
+    </message>
+    <message>
+        <source>Encrypted projects are sealed on your devices; the server stores only ciphertext. Web features that read the text (compile, publish, server-side merge) are off for them, and the key lives only in your share link and this computer&apos;s keyring — lose both and nobody can open it.</source>
+        <translation>Los proyectos cifrados se sellan en sus dispositivos; el servidor solo guarda texto cifrado. Las funciones web que leen el texto (compilar, publicar, fusionar en el servidor) están desactivadas para ellos, y la clave solo está en su enlace para compartir y en el llavero de este equipo: si pierde ambos, nadie podrá abrirlo.</translation>
+    </message>
+    <message>
+        <source>This project is already a shared project — it&apos;s on the server it came from.</source>
+        <translation>Este proyecto ya es un proyecto compartido: está en el servidor del que procede.</translation>
+    </message>
+    <message>
+        <source>Files Kept on This Computer</source>
+        <translation>Archivos guardados en este equipo</translation>
+    </message>
+    <message>
+        <source>Sign in to your Velto Cloud account first (%1, or “Account…” in the welcome window), then try again.</source>
+        <translation>Inicie sesión primero en su cuenta de Velto Cloud (%1, o «Cuenta…» en la ventana de bienvenida) y vuelva a intentarlo.</translation>
     </message>
 </context>
 <context>
@@ -698,8 +1530,8 @@
         <translation>Ir a…</translation>
     </message>
     <message>
-        <source>Go To</source>
-        <translation>Ir a</translation>
+        <source>Go To Document</source>
+        <translation>Ir al documento</translation>
     </message>
     <message>
         <source>Back</source>
@@ -1245,66 +2077,351 @@
         <source>No Recent Projects</source>
         <translation>No hay proyectos recientes</translation>
     </message>
+    <message>
+        <source>Can&apos;t Undo: Another Writer Changed These Words</source>
+        <translation>No se puede deshacer: otra persona cambió estas palabras</translation>
+    </message>
+</context>
+<context>
+    <name>CommentExport</name>
+    <message>
+        <source>Leave out</source>
+        <translation>Omitir</translation>
+    </message>
+    <message>
+        <source>In the document</source>
+        <translation>En el documento</translation>
+    </message>
+    <message>
+        <source>Separate review file</source>
+        <translation>Archivo de revisión aparte</translation>
+    </message>
+    <message>
+        <source>Both</source>
+        <translation>Ambos</translation>
+    </message>
+    <message>
+        <source>Remove (accept all)</source>
+        <translation>Quitar (aceptar todos)</translation>
+    </message>
+    <message>
+        <source>Show as tracked changes</source>
+        <translation>Mostrar como control de cambios</translation>
+    </message>
+    <message>
+        <source>Original (reject all)</source>
+        <translation>Original (rechazar todos)</translation>
+    </message>
+</context>
+<context>
+    <name>CompileDiagnostics</name>
+    <message numerus="yes">
+        <source>Cross-reference(s) %1 point(s) at nothing: no figure, table, or equation in the compiled documents carries that label ({#%2}). Either the anchor was renamed or removed, or the label is on a Quarto code cell (#| label: %2), which only the Quarto engine can number — choose Quarto in the Export sheet for that.</source>
+        <translation>
+            <numerusform>La referencia cruzada %1 no apunta a nada: ninguna figura, tabla o ecuación de los documentos compilados lleva esa etiqueta ({#%2}). O bien se cambió el nombre del ancla o se quitó, o la etiqueta está en una celda de código de Quarto (#| label: %2), que solo el motor de Quarto puede numerar: elija Quarto en la hoja Exportar para ello.</numerusform>
+            <numerusform>Las referencias cruzadas %1 no apuntan a nada: ninguna figura, tabla o ecuación de los documentos compilados lleva esa etiqueta ({#%2}). O bien se cambió el nombre del ancla o se quitó, o la etiqueta está en una celda de código de Quarto (#| label: %2), que solo el motor de Quarto puede numerar: elija Quarto en la hoja Exportar para ello.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> and %n more</source>
+        <translation>
+            <numerusform> y %n más</numerusform>
+            <numerusform> y %n más</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>In “%1”, line %2:</source>
+        <translation>En «%1», línea %2:</translation>
+    </message>
+    <message numerus="yes">
+        <source>The file was written, but %n citation(s) were not found in the bibliography: %1. They stand in the output as the key with a question mark. Check the key against the project&apos;s bibliography, and that the compile reads it (a Defaults file that sets its own “bibliography” replaces the project&apos;s).</source>
+        <translation>
+            <numerusform>El archivo se escribió, pero %n cita no se encontró en la bibliografía: %1. Aparece en el resultado como la clave con un signo de interrogación. Compruebe la clave con la bibliografía del proyecto y que la compilación la lee (un archivo Defaults que define su propia «bibliography» sustituye la del proyecto).</numerusform>
+            <numerusform>El archivo se escribió, pero %n citas no se encontraron en la bibliografía: %1. Aparecen en el resultado como la clave con un signo de interrogación. Compruebe las claves con la bibliografía del proyecto y que la compilación la lee (un archivo Defaults que define su propia «bibliography» sustituye la del proyecto).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source> and %1 more</source>
+        <translation> y %1 más</translation>
+    </message>
+    <message>
+        <source>The file was written, but %1 can&apos;t show this formula, which stands in it as TeX: %2.</source>
+        <translation>El archivo se escribió, pero %1 no puede mostrar esta fórmula, que aparece en él como TeX: %2.</translation>
+    </message>
+    <message>
+        <source>The file was written, but %1 can&apos;t show these %3 formulas, which stand in it as TeX: %2.</source>
+        <translation>El archivo se escribió, pero %1 no puede mostrar estas %3 fórmulas, que aparecen en él como TeX: %2.</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>y %1 más</translation>
+    </message>
+    <message>
+        <source>pandoc warned:</source>
+        <translation>pandoc advirtió:</translation>
+    </message>
+</context>
+<context>
+    <name>CompileFormats</name>
+    <message>
+        <source>Word (.docx)</source>
+        <translation>Word (.docx)</translation>
+    </message>
+    <message>
+        <source>OpenDocument (.odt)</source>
+        <translation>OpenDocument (.odt)</translation>
+    </message>
+    <message>
+        <source>Rich Text (.rtf)</source>
+        <translation>Texto enriquecido (.rtf)</translation>
+    </message>
+    <message>
+        <source>LaTeX (.tex)</source>
+        <translation>LaTeX (.tex)</translation>
+    </message>
+    <message>
+        <source>Typst (.typ)</source>
+        <translation>Typst (.typ)</translation>
+    </message>
+    <message>
+        <source>Slides (Reveal.js)</source>
+        <translation>Diapositivas (Reveal.js)</translation>
+    </message>
+    <message>
+        <source>Markdown (.md)</source>
+        <translation>Markdown (.md)</translation>
+    </message>
+    <message>
+        <source>Quarto (.qmd)</source>
+        <translation>Quarto (.qmd)</translation>
+    </message>
+</context>
+<context>
+    <name>CompileMenuActions</name>
+    <message>
+        <source>Format:</source>
+        <translation>Formato:</translation>
+    </message>
+    <message>
+        <source>Export Selected Document</source>
+        <translation>Exportar documento seleccionado</translation>
+    </message>
+    <message>
+        <source>Compile Project</source>
+        <translation>Compilar proyecto</translation>
+    </message>
+</context>
+<context>
+    <name>CompileRoutes</name>
+    <message>
+        <source>Your manuscript contains Chinese/Japanese/Korean text, which the LaTeX engines typeset with the xeCJK package — your TeX installation doesn&apos;t include it. Two fixes:
+• Install it once in a terminal:  sudo apt install texlive-lang-cjk
+• Or compile with the Typst renderer (Ctrl+Alt+3) — no LaTeX needed, CJK works out of the box.</source>
+        <translation>Su manuscrito contiene texto chino, japonés o coreano, que los motores de LaTeX componen con el paquete xeCJK, y su instalación de TeX no lo incluye. Dos soluciones:
+• Instálelo una vez en una terminal:  sudo apt install texlive-lang-cjk
+• O compile con el renderizador Typst (Ctrl+Alt+3): no necesita LaTeX y el CJK funciona directamente.</translation>
+    </message>
+    <message>
+        <source>Velto Writer could not make its private temporary folder. Check the free space and permissions of %1.</source>
+        <translation>Velto Writer no pudo crear su carpeta temporal privada. Compruebe el espacio libre y los permisos de %1.</translation>
+    </message>
+    <message>
+        <source>The export could not be written to the temporary folder.</source>
+        <translation>No se pudo escribir la exportación en la carpeta temporal.</translation>
+    </message>
+    <message>
+        <source>quarto-to: %1 needs its quarto extension installed in this project folder. In a terminal:</source>
+        <translation>quarto-to: %1 necesita su extensión de Quarto instalada en esta carpeta del proyecto. En una terminal:</translation>
+    </message>
+    <message>
+        <source>The Quarto document could not be written into the project folder.</source>
+        <translation>No se pudo escribir el documento de Quarto en la carpeta del proyecto.</translation>
+    </message>
+    <message>
+        <source>Quarto finished but wrote no file.</source>
+        <translation>Quarto terminó pero no escribió ningún archivo.</translation>
+    </message>
+    <message>
+        <source>The Typst source could not be written into the project folder.</source>
+        <translation>No se pudo escribir el código fuente de Typst en la carpeta del proyecto.</translation>
+    </message>
+    <message>
+        <source>Could not convert a Typst document for this output format: %1</source>
+        <translation>No se pudo convertir un documento de Typst a este formato de salida: %1</translation>
+    </message>
+</context>
+<context>
+    <name>CompileSetup</name>
+    <message>
+        <source>Quarto isn&apos;t installed, so nothing was compiled. Install it from %1 (the .deb package installs on Debian and Ubuntu with “sudo apt install ./quarto-*.deb”), or set its path in %2.</source>
+        <translation>Quarto no está instalado, así que no se compiló nada. Instálelo desde %1 (el paquete .deb se instala en Debian y Ubuntu con «sudo apt install ./quarto-*.deb») o indique su ruta en %2.</translation>
+    </message>
+    <message>
+        <source>Typst isn&apos;t installed, so nothing was compiled. Install it (“cargo install --locked typst-cli”, or a release from github.com/typst/typst), or set its path in %1.</source>
+        <translation>Typst no está instalado, así que no se compiló nada. Instálelo («cargo install --locked typst-cli», o una versión de github.com/typst/typst) o indique su ruta en %1.</translation>
+    </message>
+</context>
+<context>
+    <name>CompileToolsAndLicenses</name>
+    <message>
+        <source>typesets formulas in the editor and the preview</source>
+        <translation>compone fórmulas en el editor y la vista previa</translation>
+    </message>
+    <message>
+        <source>finds the parts of speech the editor colours</source>
+        <translation>encuentra las categorías gramaticales que colorea el editor</translation>
+    </message>
+    <message>
+        <source>draws diagrams in the preview</source>
+        <translation>dibuja diagramas en la vista previa</translation>
+    </message>
+    <message>
+        <source>The core converter — turns your Markdown into Word, LaTeX, HTML and EPUB, and (with a TeX engine) PDF. Needed for most exports and the rendered preview.</source>
+        <translation>El conversor central: convierte su Markdown en Word, LaTeX, HTML y EPUB y (con un motor TeX) en PDF. Necesario para la mayoría de las exportaciones y la vista previa.</translation>
+    </message>
+    <message>
+        <source>— or download from %1</source>
+        <translation>— o descárguelo de %1</translation>
+    </message>
+    <message>
+        <source>Then point Velto Writer at it in %1.</source>
+        <translation>Luego indíqueselo a Velto Writer en %1.</translation>
+    </message>
+    <message>
+        <source>A pandoc filter that numbers figures, tables and equations and resolves @fig:/@tbl:/@eq: cross-references. Optional, but recommended for academic writing.</source>
+        <translation>Un filtro de pandoc que numera figuras, tablas y ecuaciones y resuelve las referencias cruzadas @fig:/@tbl:/@eq:. Opcional, pero recomendado para la escritura académica.</translation>
+    </message>
+    <message>
+        <source>— or %1</source>
+        <translation>— o %1</translation>
+    </message>
+    <message>
+        <source>  (match your pandoc version)</source>
+        <translation>  (que coincida con su versión de pandoc)</translation>
+    </message>
+    <message>
+        <source>Velto Writer uses it automatically once it sits beside pandoc.</source>
+        <translation>Velto Writer lo usa automáticamente en cuanto está junto a pandoc.</translation>
+    </message>
+    <message>
+        <source>A publishing system you can select as an alternative renderer, with native cross-references and its own templates. Optional.</source>
+        <translation>Un sistema de publicación que puede elegir como renderizador alternativo, con referencias cruzadas propias y sus propias plantillas. Opcional.</translation>
+    </message>
+    <message>
+        <source>— the .deb package at %1</source>
+        <translation>— el paquete .deb en %1</translation>
+    </message>
+    <message>
+        <source>Choose Quarto as the renderer in %1.</source>
+        <translation>Elija Quarto como renderizador en %1.</translation>
+    </message>
+    <message>
+        <source>A fast, modern typesetting engine — Velto Writer&apos;s quickest route to PDF, and a native document format. No TeX installation required.</source>
+        <translation>Un motor de composición rápido y moderno: la vía más rápida de Velto Writer al PDF y un formato de documento propio. No necesita TeX.</translation>
+    </message>
+    <message>
+        <source>— the release at %1</source>
+        <translation>— la versión publicada en %1</translation>
+    </message>
+    <message>
+        <source>A LaTeX distribution gives pandoc and Quarto a real LaTeX PDF engine (xelatex and friends). Install it for LaTeX-based PDFs.</source>
+        <translation>Una distribución de LaTeX da a pandoc y Quarto un motor PDF LaTeX de verdad (xelatex y compañía). Instálela para PDF basados en LaTeX.</translation>
+    </message>
+    <message>
+        <source>(if you have Quarto)</source>
+        <translation>(si tiene Quarto)</translation>
+    </message>
+    <message>
+        <source>Velto Writer finds the engine automatically once TeX is on your PATH.</source>
+        <translation>Velto Writer encuentra el motor automáticamente en cuanto TeX está en su PATH.</translation>
+    </message>
+    <message>
+        <source>Runs the formula typesetter, the parts-of-speech tagger and the diagram library of the editor and the preview.</source>
+        <translation>Ejecuta el compositor de fórmulas, el etiquetador gramatical y la biblioteca de diagramas del editor y la vista previa.</translation>
+    </message>
+    <message>
+        <source>Formulas stay as TeX text and diagrams as code without it.</source>
+        <translation>Sin él, las fórmulas quedan como texto TeX y los diagramas como código.</translation>
+    </message>
+    <message>
+        <source>Recognises the text of scanned pages and pictures in the Research folder.</source>
+        <translation>Reconoce el texto de páginas escaneadas e imágenes de la carpeta Investigación.</translation>
+    </message>
+    <message>
+        <source>Add languages with the tesseract-ocr-&lt;language&gt; packages.</source>
+        <translation>Añada idiomas con los paquetes tesseract-ocr-&lt;idioma&gt;.</translation>
+    </message>
 </context>
 <context>
     <name>CompositionPaper</name>
     <message>
         <source>System</source>
-        <translation type="unfinished">Sistema</translation>
+        <translation>Sistema</translation>
     </message>
     <message>
         <source>Cream</source>
-        <translation type="unfinished"></translation>
+        <translation>Crema</translation>
     </message>
     <message>
         <source>Sepia</source>
-        <translation type="unfinished"></translation>
+        <translation>Sepia</translation>
     </message>
     <message>
         <source>Slate</source>
-        <translation type="unfinished"></translation>
+        <translation>Pizarra</translation>
     </message>
     <message>
         <source>Sage</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvia</translation>
     </message>
     <message>
         <source>Ink</source>
-        <translation type="unfinished"></translation>
+        <translation>Tinta</translation>
     </message>
 </context>
 <context>
     <name>CompositionRoom</name>
     <message>
         <source>%1 of %2 words toward the %3 goal</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2 palabras hacia el objetivo de %3</translation>
+    </message>
+</context>
+<context>
+    <name>ConflictStore</name>
+    <message>
+        <source>The conflicting version could not be saved.</source>
+        <translation>No se pudo guardar la versión en conflicto.</translation>
+    </message>
+    <message>
+        <source>The conflicting version could not be saved: %1</source>
+        <translation>No se pudo guardar la versión en conflicto: %1</translation>
     </message>
 </context>
 <context>
     <name>Corkboard</name>
     <message>
         <source>Canvas</source>
-        <translation type="unfinished">Lienzo</translation>
+        <translation>Lienzo</translation>
     </message>
     <message>
         <source>Corkboard</source>
-        <translation type="unfinished">Tablero de corcho</translation>
+        <translation>Tablero de corcho</translation>
     </message>
     <message>
         <source>No Status</source>
-        <translation type="unfinished">Sin estado</translation>
+        <translation>Sin estado</translation>
     </message>
     <message>
         <source>No Label</source>
-        <translation type="unfinished">Sin etiqueta</translation>
+        <translation>Sin etiqueta</translation>
     </message>
     <message>
         <source>+ status</source>
-        <translation type="unfinished"></translation>
+        <translation>+ estado</translation>
     </message>
     <message>
         <source>+ label</source>
-        <translation type="unfinished"></translation>
+        <translation>+ etiqueta</translation>
     </message>
 </context>
 <context>
@@ -1343,14 +2460,95 @@
     </message>
 </context>
 <context>
-    <name>DocumentSyncEvents</name>
+    <name>DesktopKeys</name>
     <message>
-        <source>%1 was also changed on another device. Velto kept one version and saved the other in Project ▸ File History ▸ Recover Synced Edits….</source>
-        <translation type="unfinished"></translation>
+        <source>window managers send windows to another workspace</source>
+        <translation>los gestores de ventanas envían ventanas a otro espacio de trabajo</translation>
     </message>
     <message>
+        <source>Previous Change and Next Change are Alt+PgUp and Alt+PgDown; in outline mode Alt+Up and Alt+Down move an item</source>
+        <translation>Cambio anterior y Cambio siguiente son Alt+RePág y Alt+AvPág; en modo esquema, Alt+Arriba y Alt+Abajo mueven un elemento</translation>
+    </message>
+    <message>
+        <source>Collapse All and Expand All are Alt+Left and Alt+Right</source>
+        <translation>Contraer todo y Expandir todo son Alt+Izquierda y Alt+Derecha</translation>
+    </message>
+    <message>
+        <source>window managers move the window</source>
+        <translation>los gestores de ventanas mueven la ventana</translation>
+    </message>
+    <message>
+        <source>Shift-click the Composition Mode button for a writing room in a window; middle-click a binder document to show it in the split editor; drag the board with the middle button or with Space held</source>
+        <translation>Mayús-clic en el botón Modo composición para una sala de escritura en una ventana; clic central en un documento del archivador para mostrarlo en el editor dividido; arrastre el tablero con el botón central o con la barra espaciadora pulsada</translation>
+    </message>
+    <message>
+        <source>Xfce opens the file manager</source>
+        <translation>Xfce abre el gestor de archivos</translation>
+    </message>
+    <message>
+        <source>Shift+F11 switches the writing room between full screen and a window</source>
+        <translation>Mayús+F11 alterna la sala de escritura entre pantalla completa y ventana</translation>
+    </message>
+    <message>
+        <source>GNOME records the screen</source>
+        <translation>GNOME graba la pantalla</translation>
+    </message>
+    <message>
+        <source>Show Research Folder in File Manager is Ctrl+Alt+Shift+F</source>
+        <translation>Mostrar carpeta de investigación en el gestor de archivos es Ctrl+Alt+Mayús+F</translation>
+    </message>
+    <message>
+        <source>they open the Edit, Review and Help menus</source>
+        <translation>abren los menús Edición, Revisión y Ayuda</translation>
+    </message>
+    <message>
+        <source>Edit Equation is Ctrl+Shift+M, Run Research Script is F5, Project Health is Ctrl+Alt+H</source>
+        <translation>Editar ecuación es Ctrl+Mayús+M, Ejecutar script de investigación es F5, Estado del proyecto es Ctrl+Alt+H</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopSearch</name>
+    <message>
+        <source>Velto Writer project</source>
+        <translation>Proyecto de Velto Writer</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Sin título</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentHeaderRules</name>
+    <message>
+        <source>Double-click to rename (Ctrl+R)</source>
+        <translation>Doble clic para cambiar el nombre (Ctrl+R)</translation>
+    </message>
+    <message>
+        <source>%1 · no heading</source>
+        <translation>%1 · sin encabezado</translation>
+    </message>
+    <message>
+        <source>Unnumbered</source>
+        <translation>Sin numerar</translation>
+    </message>
+    <message>
+        <source>Unlisted</source>
+        <translation>No listado</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentSyncEvents</name>
+    <message>
         <source>A document</source>
-        <translation type="unfinished"></translation>
+        <translation>Un documento</translation>
+    </message>
+    <message>
+        <source>%1 was also changed on another device. Velto kept one version and saved the other in %2.</source>
+        <translation>%1 también se cambió en otro dispositivo. Velto conservó una versión y guardó la otra en %2.</translation>
+    </message>
+    <message>
+        <source>A different version of %1 arrived while you had unsaved edits. Your text was kept; the incoming version is recoverable via %2</source>
+        <translation>Llegó otra versión de %1 mientras tenía ediciones sin guardar. Se conservó su texto; la versión recibida se puede recuperar en %2</translation>
     </message>
 </context>
 <context>
@@ -1369,54 +2567,543 @@
     </message>
 </context>
 <context>
+    <name>EditorPrinting</name>
+    <message>
+        <source>Document</source>
+        <translation>Documento</translation>
+    </message>
+</context>
+<context>
     <name>EquationText</name>
     <message>
         <source>Fraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Fracción</translation>
     </message>
     <message>
         <source>Square root</source>
-        <translation type="unfinished"></translation>
+        <translation>Raíz cuadrada</translation>
     </message>
     <message>
         <source>Superscript</source>
-        <translation type="unfinished">Superíndice</translation>
+        <translation>Superíndice</translation>
     </message>
     <message>
         <source>Subscript</source>
-        <translation type="unfinished">Subíndice</translation>
+        <translation>Subíndice</translation>
     </message>
     <message>
         <source>Sum</source>
-        <translation type="unfinished"></translation>
+        <translation>Suma</translation>
     </message>
     <message>
         <source>Integral</source>
-        <translation type="unfinished"></translation>
+        <translation>Integral</translation>
     </message>
     <message>
         <source>Partial derivative</source>
-        <translation type="unfinished"></translation>
+        <translation>Derivada parcial</translation>
     </message>
     <message>
         <source>Matrix (2×2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Matriz (2×2)</translation>
     </message>
     <message>
         <source>Times ten</source>
-        <translation type="unfinished"></translation>
+        <translation>Por diez elevado a</translation>
     </message>
     <message>
         <source>Approximately</source>
-        <translation type="unfinished"></translation>
+        <translation>Aproximadamente</translation>
     </message>
     <message>
         <source>Greek: alpha</source>
-        <translation type="unfinished"></translation>
+        <translation>Griego: alfa</translation>
     </message>
     <message>
         <source>Greek: rho</source>
-        <translation type="unfinished"></translation>
+        <translation>Griego: ro</translation>
+    </message>
+</context>
+<context>
+    <name>ExportCard</name>
+    <message>
+        <source>Manuscript PDF</source>
+        <translation>PDF del manuscrito</translation>
+    </message>
+    <message>
+        <source>Clean PDF, changes accepted</source>
+        <translation>PDF limpio, cambios aceptados</translation>
+    </message>
+    <message>
+        <source>Word for reviewers</source>
+        <translation>Word para revisores</translation>
+    </message>
+    <message>
+        <source>.docx with comments and tracked changes</source>
+        <translation>.docx con comentarios y control de cambios</translation>
+    </message>
+    <message>
+        <source>Journal submission</source>
+        <translation>Envío a una revista</translation>
+    </message>
+    <message>
+        <source>PDF, figures and .bib in one folder</source>
+        <translation>PDF, figuras y .bib en una carpeta</translation>
+    </message>
+    <message>
+        <source>Thesis</source>
+        <translation>Tesis</translation>
+    </message>
+    <message>
+        <source>Chapters, contents, numbered</source>
+        <translation>Capítulos, índice, numerados</translation>
+    </message>
+    <message>
+        <source>Web</source>
+        <translation>Web</translation>
+    </message>
+    <message>
+        <source>Single HTML page with contents</source>
+        <translation>Una sola página HTML con índice</translation>
+    </message>
+    <message>
+        <source>Typst</source>
+        <translation>Typst</translation>
+    </message>
+    <message>
+        <source>Editable standalone .typ source</source>
+        <translation>Código fuente .typ independiente y editable</translation>
+    </message>
+    <message>
+        <source>Quarto PDF</source>
+        <translation>PDF con Quarto</translation>
+    </message>
+    <message>
+        <source>PDF rendered with Quarto</source>
+        <translation>PDF generado con Quarto</translation>
+    </message>
+    <message>
+        <source>Quarto Word</source>
+        <translation>Word con Quarto</translation>
+    </message>
+    <message>
+        <source>Word document rendered with Quarto</source>
+        <translation>Documento de Word generado con Quarto</translation>
+    </message>
+    <message>
+        <source>Quarto HTML</source>
+        <translation>HTML con Quarto</translation>
+    </message>
+    <message>
+        <source>HTML document rendered with Quarto</source>
+        <translation>Documento HTML generado con Quarto</translation>
+    </message>
+    <message>
+        <source>Quarto Slides</source>
+        <translation>Diapositivas con Quarto</translation>
+    </message>
+    <message>
+        <source>Reveal.js slides rendered with Quarto</source>
+        <translation>Diapositivas Reveal.js generadas con Quarto</translation>
+    </message>
+    <message>
+        <source>Quarto EPUB</source>
+        <translation>EPUB con Quarto</translation>
+    </message>
+    <message>
+        <source>EPUB rendered with Quarto</source>
+        <translation>EPUB generado con Quarto</translation>
+    </message>
+    <message>
+        <source>Typst PDF</source>
+        <translation>PDF con Typst</translation>
+    </message>
+    <message>
+        <source>Typeset PDF rendered with Typst</source>
+        <translation>PDF compuesto con Typst</translation>
+    </message>
+</context>
+<context>
+    <name>ExportCardEditing</name>
+    <message>
+        <source>inline</source>
+        <translation>en línea</translation>
+    </message>
+    <message>
+        <source>reviewDocument</source>
+        <translation>documento de revisión aparte</translation>
+    </message>
+    <message>
+        <source>both</source>
+        <translation>ambos</translation>
+    </message>
+    <message>
+        <source>part</source>
+        <translation>parte</translation>
+    </message>
+    <message>
+        <source>chapter</source>
+        <translation>capítulo</translation>
+    </message>
+    <message>
+        <source>section</source>
+        <translation>sección</translation>
+    </message>
+    <message>
+        <source>standalone</source>
+        <translation>independiente</translation>
+    </message>
+    <message>
+        <source>body only</source>
+        <translation>solo el cuerpo</translation>
+    </message>
+    <message>
+        <source>via Typst</source>
+        <translation>con Typst</translation>
+    </message>
+    <message>
+        <source>via %1</source>
+        <translation>con %1</translation>
+    </message>
+    <message>
+        <source>contents</source>
+        <translation>índice</translation>
+    </message>
+    <message>
+        <source>numbered sections</source>
+        <translation>secciones numeradas</translation>
+    </message>
+    <message>
+        <source>unnumbered</source>
+        <translation>sin numerar</translation>
+    </message>
+    <message>
+        <source>top level: %1</source>
+        <translation>nivel superior: %1</translation>
+    </message>
+    <message>
+        <source>changes accepted</source>
+        <translation>cambios aceptados</translation>
+    </message>
+    <message>
+        <source>tracked changes shown</source>
+        <translation>control de cambios visible</translation>
+    </message>
+    <message>
+        <source>comments: %1</source>
+        <translation>comentarios: %1</translation>
+    </message>
+    <message>
+        <source>submission folder</source>
+        <translation>carpeta de envío</translation>
+    </message>
+    <message>
+        <source>manuscript check first</source>
+        <translation>primero, revisión del manuscrito</translation>
+    </message>
+</context>
+<context>
+    <name>ExportCardPreview</name>
+    <message>
+        <source>tracked changes shown</source>
+        <translation>control de cambios visible</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n change(s) accepted</source>
+        <translation>
+            <numerusform>%n cambio aceptado</numerusform>
+            <numerusform>%n cambios aceptados</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n comment(s) left out</source>
+        <translation>
+            <numerusform>%n comentario omitido</numerusform>
+            <numerusform>%n comentarios omitidos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>numbered sections</source>
+        <translation>secciones numeradas</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tracked change(s) as Word revisions</source>
+        <translation>
+            <numerusform>%n cambio controlado como revisión de Word</numerusform>
+            <numerusform>%n cambios controlados como revisiones de Word</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>changes accepted</source>
+        <translation>cambios aceptados</translation>
+    </message>
+    <message>
+        <source>comments left out</source>
+        <translation>comentarios omitidos</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n comment(s) as bubbles</source>
+        <translation>
+            <numerusform>%n comentario como globo</numerusform>
+            <numerusform>%n comentarios como globos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Introduction</source>
+        <translation>Introducción</translation>
+    </message>
+    <message>
+        <source>a suggested wording</source>
+        <translation>una redacción sugerida</translation>
+    </message>
+    <message>
+        <source>Reviewer</source>
+        <translation>Revisor</translation>
+    </message>
+    <message>
+        <source>A reviewer&apos;s note appears here.</source>
+        <translation>Aquí aparece la nota de un revisor.</translation>
+    </message>
+    <message>
+        <source>Import the reviewed file back with %1</source>
+        <translation>Importe de nuevo el archivo revisado con %1</translation>
+    </message>
+    <message>
+        <source>source</source>
+        <translation>fuente</translation>
+    </message>
+    <message>
+        <source>style</source>
+        <translation>estilo</translation>
+    </message>
+    <message>
+        <source>One folder, ready to zip and upload.</source>
+        <translation>Una carpeta, lista para comprimir y subir.</translation>
+    </message>
+    <message>
+        <source>Top level compiles as parts · </source>
+        <translation>El nivel superior se compila como partes · </translation>
+    </message>
+    <message>
+        <source>Top level compiles as chapters · </source>
+        <translation>El nivel superior se compila como capítulos · </translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Índice</translation>
+    </message>
+    <message>
+        <source>Manuscript</source>
+        <translation>Manuscrito</translation>
+    </message>
+    <message>
+        <source>single self-contained .html</source>
+        <translation>un único .html autónomo</translation>
+    </message>
+    <message>
+        <source>sidebar contents</source>
+        <translation>índice en la barra lateral</translation>
+    </message>
+    <message>
+        <source>math and citations rendered</source>
+        <translation>fórmulas y citas representadas</translation>
+    </message>
+    <message>
+        <source>PDF via Typst</source>
+        <translation>PDF con Typst</translation>
+    </message>
+    <message>
+        <source>PDF via Quarto</source>
+        <translation>PDF con Quarto</translation>
+    </message>
+    <message>
+        <source>PDF via %1</source>
+        <translation>PDF con %1</translation>
+    </message>
+    <message>
+        <source>parts</source>
+        <translation>partes</translation>
+    </message>
+    <message>
+        <source>chapters</source>
+        <translation>capítulos</translation>
+    </message>
+    <message>
+        <source>contents</source>
+        <translation>índice</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tracked change(s) shown</source>
+        <translation>
+            <numerusform>%n cambio controlado visible</numerusform>
+            <numerusform>%n cambios controlados visibles</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n comment(s) in a separate review file</source>
+        <translation>
+            <numerusform>%n comentario en un archivo de revisión aparte</numerusform>
+            <numerusform>%n comentarios en un archivo de revisión aparte</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n comment(s) in the document and a review file</source>
+        <translation>
+            <numerusform>%n comentario en el documento y en un archivo de revisión</numerusform>
+            <numerusform>%n comentarios en el documento y en un archivo de revisión</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n comment(s) in the document</source>
+        <translation>
+            <numerusform>%n comentario en el documento</numerusform>
+            <numerusform>%n comentarios en el documento</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n page(s)</source>
+        <translation>
+            <numerusform>%n página</numerusform>
+            <numerusform>%n páginas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>…and %n more</source>
+        <translation>
+            <numerusform>…y %n más</numerusform>
+            <numerusform>…y %n más</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n at the top level</source>
+        <translation>
+            <numerusform>%n en el nivel superior</numerusform>
+            <numerusform>%n en el nivel superior</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>…%n more</source>
+        <translation>
+            <numerusform>…%n más</numerusform>
+            <numerusform>…%n más</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n figure(s) + .bib in a folder</source>
+        <translation>
+            <numerusform>%n figura + .bib en una carpeta</numerusform>
+            <numerusform>%n figuras + .bib en una carpeta</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ExportMedia</name>
+    <message>
+        <source>The document was exported, but its figures couldn’t be written next to it (the folder “%1” could not be made). Try exporting to a folder you can write to.</source>
+        <translation>El documento se exportó, pero sus figuras no se pudieron escribir junto a él (no se pudo crear la carpeta «%1»). Pruebe a exportar a una carpeta en la que pueda escribir.</translation>
+    </message>
+</context>
+<context>
+    <name>FigureList</name>
+    <message>
+        <source>Reading the manuscript…</source>
+        <translation>Leyendo el manuscrito…</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n figure(s)</source>
+        <translation>
+            <numerusform>%n figura</numerusform>
+            <numerusform>%n figuras</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n table(s)</source>
+        <translation>
+            <numerusform>%n tabla</numerusform>
+            <numerusform>%n tablas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 never referenced</source>
+        <translation>%1 sin referencias</translation>
+    </message>
+</context>
+<context>
+    <name>FilePanels</name>
+    <message>
+        <source>Open File</source>
+        <translation>Abrir archivo</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Markdown, text and Typst files (%1)</source>
+        <translation>Archivos Markdown, de texto y Typst (%1)</translation>
+    </message>
+    <message>
+        <source>New File</source>
+        <translation>Nuevo archivo</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Crear</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>File Format:</source>
+        <translation>Formato de archivo:</translation>
+    </message>
+    <message>
+        <source>Open Velto Project</source>
+        <translation>Abrir proyecto de Velto</translation>
+    </message>
+</context>
+<context>
+    <name>FilterOrder</name>
+    <message>
+        <source>“%1” is not UTF-8 text, so its filter order can&apos;t be saved here without replacing the whole file. Open it in a text editor, or save it as UTF-8 first.</source>
+        <translation>«%1» no es texto UTF-8, así que su orden de filtros no se puede guardar aquí sin sustituir el archivo entero. Ábralo en un editor de texto o guárdelo antes como UTF-8.</translation>
+    </message>
+</context>
+<context>
+    <name>FindReplaceTexts</name>
+    <message numerus="yes">
+        <source>%n document(s)</source>
+        <translation>
+            <numerusform>%n documento</numerusform>
+            <numerusform>%n documentos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n occurrence(s)</source>
+        <translation>
+            <numerusform>%n coincidencia</numerusform>
+            <numerusform>%n coincidencias</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 of %2 selected, in %3</source>
+        <translation>%1 de %2 seleccionadas, en %3</translation>
+    </message>
+    <message>
+        <source>Replaced %1 in %2.</source>
+        <translation>Se reemplazaron %1 en %2.</translation>
+    </message>
+    <message>
+        <source>Nothing was changed.</source>
+        <translation>No se cambió nada.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n occurrence(s) had changed since the search and were left as they were.</source>
+        <translation>
+            <numerusform>%n coincidencia había cambiado desde la búsqueda y se dejó como estaba.</numerusform>
+            <numerusform>%n coincidencias habían cambiado desde la búsqueda y se dejaron como estaban.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1431,80 +3118,1147 @@
     </message>
 </context>
 <context>
+    <name>GroupViewMode</name>
+    <message>
+        <source>Editor</source>
+        <translation>Editor</translation>
+    </message>
+    <message>
+        <source>Corkboard</source>
+        <translation>Tablero de corcho</translation>
+    </message>
+    <message>
+        <source>Outline</source>
+        <translation>Esquema</translation>
+    </message>
+    <message>
+        <source>Canvas</source>
+        <translation>Lienzo</translation>
+    </message>
+</context>
+<context>
+    <name>HealthTexts</name>
+    <message>
+        <source>1 byte</source>
+        <translation>1 byte</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 bytes</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 GB</translation>
+    </message>
+    <message>
+        <source>%1 TB</source>
+        <translation>%1 TB</translation>
+    </message>
+    <message>
+        <source>Saving changes</source>
+        <translation>Guardando cambios</translation>
+    </message>
+    <message>
+        <source>Syncing</source>
+        <translation>Sincronizando</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Listo</translation>
+    </message>
+    <message>
+        <source>1 file is not on Velto Cloud: </source>
+        <translation>1 archivo no está en Velto Cloud: </translation>
+    </message>
+    <message>
+        <source>%1 files are not on Velto Cloud: </source>
+        <translation>%1 archivos no están en Velto Cloud: </translation>
+    </message>
+    <message>
+        <source>1 file deleted on Velto Cloud is kept beside the project</source>
+        <translation>1 archivo eliminado en Velto Cloud se guarda junto al proyecto</translation>
+    </message>
+    <message>
+        <source>%1 files deleted on Velto Cloud are kept beside the project</source>
+        <translation>%1 archivos eliminados en Velto Cloud se guardan junto al proyecto</translation>
+    </message>
+    <message>
+        <source>Every file of the binder is on Velto Cloud</source>
+        <translation>Todos los archivos del archivador están en Velto Cloud</translation>
+    </message>
+    <message>
+        <source>Not checked in this session</source>
+        <translation>No comprobado en esta sesión</translation>
+    </message>
+    <message>
+        <source>No reference or citation problems found</source>
+        <translation>No se encontraron problemas de referencias ni de citas</translation>
+    </message>
+    <message>
+        <source>Problems: %1 · to review: %2</source>
+        <translation>Problemas: %1 · por revisar: %2</translation>
+    </message>
+    <message>
+        <source>To review: %1</source>
+        <translation>Por revisar: %1</translation>
+    </message>
+    <message>
+        <source>None found — PDF export unavailable (HTML, DOCX, and Markdown still compile)</source>
+        <translation>No se encontró ninguno: la exportación a PDF no está disponible (HTML, DOCX y Markdown se siguen compilando)</translation>
+    </message>
+    <message>
+        <source>Checking linked files…</source>
+        <translation>Comprobando archivos vinculados…</translation>
+    </message>
+    <message>
+        <source>Linked files missing on disk: %1 (e.g. %2)</source>
+        <translation>Archivos vinculados que faltan en el disco: %1 (p. ej. %2)</translation>
+    </message>
+    <message>
+        <source>Linked files missing on disk: %1</source>
+        <translation>Archivos vinculados que faltan en el disco: %1</translation>
+    </message>
+    <message>
+        <source>All present · links outside the project: %1</source>
+        <translation>Todos presentes · enlaces fuera del proyecto: %1</translation>
+    </message>
+    <message>
+        <source>All linked files present</source>
+        <translation>Todos los archivos vinculados están presentes</translation>
+    </message>
+    <message>
+        <source>Measuring…</source>
+        <translation>Midiendo…</translation>
+    </message>
+    <message>
+        <source>external links: %1</source>
+        <translation>enlaces externos: %1</translation>
+    </message>
+    <message>
+        <source>Turned off in Preferences</source>
+        <translation>Desactivado en Preferencias</translation>
+    </message>
+    <message>
+        <source>No backup yet</source>
+        <translation>Aún no hay copia de seguridad</translation>
+    </message>
+    <message>
+        <source>Kept: %1 · latest %2</source>
+        <translation>Guardadas: %1 · la última %2</translation>
+    </message>
+    <message>
+        <source>Waiting for review: %1</source>
+        <translation>Pendientes de revisión: %1</translation>
+    </message>
+    <message>
+        <source>None — nothing was discarded</source>
+        <translation>Ninguna: no se descartó nada</translation>
+    </message>
+    <message>
+        <source>Select a document to browse its snapshots</source>
+        <translation>Seleccione un documento para examinar sus instantáneas</translation>
+    </message>
+    <message>
+        <source>For this document: %1</source>
+        <translation>Para este documento: %1</translation>
+    </message>
+    <message>
+        <source>None for this document</source>
+        <translation>Ninguna para este documento</translation>
+    </message>
+    <message>
+        <source>Not available — compiling is unavailable</source>
+        <translation>No disponible: no se puede compilar</translation>
+    </message>
+    <message>
+        <source>Synced %1</source>
+        <translation>Sincronizado %1</translation>
+    </message>
+    <message>
+        <source>Not saved: the disk refuses the writes</source>
+        <translation>Sin guardar: el disco rechaza la escritura</translation>
+    </message>
+    <message>
+        <source>Waiting for the disk</source>
+        <translation>Esperando al disco</translation>
+    </message>
+</context>
+<context>
+    <name>HttpChatDialects</name>
+    <message>
+        <source>that endpoint isn&apos;t a valid URL</source>
+        <translation>ese punto de acceso no es una URL válida</translation>
+    </message>
+    <message>
+        <source>This API requires a key. Add it under %1 for the selected provider.</source>
+        <translation>Esta API necesita una clave. Añádala en %1 para el proveedor seleccionado.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s reply wasn&apos;t valid JSON.</source>
+        <translation>La respuesta del servidor no era JSON válido.</translation>
+    </message>
+    <message>
+        <source>It hit the length limit before writing an answer — likely a reasoning model spending the whole budget on internal thinking. Try a non-thinking model, or a shorter request.</source>
+        <translation>Alcanzó el límite de longitud antes de escribir una respuesta; probablemente un modelo de razonamiento que gasta todo el presupuesto en pensar. Pruebe un modelo sin razonamiento o una petición más corta.</translation>
+    </message>
+    <message>
+        <source>Check the model name is one your server actually runs, then try again.</source>
+        <translation>Compruebe que el nombre del modelo es uno que su servidor ejecuta de verdad y vuelva a intentarlo.</translation>
+    </message>
+</context>
+<context>
+    <name>ImportCommands</name>
+    <message>
+        <source>Import Word Document</source>
+        <translation>Importar documento de Word</translation>
+    </message>
+    <message>
+        <source>Import Scrivener Project</source>
+        <translation>Importar proyecto de Scrivener</translation>
+    </message>
+    <message>
+        <source>Project:</source>
+        <translation>Proyecto:</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importar</translation>
+    </message>
+    <message>
+        <source>Import Markdown</source>
+        <translation>Importar Markdown</translation>
+    </message>
+    <message>
+        <source>Markdown (*.md *.markdown *.mdown *.mkd *.txt *.qmd)</source>
+        <translation>Markdown (*.md *.markdown *.mdown *.mkd *.txt *.qmd)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Choose</source>
+        <translation>Elegir</translation>
+    </message>
+    <message>
+        <source>Choose &amp;Folder</source>
+        <translation>Elegir &amp;carpeta</translation>
+    </message>
+    <message>
+        <source>Import the selected folder whole, or the folder shown</source>
+        <translation>Importar entera la carpeta seleccionada, o la carpeta mostrada</translation>
+    </message>
+    <message>
+        <source>Import Script</source>
+        <translation>Importar script</translation>
+    </message>
+    <message>
+        <source>Scripts (*.py *.r *.R *.qmd *.md *.txt);;All files (*)</source>
+        <translation>Scripts (*.py *.r *.R *.qmd *.md *.txt);;Todos los archivos (*)</translation>
+    </message>
+</context>
+<context>
+    <name>InspectorMetadataRules</name>
+    <message>
+        <source>easy</source>
+        <translation>fácil</translation>
+    </message>
+    <message>
+        <source>plain</source>
+        <translation>sencillo</translation>
+    </message>
+    <message>
+        <source>dense</source>
+        <translation>denso</translation>
+    </message>
+    <message>
+        <source>very dense</source>
+        <translation>muy denso</translation>
+    </message>
+    <message>
+        <source>low variety</source>
+        <translation>poca variedad</translation>
+    </message>
+    <message>
+        <source>medium variety</source>
+        <translation>variedad media</translation>
+    </message>
+    <message>
+        <source>high variety</source>
+        <translation>mucha variedad</translation>
+    </message>
+    <message>
+        <source>%1 words avg · %2</source>
+        <translation>%1 palabras de media · %2</translation>
+    </message>
+    <message>
+        <source>%1% of sentences</source>
+        <translation>%1 % de las frases</translation>
+    </message>
+</context>
+<context>
+    <name>InspectorTabs</name>
+    <message>
+        <source>Synopsis &amp; Notes</source>
+        <translation>Sinopsis y notas</translation>
+    </message>
+    <message>
+        <source>Metadata &amp; Compile</source>
+        <translation>Metadatos y compilación</translation>
+    </message>
+    <message>
+        <source>Links</source>
+        <translation>Enlaces</translation>
+    </message>
+    <message>
+        <source>Snapshots</source>
+        <translation>Instantáneas</translation>
+    </message>
+    <message>
+        <source>File History</source>
+        <translation>Historial del archivo</translation>
+    </message>
+    <message>
+        <source>Comments &amp; Suggestions</source>
+        <translation>Comentarios y sugerencias</translation>
+    </message>
+    <message>
+        <source>Bibliography</source>
+        <translation>Bibliografía</translation>
+    </message>
+</context>
+<context>
+    <name>JournalChoices</name>
+    <message>
+        <source>Single folder</source>
+        <translation>Una sola carpeta</translation>
+    </message>
+    <message>
+        <source>YYYY  (Journal ▸ 2026)</source>
+        <translation>AAAA  (Diario ▸ 2026)</translation>
+    </message>
+    <message>
+        <source>YYYY ▸ MM  (2026 ▸ 08)</source>
+        <translation>AAAA ▸ MM  (2026 ▸ 08)</translation>
+    </message>
+    <message>
+        <source>YYYY ▸ Month  (2026 ▸ August)</source>
+        <translation>AAAA ▸ Mes  (2026 ▸ agosto)</translation>
+    </message>
+    <message>
+        <source>YYYY ▸ MM ▸ DD  (2026 ▸ 08 ▸ 16)</source>
+        <translation>AAAA ▸ MM ▸ DD  (2026 ▸ 08 ▸ 16)</translation>
+    </message>
+</context>
+<context>
+    <name>LabelColours</name>
+    <message>
+        <source>Red</source>
+        <translation>Rojo</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>Naranja</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Amarillo</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Azul</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Morado</translation>
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation>Gris</translation>
+    </message>
+</context>
+<context>
     <name>LiveCoEditing</name>
     <message>
         <source>“%1” changed on the server while this computer held edits it had not sent. The server&apos;s text was adopted; your version is kept in the project&apos;s conflict copies.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» cambió en el servidor mientras este equipo tenía ediciones sin enviar. Se adoptó el texto del servidor; su versión se guarda en las copias en conflicto del proyecto.</translation>
     </message>
 </context>
 <context>
     <name>LiveEditorMarks</name>
     <message>
         <source>%1 at line %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 en la línea %2</translation>
     </message>
     <message>
         <source>, selecting 1 character</source>
-        <translation type="unfinished"></translation>
+        <translation>, 1 carácter seleccionado</translation>
     </message>
     <message>
         <source>, selecting %1 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>, %1 caracteres seleccionados</translation>
     </message>
     <message>
         <source>Also editing: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>También editando: %1</translation>
+    </message>
+</context>
+<context>
+    <name>LuaFilterSettings</name>
+    <message>
+        <source>None</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n filter(s)</source>
+        <translation>
+            <numerusform>%n filtro</numerusform>
+            <numerusform>%n filtros</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>MCPSetupRules</name>
+    <message>
+        <source>Using bundled server: %1</source>
+        <translation>Usando el servidor incluido: %1</translation>
+    </message>
+    <message>
+        <source>Using custom server path</source>
+        <translation>Usando una ruta de servidor propia</translation>
+    </message>
+    <message>
+        <source>No bundled server in this build; choose a custom executable.</source>
+        <translation>Esta versión no incluye servidor; elija un ejecutable propio.</translation>
+    </message>
+    <message>
+        <source>Add at least one project scope and make sure a velto-mcp executable is available to generate a client config.</source>
+        <translation>Añada al menos un ámbito de proyecto y asegúrese de que hay un ejecutable velto-mcp disponible para generar una configuración de cliente.</translation>
+    </message>
+</context>
+<context>
+    <name>MissingFiles</name>
+    <message>
+        <source>The file of %1 was not at %2: it was found as %3 and linked again; its name follows the title as before.</source>
+        <translation>El archivo de %1 no estaba en %2: se encontró como %3 y se volvió a enlazar; su nombre sigue al título como antes.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n document(s) whose files were renamed or moved outside Velto Writer were found and linked again.</source>
+        <translation>
+            <numerusform>Se encontró y volvió a enlazar %n documento cuyo archivo se renombró o movió fuera de Velto Writer.</numerusform>
+            <numerusform>Se encontraron y volvieron a enlazar %n documentos cuyos archivos se renombraron o movieron fuera de Velto Writer.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The file of %1 is missing (%2): it opens empty, and its text is not in the project folder. Nothing of the project was moved or deleted.</source>
+        <translation>Falta el archivo de %1 (%2): se abre vacío y su texto no está en la carpeta del proyecto. No se movió ni borró nada del proyecto.</translation>
+    </message>
+    <message>
+        <source>The file of %1 is missing (%2); %3 may be it.</source>
+        <translation>Falta el archivo de %1 (%2); puede que sea %3.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The file of %1 is missing (%2); %n files may be it, the first %3.</source>
+        <translation>
+            <numerusform>Falta el archivo de %1 (%2); puede ser %n archivo: %3.</numerusform>
+            <numerusform>Falta el archivo de %1 (%2); pueden ser %n archivos, el primero %3.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ModelCommands</name>
+    <message>
+        <source>Open or create a Velto project first — Markdown imports need a binder to land in.</source>
+        <translation>Abra o cree primero un proyecto de Velto: las importaciones de Markdown necesitan un archivador donde llegar.</translation>
+    </message>
+    <message>
+        <source>No synced edits to recover</source>
+        <translation>No hay ediciones sincronizadas que recuperar</translation>
+    </message>
+    <message>
+        <source>About Velto Writer</source>
+        <translation>Acerca de Velto Writer</translation>
+    </message>
+    <message>
+        <source>Velto Writer %1
+A writing environment for long, structured documents.</source>
+        <translation>Velto Writer %1
+Un entorno de escritura para documentos largos y estructurados.</translation>
+    </message>
+</context>
+<context>
+    <name>MultiSelectionRules</name>
+    <message>
+        <source>Mixed</source>
+        <translation>Mixto</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>Section (default)</source>
+        <translation>Sección (predeterminado)</translation>
+    </message>
+    <message>
+        <source>Container (No Heading)</source>
+        <translation>Contenedor (sin encabezado)</translation>
+    </message>
+</context>
+<context>
+    <name>NameIndex</name>
+    <message>
+        <source>Reading the manuscript…</source>
+        <translation>Leyendo el manuscrito…</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n name(s)</source>
+        <translation>
+            <numerusform>%n nombre</numerusform>
+            <numerusform>%n nombres</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 pinned</source>
+        <translation>%1 fijados</translation>
+    </message>
+    <message>
+        <source>%1 possible spelling drift</source>
+        <translation>%1 posibles variantes de grafía</translation>
+    </message>
+    <message>
+        <source>click a name or a document to jump to it</source>
+        <translation>haga clic en un nombre o un documento para ir a él</translation>
+    </message>
+</context>
+<context>
+    <name>NavigatorRows</name>
+    <message>
+        <source>Search or jump to a heading</source>
+        <translation>Buscar o ir a un encabezado</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filtrar</translation>
+    </message>
+    <message>
+        <source>No headings in this document.
+Type to search documents and text; @ for references and where they are cited.</source>
+        <translation>No hay encabezados en este documento.
+Escriba para buscar documentos y texto; @ para referencias y dónde se citan.</translation>
+    </message>
+    <message>
+        <source>Nothing matches.</source>
+        <translation>No hay coincidencias.</translation>
+    </message>
+    <message>
+        <source>No documents match.</source>
+        <translation>Ningún documento coincide.</translation>
+    </message>
+    <message>
+        <source>No tags yet.
+Add keywords in the inspector, or type #tags in the text.</source>
+        <translation>Aún no hay etiquetas.
+Añada palabras clave en el inspector o escriba #etiquetas en el texto.</translation>
+    </message>
+    <message>
+        <source>No headings in this document.</source>
+        <translation>No hay encabezados en este documento.</translation>
+    </message>
+    <message>
+        <source>No references match.</source>
+        <translation>Ninguna referencia coincide.</translation>
+    </message>
+    <message>
+        <source>No bibliography attached.
+Add a .bib file to the project.</source>
+        <translation>No hay bibliografía adjunta.
+Añada un archivo .bib al proyecto.</translation>
+    </message>
+    <message>
+        <source>No open comments or suggested edits.</source>
+        <translation>No hay comentarios abiertos ni ediciones sugeridas.</translation>
+    </message>
+    <message>
+        <source>No labelled figures or tables yet.
+Label one with {#fig:key}.</source>
+        <translation>Aún no hay figuras ni tablas etiquetadas.
+Etiquete una con {#fig:key}.</translation>
+    </message>
+    <message>
+        <source>Outline</source>
+        <translation>Esquema</translation>
+    </message>
+    <message>
+        <source>Documents</source>
+        <translation>Documentos</translation>
+    </message>
+    <message>
+        <source>References</source>
+        <translation>Referencias</translation>
+    </message>
+    <message>
+        <source>Cited in this document</source>
+        <translation>Citado en este documento</translation>
+    </message>
+    <message>
+        <source>Cited in the project</source>
+        <translation>Citado en el proyecto</translation>
+    </message>
+    <message>
+        <source>In this document</source>
+        <translation>En este documento</translation>
+    </message>
+    <message>
+        <source>In the project</source>
+        <translation>En el proyecto</translation>
+    </message>
+</context>
+<context>
+    <name>NewFile</name>
+    <message>
+        <source>Plain Text (.txt)</source>
+        <translation>Texto sin formato (.txt)</translation>
+    </message>
+</context>
+<context>
+    <name>NoticeStripRules</name>
+    <message>
+        <source>YAML: a line pandoc will refuse</source>
+        <translation>YAML: una línea que pandoc rechazará</translation>
+    </message>
+    <message>
+        <source>YAML: %1 lines pandoc will refuse</source>
+        <translation>YAML: %1 líneas que pandoc rechazará</translation>
+    </message>
+    <message>
+        <source>YAML: one thing worth a look</source>
+        <translation>YAML: una cosa que conviene mirar</translation>
+    </message>
+    <message>
+        <source>YAML: %1 things worth a look</source>
+        <translation>YAML: %1 cosas que conviene mirar</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Línea %1: %2</translation>
+    </message>
+    <message>
+        <source>…and %1 more</source>
+        <translation>…y %1 más</translation>
     </message>
 </context>
 <context>
     <name>OpenFileList</name>
     <message>
         <source>Date Modified</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha de modificación</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished">Nombre</translation>
+        <translation>Nombre</translation>
     </message>
 </context>
 <context>
     <name>OpenFilePreview</name>
     <message>
         <source>Empty document</source>
-        <translation type="unfinished"></translation>
+        <translation>Documento vacío</translation>
     </message>
     <message>
         <source>No preview text yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no hay texto de vista previa</translation>
+    </message>
+</context>
+<context>
+    <name>OpenTarget</name>
+    <message>
+        <source>%1 couldn’t be opened because it doesn’t exist.</source>
+        <translation>No se pudo abrir %1 porque no existe.</translation>
+    </message>
+    <message>
+        <source>%1 isn’t a Velto Writer project: the folder holds no “velto.json”.</source>
+        <translation>%1 no es un proyecto de Velto Writer: la carpeta no contiene «velto.json».</translation>
+    </message>
+    <message>
+        <source>Velto Writer can’t open %1. It opens project folders and Markdown, text and Typst files.</source>
+        <translation>Velto Writer no puede abrir %1. Abre carpetas de proyecto y archivos Markdown, de texto y Typst.</translation>
+    </message>
+    <message>
+        <source>%1 couldn’t be opened because you don’t have permission to read it.</source>
+        <translation>No se pudo abrir %1 porque no tiene permiso para leerlo.</translation>
+    </message>
+    <message>
+        <source>%1 isn’t a text file, so Velto Writer won’t open it as one.</source>
+        <translation>%1 no es un archivo de texto, así que Velto Writer no lo abrirá como tal.</translation>
+    </message>
+</context>
+<context>
+    <name>OpeningProgress</name>
+    <message>
+        <source>Opening %1…</source>
+        <translation>Abriendo %1…</translation>
+    </message>
+</context>
+<context>
+    <name>OrphanFiles</name>
+    <message numerus="yes">
+        <source>No file was moved: %n document(s) of the binder have no file, and an unused file may be theirs.</source>
+        <translation>
+            <numerusform>No se movió ningún archivo: %n documento del archivador no tiene archivo, y un archivo sin usar puede ser suyo.</numerusform>
+            <numerusform>No se movió ningún archivo: %n documentos del archivador no tienen archivo, y un archivo sin usar puede ser suyo.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>OutlineMode</name>
     <message>
         <source>Document</source>
-        <translation type="unfinished">Documento</translation>
+        <translation>Documento</translation>
+    </message>
+</context>
+<context>
+    <name>OutputPlacement</name>
+    <message>
+        <source>The new file could not be put at “%1” (%2). The previous file there is unchanged.</source>
+        <translation>No se pudo colocar el archivo nuevo en «%1» (%2). El archivo anterior sigue sin cambios.</translation>
+    </message>
+    <message>
+        <source>Post-process command couldn&apos;t start: %1</source>
+        <translation>No se pudo iniciar la orden de posprocesado: %1</translation>
+    </message>
+    <message>
+        <source>Post-process command failed (exit %1): %2</source>
+        <translation>La orden de posprocesado falló (salida %1): %2</translation>
+    </message>
+</context>
+<context>
+    <name>PaletteCommands</name>
+    <message>
+        <source>New Document</source>
+        <translation>Nuevo documento</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>Nueva carpeta</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Duplicar</translation>
+    </message>
+    <message>
+        <source>Sync Now</source>
+        <translation>Sincronizar ahora</translation>
+    </message>
+    <message>
+        <source>Show Research Folder in File Manager</source>
+        <translation>Mostrar carpeta de investigación en el gestor de archivos</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Adelante</translation>
+    </message>
+    <message>
+        <source>Bookmarks…</source>
+        <translation>Marcadores…</translation>
+    </message>
+    <message>
+        <source>Show References</source>
+        <translation>Mostrar referencias</translation>
+    </message>
+    <message>
+        <source>Comments &amp; Suggestions</source>
+        <translation>Comentarios y sugerencias</translation>
+    </message>
+    <message>
+        <source>Markup: Full Markup</source>
+        <translation>Marcas: completas</translation>
+    </message>
+    <message>
+        <source>Markup: Simple Markup</source>
+        <translation>Marcas: sencillas</translation>
+    </message>
+    <message>
+        <source>Markup: No Markup</source>
+        <translation>Marcas: ninguna</translation>
+    </message>
+    <message>
+        <source>Show Preview</source>
+        <translation>Mostrar vista previa</translation>
+    </message>
+    <message>
+        <source>Show Inspector</source>
+        <translation>Mostrar inspector</translation>
+    </message>
+    <message>
+        <source>Show Binder</source>
+        <translation>Mostrar archivador</translation>
+    </message>
+    <message>
+        <source>Compile Project…</source>
+        <translation>Compilar proyecto…</translation>
+    </message>
+    <message>
+        <source>Project Settings…</source>
+        <translation>Ajustes del proyecto…</translation>
+    </message>
+    <message>
+        <source>Quick Open Document…</source>
+        <translation>Apertura rápida de documento…</translation>
+    </message>
+    <message>
+        <source>Go To…</source>
+        <translation>Ir a…</translation>
+    </message>
+    <message>
+        <source>Tag Index…</source>
+        <translation>Índice de etiquetas…</translation>
+    </message>
+    <message>
+        <source>Graph View…</source>
+        <translation>Vista de grafo…</translation>
+    </message>
+    <message>
+        <source>Format All Tables</source>
+        <translation>Formatear todas las tablas</translation>
+    </message>
+    <message>
+        <source>Toggle Checkbox</source>
+        <translation>Alternar casilla</translation>
+    </message>
+    <message>
+        <source>Move Line Up</source>
+        <translation>Subir línea</translation>
+    </message>
+    <message>
+        <source>Move Line Down</source>
+        <translation>Bajar línea</translation>
+    </message>
+    <message>
+        <source>Duplicate Line</source>
+        <translation>Duplicar línea</translation>
+    </message>
+    <message>
+        <source>Bookmark This Document</source>
+        <translation>Añadir este documento a marcadores</translation>
+    </message>
+    <message>
+        <source>Today&apos;s Journal Entry</source>
+        <translation>Entrada del diario de hoy</translation>
+    </message>
+    <message>
+        <source>Journal Calendar…</source>
+        <translation>Calendario del diario…</translation>
+    </message>
+    <message>
+        <source>Composition Mode</source>
+        <translation>Modo composición</translation>
+    </message>
+    <message>
+        <source>Welcome Window</source>
+        <translation>Ventana de bienvenida</translation>
+    </message>
+    <message>
+        <source>Start Writing Sprint (25 min)</source>
+        <translation>Iniciar sprint de escritura (25 min)</translation>
+    </message>
+    <message>
+        <source>End Writing Sprint</source>
+        <translation>Terminar sprint de escritura</translation>
+    </message>
+    <message>
+        <source>Add Starter Snippets to Templates</source>
+        <translation>Añadir fragmentos iniciales a las plantillas</translation>
+    </message>
+    <message>
+        <source>Review Changes Bar</source>
+        <translation>Barra de revisión de cambios</translation>
+    </message>
+    <message>
+        <source>Next Change</source>
+        <translation>Cambio siguiente</translation>
+    </message>
+    <message>
+        <source>Previous Change</source>
+        <translation>Cambio anterior</translation>
+    </message>
+    <message>
+        <source>Accept Change</source>
+        <translation>Aceptar cambio</translation>
+    </message>
+    <message>
+        <source>Reject Change</source>
+        <translation>Rechazar cambio</translation>
+    </message>
+    <message>
+        <source>Cite from Zotero…</source>
+        <translation>Citar desde Zotero…</translation>
+    </message>
+    <message>
+        <source>Add Reference by DOI…</source>
+        <translation>Añadir referencia por DOI…</translation>
+    </message>
+    <message>
+        <source>Mark as Reviewed</source>
+        <translation>Marcar como revisado</translation>
+    </message>
+    <message>
+        <source>Take Snapshot with Name…</source>
+        <translation>Tomar instantánea con nombre…</translation>
+    </message>
+    <message>
+        <source>Bibliography Panel</source>
+        <translation>Panel de bibliografía</translation>
+    </message>
+    <message>
+        <source>Preferences ▸ %1</source>
+        <translation>Preferencias ▸ %1</translation>
+    </message>
+    <message>
+        <source>Open: %1</source>
+        <translation>Abrir: %1</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Sin título</translation>
+    </message>
+    <message>
+        <source>Insert Template: %1</source>
+        <translation>Insertar plantilla: %1</translation>
+    </message>
+    <message>
+        <source>Cite %1</source>
+        <translation>Citar %1</translation>
+    </message>
+    <message>
+        <source>Open in Quick Reference Window</source>
+        <translation>Abrir en la ventana de referencia rápida</translation>
+    </message>
+    <message>
+        <source>Open in Default App</source>
+        <translation>Abrir con la aplicación predeterminada</translation>
+    </message>
+    <message>
+        <source>Show in File Manager</source>
+        <translation>Mostrar en el gestor de archivos</translation>
+    </message>
+    <message>
+        <source>Close Split Editor</source>
+        <translation>Cerrar el editor dividido</translation>
+    </message>
+    <message>
+        <source>Split Editor</source>
+        <translation>Dividir editor</translation>
+    </message>
+    <message>
+        <source>Close Third Pane</source>
+        <translation>Cerrar el tercer panel</translation>
+    </message>
+    <message>
+        <source>Third Pane</source>
+        <translation>Tercer panel</translation>
+    </message>
+</context>
+<context>
+    <name>PandocCapabilities</name>
+    <message>
+        <source>The installed %1 cannot write Typst (pandoc %2 or later can). Update pandoc, or export the PDF through LaTeX instead.</source>
+        <translation>El %1 instalado no puede escribir Typst (pandoc %2 o posterior sí). Actualice pandoc o exporte el PDF mediante LaTeX.</translation>
+    </message>
+    <message>
+        <source>The installed %1 cannot read Typst documents (pandoc %2 or later can). Update pandoc, or compile the Typst documents with the Typst renderer.</source>
+        <translation>El %1 instalado no puede leer documentos Typst (pandoc %2 o posterior sí). Actualice pandoc o compile los documentos Typst con el renderizador Typst.</translation>
+    </message>
+</context>
+<context>
+    <name>PandocCompileArguments</name>
+    <message>
+        <source>PDF output in this build needs a PDF engine shipped with Velto Writer (the sandbox blocks the system&apos;s LaTeX). Install the tectonic or typst program beside pandoc in the application&apos;s libexec folder, or compile to LaTeX or Word and make the PDF outside.</source>
+        <translation>La salida PDF de esta versión necesita un motor PDF incluido con Velto Writer (el entorno aislado bloquea el LaTeX del sistema). Instale tectonic o typst junto a pandoc en la carpeta libexec de la aplicación, o compile a LaTeX o Word y genere el PDF fuera.</translation>
+    </message>
+</context>
+<context>
+    <name>PandocPaste</name>
+    <message>
+        <source>The pasted text is too large to convert.</source>
+        <translation>El texto pegado es demasiado grande para convertirlo.</translation>
+    </message>
+    <message>
+        <source>pandoc&apos;s output is not UTF-8.</source>
+        <translation>La salida de pandoc no es UTF-8.</translation>
+    </message>
+</context>
+<context>
+    <name>PandocRuns</name>
+    <message>
+        <source>Pandoc was not found. Install it with your package manager or set its path in %1</source>
+        <translation>No se encontró pandoc. Instálelo con su gestor de paquetes o indique su ruta en %1</translation>
+    </message>
+    <message>
+        <source>Velto: pandoc was given the folder “%1”.</source>
+        <translation>Velto: se pasó a pandoc la carpeta «%1».</translation>
+    </message>
+    <message>
+        <source>It&apos;s a command-line path (a tool/CSL/bibliography setting) — clear it in %1.</source>
+        <translation>Es una ruta de la línea de órdenes (un ajuste de herramienta, CSL o bibliografía): bórrela en %1.</translation>
+    </message>
+    <message>
+        <source>It appears in your text — most likely a link or image pointing at a folder:</source>
+        <translation>Aparece en su texto; lo más probable es un enlace o una imagen que apunta a una carpeta:</translation>
+    </message>
+    <message>
+        <source>It came from a tool-path setting or the working directory.</source>
+        <translation>Procede de un ajuste de ruta de herramienta o del directorio de trabajo.</translation>
+    </message>
+    <message>
+        <source>pandoc finished but wrote no file.</source>
+        <translation>pandoc terminó pero no escribió ningún archivo.</translation>
+    </message>
+    <message>
+        <source>The new file could not replace “%1”. The previous file is unchanged.</source>
+        <translation>El archivo nuevo no pudo sustituir a «%1». El archivo anterior sigue sin cambios.</translation>
+    </message>
+    <message>
+        <source>Velto Writer could not make its private temporary folder for the PDF preview. Check the free space and permissions of %1.</source>
+        <translation>Velto Writer no pudo crear su carpeta temporal privada para la vista previa del PDF. Compruebe el espacio libre y los permisos de %1.</translation>
+    </message>
+    <message>
+        <source>The PDF engine (%1) exited with status %2.</source>
+        <translation>El motor PDF (%1) terminó con el estado %2.</translation>
+    </message>
+    <message>
+        <source>The PDF engine finished but produced no file. Check that %1 is installed.</source>
+        <translation>El motor PDF terminó pero no generó ningún archivo. Compruebe que %1 está instalado.</translation>
+    </message>
+</context>
+<context>
+    <name>PdfReviewImport</name>
+    <message numerus="yes">
+        <source>%n deletion suggestion(s)</source>
+        <translation>
+            <numerusform>%n sugerencia de eliminación</numerusform>
+            <numerusform>%n sugerencias de eliminación</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n addition suggestion(s)</source>
+        <translation>
+            <numerusform>%n sugerencia de adición</numerusform>
+            <numerusform>%n sugerencias de adición</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n comment(s)</source>
+        <translation>
+            <numerusform>%n comentario</numerusform>
+            <numerusform>%n comentarios</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n unanchored note(s) preserved</source>
+        <translation>
+            <numerusform>%n nota sin anclar conservada</numerusform>
+            <numerusform>%n notas sin anclar conservadas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n already imported annotation(s) skipped</source>
+        <translation>
+            <numerusform>%n anotación ya importada omitida</numerusform>
+            <numerusform>%n anotaciones ya importadas omitidas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Imported from “%1”: %2.</source>
+        <translation>Importado de «%1»: %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>No new annotations imported from “%1”; %n existing annotation(s) were skipped.</source>
+        <translation>
+            <numerusform>No se importaron anotaciones nuevas de «%1»; se omitió %n anotación existente.</numerusform>
+            <numerusform>No se importaron anotaciones nuevas de «%1»; se omitieron %n anotaciones existentes.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No review annotations found in “%1”. Comments, strike-outs, and inserted text are imported; links and form fields aren&apos;t.</source>
+        <translation>No se encontraron anotaciones de revisión en «%1». Se importan comentarios, tachados y texto insertado; enlaces y campos de formulario no.</translation>
+    </message>
+    <message>
+        <source>Could not open “%1” as a PDF.</source>
+        <translation>No se pudo abrir «%1» como PDF.</translation>
+    </message>
+    <message>
+        <source>PDF Review Imported</source>
+        <translation>Revisión en PDF importada</translation>
     </message>
 </context>
 <context>
     <name>Preferences</name>
     <message>
         <source>Velto Writer could not read its preferences file, so it starts with the standard settings: the settings, recent projects and window layouts kept in it are not restored. The damaged file was kept as %1 in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Velto Writer no pudo leer su archivo de preferencias, así que arranca con los ajustes estándar: no se restauran los ajustes, los proyectos recientes ni las disposiciones de ventanas que contenía. El archivo dañado se guardó como %1 en %2.</translation>
     </message>
     <message>
         <source>Velto Writer could not read its preferences file %1 in %2, nor keep a copy of it, so it leaves that file as it is and starts with the standard settings: changes to them last until Velto Writer quits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Velto Writer no pudo leer su archivo de preferencias %1 en %2 ni guardar una copia, así que deja ese archivo como está y arranca con los ajustes estándar: los cambios duran hasta que se cierre Velto Writer.</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectFileOperations</name>
+    <message>
+        <source>“%1” could not be copied.</source>
+        <translation>No se pudo copiar «%1».</translation>
+    </message>
+    <message>
+        <source>The copy of “%1” is not complete.</source>
+        <translation>La copia de «%1» está incompleta.</translation>
+    </message>
+    <message>
+        <source>“%1” already exists.</source>
+        <translation>«%1» ya existe.</translation>
+    </message>
+    <message>
+        <source>“%1” could not be moved into place.</source>
+        <translation>No se pudo mover «%1» a su sitio.</translation>
+    </message>
+    <message>
+        <source>“%1” was moved, but its old copy could not be removed.</source>
+        <translation>«%1» se movió, pero no se pudo quitar su copia antigua.</translation>
+    </message>
+    <message>
+        <source>“%1” could not be moved.</source>
+        <translation>No se pudo mover «%1».</translation>
     </message>
 </context>
 <context>
     <name>ProjectSyncHost</name>
     <message>
-        <source>You opened this project with a View link: you see the others’ changes as they make them, and nothing you do here reaches Velto Cloud. Ask the owner for an Edit link to write in it.</source>
-        <translation type="unfinished"></translation>
+        <source>%1 was also changed by a collaborator while you edited it. The server’s version is shown; yours was kept as the conflict copy %2 (%3).</source>
+        <translation>%1 también lo cambió un colaborador mientras usted lo editaba. Se muestra la versión del servidor; la suya se guardó como copia en conflicto %2 (%3).</translation>
     </message>
     <message>
-        <source>%1 was also changed by a collaborator while you edited it. The server’s version is shown; yours was kept as the conflict copy %2 (Project ▸ File History ▸ Recover Synced Edits…).</source>
-        <translation type="unfinished"></translation>
+        <source>You opened this project with a View link: you see the others’ changes as they make them, and this window changes nothing in it. Ask the owner for an Edit link to write in it.</source>
+        <translation>Abrió este proyecto con un enlace de lectura: ve los cambios de los demás a medida que los hacen, y esta ventana no cambia nada en él. Pida al propietario un enlace de edición para escribir en él.</translation>
+    </message>
+    <message>
+        <source>Not Downloaded</source>
+        <translation>No descargado</translation>
     </message>
 </context>
 <context>
@@ -1512,10 +4266,6 @@
     <message>
         <source>What should change?</source>
         <translation>¿Qué debe cambiar?</translation>
-    </message>
-    <message>
-        <source>Bibliography — %1 reference%2</source>
-        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Rename</source>
@@ -2134,10 +4884,6 @@
         <translation>Importar plantilla</translation>
     </message>
     <message>
-        <source>Velto templates (*.veltotemplate)</source>
-        <translation>Plantillas de Velto (*.veltotemplate)</translation>
-    </message>
-    <message>
         <source>“%1” runs Lua filters that are not part of Velto Writer:</source>
         <translation>«%1» ejecuta filtros Lua que no forman parte de Velto Writer:</translation>
     </message>
@@ -2157,12 +4903,463 @@
         <source>Pictures (%1)</source>
         <translation>Imágenes (%1)</translation>
     </message>
+    <message>
+        <source>Container (No Heading)</source>
+        <translation>Contenedor (sin encabezado)</translation>
+    </message>
+    <message>
+        <source>App Default</source>
+        <translation>Predeterminado de la aplicación</translation>
+    </message>
+</context>
+<context>
+    <name>QuartoTypstRuns</name>
+    <message>
+        <source>Quarto was not found. Install it from %1 or set its path in %2</source>
+        <translation>No se encontró Quarto. Instálelo desde %1 o indique su ruta en %2</translation>
+    </message>
+    <message>
+        <source>Typst was not found. Install it with your package manager or set its path in %1</source>
+        <translation>No se encontró Typst. Instálelo con su gestor de paquetes o indique su ruta en %1</translation>
+    </message>
+</context>
+<context>
+    <name>RecoveryCopies</name>
+    <message>
+        <source>the project&apos;s kept versions (%1)</source>
+        <translation>las versiones guardadas del proyecto (%1)</translation>
+    </message>
+    <message>
+        <source>memory until you log out, in %1</source>
+        <translation>la memoria hasta que cierre la sesión, en %1</translation>
+    </message>
+</context>
+<context>
+    <name>RecoveryPassphrase</name>
+    <message>
+        <source>Enter a passphrase.</source>
+        <translation>Escriba una frase de contraseña.</translation>
+    </message>
+    <message>
+        <source>Use at least 8 characters — a few words are best.</source>
+        <translation>Use al menos 8 caracteres; lo mejor son unas cuantas palabras.</translation>
+    </message>
+    <message>
+        <source>The two passphrases don&apos;t match.</source>
+        <translation>Las dos frases de contraseña no coinciden.</translation>
+    </message>
+    <message>
+        <source>Change the recovery passphrase</source>
+        <translation>Cambiar la frase de recuperación</translation>
+    </message>
+    <message>
+        <source>Set a recovery passphrase</source>
+        <translation>Definir una frase de recuperación</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Cambiar</translation>
+    </message>
+    <message>
+        <source>Set Passphrase</source>
+        <translation>Definir frase de contraseña</translation>
+    </message>
+    <message>
+        <source>The passphrase wraps this project&apos;s encryption key on this computer; Velto Cloud stores only the wrapped box and can never read it. Signed in as you, any device can then unlock the project with the passphrase — so choose something long, and keep it somewhere safe. Nobody can reset it.</source>
+        <translation>La frase de contraseña envuelve la clave de cifrado de este proyecto en este equipo; Velto Cloud solo guarda la caja envuelta y nunca puede leerla. Con su sesión iniciada, cualquier dispositivo puede desbloquear el proyecto con la frase, así que elija algo largo y guárdelo en un lugar seguro. Nadie puede restablecerla.</translation>
+    </message>
+    <message>
+        <source>Unlock “%1”</source>
+        <translation>Desbloquear «%1»</translation>
+    </message>
+    <message>
+        <source>Enter the recovery passphrase for this project&apos;s encryption key.</source>
+        <translation>Escriba la frase de recuperación de la clave de cifrado de este proyecto.</translation>
+    </message>
+    <message>
+        <source>Hint: %1</source>
+        <translation>Pista: %1</translation>
+    </message>
+    <message>
+        <source>That passphrase didn&apos;t open the key — try again.</source>
+        <translation>Esa frase no abrió la clave; vuelva a intentarlo.</translation>
+    </message>
+</context>
+<context>
+    <name>RecoveryUnlock</name>
+    <message>
+        <source>Sign in to your Velto Cloud account first.</source>
+        <translation>Inicie sesión primero en su cuenta de Velto Cloud.</translation>
+    </message>
+    <message>
+        <source>This project has no recovery passphrase — open its share link on this computer once instead.</source>
+        <translation>Este proyecto no tiene frase de recuperación: abra en su lugar su enlace para compartir una vez en este equipo.</translation>
+    </message>
+</context>
+<context>
+    <name>ReferenceListRules</name>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n duplicated key(s)</source>
+        <translation>
+            <numerusform>%n clave duplicada</numerusform>
+            <numerusform>%n claves duplicadas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n repeat(s)</source>
+        <translation>
+            <numerusform>%n repetición</numerusform>
+            <numerusform>%n repeticiones</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 selected</source>
+        <translation>%1 seleccionadas</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n entries</source>
+        <translation>
+            <numerusform>%1 de %n entrada</numerusform>
+            <numerusform>%1 de %n entradas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 similar</source>
+        <translation>%1 similares</translation>
+    </message>
+    <message>
+        <source>Insert the %1 selected citations at the cursor</source>
+        <translation>Insertar las %1 citas seleccionadas en el cursor</translation>
+    </message>
+    <message>
+        <source>Insert [@%1] at the cursor</source>
+        <translation>Insertar [@%1] en el cursor</translation>
+    </message>
+    <message>
+        <source>Insert Citation</source>
+        <translation>Insertar cita</translation>
+    </message>
+    <message>
+        <source>Insert %1 Citations</source>
+        <translation>Insertar %1 citas</translation>
+    </message>
+    <message>
+        <source>Copy Key</source>
+        <translation>Copiar clave</translation>
+    </message>
+    <message>
+        <source>Copy Keys</source>
+        <translation>Copiar claves</translation>
+    </message>
+    <message>
+        <source>Delete Entry…</source>
+        <translation>Eliminar entrada…</translation>
+    </message>
+    <message>
+        <source>Delete %1 Entries…</source>
+        <translation>Eliminar %1 entradas…</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>Insertar</translation>
+    </message>
+    <message>
+        <source>Insert %1</source>
+        <translation>Insertar %1</translation>
+    </message>
+    <message>
+        <source>Delete this entry from the bibliography?</source>
+        <translation>¿Eliminar esta entrada de la bibliografía?</translation>
+    </message>
+    <message>
+        <source>Delete %1 entries from the bibliography?</source>
+        <translation>¿Eliminar %1 entradas de la bibliografía?</translation>
+    </message>
+    <message>
+        <source>Delete Entry</source>
+        <translation>Eliminar entrada</translation>
+    </message>
+    <message>
+        <source>Delete %1 Entries</source>
+        <translation>Eliminar %1 entradas</translation>
+    </message>
+    <message numerus="yes">
+        <source>Clean Up %n Duplicate(s)…</source>
+        <translation>
+            <numerusform>Limpiar %n duplicado…</numerusform>
+            <numerusform>Limpiar %n duplicados…</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>This key appears %1 times in the .bib files — Clean Up Duplicates keeps the first</source>
+        <translation>Esta clave aparece %1 veces en los archivos .bib; «Limpiar duplicados» conserva la primera</translation>
+    </message>
+    <message>
+        <source>Same title and year as %1 — probably the same work under different keys</source>
+        <translation>Mismo título y año que %1; probablemente la misma obra con claves distintas</translation>
+    </message>
+    <message>
+        <source>Added %1 entries.</source>
+        <translation>Se añadieron %1 entradas.</translation>
+    </message>
+    <message>
+        <source>Added %1, skipped %2 already present: %3</source>
+        <translation>Se añadieron %1 y se omitieron %2 ya presentes: %3</translation>
+    </message>
+    <message>
+        <source>Already in the bibliography as @%1 — change the key if this is a different work.</source>
+        <translation>Ya está en la bibliografía como @%1; cambie la clave si es otra obra.</translation>
+    </message>
+    <message>
+        <source>All %1 pasted entries are already in the bibliography.</source>
+        <translation>Las %1 entradas pegadas ya están en la bibliografía.</translation>
+    </message>
+    <message>
+        <source>Not a BibTeX entry — expected @type{key, …}.</source>
+        <translation>No es una entrada BibTeX; se esperaba @tipo{clave, …}.</translation>
+    </message>
 </context>
 <context>
     <name>ReplyExcerpt</name>
     <message>
         <source>Showing the first %1 of %2 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se muestran los primeros %1 de %2 caracteres.</translation>
+    </message>
+</context>
+<context>
+    <name>ResearchFilePanel</name>
+    <message>
+        <source>Import Research Files</source>
+        <translation>Importar archivos de investigación</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importar</translation>
+    </message>
+</context>
+<context>
+    <name>ResponseToReviewers</name>
+    <message>
+        <source>Response rebuilt</source>
+        <translation>Respuesta regenerada</translation>
+    </message>
+    <message>
+        <source>The response letter could not be written to “%1”.</source>
+        <translation>No se pudo escribir la carta de respuesta en «%1».</translation>
+    </message>
+    <message>
+        <source>Response drafted</source>
+        <translation>Respuesta redactada</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewChange</name>
+    <message>
+        <source>Insertion</source>
+        <translation>Inserción</translation>
+    </message>
+    <message>
+        <source>Deletion</source>
+        <translation>Eliminación</translation>
+    </message>
+    <message>
+        <source>Replacement</source>
+        <translation>Sustitución</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Cambio</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewCommands</name>
+    <message>
+        <source>Import Review from PDF</source>
+        <translation>Importar revisión desde PDF</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importar</translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf *.PDF)</source>
+        <translation>Documentos PDF (*.pdf *.PDF)</translation>
+    </message>
+    <message>
+        <source>Export Project Template</source>
+        <translation>Exportar plantilla de proyecto</translation>
+    </message>
+    <message>
+        <source>Project templates (*.veltotemplate)</source>
+        <translation>Plantillas de proyecto (*.veltotemplate)</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewDiffText</name>
+    <message>
+        <source>All Markup</source>
+        <translation>Todas las marcas</translation>
+    </message>
+    <message>
+        <source>No Markup</source>
+        <translation>Sin marcas</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Original</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewSheetParts</name>
+    <message>
+        <source>Reject</source>
+        <translation>Rechazar</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewWalkRules</name>
+    <message>
+        <source>Change %1 of %2</source>
+        <translation>Cambio %1 de %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n change(s) — press %1 or Next to begin</source>
+        <translation>
+            <numerusform>%n cambio; pulse %1 o Siguiente para empezar</numerusform>
+            <numerusform>%n cambios; pulse %1 o Siguiente para empezar</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No changes by %1</source>
+        <translation>No hay cambios de %1</translation>
+    </message>
+    <message>
+        <source>Reviewed · %1</source>
+        <translation>Revisado · %1</translation>
+    </message>
+    <message>
+        <source>No tracked changes in this document</source>
+        <translation>No hay cambios controlados en este documento</translation>
+    </message>
+    <message>
+        <source>Accept All by %1</source>
+        <translation>Aceptar todos los de %1</translation>
+    </message>
+    <message>
+        <source>Reject All by %1</source>
+        <translation>Rechazar todos los de %1</translation>
+    </message>
+    <message>
+        <source>Accept All</source>
+        <translation>Aceptar todos</translation>
+    </message>
+    <message>
+        <source>Reject All</source>
+        <translation>Rechazar todos</translation>
+    </message>
+    <message>
+        <source>All authors (%1)</source>
+        <translation>Todos los autores (%1)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n change(s)</source>
+        <translation>
+            <numerusform>%n cambio</numerusform>
+            <numerusform>%n cambios</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Insertion</source>
+        <translation>Inserción</translation>
+    </message>
+    <message>
+        <source>Deletion</source>
+        <translation>Eliminación</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Cambio</translation>
+    </message>
+    <message>
+        <source>Accept all changes by %1?</source>
+        <translation>¿Aceptar todos los cambios de %1?</translation>
+    </message>
+    <message>
+        <source>Reject all changes by %1?</source>
+        <translation>¿Rechazar todos los cambios de %1?</translation>
+    </message>
+    <message>
+        <source>Accept all changes in this document?</source>
+        <translation>¿Aceptar todos los cambios de este documento?</translation>
+    </message>
+    <message>
+        <source>Reject all changes in this document?</source>
+        <translation>¿Rechazar todos los cambios de este documento?</translation>
+    </message>
+</context>
+<context>
+    <name>RevisionPasses</name>
+    <message>
+        <source>Pass 1 — Red</source>
+        <translation>Pasada 1 — Rojo</translation>
+    </message>
+    <message>
+        <source>Pass 2 — Blue</source>
+        <translation>Pasada 2 — Azul</translation>
+    </message>
+    <message>
+        <source>Pass 3 — Green</source>
+        <translation>Pasada 3 — Verde</translation>
+    </message>
+    <message>
+        <source>Pass 4 — Orange</source>
+        <translation>Pasada 4 — Naranja</translation>
+    </message>
+    <message>
+        <source>Pass 5 — Purple</source>
+        <translation>Pasada 5 — Morado</translation>
+    </message>
+</context>
+<context>
+    <name>RewritePrompts</name>
+    <message>
+        <source>Tighten it without changing the meaning.</source>
+        <translation>Hazlo más conciso sin cambiar el sentido.</translation>
+    </message>
+    <message>
+        <source>Make it clearer and less abstract.</source>
+        <translation>Hazlo más claro y menos abstracto.</translation>
+    </message>
+    <message>
+        <source>Fix grammar and punctuation only.</source>
+        <translation>Corrige solo la gramática y la puntuación.</translation>
+    </message>
+    <message>
+        <source>Make the tone more formal, for a journal.</source>
+        <translation>Haz el tono más formal, para una revista.</translation>
+    </message>
+    <message>
+        <source>Break this into shorter sentences.</source>
+        <translation>Divídelo en frases más cortas.</translation>
+    </message>
+</context>
+<context>
+    <name>RootWindowSheets</name>
+    <message>
+        <source>Warning</source>
+        <translation>Advertencia</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
     </message>
 </context>
 <context>
@@ -2202,6 +5399,412 @@
     <message>
         <source>Tools &amp; Storage</source>
         <translation>Herramientas y almacenamiento</translation>
+    </message>
+</context>
+<context>
+    <name>SharedLinkRoles</name>
+    <message>
+        <source>Owner</source>
+        <translation>Propietario</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Ver</translation>
+    </message>
+    <message>
+        <source>Full control, including deleting the project — keep private</source>
+        <translation>Control total, incluido eliminar el proyecto; manténgalo privado</translation>
+    </message>
+    <message>
+        <source>Can edit the project&apos;s content</source>
+        <translation>Puede editar el contenido del proyecto</translation>
+    </message>
+    <message>
+        <source>Read-only access</source>
+        <translation>Acceso de solo lectura</translation>
+    </message>
+</context>
+<context>
+    <name>SharedProjectOpening</name>
+    <message>
+        <source>Downloading the shared project…</source>
+        <translation>Descargando el proyecto compartido…</translation>
+    </message>
+</context>
+<context>
+    <name>SharedProjectPopover</name>
+    <message>
+        <source>and %1 more</source>
+        <translation>y %1 más</translation>
+    </message>
+</context>
+<context>
+    <name>SheetTexts</name>
+    <message>
+        <source>Comments appear inline, marked and attributed — Word and HTML have no margin notes.</source>
+        <translation>Los comentarios aparecen en el texto, marcados y atribuidos: Word y HTML no tienen notas al margen.</translation>
+    </message>
+    <message>
+        <source>Comments appear as margin notes — via todonotes when your TeX installation has it, otherwise a plain margin box.</source>
+        <translation>Los comentarios aparecen como notas al margen: con todonotes si su instalación de TeX lo tiene; si no, como un simple recuadro al margen.</translation>
+    </message>
+    <message>
+        <source>A “— Comments” file is written beside the output.</source>
+        <translation>Se escribe un archivo «— Comentarios» junto al resultado.</translation>
+    </message>
+    <message>
+        <source>Changes are rejected — the output is the original text, before your edits.</source>
+        <translation>Los cambios se rechazan: el resultado es el texto original, antes de sus ediciones.</translation>
+    </message>
+    <message>
+        <source>Changes are accepted — the output is the final text, with no marks.</source>
+        <translation>Los cambios se aceptan: el resultado es el texto final, sin marcas.</translation>
+    </message>
+    <message>
+        <source>Changes become native Word revisions — your reader accepts or rejects them in Word, and %1 brings the result back.</source>
+        <translation>Los cambios se convierten en revisiones nativas de Word: su lector los acepta o rechaza en Word y %1 trae el resultado de vuelta.</translation>
+    </message>
+    <message>
+        <source>Insertions are underlined in blue and deletions struck through in red, inline in the PDF.</source>
+        <translation>Las inserciones se subrayan en azul y las eliminaciones se tachan en rojo, en el propio PDF.</translation>
+    </message>
+    <message>
+        <source>Insertions and deletions are marked with &lt;ins&gt; and &lt;del&gt; tags.</source>
+        <translation>Las inserciones y eliminaciones se marcan con etiquetas &lt;ins&gt; y &lt;del&gt;.</translation>
+    </message>
+    <message>
+        <source>The CriticMarkup notation ({++…++}, {--…--}) is kept in the exported source.</source>
+        <translation>La notación CriticMarkup ({++…++}, {--…--}) se conserva en el código exportado.</translation>
+    </message>
+    <message>
+        <source>This format can&apos;t show tracked changes, so they&apos;ll be accepted (final text) instead.</source>
+        <translation>Este formato no puede mostrar cambios controlados, así que se aceptarán (texto final).</translation>
+    </message>
+    <message>
+        <source>now</source>
+        <translation>ahora</translation>
+    </message>
+    <message>
+        <source>yesterday</source>
+        <translation>ayer</translation>
+    </message>
+    <message>
+        <source>tomorrow</source>
+        <translation>mañana</translation>
+    </message>
+    <message numerus="yes">
+        <source>in %n day(s)</source>
+        <translation>
+            <numerusform>dentro de %n día</numerusform>
+            <numerusform>dentro de %n días</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s) ago</source>
+        <translation>
+            <numerusform>hace %n día</numerusform>
+            <numerusform>hace %n días</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Last export: %1 · %2</source>
+        <translation>Última exportación: %1 · %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>· %n document(s) changed since</source>
+        <translation>
+            <numerusform>· %n documento cambiado desde entonces</numerusform>
+            <numerusform>· %n documentos cambiados desde entonces</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Write %1 again with the settings above — same place, no dialog (Alt+Shift+E from the Compile menu)</source>
+        <translation>Volver a escribir %1 con los ajustes de arriba: mismo sitio, sin diálogo (Alt+Mayús+E en el menú Compilar)</translation>
+    </message>
+    <message>
+        <source>Selected document</source>
+        <translation>Documento seleccionado</translation>
+    </message>
+    <message>
+        <source>Selected documents (%1)</source>
+        <translation>Documentos seleccionados (%1)</translation>
+    </message>
+    <message>
+        <source>Compiling with Quarto…</source>
+        <translation>Compilando con Quarto…</translation>
+    </message>
+    <message>
+        <source>Compiling with Typst…</source>
+        <translation>Compilando con Typst…</translation>
+    </message>
+    <message>
+        <source>Compiling with Pandoc…</source>
+        <translation>Compilando con Pandoc…</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n problem(s) would show in the compiled document</source>
+        <translation>
+            <numerusform>%n problema aparecería en el documento compilado</numerusform>
+            <numerusform>%n problemas aparecerían en el documento compilado</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>…and %n more.</source>
+        <translation>
+            <numerusform>…y %n más.</numerusform>
+            <numerusform>…y %n más.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in %n minute(s)</source>
+        <translation>
+            <numerusform>dentro de %n minuto</numerusform>
+            <numerusform>dentro de %n minutos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s) ago</source>
+        <translation>
+            <numerusform>hace %n minuto</numerusform>
+            <numerusform>hace %n minutos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in %n hour(s)</source>
+        <translation>
+            <numerusform>dentro de %n hora</numerusform>
+            <numerusform>dentro de %n horas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s) ago</source>
+        <translation>
+            <numerusform>hace %n hora</numerusform>
+            <numerusform>hace %n horas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bibliography file(s)</source>
+        <translation>
+            <numerusform>%n archivo de bibliografía</numerusform>
+            <numerusform>%n archivos de bibliografía</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ShortcutList</name>
+    <message>
+        <source>Keyboard shortcuts</source>
+        <translation>Atajos de teclado</translation>
+    </message>
+    <message>
+        <source>Alt with a menu&apos;s underlined letter opens the menu; a letter then chooses an item.</source>
+        <translation>Alt con la letra subrayada de un menú abre el menú; después, una letra elige un elemento.</translation>
+    </message>
+    <message>
+        <source>Keys your desktop keeps</source>
+        <translation>Teclas que se queda su escritorio</translation>
+    </message>
+    <message>
+        <source>Linux desktops use some keys and clicks themselves, so they never reach Velto Writer:</source>
+        <translation>Los escritorios Linux usan algunas teclas y clics por su cuenta, así que nunca llegan a Velto Writer:</translation>
+    </message>
+</context>
+<context>
+    <name>SnapshotStore</name>
+    <message>
+        <source>The snapshot could not be saved: </source>
+        <translation>No se pudo guardar la instantánea: </translation>
+    </message>
+    <message>
+        <source>That snapshot could not be read.</source>
+        <translation>No se pudo leer esa instantánea.</translation>
+    </message>
+    <message>
+        <source>The index could not be encoded.</source>
+        <translation>No se pudo codificar el índice.</translation>
+    </message>
+    <message>
+        <source>The folder %1 lies outside the project.</source>
+        <translation>La carpeta %1 está fuera del proyecto.</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be created.</source>
+        <translation>No se pudo crear la carpeta %1.</translation>
+    </message>
+</context>
+<context>
+    <name>SpanStyle</name>
+    <message>
+        <source>Small capitals</source>
+        <translation>Versalitas</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Negrita</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Cursiva</translation>
+    </message>
+    <message>
+        <source>Underlined</source>
+        <translation>Subrayado</translation>
+    </message>
+    <message>
+        <source>Strikethrough</source>
+        <translation>Tachado</translation>
+    </message>
+    <message>
+        <source>Monospaced</source>
+        <translation>Monoespaciado</translation>
+    </message>
+    <message>
+        <source>Coloured text</source>
+        <translation>Texto en color</translation>
+    </message>
+    <message>
+        <source>Highlighted</source>
+        <translation>Resaltado</translation>
+    </message>
+    <message>
+        <source>Drop cap</source>
+        <translation>Letra capitular</translation>
+    </message>
+</context>
+<context>
+    <name>SplitExport</name>
+    <message>
+        <source>Nothing to split at this level.</source>
+        <translation>No hay nada que dividir en este nivel.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) plus the master, in %1/.</source>
+        <translation>
+            <numerusform>%n archivo más el principal, en %1/.</numerusform>
+            <numerusform>%n archivos más el principal, en %1/.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Exported main.tex and %n section file(s). Upload the whole folder to an online LaTeX editor — main.tex is the document to compile; each section is \input from it.</source>
+        <translation>
+            <numerusform>Se exportaron main.tex y %n archivo de sección. Suba la carpeta entera a un editor de LaTeX en línea: main.tex es el documento que se compila; cada sección se incluye desde él con \input.</numerusform>
+            <numerusform>Se exportaron main.tex y %n archivos de sección. Suba la carpeta entera a un editor de LaTeX en línea: main.tex es el documento que se compila; cada sección se incluye desde él con \input.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Exported %n section file(s) and a master document that includes them.</source>
+        <translation>
+            <numerusform>Se exportaron %n archivo de sección y un documento principal que lo incluye.</numerusform>
+            <numerusform>Se exportaron %n archivos de sección y un documento principal que los incluye.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>StoreDocuments</name>
+    <message>
+        <source>%1 was shortened by another program.</source>
+        <translation>Otro programa acortó %1.</translation>
+    </message>
+    <message>
+        <source>Your longer text could not be kept.</source>
+        <translation>No se pudo conservar su texto más largo.</translation>
+    </message>
+    <message>
+        <source>Your longer text is kept in %1: %2 brings it back.</source>
+        <translation>Su texto más largo está en %1: %2 lo recupera.</translation>
+    </message>
+    <message>
+        <source>Your longer text is kept in %1.</source>
+        <translation>Su texto más largo está en %1.</translation>
+    </message>
+    <message>
+        <source>Save Again</source>
+        <translation>Guardar de nuevo</translation>
+    </message>
+    <message>
+        <source>Keep My Text</source>
+        <translation>Conservar mi texto</translation>
+    </message>
+    <message>
+        <source>Use the Empty File</source>
+        <translation>Usar el archivo vacío</translation>
+    </message>
+    <message>
+        <source>%1 still could not be saved (tried %2 times since %3). %4</source>
+        <translation>Todavía no se pudo guardar %1 (%2 intentos desde %3). %4</translation>
+    </message>
+    <message>
+        <source> Your text is still open in this window, and a copy of it is kept in %1. Saving is tried again until it works.</source>
+        <translation> Su texto sigue abierto en esta ventana y se conserva una copia en %1. Se volverá a intentar guardar hasta que funcione.</translation>
+    </message>
+    <message>
+        <source> Your text is still open in this window, but no copy of it could be kept anywhere: keep the window open until it can be saved.</source>
+        <translation> Su texto sigue abierto en esta ventana, pero no se pudo conservar una copia en ningún sitio: mantenga la ventana abierta hasta que se pueda guardar.</translation>
+    </message>
+    <message>
+        <source>%1 is saved again.</source>
+        <translation>%1 vuelve a estar guardado.</translation>
+    </message>
+    <message>
+        <source>The file of %1 had been removed by another program; it was written again from the text in this window.</source>
+        <translation>Otro programa había eliminado el archivo de %1; se volvió a escribir a partir del texto de esta ventana.</translation>
+    </message>
+    <message>
+        <source>%1 was emptied by another program. Your text is still here and was not saved over the empty file: keep your text, or use the empty file?</source>
+        <translation>Otro programa vació %1. Su texto sigue aquí y no se guardó sobre el archivo vacío: ¿conservar su texto o usar el archivo vacío?</translation>
+    </message>
+</context>
+<context>
+    <name>StyleChoices</name>
+    <message>
+        <source>pandoc default (Chicago)</source>
+        <translation>Predeterminado de pandoc (Chicago)</translation>
+    </message>
+    <message>
+        <source>App default (%1)</source>
+        <translation>Predeterminado de la aplicación (%1)</translation>
+    </message>
+    <message>
+        <source>pandoc default styles</source>
+        <translation>estilos predeterminados de pandoc</translation>
+    </message>
+    <message>
+        <source> (missing)</source>
+        <translation> (falta)</translation>
+    </message>
+</context>
+<context>
+    <name>SubmissionBundle</name>
+    <message numerus="yes">
+        <source>%n deliverable(s)</source>
+        <translation>
+            <numerusform>%n entregable</numerusform>
+            <numerusform>%n entregables</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n figure(s)</source>
+        <translation>
+            <numerusform>%n figura</numerusform>
+            <numerusform>%n figuras</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Submission bundle: %1, References.bib, and a README.</source>
+        <translation>Paquete de envío: %1, References.bib y un README.</translation>
+    </message>
+    <message>
+        <source>Submission bundle: %1, and a README.</source>
+        <translation>Paquete de envío: %1 y un README.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t find files for: %1.</source>
+        <translation>No se encontraron archivos para: %1.</translation>
     </message>
 </context>
 <context>
@@ -2278,31 +5881,374 @@
         <source> — your edits are kept on this computer and sync when it is back.</source>
         <translation>: tus ediciones se conservan en este equipo y se sincronizan cuando vuelva.</translation>
     </message>
+    <message>
+        <source>Not Saved</source>
+        <translation>Sin guardar</translation>
+    </message>
+    <message>
+        <source>Saving failed and is tried again — your text stays in this window; click to save now</source>
+        <translation>No se pudo guardar y se vuelve a intentar — su texto sigue en esta ventana; haga clic para guardar ahora</translation>
+    </message>
+    <message>
+        <source>Waiting for Disk…</source>
+        <translation>Esperando al disco…</translation>
+    </message>
+    <message>
+        <source>The disk has not answered for seconds — your text stays in this window and is saved when it answers</source>
+        <translation>El disco lleva segundos sin responder — su texto sigue en esta ventana y se guardará cuando responda</translation>
+    </message>
 </context>
 <context>
     <name>TableModel</name>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Izquierda</translation>
     </message>
     <message>
         <source>Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Centro</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Derecha</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished">Predeterminado</translation>
+        <translation>Predeterminado</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateArchive</name>
+    <message>
+        <source>A project already exists at that location. Choose a different name or location.</source>
+        <translation>Ya existe un proyecto en esa ubicación. Elija otro nombre u otra ubicación.</translation>
+    </message>
+    <message>
+        <source>The project couldn’t be moved into place: %1</source>
+        <translation>No se pudo mover el proyecto a su sitio: %1</translation>
+    </message>
+    <message>
+        <source>The folder %1 couldn’t be created.</source>
+        <translation>No se pudo crear la carpeta %1.</translation>
+    </message>
+    <message>
+        <source>The file %1 couldn’t be copied.</source>
+        <translation>No se pudo copiar el archivo %1.</translation>
+    </message>
+    <message>
+        <source>The downloaded file isn’t a valid Velto project template.</source>
+        <translation>El archivo descargado no es una plantilla de proyecto de Velto válida.</translation>
+    </message>
+    <message>
+        <source>The project couldn’t be copied into place: %1</source>
+        <translation>No se pudo copiar el proyecto a su sitio: %1</translation>
+    </message>
+    <message>
+        <source>A temporary folder couldn’t be created: %1</source>
+        <translation>No se pudo crear una carpeta temporal: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateLink</name>
+    <message>
+        <source>This template link isn’t valid.</source>
+        <translation>Este enlace de plantilla no es válido.</translation>
+    </message>
+</context>
+<context>
+    <name>ToolDiagnostics</name>
+    <message>
+        <source>This points to the %1 manager, not the %2 executable. Clear this path or choose the tool shim in ~/.local/share/mise/shims or binary in ~/.pixi/bin.</source>
+        <translation>Esto apunta al gestor %1, no al ejecutable %2. Borre esta ruta o elija el shim en ~/.local/share/mise/shims o el binario en ~/.pixi/bin.</translation>
+    </message>
+    <message>
+        <source>This is a folder, not the %1 executable. Choose the program file itself.</source>
+        <translation>Esto es una carpeta, no el ejecutable %1. Elija el propio archivo del programa.</translation>
+    </message>
+    <message>
+        <source>The file exists but can&apos;t be run — it is not an executable program. Choose the %1 program itself, or make the file executable.</source>
+        <translation>El archivo existe pero no se puede ejecutar: no es un programa ejecutable. Elija el propio programa %1 o haga ejecutable el archivo.</translation>
+    </message>
+    <message>
+        <source>The saved path no longer exists (%1) — the tool may have been updated or moved. Choose… it again.</source>
+        <translation>La ruta guardada ya no existe (%1); puede que la herramienta se haya actualizado o movido. Vuelva a elegirla con «Elegir…».</translation>
+    </message>
+</context>
+<context>
+    <name>ToolLocations</name>
+    <message>
+        <source>bundled</source>
+        <translation>incluido</translation>
+    </message>
+    <message>
+        <source>custom</source>
+        <translation>personalizado</translation>
+    </message>
+    <message>
+        <source>system</source>
+        <translation>sistema</translation>
+    </message>
+</context>
+<context>
+    <name>ToolOutcome</name>
+    <message>
+        <source>The run was cancelled.</source>
+        <translation>La ejecución se canceló.</translation>
+    </message>
+</context>
+<context>
+    <name>ToolRunner</name>
+    <message>
+        <source>Could not launch %1: %2</source>
+        <translation>No se pudo iniciar %1: %2</translation>
+    </message>
+    <message>
+        <source>This sandboxed build can only run the tools inside its sandbox. Clear the custom path in %1 to use the bundled copy.</source>
+        <translation>Esta versión aislada solo puede ejecutar las herramientas de su entorno aislado. Borre la ruta personalizada en %1 para usar la copia incluida.</translation>
+    </message>
+    <message>
+        <source>%1 is set to run through a helper application, which this build does not have. Choose the tool&apos;s own path in %2.</source>
+        <translation>%1 está configurado para ejecutarse mediante una aplicación auxiliar que esta versión no tiene. Elija la ruta propia de la herramienta en %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 ran for over %n minute(s) and was stopped. A TeX engine waiting for input (a missing-package prompt) or a stalled render can hang forever — check the engine in %2, then try again.</source>
+        <translation>
+            <numerusform>%1 se ejecutó durante más de %n minuto y se detuvo. Un motor TeX que espera una entrada (una pregunta por un paquete que falta) o una composición bloqueada puede quedarse colgado para siempre: compruebe el motor en %2 y vuelva a intentarlo.</numerusform>
+            <numerusform>%1 se ejecutó durante más de %n minutos y se detuvo. Un motor TeX que espera una entrada (una pregunta por un paquete que falta) o una composición bloqueada puede quedarse colgado para siempre: compruebe el motor en %2 y vuelva a intentarlo.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ToolSetupRows</name>
+    <message>
+        <source>Markdown compiling: PDF, Word (.docx), LaTeX, EPUB, HTML — and the rendered preview.</source>
+        <translation>Compilación de Markdown: PDF, Word (.docx), LaTeX, EPUB, HTML, y la vista previa.</translation>
+    </message>
+    <message>
+        <source>Numbered figure/table/equation cross-references (@fig:, @tbl:, @eq:).</source>
+        <translation>Referencias cruzadas numeradas a figuras, tablas y ecuaciones (@fig:, @tbl:, @eq:).</translation>
+    </message>
+    <message>
+        <source>A copy was found, but it was built for a different pandoc version — install matching versions together or choose a compatible copy.</source>
+        <translation>Se encontró una copia, pero se compiló para otra versión de pandoc: instale versiones que coincidan o elija una copia compatible.</translation>
+    </message>
+    <message>
+        <source>Fast PDF engine and native Typst documents.</source>
+        <translation>Motor PDF rápido y documentos Typst nativos.</translation>
+    </message>
+    <message>
+        <source>Quarto documents, journal formats and the Quarto renderer.</source>
+        <translation>Documentos Quarto, formatos de revista y el renderizador Quarto.</translation>
+    </message>
+    <message>
+        <source> (not installed)</source>
+        <translation> (no instalado)</translation>
+    </message>
+    <message>
+        <source>The text font applies to xelatex and lualatex; %1 uses its own fonts.</source>
+        <translation>La fuente del texto se aplica a xelatex y lualatex; %1 usa sus propias fuentes.</translation>
+    </message>
+    <message>
+        <source>Install the tools below to unlock compiling and the rendered preview.</source>
+        <translation>Instale las herramientas de abajo para poder compilar y ver la vista previa.</translation>
+    </message>
+    <message>
+        <source>Everything&apos;s in place — every compile format is available.</source>
+        <translation>Todo está listo: todos los formatos de compilación están disponibles.</translation>
+    </message>
+    <message>
+        <source>PDF and Typst compiling work now. Add pandoc for Word, LaTeX, EPUB, and the rendered preview.</source>
+        <translation>La compilación a PDF y Typst ya funciona. Añada pandoc para Word, LaTeX, EPUB y la vista previa.</translation>
+    </message>
+    <message>
+        <source>One command in a terminal installs pandoc and a LaTeX engine from your system&apos;s packages. pandoc-crossref, Typst and Quarto are not packaged for Debian 12: each row below links to its download page, and “Choose Installed Binary…” points Velto Writer at a copy you have.</source>
+        <translation>Una orden en una terminal instala pandoc y un motor LaTeX desde los paquetes de su sistema. pandoc-crossref, Typst y Quarto no están empaquetados para Debian 12: cada fila de abajo enlaza a su página de descarga, y «Elegir binario instalado…» indica a Velto Writer una copia que ya tenga.</translation>
+    </message>
+    <message>
+        <source>Writing, organizing, citing, and the boards never need these — they power compiling, exports, and the rendered preview.</source>
+        <translation>Escribir, organizar, citar y los tableros nunca las necesitan: sirven para compilar, exportar y la vista previa.</translation>
+    </message>
+    <message>
+        <source>not found — see Set Up External Tools</source>
+        <translation>no encontrado: vea «Configurar herramientas externas»</translation>
+    </message>
+    <message>
+        <source>Turned off in %1 — switch it back on to use Typst.</source>
+        <translation>Desactivado en %1: vuelva a activarlo para usar Typst.</translation>
+    </message>
+    <message>
+        <source>Turned off in %1 — switch it back on to use Quarto.</source>
+        <translation>Desactivado en %1: vuelva a activarlo para usar Quarto.</translation>
+    </message>
+</context>
+<context>
+    <name>UndoNames</name>
+    <message>
+        <source>Move</source>
+        <translation>Mover</translation>
+    </message>
+    <message>
+        <source>Indent</source>
+        <translation>Aumentar nivel</translation>
+    </message>
+    <message>
+        <source>Outdent</source>
+        <translation>Reducir nivel</translation>
+    </message>
+    <message>
+        <source>Set as Draft Folder</source>
+        <translation>Establecer como carpeta del borrador</translation>
+    </message>
+    <message>
+        <source>Move to Trash</source>
+        <translation>Mover a la papelera</translation>
+    </message>
+</context>
+<context>
+    <name>WaitingProgress</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>WelcomeImport</name>
+    <message>
+        <source>Velto projects (*.velto)</source>
+        <translation>Proyectos de Velto (*.velto)</translation>
+    </message>
+    <message>
+        <source>Could not create the project: %1</source>
+        <translation>No se pudo crear el proyecto: %1</translation>
+    </message>
+</context>
+<context>
+    <name>WordReviewCommand</name>
+    <message>
+        <source>Import Review from Word</source>
+        <translation>Importar revisión desde Word</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importar</translation>
+    </message>
+    <message>
+        <source>Word documents (*.docx *.DOCX)</source>
+        <translation>Documentos de Word (*.docx *.DOCX)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Choose the edited .docx a co-author sent back.</source>
+        <translation>Elija el .docx editado que le devolvió un coautor.</translation>
+    </message>
+</context>
+<context>
+    <name>WordReviewPackage</name>
+    <message>
+        <source>It isn&apos;t a Word document: it holds no word/document.xml.</source>
+        <translation>No es un documento de Word: no contiene word/document.xml.</translation>
+    </message>
+</context>
+<context>
+    <name>WordReviewPlacement</name>
+    <message>
+        <source>The Word file holds it on no passage of the text, so there is nowhere to put it.</source>
+        <translation>El archivo de Word no la asocia a ningún pasaje del texto, así que no hay dónde ponerla.</translation>
+    </message>
+</context>
+<context>
+    <name>WordReviewReport</name>
+    <message numerus="yes">
+        <source>%n comment(s)</source>
+        <translation>
+            <numerusform>%n comentario</numerusform>
+            <numerusform>%n comentarios</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n suggested edit(s)</source>
+        <translation>
+            <numerusform>%n edición sugerida</numerusform>
+            <numerusform>%n ediciones sugeridas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Imported %1, %2, and %3.</source>
+        <translation>Se importaron %1, %2 y %3.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n reply(s)</source>
+        <translation>
+            <numerusform>%n respuesta</numerusform>
+            <numerusform>%n respuestas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Imported %1 and %2.</source>
+        <translation>Se importaron %1 y %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n change(s)</source>
+        <translation>
+            <numerusform>%n cambio</numerusform>
+            <numerusform>%n cambios</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> y </translation>
+    </message>
+    <message>
+        <source>A change of yours that was accepted or rejected in Word doesn&apos;t come back as a revision — apply the same decision in Track Changes.</source>
+        <translation>Un cambio suyo que se aceptó o rechazó en Word no vuelve como revisión: aplique la misma decisión en el control de cambios.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n couldn&apos;t be matched to any document — the text may have changed since the Word file was made, or they overlap a tracked change.</source>
+        <translation>
+            <numerusform>%n no se pudo asociar a ningún documento: puede que el texto haya cambiado desde que se creó el archivo de Word, o se solapa con un cambio controlado.</numerusform>
+            <numerusform>%n no se pudieron asociar a ningún documento: puede que el texto haya cambiado desde que se creó el archivo de Word, o se solapan con un cambio controlado.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Each one is listed, with why, in %1 (not compiled).</source>
+        <translation>Cada uno figura, con el motivo, en %1 (no se compila).</translation>
+    </message>
+    <message>
+        <source>No comments or tracked changes found in %1. In Word, turn on Track Changes before editing, and don&apos;t accept the changes before sending it back.</source>
+        <translation>No se encontraron comentarios ni cambios controlados en %1. En Word, active el control de cambios antes de editar y no acepte los cambios antes de devolverlo.</translation>
+    </message>
+    <message>
+        <source>Could not read %1: %2</source>
+        <translation>No se pudo leer %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 doesn&apos;t come from this project: none of its text is in this project&apos;s documents, so nothing was imported. Open the project it was made from and import it there.</source>
+        <translation>%1 no procede de este proyecto: nada de su texto está en los documentos de este proyecto, así que no se importó nada. Abra el proyecto del que salió e impórtelo allí.</translation>
+    </message>
+    <message>
+        <source>%1 came back that the project already has (still pending in Word).</source>
+        <translation>Volvieron %1 que el proyecto ya tiene (aún pendientes en Word).</translation>
+    </message>
+</context>
+<context>
+    <name>WordReviewUndo</name>
+    <message>
+        <source>The Word review import could not be redone in %1: the text it changed there was edited since. Those documents are as you left them.</source>
+        <translation>No se pudo rehacer la importación de la revisión de Word en %1: el texto que cambió allí se ha editado desde entonces. Esos documentos están como los dejó.</translation>
+    </message>
+    <message>
+        <source>The Word review import could not be undone in %1: the text it changed there was edited since. Those documents are as you left them.</source>
+        <translation>No se pudo deshacer la importación de la revisión de Word en %1: el texto que cambió allí se ha editado desde entonces. Esos documentos están como los dejó.</translation>
     </message>
 </context>
 <context>
     <name>WorkingCopyClaim</name>
     <message>
         <source>This shared project is also open in another copy of Velto Writer (%1). Both copies save into the same local working copy and keep overwriting each other&apos;s files. Quit one of them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este proyecto compartido también está abierto en otra copia de Velto Writer (%1). Ambas guardan en la misma copia de trabajo local y se sobrescriben los archivos una a otra. Cierre una de ellas.</translation>
     </message>
 </context>
 <context>
@@ -2340,241 +6286,249 @@
     <name>velto::AcknowledgementsView</name>
     <message>
         <source>Compile Tools &amp; Licenses</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Writing, organizing, and citing work on their own. Compiling and exporting — PDF, Word, HTML, EPUB — and the rendered preview are done by external, open-source command-line tools. Install the ones you need with your package manager, then point Velto Writer at them in Edit ▸ Preferences… ▸ Compile. Compile ▸ Set Up External Tools… shows what&apos;s currently found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Herramientas de compilación y licencias</translation>
     </message>
     <message>
         <source>Looking…</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscando…</translation>
     </message>
     <message>
         <source>Speech</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Reads documents aloud (Review ▸ Read Aloud).</source>
-        <translation type="unfinished"></translation>
+        <translation>Voz</translation>
     </message>
     <message>
         <source>Open source &amp; licenses</source>
-        <translation type="unfinished"></translation>
+        <translation>Código abierto y licencias</translation>
     </message>
     <message>
         <source>The tools above are independent, open-source programs that Velto Writer runs as separate processes; each stays under its own license: pandoc and pandoc-crossref (GNU GPL v2), Quarto (MIT), Typst (Apache 2.0), TeX Live (LPPL and other free licenses), Tesseract (Apache 2.0), espeak-ng (GNU GPL v3). Velto Writer runs these npm packages itself:</source>
-        <translation type="unfinished"></translation>
+        <translation>Las herramientas de arriba son programas independientes de código abierto que Velto Writer ejecuta como procesos aparte; cada una conserva su propia licencia: pandoc y pandoc-crossref (GNU GPL v2), Quarto (MIT), Typst (Apache 2.0), TeX Live (LPPL y otras licencias libres), Tesseract (Apache 2.0), espeak-ng (GNU GPL v3). Velto Writer ejecuta por sí mismo estos paquetes npm:</translation>
     </message>
     <message>
         <source>not installed</source>
-        <translation type="unfinished"></translation>
+        <translation>no instalado</translation>
     </message>
     <message>
         <source>Not found on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró en este equipo.</translation>
     </message>
     <message>
         <source>Found: %1 — %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Encontrado: %1 — %2</translation>
     </message>
     <message>
         <source>Found: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Encontrado: %1</translation>
+    </message>
+    <message>
+        <source>Writing, organizing, and citing work on their own. Compiling and exporting — PDF, Word, HTML, EPUB — and the rendered preview are done by external, open-source command-line tools. Install the ones you need with your package manager, then point Velto Writer at them in %1. %2 shows what&apos;s currently found.</source>
+        <translation>Escribir, organizar y citar funcionan por sí solos. Compilar y exportar —PDF, Word, HTML, EPUB— y la vista previa los hacen herramientas externas de línea de órdenes de código abierto. Instale las que necesite con su gestor de paquetes y luego indíqueselas a Velto Writer en %1. %2 muestra lo que se encuentra ahora.</translation>
+    </message>
+    <message>
+        <source>Reads documents aloud (%1).</source>
+        <translation>Lee documentos en voz alta (%1).</translation>
     </message>
 </context>
 <context>
     <name>velto::AddLinkDialog</name>
     <message>
         <source>Add Link</source>
-        <translation type="unfinished">Añadir enlace</translation>
+        <translation>Añadir enlace</translation>
     </message>
     <message>
         <source>The address opens in your browser on double-click.</source>
-        <translation type="unfinished"></translation>
+        <translation>La dirección se abre en el navegador con un doble clic.</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished">Añadir</translation>
+        <translation>Añadir</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>velto::AdvancedTab</name>
     <message>
         <source>Choose…</source>
-        <translation type="unfinished">Elegir…</translation>
+        <translation>Elegir…</translation>
     </message>
     <message>
         <source>Defaults file:</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo Defaults:</translation>
     </message>
     <message>
         <source>Let the defaults file decide everything</source>
-        <translation type="unfinished"></translation>
+        <translation>Dejar que el archivo Defaults lo decida todo</translation>
     </message>
     <message>
         <source>Velto then passes only the assembled text, the citations (unless the file runs citeproc itself), the output path and your extra arguments — no cross-reference filter, Lua filters, numbering, contents, engine or template of its own.</source>
-        <translation type="unfinished"></translation>
+        <translation>Velto pasa entonces solo el texto montado, las citas (salvo que el archivo ejecute citeproc por sí mismo), la ruta de salida y sus argumentos adicionales: ningún filtro de referencias cruzadas, filtros Lua, numeración, índice, motor ni plantilla propios.</translation>
     </message>
     <message>
         <source>e.g. -V geometry:margin=1in</source>
-        <translation type="unfinished"></translation>
+        <translation>p. ej. -V geometry:margin=1in</translation>
     </message>
     <message>
         <source>Extra arguments:</source>
-        <translation type="unfinished"></translation>
+        <translation>Argumentos adicionales:</translation>
     </message>
     <message>
         <source>Show pandoc Command…</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar orden de pandoc…</translation>
     </message>
     <message>
         <source>The command this card runs, to copy into a terminal</source>
-        <translation type="unfinished"></translation>
+        <translation>La orden que ejecuta esta tarjeta, para copiarla en una terminal</translation>
     </message>
     <message>
         <source>Project’s: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Del proyecto: %1</translation>
     </message>
     <message>
         <source>None — a path, or a name like pdf</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguno: una ruta o un nombre como pdf</translation>
     </message>
     <message>
         <source>After the project’s: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Después del del proyecto: %1</translation>
     </message>
     <message>
         <source>Choose a pandoc defaults file for this card.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija un archivo Defaults de pandoc para esta tarjeta.</translation>
     </message>
     <message>
         <source>Defaults files (*.yaml *.yml *.json);;All files (*)</source>
-        <translation type="unfinished">Archivos de valores predeterminados (*.yaml *.yml *.json);;Todos los archivos (*)</translation>
+        <translation>Archivos de valores predeterminados (*.yaml *.yml *.json);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>A defaults file path, or a NAME pandoc finds in the project folder or in the data folder’s defaults/ (%1). Empty uses the project’s.</source>
+        <translation>La ruta de un archivo Defaults, o un NOMBRE que pandoc encuentre en la carpeta del proyecto o en defaults/ de la carpeta de datos (%1). Vacío usa el del proyecto.</translation>
+    </message>
+    <message>
+        <source>Compile</source>
+        <translation>Compilar</translation>
     </message>
 </context>
 <context>
     <name>velto::AssistantPane</name>
     <message>
         <source>What the assistant does here</source>
-        <translation type="unfinished"></translation>
+        <translation>Qué hace aquí el asistente</translation>
     </message>
     <message>
         <source>Rewrite the Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Reescribir la selección</translation>
     </message>
     <message>
         <source>Select a passage in the editor, then rewrite it here. The suggestion is shown as a diff against what you wrote — nothing changes until you accept it. With nothing selected, the whole open document is sent, on confirmation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione un pasaje en el editor y reescríbalo aquí. La sugerencia se muestra como diferencias frente a lo que escribió: nada cambia hasta que la acepte. Sin selección, se envía todo el documento abierto, previa confirmación.</translation>
     </message>
     <message>
         <source>Rewrite Selection…</source>
-        <translation type="unfinished">Reescribir selección…</translation>
+        <translation>Reescribir selección…</translation>
     </message>
 </context>
 <context>
     <name>velto::AssistantPanel</name>
     <message>
         <source>Use the &amp;whole manuscript</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar todo el &amp;manuscrito</translation>
     </message>
     <message>
         <source>Ticked: the whole manuscript. Unticked: only the documents selected in the binder — Ctrl-click several, or select a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcado: todo el manuscrito. Desmarcado: solo los documentos seleccionados en el archivador (Ctrl-clic para varios, o seleccione una carpeta).</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Editar</translation>
     </message>
     <message>
         <source>Edit the generated text directly; turn off to read it as Markdown again</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar directamente el texto generado; desactívelo para volver a leerlo como Markdown</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Stop this request</source>
-        <translation type="unfinished"></translation>
+        <translation>Detener esta petición</translation>
     </message>
     <message>
         <source>&amp;Paste Reply</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pegar respuesta</translation>
     </message>
     <message>
         <source>Copy Claude&apos;s answer, then click here to bring it back</source>
-        <translation type="unfinished"></translation>
+        <translation>Copie la respuesta de Claude y haga clic aquí para traerla</translation>
     </message>
     <message>
         <source>C&amp;opy</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;opiar</translation>
     </message>
     <message>
         <source>&amp;Use as Synopsis</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Usar como sinopsis</translation>
     </message>
     <message>
         <source>A&amp;dd as Comments</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;ñadir como comentarios</translation>
     </message>
     <message>
         <source>Send to Claude (Ctrl+Return)</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar a Claude (Ctrl+Intro)</translation>
     </message>
     <message>
         <source>Ask (Ctrl+Return)</source>
-        <translation type="unfinished"></translation>
+        <translation>Preguntar (Ctrl+Intro)</translation>
     </message>
 </context>
 <context>
     <name>velto::AssistantPanelState</name>
     <message>
         <source>%1 documents</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 documentos</translation>
     </message>
     <message>
         <source>no document</source>
-        <translation type="unfinished"></translation>
+        <translation>ningún documento</translation>
     </message>
     <message>
         <source>Opened in Claude with the prompt filled in — press Return there, then Paste Reply to bring the answer back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abierto en Claude con la petición ya escrita: pulse Intro allí y luego «Pegar respuesta» para traer la respuesta.</translation>
     </message>
     <message>
         <source> The text is on your clipboard instead.</source>
-        <translation type="unfinished"></translation>
+        <translation> El texto está en su portapapeles.</translation>
     </message>
     <message>
         <source>Cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelado.</translation>
     </message>
     <message>
         <source>The clipboard is empty — copy Claude&apos;s answer first.</source>
-        <translation type="unfinished"></translation>
+        <translation>El portapapeles está vacío: copie primero la respuesta de Claude.</translation>
     </message>
     <message>
         <source>Pasted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegado.</translation>
     </message>
     <message>
         <source>Copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiado.</translation>
     </message>
     <message>
         <source>Set as this document&apos;s synopsis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Establecido como sinopsis de este documento.</translation>
     </message>
 </context>
 <context>
     <name>velto::AssistantParts</name>
     <message>
         <source>Message the assistant…</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensaje para el asistente…</translation>
     </message>
 </context>
 <context>
@@ -2703,10 +6657,21 @@
     </message>
 </context>
 <context>
+    <name>velto::BibTeXPasteBox</name>
+    <message>
+        <source>Add</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>Appends the entry to the Bibliography file and refreshes the list</source>
+        <translation>Añade la entrada al archivo de bibliografía y actualiza la lista</translation>
+    </message>
+</context>
+<context>
     <name>velto::BinderRowDelegate</name>
     <message>
         <source>The draft folder: what Compile builds and where new writing goes. To use a different folder, right-click it and choose Set as Draft Folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>La carpeta de borrador: lo que compila Compilar y donde va la escritura nueva. Para usar otra carpeta, haga clic derecho en ella y elija «Establecer como carpeta de borrador».</translation>
     </message>
 </context>
 <context>
@@ -2832,50 +6797,42 @@ Léelos solo si confías en la procedencia del proyecto.</translation>
     <name>velto::BinderTextDocument</name>
     <message>
         <source>The document has no file.</source>
-        <translation type="unfinished"></translation>
+        <translation>El documento no tiene archivo.</translation>
     </message>
     <message>
         <source>The file %1 lies outside the project folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo %1 está fuera de la carpeta del proyecto.</translation>
     </message>
     <message>
         <source>The file %1 could not be read.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The file %1 has been changed by another application.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer el archivo %1.</translation>
     </message>
     <message>
         <source>The file %1 is still downloading.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Another version of %1 is on disk and could not be kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo %1 todavía se está descargando.</translation>
     </message>
 </context>
 <context>
     <name>velto::BoardSwitcher</name>
     <message>
         <source>Switch the left pane between Corkboard and Outline</source>
-        <translation type="unfinished"></translation>
+        <translation>Alternar el panel izquierdo entre tablero de corcho y esquema</translation>
     </message>
     <message>
         <source>Corkboard</source>
-        <translation type="unfinished">Tablero de corcho</translation>
+        <translation>Tablero de corcho</translation>
     </message>
     <message>
         <source>Outline</source>
-        <translation type="unfinished">Esquema</translation>
+        <translation>Esquema</translation>
     </message>
     <message>
         <source>Card size</source>
-        <translation type="unfinished">Tamaño de las fichas</translation>
+        <translation>Tamaño de las fichas</translation>
     </message>
     <message>
         <source>Card size (double-click to reset)</source>
-        <translation type="unfinished">Tamaño de las fichas (doble clic para restablecer)</translation>
+        <translation>Tamaño de las fichas (doble clic para restablecer)</translation>
     </message>
 </context>
 <context>
@@ -3014,6 +6971,10 @@ Léelos solo si confías en la procedencia del proyecto.</translation>
     <message>
         <source>Show Hidden Card</source>
         <translation>Mostrar tarjeta oculta</translation>
+    </message>
+    <message>
+        <source>pandoc too old for Typst</source>
+        <translation>pandoc demasiado antiguo para Typst</translation>
     </message>
 </context>
 <context>
@@ -3163,62 +7124,81 @@ Léelos solo si confías en la procedencia del proyecto.</translation>
     <name>velto::CanvasSettingsTab</name>
     <message>
         <source>Canvas Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Fondo del lienzo</translation>
     </message>
     <message>
         <source>The freeform board&apos;s surface for this project. Saved with the project so it travels and syncs. Individual boards can still override this from their palette menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>La superficie del tablero libre de este proyecto. Se guarda con el proyecto, así que viaja y se sincroniza con él. Cada tablero puede cambiarla desde el menú de su paleta.</translation>
     </message>
     <message>
         <source>Style:</source>
-        <translation type="unfinished"></translation>
+        <translation>Estilo:</translation>
     </message>
     <message>
         <source>Colour…</source>
-        <translation type="unfinished"></translation>
+        <translation>Color…</translation>
     </message>
     <message>
         <source>Choose Image…</source>
-        <translation type="unfinished">Elegir imagen…</translation>
+        <translation>Elegir imagen…</translation>
     </message>
     <message>
         <source>Choose a picture for the canvas background.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija una imagen para el fondo del lienzo.</translation>
     </message>
     <message>
         <source>Images (*.png *.jpg *.jpeg *.gif *.webp *.bmp *.tif *.tiff *.heic)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imágenes (*.png *.jpg *.jpeg *.gif *.webp *.bmp *.tif *.tiff *.heic)</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished">Quitar</translation>
+        <translation>Quitar</translation>
     </message>
     <message>
         <source>Save the project to a folder first, then choose an image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Guarde primero el proyecto en una carpeta y luego elija una imagen.</translation>
     </message>
     <message>
         <source>Canvas Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Color del lienzo</translation>
     </message>
 </context>
 <context>
     <name>velto::CardCanvas</name>
     <message>
         <source>New Card</source>
-        <translation type="unfinished">Nueva tarjeta</translation>
+        <translation>Nueva tarjeta</translation>
     </message>
     <message>
         <source>Double-click to open in the default app</source>
-        <translation type="unfinished"></translation>
+        <translation>Doble clic para abrir en la aplicación predeterminada</translation>
     </message>
     <message>
         <source>New document here (right-click for a folder)</source>
-        <translation type="unfinished"></translation>
+        <translation>Documento nuevo aquí (clic derecho para una carpeta)</translation>
     </message>
     <message>
         <source>Synopsis…</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinopsis…</translation>
+    </message>
+</context>
+<context>
+    <name>velto::CardCommandDialog</name>
+    <message>
+        <source>The command this card runs</source>
+        <translation>La orden que ejecuta esta tarjeta</translation>
+    </message>
+    <message>
+        <source>Paths to temporary files change with every compile.</source>
+        <translation>Las rutas de los archivos temporales cambian en cada compilación.</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Listo</translation>
     </message>
 </context>
 <context>
@@ -3271,391 +7251,833 @@ Léelos solo si confías en la procedencia del proyecto.</translation>
         <source>New Folder Inside</source>
         <translation>Nueva carpeta dentro</translation>
     </message>
+    <message>
+        <source>Unpin from Board</source>
+        <translation>Desfijar del tablero</translation>
+    </message>
+    <message>
+        <source>Unpin Cards from Board</source>
+        <translation>Desfijar tarjetas del tablero</translation>
+    </message>
+    <message>
+        <source>Remove from Board</source>
+        <translation>Quitar del tablero</translation>
+    </message>
+    <message>
+        <source>Remove Cards from Board</source>
+        <translation>Quitar tarjetas del tablero</translation>
+    </message>
+    <message>
+        <source>Convert to Board Note</source>
+        <translation>Convertir en nota del tablero</translation>
+    </message>
+    <message>
+        <source>Convert %1 Cards to Board Notes</source>
+        <translation>Convertir %1 tarjetas en notas del tablero</translation>
+    </message>
+    <message>
+        <source>Copy Markdown Link</source>
+        <translation>Copiar enlace Markdown</translation>
+    </message>
+    <message>
+        <source>Copy %1 Markdown Links</source>
+        <translation>Copiar %1 enlaces Markdown</translation>
+    </message>
+    <message>
+        <source>Move To</source>
+        <translation>Mover a</translation>
+    </message>
+    <message>
+        <source>Move %1 Items To</source>
+        <translation>Mover %1 elementos a</translation>
+    </message>
+    <message>
+        <source>Move to Trash</source>
+        <translation>Mover a la papelera</translation>
+    </message>
+    <message>
+        <source>Move %1 to Trash</source>
+        <translation>Mover %1 a la papelera</translation>
+    </message>
 </context>
 <context>
     <name>velto::CardRow</name>
     <message>
         <source>Export cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar tarjetas</translation>
     </message>
     <message>
         <source>Edit Card…</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar tarjeta…</translation>
     </message>
     <message>
         <source>Duplicate</source>
-        <translation type="unfinished">Duplicar</translation>
+        <translation>Duplicar</translation>
     </message>
     <message>
         <source>Delete Card</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar tarjeta</translation>
     </message>
     <message>
         <source>Restore Original</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar original</translation>
     </message>
     <message>
         <source>Hide Card</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar tarjeta</translation>
     </message>
 </context>
 <context>
     <name>velto::ChatPanel</name>
     <message>
         <source>Use project &amp;context</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar &amp;contexto del proyecto</translation>
     </message>
     <message>
         <source>Erase this project&apos;s chat history (kept in the configuration folder)</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar el historial de chat de este proyecto (guardado en la carpeta de configuración)</translation>
     </message>
     <message>
         <source>Build a local search index of the manuscript, notes, PDFs, and Word files. Only relevant passages are sent with a question; refresh after editing or importing files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear un índice de búsqueda local del manuscrito, las notas, los PDF y los archivos de Word. Con cada pregunta solo se envían los pasajes relevantes; actualícelo tras editar o importar archivos.</translation>
     </message>
     <message>
         <source>Indexing stays on this computer. Relevant excerpts are retrieved only when you ask a question.</source>
-        <translation type="unfinished"></translation>
+        <translation>La indexación se queda en este equipo. Los extractos relevantes solo se recuperan cuando hace una pregunta.</translation>
     </message>
     <message>
         <source>Use the &amp;whole manuscript</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar todo el &amp;manuscrito</translation>
     </message>
     <message>
         <source>Ticked: search the whole draft and Research for each question. Unticked: only the documents selected in the binder — Ctrl-click several, or select a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcado: buscar en todo el borrador y en Investigación para cada pregunta. Desmarcado: solo los documentos seleccionados en el archivador (Ctrl-clic para varios, o seleccione una carpeta).</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Stop this request; no answer is added</source>
-        <translation type="unfinished"></translation>
+        <translation>Detener esta petición; no se añade ninguna respuesta</translation>
     </message>
     <message>
         <source>Choose a server for this message. Tool arguments go to the server and its result goes to your assistant.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija un servidor para este mensaje. Los argumentos de la herramienta van al servidor y su resultado va a su asistente.</translation>
     </message>
     <message>
         <source>Send (Ctrl+Return)</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar (Ctrl+Intro)</translation>
     </message>
     <message>
         <source>External server</source>
-        <translation type="unfinished"></translation>
+        <translation>Servidor externo</translation>
     </message>
     <message>
         <source>&amp;None</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ninguno</translation>
     </message>
     <message>
         <source>External MCP &amp;Servers…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Servidores MCP externos…</translation>
     </message>
     <message>
         <source>Insert at Cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>Insertar en el cursor</translation>
     </message>
     <message>
         <source>Insert as Suggestion</source>
-        <translation type="unfinished"></translation>
+        <translation>Insertar como sugerencia</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished">Copiar</translation>
+        <translation>Copiar</translation>
     </message>
 </context>
 <context>
     <name>velto::ChatPanelState</name>
     <message>
         <source>Off: answers draw only on this conversation and the model&apos;s general knowledge — nothing from your project files is read or sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivado: las respuestas se basan solo en esta conversación y en el conocimiento general del modelo; no se lee ni se envía nada de los archivos de su proyecto.</translation>
     </message>
     <message>
         <source>Context: the whole manuscript — the passages of your draft and Research most relevant to each question are found by a local search (no extra tokens) and sent with it. The files used are listed under each reply.</source>
-        <translation type="unfinished"></translation>
+        <translation>Contexto: todo el manuscrito. Los pasajes de su borrador y de Investigación más relevantes para cada pregunta se encuentran con una búsqueda local (sin tokens adicionales) y se envían con ella. Los archivos usados se indican bajo cada respuesta.</translation>
     </message>
     <message>
         <source>Context: the document selected in the binder, sent with each question. Ctrl-click more documents, or select a folder, to ask about several.</source>
-        <translation type="unfinished"></translation>
+        <translation>Contexto: el documento seleccionado en el archivador, enviado con cada pregunta. Haga Ctrl-clic en más documentos, o seleccione una carpeta, para preguntar por varios.</translation>
     </message>
     <message>
         <source>Context: the %1 documents selected in the binder, sent with each question.</source>
-        <translation type="unfinished"></translation>
+        <translation>Contexto: los %1 documentos seleccionados en el archivador, enviados con cada pregunta.</translation>
     </message>
     <message>
         <source>Studying…</source>
-        <translation type="unfinished"></translation>
+        <translation>Estudiando…</translation>
     </message>
     <message>
         <source>Refresh index</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar índice</translation>
     </message>
     <message>
         <source>Study project</source>
-        <translation type="unfinished"></translation>
+        <translation>Estudiar proyecto</translation>
     </message>
     <message>
         <source>1 source</source>
-        <translation type="unfinished"></translation>
+        <translation>1 fuente</translation>
     </message>
     <message>
         <source>%1 sources</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 fuentes</translation>
     </message>
     <message>
         <source> indexed locally · %1 PDFs · %2 Word files</source>
-        <translation type="unfinished"></translation>
+        <translation> indexado localmente · %1 PDF · %2 archivos de Word</translation>
     </message>
     <message>
         <source> · %1 Word file(s) couldn’t be read</source>
-        <translation type="unfinished"></translation>
+        <translation> · no se pudieron leer %1 archivos de Word</translation>
     </message>
     <message>
         <source>Reading and indexing locally…</source>
-        <translation type="unfinished"></translation>
+        <translation>Leyendo e indexando localmente…</translation>
     </message>
     <message>
         <source>Chat needs a two-way provider — choose Claude Code, a local model, or an API key in Edit ▸ Preferences… ▸ Assistant.</source>
-        <translation type="unfinished"></translation>
+        <translation>El chat necesita un proveedor bidireccional: elija Claude Code, un modelo local o una clave de API en Editar ▸ Preferencias… ▸ Asistente.</translation>
     </message>
     <message>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Herramientas</translation>
     </message>
     <message>
         <source>Cancelled — no answer was added.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelado: no se añadió ninguna respuesta.</translation>
     </message>
     <message>
         <source>Project indexed locally. Ask a question to retrieve relevant passages.</source>
-        <translation type="unfinished"></translation>
+        <translation>Proyecto indexado localmente. Haga una pregunta para recuperar los pasajes relevantes.</translation>
     </message>
     <message>
         <source>No readable project text was found to index.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró texto legible del proyecto que indexar.</translation>
     </message>
     <message>
         <source>Select a document first — there&apos;s no cursor to insert at.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione primero un documento: no hay cursor donde insertar.</translation>
     </message>
     <message>
         <source>Inserted as a suggestion — review it in the inspector.</source>
-        <translation type="unfinished"></translation>
+        <translation>Insertado como sugerencia; revísela en el inspector.</translation>
     </message>
     <message>
         <source>Inserted at the cursor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Insertado en el cursor.</translation>
     </message>
     <message>
         <source>Copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiado.</translation>
+    </message>
+    <message>
+        <source>%1 completed. The assistant reply failed. %2</source>
+        <translation>%1 completado. La respuesta del asistente falló. %2</translation>
+    </message>
+    <message>
+        <source>Used %1</source>
+        <translation>Se usó %1</translation>
     </message>
 </context>
 <context>
     <name>velto::CitationHover</name>
     <message>
         <source>Show in Bibliography</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar en la bibliografía</translation>
+    </message>
+</context>
+<context>
+    <name>velto::CitationTextView</name>
+    <message>
+        <source>Can&apos;t undo: another writer changed these words since.</source>
+        <translation>No se puede deshacer: otra persona ha cambiado estas palabras desde entonces.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t redo: another writer changed these words since.</source>
+        <translation>No se puede rehacer: otra persona ha cambiado estas palabras desde entonces.</translation>
     </message>
 </context>
 <context>
     <name>velto::CiteKeyNamingDialog</name>
     <message>
         <source>Name by Citation Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombrar por clave de cita</translation>
     </message>
     <message>
         <source>Renames %1 after a reference in your bibliography. The binder title stays; links and boards follow the new name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambia el nombre de %1 según una referencia de su bibliografía. El título en el archivador se mantiene; los enlaces y los tableros siguen el nuevo nombre.</translation>
     </message>
     <message>
         <source>Search references</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar referencias</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished">Cambiar nombre</translation>
+        <translation>Cambiar nombre</translation>
     </message>
     <message>
         <source>Best match</source>
-        <translation type="unfinished"></translation>
+        <translation>Mejor coincidencia</translation>
     </message>
     <message>
         <source>New name: </source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre nuevo: </translation>
+    </message>
+</context>
+<context>
+    <name>velto::CloudAccountPanel</name>
+    <message>
+        <source>Server</source>
+        <translation>Servidor</translation>
+    </message>
+    <message>
+        <source>Change…</source>
+        <translation>Cambiar…</translation>
+    </message>
+    <message>
+        <source>Custom server…</source>
+        <translation>Servidor personalizado…</translation>
+    </message>
+    <message>
+        <source>Use This Server</source>
+        <translation>Usar este servidor</translation>
+    </message>
+    <message>
+        <source>That isn&apos;t a server address — use https://host, optionally with a path such as /app.</source>
+        <translation>Eso no es una dirección de servidor: use https://host, opcionalmente con una ruta como /app.</translation>
+    </message>
+    <message>
+        <source>Use Velto Cloud</source>
+        <translation>Usar Velto Cloud</translation>
+    </message>
+    <message>
+        <source>Using a private Velto server — no account needed</source>
+        <translation>Usando un servidor privado de Velto: no hace falta cuenta</translation>
+    </message>
+    <message>
+        <source>This private server syncs Velto Writer projects without accounts or e-mail sign-in. Save to Velto Cloud and Move to Velto Cloud create a project on it; share its edit or view link with your collaborators, and keep the owner link safe.</source>
+        <translation>Este servidor privado sincroniza proyectos de Velto Writer sin cuentas ni inicio de sesión por correo. «Guardar en Velto Cloud» y «Mover a Velto Cloud» crean un proyecto en él; comparta su enlace de edición o de visualización con sus colaboradores y guarde a buen recaudo el enlace de propietario.</translation>
+    </message>
+    <message>
+        <source>Preview and compilation stay in Velto Writer; this server provides project sync and sharing only.</source>
+        <translation>La vista previa y la compilación se quedan en Velto Writer; este servidor solo ofrece sincronización y uso compartido de proyectos.</translation>
+    </message>
+    <message>
+        <source>Send Code</source>
+        <translation>Enviar código</translation>
+    </message>
+    <message>
+        <source>Sign In</source>
+        <translation>Iniciar sesión</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Send Again</source>
+        <translation>Volver a enviar</translation>
+    </message>
+    <message>
+        <source>Delete this account?</source>
+        <translation>¿Eliminar esta cuenta?</translation>
+    </message>
+    <message>
+        <source>Every project this account owns on Velto Cloud is deleted with it; projects on this computer are untouched. We emailed you a code to confirm that it&apos;s you.</source>
+        <translation>Todos los proyectos de esta cuenta en Velto Cloud se eliminan con ella; los proyectos de este equipo no se tocan. Le hemos enviado un código para confirmar que es usted.</translation>
+    </message>
+    <message>
+        <source>Type your email to confirm</source>
+        <translation>Escriba su correo para confirmar</translation>
+    </message>
+    <message>
+        <source>Delete Account</source>
+        <translation>Eliminar cuenta</translation>
+    </message>
+    <message>
+        <source>Manage on the Web</source>
+        <translation>Gestionar en la web</translation>
+    </message>
+    <message>
+        <source>Sign Out</source>
+        <translation>Cerrar sesión</translation>
+    </message>
+    <message>
+        <source>Delete Account…</source>
+        <translation>Eliminar cuenta…</translation>
+    </message>
+    <message>
+        <source>Private Velto server</source>
+        <translation>Servidor privado de Velto</translation>
+    </message>
+    <message>
+        <source>Velto Cloud account</source>
+        <translation>Cuenta de Velto Cloud</translation>
+    </message>
+    <message>
+        <source>Enter the address of a self-hosted Velto server, such as https://velto.example.org or https://velto.example.org/app.</source>
+        <translation>Escriba la dirección de un servidor de Velto propio, como https://velto.example.org o https://velto.example.org/app.</translation>
+    </message>
+    <message>
+        <source>Use the official Velto Cloud service. Switching servers signs you out here first; projects already linked to other servers stay there.</source>
+        <translation>Usar el servicio oficial Velto Cloud. Al cambiar de servidor se cierra primero la sesión aquí; los proyectos ya vinculados a otros servidores se quedan allí.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::CloudAccountWindow</name>
+    <message>
+        <source>Velto Cloud Account</source>
+        <translation>Cuenta de Velto Cloud</translation>
     </message>
 </context>
 <context>
     <name>velto::CloudCompileDialog</name>
     <message>
         <source>Compile on Velto Cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Compilar en Velto Cloud</translation>
     </message>
     <message>
         <source>Save the Compiled File</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar el archivo compilado</translation>
     </message>
     <message>
         <source>&amp;Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Formato:</translation>
     </message>
     <message>
         <source>PDF &amp;engine:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Motor PDF:</translation>
     </message>
     <message>
         <source>&amp;Title:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Título:</translation>
     </message>
     <message>
         <source>&amp;Authors:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Autores:</translation>
     </message>
     <message>
         <source>Table of &amp;contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Índice de &amp;contenidos</translation>
     </message>
     <message>
         <source>&amp;Number the sections</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Numerar las secciones</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Co&amp;mpile</source>
-        <translation type="unfinished"></translation>
+        <translation>Co&amp;mpilar</translation>
     </message>
     <message>
         <source>The manuscript of this shared project is compiled by Velto Cloud.</source>
-        <translation type="unfinished"></translation>
+        <translation>Velto Cloud compila el manuscrito de este proyecto compartido.</translation>
     </message>
     <message>
         <source>The project is sent to Velto Cloud as one package, compiled there with the manuscript, and discarded afterwards.</source>
-        <translation type="unfinished"></translation>
+        <translation>El proyecto se envía a Velto Cloud en un solo paquete, se compila allí con el manuscrito y después se descarta.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Not compiled: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No compilado: %1</translation>
     </message>
     <message>
         <source>Compiled; not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Compilado; no guardado.</translation>
     </message>
     <message>
         <source>Compiled, but “%1” could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Compilado, pero no se pudo escribir «%1».</translation>
     </message>
     <message>
         <source>Saved “%1”.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se guardó «%1».</translation>
     </message>
     <message>
         <source>Typeset with %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Compuesto con %1.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::CloudCreate</name>
+    <message>
+        <source>Not Signed In</source>
+        <translation>Sesión no iniciada</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Crear</translation>
+    </message>
+    <message>
+        <source>Could not create project: The temporary folder could not be made.</source>
+        <translation>No se pudo crear el proyecto: no se pudo crear la carpeta temporal.</translation>
+    </message>
+    <message>
+        <source>Could not create project: %1</source>
+        <translation>No se pudo crear el proyecto: %1</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t create the project on Velto Cloud: </source>
+        <translation>No se pudo crear el proyecto en Velto Cloud: </translation>
+    </message>
+</context>
+<context>
+    <name>velto::CloudMove</name>
+    <message>
+        <source>Not Signed In</source>
+        <translation>Sesión no iniciada</translation>
+    </message>
+    <message>
+        <source>Move to Velto Cloud</source>
+        <translation>Mover a Velto Cloud</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t move the project to Velto Cloud: </source>
+        <translation>No se pudo mover el proyecto a Velto Cloud: </translation>
+    </message>
+</context>
+<context>
+    <name>velto::CloudProjectsList</name>
+    <message>
+        <source>Remove “%1” from this computer?</source>
+        <translation>¿Quitar «%1» de este equipo?</translation>
+    </message>
+    <message>
+        <source>The project stays in your Velto Cloud account and on your other devices; only the copy on this computer is removed. Any edit that hasn&apos;t synced yet is lost. You can download it again from this list at any time.</source>
+        <translation>El proyecto sigue en su cuenta de Velto Cloud y en sus otros dispositivos; solo se quita la copia de este equipo. Cualquier edición aún no sincronizada se pierde. Puede volver a descargarlo de esta lista cuando quiera.</translation>
+    </message>
+    <message>
+        <source>Remove from This Computer</source>
+        <translation>Quitar de este equipo</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t remove the project from this computer: %1</source>
+        <translation>No se pudo quitar el proyecto de este equipo: %1</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t remove the project from your Cloud list: </source>
+        <translation>No se pudo quitar el proyecto de su lista de la nube: </translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t restore the project: </source>
+        <translation>No se pudo restaurar el proyecto: </translation>
+    </message>
+    <message>
+        <source>Close “%1” before deleting it from Velto Cloud.</source>
+        <translation>Cierre «%1» antes de eliminarlo de Velto Cloud.</translation>
+    </message>
+    <message>
+        <source>Delete “%1” from Velto Cloud?</source>
+        <translation>¿Eliminar «%1» de Velto Cloud?</translation>
+    </message>
+    <message>
+        <source>This deletes the project on the server — its documents, history and every share link — and removes the copy on this computer. Other devices lose it on their next sync. This can&apos;t be undone.</source>
+        <translation>Esto elimina el proyecto del servidor —sus documentos, su historial y todos sus enlaces para compartir— y quita la copia de este equipo. Los demás dispositivos lo pierden en su próxima sincronización. No se puede deshacer.</translation>
+    </message>
+    <message>
+        <source>Delete from Velto Cloud</source>
+        <translation>Eliminar de Velto Cloud</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t delete the project from Velto Cloud: %1</source>
+        <translation>No se pudo eliminar el proyecto de Velto Cloud: %1</translation>
+    </message>
+</context>
+<context>
+    <name>velto::CloudProjectsSection</name>
+    <message>
+        <source>Your Velto Cloud account: its server, signing in and out, and deleting the account</source>
+        <translation>Su cuenta de Velto Cloud: su servidor, iniciar y cerrar sesión y eliminar la cuenta</translation>
+    </message>
+    <message>
+        <source>Refresh the list of your Velto Cloud projects</source>
+        <translation>Actualizar la lista de sus proyectos de Velto Cloud</translation>
+    </message>
+    <message>
+        <source>Account…</source>
+        <translation>Cuenta…</translation>
+    </message>
+    <message>
+        <source>Sign Out</source>
+        <translation>Cerrar sesión</translation>
+    </message>
+    <message>
+        <source>Sign out of Velto Cloud on this computer. Cloud projects already on this computer stay; they sync at edit level until you sign in again.</source>
+        <translation>Cerrar la sesión de Velto Cloud en este equipo. Los proyectos de la nube que ya están en este equipo se quedan; se sincronizan a nivel de edición hasta que vuelva a iniciar sesión.</translation>
+    </message>
+    <message>
+        <source>Offline — showing what this computer last knew.</source>
+        <translation>Sin conexión: se muestra lo último que supo este equipo.</translation>
+    </message>
+    <message>
+        <source>No projects in this account yet — choose New Project… and Save to Velto Cloud, or open a share link.</source>
+        <translation>Aún no hay proyectos en esta cuenta: elija «Nuevo proyecto…» y «Guardar en Velto Cloud», o abra un enlace para compartir.</translation>
+    </message>
+    <message>
+        <source>Open a Cloud Project</source>
+        <translation>Abrir un proyecto de la nube</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Más</translation>
+    </message>
+    <message>
+        <source>Everything that can be done with the selected project</source>
+        <translation>Todo lo que se puede hacer con el proyecto seleccionado</translation>
+    </message>
+    <message>
+        <source>Shown from the last time this computer was online.</source>
+        <translation>Mostrado según la última vez que este equipo tuvo conexión.</translation>
+    </message>
+    <message>
+        <source>Sign in to see the projects in your Velto Cloud account, and to save new ones there.</source>
+        <translation>Inicie sesión para ver los proyectos de su cuenta de Velto Cloud y guardar allí otros nuevos.</translation>
+    </message>
+    <message>
+        <source>A self-hosted server. Change it in the account window (Account…).</source>
+        <translation>Un servidor propio. Cámbielo en la ventana de la cuenta (Cuenta…).</translation>
+    </message>
+    <message>
+        <source>Send Code</source>
+        <translation>Enviar código</translation>
+    </message>
+    <message>
+        <source>Sign In</source>
+        <translation>Iniciar sesión</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Send Again</source>
+        <translation>Volver a enviar</translation>
+    </message>
+    <message>
+        <source>Removed (%1)</source>
+        <translation>Quitados (%1)</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurar</translation>
+    </message>
+    <message>
+        <source>Restore to My Cloud List</source>
+        <translation>Restaurar en mi lista de la nube</translation>
+    </message>
+    <message>
+        <source>Delete from Velto Cloud…</source>
+        <translation>Eliminar de Velto Cloud…</translation>
+    </message>
+    <message>
+        <source>Close the project first</source>
+        <translation>Cierre primero el proyecto</translation>
+    </message>
+</context>
+<context>
+    <name>velto::CloudPublishProgressView</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>velto::CloudTrashSheet</name>
     <message>
         <source>Files Deleted on Velto Cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos eliminados en Velto Cloud</translation>
     </message>
     <message>
         <source>Put Back returns a file to the project and the binder, and so to Velto Cloud.</source>
-        <translation type="unfinished"></translation>
+        <translation>«Devolver» lleva un archivo de nuevo al proyecto y al archivador, y por tanto a Velto Cloud.</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished">Listo</translation>
+        <translation>Listo</translation>
     </message>
     <message>
         <source>This project is not shared through Velto Cloud.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este proyecto no se comparte mediante Velto Cloud.</translation>
     </message>
     <message>
         <source>Kept on this computer in “%1” when they went from the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardados en este equipo en «%1» cuando desaparecieron del servidor.</translation>
     </message>
     <message>
         <source>Nothing is kept here: no file deleted on Velto Cloud had to be set aside.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aquí no se guarda nada: ningún archivo eliminado en Velto Cloud tuvo que apartarse.</translation>
     </message>
     <message>
         <source>was %1</source>
-        <translation type="unfinished"></translation>
+        <translation>era %1</translation>
     </message>
     <message>
         <source>Put Back</source>
-        <translation type="unfinished">Devolver</translation>
+        <translation>Devolver</translation>
     </message>
     <message>
         <source>Return it to the project and the binder</source>
-        <translation type="unfinished"></translation>
+        <translation>Devolverlo al proyecto y al archivador</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished">Mostrar</translation>
+        <translation>Mostrar</translation>
     </message>
     <message>
         <source>Show it in the file manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrarlo en el gestor de archivos</translation>
     </message>
 </context>
 <context>
     <name>velto::CollectionsPane</name>
     <message>
         <source>Collections</source>
-        <translation type="unfinished">Colecciones</translation>
+        <translation>Colecciones</translation>
     </message>
     <message>
         <source>Remove Collection</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar colección</translation>
     </message>
 </context>
 <context>
     <name>velto::ColourWell</name>
     <message>
         <source>Custom colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Color personalizado</translation>
     </message>
     <message>
         <source>Custom Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Color personalizado</translation>
     </message>
 </context>
 <context>
     <name>velto::CommandPaletteDialog</name>
     <message>
         <source>Type a command…</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba una orden…</translation>
     </message>
     <message>
         <source>Command Palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Paleta de órdenes</translation>
     </message>
     <message>
         <source>Recently Used</source>
-        <translation type="unfinished">Usadas recientemente</translation>
+        <translation>Usadas recientemente</translation>
     </message>
     <message>
         <source>All Commands</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas las órdenes</translation>
     </message>
     <message>
         <source>No command matches.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguna orden coincide.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::CommentCard</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Comentario</translation>
+    </message>
+    <message>
+        <source>passage gone</source>
+        <translation>pasaje desaparecido</translation>
+    </message>
+    <message>
+        <source>Posted on Velto Cloud — resolving, reopening or deleting it changes it there for everyone.</source>
+        <translation>Publicado en Velto Cloud: resolverlo, reabrirlo o eliminarlo lo cambia allí para todos.</translation>
+    </message>
+    <message>
+        <source>legacy</source>
+        <translation>antiguo</translation>
+    </message>
+    <message>
+        <source>From the old comments sidecar — listed read-only. New comments live in the document text and sync with it.</source>
+        <translation>Del antiguo archivo auxiliar de comentarios: se muestra solo para leer. Los comentarios nuevos viven en el texto del documento y se sincronizan con él.</translation>
+    </message>
+    <message>
+        <source>Reply…</source>
+        <translation>Responder…</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Enviar</translation>
+    </message>
+    <message>
+        <source>Reply</source>
+        <translation>Responder</translation>
+    </message>
+    <message>
+        <source>Reopen</source>
+        <translation>Reabrir</translation>
+    </message>
+    <message>
+        <source>Resolve</source>
+        <translation>Resolver</translation>
+    </message>
+    <message>
+        <source>Edit…</source>
+        <translation>Editar…</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+</context>
+<context>
+    <name>velto::CommentsSection</name>
+    <message>
+        <source>Select text in the editor and choose %1 (Alt+M).</source>
+        <translation>Seleccione texto en el editor y elija %1 (Alt+M).</translation>
+    </message>
+    <message>
+        <source>Comments</source>
+        <translation>Comentarios</translation>
+    </message>
+    <message>
+        <source>Comments (%1)</source>
+        <translation>Comentarios (%1)</translation>
+    </message>
+    <message>
+        <source>Delete this comment?</source>
+        <translation>¿Eliminar este comentario?</translation>
+    </message>
+    <message>
+        <source>“%1” is removed for good: no editor shows it, so %2 cannot bring it back.</source>
+        <translation>«%1» se elimina para siempre: ningún editor lo muestra, así que %2 no puede recuperarlo.</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
     </message>
 </context>
 <context>
@@ -3735,6 +8157,53 @@ Nombre</translation>
     <message>
         <source>Export</source>
         <translation>Exportar</translation>
+    </message>
+</context>
+<context>
+    <name>velto::CompileLogWindow</name>
+    <message>
+        <source>Compile &amp; Preview Log</source>
+        <translation>Registro de compilación y vista previa</translation>
+    </message>
+    <message>
+        <source>Save input markdown</source>
+        <translation>Guardar el Markdown de entrada</translation>
+    </message>
+    <message>
+        <source>Write the exact markdown piped to pandoc&apos;s stdin into the project folder on every preview and compile run (.velto-pandoc-input-html-preview.md, -pdf.md, -run.md) — read it to see precisely what the filters and engine were given</source>
+        <translation>Escribir en la carpeta del proyecto, en cada vista previa y compilación, el Markdown exacto que se pasa a la entrada estándar de pandoc (.velto-pandoc-input-html-preview.md, -pdf.md, -run.md): léalo para ver exactamente lo que recibieron los filtros y el motor</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>Copy All</source>
+        <translation>Copiar todo</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Entries show the renderer Velto launched. Quarto entries show &lt;code&gt;quarto render&lt;/code&gt;; Quarto handles its internal Pandoc calls.</source>
+        <translation>Las entradas muestran el renderizador que lanzó Velto. Las de Quarto muestran &lt;code&gt;quarto render&lt;/code&gt;; Quarto se encarga de sus llamadas internas a Pandoc.</translation>
+    </message>
+    <message>
+        <source>No runs yet. Preview or compile, and each run appears here.</source>
+        <translation>Aún no hay ejecuciones. Genere una vista previa o compile, y cada ejecución aparecerá aquí.</translation>
+    </message>
+    <message>
+        <source>Executable: %1</source>
+        <translation>Ejecutable: %1</translation>
+    </message>
+    <message>
+        <source>stdin saved → %1</source>
+        <translation>stdin guardado → %1</translation>
+    </message>
+    <message>
+        <source>Reveal</source>
+        <translation>Mostrar</translation>
     </message>
 </context>
 <context>
@@ -3846,6 +8315,84 @@ Nombre</translation>
     <message>
         <source>Choose</source>
         <translation>Elegir</translation>
+    </message>
+</context>
+<context>
+    <name>velto::CompileProgressWindow</name>
+    <message>
+        <source>Compile</source>
+        <translation>Compilar</translation>
+    </message>
+    <message>
+        <source>Show in Editor</source>
+        <translation>Mostrar en el editor</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source>Compiling %1</source>
+        <translation>Compilando %1</translation>
+    </message>
+    <message>
+        <source>Compiling…</source>
+        <translation>Compilando…</translation>
+    </message>
+    <message>
+        <source>Getting ready…</source>
+        <translation>Preparando…</translation>
+    </message>
+    <message>
+        <source>Done: %1 was written to %2.</source>
+        <translation>Listo: %1 se escribió en %2.</translation>
+    </message>
+    <message>
+        <source>The compile failed.</source>
+        <translation>La compilación falló.</translation>
+    </message>
+    <message>
+        <source>The compile was stopped.</source>
+        <translation>La compilación se detuvo.</translation>
+    </message>
+    <message>
+        <source>Nothing was compiled.</source>
+        <translation>No se compiló nada.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::CompileRunner</name>
+    <message>
+        <source>“%1” to %2</source>
+        <translation>«%1» a %2</translation>
+    </message>
+    <message>
+        <source>with pandoc (%1 is not installed)</source>
+        <translation>con pandoc (%1 no está instalado)</translation>
+    </message>
+    <message>
+        <source>Compile</source>
+        <translation>Compilar</translation>
+    </message>
+    <message>
+        <source>Use This Project’s Own Tools?</source>
+        <translation>¿Usar las herramientas propias de este proyecto?</translation>
+    </message>
+    <message>
+        <source>This project asks the compile to run or read these. They came with the project file, so nothing of them runs until you say so.</source>
+        <translation>Este proyecto pide a la compilación que ejecute o lea estos elementos. Llegaron con el archivo del proyecto, así que nada de ellos se ejecuta hasta que usted lo diga.</translation>
+    </message>
+    <message>
+        <source>Left out even when trusted (they reach files or code):</source>
+        <translation>Omitidos incluso si confía (acceden a archivos o código):</translation>
+    </message>
+    <message>
+        <source>Trust and Compile</source>
+        <translation>Confiar y compilar</translation>
+    </message>
+    <message>
+        <source>Compile Without Them</source>
+        <translation>Compilar sin ellos</translation>
     </message>
 </context>
 <context>
@@ -4016,6 +8563,109 @@ Nombre</translation>
     </message>
 </context>
 <context>
+    <name>velto::CompileSheet</name>
+    <message>
+        <source>Could not fetch the “%1” style. Check the internet connection, or download the .csl from the Zotero style repository and pick it with “Choose CSL File…”.</source>
+        <translation>No se pudo obtener el estilo «%1». Compruebe la conexión a internet, o descargue el .csl del repositorio de estilos de Zotero y elíjalo con «Elegir archivo CSL…».</translation>
+    </message>
+    <message>
+        <source>Stopping compile…</source>
+        <translation>Deteniendo la compilación…</translation>
+    </message>
+</context>
+<context>
+    <name>velto::CompileTask</name>
+    <message>
+        <source>There&apos;s no earlier %1 export of this project to write again — compile once with Compile to choose where it goes.</source>
+        <translation>No hay ninguna exportación %1 anterior de este proyecto que volver a escribir: compile una vez con Compilar para elegir dónde va.</translation>
+    </message>
+    <message numerus="yes">
+        <source> and %Ln more</source>
+        <translation>
+            <numerusform> y %Ln más</numerusform>
+            <numerusform> y %Ln más</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Not compiled: %Ln file(s) are still in the cloud and not on this computer — %1. Check your connection, wait for the download, then compile again.</source>
+        <translation>
+            <numerusform>No compilado: %Ln archivo sigue en la nube y no en este equipo — %1. Compruebe su conexión, espere a la descarga y vuelva a compilar.</numerusform>
+            <numerusform>No compilado: %Ln archivos siguen en la nube y no en este equipo — %1. Compruebe su conexión, espere a la descarga y vuelva a compilar.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Compile cancelled. Your project and any completed output were left untouched.</source>
+        <translation>Compilación cancelada. Su proyecto y cualquier resultado terminado quedaron intactos.</translation>
+    </message>
+    <message>
+        <source>Stopping compile…</source>
+        <translation>Deteniendo la compilación…</translation>
+    </message>
+    <message numerus="yes">
+        <source>Downloading %Ln project file(s) from the cloud…</source>
+        <translation>
+            <numerusform>Descargando %Ln archivo del proyecto desde la nube…</numerusform>
+            <numerusform>Descargando %Ln archivos del proyecto desde la nube…</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Create Bundle Here</source>
+        <translation>Crear paquete aquí</translation>
+    </message>
+    <message>
+        <source>Choose where to put the submission folder.</source>
+        <translation>Elija dónde colocar la carpeta de envío.</translation>
+    </message>
+    <message>
+        <source>Choose a folder for the master document and its section files.</source>
+        <translation>Elija una carpeta para el documento principal y sus archivos de sección.</translation>
+    </message>
+    <message>
+        <source>Choose a folder for “%1” and its figures.</source>
+        <translation>Elija una carpeta para «%1» y sus figuras.</translation>
+    </message>
+    <message>
+        <source>Export Here</source>
+        <translation>Exportar aquí</translation>
+    </message>
+    <message>
+        <source>Velto Writer could not make its private temporary folder.</source>
+        <translation>Velto Writer no pudo crear su carpeta temporal privada.</translation>
+    </message>
+    <message>
+        <source>Word comments couldn&apos;t be added (%1), so the document was rebuilt without them. It opens normally.</source>
+        <translation>No se pudieron añadir los comentarios de Word (%1), así que el documento se regeneró sin ellos. Se abre con normalidad.</translation>
+    </message>
+    <message>
+        <source>The submission folder “%1” could not be made.</source>
+        <translation>No se pudo crear la carpeta de envío «%1».</translation>
+    </message>
+    <message>
+        <source>“%1” could not be written.</source>
+        <translation>No se pudo escribir «%1».</translation>
+    </message>
+    <message>
+        <source>Submission bundle cancelled. Any files already written remain in the bundle folder.</source>
+        <translation>Paquete de envío cancelado. Los archivos ya escritos siguen en la carpeta del paquete.</translation>
+    </message>
+    <message>
+        <source>Nothing to split — the draft has no sections.</source>
+        <translation>Nada que dividir: el borrador no tiene secciones.</translation>
+    </message>
+    <message>
+        <source>The folder “%1” could not be made in “%2”.</source>
+        <translation>No se pudo crear la carpeta «%1» en «%2».</translation>
+    </message>
+    <message>
+        <source>pandoc&apos;s LaTeX could not be divided into its sections; “%1” holds the whole manuscript.</source>
+        <translation>El LaTeX de pandoc no se pudo dividir en secciones; «%1» contiene todo el manuscrito.</translation>
+    </message>
+    <message>
+        <source>Compile cancelled. Any files already written remain in the chosen folder.</source>
+        <translation>Compilación cancelada. Los archivos ya escritos siguen en la carpeta elegida.</translation>
+    </message>
+</context>
+<context>
     <name>velto::CompositionSettingsMenu</name>
     <message>
         <source>Full Screen</source>
@@ -4106,68 +8756,68 @@ Nombre</translation>
     <name>velto::CompositionView</name>
     <message>
         <source>Show the inspector</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar el inspector</translation>
     </message>
     <message>
         <source>Focus, typewriter, markup, and full screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Enfoque, máquina de escribir, marcas y pantalla completa</translation>
     </message>
     <message>
         <source>esc to exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Esc para salir</translation>
     </message>
     <message>
         <source>Set target</source>
-        <translation type="unfinished"></translation>
+        <translation>Fijar objetivo</translation>
     </message>
     <message>
         <source>Set a writing target</source>
-        <translation type="unfinished"></translation>
+        <translation>Fijar un objetivo de escritura</translation>
     </message>
     <message>
         <source>Choose a picture for the writing room’s background.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija una imagen para el fondo de la sala de escritura.</translation>
     </message>
 </context>
 <context>
     <name>velto::ConnectorLabelField</name>
     <message>
         <source>Label</source>
-        <translation type="unfinished">Etiqueta</translation>
+        <translation>Etiqueta</translation>
     </message>
 </context>
 <context>
     <name>velto::ConnectorToolbar</name>
     <message>
         <source>Color</source>
-        <translation type="unfinished">Color</translation>
+        <translation>Color</translation>
     </message>
     <message>
         <source>Delete this connector</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar este conector</translation>
     </message>
     <message>
         <source>Make it a plain line</source>
-        <translation type="unfinished"></translation>
+        <translation>Convertir en línea simple</translation>
     </message>
     <message>
         <source>Add an arrowhead</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir punta de flecha</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished">Predeterminado</translation>
+        <translation>Predeterminado</translation>
     </message>
 </context>
 <context>
     <name>velto::CorkboardView</name>
     <message>
         <source>Add Photo or Attachment</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir foto o adjunto</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">Eliminar</translation>
+        <translation>Eliminar</translation>
     </message>
 </context>
 <context>
@@ -4229,97 +8879,139 @@ Nombre</translation>
     <name>velto::CropBar</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished">Listo</translation>
+        <translation>Listo</translation>
     </message>
 </context>
 <context>
     <name>velto::DOILookupSheet</name>
     <message>
         <source>Add Reference from DOI</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir referencia desde DOI</translation>
     </message>
     <message>
         <source>Look Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa</translation>
     </message>
     <message>
         <source>Also add to Zotero</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir también a Zotero</translation>
     </message>
     <message>
         <source>Files the entry in the running Zotero too (its Settings ▸ Advanced ▸ &quot;Allow other applications on this computer to communicate with Zotero&quot; must be on)</source>
-        <translation type="unfinished"></translation>
+        <translation>Registra la entrada también en el Zotero abierto (su opción Settings ▸ Advanced ▸ &quot;Allow other applications on this computer to communicate with Zotero&quot; debe estar activada)</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Add to Bibliography</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir a la bibliografía</translation>
     </message>
 </context>
 <context>
     <name>velto::DefaultsEditorDialog</name>
     <message>
         <source>Pandoc Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Defaults de Pandoc</translation>
     </message>
     <message>
         <source>Editing</source>
-        <translation type="unfinished">Edición</translation>
+        <translation>Edición</translation>
     </message>
     <message>
         <source>Editing %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Editando %1</translation>
     </message>
     <message>
         <source>Filters, in the order pandoc runs them</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtros, en el orden en que los ejecuta pandoc</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished">Añadir</translation>
+        <translation>Añadir</translation>
     </message>
     <message>
         <source>Run earlier</source>
-        <translation type="unfinished">Ejecutar antes</translation>
+        <translation>Ejecutar antes</translation>
     </message>
     <message>
         <source>Run later</source>
-        <translation type="unfinished">Ejecutar después</translation>
+        <translation>Ejecutar después</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished">Quitar</translation>
+        <translation>Quitar</translation>
     </message>
     <message>
         <source>Raw defaults YAML (advanced)</source>
-        <translation type="unfinished"></translation>
+        <translation>YAML de Defaults sin procesar (avanzado)</translation>
     </message>
     <message>
         <source>Saved as-is — pandoc validates it on the next compile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardado tal cual: pandoc lo valida en la próxima compilación.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished">Guardar</translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>A compile leaves this file out until it changes: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La compilación omite este archivo hasta que cambie: %1</translation>
+    </message>
+</context>
+<context>
+    <name>velto::DiffLineList</name>
+    <message>
+        <source>Roll back this change to the snapshot&apos;s text, leaving the rest of the document as it is</source>
+        <translation>Revertir este cambio al texto de la instantánea, dejando el resto del documento como está</translation>
+    </message>
+</context>
+<context>
+    <name>velto::DocumentDetailsPopover</name>
+    <message>
+        <source>Label</source>
+        <translation>Etiqueta</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Include in Compile</source>
+        <translation>Incluir en la compilación</translation>
+    </message>
+    <message>
+        <source>Unnumbered Heading</source>
+        <translation>Encabezado sin numerar</translation>
+    </message>
+    <message>
+        <source>Section Type</source>
+        <translation>Tipo de sección</translation>
+    </message>
+    <message>
+        <source>Target (words)</source>
+        <translation>Objetivo (palabras)</translation>
+    </message>
+    <message>
+        <source>Synopsis</source>
+        <translation>Sinopsis</translation>
+    </message>
+    <message>
+        <source>No document selected.</source>
+        <translation>No hay ningún documento seleccionado.</translation>
     </message>
 </context>
 <context>
@@ -4344,7 +9036,7 @@ Nombre</translation>
     <name>velto::DocumentStore</name>
     <message>
         <source>It was closed before its text could be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se cerró antes de poder guardar su texto.</translation>
     </message>
 </context>
 <context>
@@ -4387,53 +9079,64 @@ Nombre</translation>
     </message>
 </context>
 <context>
+    <name>velto::DownloadOverlay</name>
+    <message>
+        <source>Downloading from the cloud drive…</source>
+        <translation>Descargando de la unidad en la nube…</translation>
+    </message>
+    <message>
+        <source>This document changed on another device. It opens as soon as the new version arrives.</source>
+        <translation>Este documento cambió en otro dispositivo. Se abrirá en cuanto llegue la nueva versión.</translation>
+    </message>
+</context>
+<context>
     <name>velto::EditorAssist</name>
     <message>
         <source>Add Comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir comentario</translation>
     </message>
     <message>
         <source>Suggest Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Sugerir edición</translation>
     </message>
     <message>
         <source>Replace with:</source>
-        <translation type="unfinished"></translation>
+        <translation>Reemplazar por:</translation>
     </message>
     <message>
         <source>Rewrite this document?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Reescribir este documento?</translation>
     </message>
     <message>
         <source>Nothing is selected, so THIS document is sent to the assistant — only the one you&apos;re editing, never the whole manuscript. Its rewrite is shown for you to review — as review suggestions or a single replacement — before anything changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay nada seleccionado, así que se envía ESTE documento al asistente: solo el que está editando, nunca todo el manuscrito. La reescritura se le muestra para revisarla —como sugerencias o como un único reemplazo— antes de que cambie nada.</translation>
     </message>
     <message>
         <source>Rewrite This Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Reescribir este documento</translation>
     </message>
     <message>
         <source>The document changed while the table editor was open</source>
-        <translation type="unfinished"></translation>
+        <translation>El documento cambió mientras el editor de tablas estaba abierto</translation>
     </message>
     <message>
         <source>The table was not replaced, so nothing written meanwhile is overwritten. Cancel, then open the table editor again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La tabla no se reemplazó, para no sobrescribir nada de lo escrito entretanto. Cancele y vuelva a abrir el editor de tablas.</translation>
     </message>
     <message>
         <source>No table to paste</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay tabla que pegar</translation>
     </message>
     <message>
         <source>The clipboard doesn&apos;t contain a table. Copy a range of cells from a spreadsheet (or tab/comma-separated text), then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>El portapapeles no contiene una tabla. Copie un rango de celdas de una hoja de cálculo (o texto separado por tabuladores o comas) y vuelva a intentarlo.</translation>
     </message>
 </context>
 <context>
     <name>velto::EditorGutter</name>
     <message>
         <source>Body Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto normal</translation>
     </message>
 </context>
 <context>
@@ -4818,6 +9521,30 @@ Nombre</translation>
         <source>Preview:</source>
         <translation>Vista previa:</translation>
     </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Amarillo</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>Naranja</translation>
+    </message>
+    <message>
+        <source>Pink</source>
+        <translation>Rosa</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Morado</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Azul</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Verde</translation>
+    </message>
 </context>
 <context>
     <name>velto::EditorPaneRow</name>
@@ -4854,42 +9581,42 @@ Selecciona un documento en el tablero de corcho o crea una ficha nueva.</transla
     <name>velto::EditorPaste</name>
     <message>
         <source>The converter gave no text.</source>
-        <translation type="unfinished"></translation>
+        <translation>El conversor no devolvió texto.</translation>
     </message>
     <message>
         <source>The converter said: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>El conversor dijo: %1</translation>
     </message>
     <message>
         <source>Nothing was pasted: the rich text could not be converted</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pegó nada: no se pudo convertir el texto enriquecido</translation>
     </message>
 </context>
 <context>
     <name>velto::EditorSettingsTab</name>
     <message>
         <source>Span Styles</source>
-        <translation type="unfinished"></translation>
+        <translation>Estilos de fragmento</translation>
     </message>
     <message>
         <source>Choose the app-wide styles or customize them for this project. Project styles travel with velto.json and override this computer’s defaults only while this project is open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija los estilos de toda la aplicación o personalícelos para este proyecto. Los estilos del proyecto viajan con velto.json y sustituyen los valores de este equipo solo mientras el proyecto está abierto.</translation>
     </message>
     <message>
         <source>Styles:</source>
-        <translation type="unfinished"></translation>
+        <translation>Estilos:</translation>
     </message>
     <message>
         <source>App Default</source>
-        <translation type="unfinished">Predeterminado de la aplicación</translation>
+        <translation>Predeterminado de la aplicación</translation>
     </message>
     <message>
         <source>This Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Este proyecto</translation>
     </message>
     <message>
         <source>Edit the app-wide span styles in Preferences ▸ Editor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Edite los estilos de fragmento de toda la aplicación en Preferencias ▸ Editor.</translation>
     </message>
 </context>
 <context>
@@ -4915,318 +9642,318 @@ Selecciona un documento en el tablero de corcho o crea una ficha nueva.</transla
     <name>velto::EquationEditor</name>
     <message>
         <source>Insert Equation</source>
-        <translation type="unfinished"></translation>
+        <translation>Insertar ecuación</translation>
     </message>
     <message>
         <source>Edit Equation</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar ecuación</translation>
     </message>
     <message>
         <source>Inline</source>
-        <translation type="unfinished"></translation>
+        <translation>En línea</translation>
     </message>
     <message>
         <source>Display</source>
-        <translation type="unfinished">Visualización</translation>
+        <translation>Visualización</translation>
     </message>
     <message>
         <source>Inline maths sits in the sentence ($…$); display maths gets its own centred line ($$…$$)</source>
-        <translation type="unfinished"></translation>
+        <translation>Las fórmulas en línea van dentro de la frase ($…$); las destacadas tienen su propia línea centrada ($$…$$)</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa</translation>
     </message>
     <message>
         <source>Insert</source>
-        <translation type="unfinished">Insertar</translation>
+        <translation>Insertar</translation>
     </message>
     <message>
         <source>Append a common construct</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir una construcción habitual</translation>
     </message>
     <message>
         <source>Replace</source>
-        <translation type="unfinished">Reemplazar</translation>
+        <translation>Reemplazar</translation>
     </message>
     <message>
         <source>This doesn&apos;t parse yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Esto aún no se puede analizar</translation>
     </message>
     <message>
         <source>Type LaTeX above — \frac{a}{b}, \sqrt{x}, x^{2}, \alpha…</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba LaTeX arriba: \frac{a}{b}, \sqrt{x}, x^{2}, \alpha…</translation>
     </message>
 </context>
 <context>
     <name>velto::ExportCardButton</name>
     <message>
         <source>Needs a PDF engine — Set Up External Tools… installs one</source>
-        <translation type="unfinished"></translation>
+        <translation>Necesita un motor PDF: «Configurar herramientas externas…» instala uno</translation>
     </message>
 </context>
 <context>
     <name>velto::ExportCardEditorDialog</name>
     <message>
         <source>New Export Card</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva tarjeta de exportación</translation>
     </message>
     <message>
         <source>Edit Export Card</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar tarjeta de exportación</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre:</translation>
     </message>
     <message>
         <source>One line under the name</source>
-        <translation type="unfinished"></translation>
+        <translation>Una línea bajo el nombre</translation>
     </message>
     <message>
         <source>Description:</source>
-        <translation type="unfinished"></translation>
+        <translation>Descripción:</translation>
     </message>
     <message>
         <source>Icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Icono</translation>
     </message>
     <message>
         <source>What this card applies</source>
-        <translation type="unfinished"></translation>
+        <translation>Qué aplica esta tarjeta</translation>
     </message>
     <message>
         <source>Update with Current Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar con los ajustes actuales</translation>
     </message>
     <message>
         <source>To change what a card does: pick it, adjust Options below the preview, then edit the card and update it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para cambiar lo que hace una tarjeta: elíjala, ajuste las opciones bajo la vista previa y luego edite la tarjeta y actualícela.</translation>
     </message>
     <message>
         <source>Add Card</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir tarjeta</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished">Guardar</translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Using the sheet&apos;s current settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Con los ajustes actuales de la hoja</translation>
     </message>
 </context>
 <context>
     <name>velto::ExternalMCPServersDialog</name>
     <message>
         <source>External MCP Servers</source>
-        <translation type="unfinished"></translation>
+        <translation>Servidores MCP externos</translation>
     </message>
 </context>
 <context>
     <name>velto::ExternalMCPServersView</name>
     <message>
         <source>Add remote MCP servers over Streamable HTTP. Velto connects directly; no Helper is needed. Use HTTPS, or HTTP only for localhost. Bearer tokens are stored in the keyring. In Assistant Chat, choose an enabled server from Tools before sending your message.</source>
-        <translation type="unfinished"></translation>
+        <translation>Añada servidores MCP remotos mediante Streamable HTTP. Velto se conecta directamente; no hace falta un auxiliar. Use HTTPS, o HTTP solo para localhost. Los tokens bearer se guardan en el llavero. En el chat del asistente, elija un servidor activado en Herramientas antes de enviar su mensaje.</translation>
     </message>
     <message>
         <source>Server name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del servidor</translation>
     </message>
     <message>
         <source>Bearer token (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Token bearer (opcional)</translation>
     </message>
     <message>
         <source>&amp;Add Server</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Añadir servidor</translation>
     </message>
     <message>
         <source>Chat sends the selected tool’s arguments to its server and gives the result to your assistant.</source>
-        <translation type="unfinished"></translation>
+        <translation>El chat envía los argumentos de la herramienta elegida a su servidor y pasa el resultado a su asistente.</translation>
     </message>
     <message>
         <source>No external MCP servers added.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha añadido ningún servidor MCP externo.</translation>
     </message>
     <message>
         <source>Connecting…</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectando…</translation>
     </message>
     <message>
         <source>Connect &amp;&amp; list tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectar y listar herramientas</translation>
     </message>
     <message>
         <source>Remove server</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar servidor</translation>
     </message>
     <message>
         <source>Available tools (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Herramientas disponibles (%1)</translation>
     </message>
 </context>
 <context>
     <name>velto::ExternalServersState</name>
     <message>
         <source>Connected; found %1 tool(s).</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectado; se encontraron %1 herramientas.</translation>
     </message>
     <message>
         <source>Connected; the server has no tools.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectado; el servidor no tiene herramientas.</translation>
     </message>
 </context>
 <context>
     <name>velto::FigureBrowserSheet</name>
     <message>
         <source>Figures &amp; Tables</source>
-        <translation type="unfinished"></translation>
+        <translation>Figuras y tablas</translation>
     </message>
     <message>
         <source>No labeled figures or tables</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay figuras ni tablas etiquetadas</translation>
     </message>
     <message>
         <source>Label a figure &lt;code&gt;![caption](path){#fig:name}&lt;/code&gt; or a table &lt;code&gt;{#tbl:name}&lt;/code&gt; and it appears here, in manuscript order, with its reference count.</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiquete una figura con &lt;code&gt;![caption](path){#fig:name}&lt;/code&gt; o una tabla con &lt;code&gt;{#tbl:name}&lt;/code&gt; y aparecerá aquí, en el orden del manuscrito, con su número de referencias.</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished">Actualizar</translation>
+        <translation>Actualizar</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished">Listo</translation>
+        <translation>Listo</translation>
     </message>
     <message>
         <source>Tables (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tablas (%1)</translation>
     </message>
     <message>
         <source>Figures (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Figuras (%1)</translation>
     </message>
     <message>
         <source>Show “%1” in the editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar «%1» en el editor</translation>
     </message>
 </context>
 <context>
     <name>velto::FilePreview</name>
     <message>
         <source>Fit Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar al ancho</translation>
     </message>
     <message>
         <source>Fit Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar al alto</translation>
     </message>
     <message>
         <source>Fit the page to the preview width</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar la página al ancho de la vista previa</translation>
     </message>
     <message>
         <source>Fit one page to the preview height</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar una página al alto de la vista previa</translation>
     </message>
     <message>
         <source>Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicio</translation>
     </message>
     <message>
         <source>Scroll to the top of the document</source>
-        <translation type="unfinished"></translation>
+        <translation>Ir al principio del documento</translation>
     </message>
     <message>
         <source>Preparing the preview…</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparando la vista previa…</translation>
     </message>
     <message>
         <source>Open in Default App</source>
-        <translation type="unfinished">Abrir con la aplicación predeterminada</translation>
+        <translation>Abrir con la aplicación predeterminada</translation>
     </message>
     <message>
         <source>No preview for this kind of file.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay vista previa para este tipo de archivo.</translation>
     </message>
 </context>
 <context>
     <name>velto::FilterListEditor</name>
     <message>
         <source>Filter order</source>
-        <translation type="unfinished"></translation>
+        <translation>Orden de los filtros</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished">Añadir</translation>
+        <translation>Añadir</translation>
     </message>
     <message>
         <source>No filters — @citations and cross-references stay raw.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin filtros: las @citas y las referencias cruzadas quedan sin procesar.</translation>
     </message>
     <message>
         <source>Filters, in run order</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtros, en orden de ejecución</translation>
     </message>
     <message>
         <source>Runs top to bottom — citeproc counts as a filter. For linguistic examples, place pandoc-ling above citeproc so example refs resolve before citations claim them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ejecuta de arriba abajo; citeproc cuenta como filtro. Para ejemplos lingüísticos, coloque pandoc-ling encima de citeproc para que las referencias a ejemplos se resuelvan antes que las citas.</translation>
     </message>
     <message>
         <source>citeproc (citations)</source>
-        <translation type="unfinished"></translation>
+        <translation>citeproc (citas)</translation>
     </message>
     <message>
         <source>Built-in Lua Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro Lua integrado</translation>
     </message>
     <message>
         <source>No built-in filters</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay filtros integrados</translation>
     </message>
     <message>
         <source>From Templates ▸ Lua Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Desde Plantillas ▸ Filtros Lua</translation>
     </message>
     <message>
         <source>No .lua documents in Templates ▸ Lua Filters</source>
-        <translation type="unfinished">No hay documentos .lua en Plantillas ▸ Filtros Lua</translation>
+        <translation>No hay documentos .lua en Plantillas ▸ Filtros Lua</translation>
     </message>
     <message>
         <source>Lua Filter File…</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo de filtro Lua…</translation>
     </message>
     <message>
         <source>Choose one or more pandoc Lua filter (.lua) files.</source>
-        <translation type="unfinished">Elige uno o varios archivos de filtro Lua de pandoc (.lua).</translation>
+        <translation>Elige uno o varios archivos de filtro Lua de pandoc (.lua).</translation>
     </message>
     <message>
         <source>Lua filters (*.lua *.LUA)</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtros Lua (*.lua *.LUA)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los archivos (*)</translation>
     </message>
 </context>
 <context>
     <name>velto::FilterOrderDialog</name>
     <message>
         <source>Filter order</source>
-        <translation type="unfinished"></translation>
+        <translation>Orden de los filtros</translation>
     </message>
     <message>
         <source>Writes this project&apos;s compile Defaults file — shared with Project Settings ▸ Compile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe el archivo Defaults de compilación del proyecto, compartido con Ajustes del proyecto ▸ Compilar.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished">Guardar</translation>
+        <translation>Guardar</translation>
     </message>
 </context>
 <context>
@@ -5299,89 +10026,89 @@ Selecciona un documento en el tablero de corcho o crea una ficha nueva.</transla
     <name>velto::FindReplaceSheet</name>
     <message>
         <source>Replace in Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Reemplazar en el proyecto</translation>
     </message>
     <message>
         <source>Find:</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar:</translation>
     </message>
     <message>
         <source>Find</source>
-        <translation type="unfinished">Buscar</translation>
+        <translation>Buscar</translation>
     </message>
     <message>
         <source>Replace:</source>
-        <translation type="unfinished"></translation>
+        <translation>Reemplazar:</translation>
     </message>
     <message>
         <source>Replace</source>
-        <translation type="unfinished">Reemplazar</translation>
+        <translation>Reemplazar</translation>
     </message>
     <message>
         <source>Match case</source>
-        <translation type="unfinished"></translation>
+        <translation>Distinguir mayúsculas</translation>
     </message>
     <message>
         <source>Whole words</source>
-        <translation type="unfinished"></translation>
+        <translation>Palabras completas</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished">Detener</translation>
+        <translation>Detener</translation>
     </message>
     <message>
         <source>Stop after the document being changed; what was replaced can be undone</source>
-        <translation type="unfinished"></translation>
+        <translation>Detenerse tras el documento que se está cambiando; lo reemplazado se puede deshacer</translation>
     </message>
     <message>
         <source>Replace Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Reemplazar seleccionadas</translation>
     </message>
     <message>
         <source> Stopped before the last documents.</source>
-        <translation type="unfinished"></translation>
+        <translation> Detenido antes de los últimos documentos.</translation>
     </message>
     <message>
         <source>No matches in this project.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay coincidencias en este proyecto.</translation>
     </message>
     <message>
         <source>Find text across every document in the project.</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar texto en todos los documentos del proyecto.</translation>
     </message>
     <message>
         <source>Deselect All</source>
-        <translation type="unfinished"></translation>
+        <translation>Deseleccionar todo</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished">Seleccionar todo</translation>
+        <translation>Seleccionar todo</translation>
     </message>
 </context>
 <context>
     <name>velto::FloatingReferences</name>
     <message>
         <source>References</source>
-        <translation type="unfinished"></translation>
+        <translation>Referencias</translation>
     </message>
 </context>
 <context>
     <name>velto::FontFamilyChooser</name>
     <message>
         <source>Fonts</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuentes</translation>
     </message>
     <message>
         <source>Filter families</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrar familias</translation>
     </message>
     <message>
         <source>The quick brown fox jumps over the lazy dog</source>
-        <translation type="unfinished"></translation>
+        <translation>El veloz murciélago hindú comía feliz cardillo y kiwi</translation>
     </message>
 </context>
 <context>
@@ -5418,60 +10145,120 @@ Selecciona un documento en el tablero de corcho o crea una ficha nueva.</transla
         <source>Paragraph</source>
         <translation>Párrafo</translation>
     </message>
+    <message>
+        <source>Bold (Ctrl+B)</source>
+        <translation>Negrita (Ctrl+B)</translation>
+    </message>
+    <message>
+        <source>Italic (Ctrl+I)</source>
+        <translation>Cursiva (Ctrl+I)</translation>
+    </message>
+    <message>
+        <source>Underline (Ctrl+U)</source>
+        <translation>Subrayado (Ctrl+U)</translation>
+    </message>
+    <message>
+        <source>Strikethrough (Ctrl+Alt+U)</source>
+        <translation>Tachado (Ctrl+Alt+U)</translation>
+    </message>
+    <message>
+        <source>Highlight (Alt+Shift+U)</source>
+        <translation>Resaltar (Alt+Mayús+U)</translation>
+    </message>
+    <message>
+        <source>Subscript (Alt+-)</source>
+        <translation>Subíndice (Alt+-)</translation>
+    </message>
+    <message>
+        <source>Superscript (Alt+=)</source>
+        <translation>Superíndice (Alt+=)</translation>
+    </message>
+    <message>
+        <source>Bulleted list (Ctrl+Shift+7)</source>
+        <translation>Lista con viñetas (Ctrl+Mayús+7)</translation>
+    </message>
+    <message>
+        <source>Numbered list (Ctrl+Shift+9)</source>
+        <translation>Lista numerada (Ctrl+Mayús+9)</translation>
+    </message>
+    <message>
+        <source>Task list (Ctrl+Shift+8)</source>
+        <translation>Lista de tareas (Ctrl+Mayús+8)</translation>
+    </message>
+    <message>
+        <source>Blockquote (Ctrl+Shift+.)</source>
+        <translation>Cita en bloque (Ctrl+Mayús+.)</translation>
+    </message>
+    <message>
+        <source>Add link (Ctrl+K)</source>
+        <translation>Añadir enlace (Ctrl+K)</translation>
+    </message>
+    <message>
+        <source>Add footnote (Alt+Shift+K)</source>
+        <translation>Añadir nota al pie (Alt+Mayús+K)</translation>
+    </message>
+    <message>
+        <source>Code (Ctrl+J)</source>
+        <translation>Código (Ctrl+J)</translation>
+    </message>
+    <message>
+        <source>Paragraph style — Body or a heading level (Alt+0–6)</source>
+        <translation>Estilo de párrafo: cuerpo o un nivel de encabezado (Alt+0–6)</translation>
+    </message>
 </context>
 <context>
     <name>velto::FreeformCanvas</name>
     <message>
         <source>An empty board</source>
-        <translation type="unfinished"></translation>
+        <translation>Un tablero vacío</translation>
     </message>
     <message>
         <source>Add documents with the ⊞ button, double-click for a sticky note, or drag files straight in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Añada documentos con el botón ⊞, haga doble clic para una nota adhesiva o arrastre archivos directamente.</translation>
     </message>
     <message>
         <source>Add All Documents</source>
-        <translation type="unfinished">Añadir todos los documentos</translation>
+        <translation>Añadir todos los documentos</translation>
     </message>
     <message>
         <source>The whole board — click or drag to scroll there</source>
-        <translation type="unfinished"></translation>
+        <translation>Todo el tablero: haga clic o arrastre para desplazarse allí</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished">Añadir</translation>
+        <translation>Añadir</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">Eliminar</translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>The board couldn&apos;t be rendered for export.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo representar el tablero para exportarlo.</translation>
     </message>
     <message>
         <source>Duplicate</source>
-        <translation type="unfinished">Duplicar</translation>
+        <translation>Duplicar</translation>
     </message>
     <message>
         <source>Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished">Texto</translation>
+        <translation>Texto</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished">Nota</translation>
+        <translation>Nota</translation>
     </message>
     <message>
         <source>Frame</source>
-        <translation type="unfinished">Marco</translation>
+        <translation>Marco</translation>
     </message>
 </context>
 <context>
@@ -5596,56 +10383,60 @@ Selecciona un documento en el tablero de corcho o crea una ficha nueva.</transla
         <source>Bookmark This Canvas</source>
         <translation>Añadir este lienzo a marcadores</translation>
     </message>
+    <message>
+        <source>Reading the board’s pictures…</source>
+        <translation>Leyendo las imágenes del tablero…</translation>
+    </message>
 </context>
 <context>
     <name>velto::FreeformPalette</name>
     <message>
         <source>New card — a document that also appears in the binder and the normal corkboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarjeta nueva: un documento que también aparece en el archivador y en el tablero de corcho normal</translation>
     </message>
     <message>
         <source>Sticky note — board-only, and convertible to a card later (right-click ▸ Convert to Card)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota adhesiva: solo en el tablero, convertible después en tarjeta (clic derecho ▸ Convertir en tarjeta)</translation>
     </message>
     <message>
         <source>Text box — plain text on the canvas (not convertible to a card)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuadro de texto: texto sin formato en el lienzo (no convertible en tarjeta)</translation>
     </message>
     <message>
         <source>Shapes and lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Formas y líneas</translation>
     </message>
     <message>
         <source>Add a frame — a labelled region; dragging it moves everything inside it</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir un marco: una zona con etiqueta; al arrastrarlo se mueve todo lo que contiene</translation>
     </message>
     <message>
         <source>Attach — a photo or video, a web link or any file. Ctrl+V pastes too.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adjuntar: una foto o un vídeo, un enlace web o cualquier archivo. Ctrl+V también pega.</translation>
     </message>
     <message>
         <source>Add a file from the Research folder to this board</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir a este tablero un archivo de la carpeta Investigación</translation>
     </message>
     <message>
         <source>Link tool — drag from any card, note, or shape to another to connect them; release on empty canvas to create a linked object (Esc to leave)</source>
-        <translation type="unfinished"></translation>
+        <translation>Herramienta de enlace: arrastre desde cualquier tarjeta, nota o forma hasta otra para conectarlas; suelte en el lienzo vacío para crear un objeto enlazado (Esc para salir)</translation>
     </message>
     <message>
         <source>Add documents to this board — one at a time, or all of them. New documents no longer appear here automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir documentos a este tablero, de uno en uno o todos. Los documentos nuevos ya no aparecen aquí automáticamente.</translation>
     </message>
     <message>
         <source>Arrange — grid, mind map, manuscript map, reset; align and distribute the selection. Hold Alt on Map the Manuscript to re-lay out everything on the ring.</source>
-        <translation type="unfinished"></translation>
+        <translation>Organizar: cuadrícula, mapa mental, mapa del manuscrito, restablecer; alinear y distribuir la selección. Mantenga Alt en «Mapear el manuscrito» para recolocar todo en el anillo.</translation>
     </message>
     <message>
         <source>Zoom — presets, or fit everything on screen (Ctrl+0)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom: valores preestablecidos, o ajustar todo a la pantalla (Ctrl+0)</translation>
     </message>
     <message>
         <source>Board — background, export as image, bookmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Tablero: fondo, exportar como imagen, marcador</translation>
     </message>
 </context>
 <context>
@@ -6004,6 +10795,17 @@ Selecciona un documento en el tablero de corcho o crea una ficha nueva.</transla
     </message>
 </context>
 <context>
+    <name>velto::ImportProgressDialog</name>
+    <message>
+        <source>Importing</source>
+        <translation>Importando</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>velto::IndexCardText</name>
     <message>
         <source> item</source>
@@ -6072,6 +10874,73 @@ Selecciona un documento en el tablero de corcho o crea una ficha nueva.</transla
     <message>
         <source>Container (No Heading)</source>
         <translation>Contenedor (sin encabezado)</translation>
+    </message>
+</context>
+<context>
+    <name>velto::InspectorLinksPage</name>
+    <message>
+        <source>Bookmark</source>
+        <translation>Marcador</translation>
+    </message>
+    <message>
+        <source>Links To</source>
+        <translation>Enlaza a</translation>
+    </message>
+    <message>
+        <source>Linked From</source>
+        <translation>Enlazado desde</translation>
+    </message>
+    <message>
+        <source>Bookmarked</source>
+        <translation>Con marcador</translation>
+    </message>
+    <message>
+        <source>Bookmark This Document</source>
+        <translation>Añadir este documento a marcadores</translation>
+    </message>
+    <message>
+        <source>Remove this document from the project bookmarks</source>
+        <translation>Quitar este documento de los marcadores del proyecto</translation>
+    </message>
+    <message>
+        <source>Add this document to the project bookmarks, listed in the toolbar&apos;s bookmark popover</source>
+        <translation>Añadir este documento a los marcadores del proyecto, que aparecen en la ventana emergente de marcadores de la barra de herramientas</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>Enlace</translation>
+    </message>
+    <message>
+        <source>Turn the first mention in “%1” into a [[link]]</source>
+        <translation>Convertir la primera mención en «%1» en un [[enlace]]</translation>
+    </message>
+    <message>
+        <source>Canvas</source>
+        <translation>Lienzo</translation>
+    </message>
+    <message>
+        <source>Canvas — </source>
+        <translation>Lienzo — </translation>
+    </message>
+    <message>
+        <source>Show this file on the canvas</source>
+        <translation>Mostrar este archivo en el lienzo</translation>
+    </message>
+    <message>
+        <source>This document links nowhere.</source>
+        <translation>Este documento no enlaza a ninguna parte.</translation>
+    </message>
+    <message>
+        <source>Open “%1”</source>
+        <translation>Abrir «%1»</translation>
+    </message>
+    <message>
+        <source>No documents link here.</source>
+        <translation>Ningún documento enlaza aquí.</translation>
+    </message>
+    <message>
+        <source>Open “%1” in the editor</source>
+        <translation>Abrir «%1» en el editor</translation>
     </message>
 </context>
 <context>
@@ -6164,6 +11033,18 @@ Selecciona un documento en el tablero de corcho o crea una ficha nueva.</transla
         <source>Passive voice</source>
         <translation>Voz pasiva</translation>
     </message>
+    <message>
+        <source>Type a tag and press Space or Return to add it (the # is optional). Inline #tags typed in the text join the same index — browse both in %1.</source>
+        <translation>Escriba una etiqueta y pulse Espacio o Intro para añadirla (el # es opcional). Las #etiquetas escritas en el texto entran en el mismo índice: explore ambas en %1.</translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation>Etiquetas</translation>
+    </message>
+    <message>
+        <source>Raw blocks reach only their own format: a &lt;code&gt;{=latex}&lt;/code&gt; block is dropped from Word and HTML, and vice versa. &lt;code&gt;%1&lt;/code&gt; becomes a page break in all of them.</source>
+        <translation>Los bloques sin procesar solo llegan a su propio formato: un bloque &lt;code&gt;{=latex}&lt;/code&gt; desaparece en Word y HTML, y viceversa. &lt;code&gt;%1&lt;/code&gt; se convierte en un salto de página en todos.</translation>
+    </message>
 </context>
 <context>
     <name>velto::InspectorNotesPage</name>
@@ -6194,6 +11075,29 @@ Selecciona un documento en el tablero de corcho o crea una ficha nueva.</transla
     <message>
         <source>Notes</source>
         <translation>Notas</translation>
+    </message>
+    <message>
+        <source>Section compiles the title as a heading; Text drops the heading; Heading compiles the title alone</source>
+        <translation>Sección compila el título como encabezado; Texto omite el encabezado; Encabezado compila solo el título</translation>
+    </message>
+    <message>
+        <source>words</source>
+        <translation>palabras</translation>
+    </message>
+    <message>
+        <source>Word-count goal for this document (0 = none) — also in the toolbar&apos;s target ring, the corkboard cards, and the outline&apos;s Words column</source>
+        <translation>Objetivo de palabras para este documento (0 = ninguno); también en el anillo de objetivo de la barra de herramientas, en las tarjetas del tablero y en la columna Palabras del esquema</translation>
+    </message>
+    <message>
+        <source>Copy Markdown Link becomes ![synopsis](file) — pandoc typesets the synopsis as the figure caption</source>
+        <translation>«Copiar enlace Markdown» pasa a ser ![synopsis](file): pandoc compone la sinopsis como pie de figura</translation>
+    </message>
+</context>
+<context>
+    <name>velto::InspectorTitleField</name>
+    <message>
+        <source>Title</source>
+        <translation>Título</translation>
     </message>
 </context>
 <context>
@@ -6226,404 +11130,453 @@ Selecciona un documento en el tablero de corcho o crea una ficha nueva.</transla
         <source>Suggestions (%1)</source>
         <translation>Sugerencias (%1)</translation>
     </message>
+    <message>
+        <source>Suggesting — record edits as reviewable insertions and deletions; Editing (direct) when off</source>
+        <translation>Sugerir: registrar las ediciones como inserciones y eliminaciones revisables; Edición (directa) cuando está desactivado</translation>
+    </message>
+    <message>
+        <source>Read the suggested edits kept beside this document&apos;s text over it, in place of the editor</source>
+        <translation>Leer las ediciones sugeridas guardadas junto al texto de este documento sobre él, en lugar del editor</translation>
+    </message>
 </context>
 <context>
     <name>velto::JournalMonthGrid</name>
     <message>
         <source>Open this day&apos;s entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir la entrada de este día</translation>
     </message>
     <message>
         <source>Create an entry for this day</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear una entrada para este día</translation>
     </message>
 </context>
 <context>
     <name>velto::JournalPanel</name>
     <message>
         <source>Previous month</source>
-        <translation type="unfinished"></translation>
+        <translation>Mes anterior</translation>
     </message>
     <message>
         <source>Next month</source>
-        <translation type="unfinished"></translation>
+        <translation>Mes siguiente</translation>
     </message>
     <message>
         <source>Jump to a month or year</source>
-        <translation type="unfinished"></translation>
+        <translation>Ir a un mes o un año</translation>
     </message>
     <message>
         <source>Today&apos;s Entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrada de hoy</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoy</translation>
     </message>
     <message>
         <source>Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Año</translation>
     </message>
     <message>
         <source>No journal entries yet. Click a day above to start one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no hay entradas en el diario. Haga clic en un día de arriba para empezar una.</translation>
     </message>
     <message>
         <source>Open “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir «%1»</translation>
     </message>
     <message>
         <source>1 word</source>
-        <translation type="unfinished">1 palabra</translation>
+        <translation>1 palabra</translation>
     </message>
     <message>
         <source>%1 words</source>
-        <translation type="unfinished">%1 palabras</translation>
+        <translation>%1 palabras</translation>
     </message>
     <message>
         <source>Show in File Manager</source>
-        <translation type="unfinished">Mostrar en el gestor de archivos</translation>
+        <translation>Mostrar en el gestor de archivos</translation>
     </message>
     <message>
         <source>Open in Default App</source>
-        <translation type="unfinished">Abrir con la aplicación predeterminada</translation>
+        <translation>Abrir con la aplicación predeterminada</translation>
     </message>
     <message>
         <source>Copy Markdown Link</source>
-        <translation type="unfinished">Copiar enlace Markdown</translation>
+        <translation>Copiar enlace Markdown</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">Eliminar</translation>
+        <translation>Eliminar</translation>
     </message>
 </context>
 <context>
     <name>velto::JournalSettingsTab</name>
     <message>
         <source>Journal</source>
-        <translation type="unfinished">Diario</translation>
+        <translation>Diario</translation>
     </message>
     <message>
         <source>New entries (Go ▸ Today&apos;s Journal Entry, Ctrl+Alt+J) start from this template. Automatic uses a Templates document named “Journal” when one exists, else a dated heading.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las entradas nuevas (Ir ▸ Entrada del diario de hoy, Ctrl+Alt+J) parten de esta plantilla. Automático usa un documento de Plantillas llamado «Journal» si existe; si no, un encabezado con fecha.</translation>
     </message>
     <message>
         <source>Automatic (Draft ▸ Journal)</source>
-        <translation type="unfinished"></translation>
+        <translation>Automático (Borrador ▸ Diario)</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Automático</translation>
     </message>
     <message>
         <source>The binder folder entries live in. Automatic creates a Journal folder in the draft on first use.</source>
-        <translation type="unfinished"></translation>
+        <translation>La carpeta del archivador donde viven las entradas. Automático crea una carpeta Diario en el borrador la primera vez.</translation>
     </message>
     <message>
         <source>Location:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ubicación:</translation>
     </message>
     <message>
         <source>Entry template:</source>
-        <translation type="unfinished"></translation>
+        <translation>Plantilla de entrada:</translation>
     </message>
     <message>
         <source>How entries are filed inside the Journal folder. Numeric folders keep the binder in date order in every language; the month-name layout is easier to browse.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cómo se archivan las entradas dentro de la carpeta Diario. Las carpetas numéricas mantienen el archivador en orden de fecha en cualquier idioma; la disposición con nombres de mes es más fácil de explorar.</translation>
     </message>
     <message>
         <source>Folders:</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpetas:</translation>
     </message>
     <message>
         <source>How today&apos;s entry is titled — shown with today&apos;s date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cómo se titula la entrada de hoy; se muestra con la fecha de hoy.</translation>
     </message>
     <message>
         <source>Entry title:</source>
-        <translation type="unfinished"></translation>
+        <translation>Título de la entrada:</translation>
     </message>
     <message>
         <source>Add documents to the Templates folder to choose one here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Añada documentos a la carpeta Plantillas para elegir uno aquí.</translation>
     </message>
 </context>
 <context>
     <name>velto::LastExportLine</name>
     <message>
         <source>Show in File Manager</source>
-        <translation type="unfinished">Mostrar en el gestor de archivos</translation>
+        <translation>Mostrar en el gestor de archivos</translation>
     </message>
     <message>
         <source>Export Again</source>
-        <translation type="unfinished">Exportar de nuevo</translation>
+        <translation>Exportar de nuevo</translation>
     </message>
 </context>
 <context>
     <name>velto::LinkedObjectPicker</name>
     <message>
         <source>New Linked Object</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo objeto enlazado</translation>
     </message>
     <message>
         <source>Sticky note</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota adhesiva</translation>
     </message>
     <message>
         <source>Text box</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuadro de texto</translation>
     </message>
     <message>
         <source>Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Rectángulo</translation>
     </message>
     <message>
         <source>Ellipse</source>
-        <translation type="unfinished"></translation>
+        <translation>Elipse</translation>
     </message>
     <message>
         <source>Triangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Triángulo</translation>
     </message>
     <message>
         <source>Diamond</source>
-        <translation type="unfinished"></translation>
+        <translation>Rombo</translation>
     </message>
 </context>
 <context>
     <name>velto::MCPSettingsSection</name>
     <message>
         <source>MCP integrations</source>
-        <translation type="unfinished"></translation>
+        <translation>Integraciones MCP</translation>
     </message>
     <message>
         <source>Velto MCP server</source>
-        <translation type="unfinished"></translation>
+        <translation>Servidor MCP de Velto</translation>
     </message>
     <message>
         <source>External MCP servers</source>
-        <translation type="unfinished"></translation>
+        <translation>Servidores MCP externos</translation>
     </message>
 </context>
 <context>
     <name>velto::ManuscriptCheckSheet</name>
     <message>
         <source>Check Manuscript</source>
-        <translation type="unfinished"></translation>
+        <translation>Revisar el manuscrito</translation>
     </message>
     <message>
         <source>Nothing to fix</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada que corregir</translation>
     </message>
     <message>
         <source>Every @reference resolves to a label, every label is used, and every citation key is in the bibliography.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada @referencia lleva a una etiqueta, cada etiqueta se usa y cada clave de cita está en la bibliografía.</translation>
     </message>
     <message>
         <source>Compiled documents only</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo documentos compilados</translation>
     </message>
     <message>
         <source>Check only what reaches the compiled document (Include in Compile), or everything in the binder</source>
-        <translation type="unfinished"></translation>
+        <translation>Revisar solo lo que llega al documento compilado (Incluir en la compilación) o todo el archivador</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Stop this check; the last result stays</source>
-        <translation type="unfinished"></translation>
+        <translation>Detener esta revisión; el último resultado se mantiene</translation>
     </message>
     <message>
         <source>Check Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver a revisar</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished">Listo</translation>
+        <translation>Listo</translation>
     </message>
     <message>
         <source>Reading the manuscript…</source>
-        <translation type="unfinished"></translation>
+        <translation>Leyendo el manuscrito…</translation>
     </message>
     <message>
         <source>No problems found — every reference resolves.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontraron problemas: todas las referencias se resuelven.</translation>
     </message>
     <message>
         <source>1 problem</source>
-        <translation type="unfinished"></translation>
+        <translation>1 problema</translation>
     </message>
     <message>
         <source>%1 problems</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 problemas</translation>
     </message>
     <message>
         <source>%1 to look at</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 para revisar</translation>
     </message>
     <message>
         <source>Open or fold the %1 findings of this kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir o plegar los %1 hallazgos de este tipo</translation>
     </message>
     <message>
         <source>Show “%1” in the editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar «%1» en el editor</translation>
     </message>
 </context>
 <context>
     <name>velto::ManuscriptDiffSheet</name>
     <message>
         <source>Compare Manuscript</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparar manuscrito</translation>
     </message>
     <message>
         <source>No snapshots yet. Take one (Alt+S) at a milestone — before a submission, say — and this will show everything that changed since.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no hay instantáneas. Tome una (Alt+S) en un hito —antes de un envío, por ejemplo— y aquí se mostrará todo lo que cambió desde entonces.</translation>
     </message>
     <message>
         <source>Since:</source>
-        <translation type="unfinished"></translation>
+        <translation>Desde:</translation>
     </message>
     <message>
         <source>Nothing has changed since then.</source>
-        <translation type="unfinished"></translation>
+        <translation>No ha cambiado nada desde entonces.</translation>
     </message>
     <message>
         <source>Copy as Markdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar como Markdown</translation>
     </message>
     <message>
         <source>For pasting into a response to reviewers</source>
-        <translation type="unfinished"></translation>
+        <translation>Para pegar en una respuesta a los revisores</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished">Listo</translation>
+        <translation>Listo</translation>
     </message>
 </context>
 <context>
     <name>velto::ManuscriptMapper</name>
     <message>
         <source>Mapping needs at least two documents on this board.</source>
-        <translation type="unfinished"></translation>
+        <translation>El mapa necesita al menos dos documentos en este tablero.</translation>
     </message>
     <message>
         <source>No @fig:, @sec:, or [[wikilink]] connections between these documents yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no hay conexiones @fig:, @sec: o [[wikilink]] entre estos documentos.</translation>
     </message>
 </context>
 <context>
     <name>velto::MarkdownEditor</name>
     <message>
         <source>Find…</source>
-        <translation type="unfinished">Buscar…</translation>
+        <translation>Buscar…</translation>
     </message>
     <message>
         <source>Find and Replace…</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar y reemplazar…</translation>
     </message>
     <message>
         <source>Find Next</source>
-        <translation type="unfinished">Buscar siguiente</translation>
+        <translation>Buscar siguiente</translation>
     </message>
     <message>
         <source>Find Previous</source>
-        <translation type="unfinished">Buscar anterior</translation>
+        <translation>Buscar anterior</translation>
     </message>
     <message>
         <source>Use Selection for Find</source>
-        <translation type="unfinished">Usar selección para buscar</translation>
+        <translation>Usar selección para buscar</translation>
     </message>
     <message>
         <source>This document is too long to edit here: it has %1 characters, and documents of up to %2 characters can be edited. It is open read-only and shows its first %3 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este documento es demasiado largo para editarlo aquí: tiene %1 caracteres y se pueden editar documentos de hasta %2. Está abierto solo para lectura y muestra sus primeros %3 caracteres.</translation>
     </message>
 </context>
 <context>
     <name>velto::MarkdownImportSheet</name>
     <message>
         <source>Import Markdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar Markdown</translation>
     </message>
     <message>
         <source>Markdown file</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo Markdown</translation>
     </message>
     <message>
         <source>“%1” will be added to the manuscript. Choose how to split it into documents.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» se añadirá al manuscrito. Elija cómo dividirlo en documentos.</translation>
     </message>
     <message>
         <source>Split at:</source>
-        <translation type="unfinished">Dividir en:</translation>
+        <translation>Dividir en:</translation>
     </message>
     <message>
         <source>Don&apos;t split — one document</source>
-        <translation type="unfinished"></translation>
+        <translation>No dividir: un solo documento</translation>
     </message>
     <message>
         <source>Top level (#)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel superior (#)</translation>
     </message>
     <message>
         <source>Two levels (##)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dos niveles (##)</translation>
     </message>
     <message>
         <source>Three levels (###)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tres niveles (###)</translation>
     </message>
     <message>
         <source>Every heading</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada encabezado</translation>
     </message>
     <message>
         <source>Nest sub-sections as child documents</source>
-        <translation type="unfinished"></translation>
+        <translation>Anidar las subsecciones como documentos hijos</translation>
     </message>
     <message>
         <source>A section with sub-sections becomes a parent document that keeps its own text, with the sub-sections as children — matching the outline. Off: every section is a flat sibling.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una sección con subsecciones se convierte en un documento padre que conserva su propio texto, con las subsecciones como hijos, igual que en el esquema. Desactivado: cada sección es un hermano al mismo nivel.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished">Importar</translation>
+        <translation>Importar</translation>
     </message>
 </context>
 <context>
     <name>velto::MarkdownMessageView</name>
     <message>
         <source>Show the Whole Reply</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar la respuesta completa</translation>
+    </message>
+</context>
+<context>
+    <name>velto::MathTypesetter</name>
+    <message>
+        <source>The formula could not be drawn.</source>
+        <translation>No se pudo dibujar la fórmula.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::MathWorker</name>
+    <message>
+        <source>The formula took too long to typeset.</source>
+        <translation>La composición de la fórmula tardó demasiado.</translation>
+    </message>
+    <message>
+        <source>The formula typesetter stopped.</source>
+        <translation>El compositor de fórmulas se detuvo.</translation>
+    </message>
+    <message>
+        <source>The formula typesetter could not be started.</source>
+        <translation>No se pudo iniciar el compositor de fórmulas.</translation>
+    </message>
+    <message>
+        <source>The formula typesetter is not available.</source>
+        <translation>El compositor de fórmulas no está disponible.</translation>
+    </message>
+    <message>
+        <source>The formula typesetter answered too much.</source>
+        <translation>El compositor de fórmulas respondió demasiado.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::MetadataNoticeStrip</name>
+    <message>
+        <source>Hide</source>
+        <translation>Ocultar</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Mostrar</translation>
     </message>
 </context>
 <context>
     <name>velto::MissingFileNote</name>
     <message>
         <source>File is missing from the project folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta el archivo en la carpeta del proyecto.</translation>
     </message>
     <message>
         <source>Locate File…</source>
-        <translation type="unfinished"></translation>
+        <translation>Localizar archivo…</translation>
     </message>
     <message>
         <source>Choose the file on this computer; a copy goes back where this entry expects it</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija el archivo en este equipo; una copia vuelve a donde la espera esta entrada</translation>
     </message>
     <message>
         <source>Downloading? Check Again</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Descargando? Volver a comprobar</translation>
     </message>
     <message>
         <source>Locate %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Localizar %1</translation>
     </message>
 </context>
 <context>
@@ -6649,237 +11602,307 @@ Selecciona un documento en el tablero de corcho o crea una ficha nueva.</transla
     <name>velto::NameIndexSheet</name>
     <message>
         <source>Name Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Índice de nombres</translation>
     </message>
     <message>
         <source>Filter</source>
-        <translation type="unfinished">Filtrar</translation>
+        <translation>Filtrar</translation>
     </message>
     <message>
         <source>No recurring names found</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontraron nombres recurrentes</translation>
     </message>
     <message>
         <source>Names that appear at least twice in the compiled draft are indexed with per-document counts. If a name isn&apos;t picked up automatically, add it below — added names are always tracked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los nombres que aparecen al menos dos veces en el borrador compilado se indexan con su recuento por documento. Si un nombre no se detecta solo, añádalo abajo: los nombres añadidos siempre se siguen.</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished">Actualizar</translation>
+        <translation>Actualizar</translation>
     </message>
     <message>
         <source>Add a name…</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir un nombre…</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished">Añadir</translation>
+        <translation>Añadir</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished">Listo</translation>
+        <translation>Listo</translation>
     </message>
     <message>
         <source>Hidden (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultos (%1)</translation>
     </message>
     <message>
         <source>Restore “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar «%1»</translation>
     </message>
     <message>
         <source>Pinned — always indexed, even below two mentions</source>
-        <translation type="unfinished"></translation>
+        <translation>Fijado: siempre indexado, incluso con menos de dos menciones</translation>
     </message>
     <message>
         <source>Jump to the first mention</source>
-        <translation type="unfinished"></translation>
+        <translation>Ir a la primera mención</translation>
     </message>
     <message>
         <source>like “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>como «%1»</translation>
     </message>
     <message>
         <source>Remove from the index</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar del índice</translation>
     </message>
     <message>
         <source>Not a name — hide it from the index (Restore lives in the Hidden menu below)</source>
-        <translation type="unfinished"></translation>
+        <translation>No es un nombre: ocultarlo del índice (Restaurar está en el menú Ocultos de abajo)</translation>
     </message>
     <message>
         <source>No mentions in the compiled draft yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no hay menciones en el borrador compilado.</translation>
     </message>
     <message>
         <source>Jump to “%1” in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ir a «%1» en %2</translation>
     </message>
     <message>
         <source>Unpin “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>Desfijar «%1»</translation>
     </message>
     <message>
         <source>Pin “%1” to the Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Fijar «%1» en el índice</translation>
     </message>
     <message>
         <source>Not a Name — Hide “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>No es un nombre: ocultar «%1»</translation>
     </message>
 </context>
 <context>
     <name>velto::NavigatorDialog</name>
     <message>
         <source>Go To</source>
-        <translation type="unfinished">Ir a</translation>
+        <translation>Ir a</translation>
     </message>
     <message>
         <source>unnumbered</source>
-        <translation type="unfinished"></translation>
+        <translation>sin numerar</translation>
     </message>
     <message>
         <source>Return shows it in the Bibliography; right-click to cite it at the caret</source>
-        <translation type="unfinished"></translation>
+        <translation>Intro lo muestra en la bibliografía; clic derecho para citarlo en el cursor</translation>
     </message>
     <message>
         <source>not referenced</source>
-        <translation type="unfinished"></translation>
+        <translation>sin referencias</translation>
     </message>
     <message>
         <source>Rename Tag…</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar nombre de la etiqueta…</translation>
     </message>
     <message>
         <source>Show in Bibliography</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar en la bibliografía</translation>
     </message>
     <message>
         <source>Cite at Caret</source>
-        <translation type="unfinished"></translation>
+        <translation>Citar en el cursor</translation>
     </message>
     <message>
         <source>Rename Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar nombre de la etiqueta</translation>
     </message>
     <message>
         <source>Renames it in every document&apos;s Keywords and every inline #tag in the text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le cambia el nombre en las palabras clave de cada documento y en cada #etiqueta del texto.</translation>
     </message>
     <message>
         <source>New name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre nuevo</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished">Cambiar nombre</translation>
+        <translation>Cambiar nombre</translation>
+    </message>
+    <message>
+        <source>Reading the documents…</source>
+        <translation>Leyendo los documentos…</translation>
+    </message>
+</context>
+<context>
+    <name>velto::NewCommentSheet</name>
+    <message>
+        <source>Add Comment</source>
+        <translation>Añadir comentario</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Añadir</translation>
+    </message>
+</context>
+<context>
+    <name>velto::NewSuggestionSheet</name>
+    <message>
+        <source>Suggest an Edit</source>
+        <translation>Sugerir una edición</translation>
+    </message>
+    <message>
+        <source>Instead of</source>
+        <translation>En lugar de</translation>
+    </message>
+    <message>
+        <source>Suggest</source>
+        <translation>Sugerir</translation>
+    </message>
+    <message>
+        <source>Leave it empty to suggest deleting the passage.</source>
+        <translation>Déjelo vacío para sugerir eliminar el pasaje.</translation>
+    </message>
+    <message>
+        <source>Why (optional)</source>
+        <translation>Por qué (opcional)</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>velto::OutlineItemModel</name>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Título</translation>
+    </message>
+    <message>
+        <source>Title &amp; Synopsis</source>
+        <translation>Título y sinopsis</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Etiqueta</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Section Type</source>
+        <translation>Tipo de sección</translation>
+    </message>
+    <message>
+        <source>Words</source>
+        <translation>Palabras</translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation>Objetivo</translation>
     </message>
 </context>
 <context>
     <name>velto::OutlineList</name>
     <message>
         <source>Expand</source>
-        <translation type="unfinished"></translation>
+        <translation>Expandir</translation>
     </message>
     <message>
         <source>Collapse</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraer</translation>
     </message>
     <message>
         <source>Show contents</source>
-        <translation type="unfinished">Mostrar contenido</translation>
+        <translation>Mostrar contenido</translation>
     </message>
     <message>
         <source>Open in editor</source>
-        <translation type="unfinished">Abrir en el editor</translation>
+        <translation>Abrir en el editor</translation>
     </message>
     <message>
         <source>Double-click to rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Doble clic para cambiar el nombre</translation>
     </message>
     <message>
         <source>Word-count goal for this section (blank = none)</source>
-        <translation type="unfinished"></translation>
+        <translation>Objetivo de palabras para esta sección (vacío = ninguno)</translation>
     </message>
     <message>
         <source>Synopsis…</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinopsis…</translation>
     </message>
 </context>
 <context>
     <name>velto::OutlineModeBadge</name>
     <message>
         <source>Outliner Mode is on. Click ✕ or press Ctrl+8 to leave it.</source>
-        <translation type="unfinished"></translation>
+        <translation>El modo esquema está activado. Haga clic en ✕ o pulse Ctrl+8 para salir.</translation>
     </message>
     <message>
         <source>Outliner</source>
-        <translation type="unfinished"></translation>
+        <translation>Esquema</translation>
     </message>
     <message>
         <source>Exit Outliner Mode (Ctrl+8)</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir del modo esquema (Ctrl+8)</translation>
     </message>
     <message>
         <source>Exit Outliner Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir del modo esquema</translation>
     </message>
 </context>
 <context>
     <name>velto::OutlineRowDelegate</name>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished">Sin título</translation>
+        <translation>Sin título</translation>
     </message>
     <message>
         <source>No Label</source>
-        <translation type="unfinished">Sin etiqueta</translation>
+        <translation>Sin etiqueta</translation>
     </message>
     <message>
         <source>No Status</source>
-        <translation type="unfinished">Sin estado</translation>
+        <translation>Sin estado</translation>
     </message>
 </context>
 <context>
     <name>velto::OutlineView</name>
     <message>
         <source>No documents in this section.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay documentos en esta sección.</translation>
     </message>
     <message>
         <source>Nothing to outline — add a section below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada que esquematizar: añada una sección abajo.</translation>
     </message>
     <message>
         <source>New Section</source>
-        <translation type="unfinished"></translation>
+        <translation>Sección nueva</translation>
     </message>
     <message>
         <source>New section right after the selection, same level, title ready to type (Ctrl+Return · Ctrl+Shift+Return for a child)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sección nueva justo después de la selección, al mismo nivel, con el título listo para escribir (Ctrl+Intro · Ctrl+Mayús+Intro para un hijo)</translation>
     </message>
     <message>
         <source>New folder (Research and Templates only — nest documents in the draft)</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta nueva (solo Investigación y Plantillas; en el borrador, anide documentos)</translation>
     </message>
     <message>
         <source>From Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Desde plantilla</translation>
     </message>
     <message>
         <source>Outline</source>
-        <translation type="unfinished">Esquema</translation>
+        <translation>Esquema</translation>
     </message>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished">Sin título</translation>
+        <translation>Sin título</translation>
     </message>
 </context>
 <context>
@@ -7089,102 +12112,109 @@ Selecciona un documento en el tablero de corcho o crea una ficha nueva.</transla
     <name>velto::PasscodeAlert</name>
     <message>
         <source>Incorrect Passcode</source>
-        <translation type="unfinished"></translation>
+        <translation>Código de acceso incorrecto</translation>
     </message>
     <message>
         <source>Passcode Required</source>
-        <translation type="unfinished"></translation>
+        <translation>Se necesita un código de acceso</translation>
     </message>
     <message>
         <source>That passcode didn’t match. Try again, or cancel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ese código de acceso no coincide. Vuelva a intentarlo o cancele.</translation>
     </message>
     <message>
         <source>This shared project is protected. Enter its passcode to open it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este proyecto compartido está protegido. Escriba su código de acceso para abrirlo.</translation>
     </message>
     <message>
         <source>Passcode</source>
-        <translation type="unfinished"></translation>
+        <translation>Código de acceso</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished">Abrir</translation>
+        <translation>Abrir</translation>
+    </message>
+</context>
+<context>
+    <name>velto::PasteField</name>
+    <message>
+        <source>Paste a BibTeX entry (@article{…}) — Return adds it</source>
+        <translation>Pegue una entrada BibTeX (@article{…}); Intro la añade</translation>
     </message>
 </context>
 <context>
     <name>velto::PdfFailureView</name>
     <message>
         <source>The PDF didn&apos;t render</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo representar el PDF</translation>
     </message>
 </context>
 <context>
     <name>velto::PdfPreviewWindow</name>
     <message>
         <source>PDF Preview — %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa del PDF — %1</translation>
     </message>
     <message>
         <source>Source changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuente cambiada</translation>
     </message>
     <message>
         <source>The document has changed since this PDF was rendered — Refresh to update.</source>
-        <translation type="unfinished"></translation>
+        <translation>El documento cambió desde que se generó este PDF: pulse Actualizar para ponerlo al día.</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished">Actualizar</translation>
+        <translation>Actualizar</translation>
     </message>
     <message>
         <source>Render the current text to PDF through the PDF engine</source>
-        <translation type="unfinished"></translation>
+        <translation>Generar el texto actual en PDF con el motor PDF</translation>
     </message>
     <message>
         <source>Save PDF…</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar PDF…</translation>
     </message>
     <message>
         <source>Save PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar PDF</translation>
     </message>
     <message>
         <source>PDF documents (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Documentos PDF (*.pdf)</translation>
     </message>
 </context>
 <context>
     <name>velto::PdfReaderClient</name>
     <message>
         <source>The PDF reader could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo iniciar el lector de PDF.</translation>
     </message>
     <message>
         <source>The PDF took too long to open.</source>
-        <translation type="unfinished"></translation>
+        <translation>El PDF tardó demasiado en abrirse.</translation>
     </message>
     <message>
         <source>The PDF could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer el PDF.</translation>
     </message>
     <message>
         <source>The PDF reader stopped before the file was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>El lector de PDF se detuvo antes de escribir el archivo.</translation>
     </message>
 </context>
 <context>
     <name>velto::PdfReadingView</name>
     <message>
         <source>This page could not be drawn.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo dibujar esta página.</translation>
     </message>
 </context>
 <context>
     <name>velto::PdfRenderingIndicator</name>
     <message>
         <source>Rendering the PDF…</source>
-        <translation type="unfinished"></translation>
+        <translation>Generando el PDF…</translation>
     </message>
 </context>
 <context>
@@ -7266,72 +12296,72 @@ Selecciona un documento en el tablero de corcho o crea una ficha nueva.</transla
     <name>velto::PreviewPane</name>
     <message>
         <source>Close the preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar la vista previa</translation>
     </message>
     <message>
         <source>Nothing to Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada que previsualizar</translation>
     </message>
     <message>
         <source>Select a document to see its live preview.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione un documento para ver su vista previa en directo.</translation>
     </message>
     <message>
         <source>Open the %1 PDF in a separate window (movable and resizable)</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir el PDF de %1 en una ventana aparte (movible y redimensionable)</translation>
     </message>
     <message>
         <source>Export the %1 as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar %1 como PDF</translation>
     </message>
     <message>
         <source>Print the %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir %1</translation>
     </message>
     <message>
         <source>Couldn&apos;t export the PDF: </source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo exportar el PDF: </translation>
     </message>
     <message>
         <source>the render was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>la generación se canceló.</translation>
     </message>
     <message>
         <source>Export PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar PDF</translation>
     </message>
     <message>
         <source>PDF documents (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Documentos PDF (*.pdf)</translation>
     </message>
 </context>
 <context>
     <name>velto::PreviewWebView</name>
     <message>
         <source>Print “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir «%1»</translation>
     </message>
 </context>
 <context>
     <name>velto::PreviewWindow</name>
     <message>
         <source>Select a document to preview it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione un documento para previsualizarlo.</translation>
     </message>
     <message>
         <source>Preview — %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa — %1</translation>
     </message>
 </context>
 <context>
     <name>velto::ProblemsPanel</name>
     <message>
         <source>Show All…</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar todo…</translation>
     </message>
     <message>
         <source>Compile Anyway</source>
-        <translation type="unfinished"></translation>
+        <translation>Compilar de todos modos</translation>
     </message>
 </context>
 <context>
@@ -7480,93 +12510,138 @@ Selecciona un documento en el tablero de corcho o crea una ficha nueva.</transla
     <name>velto::ProjectSettingsSheet</name>
     <message>
         <source>Project Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes del proyecto</translation>
     </message>
     <message>
         <source>Workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Flujo de trabajo</translation>
     </message>
     <message>
         <source>Editor</source>
-        <translation type="unfinished">Editor</translation>
+        <translation>Editor</translation>
     </message>
     <message>
         <source>Canvas</source>
-        <translation type="unfinished">Lienzo</translation>
+        <translation>Lienzo</translation>
     </message>
     <message>
         <source>Compile</source>
-        <translation type="unfinished"></translation>
+        <translation>Compilar</translation>
     </message>
     <message>
         <source>Journal</source>
-        <translation type="unfinished">Diario</translation>
+        <translation>Diario</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished">Guardar</translation>
+        <translation>Guardar</translation>
+    </message>
+</context>
+<context>
+    <name>velto::ProjectStorage</name>
+    <message>
+        <source>Saving has waited %1 s for the disk, which does not answer. Your text stays in this window and is saved as soon as the disk answers.</source>
+        <translation>El guardado lleva %1 s esperando al disco, que no responde. Su texto sigue en esta ventana y se guardará en cuanto el disco responda.</translation>
+    </message>
+    <message>
+        <source> Tried %1 times since %2; it is tried again until it works.</source>
+        <translation> %1 intentos desde %2; se vuelve a intentar hasta que funcione.</translation>
+    </message>
+    <message>
+        <source> It is tried again until it works.</source>
+        <translation> Se vuelve a intentar hasta que funcione.</translation>
+    </message>
+    <message>
+        <source>Save Again</source>
+        <translation>Guardar de nuevo</translation>
+    </message>
+    <message>
+        <source>Link It</source>
+        <translation>Enlazarlo</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n document(s) of the binder have no file in the project folder: they open empty. Nothing of the project was moved or deleted.</source>
+        <translation>
+            <numerusform>%n documento del archivador no tiene archivo en la carpeta del proyecto: se abre vacío. No se movió ni borró nada del proyecto.</numerusform>
+            <numerusform>%n documentos del archivador no tienen archivo en la carpeta del proyecto: se abren vacíos. No se movió ni borró nada del proyecto.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 has a file of its own by now; %2 was left as it is.</source>
+        <translation>%1 ya tiene un archivo propio; %2 se dejó como estaba.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::ProjectSuggestions</name>
+    <message>
+        <source>This suggestion was already accepted, rejected or withdrawn.</source>
+        <translation>Esta sugerencia ya se aceptó, rechazó o retiró.</translation>
+    </message>
+    <message>
+        <source>The passage this suggestion is about is no longer in the text, so it can only be rejected.</source>
+        <translation>El pasaje de esta sugerencia ya no está en el texto, así que solo se puede rechazar.</translation>
     </message>
 </context>
 <context>
     <name>velto::ProjectTrustDialog</name>
     <message>
         <source>Refused even when trusted (they name a file or code; type them in Project Settings to use them):</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechazados incluso si confía (nombran un archivo o código; escríbalos en Ajustes del proyecto para usarlos):</translation>
     </message>
     <message>
         <source>Defaults file left out even when trusted:</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo Defaults omitido incluso si confía:</translation>
     </message>
     <message>
         <source>Run This Project’s Own Tools?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Ejecutar las herramientas propias de este proyecto?</translation>
     </message>
     <message>
         <source>“%1” carries compile settings that run programs or read files on this computer. They came with the project, so Velto uses none of them until you say so. This is exactly what would run or be read:</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» trae ajustes de compilación que ejecutan programas o leen archivos de este equipo. Llegaron con el proyecto, así que Velto no usa ninguno hasta que usted lo diga. Esto es exactamente lo que se ejecutaría o leería:</translation>
     </message>
     <message>
         <source>Trust only a project you know. If any of these files change later, you are asked again. Without trust the compile still runs, with the program&apos;s own settings only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Confíe solo en un proyecto que conozca. Si alguno de estos archivos cambia después, se le volverá a preguntar. Sin confianza la compilación se ejecuta igualmente, solo con los ajustes propios del programa.</translation>
     </message>
     <message>
         <source>Not Now</source>
-        <translation type="unfinished">Ahora no</translation>
+        <translation>Ahora no</translation>
     </message>
     <message>
         <source>Don’t Trust</source>
-        <translation type="unfinished"></translation>
+        <translation>No confiar</translation>
     </message>
     <message>
         <source>Trust This Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Confiar en este proyecto</translation>
     </message>
 </context>
 <context>
     <name>velto::QtSpeechEngine</name>
     <message>
         <source>No speech engine is installed. Install speech-dispatcher with espeak-ng (or flite) to read aloud.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ningún motor de voz instalado. Instale speech-dispatcher con espeak-ng (o flite) para leer en voz alta.</translation>
     </message>
     <message>
         <source>The speech engine could not speak.</source>
-        <translation type="unfinished"></translation>
+        <translation>El motor de voz no pudo hablar.</translation>
     </message>
     <message>
         <source>The speech engine could not speak: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>El motor de voz no pudo hablar: %1</translation>
     </message>
     <message>
         <source>The speech engine could not start.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo iniciar el motor de voz.</translation>
     </message>
     <message>
         <source>The speech engine could not start: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo iniciar el motor de voz: %1</translation>
     </message>
 </context>
 <context>
@@ -7684,103 +12759,103 @@ Selecciona un documento en el tablero de corcho o crea una ficha nueva.</transla
     <name>velto::QuickCaptureTray</name>
     <message>
         <source>Velto Writer Quick Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Captura rápida de Velto Writer</translation>
     </message>
     <message>
         <source>Quick Capture</source>
-        <translation type="unfinished">Captura rápida</translation>
+        <translation>Captura rápida</translation>
     </message>
     <message>
         <source>Quit Velto Writer</source>
-        <translation type="unfinished">Salir de Velto Writer</translation>
+        <translation>Salir de Velto Writer</translation>
     </message>
 </context>
 <context>
     <name>velto::QuickOpenDialog</name>
     <message>
         <source>Open a document…</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir un documento…</translation>
     </message>
     <message>
         <source>Quick Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Apertura rápida</translation>
     </message>
     <message>
         <source>Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>Recientes</translation>
     </message>
     <message>
         <source>All Documents</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los documentos</translation>
     </message>
 </context>
 <context>
     <name>velto::QuickReferenceWindow</name>
     <message>
         <source>Show the inspector</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar el inspector</translation>
     </message>
     <message>
         <source>Close this window</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar esta ventana</translation>
     </message>
     <message>
         <source>Stop keeping this window on top</source>
-        <translation type="unfinished"></translation>
+        <translation>Dejar de mantener esta ventana encima</translation>
     </message>
     <message>
         <source>Keep this window on top (pin)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantener esta ventana encima (fijar)</translation>
     </message>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished">Sin título</translation>
+        <translation>Sin título</translation>
     </message>
     <message>
         <source>This document is no longer in the project.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este documento ya no está en el proyecto.</translation>
     </message>
     <message>
         <source>Folders can&apos;t be detached — open one of their documents.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las carpetas no se pueden separar: abra uno de sus documentos.</translation>
     </message>
     <message>
         <source>1 word</source>
-        <translation type="unfinished">1 palabra</translation>
+        <translation>1 palabra</translation>
     </message>
     <message>
         <source>%1 words</source>
-        <translation type="unfinished">%1 palabras</translation>
+        <translation>%1 palabras</translation>
     </message>
     <message>
         <source>%1 words in this document</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 palabras en este documento</translation>
     </message>
     <message>
         <source>%1 of %2 words toward this document&apos;s goal</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2 palabras hacia el objetivo de este documento</translation>
     </message>
 </context>
 <context>
     <name>velto::ReadAloudController</name>
     <message>
         <source>Reading aloud stopped: the speech engine did not answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lectura en voz alta detenida: el motor de voz no respondió.</translation>
     </message>
     <message>
         <source>Reading aloud stopped: nothing was heard. The speech engine did not begin to speak within a few seconds; check that this computer has a working sound output.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lectura en voz alta detenida: no se oyó nada. El motor de voz no empezó a hablar en unos segundos; compruebe que este equipo tiene una salida de sonido que funcione.</translation>
     </message>
     <message>
         <source>Reading aloud stopped: the speech engine stopped in the middle of a sentence and did not go on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lectura en voz alta detenida: el motor de voz se detuvo a mitad de frase y no siguió.</translation>
     </message>
 </context>
 <context>
     <name>velto::ReadOnlyNoticeStrip</name>
     <message>
         <source>This document is open read-only, and its file is never written over. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Este documento está abierto solo para lectura y su archivo nunca se sobrescribe. %1</translation>
     </message>
 </context>
 <context>
@@ -7897,148 +12972,414 @@ Selecciona un pasaje y usa el resaltador o el botón de nota.</translation>
     </message>
 </context>
 <context>
+    <name>velto::RecoverView</name>
+    <message>
+        <source>Recover</source>
+        <translation>Recuperar</translation>
+    </message>
+    <message>
+        <source>Nothing has been lost.</source>
+        <translation>No se ha perdido nada.</translation>
+    </message>
+    <message>
+        <source>When two devices edit one document at once, the copy that loses is kept here instead of being discarded.</source>
+        <translation>Cuando dos dispositivos editan a la vez un documento, la copia que pierde se guarda aquí en lugar de descartarse.</translation>
+    </message>
+    <message>
+        <source>Select a copy to compare it with the document.</source>
+        <translation>Seleccione una copia para compararla con el documento.</translation>
+    </message>
+    <message>
+        <source>Delete Copy</source>
+        <translation>Eliminar copia</translation>
+    </message>
+    <message>
+        <source>Take Back…</source>
+        <translation>Recuperar…</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Listo</translation>
+    </message>
+    <message>
+        <source>No conflict copies</source>
+        <translation>No hay copias en conflicto</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n conflict copy(s)</source>
+        <translation>
+            <numerusform>%n copia en conflicto</numerusform>
+            <numerusform>%n copias en conflicto</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>· several documents have this name</source>
+        <translation>· varios documentos tienen este nombre</translation>
+    </message>
+    <message>
+        <source>· document deleted</source>
+        <translation>· documento eliminado</translation>
+    </message>
+    <message>
+        <source>+%1 in copy</source>
+        <translation>+%1 en la copia</translation>
+    </message>
+    <message>
+        <source>−%1 not in copy</source>
+        <translation>−%1 no en la copia</translation>
+    </message>
+</context>
+<context>
+    <name>velto::ReferencesPanel</name>
+    <message>
+        <source>Search references…</source>
+        <translation>Buscar referencias…</translation>
+    </message>
+    <message>
+        <source>Reload .bib files and refresh the reference list</source>
+        <translation>Volver a cargar los archivos .bib y actualizar la lista de referencias</translation>
+    </message>
+    <message>
+        <source>DOI…</source>
+        <translation>DOI…</translation>
+    </message>
+    <message>
+        <source>Import a reference by DOI</source>
+        <translation>Importar una referencia por DOI</translation>
+    </message>
+    <message>
+        <source>Zotero…</source>
+        <translation>Zotero…</translation>
+    </message>
+    <message>
+        <source>Find and import a reference from Zotero</source>
+        <translation>Buscar e importar una referencia de Zotero</translation>
+    </message>
+    <message>
+        <source>Repeated keys: keep each key&apos;s FIRST entry (the one citations already use) and remove the repeats</source>
+        <translation>Claves repetidas: conservar la PRIMERA entrada de cada clave (la que ya usan las citas) y quitar las repeticiones</translation>
+    </message>
+    <message>
+        <source>Delete the selected entries from the bibliography (Delete)</source>
+        <translation>Eliminar de la bibliografía las entradas seleccionadas (Supr)</translation>
+    </message>
+    <message>
+        <source>Cite the selected entries at the cursor — one [@a; @b; …] citation</source>
+        <translation>Citar las entradas seleccionadas en el cursor: una sola cita [@a; @b; …]</translation>
+    </message>
+    <message>
+        <source>No references yet.
+Paste a BibTeX entry above, or add .bib files
+to the project&apos;s Bibliography folder.</source>
+        <translation>Aún no hay referencias.
+Pegue arriba una entrada BibTeX, o añada archivos .bib
+a la carpeta Bibliografía del proyecto.</translation>
+    </message>
+    <message>
+        <source>The BibTeX source is removed from the project&apos;s .bib file. Documents citing these keys keep the raw @key text.</source>
+        <translation>Se quita el código BibTeX del archivo .bib del proyecto. Los documentos que citan estas claves conservan el texto @clave sin procesar.</translation>
+    </message>
+    <message>
+        <source>Remove repeated BibTeX entries?</source>
+        <translation>¿Quitar las entradas BibTeX repetidas?</translation>
+    </message>
+    <message>
+        <source>For every key that appears more than once, the FIRST entry is kept (the one citations already resolve to) and the repeats are removed. Entries flagged as “similar” (same title under different keys) are left alone.</source>
+        <translation>Para cada clave que aparece más de una vez, se conserva la PRIMERA entrada (a la que ya remiten las citas) y se quitan las repeticiones. Las entradas marcadas como «similares» (mismo título con claves distintas) no se tocan.</translation>
+    </message>
+    <message>
+        <source>Clean Up Duplicates</source>
+        <translation>Limpiar duplicados</translation>
+    </message>
+</context>
+<context>
     <name>velto::RenameLineEdit</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished">Nombre</translation>
+        <translation>Nombre</translation>
     </message>
 </context>
 <context>
     <name>velto::RenameProjectAlert</name>
     <message>
         <source>Rename Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar nombre del proyecto</translation>
     </message>
     <message>
         <source>This renames the project file itself, so the window title and the file always agree.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esto cambia el nombre del propio archivo del proyecto, de modo que el título de la ventana y el archivo siempre coinciden.</translation>
     </message>
     <message>
         <source>Project name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del proyecto</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished">Cambiar nombre</translation>
+        <translation>Cambiar nombre</translation>
     </message>
 </context>
 <context>
     <name>velto::ResearchFileViewer</name>
     <message>
         <source>Copy Markdown Link</source>
-        <translation type="unfinished">Copiar enlace Markdown</translation>
+        <translation>Copiar enlace Markdown</translation>
     </message>
     <message>
         <source>Show in File Manager</source>
-        <translation type="unfinished">Mostrar en el gestor de archivos</translation>
+        <translation>Mostrar en el gestor de archivos</translation>
     </message>
     <message>
         <source>Open in Default App</source>
-        <translation type="unfinished">Abrir con la aplicación predeterminada</translation>
+        <translation>Abrir con la aplicación predeterminada</translation>
     </message>
     <message>
         <source>Downloading from the cloud drive…</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargando de la unidad en la nube…</translation>
     </message>
     <message>
         <source>Couldn’t download this file from the cloud drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo descargar este archivo de la unidad en la nube.</translation>
     </message>
     <message>
         <source>Try Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Reintentar</translation>
+    </message>
+</context>
+<context>
+    <name>velto::ResizableSplitHandle</name>
+    <message>
+        <source>Drag to resize panes</source>
+        <translation>Arrastre para cambiar el tamaño de los paneles</translation>
+    </message>
+</context>
+<context>
+    <name>velto::ResizeGrip</name>
+    <message>
+        <source>Drag to resize</source>
+        <translation>Arrastre para cambiar el tamaño</translation>
+    </message>
+</context>
+<context>
+    <name>velto::ReviewBar</name>
+    <message>
+        <source>Review one author&apos;s changes only</source>
+        <translation>Revisar solo los cambios de un autor</translation>
+    </message>
+    <message>
+        <source>Previous change (%1)</source>
+        <translation>Cambio anterior (%1)</translation>
+    </message>
+    <message>
+        <source>Next change (%1)</source>
+        <translation>Cambio siguiente (%1)</translation>
+    </message>
+    <message>
+        <source>Reject</source>
+        <translation>Rechazar</translation>
+    </message>
+    <message>
+        <source>Reject this change (%1)</source>
+        <translation>Rechazar este cambio (%1)</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Accept this change (%1)</source>
+        <translation>Aceptar este cambio (%1)</translation>
+    </message>
+    <message>
+        <source>Accept or reject every change</source>
+        <translation>Aceptar o rechazar todos los cambios</translation>
+    </message>
+    <message>
+        <source>Hide the review bar</source>
+        <translation>Ocultar la barra de revisión</translation>
+    </message>
+    <message>
+        <source>All authors</source>
+        <translation>Todos los autores</translation>
+    </message>
+</context>
+<context>
+    <name>velto::ReviewDiffView</name>
+    <message>
+        <source>Reviewing changes — read-only. Accept or reject in the inspector.</source>
+        <translation>Revisando cambios: solo lectura. Acepte o rechace en el inspector.</translation>
+    </message>
+    <message>
+        <source>All Markup shows the diff; No Markup shows the result if accepted; Original shows the text as it reads now.</source>
+        <translation>Todas las marcas muestra las diferencias; Sin marcas muestra el resultado si se acepta; Original muestra el texto como se lee ahora.</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Listo</translation>
     </message>
 </context>
 <context>
     <name>velto::ReviewPanel</name>
     <message>
         <source>Select a document to see its comments and suggested changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione un documento para ver sus comentarios y cambios sugeridos.</translation>
     </message>
 </context>
 <context>
     <name>velto::RewritePromptsEditor</name>
     <message>
         <source>Add</source>
-        <translation type="unfinished">Añadir</translation>
+        <translation>Añadir</translation>
     </message>
     <message>
         <source>Reset to defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer valores predeterminados</translation>
     </message>
     <message>
         <source>Delete this prompt</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar esta instrucción</translation>
     </message>
 </context>
 <context>
     <name>velto::RewriteSheet</name>
     <message>
         <source>Rewrite Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Reescribir la selección</translation>
     </message>
     <message>
         <source>Saved prompts — add, edit, or delete them in Preferences ▸ Assistant</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrucciones guardadas: añádalas, edítelas o elimínelas en Preferencias ▸ Asistente</translation>
     </message>
     <message>
         <source>Save this instruction to your prompts</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar esta instrucción en sus instrucciones</translation>
     </message>
     <message>
         <source>Edit rewrite</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar la reescritura</translation>
     </message>
     <message>
         <source>Edit the suggestion directly; turn off to see it as a diff again</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar la sugerencia directamente; desactívelo para volver a verla como diferencias</translation>
     </message>
     <message>
         <source>Paste Rewrite</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegar reescritura</translation>
     </message>
     <message>
         <source>Copy Claude&apos;s rewrite, then click here to compare it with your original</source>
-        <translation type="unfinished"></translation>
+        <translation>Copie la reescritura de Claude y haga clic aquí para compararla con su original</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Replace</source>
-        <translation type="unfinished">Reemplazar</translation>
+        <translation>Reemplazar</translation>
     </message>
     <message>
         <source>Suggest Edits</source>
-        <translation type="unfinished"></translation>
+        <translation>Sugerir ediciones</translation>
     </message>
     <message>
         <source>Apply as review suggestions — each change accepted or rejected in the inspector, attributed to the assistant</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar como sugerencias de revisión: cada cambio se acepta o rechaza en el inspector y se atribuye al asistente</translation>
     </message>
     <message>
         <source>No saved prompts</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay instrucciones guardadas</translation>
     </message>
     <message>
         <source>Apply the rewrite directly, without review</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar la reescritura directamente, sin revisión</translation>
+    </message>
+</context>
+<context>
+    <name>velto::RewriteSheetState</name>
+    <message>
+        <source>The passage was changed or closed in the editor after it was sent, so the rewrite can&apos;t be put in its place. Copy what you need from it, then Cancel and rewrite the passage again.</source>
+        <translation>El pasaje cambió o se cerró en el editor después de enviarlo, así que la reescritura no puede ocupar su lugar. Copie lo que necesite, cancele y vuelva a reescribir el pasaje.</translation>
+    </message>
+    <message>
+        <source>Send to Claude</source>
+        <translation>Enviar a Claude</translation>
+    </message>
+    <message>
+        <source>Rewrite</source>
+        <translation>Reescribir</translation>
+    </message>
+    <message>
+        <source>Opened in Claude with the prompt filled in. Press Return there, copy the rewrite, then Paste Rewrite.</source>
+        <translation>Abierto en Claude con la petición ya escrita. Pulse Intro allí, copie la reescritura y luego elija «Pegar reescritura».</translation>
+    </message>
+    <message>
+        <source> The passage is on your clipboard instead.</source>
+        <translation> El pasaje está en su portapapeles.</translation>
+    </message>
+    <message>
+        <source>The clipboard is empty — copy Claude&apos;s rewrite first.</source>
+        <translation>El portapapeles está vacío: copie primero la reescritura de Claude.</translation>
+    </message>
+    <message>
+        <source>That&apos;s the passage you sent, not a rewrite of it.</source>
+        <translation>Ese es el pasaje que envió, no una reescritura.</translation>
+    </message>
+    <message>
+        <source>Pasted — check the diff, then Replace.</source>
+        <translation>Pegado: revise las diferencias y luego Reemplazar.</translation>
     </message>
 </context>
 <context>
     <name>velto::ScriveningsStack</name>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished">Sin título</translation>
+        <translation>Sin título</translation>
     </message>
     <message>
         <source>Open alone</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir solo</translation>
     </message>
     <message>
         <source>Open only this document, without its subdocuments</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir solo este documento, sin sus subdocumentos</translation>
+    </message>
+</context>
+<context>
+    <name>velto::SearchResultsView</name>
+    <message>
+        <source>Search Results</source>
+        <translation>Resultados de la búsqueda</translation>
+    </message>
+    <message>
+        <source>Saved</source>
+        <translation>Guardado</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Save this search as a collection — rerun it live from the binder&apos;s ✨ menu or %1</source>
+        <translation>Guardar esta búsqueda como colección: vuelva a ejecutarla en directo desde el menú ✨ del archivador o %1</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Listo</translation>
+    </message>
+    <message>
+        <source>No matches.</source>
+        <translation>Sin coincidencias.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::SectionMarkupField</name>
+    <message>
+        <source>Clear</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Insert markup</source>
+        <translation>Insertar marcas</translation>
     </message>
 </context>
 <context>
@@ -8052,82 +13393,207 @@ Selecciona un pasaje y usa el resaltador o el botón de nota.</translation>
     <name>velto::ShapePalette</name>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea</translation>
     </message>
     <message>
         <source>Arrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Flecha</translation>
     </message>
     <message>
         <source>Square</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuadrado</translation>
     </message>
     <message>
         <source>Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Rectángulo</translation>
     </message>
     <message>
         <source>Ellipse</source>
-        <translation type="unfinished"></translation>
+        <translation>Elipse</translation>
     </message>
     <message>
         <source>Triangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Triángulo</translation>
     </message>
     <message>
         <source>Right Triangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Triángulo rectángulo</translation>
     </message>
     <message>
         <source>Diamond</source>
-        <translation type="unfinished"></translation>
+        <translation>Rombo</translation>
     </message>
     <message>
         <source>Block Arrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Flecha de bloque</translation>
     </message>
     <message>
         <source>Double Arrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Flecha doble</translation>
     </message>
     <message>
         <source>Speech Bubble</source>
-        <translation type="unfinished"></translation>
+        <translation>Bocadillo</translation>
     </message>
     <message>
         <source>Callout</source>
-        <translation type="unfinished"></translation>
+        <translation>Llamada</translation>
     </message>
     <message>
         <source>Pentagon</source>
-        <translation type="unfinished"></translation>
+        <translation>Pentágono</translation>
     </message>
     <message>
         <source>Star</source>
-        <translation type="unfinished"></translation>
+        <translation>Estrella</translation>
+    </message>
+</context>
+<context>
+    <name>velto::SharedProjectBadge</name>
+    <message>
+        <source>Shared project links and collaborator permissions</source>
+        <translation>Enlaces del proyecto compartido y permisos de los colaboradores</translation>
+    </message>
+</context>
+<context>
+    <name>velto::SharedProjectPopover</name>
+    <message>
+        <source>Copied</source>
+        <translation>Copiado</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>The link for this permission level</source>
+        <translation>El enlace para este nivel de permiso</translation>
+    </message>
+    <message>
+        <source>Shared Project</source>
+        <translation>Proyecto compartido</translation>
+    </message>
+    <message>
+        <source>Share a link with the permission level you want to give. Collaborators open the project in Velto Writer.</source>
+        <translation>Comparta un enlace con el nivel de permiso que quiera dar. Los colaboradores abren el proyecto en Velto Writer.</translation>
+    </message>
+    <message>
+        <source>Links by permission</source>
+        <translation>Enlaces por permiso</translation>
+    </message>
+    <message>
+        <source>Each link contains the decryption key. Share only with its intended recipient.</source>
+        <translation>Cada enlace contiene la clave de descifrado. Compártalo solo con su destinatario.</translation>
+    </message>
+    <message>
+        <source>Current access link</source>
+        <translation>Enlace de acceso actual</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Reintentar</translation>
+    </message>
+    <message>
+        <source>Editing now</source>
+        <translation>Editando ahora</translation>
+    </message>
+    <message>
+        <source>End-to-End Encrypted</source>
+        <translation>Cifrado de extremo a extremo</translation>
+    </message>
+    <message>
+        <source>Documents, the binder, and research files are sealed on this computer with AES-256-GCM before upload — the server stores only ciphertext it can&apos;t read. The decryption key is included in each link and this computer&apos;s keyring; without a complete link the contents can&apos;t be recovered, so keep the owner link safe.</source>
+        <translation>Los documentos, el archivador y los archivos de investigación se sellan en este equipo con AES-256-GCM antes de subirlos: el servidor solo guarda texto cifrado que no puede leer. La clave de descifrado va en cada enlace y en el llavero de este equipo; sin un enlace completo el contenido no se puede recuperar, así que guarde bien el enlace de propietario.</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Quitar</translation>
+    </message>
+    <message>
+        <source>Delete the recovery box from Velto Cloud — the key stays in your links and keyrings</source>
+        <translation>Eliminar de Velto Cloud la caja de recuperación; la clave sigue en sus enlaces y llaveros</translation>
+    </message>
+    <message>
+        <source>Open in Browser</source>
+        <translation>Abrir en el navegador</translation>
+    </message>
+</context>
+<context>
+    <name>velto::SharedProjectState</name>
+    <message>
+        <source>Loading permission links…</source>
+        <translation>Cargando los enlaces de permiso…</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t load share links: %1</source>
+        <translation>No se pudieron cargar los enlaces para compartir: %1</translation>
+    </message>
+    <message>
+        <source>Separate permission links aren&apos;t available from this server.</source>
+        <translation>Este servidor no ofrece enlaces de permiso separados.</translation>
+    </message>
+    <message>
+        <source>No recovery passphrase — the key exists only in this link and your devices&apos; keyrings.</source>
+        <translation>Sin frase de recuperación: la clave solo existe en este enlace y en los llaveros de sus dispositivos.</translation>
+    </message>
+    <message>
+        <source>Recovery passphrase set (hint: %1) — the key can be unlocked from your account on any device.</source>
+        <translation>Frase de recuperación definida (pista: %1): la clave se puede desbloquear desde su cuenta en cualquier dispositivo.</translation>
+    </message>
+    <message>
+        <source>Recovery passphrase set — the key can be unlocked from your account on any device.</source>
+        <translation>Frase de recuperación definida: la clave se puede desbloquear desde su cuenta en cualquier dispositivo.</translation>
+    </message>
+    <message>
+        <source>Change Passphrase…</source>
+        <translation>Cambiar frase de contraseña…</translation>
+    </message>
+    <message>
+        <source>Set Recovery Passphrase…</source>
+        <translation>Definir frase de recuperación…</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t set the passphrase: %1</source>
+        <translation>No se pudo definir la frase de contraseña: %1</translation>
+    </message>
+    <message>
+        <source>Remove the recovery passphrase?</source>
+        <translation>¿Quitar la frase de recuperación?</translation>
+    </message>
+    <message>
+        <source>The key then exists only in your share links and your devices&apos; keyrings. A device without them can&apos;t open the project.</source>
+        <translation>La clave solo existirá entonces en sus enlaces para compartir y en los llaveros de sus dispositivos. Un dispositivo sin ellos no podrá abrir el proyecto.</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Quitar</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t remove it: %1</source>
+        <translation>No se pudo quitar: %1</translation>
     </message>
 </context>
 <context>
     <name>velto::SingleFileRow</name>
     <message>
         <source>Open file</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir archivo</translation>
     </message>
     <message>
         <source>Rename…</source>
-        <translation type="unfinished">Cambiar nombre…</translation>
+        <translation>Cambiar nombre…</translation>
     </message>
     <message>
         <source>Show in File Manager</source>
-        <translation type="unfinished">Mostrar en el gestor de archivos</translation>
+        <translation>Mostrar en el gestor de archivos</translation>
     </message>
     <message>
         <source>Copy Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar ruta</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
@@ -8229,162 +13695,415 @@ Selecciona un pasaje y usa el resaltador o el botón de nota.</translation>
     <name>velto::SnapshotNamerAlert</name>
     <message>
         <source>Take Snapshot</source>
-        <translation type="unfinished">Tomar instantánea</translation>
+        <translation>Tomar instantánea</translation>
     </message>
     <message>
         <source>A named copy of this document, kept in the project. Browse Snapshots (%1) compares and restores it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una copia con nombre de este documento, guardada en el proyecto. Examinar instantáneas (%1) la compara y la restaura.</translation>
     </message>
     <message>
         <source>Label</source>
-        <translation type="unfinished">Etiqueta</translation>
+        <translation>Etiqueta</translation>
+    </message>
+</context>
+<context>
+    <name>velto::SnapshotsInspectorPane</name>
+    <message>
+        <source>Snapshots</source>
+        <translation>Instantáneas</translation>
+    </message>
+    <message>
+        <source>Take a snapshot of the text as it is now (Alt+S)</source>
+        <translation>Tomar una instantánea del texto tal como está ahora (Alt+S)</translation>
+    </message>
+    <message>
+        <source>Delete the selected snapshot</source>
+        <translation>Eliminar la instantánea seleccionada</translation>
+    </message>
+    <message>
+        <source>Compare</source>
+        <translation>Comparar</translation>
+    </message>
+    <message>
+        <source>Show what changed between the selected snapshot and the current text</source>
+        <translation>Mostrar qué cambió entre la instantánea seleccionada y el texto actual</translation>
+    </message>
+    <message>
+        <source>More — rename, review as tracked changes, the full Snapshots window</source>
+        <translation>Más: cambiar el nombre, revisar como cambios controlados, la ventana completa de instantáneas</translation>
+    </message>
+    <message>
+        <source>Rename…</source>
+        <translation>Cambiar nombre…</translation>
+    </message>
+    <message>
+        <source>Review as Tracked Changes…</source>
+        <translation>Revisar como cambios controlados…</translation>
+    </message>
+    <message>
+        <source>Open Snapshots Window…</source>
+        <translation>Abrir ventana de instantáneas…</translation>
+    </message>
+    <message>
+        <source>Roll Back</source>
+        <translation>Revertir</translation>
+    </message>
+    <message>
+        <source>Replace the text with the selected snapshot (the current text is snapshotted first)</source>
+        <translation>Reemplazar el texto por la instantánea seleccionada (antes se toma una instantánea del texto actual)</translation>
+    </message>
+    <message>
+        <source>No snapshots yet</source>
+        <translation>Aún no hay instantáneas</translation>
+    </message>
+    <message>
+        <source>Click + before a big revision; rolling back is one click from here.</source>
+        <translation>Haga clic en + antes de una revisión grande; revertir está a un clic desde aquí.</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Título</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Sin título</translation>
+    </message>
+    <message>
+        <source>Select a snapshot to see its text.</source>
+        <translation>Seleccione una instantánea para ver su texto.</translation>
+    </message>
+    <message>
+        <source>Comparing…</source>
+        <translation>Comparando…</translation>
+    </message>
+    <message>
+        <source>Delete this snapshot?</source>
+        <translation>¿Eliminar esta instantánea?</translation>
+    </message>
+    <message>
+        <source>The snapshot is removed from the project. The document itself isn&apos;t changed.</source>
+        <translation>La instantánea se quita del proyecto. El documento en sí no cambia.</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Roll back to this snapshot?</source>
+        <translation>¿Revertir a esta instantánea?</translation>
+    </message>
+    <message>
+        <source>Rename Snapshot</source>
+        <translation>Cambiar nombre de la instantánea</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Cambiar nombre</translation>
+    </message>
+    <message>
+        <source>Roll Back…</source>
+        <translation>Revertir…</translation>
+    </message>
+    <message>
+        <source>Delete…</source>
+        <translation>Eliminar…</translation>
+    </message>
+    <message>
+        <source>The snapshot matches the current text.</source>
+        <translation>La instantánea coincide con el texto actual.</translation>
+    </message>
+    <message>
+        <source>The document&apos;s text is replaced by the snapshot&apos;s. The current text is kept as a snapshot first (“Before restore”), and %1 works too.</source>
+        <translation>El texto del documento se sustituye por el de la instantánea. El texto actual se guarda antes como instantánea («Antes de restaurar»), y %1 también funciona.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::SnapshotsView</name>
+    <message>
+        <source>Snapshots</source>
+        <translation>Instantáneas</translation>
+    </message>
+    <message>
+        <source>Label (optional)</source>
+        <translation>Etiqueta (opcional)</translation>
+    </message>
+    <message>
+        <source>Take Snapshot</source>
+        <translation>Tomar instantánea</translation>
+    </message>
+    <message>
+        <source>No snapshots yet.</source>
+        <translation>Aún no hay instantáneas.</translation>
+    </message>
+    <message>
+        <source>Take one before a big revision — restoring and comparing are always one click from here.</source>
+        <translation>Tome una antes de una revisión grande: restaurar y comparar están siempre a un clic desde aquí.</translation>
+    </message>
+    <message>
+        <source>Changes only</source>
+        <translation>Solo cambios</translation>
+    </message>
+    <message>
+        <source>Side by side</source>
+        <translation>En paralelo</translation>
+    </message>
+    <message>
+        <source>Compare the selected snapshot against the current text or another snapshot</source>
+        <translation>Comparar la instantánea seleccionada con el texto actual u otra instantánea</translation>
+    </message>
+    <message>
+        <source>Current text</source>
+        <translation>Texto actual</translation>
+    </message>
+    <message>
+        <source>vs current text</source>
+        <translation>con el texto actual</translation>
+    </message>
+    <message>
+        <source>Select a snapshot to compare it with the current text.</source>
+        <translation>Seleccione una instantánea para compararla con el texto actual.</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Keep a Local Copy</source>
+        <translation>Guardar una copia local</translation>
+    </message>
+    <message>
+        <source>Copy this snapshot into the project on this computer (it keeps its id, so it lists once)</source>
+        <translation>Copiar esta instantánea en el proyecto de este equipo (conserva su identificador, así que aparece una sola vez)</translation>
+    </message>
+    <message>
+        <source>Review as Changes…</source>
+        <translation>Revisar como cambios…</translation>
+    </message>
+    <message>
+        <source>Bring this snapshot in as tracked changes to accept or reject each difference, instead of replacing the text.</source>
+        <translation>Traer esta instantánea como cambios controlados para aceptar o rechazar cada diferencia, en lugar de reemplazar el texto.</translation>
+    </message>
+    <message>
+        <source>Restore…</source>
+        <translation>Restaurar…</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Listo</translation>
+    </message>
+    <message>
+        <source>Snapshot</source>
+        <translation>Instantánea</translation>
+    </message>
+    <message>
+        <source>Snapshots of “%1”</source>
+        <translation>Instantáneas de «%1»</translation>
+    </message>
+    <message>
+        <source>On Velto Cloud — taken on the web or another device</source>
+        <translation>En Velto Cloud: tomadas en la web o en otro dispositivo</translation>
+    </message>
+    <message>
+        <source>Checking Velto Cloud…</source>
+        <translation>Comprobando Velto Cloud…</translation>
+    </message>
+    <message>
+        <source>Nothing selected</source>
+        <translation>Nada seleccionado</translation>
+    </message>
+    <message>
+        <source>Rename Snapshot</source>
+        <translation>Cambiar nombre de la instantánea</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Etiqueta</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Cambiar nombre</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Can&apos;t roll back this change</source>
+        <translation>No se puede revertir este cambio</translation>
+    </message>
+    <message>
+        <source>The document changed since this comparison was made. The comparison has been refreshed — try again.</source>
+        <translation>El documento cambió desde que se hizo esta comparación. La comparación se ha actualizado: vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Rename…</source>
+        <translation>Cambiar nombre…</translation>
+    </message>
+    <message>
+        <source>Review as Tracked Changes…</source>
+        <translation>Revisar como cambios controlados…</translation>
+    </message>
+    <message>
+        <source>vs %1</source>
+        <translation>con %1</translation>
+    </message>
+</context>
+<context>
+    <name>velto::SoundOutput</name>
+    <message>
+        <source>Reading aloud stopped: nothing can be heard, because this computer has no working sound output (no sound server such as PipeWire or PulseAudio, and no sound card). Read Aloud needs one.</source>
+        <translation>Lectura en voz alta detenida: no se puede oír nada porque este equipo no tiene una salida de sonido que funcione (ningún servidor de sonido como PipeWire o PulseAudio, ni tarjeta de sonido). Leer en voz alta la necesita.</translation>
     </message>
 </context>
 <context>
     <name>velto::SpanStylesEditor</name>
     <message>
         <source>Add Span Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir estilo de fragmento</translation>
     </message>
     <message>
         <source>Reset to Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer valores predeterminados</translation>
     </message>
     <message>
         <source>Examples: &lt;code&gt;[T]{.dropcap}&lt;/code&gt;, &lt;code&gt;[Guide]{v=guide}&lt;/code&gt;. Add the same selector more than once to combine looks. Editor only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejemplos: &lt;code&gt;[T]{.dropcap}&lt;/code&gt;, &lt;code&gt;[Guide]{v=guide}&lt;/code&gt;. Añada el mismo selector más de una vez para combinar aspectos. Solo en el editor.</translation>
     </message>
     <message>
         <source>class</source>
-        <translation type="unfinished"></translation>
+        <translation>clase</translation>
     </message>
     <message>
         <source>Use .class, #id, or key=value (for example, v=guide).</source>
-        <translation type="unfinished"></translation>
+        <translation>Use .clase, #id o clave=valor (por ejemplo, v=guide).</translation>
     </message>
     <message>
         <source>Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Color</translation>
     </message>
     <message>
         <source>Remove this span style</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar este estilo de fragmento</translation>
     </message>
 </context>
 <context>
     <name>velto::SpanStylesSheet</name>
     <message>
         <source>Span Styles</source>
-        <translation type="unfinished"></translation>
+        <translation>Estilos de fragmento</translation>
     </message>
     <message>
         <source>Span styles</source>
-        <translation type="unfinished"></translation>
+        <translation>Estilos de fragmento</translation>
     </message>
     <message>
         <source>Map Markdown classes to editor-only looks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Asociar clases de Markdown a aspectos solo del editor.</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished">Listo</translation>
+        <translation>Listo</translation>
     </message>
 </context>
 <context>
     <name>velto::SpellingPanel</name>
     <message>
         <source>Spelling</source>
-        <translation type="unfinished"></translation>
+        <translation>Ortografía</translation>
     </message>
     <message>
         <source>Replacement</source>
-        <translation type="unfinished"></translation>
+        <translation>Sustitución</translation>
     </message>
     <message>
         <source>Guesses:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sugerencias:</translation>
     </message>
     <message>
         <source>&amp;Change</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cambiar</translation>
     </message>
     <message>
         <source>&amp;Find Next</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Buscar siguiente</translation>
     </message>
     <message>
         <source>&amp;Ignore</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ignorar</translation>
     </message>
     <message>
         <source>&amp;Learn</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aprender</translation>
     </message>
     <message>
         <source>&amp;Dictionary:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Diccionario:</translation>
     </message>
     <message>
         <source>This &amp;document</source>
-        <translation type="unfinished"></translation>
+        <translation>Este &amp;documento</translation>
     </message>
     <message>
         <source>The whole &amp;project</source>
-        <translation type="unfinished"></translation>
+        <translation>Todo el &amp;proyecto</translation>
     </message>
     <message>
         <source>The whole &amp;file</source>
-        <translation type="unfinished"></translation>
+        <translation>Todo el &amp;archivo</translation>
     </message>
     <message>
         <source>Use for:</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar para:</translation>
     </message>
     <message>
         <source>Loading the dictionary…</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargando el diccionario…</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Automático</translation>
     </message>
     <message>
         <source>Automatic (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Automático (%1)</translation>
     </message>
     <message>
         <source>No spelling dictionary is installed. Install one with your package manager (for example hunspell-en-us or hunspell-de-de), then open this panel again.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ningún diccionario ortográfico instalado. Instale uno con su gestor de paquetes (por ejemplo hunspell-en-us o hunspell-es) y vuelva a abrir este panel.</translation>
     </message>
     <message>
         <source>No misspelled words.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay palabras mal escritas.</translation>
     </message>
     <message>
         <source>Not in the dictionary: “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>No está en el diccionario: «%1»</translation>
     </message>
 </context>
 <context>
     <name>velto::SprintController</name>
     <message>
         <source>Sprint over — %1 %2 in %3 min</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprint terminado: %1 %2 en %3 min</translation>
     </message>
     <message>
         <source>Sprint: %1 %2 in %3 min</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprint: %1 %2 en %3 min</translation>
     </message>
 </context>
 <context>
     <name>velto::SprintPill</name>
     <message>
         <source>End the sprint</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminar el sprint</translation>
     </message>
     <message>
         <source>+%1 words</source>
-        <translation type="unfinished"></translation>
+        <translation>+%1 palabras</translation>
     </message>
 </context>
 <context>
@@ -8408,6 +14127,20 @@ Selecciona un pasaje y usa el resaltador o el botón de nota.</translation>
     <message>
         <source>Editing</source>
         <translation>Edición</translation>
+    </message>
+</context>
+<context>
+    <name>velto::StorageNoticeBar</name>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>y %n más</numerusform>
+            <numerusform>y %n más</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
@@ -8601,6 +14334,29 @@ Selecciona un pasaje y usa el resaltador o el botón de nota.</translation>
     </message>
 </context>
 <context>
+    <name>velto::SuggestedEditsSection</name>
+    <message>
+        <source>Suggested Edit</source>
+        <translation>Edición sugerida</translation>
+    </message>
+    <message>
+        <source>Suggested by %1</source>
+        <translation>Sugerida por %1</translation>
+    </message>
+    <message>
+        <source>Write the proposal in place of the passage</source>
+        <translation>Escribir la propuesta en lugar del pasaje</translation>
+    </message>
+    <message>
+        <source>The passage is no longer in the text</source>
+        <translation>El pasaje ya no está en el texto</translation>
+    </message>
+    <message>
+        <source>Leave the text as it is</source>
+        <translation>Dejar el texto como está</translation>
+    </message>
+</context>
+<context>
     <name>velto::SuggestingPane</name>
     <message>
         <source>Full Markup</source>
@@ -8664,49 +14420,130 @@ Selecciona un pasaje y usa el resaltador o el botón de nota.</translation>
     </message>
 </context>
 <context>
+    <name>velto::SuggestionsSection</name>
+    <message>
+        <source>Reject All</source>
+        <translation>Rechazar todas</translation>
+    </message>
+    <message>
+        <source>Accept All</source>
+        <translation>Aceptar todas</translation>
+    </message>
+    <message>
+        <source>Show My Edits</source>
+        <translation>Mostrar mis ediciones</translation>
+    </message>
+    <message>
+        <source>Mark everything you&apos;ve changed since Suggesting was turned on as suggestions to review.</source>
+        <translation>Marcar todo lo que cambió desde que activó las sugerencias como sugerencias para revisar.</translation>
+    </message>
+    <message>
+        <source>No suggestions yet. Turn on %1, edit freely, then choose %2 (Ctrl+Alt+Shift+M). Or select text and use %3 (Alt+Shift+M).</source>
+        <translation>Aún no hay sugerencias. Active %1, edite libremente y luego elija %2 (Ctrl+Alt+Mayús+M). O seleccione texto y use %3 (Alt+Mayús+M).</translation>
+    </message>
+    <message>
+        <source>Previous change</source>
+        <translation>Cambio anterior</translation>
+    </message>
+    <message>
+        <source>Next change</source>
+        <translation>Cambio siguiente</translation>
+    </message>
+    <message>
+        <source>Accept or reject every change in this document</source>
+        <translation>Aceptar o rechazar todos los cambios de este documento</translation>
+    </message>
+    <message>
+        <source>Accept All Changes</source>
+        <translation>Aceptar todos los cambios</translation>
+    </message>
+    <message>
+        <source>Reject All Changes</source>
+        <translation>Rechazar todos los cambios</translation>
+    </message>
+    <message>
+        <source>All authors</source>
+        <translation>Todos los autores</translation>
+    </message>
+    <message>
+        <source>No suggestions by %1.</source>
+        <translation>No hay sugerencias de %1.</translation>
+    </message>
+    <message>
+        <source>Change by %1</source>
+        <translation>Cambio de %1</translation>
+    </message>
+</context>
+<context>
+    <name>velto::SynopsisImage</name>
+    <message>
+        <source>Double-click to open in the default app</source>
+        <translation>Doble clic para abrir en la aplicación predeterminada</translation>
+    </message>
+</context>
+<context>
     <name>velto::TableEditorSheet</name>
     <message>
         <source>Edit Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar tabla</translation>
     </message>
     <message>
         <source>Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Fila</translation>
     </message>
     <message>
         <source>Column</source>
-        <translation type="unfinished"></translation>
+        <translation>Columna</translation>
     </message>
     <message>
         <source>Delete Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar fila</translation>
     </message>
     <message>
         <source>Deletes the focused row (or the last one)</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina la fila con el foco (o la última)</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished">Listo</translation>
+        <translation>Listo</translation>
     </message>
     <message>
         <source>Delete Column</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar columna</translation>
     </message>
     <message>
         <source>Header</source>
-        <translation type="unfinished"></translation>
+        <translation>Encabezado</translation>
     </message>
 </context>
 <context>
     <name>velto::TableOverlay</name>
     <message>
         <source>Rendered table — click to edit its markdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabla representada: haga clic para editar su Markdown</translation>
+    </message>
+</context>
+<context>
+    <name>velto::TagChipsEditor</name>
+    <message>
+        <source>Add this existing tag</source>
+        <translation>Añadir esta etiqueta existente</translation>
+    </message>
+    <message>
+        <source>Remove this tag</source>
+        <translation>Quitar esta etiqueta</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>Quitar %1</translation>
+    </message>
+    <message>
+        <source>Add tag — Space or Return commits</source>
+        <translation>Añadir etiqueta: Espacio o Intro la confirma</translation>
     </message>
 </context>
 <context>
@@ -8736,54 +14573,54 @@ Selecciona un pasaje y usa el resaltador o el botón de nota.</translation>
     <name>velto::TagIndexSheet</name>
     <message>
         <source>Tag Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Índice de etiquetas</translation>
     </message>
     <message>
         <source>Filter</source>
-        <translation type="unfinished">Filtrar</translation>
+        <translation>Filtrar</translation>
     </message>
     <message>
         <source>No tags yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no hay etiquetas</translation>
     </message>
     <message>
         <source>Add keywords in the inspector, or type #tags straight into the text — both feed one index.</source>
-        <translation type="unfinished"></translation>
+        <translation>Añada palabras clave en el inspector o escriba #etiquetas directamente en el texto: ambas alimentan un solo índice.</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished">Actualizar</translation>
+        <translation>Actualizar</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished">Listo</translation>
+        <translation>Listo</translation>
     </message>
     <message>
         <source>Rename Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar nombre de la etiqueta</translation>
     </message>
     <message>
         <source>Renames it in every document&apos;s Keywords and every inline #tag in the text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le cambia el nombre en las palabras clave de cada documento y en cada #etiqueta del texto.</translation>
     </message>
     <message>
         <source>Rename “#%1” Everywhere…</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar el nombre de «#%1» en todas partes…</translation>
     </message>
 </context>
 <context>
     <name>velto::TargetEditorRow</name>
     <message>
         <source>Goal:</source>
-        <translation type="unfinished"></translation>
+        <translation>Objetivo:</translation>
     </message>
     <message>
         <source>words</source>
-        <translation type="unfinished"></translation>
+        <translation>palabras</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished">Borrar</translation>
+        <translation>Borrar</translation>
     </message>
 </context>
 <context>
@@ -8842,120 +14679,153 @@ Selecciona un pasaje y usa el resaltador o el botón de nota.</translation>
     </message>
 </context>
 <context>
+    <name>velto::TemplateDownload</name>
+    <message>
+        <source>The template couldn’t be downloaded. Check your connection and try again.</source>
+        <translation>No se pudo descargar la plantilla. Compruebe su conexión y vuelva a intentarlo.</translation>
+    </message>
+</context>
+<context>
     <name>velto::TemplateEditorSheet</name>
     <message>
         <source>Edit Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar plantilla</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre:</translation>
     </message>
     <message>
         <source>Summary:</source>
-        <translation type="unfinished"></translation>
+        <translation>Resumen:</translation>
     </message>
     <message>
         <source>Format metadata (YAML)</source>
-        <translation type="unfinished">Metadatos de formato (YAML)</translation>
+        <translation>Metadatos de formato (YAML)</translation>
     </message>
     <message>
         <source>The binder structure lives in the template file. To change it, create a project from this template, adjust the binder, and use File ▸ Export Project as Template…</source>
-        <translation type="unfinished"></translation>
+        <translation>La estructura del archivador está en el archivo de la plantilla. Para cambiarla, cree un proyecto a partir de esta plantilla, ajuste el archivador y use Archivo ▸ Exportar proyecto como plantilla…</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished">Guardar</translation>
+        <translation>Guardar</translation>
+    </message>
+</context>
+<context>
+    <name>velto::TemplateImportPanel</name>
+    <message>
+        <source>Import Template</source>
+        <translation>Importar plantilla</translation>
+    </message>
+    <message>
+        <source>Velto templates (*.veltotemplate)</source>
+        <translation>Plantillas de Velto (*.veltotemplate)</translation>
     </message>
 </context>
 <context>
     <name>velto::TemplatePickerDialog</name>
     <message>
         <source>New Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Proyecto nuevo</translation>
     </message>
     <message>
         <source>Categories</source>
-        <translation type="unfinished"></translation>
+        <translation>Categorías</translation>
     </message>
     <message>
         <source>Templates</source>
-        <translation type="unfinished"></translation>
+        <translation>Plantillas</translation>
     </message>
     <message>
         <source>Import Template…</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar plantilla…</translation>
     </message>
     <message>
         <source>Add a .veltotemplate file to My Templates</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir un archivo .veltotemplate a Mis plantillas</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Save to Velto Cloud…</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar en Velto Cloud…</translation>
     </message>
     <message>
         <source>Choose…</source>
-        <translation type="unfinished">Elegir…</translation>
+        <translation>Elegir…</translation>
     </message>
     <message>
         <source>Duplicate</source>
-        <translation type="unfinished">Duplicar</translation>
+        <translation>Duplicar</translation>
     </message>
     <message>
         <source>Edit…</source>
-        <translation type="unfinished">Editar…</translation>
+        <translation>Editar…</translation>
     </message>
     <message>
         <source>Reset to Built-in</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer la integrada</translation>
     </message>
     <message>
         <source>Delete Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar plantilla</translation>
     </message>
     <message>
         <source>Customize…</source>
-        <translation type="unfinished"></translation>
+        <translation>Personalizar…</translation>
+    </message>
+</context>
+<context>
+    <name>velto::TemplateStore</name>
+    <message>
+        <source>That doesn’t look like a Velto Writer template.</source>
+        <translation>Eso no parece una plantilla de Velto Writer.</translation>
+    </message>
+    <message>
+        <source>The template could not be copied.</source>
+        <translation>No se pudo copiar la plantilla.</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be created.</source>
+        <translation>No se pudo crear la carpeta %1.</translation>
     </message>
 </context>
 <context>
     <name>velto::TextFontPicker</name>
     <message>
         <source>Use</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar</translation>
     </message>
     <message>
         <source>The body font for xelatex/lualatex PDFs. A Unicode-complete face (STIX Two Text, TeX Gyre Termes, DejaVu Serif) sets Greek, subscripts and symbols natively; Latin Modern relies on Velto Writer&apos;s per-character fallbacks. A mainfont in your front matter always wins.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fuente del texto para los PDF de xelatex/lualatex. Una fuente Unicode completa (STIX Two Text, TeX Gyre Termes, DejaVu Serif) compone griego, subíndices y símbolos por sí misma; Latin Modern depende de las sustituciones por carácter de Velto Writer. Un mainfont en los metadatos iniciales siempre prevalece.</translation>
     </message>
     <message>
         <source>Text font:</source>
-        <translation type="unfinished">Fuente del texto:</translation>
+        <translation>Fuente del texto:</translation>
     </message>
     <message>
         <source>Font family name, as the font manager shows it</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de la familia tipográfica, tal como lo muestra el gestor de fuentes</translation>
     </message>
     <message>
         <source>Not installed here — xelatex will stop with “font not found”.</source>
-        <translation type="unfinished"></translation>
+        <translation>No está instalada aquí: xelatex se detendrá con «font not found».</translation>
     </message>
     <message>
         <source>Latin Modern (LaTeX default)</source>
-        <translation type="unfinished"></translation>
+        <translation>Latin Modern (predeterminada de LaTeX)</translation>
     </message>
     <message>
         <source>Other…</source>
-        <translation type="unfinished">Otra…</translation>
+        <translation>Otra…</translation>
     </message>
 </context>
 <context>
@@ -9034,199 +14904,456 @@ Selecciona un pasaje y usa el resaltador o el botón de nota.</translation>
     </message>
 </context>
 <context>
+    <name>velto::ToolbarSearchField</name>
+    <message>
+        <source>Search project…</source>
+        <translation>Buscar en el proyecto…</translation>
+    </message>
+</context>
+<context>
+    <name>velto::UrlOpening</name>
+    <message>
+        <source>Couldn’t Open Template</source>
+        <translation>No se pudo abrir la plantilla</translation>
+    </message>
+    <message>
+        <source>Couldn’t create the project from this template. %1</source>
+        <translation>No se pudo crear el proyecto a partir de esta plantilla. %1</translation>
+    </message>
+    <message>
+        <source>Couldn’t Open Link</source>
+        <translation>No se pudo abrir el enlace</translation>
+    </message>
+    <message>
+        <source>Velto Writer can’t open links of this kind.</source>
+        <translation>Velto Writer no puede abrir enlaces de este tipo.</translation>
+    </message>
+    <message>
+        <source>Couldn’t Open Project</source>
+        <translation>No se pudo abrir el proyecto</translation>
+    </message>
+    <message>
+        <source>The project %1 is no longer where it was, so its documents were taken out of the desktop’s search.</source>
+        <translation>El proyecto %1 ya no está donde estaba, así que sus documentos se quitaron de la búsqueda del escritorio.</translation>
+    </message>
+    <message>
+        <source>Could Not Import Template</source>
+        <translation>No se pudo importar la plantilla</translation>
+    </message>
+    <message>
+        <source>Template Imported</source>
+        <translation>Plantilla importada</translation>
+    </message>
+    <message>
+        <source>%1 was added to My Templates — choose it in %2 (Ctrl+Shift+N).</source>
+        <translation>%1 se añadió a Mis plantillas: elíjala en %2 (Ctrl+Mayús+N).</translation>
+    </message>
+    <message>
+        <source>A project already exists at that location. Choose a different name or location.</source>
+        <translation>Ya existe un proyecto en esa ubicación. Elija otro nombre u otra ubicación.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::VeltoApplication</name>
+    <message>
+        <source>Couldn’t Open</source>
+        <translation>No se pudo abrir</translation>
+    </message>
+    <message>
+        <source>Create a Project from Template</source>
+        <translation>Crear un proyecto a partir de una plantilla</translation>
+    </message>
+    <message>
+        <source>Create Project</source>
+        <translation>Crear proyecto</translation>
+    </message>
+    <message>
+        <source>Velto projects (*.velto)</source>
+        <translation>Proyectos de Velto (*.velto)</translation>
+    </message>
+    <message>
+        <source>Preferences Not Restored</source>
+        <translation>Preferencias no restauradas</translation>
+    </message>
+    <message>
+        <source>Unsaved Text Kept in Memory</source>
+        <translation>Texto sin guardar conservado en memoria</translation>
+    </message>
+    <message numerus="yes">
+        <source>When Velto Writer last ended, text that no disk would take was kept in memory, where it stays only until you log out: %n file(s) in %1. Copy them somewhere safe now.</source>
+        <translation>
+            <numerusform>La última vez que se cerró Velto Writer, el texto que ningún disco aceptó se conservó en memoria, donde solo permanece hasta que cierre la sesión: %n archivo en %1. Cópielo ahora a un lugar seguro.</numerusform>
+            <numerusform>La última vez que se cerró Velto Writer, el texto que ningún disco aceptó se conservó en memoria, donde solo permanece hasta que cierre la sesión: %n archivos en %1. Cópielos ahora a un lugar seguro.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>velto::VeltoMCPSetupView</name>
     <message>
         <source>JSON files (*.json);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos JSON (*.json);;Todos los archivos (*)</translation>
     </message>
     <message>
         <source>Add Projects…</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir proyectos…</translation>
     </message>
     <message>
         <source>Select a .velto project or a folder containing projects.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione un proyecto .velto o una carpeta que contenga proyectos.</translation>
     </message>
     <message>
         <source>Add Open Projects</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir proyectos abiertos</translation>
     </message>
     <message>
         <source>Serve on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Servir en este equipo</translation>
     </message>
     <message>
         <source>Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Puerto:</translation>
     </message>
     <message>
         <source>The port on 127.0.0.1 the server listens on; it applies when the server starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>El puerto de 127.0.0.1 en el que escucha el servidor; se aplica al iniciarse el servidor.</translation>
     </message>
     <message>
         <source>Allow comments and tracked suggestions over HTTP</source>
-        <translation type="unfinished"></translation>
+        <translation>Permitir comentarios y sugerencias controladas por HTTP</translation>
     </message>
     <message>
         <source>Copy HTTP client configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar la configuración del cliente HTTP</translation>
     </message>
     <message>
         <source>Copy bearer token</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar token bearer</translation>
     </message>
     <message>
         <source>Save…</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar…</translation>
     </message>
     <message>
         <source>Write the HTTP client configuration to a file readable only by you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribir la configuración del cliente HTTP en un archivo que solo usted pueda leer.</translation>
     </message>
     <message>
         <source>The copied configuration includes the access token. Sharing stops when you quit Velto.</source>
-        <translation type="unfinished"></translation>
+        <translation>La configuración copiada incluye el token de acceso. El uso compartido termina al cerrar Velto.</translation>
     </message>
     <message>
         <source>Starting server…</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciando el servidor…</translation>
     </message>
     <message>
         <source>Command-line server (stdio)</source>
-        <translation type="unfinished"></translation>
+        <translation>Servidor de línea de órdenes (stdio)</translation>
     </message>
     <message>
         <source>Velto includes a bundled velto-mcp server. Add the projects you want to share with Claude Desktop, Claude Code, Codex, or another MCP client; set a custom executable path only if needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Velto incluye un servidor velto-mcp. Añada los proyectos que quiera compartir con Claude Desktop, Claude Code, Codex u otro cliente MCP; indique una ruta de ejecutable propia solo si hace falta.</translation>
     </message>
     <message>
         <source>Custom velto-mcp path (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruta propia de velto-mcp (opcional)</translation>
     </message>
     <message>
         <source>Choose…</source>
-        <translation type="unfinished">Elegir…</translation>
+        <translation>Elegir…</translation>
     </message>
     <message>
         <source>Choose velto-mcp</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir velto-mcp</translation>
     </message>
     <message>
         <source>Use Bundled</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar el incluido</translation>
     </message>
     <message>
         <source>Read-only access</source>
-        <translation type="unfinished"></translation>
+        <translation>Acceso de solo lectura</translation>
     </message>
     <message>
         <source>When enabled, the generated config removes comment, suggestion, and reference-writing tools.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si está activado, la configuración generada quita las herramientas que escriben comentarios, sugerencias y referencias.</translation>
     </message>
     <message>
         <source>Generated MCP client configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración del cliente MCP generada</translation>
     </message>
     <message>
         <source>Copy client config</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar configuración del cliente</translation>
     </message>
     <message>
         <source>The MCP client launches velto-mcp directly; Velto Writer needn&apos;t be running.</source>
-        <translation type="unfinished"></translation>
+        <translation>El cliente MCP inicia velto-mcp directamente; no hace falta que Velto Writer esté abierto.</translation>
     </message>
     <message>
         <source>No project scopes added. The server can access only projects listed here.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha añadido ningún ámbito de proyecto. El servidor solo accede a los proyectos indicados aquí.</translation>
     </message>
     <message>
         <source>Remove project scope</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar ámbito de proyecto</translation>
     </message>
     <message>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiado</translation>
     </message>
     <message>
         <source>Save MCP client configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar la configuración del cliente MCP</translation>
     </message>
     <message>
         <source>Couldn’t Save</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar</translation>
     </message>
     <message>
         <source>Add Velto project scopes</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir ámbitos de proyectos de Velto</translation>
+    </message>
+</context>
+<context>
+    <name>velto::VersionBrowserView</name>
+    <message>
+        <source>Versions</source>
+        <translation>Versiones</translation>
+    </message>
+    <message>
+        <source>Changes</source>
+        <translation>Cambios</translation>
+    </message>
+    <message>
+        <source>Full Text</source>
+        <translation>Texto completo</translation>
+    </message>
+    <message>
+        <source>Changes compares this version with the text in the editor now</source>
+        <translation>Cambios compara esta versión con el texto que hay ahora en el editor</translation>
+    </message>
+    <message>
+        <source>No earlier versions of this document.</source>
+        <translation>No hay versiones anteriores de este documento.</translation>
+    </message>
+    <message>
+        <source>Versions are recorded as the document autosaves — on this computer and, via the project&apos;s synced history, on your other devices too.</source>
+        <translation>Las versiones se registran cuando el documento se guarda automáticamente: en este equipo y, mediante el historial sincronizado del proyecto, también en sus otros dispositivos.</translation>
+    </message>
+    <message>
+        <source>Restoring replaces the editor text — one undoable edit; the current text becomes a version itself on the next save.</source>
+        <translation>Restaurar sustituye el texto del editor: una edición que se puede deshacer; el texto actual pasa a ser una versión en el siguiente guardado.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Review as Tracked Changes</source>
+        <translation>Revisar como cambios controlados</translation>
+    </message>
+    <message>
+        <source>Bring this version in as tracked changes so you can accept or reject each difference, instead of replacing the text outright.</source>
+        <translation>Traer esta versión como cambios controlados para aceptar o rechazar cada diferencia, en lugar de reemplazar el texto entero.</translation>
+    </message>
+    <message>
+        <source>Restore This Version</source>
+        <translation>Restaurar esta versión</translation>
+    </message>
+    <message>
+        <source>Versions of “%1”</source>
+        <translation>Versiones de «%1»</translation>
+    </message>
+    <message>
+        <source>Unknown date</source>
+        <translation>Fecha desconocida</translation>
+    </message>
+    <message>
+        <source>Identical to the current text</source>
+        <translation>Idéntica al texto actual</translation>
+    </message>
+    <message>
+        <source>Select a version to preview it.</source>
+        <translation>Seleccione una versión para previsualizarla.</translation>
+    </message>
+    <message>
+        <source>Select a version to see what changed.</source>
+        <translation>Seleccione una versión para ver qué cambió.</translation>
+    </message>
+    <message>
+        <source>This version matches the current text exactly.</source>
+        <translation>Esta versión coincide exactamente con el texto actual.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n earlier version(s)</source>
+        <translation>
+            <numerusform>%n versión anterior</numerusform>
+            <numerusform>%n versiones anteriores</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>velto::VersionsInspectorPane</name>
+    <message>
+        <source>File History</source>
+        <translation>Historial del archivo</translation>
+    </message>
+    <message>
+        <source>Look for versions again</source>
+        <translation>Volver a buscar versiones</translation>
+    </message>
+    <message>
+        <source>Changes</source>
+        <translation>Cambios</translation>
+    </message>
+    <message>
+        <source>Full Text</source>
+        <translation>Texto completo</translation>
+    </message>
+    <message>
+        <source>Changes compares the version with the text in the editor now</source>
+        <translation>Cambios compara la versión con el texto que hay ahora en el editor</translation>
+    </message>
+    <message>
+        <source>More — review as tracked changes, the full version browser</source>
+        <translation>Más: revisar como cambios controlados, el explorador completo de versiones</translation>
+    </message>
+    <message>
+        <source>Review as Tracked Changes…</source>
+        <translation>Revisar como cambios controlados…</translation>
+    </message>
+    <message>
+        <source>Open Version Browser…</source>
+        <translation>Abrir el explorador de versiones…</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurar</translation>
+    </message>
+    <message>
+        <source>Replace the text with this version (undoable)</source>
+        <translation>Reemplazar el texto por esta versión (se puede deshacer)</translation>
+    </message>
+    <message>
+        <source>Versions are recorded as the document autosaves — on this computer and, through the project&apos;s synced history, on your other devices.</source>
+        <translation>Las versiones se registran cuando el documento se guarda automáticamente: en este equipo y, mediante el historial sincronizado del proyecto, en sus otros dispositivos.</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Origen</translation>
+    </message>
+    <message>
+        <source>Conflict copy</source>
+        <translation>Copia en conflicto</translation>
+    </message>
+    <message>
+        <source>Synced history</source>
+        <translation>Historial sincronizado</translation>
+    </message>
+    <message>
+        <source>This Computer</source>
+        <translation>Este equipo</translation>
+    </message>
+    <message>
+        <source>Looking for versions…</source>
+        <translation>Buscando versiones…</translation>
+    </message>
+    <message>
+        <source>No earlier versions</source>
+        <translation>No hay versiones anteriores</translation>
+    </message>
+    <message>
+        <source>Select a version to see it.</source>
+        <translation>Seleccione una versión para verla.</translation>
+    </message>
+    <message>
+        <source>Restore this version?</source>
+        <translation>¿Restaurar esta versión?</translation>
+    </message>
+    <message>
+        <source>Restore…</source>
+        <translation>Restaurar…</translation>
+    </message>
+    <message>
+        <source>This version matches the current text.</source>
+        <translation>Esta versión coincide con el texto actual.</translation>
+    </message>
+    <message>
+        <source>The document&apos;s text is replaced by this version — one edit you can undo; the current text is kept as a snapshot first (“Before restore”).</source>
+        <translation>El texto del documento se sustituye por esta versión: una edición que puede deshacer; el texto actual se guarda antes como instantánea («Antes de restaurar»).</translation>
     </message>
 </context>
 <context>
     <name>velto::VoiceChoiceModel</name>
     <message>
         <source>Automatic (best installed)</source>
-        <translation type="unfinished">Automática (la mejor instalada)</translation>
+        <translation>Automática (la mejor instalada)</translation>
     </message>
     <message>
         <source>Loading voices…</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargando voces…</translation>
     </message>
 </context>
 <context>
     <name>velto::WebCaptureSheet</name>
     <message>
         <source>Capture Web Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Capturar página web</translation>
     </message>
     <message>
         <source>Saves a readable snapshot of the page&apos;s text into Research, with the source link and capture date — safe from link rot, searchable like any note.</source>
-        <translation type="unfinished"></translation>
+        <translation>Guarda en Investigación una instantánea legible del texto de la página, con el enlace de origen y la fecha de captura: a salvo de enlaces rotos y buscable como cualquier nota.</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished">Pegar</translation>
+        <translation>Pegar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Capturar</translation>
     </message>
 </context>
 <context>
     <name>velto::WebPageCapture</name>
     <message>
         <source>The page couldn&apos;t be captured: it took longer than %1 seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo capturar la página: tardó más de %1 segundos.</translation>
     </message>
     <message>
         <source>That doesn&apos;t look like a web address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eso no parece una dirección web.</translation>
     </message>
     <message>
         <source>The page couldn&apos;t be fetched: it is larger than %1 MB.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo obtener la página: ocupa más de %1 MB.</translation>
     </message>
     <message>
         <source>The page couldn&apos;t be fetched: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo obtener la página: %1</translation>
     </message>
     <message>
         <source>The page couldn&apos;t be fetched (HTTP %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo obtener la página (HTTP %1).</translation>
     </message>
     <message>
         <source>No readable text found on that page — it may be fully script-rendered. Try printing it to PDF and importing that.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró texto legible en esa página; puede que se genere entera con scripts. Pruebe a imprimirla en PDF e importarlo.</translation>
     </message>
     <message>
         <source>Couldn&apos;t save the page into Research.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar la página en Investigación.</translation>
     </message>
     <message>
         <source>Captured “%1” into Research</source>
-        <translation type="unfinished"></translation>
+        <translation>Se capturó «%1» en Investigación</translation>
     </message>
 </context>
 <context>
@@ -9310,7 +15437,37 @@ en Markdown y Typst.</translation>
     <name>velto::WholeReplyWindow</name>
     <message>
         <source>Assistant Reply</source>
-        <translation type="unfinished"></translation>
+        <translation>Respuesta del asistente</translation>
+    </message>
+</context>
+<context>
+    <name>velto::WindowManager</name>
+    <message>
+        <source>A template package is imported, not opened as a project.</source>
+        <translation>Un paquete de plantilla se importa, no se abre como proyecto.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::WindowPin</name>
+    <message>
+        <source>— works under X11 only</source>
+        <translation>— solo funciona en X11</translation>
+    </message>
+    <message>
+        <source>Pin window on top</source>
+        <translation>Fijar la ventana encima</translation>
+    </message>
+    <message>
+        <source>Keep this window on top (pin)</source>
+        <translation>Mantener esta ventana encima (fijar)</translation>
+    </message>
+    <message>
+        <source>Unpin window</source>
+        <translation>Desfijar la ventana</translation>
+    </message>
+    <message>
+        <source>Stop keeping this window on top</source>
+        <translation>Dejar de mantener esta ventana encima</translation>
     </message>
 </context>
 <context>
@@ -9351,82 +15508,168 @@ en Markdown y Typst.</translation>
         <source>Write in the distraction-free room (F11) — Shift-click for a window instead of full screen</source>
         <translation>Escribir en el espacio sin distracciones (F11): Mayús-clic para una ventana en lugar de pantalla completa</translation>
     </message>
+    <message>
+        <source>Comments &amp; Suggestions</source>
+        <translation>Comentarios y sugerencias</translation>
+    </message>
+    <message>
+        <source>Show the comments and suggested changes on this document</source>
+        <translation>Mostrar los comentarios y cambios sugeridos de este documento</translation>
+    </message>
+    <message>
+        <source>Bibliography</source>
+        <translation>Bibliografía</translation>
+    </message>
+    <message>
+        <source>Show the project&apos;s bibliography — search, cite, add references</source>
+        <translation>Mostrar la bibliografía del proyecto: buscar, citar, añadir referencias</translation>
+    </message>
+    <message>
+        <source>Inspector</source>
+        <translation>Inspector</translation>
+    </message>
+    <message>
+        <source>Show the inspector — synopsis, notes, metadata (Alt+Ctrl+I)</source>
+        <translation>Mostrar el inspector: sinopsis, notas, metadatos (Alt+Ctrl+I)</translation>
+    </message>
+    <message>
+        <source>Assistant</source>
+        <translation>Asistente</translation>
+    </message>
+    <message>
+        <source>Show the writing assistant — chat, rewrite, review</source>
+        <translation>Mostrar el asistente de escritura: chat, reescribir, revisar</translation>
+    </message>
+</context>
+<context>
+    <name>velto::WordReviewImport</name>
+    <message>
+        <source>Reading “%1”…</source>
+        <translation>Leyendo «%1»…</translation>
+    </message>
+    <message>
+        <source>Converting it with pandoc…</source>
+        <translation>Convirtiéndolo con pandoc…</translation>
+    </message>
+    <message>
+        <source>Reading the comments and tracked changes…</source>
+        <translation>Leyendo los comentarios y cambios controlados…</translation>
+    </message>
+    <message>
+        <source>Finding the passages in your documents (%1 of %2)…</source>
+        <translation>Buscando los pasajes en sus documentos (%1 de %2)…</translation>
+    </message>
+    <message>
+        <source>Writing into the documents…</source>
+        <translation>Escribiendo en los documentos…</translation>
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>Cancelado.</translation>
+    </message>
+    <message>
+        <source>Done.</source>
+        <translation>Listo.</translation>
+    </message>
+    <message>
+        <source>Import Word Review</source>
+        <translation>Importar revisión de Word</translation>
+    </message>
+    <message>
+        <source>Word Review Imported</source>
+        <translation>Revisión de Word importada</translation>
+    </message>
+    <message>
+        <source>Import cancelled — nothing came in from “%1”</source>
+        <translation>Importación cancelada: no llegó nada de «%1»</translation>
+    </message>
+</context>
+<context>
+    <name>velto::WordReviewImportWindow</name>
+    <message>
+        <source>Import Review from Word</source>
+        <translation>Importar revisión desde Word</translation>
+    </message>
+    <message>
+        <source>Importing the review in “%1”</source>
+        <translation>Importando la revisión en «%1»</translation>
+    </message>
 </context>
 <context>
     <name>velto::WorkflowSettingsTab</name>
     <message>
         <source>Labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiquetas</translation>
     </message>
     <message>
         <source>Rename what each color means in this project. Empty = the color&apos;s own name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambie lo que significa cada color en este proyecto. Vacío = el nombre propio del color.</translation>
     </message>
     <message>
         <source>Statuses</source>
-        <translation type="unfinished"></translation>
+        <translation>Estados</translation>
     </message>
     <message>
         <source>The workflow steps offered everywhere a status is set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los pasos del flujo de trabajo que se ofrecen dondequiera que se fija un estado.</translation>
     </message>
     <message>
         <source>Add Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir estado</translation>
     </message>
     <message>
         <source>Use Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar los predeterminados</translation>
     </message>
     <message>
         <source>Restore the built-in status list</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar la lista de estados integrada</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished">Estado</translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <source>Remove this status</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar este estado</translation>
     </message>
 </context>
 <context>
     <name>velto::WritingHistoryChart</name>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
     <name>velto::WritingHistoryView</name>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Historial</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoy</translation>
     </message>
     <message>
         <source>Streak</source>
-        <translation type="unfinished"></translation>
+        <translation>Racha</translation>
     </message>
     <message>
         <source>Best day</source>
-        <translation type="unfinished"></translation>
+        <translation>Mejor día</translation>
     </message>
     <message>
         <source>30 days ago</source>
-        <translation type="unfinished"></translation>
+        <translation>hace 30 días</translation>
     </message>
     <message>
         <source>today</source>
-        <translation type="unfinished"></translation>
+        <translation>hoy</translation>
     </message>
     <message>
         <source>Words you write each day will chart here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las palabras que escriba cada día se verán aquí en un gráfico.</translation>
     </message>
 </context>
 <context>
@@ -9576,19 +15819,19 @@ en Markdown y Typst.</translation>
     <name>velto::WritingPresetChooser</name>
     <message>
         <source>Writing Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Estilo de escritura</translation>
     </message>
     <message>
         <source>How do you like to write?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Cómo prefiere escribir?</translation>
     </message>
     <message>
         <source>Velto Writer can look like a plain-text Markdown editor, like a word processor, or something in between. Pick a starting point — you can change it, or any single setting, in Preferences ▸ General.</source>
-        <translation type="unfinished"></translation>
+        <translation>Velto Writer puede parecer un editor de Markdown de texto sin formato, un procesador de textos o algo intermedio. Elija un punto de partida: puede cambiarlo, o cualquier ajuste suelto, en Preferencias ▸ General.</translation>
     </message>
     <message>
         <source>Decide Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Decidir más tarde</translation>
     </message>
 </context>
 <context>
@@ -9629,31 +15872,31 @@ en Markdown y Typst.</translation>
     <name>velto::ZoteroSearchSheet</name>
     <message>
         <source>Add Reference from Zotero</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir referencia desde Zotero</translation>
     </message>
     <message>
         <source>Searches the Zotero library on this computer. Nothing goes over the network, and nothing is written back to Zotero.</source>
-        <translation type="unfinished"></translation>
+        <translation>Busca en la biblioteca de Zotero de este equipo. Nada sale a la red y nada se escribe de vuelta en Zotero.</translation>
     </message>
     <message>
         <source>Author, title, or year</source>
-        <translation type="unfinished"></translation>
+        <translation>Autor, título o año</translation>
     </message>
     <message>
         <source>Open Zotero</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir Zotero</translation>
     </message>
     <message>
         <source>Bring Zotero forward — to fix an entry before taking it</source>
-        <translation type="unfinished"></translation>
+        <translation>Traer Zotero al frente para corregir una entrada antes de tomarla</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Add to Bibliography</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir a la bibliografía</translation>
     </message>
 </context>
 </TS>

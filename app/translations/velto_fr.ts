@@ -2,6 +2,86 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>AIContextSources</name>
+    <message>
+        <source>Research: %1</source>
+        <translation>Recherche : %1</translation>
+    </message>
+</context>
+<context>
+    <name>AIError</name>
+    <message>
+        <source>(the server sent an HTML error page)</source>
+        <translation>(le serveur a renvoyé une page d’erreur HTML)</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t reach the local model — %1. Is Ollama, LM Studio or Unsloth running?</source>
+        <translation>Impossible de joindre le modèle local — %1. Ollama, LM Studio ou Unsloth est-il lancé ?</translation>
+    </message>
+    <message>
+        <source>The on-device model isn&apos;t available: %1</source>
+        <translation>Le modèle sur l’appareil n’est pas disponible : %1</translation>
+    </message>
+    <message>
+        <source>The model replied with an error (%1). %2</source>
+        <translation>Le modèle a répondu par une erreur (%1). %2</translation>
+    </message>
+    <message>
+        <source>The local model sent a reply with no text. %1</source>
+        <translation>Le modèle local a envoyé une réponse sans texte. %1</translation>
+    </message>
+    <message>
+        <source>%1 doesn&apos;t seem to be installed on this computer. Install it, or choose another provider in %2.</source>
+        <translation>%1 ne semble pas installé sur cet ordinateur. Installez-le ou choisissez un autre fournisseur dans %2.</translation>
+    </message>
+    <message>
+        <source>Linux refused to run %1 (permission denied). Usually one of:
+• the file isn&apos;t executable — `chmod +x %1` in a terminal;
+• it lies on a drive mounted without the right to run programs (noexec);
+• it&apos;s a script whose interpreter isn&apos;t where the app can see it — give the full path in %2.</source>
+        <translation>Linux a refusé d’exécuter %1 (permission refusée). Le plus souvent :
+• le fichier n’est pas exécutable — `chmod +x %1` dans un terminal ;
+• il se trouve sur un disque monté sans le droit d’exécuter des programmes (noexec) ;
+• c’est un script dont l’interpréteur n’est pas là où l’application le voit — indiquez le chemin complet dans %2.</translation>
+    </message>
+    <message>
+        <source>The writing assistant is off. Turn it on in %1.</source>
+        <translation>L’assistant d’écriture est désactivé. Activez-le dans %1.</translation>
+    </message>
+    <message>
+        <source>No API key for that provider. Add one in %1, or switch to the Claude app or a local model.</source>
+        <translation>Aucune clé d’API pour ce fournisseur. Ajoutez-en une dans %1, ou passez à l’application Claude ou à un modèle local.</translation>
+    </message>
+    <message>
+        <source>The model returned nothing.</source>
+        <translation>Le modèle n’a rien renvoyé.</translation>
+    </message>
+    <message>
+        <source>The local model didn&apos;t finish within 10 minutes. Expanding a long passage on a local model can be slow — try a shorter selection, a smaller or faster model, or a simpler instruction.</source>
+        <translation>Le modèle local n’a pas terminé en 10 minutes. Développer un long passage avec un modèle local peut être lent — essayez une sélection plus courte, un modèle plus petit ou plus rapide, ou une consigne plus simple.</translation>
+    </message>
+    <message>
+        <source>This provider opens the Claude app instead of answering here — use Send to Claude.</source>
+        <translation>Ce fournisseur ouvre l’application Claude au lieu de répondre ici — utilisez « Envoyer à Claude ».</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t build the link to the Claude app.</source>
+        <translation>Impossible de créer le lien vers l’application Claude.</translation>
+    </message>
+    <message>
+        <source>This build can&apos;t run the Claude command line (the Flatpak sandbox forbids it). Use the Claude app, a local model, or an API key.</source>
+        <translation>Cette version ne peut pas lancer la ligne de commande Claude (le bac à sable Flatpak l’interdit). Utilisez l’application Claude, un modèle local ou une clé d’API.</translation>
+    </message>
+    <message>
+        <source>Velto Writer won&apos;t send the API key over plain http to a server on another computer. Use an https:// address, or remove the key in %1.</source>
+        <translation>Velto Writer n’envoie pas la clé d’API en http non chiffré à un serveur sur un autre ordinateur. Utilisez une adresse https:// ou retirez la clé dans %1.</translation>
+    </message>
+    <message>
+        <source>The instructions are too long to hand to the %1 command (more than 128 KB). Shorten the instruction and try again.</source>
+        <translation>Les instructions sont trop longues pour la commande %1 (plus de 128 Ko). Raccourcissez la consigne et réessayez.</translation>
+    </message>
+</context>
+<context>
     <name>AIProviders</name>
     <message>
         <source>Claude app — send only</source>
@@ -41,14 +121,766 @@
     </message>
 </context>
 <context>
+    <name>AgentCommands</name>
+    <message>
+        <source>The claude command reported an error without a message.</source>
+        <translation>La commande claude a signalé une erreur sans message.</translation>
+    </message>
+    <message>
+        <source>The claude command returned an error before sending anything — usually it isn&apos;t signed in. Run `claude` once in a terminal and sign in (or `claude login`), then try again.</source>
+        <translation>La commande claude a renvoyé une erreur avant d’envoyer quoi que ce soit — le plus souvent elle n’est pas connectée. Lancez `claude` une fois dans un terminal et connectez-vous (ou `claude login`), puis réessayez.</translation>
+    </message>
+    <message>
+        <source>(No tokens were used, which usually means the command isn&apos;t signed in — run `claude` once in a terminal.)</source>
+        <translation>(Aucun jeton n’a été utilisé, ce qui signifie souvent que la commande n’est pas connectée — lancez `claude` une fois dans un terminal.)</translation>
+    </message>
+    <message>
+        <source>The claude command exited without a message. Run it once in a terminal to check it&apos;s signed in.</source>
+        <translation>La commande claude s’est terminée sans message. Lancez-la une fois dans un terminal pour vérifier qu’elle est connectée.</translation>
+    </message>
+    <message>
+        <source>Sign in to Codex first: run `codex login` in a terminal (it uses your ChatGPT account).</source>
+        <translation>Connectez-vous d’abord à Codex : lancez `codex login` dans un terminal (il utilise votre compte ChatGPT).</translation>
+    </message>
+    <message>
+        <source>The codex command exited without a message.</source>
+        <translation>La commande codex s’est terminée sans message.</translation>
+    </message>
+    <message>
+        <source>The Claude Code command line</source>
+        <translation>La ligne de commande Claude Code</translation>
+    </message>
+    <message>
+        <source>OpenAI&apos;s Codex command line</source>
+        <translation>La ligne de commande Codex d’OpenAI</translation>
+    </message>
+    <message>
+        <source>Claude reported an error.</source>
+        <translation>Claude a signalé une erreur.</translation>
+    </message>
+    <message>
+        <source>The %1 command didn&apos;t answer within 10 minutes, so it was stopped.</source>
+        <translation>La commande %1 n’a pas répondu en 10 minutes ; elle a donc été arrêtée.</translation>
+    </message>
+</context>
+<context>
+    <name>AssistantJobs</name>
+    <message>
+        <source>Chat</source>
+        <translation>Discussion</translation>
+    </message>
+    <message>
+        <source>Rewrite</source>
+        <translation>Réécrire</translation>
+    </message>
+    <message>
+        <source>Ask</source>
+        <translation>Demander</translation>
+    </message>
+    <message>
+        <source>Review</source>
+        <translation>Relire</translation>
+    </message>
+    <message>
+        <source>Abstract</source>
+        <translation>Résumé</translation>
+    </message>
+    <message>
+        <source>Synopsis</source>
+        <translation>Synopsis</translation>
+    </message>
+    <message>
+        <source>Answered from the documents selected in the binder (Ctrl-click several, or select a folder) or the whole manuscript — and if the text doesn&apos;t say, the answer says so.</source>
+        <translation>Réponse tirée des documents sélectionnés dans le classeur (Ctrl-clic pour en choisir plusieurs, ou sélectionnez un dossier) ou du manuscrit entier — et si le texte ne le dit pas, la réponse le dit.</translation>
+    </message>
+    <message>
+        <source>Drafts a journal-style abstract from the manuscript, or from the documents selected in the binder. Copy it; nothing is inserted.</source>
+        <translation>Rédige un résumé de style revue à partir du manuscrit ou des documents sélectionnés dans le classeur. Copiez-le ; rien n’est inséré.</translation>
+    </message>
+    <message>
+        <source>Summarizes the selected document, folder or documents — or the whole manuscript — in up to three sentences; one document or folder can take it as its synopsis.</source>
+        <translation>Résume le document, le dossier ou les documents sélectionnés — ou le manuscrit entier — en trois phrases au plus ; un document ou un dossier peut le prendre comme synopsis.</translation>
+    </message>
+    <message>
+        <source>Reads the selected document — or several selected in the binder (Ctrl-click), together — as a referee would, and returns objections tied to passages, added as comments you can resolve.</source>
+        <translation>Lit le document sélectionné — ou plusieurs sélectionnés dans le classeur (Ctrl-clic), ensemble — comme le ferait un relecteur, et renvoie des objections liées à des passages, ajoutées comme commentaires que vous pouvez résoudre.</translation>
+    </message>
+    <message>
+        <source>Send to Claude</source>
+        <translation>Envoyer à Claude</translation>
+    </message>
+    <message>
+        <source>Draft Abstract</source>
+        <translation>Rédiger un résumé</translation>
+    </message>
+    <message>
+        <source>Summarize Document</source>
+        <translation>Résumer le document</translation>
+    </message>
+    <message>
+        <source>Review Document</source>
+        <translation>Relire le document</translation>
+    </message>
+    <message numerus="yes">
+        <source>the %n selected documents</source>
+        <translation>
+            <numerusform>le document sélectionné</numerusform>
+            <numerusform>les %n documents sélectionnés</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>this document</source>
+        <translation>ce document</translation>
+    </message>
+    <message>
+        <source>the manuscript (up to ~40,000 characters)</source>
+        <translation>le manuscrit (jusqu’à environ 40 000 caractères)</translation>
+    </message>
+    <message>
+        <source>the selected document</source>
+        <translation>le document sélectionné</translation>
+    </message>
+    <message>
+        <source>Sends %1 to %2 — stays on this computer.</source>
+        <translation>Envoie %1 à %2 — reste sur cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>Sends %1 to %2.</source>
+        <translation>Envoie %1 à %2.</translation>
+    </message>
+    <message>
+        <source>Context: the whole manuscript.</source>
+        <translation>Contexte : le manuscrit entier.</translation>
+    </message>
+    <message>
+        <source>Context: the selected document — “%1”.</source>
+        <translation>Contexte : le document sélectionné — « %1 ».</translation>
+    </message>
+    <message numerus="yes">
+        <source>Context: the %n selected documents.</source>
+        <translation>
+            <numerusform>Contexte : le document sélectionné.</numerusform>
+            <numerusform>Contexte : les %n documents sélectionnés.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Answered from the first %1k characters — the manuscript is longer than that.</source>
+        <translation>Réponse tirée des %1k premiers caractères — le manuscrit est plus long.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Added %n comment(s) — see the inspector.</source>
+        <translation>
+            <numerusform>%n commentaire ajouté — voir l’inspecteur.</numerusform>
+            <numerusform>%n commentaires ajoutés — voir l’inspecteur.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>None of the points quoted the document closely enough to anchor.</source>
+        <translation>Aucun des points ne cite le document d’assez près pour être ancré.</translation>
+    </message>
+</context>
+<context>
+    <name>AssistantReadiness</name>
+    <message>
+        <source>Linux has no on-device system model. Choose “Local model” in %1 and run a local server such as Ollama or llama.cpp.</source>
+        <translation>Linux n’a pas de modèle sur l’appareil. Choisissez « Modèle local » dans %1 et lancez un serveur local comme Ollama ou llama.cpp.</translation>
+    </message>
+    <message>
+        <source>Linux has no system language model. Choose “Local model” in %1 and run a local server such as Ollama or llama.cpp.</source>
+        <translation>Linux n’a pas de modèle de langage système. Choisissez « Modèle local » dans %1 et lancez un serveur local comme Ollama ou llama.cpp.</translation>
+    </message>
+    <message>
+        <source>This Flatpak build can&apos;t launch the Claude command line itself. Use the Claude app, a local model, or an API key.</source>
+        <translation>Cette version Flatpak ne peut pas lancer elle-même la ligne de commande Claude. Utilisez l’application Claude, un modèle local ou une clé d’API.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t find the `claude` command. Install Claude Code, or set its path in %1.</source>
+        <translation>La commande `claude` est introuvable. Installez Claude Code ou indiquez son chemin dans %1.</translation>
+    </message>
+    <message>
+        <source>This Flatpak build can&apos;t launch the Codex command line itself. Use a local model or an API key.</source>
+        <translation>Cette version Flatpak ne peut pas lancer elle-même la ligne de commande Codex. Utilisez un modèle local ou une clé d’API.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t find the `codex` command. Install OpenAI&apos;s Codex CLI and sign in with `codex login`, or set its path in %1.</source>
+        <translation>La commande `codex` est introuvable. Installez la CLI Codex d’OpenAI et connectez-vous avec `codex login`, ou indiquez son chemin dans %1.</translation>
+    </message>
+</context>
+<context>
+    <name>AssistantService</name>
+    <message>
+        <source>the reply was larger than 10 MB</source>
+        <translation>la réponse dépassait 10 Mo</translation>
+    </message>
+    <message>
+        <source>add the API URL and model in %1</source>
+        <translation>ajoutez l’URL de l’API et le modèle dans %1</translation>
+    </message>
+</context>
+<context>
+    <name>AssistantSettingsTexts</name>
+    <message>
+        <source>Off by default. Nothing is ever sent automatically — every request is a command you choose, and every suggestion is shown before it changes a word.</source>
+        <translation>Désactivé par défaut. Rien n’est jamais envoyé automatiquement — chaque demande est une commande que vous choisissez, et chaque suggestion est montrée avant de changer un mot.</translation>
+    </message>
+    <message>
+        <source>Uses the Claude account already signed in on this computer, through the Claude Code command line — no API key, no per-token bill, and answers come straight back into Velto.</source>
+        <translation>Utilise le compte Claude déjà connecté sur cet ordinateur, via la ligne de commande Claude Code — sans clé d’API, sans facturation au jeton, et les réponses reviennent directement dans Velto.</translation>
+    </message>
+    <message>
+        <source>Uses the ChatGPT account already signed in to OpenAI&apos;s Codex command line on this computer — no API key, no per-token bill, and answers come straight back into Velto.</source>
+        <translation>Utilise le compte ChatGPT déjà connecté à la ligne de commande Codex d’OpenAI sur cet ordinateur — sans clé d’API, sans facturation au jeton, et les réponses reviennent directement dans Velto.</translation>
+    </message>
+    <message>
+        <source>Ollama, LM Studio, Unsloth or any OpenAI-compatible server running on this computer. Nothing leaves the machine; works offline. An API key is optional — only for servers that require one.</source>
+        <translation>Ollama, LM Studio, Unsloth ou tout serveur compatible OpenAI qui tourne sur cet ordinateur. Rien ne quitte la machine ; fonctionne hors ligne. Une clé d’API est facultative — seulement pour les serveurs qui en exigent une.</translation>
+    </message>
+    <message>
+        <source>Any OpenAI-compatible API endpoint. Velto Writer only sends text when you request it, using the server URL, model, and optional key you provide.</source>
+        <translation>N’importe quel point d’accès d’API compatible OpenAI. Velto Writer n’envoie du texte que lorsque vous le demandez, avec l’URL du serveur, le modèle et la clé facultative que vous indiquez.</translation>
+    </message>
+    <message>
+        <source>Linux has no on-device system model. Choose “Local model” to run one on this computer through a server such as Ollama or llama.cpp.</source>
+        <translation>Linux n’a pas de modèle système sur l’appareil. Choisissez « Modèle local » pour en faire tourner un sur cet ordinateur via un serveur comme Ollama ou llama.cpp.</translation>
+    </message>
+    <message>
+        <source>Anthropic&apos;s API, using your own key. Text you act on is sent to Anthropic, and billed per token.</source>
+        <translation>L’API d’Anthropic, avec votre propre clé. Le texte que vous traitez est envoyé à Anthropic et facturé au jeton.</translation>
+    </message>
+    <message>
+        <source>OpenAI&apos;s API, using your own key. Text you act on is sent to OpenAI, and billed per token.</source>
+        <translation>L’API d’OpenAI, avec votre propre clé. Le texte que vous traitez est envoyé à OpenAI et facturé au jeton.</translation>
+    </message>
+    <message>
+        <source>Google&apos;s Gemini API, using your own key. Text you act on is sent to Google, and billed per token.</source>
+        <translation>L’API Gemini de Google, avec votre propre clé. Le texte que vous traitez est envoyé à Google et facturé au jeton.</translation>
+    </message>
+    <message>
+        <source>Opens the Claude app with your text and the instruction already written — no API key, no extra cost, using the plan you have. The answer appears in Claude; paste it back to review it here.</source>
+        <translation>Ouvre l’application Claude avec votre texte et la consigne déjà écrits — sans clé d’API, sans coût supplémentaire, avec l’abonnement que vous avez. La réponse apparaît dans Claude ; recollez-la ici pour la relire.</translation>
+    </message>
+    <message>
+        <source>Velto Writer opens Claude with your text and the instruction already written — press Return there to send it. Copy the answer, come back, and Paste it: Velto Writer shows it as a diff against your own words before anything is replaced.
+
+A link can carry a request but not a reply, so each send starts a new chat and results don&apos;t return automatically. For that, use a local model or an API key.</source>
+        <translation>Velto Writer ouvre Claude avec votre texte et la consigne déjà écrits — appuyez sur Entrée là-bas pour l’envoyer. Copiez la réponse, revenez et collez-la : Velto Writer la montre en différences avec vos propres mots avant de remplacer quoi que ce soit.
+
+Un lien peut porter une demande mais pas une réponse : chaque envoi ouvre donc une nouvelle discussion, et les résultats ne reviennent pas d’eux-mêmes. Pour cela, utilisez un modèle local ou une clé d’API.</translation>
+    </message>
+    <message>
+        <source>Detected automatically at %1. Leave this field blank to keep auto-detecting, or enter a different command path.</source>
+        <translation>Détecté automatiquement à %1. Laissez ce champ vide pour continuer la détection automatique, ou saisissez un autre chemin de commande.</translation>
+    </message>
+    <message>
+        <source>Leave blank to auto-detect. Enter a full command path only when Codex is installed somewhere unusual.</source>
+        <translation>Laissez vide pour la détection automatique. Saisissez un chemin complet seulement si Codex est installé à un endroit inhabituel.</translation>
+    </message>
+    <message>
+        <source>Leave blank to auto-detect. Enter a full command path only when Claude Code is installed somewhere unusual.</source>
+        <translation>Laissez vide pour la détection automatique. Saisissez un chemin complet seulement si Claude Code est installé à un endroit inhabituel.</translation>
+    </message>
+    <message>
+        <source>Signed in as whoever you are in Codex (`codex login` uses your ChatGPT account) — no key, no per-token bill, and answers come back into Velto. Leave blank to keep auto-detecting.</source>
+        <translation>Connecté sous l’identité que vous avez dans Codex (`codex login` utilise votre compte ChatGPT) — sans clé, sans facturation au jeton, et les réponses reviennent dans Velto. Laissez vide pour continuer la détection automatique.</translation>
+    </message>
+    <message>
+        <source>Install OpenAI&apos;s Codex CLI (`npm install -g @openai/codex`), run `codex login`, or give the full path to the `codex` binary — `which codex` in a terminal will tell you.</source>
+        <translation>Installez la CLI Codex d’OpenAI (`npm install -g @openai/codex`), lancez `codex login`, ou indiquez le chemin complet du binaire `codex` — `which codex` dans un terminal vous le dira.</translation>
+    </message>
+    <message>
+        <source>Signed in as whoever you are in Claude Code — no key, no per-token bill, and answers come back into Velto. Leave blank to keep auto-detecting.</source>
+        <translation>Connecté sous l’identité que vous avez dans Claude Code — sans clé, sans facturation au jeton, et les réponses reviennent dans Velto. Laissez vide pour continuer la détection automatique.</translation>
+    </message>
+    <message>
+        <source>Install Claude Code (`npm install -g @anthropic-ai/claude-code`) and sign in, or give the full path to the `claude` binary — `which claude` in a terminal will tell you.</source>
+        <translation>Installez Claude Code (`npm install -g @anthropic-ai/claude-code`) et connectez-vous, ou indiquez le chemin complet du binaire `claude` — `which claude` dans un terminal vous le dira.</translation>
+    </message>
+    <message>
+        <source>This Flatpak build can&apos;t launch the Codex command line itself — use another provider.</source>
+        <translation>Cette version Flatpak ne peut pas lancer elle-même la ligne de commande Codex — utilisez un autre fournisseur.</translation>
+    </message>
+    <message>
+        <source>This Flatpak build can&apos;t launch the Claude command line itself — use another provider.</source>
+        <translation>Cette version Flatpak ne peut pas lancer elle-même la ligne de commande Claude — utilisez un autre fournisseur.</translation>
+    </message>
+    <message>
+        <source>The address of your local OpenAI-compatible server. Ollama normally uses port 11434; LM Studio uses 1234; Unsloth Studio shows its port in Settings ▸ API.</source>
+        <translation>L’adresse de votre serveur local compatible OpenAI. Ollama utilise normalement le port 11434 ; LM Studio, 1234 ; Unsloth Studio affiche son port dans Settings ▸ API.</translation>
+    </message>
+    <message>
+        <source>The exact model name reported by your server, such as llama3.1, qwen2.5, or mistral.</source>
+        <translation>Le nom exact du modèle que signale votre serveur, comme llama3.1, qwen2.5 ou mistral.</translation>
+    </message>
+    <message>
+        <source>This key is stored in your keyring and sent only to this local server as a bearer token.</source>
+        <translation>Cette clé est gardée dans votre trousseau et n’est envoyée qu’à ce serveur local, comme jeton Bearer.</translation>
+    </message>
+    <message>
+        <source>Optional. Ollama needs no key. Unsloth issues one per app in Settings ▸ API, and LM Studio can require one. Velto Writer stores it in your keyring and sends it only to this server.</source>
+        <translation>Facultatif. Ollama n’a pas besoin de clé. Unsloth en délivre une par application dans Settings ▸ API, et LM Studio peut en exiger une. Velto Writer la garde dans votre trousseau et ne l’envoie qu’à ce serveur.</translation>
+    </message>
+    <message>
+        <source>The base URL for an OpenAI-compatible API. For example https://api.example.com/v1. Include /v1 when your provider specifies it; Velto Writer uses its chat-completions endpoint.</source>
+        <translation>L’URL de base d’une API compatible OpenAI, par exemple https://api.example.com/v1. Ajoutez /v1 quand votre fournisseur l’indique ; Velto Writer utilise son point d’accès chat-completions.</translation>
+    </message>
+    <message>
+        <source>The model identifier from your provider&apos;s documentation or dashboard, for example: provider-model-name.</source>
+        <translation>L’identifiant du modèle tiré de la documentation ou du tableau de bord de votre fournisseur, par exemple : provider-model-name.</translation>
+    </message>
+    <message>
+        <source>This key is stored in your keyring and sent only to this API endpoint.</source>
+        <translation>Cette clé est gardée dans votre trousseau et n’est envoyée qu’à ce point d’accès d’API.</translation>
+    </message>
+    <message>
+        <source>Optional for APIs that accept requests without a key. If required, Velto Writer sends it as an Authorization bearer token and keeps it in your keyring.</source>
+        <translation>Facultatif pour les API qui acceptent des demandes sans clé. Si nécessaire, Velto Writer l’envoie comme jeton Bearer Authorization et la garde dans votre trousseau.</translation>
+    </message>
+    <message>
+        <source>A key for %1 is stored in your keyring.</source>
+        <translation>Une clé pour %1 est gardée dans votre trousseau.</translation>
+    </message>
+    <message>
+        <source>Stored in your keyring, never in the project or in settings. Each provider keeps its own key.</source>
+        <translation>Gardée dans votre trousseau, jamais dans le projet ni dans les réglages. Chaque fournisseur a sa propre clé.</translation>
+    </message>
+    <message>
+        <source>No keyring is running, so the key can&apos;t be stored. Start your desktop&apos;s keyring (GNOME Keyring or KWallet) and save it again.</source>
+        <translation>Aucun trousseau ne fonctionne : la clé ne peut pas être gardée. Démarrez le trousseau de votre bureau (GNOME Keyring ou KWallet) et enregistrez-la de nouveau.</translation>
+    </message>
+    <message>
+        <source>Sends a tiny real request to check the handshake — most useful for a local model, the Claude command line, or an API key.</source>
+        <translation>Envoie une toute petite vraie demande pour vérifier la liaison — le plus utile pour un modèle local, la ligne de commande Claude ou une clé d’API.</translation>
+    </message>
+    <message>
+        <source>When on, Rewrite Selection defaults to Suggest Edits — the AI&apos;s changes arrive as tracked suggestions you accept or reject, rather than replacing your text outright</source>
+        <translation>Si c’est activé, Réécrire la sélection utilise par défaut Suggérer des modifications — les changements de l’IA arrivent en suggestions suivies que vous acceptez ou refusez, au lieu de remplacer directement votre texte</translation>
+    </message>
+    <message>
+        <source>Quick instructions offered in Rewrite Selection. Add, edit, or delete them here.</source>
+        <translation>Consignes rapides proposées par Réécrire la sélection. Ajoutez-les, modifiez-les ou supprimez-les ici.</translation>
+    </message>
+</context>
+<context>
+    <name>BibliographyMenu</name>
+    <message numerus="yes">
+        <source>Bibliography — %n reference(s)</source>
+        <translation>
+            <numerusform>Bibliographie — %n référence</numerusform>
+            <numerusform>Bibliographie — %n références</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>BinderRowFace</name>
+    <message>
+        <source>Stale figure — its script or data changed since it was drawn (Run Stale Scripts)</source>
+        <translation>Figure périmée — son script ou ses données ont changé depuis qu’elle a été produite (Exécuter les scripts périmés)</translation>
+    </message>
+</context>
+<context>
+    <name>BinderTextDocument</name>
+    <message>
+        <source>Another version of %1 is on disk and could not be kept.</source>
+        <translation>Une autre version de %1 se trouve sur le disque et n’a pas pu être conservée.</translation>
+    </message>
+</context>
+<context>
+    <name>BoardHeaderRules</name>
+    <message>
+        <source>Click to rename “%1”</source>
+        <translation>Cliquer pour renommer « %1 »</translation>
+    </message>
+    <message>
+        <source>Open “%1” in the corkboard</source>
+        <translation>Ouvrir « %1 » dans le tableau de liège</translation>
+    </message>
+    <message>
+        <source>Open “%1” in the editor</source>
+        <translation>Ouvrir « %1 » dans l’éditeur</translation>
+    </message>
+    <message>
+        <source>Back to the top-level board</source>
+        <translation>Retour au tableau du niveau supérieur</translation>
+    </message>
+    <message>
+        <source>Unlock the outline folder so it can follow binder selection</source>
+        <translation>Déverrouiller le dossier du plan pour qu’il suive la sélection du classeur</translation>
+    </message>
+    <message>
+        <source>Lock the outline to this folder while the editor follows selection</source>
+        <translation>Verrouiller le plan sur ce dossier pendant que l’éditeur suit la sélection</translation>
+    </message>
+    <message>
+        <source>Unlock outline folder</source>
+        <translation>Déverrouiller le dossier du plan</translation>
+    </message>
+    <message>
+        <source>Lock outline folder</source>
+        <translation>Verrouiller le dossier du plan</translation>
+    </message>
+    <message>
+        <source>Unlock the editor to show the selected corkboard card</source>
+        <translation>Déverrouiller l’éditeur pour afficher la fiche sélectionnée du tableau</translation>
+    </message>
+    <message>
+        <source>Unlock editor selection</source>
+        <translation>Déverrouiller la sélection de l’éditeur</translation>
+    </message>
+    <message>
+        <source>Lock the editor to %1; corkboard selection will not replace it</source>
+        <translation>Verrouiller l’éditeur sur %1 ; la sélection du tableau ne le remplacera pas</translation>
+    </message>
+    <message>
+        <source>Lock editor to %1</source>
+        <translation>Verrouiller l’éditeur sur %1</translation>
+    </message>
+</context>
+<context>
+    <name>CSLStyles</name>
+    <message>
+        <source>APA (7th edition)</source>
+        <translation>APA (7e édition)</translation>
+    </message>
+    <message>
+        <source>Chicago (author–date)</source>
+        <translation>Chicago (auteur-date)</translation>
+    </message>
+    <message>
+        <source>Chicago (notes &amp; bibliography)</source>
+        <translation>Chicago (notes et bibliographie)</translation>
+    </message>
+    <message>
+        <source>MLA (9th edition)</source>
+        <translation>MLA (9e édition)</translation>
+    </message>
+</context>
+<context>
+    <name>CardCommandText</name>
+    <message>
+        <source>%1 exports are written directly — no pandoc run.</source>
+        <translation>Les exports %1 sont écrits directement — sans passer par pandoc.</translation>
+    </message>
+    <message>
+        <source>This card renders with Quarto; the pandoc command it would run is:</source>
+        <translation>Cette fiche est produite avec Quarto ; la commande pandoc qu’elle lancerait est :</translation>
+    </message>
+    <message>
+        <source>This card renders the PDF with Typst; the pandoc command it would run is:</source>
+        <translation>Cette fiche produit le PDF avec Typst ; la commande pandoc qu’elle lancerait est :</translation>
+    </message>
+    <message>
+        <source>then the post-process command:</source>
+        <translation>puis la commande de post-traitement :</translation>
+    </message>
+    <message>
+        <source>Velto can’t read this file to see what it sets — pandoc will look for it when you compile.</source>
+        <translation>Velto ne peut pas lire ce fichier pour voir ce qu’il définit — pandoc le cherchera à la compilation.</translation>
+    </message>
+    <message>
+        <source>The file sets no top-level options.</source>
+        <translation>Le fichier ne définit aucune option de premier niveau.</translation>
+    </message>
+    <message>
+        <source>It sets: %1. Switches for these are left to the file.</source>
+        <translation>Il définit : %1. Les réglages correspondants sont laissés au fichier.</translation>
+    </message>
+</context>
+<context>
     <name>ChatPrompt</name>
     <message>
         <source>Answered using: </source>
-        <translation type="unfinished"></translation>
+        <translation>Réponse fondée sur : </translation>
     </message>
     <message>
         <source>No matching passages in the project — answered without project context.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun passage correspondant dans le projet — réponse donnée sans contexte du projet.</translation>
+    </message>
+</context>
+<context>
+    <name>ClosingPrompt</name>
+    <message>
+        <source>Untitled</source>
+        <translation>Sans titre</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>Waiting for the Disk</source>
+        <translation>En attente du disque</translation>
+    </message>
+    <message>
+        <source>The last changes are still on their way to the disk, which has not answered for %1 s. The window closes as soon as they are saved.</source>
+        <translation>Les dernières modifications sont encore en route vers le disque, qui ne répond plus depuis %1 s. La fenêtre se fermera dès qu’elles seront enregistrées.</translation>
+    </message>
+    <message>
+        <source>Text Not Saved</source>
+        <translation>Texte non enregistré</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved, and no copy of it could be kept anywhere: its unsaved text is only in this window.</source>
+        <translation>%1 n’a pas pu être enregistré, et aucune copie n’a pu en être conservée nulle part : son texte non enregistré n’existe que dans cette fenêtre.</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved, and no copy of them could be kept anywhere: their unsaved text is only in this window.</source>
+        <translation>%1 n’ont pas pu être enregistrés, et aucune copie n’a pu en être conservée nulle part : leur texte non enregistré n’existe que dans cette fenêtre.</translation>
+    </message>
+    <message>
+        <source>Save again once there is room, or copy the text somewhere safe before you quit.</source>
+        <translation>Enregistrez à nouveau dès qu’il y a de la place, ou copiez le texte en lieu sûr avant de quitter.</translation>
+    </message>
+    <message>
+        <source>Save again once there is room, or copy the text somewhere safe before you close the window.</source>
+        <translation>Enregistrez à nouveau dès qu’il y a de la place, ou copiez le texte en lieu sûr avant de fermer la fenêtre.</translation>
+    </message>
+    <message>
+        <source>Save Again</source>
+        <translation>Enregistrer à nouveau</translation>
+    </message>
+    <message>
+        <source>Copy the Text</source>
+        <translation>Copier le texte</translation>
+    </message>
+    <message>
+        <source>Quit Anyway</source>
+        <translation>Quitter quand même</translation>
+    </message>
+    <message>
+        <source>Close Anyway</source>
+        <translation>Fermer quand même</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>The text is on the clipboard: paste it somewhere that can keep it, such as another disk or an e-mail, before you go on.</source>
+        <translation>Le texte est dans le presse-papiers : collez-le dans un endroit qui peut le garder, comme un autre disque ou un e-mail, avant de continuer.</translation>
+    </message>
+</context>
+<context>
+    <name>CloudAccountPane</name>
+    <message>
+        <source>Velto Cloud isn&apos;t started in this program.</source>
+        <translation>Velto Cloud n’est pas démarré dans ce programme.</translation>
+    </message>
+</context>
+<context>
+    <name>CloudAccountRules</name>
+    <message>
+        <source>New here? The same step creates your account. Signing in sends only your email address to the server.</source>
+        <translation>Nouveau ? La même étape crée votre compte. La connexion n’envoie que votre adresse e-mail au serveur.</translation>
+    </message>
+    <message>
+        <source>New here? The same step creates your account. Signing in sends only your email address to %1.</source>
+        <translation>Nouveau ? La même étape crée votre compte. La connexion n’envoie que votre adresse e-mail à %1.</translation>
+    </message>
+    <message>
+        <source>We emailed a 6-digit code to %1. Enter it here — or open the link in that message on any device.</source>
+        <translation>Nous avons envoyé un code à 6 chiffres à %1. Saisissez-le ici — ou ouvrez le lien de ce message sur n’importe quel appareil.</translation>
+    </message>
+    <message>
+        <source>We emailed a 6-digit code to %1.</source>
+        <translation>Nous avons envoyé un code à 6 chiffres à %1.</translation>
+    </message>
+    <message>
+        <source>Development server — your code is %1.</source>
+        <translation>Serveur de développement — votre code est %1.</translation>
+    </message>
+    <message>
+        <source>Server: %1</source>
+        <translation>Serveur : %1</translation>
+    </message>
+</context>
+<context>
+    <name>CloudCompile</name>
+    <message>
+        <source>Sign in to Velto Cloud, or open a project shared through it, to compile on the server.</source>
+        <translation>Connectez-vous à Velto Cloud, ou ouvrez un projet partagé par ce biais, pour compiler sur le serveur.</translation>
+    </message>
+    <message>
+        <source>Sending the manuscript…</source>
+        <translation>Envoi du manuscrit…</translation>
+    </message>
+    <message>
+        <source>The project could not be packed for the server.</source>
+        <translation>Le projet n’a pas pu être empaqueté pour le serveur.</translation>
+    </message>
+</context>
+<context>
+    <name>CloudConflicts</name>
+    <message numerus="yes">
+        <source>Another device&apos;s version of %n document(s) was saved separately by the sync service. Your text is unchanged; the other versions are in %1.</source>
+        <translation>
+            <numerusform>La version d’un autre appareil de %n document a été enregistrée à part par le service de synchronisation. Votre texte est inchangé ; les autres versions sont dans %1.</numerusform>
+            <numerusform>Les versions d’un autre appareil de %n documents ont été enregistrées à part par le service de synchronisation. Votre texte est inchangé ; les autres versions sont dans %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The binder from another device was saved as a separate copy. Its documents have been added back to the binder; check their order.</source>
+        <translation>Le classeur d’un autre appareil a été enregistré comme copie à part. Ses documents ont été remis dans le classeur ; vérifiez leur ordre.</translation>
+    </message>
+</context>
+<context>
+    <name>CloudDialogs</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Project name</source>
+        <translation>Nom du projet</translation>
+    </message>
+    <message>
+        <source>End-to-end encrypt this project</source>
+        <translation>Chiffrer ce projet de bout en bout</translation>
+    </message>
+    <message>
+        <source>Passphrase</source>
+        <translation>Phrase secrète</translation>
+    </message>
+    <message>
+        <source>Passphrase again</source>
+        <translation>Phrase secrète (confirmation)</translation>
+    </message>
+    <message>
+        <source>Hint (optional — shown when unlocking; never the passphrase itself)</source>
+        <translation>Indice (facultatif — affiché au déverrouillage ; jamais la phrase secrète elle-même)</translation>
+    </message>
+    <message>
+        <source>Unlock</source>
+        <translation>Déverrouiller</translation>
+    </message>
+    <message>
+        <source>Open Shared Project</source>
+        <translation>Ouvrir un projet partagé</translation>
+    </message>
+    <message>
+        <source>Paste the project’s share link. You’ll co-author it live, and a working copy is kept on this computer.</source>
+        <translation>Collez le lien de partage du projet. Vous le coécrirez en direct, et une copie de travail est gardée sur cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>That doesn’t look like a Velto Writer share link. A share link looks like https://your-server/p/ID#key.</source>
+        <translation>Cela ne ressemble pas à un lien de partage Velto Writer. Un lien de partage a cette forme : https://your-server/p/ID#key.</translation>
+    </message>
+    <message>
+        <source>Project name: %1</source>
+        <translation>Nom du projet : %1</translation>
+    </message>
+</context>
+<context>
+    <name>CloudProjectRows</name>
+    <message>
+        <source>On this computer</source>
+        <translation>Sur cet ordinateur</translation>
+    </message>
+    <message>
+        <source>Not on this computer — click to download</source>
+        <translation>Pas sur cet ordinateur — cliquer pour télécharger</translation>
+    </message>
+    <message>
+        <source>Needs its key — unlock with your recovery passphrase, or open the share link here once</source>
+        <translation>Il faut sa clé — déverrouillez avec votre phrase de récupération, ou ouvrez une fois le lien de partage ici</translation>
+    </message>
+    <message>
+        <source>Needs its key — open the share link on this computer once</source>
+        <translation>Il faut sa clé — ouvrez une fois le lien de partage sur cet ordinateur</translation>
+    </message>
+    <message>
+        <source>Created %1</source>
+        <translation>Créé %1</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Show in File Manager</source>
+        <translation>Afficher dans le gestionnaire de fichiers</translation>
+    </message>
+    <message>
+        <source>Remove from This Computer</source>
+        <translation>Retirer de cet ordinateur</translation>
+    </message>
+    <message>
+        <source>Download and Open</source>
+        <translation>Télécharger et ouvrir</translation>
+    </message>
+    <message>
+        <source>Unlock with Passphrase…</source>
+        <translation>Déverrouiller avec la phrase secrète…</translation>
+    </message>
+    <message>
+        <source>Remove from My Cloud List</source>
+        <translation>Retirer de ma liste cloud</translation>
+    </message>
+    <message>
+        <source>Delete from Velto Cloud…</source>
+        <translation>Supprimer de Velto Cloud…</translation>
+    </message>
+</context>
+<context>
+    <name>CloudPublishing</name>
+    <message>
+        <source>Creating the project on Velto Cloud…</source>
+        <translation>Création du projet sur Velto Cloud…</translation>
+    </message>
+    <message>
+        <source>Uploading documents (%1 of %2)…</source>
+        <translation>Envoi des documents (%1 sur %2)…</translation>
+    </message>
+    <message>
+        <source>Uploading research files (%1 of %2)…</source>
+        <translation>Envoi des fichiers de recherche (%1 sur %2)…</translation>
+    </message>
+    <message>
+        <source>Finishing…</source>
+        <translation>Finalisation…</translation>
+    </message>
+    <message>
+        <source>Save to Velto Cloud</source>
+        <translation>Enregistrer sur Velto Cloud</translation>
+    </message>
+    <message>
+        <source>The project is created in your Velto Cloud account and opens here. It syncs to every device signed in to the account, and you can share it from the project window.</source>
+        <translation>Le projet est créé dans votre compte Velto Cloud et s’ouvre ici. Il se synchronise avec chaque appareil connecté au compte, et vous pouvez le partager depuis la fenêtre du projet.</translation>
+    </message>
+    <message>
+        <source>The project is created on this self-hosted server and opens here. It syncs through its share links — keep the owner link safe.</source>
+        <translation>Le projet est créé sur ce serveur auto-hébergé et s’ouvre ici. Il se synchronise par ses liens de partage — gardez le lien propriétaire en lieu sûr.</translation>
+    </message>
+    <message>
+        <source>Move “%1” to Velto Cloud?</source>
+        <translation>Déplacer « %1 » vers Velto Cloud ?</translation>
+    </message>
+    <message>
+        <source>A copy of the project goes to your Velto Cloud account and this window switches to it, syncing from now on. The original at %1 stays where it is, untouched.</source>
+        <translation>Une copie du projet va dans votre compte Velto Cloud et cette fenêtre passe sur elle, synchronisée dès maintenant. L’original, à %1, reste où il est, intact.</translation>
+    </message>
+    <message>
+        <source>A copy of the project goes to this self-hosted server and this window switches to it, syncing through its owner link. The original at %1 stays where it is, untouched.</source>
+        <translation>Une copie du projet va sur ce serveur auto-hébergé et cette fenêtre passe sur elle, synchronisée par son lien propriétaire. L’original, à %1, reste où il est, intact.</translation>
+    </message>
+    <message>
+        <source>Encrypted projects are sealed on your devices; the server stores only ciphertext. Web features that read the text (compile, publish, server-side merge) are off for them, and the key lives only in your share link and this computer&apos;s keyring — lose both and nobody can open it.</source>
+        <translation>Les projets chiffrés sont scellés sur vos appareils ; le serveur ne stocke que du texte chiffré. Les fonctions web qui lisent le texte (compilation, publication, fusion sur le serveur) sont désactivées pour eux, et la clé n’existe que dans votre lien de partage et le trousseau de cet ordinateur — perdez les deux et personne ne pourra l’ouvrir.</translation>
+    </message>
+    <message>
+        <source>This project is already a shared project — it&apos;s on the server it came from.</source>
+        <translation>Ce projet est déjà un projet partagé — il est sur le serveur d’où il vient.</translation>
+    </message>
+    <message>
+        <source>Files Kept on This Computer</source>
+        <translation>Fichiers gardés sur cet ordinateur</translation>
+    </message>
+    <message>
+        <source>Sign in to your Velto Cloud account first (%1, or “Account…” in the welcome window), then try again.</source>
+        <translation>Connectez-vous d’abord à votre compte Velto Cloud (%1, ou « Compte… » dans la fenêtre d’accueil), puis réessayez.</translation>
     </message>
 </context>
 <context>
@@ -698,8 +1530,8 @@
         <translation>Aller à…</translation>
     </message>
     <message>
-        <source>Go To</source>
-        <translation>Aller à</translation>
+        <source>Go To Document</source>
+        <translation>Aller au document</translation>
     </message>
     <message>
         <source>Back</source>
@@ -1245,66 +2077,351 @@
         <source>No Recent Projects</source>
         <translation>Aucun projet récent</translation>
     </message>
+    <message>
+        <source>Can&apos;t Undo: Another Writer Changed These Words</source>
+        <translation>Annulation impossible : quelqu’un d’autre a modifié ces mots</translation>
+    </message>
+</context>
+<context>
+    <name>CommentExport</name>
+    <message>
+        <source>Leave out</source>
+        <translation>Omettre</translation>
+    </message>
+    <message>
+        <source>In the document</source>
+        <translation>Dans le document</translation>
+    </message>
+    <message>
+        <source>Separate review file</source>
+        <translation>Fichier de relecture séparé</translation>
+    </message>
+    <message>
+        <source>Both</source>
+        <translation>Les deux</translation>
+    </message>
+    <message>
+        <source>Remove (accept all)</source>
+        <translation>Retirer (tout accepter)</translation>
+    </message>
+    <message>
+        <source>Show as tracked changes</source>
+        <translation>Afficher en suivi des modifications</translation>
+    </message>
+    <message>
+        <source>Original (reject all)</source>
+        <translation>Original (tout refuser)</translation>
+    </message>
+</context>
+<context>
+    <name>CompileDiagnostics</name>
+    <message numerus="yes">
+        <source>Cross-reference(s) %1 point(s) at nothing: no figure, table, or equation in the compiled documents carries that label ({#%2}). Either the anchor was renamed or removed, or the label is on a Quarto code cell (#| label: %2), which only the Quarto engine can number — choose Quarto in the Export sheet for that.</source>
+        <translation>
+            <numerusform>Le renvoi %1 ne pointe vers rien : aucune figure, aucun tableau ni aucune équation des documents compilés ne porte cette étiquette ({#%2}). Soit l’ancre a été renommée ou supprimée, soit l’étiquette est sur une cellule de code Quarto (#| label: %2), que seul le moteur Quarto sait numéroter — choisissez Quarto dans la feuille Exporter pour cela.</numerusform>
+            <numerusform>Les renvois %1 ne pointent vers rien : aucune figure, aucun tableau ni aucune équation des documents compilés ne porte cette étiquette ({#%2}). Soit l’ancre a été renommée ou supprimée, soit l’étiquette est sur une cellule de code Quarto (#| label: %2), que seul le moteur Quarto sait numéroter — choisissez Quarto dans la feuille Exporter pour cela.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> and %n more</source>
+        <translation>
+            <numerusform> et %n autre</numerusform>
+            <numerusform> et %n autres</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>In “%1”, line %2:</source>
+        <translation>Dans « %1 », ligne %2 :</translation>
+    </message>
+    <message numerus="yes">
+        <source>The file was written, but %n citation(s) were not found in the bibliography: %1. They stand in the output as the key with a question mark. Check the key against the project&apos;s bibliography, and that the compile reads it (a Defaults file that sets its own “bibliography” replaces the project&apos;s).</source>
+        <translation>
+            <numerusform>Le fichier a été écrit, mais %n citation est introuvable dans la bibliographie : %1. Elle figure dans le résultat sous forme de clé suivie d’un point d’interrogation. Vérifiez la clé dans la bibliographie du projet, et que la compilation la lit (un fichier Defaults qui définit sa propre « bibliography » remplace celle du projet).</numerusform>
+            <numerusform>Le fichier a été écrit, mais %n citations sont introuvables dans la bibliographie : %1. Elles figurent dans le résultat sous forme de clé suivie d’un point d’interrogation. Vérifiez les clés dans la bibliographie du projet, et que la compilation la lit (un fichier Defaults qui définit sa propre « bibliography » remplace celle du projet).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source> and %1 more</source>
+        <translation> et %1 autres</translation>
+    </message>
+    <message>
+        <source>The file was written, but %1 can&apos;t show this formula, which stands in it as TeX: %2.</source>
+        <translation>Le fichier a été écrit, mais %1 ne sait pas afficher cette formule, qui y figure en TeX : %2.</translation>
+    </message>
+    <message>
+        <source>The file was written, but %1 can&apos;t show these %3 formulas, which stand in it as TeX: %2.</source>
+        <translation>Le fichier a été écrit, mais %1 ne sait pas afficher ces %3 formules, qui y figurent en TeX : %2.</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>et %1 autres</translation>
+    </message>
+    <message>
+        <source>pandoc warned:</source>
+        <translation>pandoc a averti :</translation>
+    </message>
+</context>
+<context>
+    <name>CompileFormats</name>
+    <message>
+        <source>Word (.docx)</source>
+        <translation>Word (.docx)</translation>
+    </message>
+    <message>
+        <source>OpenDocument (.odt)</source>
+        <translation>OpenDocument (.odt)</translation>
+    </message>
+    <message>
+        <source>Rich Text (.rtf)</source>
+        <translation>Texte enrichi (.rtf)</translation>
+    </message>
+    <message>
+        <source>LaTeX (.tex)</source>
+        <translation>LaTeX (.tex)</translation>
+    </message>
+    <message>
+        <source>Typst (.typ)</source>
+        <translation>Typst (.typ)</translation>
+    </message>
+    <message>
+        <source>Slides (Reveal.js)</source>
+        <translation>Diapositives (Reveal.js)</translation>
+    </message>
+    <message>
+        <source>Markdown (.md)</source>
+        <translation>Markdown (.md)</translation>
+    </message>
+    <message>
+        <source>Quarto (.qmd)</source>
+        <translation>Quarto (.qmd)</translation>
+    </message>
+</context>
+<context>
+    <name>CompileMenuActions</name>
+    <message>
+        <source>Format:</source>
+        <translation>Format :</translation>
+    </message>
+    <message>
+        <source>Export Selected Document</source>
+        <translation>Exporter le document sélectionné</translation>
+    </message>
+    <message>
+        <source>Compile Project</source>
+        <translation>Compiler le projet</translation>
+    </message>
+</context>
+<context>
+    <name>CompileRoutes</name>
+    <message>
+        <source>Your manuscript contains Chinese/Japanese/Korean text, which the LaTeX engines typeset with the xeCJK package — your TeX installation doesn&apos;t include it. Two fixes:
+• Install it once in a terminal:  sudo apt install texlive-lang-cjk
+• Or compile with the Typst renderer (Ctrl+Alt+3) — no LaTeX needed, CJK works out of the box.</source>
+        <translation>Votre manuscrit contient du texte chinois, japonais ou coréen, que les moteurs LaTeX composent avec le paquet xeCJK — votre installation TeX ne l’inclut pas. Deux solutions :
+• L’installer une fois dans un terminal :  sudo apt install texlive-lang-cjk
+• Ou compiler avec le moteur Typst (Ctrl+Alt+3) — sans LaTeX, le CJK fonctionne d’emblée.</translation>
+    </message>
+    <message>
+        <source>Velto Writer could not make its private temporary folder. Check the free space and permissions of %1.</source>
+        <translation>Velto Writer n’a pas pu créer son dossier temporaire privé. Vérifiez l’espace libre et les permissions de %1.</translation>
+    </message>
+    <message>
+        <source>The export could not be written to the temporary folder.</source>
+        <translation>L’export n’a pas pu être écrit dans le dossier temporaire.</translation>
+    </message>
+    <message>
+        <source>quarto-to: %1 needs its quarto extension installed in this project folder. In a terminal:</source>
+        <translation>quarto-to : %1 a besoin de son extension Quarto installée dans ce dossier de projet. Dans un terminal :</translation>
+    </message>
+    <message>
+        <source>The Quarto document could not be written into the project folder.</source>
+        <translation>Le document Quarto n’a pas pu être écrit dans le dossier du projet.</translation>
+    </message>
+    <message>
+        <source>Quarto finished but wrote no file.</source>
+        <translation>Quarto a terminé mais n’a écrit aucun fichier.</translation>
+    </message>
+    <message>
+        <source>The Typst source could not be written into the project folder.</source>
+        <translation>La source Typst n’a pas pu être écrite dans le dossier du projet.</translation>
+    </message>
+    <message>
+        <source>Could not convert a Typst document for this output format: %1</source>
+        <translation>Impossible de convertir un document Typst vers ce format de sortie : %1</translation>
+    </message>
+</context>
+<context>
+    <name>CompileSetup</name>
+    <message>
+        <source>Quarto isn&apos;t installed, so nothing was compiled. Install it from %1 (the .deb package installs on Debian and Ubuntu with “sudo apt install ./quarto-*.deb”), or set its path in %2.</source>
+        <translation>Quarto n’est pas installé, donc rien n’a été compilé. Installez-le depuis %1 (le paquet .deb s’installe sur Debian et Ubuntu avec « sudo apt install ./quarto-*.deb »), ou indiquez son chemin dans %2.</translation>
+    </message>
+    <message>
+        <source>Typst isn&apos;t installed, so nothing was compiled. Install it (“cargo install --locked typst-cli”, or a release from github.com/typst/typst), or set its path in %1.</source>
+        <translation>Typst n’est pas installé, donc rien n’a été compilé. Installez-le (« cargo install --locked typst-cli », ou une version de github.com/typst/typst), ou indiquez son chemin dans %1.</translation>
+    </message>
+</context>
+<context>
+    <name>CompileToolsAndLicenses</name>
+    <message>
+        <source>typesets formulas in the editor and the preview</source>
+        <translation>compose les formules dans l’éditeur et l’aperçu</translation>
+    </message>
+    <message>
+        <source>finds the parts of speech the editor colours</source>
+        <translation>trouve les natures de mots que l’éditeur colore</translation>
+    </message>
+    <message>
+        <source>draws diagrams in the preview</source>
+        <translation>dessine les diagrammes dans l’aperçu</translation>
+    </message>
+    <message>
+        <source>The core converter — turns your Markdown into Word, LaTeX, HTML and EPUB, and (with a TeX engine) PDF. Needed for most exports and the rendered preview.</source>
+        <translation>Le convertisseur central — transforme votre Markdown en Word, LaTeX, HTML et EPUB, et (avec un moteur TeX) en PDF. Nécessaire pour la plupart des exports et l’aperçu rendu.</translation>
+    </message>
+    <message>
+        <source>— or download from %1</source>
+        <translation>— ou téléchargez-le depuis %1</translation>
+    </message>
+    <message>
+        <source>Then point Velto Writer at it in %1.</source>
+        <translation>Puis indiquez-le à Velto Writer dans %1.</translation>
+    </message>
+    <message>
+        <source>A pandoc filter that numbers figures, tables and equations and resolves @fig:/@tbl:/@eq: cross-references. Optional, but recommended for academic writing.</source>
+        <translation>Un filtre pandoc qui numérote figures, tableaux et équations et résout les renvois @fig:/@tbl:/@eq:. Facultatif, mais recommandé pour l’écriture académique.</translation>
+    </message>
+    <message>
+        <source>— or %1</source>
+        <translation>— ou %1</translation>
+    </message>
+    <message>
+        <source>  (match your pandoc version)</source>
+        <translation>  (assortie à votre version de pandoc)</translation>
+    </message>
+    <message>
+        <source>Velto Writer uses it automatically once it sits beside pandoc.</source>
+        <translation>Velto Writer l’utilise automatiquement dès qu’il se trouve à côté de pandoc.</translation>
+    </message>
+    <message>
+        <source>A publishing system you can select as an alternative renderer, with native cross-references and its own templates. Optional.</source>
+        <translation>Un système de publication que vous pouvez choisir comme moteur de rendu alternatif, avec ses propres renvois et ses propres modèles. Facultatif.</translation>
+    </message>
+    <message>
+        <source>— the .deb package at %1</source>
+        <translation>— le paquet .deb sur %1</translation>
+    </message>
+    <message>
+        <source>Choose Quarto as the renderer in %1.</source>
+        <translation>Choisissez Quarto comme moteur de rendu dans %1.</translation>
+    </message>
+    <message>
+        <source>A fast, modern typesetting engine — Velto Writer&apos;s quickest route to PDF, and a native document format. No TeX installation required.</source>
+        <translation>Un moteur de composition rapide et moderne — le chemin le plus rapide de Velto Writer vers le PDF, et un format de document à part entière. Aucune installation TeX nécessaire.</translation>
+    </message>
+    <message>
+        <source>— the release at %1</source>
+        <translation>— la version publiée sur %1</translation>
+    </message>
+    <message>
+        <source>A LaTeX distribution gives pandoc and Quarto a real LaTeX PDF engine (xelatex and friends). Install it for LaTeX-based PDFs.</source>
+        <translation>Une distribution LaTeX donne à pandoc et Quarto un vrai moteur PDF LaTeX (xelatex et consorts). Installez-la pour les PDF basés sur LaTeX.</translation>
+    </message>
+    <message>
+        <source>(if you have Quarto)</source>
+        <translation>(si vous avez Quarto)</translation>
+    </message>
+    <message>
+        <source>Velto Writer finds the engine automatically once TeX is on your PATH.</source>
+        <translation>Velto Writer trouve le moteur automatiquement dès que TeX est dans votre PATH.</translation>
+    </message>
+    <message>
+        <source>Runs the formula typesetter, the parts-of-speech tagger and the diagram library of the editor and the preview.</source>
+        <translation>Fait tourner le compositeur de formules, l’étiqueteur grammatical et la bibliothèque de diagrammes de l’éditeur et de l’aperçu.</translation>
+    </message>
+    <message>
+        <source>Formulas stay as TeX text and diagrams as code without it.</source>
+        <translation>Sans lui, les formules restent du texte TeX et les diagrammes du code.</translation>
+    </message>
+    <message>
+        <source>Recognises the text of scanned pages and pictures in the Research folder.</source>
+        <translation>Reconnaît le texte des pages numérisées et des images du dossier Recherche.</translation>
+    </message>
+    <message>
+        <source>Add languages with the tesseract-ocr-&lt;language&gt; packages.</source>
+        <translation>Ajoutez des langues avec les paquets tesseract-ocr-&lt;langue&gt;.</translation>
+    </message>
 </context>
 <context>
     <name>CompositionPaper</name>
     <message>
         <source>System</source>
-        <translation type="unfinished">Système</translation>
+        <translation>Système</translation>
     </message>
     <message>
         <source>Cream</source>
-        <translation type="unfinished"></translation>
+        <translation>Crème</translation>
     </message>
     <message>
         <source>Sepia</source>
-        <translation type="unfinished"></translation>
+        <translation>Sépia</translation>
     </message>
     <message>
         <source>Slate</source>
-        <translation type="unfinished"></translation>
+        <translation>Ardoise</translation>
     </message>
     <message>
         <source>Sage</source>
-        <translation type="unfinished"></translation>
+        <translation>Sauge</translation>
     </message>
     <message>
         <source>Ink</source>
-        <translation type="unfinished"></translation>
+        <translation>Encre</translation>
     </message>
 </context>
 <context>
     <name>CompositionRoom</name>
     <message>
         <source>%1 of %2 words toward the %3 goal</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sur %2 mots vers l’objectif de %3</translation>
+    </message>
+</context>
+<context>
+    <name>ConflictStore</name>
+    <message>
+        <source>The conflicting version could not be saved.</source>
+        <translation>La version en conflit n’a pas pu être enregistrée.</translation>
+    </message>
+    <message>
+        <source>The conflicting version could not be saved: %1</source>
+        <translation>La version en conflit n’a pas pu être enregistrée : %1</translation>
     </message>
 </context>
 <context>
     <name>Corkboard</name>
     <message>
         <source>Canvas</source>
-        <translation type="unfinished">Canevas</translation>
+        <translation>Canevas</translation>
     </message>
     <message>
         <source>Corkboard</source>
-        <translation type="unfinished">Tableau de liège</translation>
+        <translation>Tableau de liège</translation>
     </message>
     <message>
         <source>No Status</source>
-        <translation type="unfinished">Aucun statut</translation>
+        <translation>Aucun statut</translation>
     </message>
     <message>
         <source>No Label</source>
-        <translation type="unfinished">Aucune étiquette</translation>
+        <translation>Aucune étiquette</translation>
     </message>
     <message>
         <source>+ status</source>
-        <translation type="unfinished"></translation>
+        <translation>+ statut</translation>
     </message>
     <message>
         <source>+ label</source>
-        <translation type="unfinished"></translation>
+        <translation>+ étiquette</translation>
     </message>
 </context>
 <context>
@@ -1343,14 +2460,95 @@
     </message>
 </context>
 <context>
-    <name>DocumentSyncEvents</name>
+    <name>DesktopKeys</name>
     <message>
-        <source>%1 was also changed on another device. Velto kept one version and saved the other in Project ▸ File History ▸ Recover Synced Edits….</source>
-        <translation type="unfinished"></translation>
+        <source>window managers send windows to another workspace</source>
+        <translation>les gestionnaires de fenêtres envoient les fenêtres vers un autre espace de travail</translation>
     </message>
     <message>
+        <source>Previous Change and Next Change are Alt+PgUp and Alt+PgDown; in outline mode Alt+Up and Alt+Down move an item</source>
+        <translation>Modification précédente et Modification suivante sont Alt+Pg.Préc et Alt+Pg.Suiv ; en mode plan, Alt+Haut et Alt+Bas déplacent un élément</translation>
+    </message>
+    <message>
+        <source>Collapse All and Expand All are Alt+Left and Alt+Right</source>
+        <translation>Tout réduire et Tout développer sont Alt+Gauche et Alt+Droite</translation>
+    </message>
+    <message>
+        <source>window managers move the window</source>
+        <translation>les gestionnaires de fenêtres déplacent la fenêtre</translation>
+    </message>
+    <message>
+        <source>Shift-click the Composition Mode button for a writing room in a window; middle-click a binder document to show it in the split editor; drag the board with the middle button or with Space held</source>
+        <translation>Maj-clic sur le bouton Mode composition pour une salle d’écriture en fenêtre ; clic du milieu sur un document du classeur pour l’afficher dans l’éditeur partagé ; faites glisser le tableau avec le bouton du milieu ou en maintenant Espace</translation>
+    </message>
+    <message>
+        <source>Xfce opens the file manager</source>
+        <translation>Xfce ouvre le gestionnaire de fichiers</translation>
+    </message>
+    <message>
+        <source>Shift+F11 switches the writing room between full screen and a window</source>
+        <translation>Maj+F11 bascule la salle d’écriture entre plein écran et fenêtre</translation>
+    </message>
+    <message>
+        <source>GNOME records the screen</source>
+        <translation>GNOME enregistre l’écran</translation>
+    </message>
+    <message>
+        <source>Show Research Folder in File Manager is Ctrl+Alt+Shift+F</source>
+        <translation>Afficher le dossier de recherche dans le gestionnaire de fichiers est Ctrl+Alt+Maj+F</translation>
+    </message>
+    <message>
+        <source>they open the Edit, Review and Help menus</source>
+        <translation>elles ouvrent les menus Édition, Révision et Aide</translation>
+    </message>
+    <message>
+        <source>Edit Equation is Ctrl+Shift+M, Run Research Script is F5, Project Health is Ctrl+Alt+H</source>
+        <translation>Modifier l’équation est Ctrl+Maj+M, Exécuter le script de recherche est F5, État du projet est Ctrl+Alt+H</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopSearch</name>
+    <message>
+        <source>Velto Writer project</source>
+        <translation>Projet Velto Writer</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Sans titre</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentHeaderRules</name>
+    <message>
+        <source>Double-click to rename (Ctrl+R)</source>
+        <translation>Double-cliquer pour renommer (Ctrl+R)</translation>
+    </message>
+    <message>
+        <source>%1 · no heading</source>
+        <translation>%1 · sans titre de section</translation>
+    </message>
+    <message>
+        <source>Unnumbered</source>
+        <translation>Non numéroté</translation>
+    </message>
+    <message>
+        <source>Unlisted</source>
+        <translation>Non listé</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentSyncEvents</name>
+    <message>
         <source>A document</source>
-        <translation type="unfinished"></translation>
+        <translation>Un document</translation>
+    </message>
+    <message>
+        <source>%1 was also changed on another device. Velto kept one version and saved the other in %2.</source>
+        <translation>%1 a aussi été modifié sur un autre appareil. Velto a gardé une version et enregistré l’autre dans %2.</translation>
+    </message>
+    <message>
+        <source>A different version of %1 arrived while you had unsaved edits. Your text was kept; the incoming version is recoverable via %2</source>
+        <translation>Une autre version de %1 est arrivée alors que vous aviez des modifications non enregistrées. Votre texte a été gardé ; la version reçue peut être récupérée via %2</translation>
     </message>
 </context>
 <context>
@@ -1369,54 +2567,543 @@
     </message>
 </context>
 <context>
+    <name>EditorPrinting</name>
+    <message>
+        <source>Document</source>
+        <translation>Document</translation>
+    </message>
+</context>
+<context>
     <name>EquationText</name>
     <message>
         <source>Fraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Fraction</translation>
     </message>
     <message>
         <source>Square root</source>
-        <translation type="unfinished"></translation>
+        <translation>Racine carrée</translation>
     </message>
     <message>
         <source>Superscript</source>
-        <translation type="unfinished">Exposant</translation>
+        <translation>Exposant</translation>
     </message>
     <message>
         <source>Subscript</source>
-        <translation type="unfinished">Indice</translation>
+        <translation>Indice</translation>
     </message>
     <message>
         <source>Sum</source>
-        <translation type="unfinished"></translation>
+        <translation>Somme</translation>
     </message>
     <message>
         <source>Integral</source>
-        <translation type="unfinished"></translation>
+        <translation>Intégrale</translation>
     </message>
     <message>
         <source>Partial derivative</source>
-        <translation type="unfinished"></translation>
+        <translation>Dérivée partielle</translation>
     </message>
     <message>
         <source>Matrix (2×2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Matrice (2×2)</translation>
     </message>
     <message>
         <source>Times ten</source>
-        <translation type="unfinished"></translation>
+        <translation>Fois dix puissance</translation>
     </message>
     <message>
         <source>Approximately</source>
-        <translation type="unfinished"></translation>
+        <translation>Environ</translation>
     </message>
     <message>
         <source>Greek: alpha</source>
-        <translation type="unfinished"></translation>
+        <translation>Grec : alpha</translation>
     </message>
     <message>
         <source>Greek: rho</source>
-        <translation type="unfinished"></translation>
+        <translation>Grec : rhô</translation>
+    </message>
+</context>
+<context>
+    <name>ExportCard</name>
+    <message>
+        <source>Manuscript PDF</source>
+        <translation>PDF du manuscrit</translation>
+    </message>
+    <message>
+        <source>Clean PDF, changes accepted</source>
+        <translation>PDF propre, modifications acceptées</translation>
+    </message>
+    <message>
+        <source>Word for reviewers</source>
+        <translation>Word pour les relecteurs</translation>
+    </message>
+    <message>
+        <source>.docx with comments and tracked changes</source>
+        <translation>.docx avec commentaires et modifications suivies</translation>
+    </message>
+    <message>
+        <source>Journal submission</source>
+        <translation>Soumission à une revue</translation>
+    </message>
+    <message>
+        <source>PDF, figures and .bib in one folder</source>
+        <translation>PDF, figures et .bib dans un dossier</translation>
+    </message>
+    <message>
+        <source>Thesis</source>
+        <translation>Thèse</translation>
+    </message>
+    <message>
+        <source>Chapters, contents, numbered</source>
+        <translation>Chapitres, table des matières, numérotés</translation>
+    </message>
+    <message>
+        <source>Web</source>
+        <translation>Web</translation>
+    </message>
+    <message>
+        <source>Single HTML page with contents</source>
+        <translation>Une seule page HTML avec table des matières</translation>
+    </message>
+    <message>
+        <source>Typst</source>
+        <translation>Typst</translation>
+    </message>
+    <message>
+        <source>Editable standalone .typ source</source>
+        <translation>Source .typ autonome et modifiable</translation>
+    </message>
+    <message>
+        <source>Quarto PDF</source>
+        <translation>PDF Quarto</translation>
+    </message>
+    <message>
+        <source>PDF rendered with Quarto</source>
+        <translation>PDF produit avec Quarto</translation>
+    </message>
+    <message>
+        <source>Quarto Word</source>
+        <translation>Word Quarto</translation>
+    </message>
+    <message>
+        <source>Word document rendered with Quarto</source>
+        <translation>Document Word produit avec Quarto</translation>
+    </message>
+    <message>
+        <source>Quarto HTML</source>
+        <translation>HTML Quarto</translation>
+    </message>
+    <message>
+        <source>HTML document rendered with Quarto</source>
+        <translation>Document HTML produit avec Quarto</translation>
+    </message>
+    <message>
+        <source>Quarto Slides</source>
+        <translation>Diapositives Quarto</translation>
+    </message>
+    <message>
+        <source>Reveal.js slides rendered with Quarto</source>
+        <translation>Diapositives Reveal.js produites avec Quarto</translation>
+    </message>
+    <message>
+        <source>Quarto EPUB</source>
+        <translation>EPUB Quarto</translation>
+    </message>
+    <message>
+        <source>EPUB rendered with Quarto</source>
+        <translation>EPUB produit avec Quarto</translation>
+    </message>
+    <message>
+        <source>Typst PDF</source>
+        <translation>PDF Typst</translation>
+    </message>
+    <message>
+        <source>Typeset PDF rendered with Typst</source>
+        <translation>PDF composé avec Typst</translation>
+    </message>
+</context>
+<context>
+    <name>ExportCardEditing</name>
+    <message>
+        <source>inline</source>
+        <translation>dans le texte</translation>
+    </message>
+    <message>
+        <source>reviewDocument</source>
+        <translation>document de relecture séparé</translation>
+    </message>
+    <message>
+        <source>both</source>
+        <translation>les deux</translation>
+    </message>
+    <message>
+        <source>part</source>
+        <translation>partie</translation>
+    </message>
+    <message>
+        <source>chapter</source>
+        <translation>chapitre</translation>
+    </message>
+    <message>
+        <source>section</source>
+        <translation>section</translation>
+    </message>
+    <message>
+        <source>standalone</source>
+        <translation>autonome</translation>
+    </message>
+    <message>
+        <source>body only</source>
+        <translation>corps seul</translation>
+    </message>
+    <message>
+        <source>via Typst</source>
+        <translation>via Typst</translation>
+    </message>
+    <message>
+        <source>via %1</source>
+        <translation>via %1</translation>
+    </message>
+    <message>
+        <source>contents</source>
+        <translation>table des matières</translation>
+    </message>
+    <message>
+        <source>numbered sections</source>
+        <translation>sections numérotées</translation>
+    </message>
+    <message>
+        <source>unnumbered</source>
+        <translation>non numéroté</translation>
+    </message>
+    <message>
+        <source>top level: %1</source>
+        <translation>premier niveau : %1</translation>
+    </message>
+    <message>
+        <source>changes accepted</source>
+        <translation>modifications acceptées</translation>
+    </message>
+    <message>
+        <source>tracked changes shown</source>
+        <translation>modifications suivies affichées</translation>
+    </message>
+    <message>
+        <source>comments: %1</source>
+        <translation>commentaires : %1</translation>
+    </message>
+    <message>
+        <source>submission folder</source>
+        <translation>dossier de soumission</translation>
+    </message>
+    <message>
+        <source>manuscript check first</source>
+        <translation>vérification du manuscrit d’abord</translation>
+    </message>
+</context>
+<context>
+    <name>ExportCardPreview</name>
+    <message>
+        <source>tracked changes shown</source>
+        <translation>modifications suivies affichées</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n change(s) accepted</source>
+        <translation>
+            <numerusform>%n modification acceptée</numerusform>
+            <numerusform>%n modifications acceptées</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n comment(s) left out</source>
+        <translation>
+            <numerusform>%n commentaire omis</numerusform>
+            <numerusform>%n commentaires omis</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>numbered sections</source>
+        <translation>sections numérotées</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tracked change(s) as Word revisions</source>
+        <translation>
+            <numerusform>%n modification suivie en révision Word</numerusform>
+            <numerusform>%n modifications suivies en révisions Word</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>changes accepted</source>
+        <translation>modifications acceptées</translation>
+    </message>
+    <message>
+        <source>comments left out</source>
+        <translation>commentaires omis</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n comment(s) as bubbles</source>
+        <translation>
+            <numerusform>%n commentaire en bulle</numerusform>
+            <numerusform>%n commentaires en bulles</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Introduction</source>
+        <translation>Introduction</translation>
+    </message>
+    <message>
+        <source>a suggested wording</source>
+        <translation>une formulation suggérée</translation>
+    </message>
+    <message>
+        <source>Reviewer</source>
+        <translation>Relecteur</translation>
+    </message>
+    <message>
+        <source>A reviewer&apos;s note appears here.</source>
+        <translation>La note d’un relecteur apparaît ici.</translation>
+    </message>
+    <message>
+        <source>Import the reviewed file back with %1</source>
+        <translation>Réimportez le fichier relu avec %1</translation>
+    </message>
+    <message>
+        <source>source</source>
+        <translation>source</translation>
+    </message>
+    <message>
+        <source>style</source>
+        <translation>style</translation>
+    </message>
+    <message>
+        <source>One folder, ready to zip and upload.</source>
+        <translation>Un dossier, prêt à zipper et à envoyer.</translation>
+    </message>
+    <message>
+        <source>Top level compiles as parts · </source>
+        <translation>Le premier niveau est compilé en parties · </translation>
+    </message>
+    <message>
+        <source>Top level compiles as chapters · </source>
+        <translation>Le premier niveau est compilé en chapitres · </translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Table des matières</translation>
+    </message>
+    <message>
+        <source>Manuscript</source>
+        <translation>Manuscrit</translation>
+    </message>
+    <message>
+        <source>single self-contained .html</source>
+        <translation>un seul .html autonome</translation>
+    </message>
+    <message>
+        <source>sidebar contents</source>
+        <translation>table des matières en barre latérale</translation>
+    </message>
+    <message>
+        <source>math and citations rendered</source>
+        <translation>formules et citations rendues</translation>
+    </message>
+    <message>
+        <source>PDF via Typst</source>
+        <translation>PDF via Typst</translation>
+    </message>
+    <message>
+        <source>PDF via Quarto</source>
+        <translation>PDF via Quarto</translation>
+    </message>
+    <message>
+        <source>PDF via %1</source>
+        <translation>PDF via %1</translation>
+    </message>
+    <message>
+        <source>parts</source>
+        <translation>parties</translation>
+    </message>
+    <message>
+        <source>chapters</source>
+        <translation>chapitres</translation>
+    </message>
+    <message>
+        <source>contents</source>
+        <translation>table des matières</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tracked change(s) shown</source>
+        <translation>
+            <numerusform>%n modification suivie affichée</numerusform>
+            <numerusform>%n modifications suivies affichées</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n comment(s) in a separate review file</source>
+        <translation>
+            <numerusform>%n commentaire dans un fichier de relecture séparé</numerusform>
+            <numerusform>%n commentaires dans un fichier de relecture séparé</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n comment(s) in the document and a review file</source>
+        <translation>
+            <numerusform>%n commentaire dans le document et dans un fichier de relecture</numerusform>
+            <numerusform>%n commentaires dans le document et dans un fichier de relecture</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n comment(s) in the document</source>
+        <translation>
+            <numerusform>%n commentaire dans le document</numerusform>
+            <numerusform>%n commentaires dans le document</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n page(s)</source>
+        <translation>
+            <numerusform>%n page</numerusform>
+            <numerusform>%n pages</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>…and %n more</source>
+        <translation>
+            <numerusform>…et %n autre</numerusform>
+            <numerusform>…et %n autres</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n at the top level</source>
+        <translation>
+            <numerusform>%n au premier niveau</numerusform>
+            <numerusform>%n au premier niveau</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>…%n more</source>
+        <translation>
+            <numerusform>…%n de plus</numerusform>
+            <numerusform>…%n de plus</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n figure(s) + .bib in a folder</source>
+        <translation>
+            <numerusform>%n figure + .bib dans un dossier</numerusform>
+            <numerusform>%n figures + .bib dans un dossier</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ExportMedia</name>
+    <message>
+        <source>The document was exported, but its figures couldn’t be written next to it (the folder “%1” could not be made). Try exporting to a folder you can write to.</source>
+        <translation>Le document a été exporté, mais ses figures n’ont pas pu être écrites à côté (le dossier « %1 » n’a pas pu être créé). Exportez vers un dossier où vous pouvez écrire.</translation>
+    </message>
+</context>
+<context>
+    <name>FigureList</name>
+    <message>
+        <source>Reading the manuscript…</source>
+        <translation>Lecture du manuscrit…</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n figure(s)</source>
+        <translation>
+            <numerusform>%n figure</numerusform>
+            <numerusform>%n figures</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n table(s)</source>
+        <translation>
+            <numerusform>%n tableau</numerusform>
+            <numerusform>%n tableaux</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 never referenced</source>
+        <translation>%1 jamais référencé(s)</translation>
+    </message>
+</context>
+<context>
+    <name>FilePanels</name>
+    <message>
+        <source>Open File</source>
+        <translation>Ouvrir un fichier</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Markdown, text and Typst files (%1)</source>
+        <translation>Fichiers Markdown, texte et Typst (%1)</translation>
+    </message>
+    <message>
+        <source>New File</source>
+        <translation>Nouveau fichier</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Créer</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nom :</translation>
+    </message>
+    <message>
+        <source>File Format:</source>
+        <translation>Format de fichier :</translation>
+    </message>
+    <message>
+        <source>Open Velto Project</source>
+        <translation>Ouvrir un projet Velto</translation>
+    </message>
+</context>
+<context>
+    <name>FilterOrder</name>
+    <message>
+        <source>“%1” is not UTF-8 text, so its filter order can&apos;t be saved here without replacing the whole file. Open it in a text editor, or save it as UTF-8 first.</source>
+        <translation>« %1 » n’est pas du texte UTF-8 : l’ordre de ses filtres ne peut pas être enregistré ici sans remplacer tout le fichier. Ouvrez-le dans un éditeur de texte, ou enregistrez-le d’abord en UTF-8.</translation>
+    </message>
+</context>
+<context>
+    <name>FindReplaceTexts</name>
+    <message numerus="yes">
+        <source>%n document(s)</source>
+        <translation>
+            <numerusform>%n document</numerusform>
+            <numerusform>%n documents</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n occurrence(s)</source>
+        <translation>
+            <numerusform>%n occurrence</numerusform>
+            <numerusform>%n occurrences</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 of %2 selected, in %3</source>
+        <translation>%1 sur %2 sélectionnées, dans %3</translation>
+    </message>
+    <message>
+        <source>Replaced %1 in %2.</source>
+        <translation>%1 remplacée(s) dans %2.</translation>
+    </message>
+    <message>
+        <source>Nothing was changed.</source>
+        <translation>Rien n’a été modifié.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n occurrence(s) had changed since the search and were left as they were.</source>
+        <translation>
+            <numerusform>%n occurrence avait changé depuis la recherche et a été laissée telle quelle.</numerusform>
+            <numerusform>%n occurrences avaient changé depuis la recherche et ont été laissées telles quelles.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1431,80 +3118,1147 @@
     </message>
 </context>
 <context>
+    <name>GroupViewMode</name>
+    <message>
+        <source>Editor</source>
+        <translation>Éditeur</translation>
+    </message>
+    <message>
+        <source>Corkboard</source>
+        <translation>Tableau de liège</translation>
+    </message>
+    <message>
+        <source>Outline</source>
+        <translation>Plan</translation>
+    </message>
+    <message>
+        <source>Canvas</source>
+        <translation>Canevas</translation>
+    </message>
+</context>
+<context>
+    <name>HealthTexts</name>
+    <message>
+        <source>1 byte</source>
+        <translation>1 octet</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 octets</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 Ko</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 Mo</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 Go</translation>
+    </message>
+    <message>
+        <source>%1 TB</source>
+        <translation>%1 To</translation>
+    </message>
+    <message>
+        <source>Saving changes</source>
+        <translation>Enregistrement des modifications</translation>
+    </message>
+    <message>
+        <source>Syncing</source>
+        <translation>Synchronisation</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Prêt</translation>
+    </message>
+    <message>
+        <source>1 file is not on Velto Cloud: </source>
+        <translation>1 fichier n’est pas sur Velto Cloud : </translation>
+    </message>
+    <message>
+        <source>%1 files are not on Velto Cloud: </source>
+        <translation>%1 fichiers ne sont pas sur Velto Cloud : </translation>
+    </message>
+    <message>
+        <source>1 file deleted on Velto Cloud is kept beside the project</source>
+        <translation>1 fichier supprimé sur Velto Cloud est gardé à côté du projet</translation>
+    </message>
+    <message>
+        <source>%1 files deleted on Velto Cloud are kept beside the project</source>
+        <translation>%1 fichiers supprimés sur Velto Cloud sont gardés à côté du projet</translation>
+    </message>
+    <message>
+        <source>Every file of the binder is on Velto Cloud</source>
+        <translation>Chaque fichier du classeur est sur Velto Cloud</translation>
+    </message>
+    <message>
+        <source>Not checked in this session</source>
+        <translation>Non vérifié pendant cette session</translation>
+    </message>
+    <message>
+        <source>No reference or citation problems found</source>
+        <translation>Aucun problème de renvoi ni de citation trouvé</translation>
+    </message>
+    <message>
+        <source>Problems: %1 · to review: %2</source>
+        <translation>Problèmes : %1 · à examiner : %2</translation>
+    </message>
+    <message>
+        <source>To review: %1</source>
+        <translation>À examiner : %1</translation>
+    </message>
+    <message>
+        <source>None found — PDF export unavailable (HTML, DOCX, and Markdown still compile)</source>
+        <translation>Aucun trouvé — export PDF indisponible (HTML, DOCX et Markdown se compilent toujours)</translation>
+    </message>
+    <message>
+        <source>Checking linked files…</source>
+        <translation>Vérification des fichiers liés…</translation>
+    </message>
+    <message>
+        <source>Linked files missing on disk: %1 (e.g. %2)</source>
+        <translation>Fichiers liés absents du disque : %1 (p. ex. %2)</translation>
+    </message>
+    <message>
+        <source>Linked files missing on disk: %1</source>
+        <translation>Fichiers liés absents du disque : %1</translation>
+    </message>
+    <message>
+        <source>All present · links outside the project: %1</source>
+        <translation>Tous présents · liens hors du projet : %1</translation>
+    </message>
+    <message>
+        <source>All linked files present</source>
+        <translation>Tous les fichiers liés sont présents</translation>
+    </message>
+    <message>
+        <source>Measuring…</source>
+        <translation>Mesure…</translation>
+    </message>
+    <message>
+        <source>external links: %1</source>
+        <translation>liens externes : %1</translation>
+    </message>
+    <message>
+        <source>Turned off in Preferences</source>
+        <translation>Désactivé dans les Préférences</translation>
+    </message>
+    <message>
+        <source>No backup yet</source>
+        <translation>Pas encore de sauvegarde</translation>
+    </message>
+    <message>
+        <source>Kept: %1 · latest %2</source>
+        <translation>Gardées : %1 · la dernière %2</translation>
+    </message>
+    <message>
+        <source>Waiting for review: %1</source>
+        <translation>En attente d’examen : %1</translation>
+    </message>
+    <message>
+        <source>None — nothing was discarded</source>
+        <translation>Aucune — rien n’a été jeté</translation>
+    </message>
+    <message>
+        <source>Select a document to browse its snapshots</source>
+        <translation>Sélectionnez un document pour parcourir ses instantanés</translation>
+    </message>
+    <message>
+        <source>For this document: %1</source>
+        <translation>Pour ce document : %1</translation>
+    </message>
+    <message>
+        <source>None for this document</source>
+        <translation>Aucun pour ce document</translation>
+    </message>
+    <message>
+        <source>Not available — compiling is unavailable</source>
+        <translation>Indisponible — la compilation n’est pas possible</translation>
+    </message>
+    <message>
+        <source>Synced %1</source>
+        <translation>Synchronisé %1</translation>
+    </message>
+    <message>
+        <source>Not saved: the disk refuses the writes</source>
+        <translation>Non enregistré : le disque refuse l’écriture</translation>
+    </message>
+    <message>
+        <source>Waiting for the disk</source>
+        <translation>En attente du disque</translation>
+    </message>
+</context>
+<context>
+    <name>HttpChatDialects</name>
+    <message>
+        <source>that endpoint isn&apos;t a valid URL</source>
+        <translation>ce point d’accès n’est pas une URL valide</translation>
+    </message>
+    <message>
+        <source>This API requires a key. Add it under %1 for the selected provider.</source>
+        <translation>Cette API exige une clé. Ajoutez-la dans %1 pour le fournisseur choisi.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s reply wasn&apos;t valid JSON.</source>
+        <translation>La réponse du serveur n’était pas du JSON valide.</translation>
+    </message>
+    <message>
+        <source>It hit the length limit before writing an answer — likely a reasoning model spending the whole budget on internal thinking. Try a non-thinking model, or a shorter request.</source>
+        <translation>La limite de longueur a été atteinte avant l’écriture d’une réponse — sans doute un modèle de raisonnement qui dépense tout son budget à réfléchir. Essayez un modèle sans raisonnement, ou une demande plus courte.</translation>
+    </message>
+    <message>
+        <source>Check the model name is one your server actually runs, then try again.</source>
+        <translation>Vérifiez que le nom du modèle est bien celui d’un modèle que votre serveur fait tourner, puis réessayez.</translation>
+    </message>
+</context>
+<context>
+    <name>ImportCommands</name>
+    <message>
+        <source>Import Word Document</source>
+        <translation>Importer un document Word</translation>
+    </message>
+    <message>
+        <source>Import Scrivener Project</source>
+        <translation>Importer un projet Scrivener</translation>
+    </message>
+    <message>
+        <source>Project:</source>
+        <translation>Projet :</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importer</translation>
+    </message>
+    <message>
+        <source>Import Markdown</source>
+        <translation>Importer du Markdown</translation>
+    </message>
+    <message>
+        <source>Markdown (*.md *.markdown *.mdown *.mkd *.txt *.qmd)</source>
+        <translation>Markdown (*.md *.markdown *.mdown *.mkd *.txt *.qmd)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Choose</source>
+        <translation>Choisir</translation>
+    </message>
+    <message>
+        <source>Choose &amp;Folder</source>
+        <translation>Choisir le &amp;dossier</translation>
+    </message>
+    <message>
+        <source>Import the selected folder whole, or the folder shown</source>
+        <translation>Importer en entier le dossier sélectionné, ou le dossier affiché</translation>
+    </message>
+    <message>
+        <source>Import Script</source>
+        <translation>Importer un script</translation>
+    </message>
+    <message>
+        <source>Scripts (*.py *.r *.R *.qmd *.md *.txt);;All files (*)</source>
+        <translation>Scripts (*.py *.r *.R *.qmd *.md *.txt);;Tous les fichiers (*)</translation>
+    </message>
+</context>
+<context>
+    <name>InspectorMetadataRules</name>
+    <message>
+        <source>easy</source>
+        <translation>facile</translation>
+    </message>
+    <message>
+        <source>plain</source>
+        <translation>simple</translation>
+    </message>
+    <message>
+        <source>dense</source>
+        <translation>dense</translation>
+    </message>
+    <message>
+        <source>very dense</source>
+        <translation>très dense</translation>
+    </message>
+    <message>
+        <source>low variety</source>
+        <translation>peu de variété</translation>
+    </message>
+    <message>
+        <source>medium variety</source>
+        <translation>variété moyenne</translation>
+    </message>
+    <message>
+        <source>high variety</source>
+        <translation>grande variété</translation>
+    </message>
+    <message>
+        <source>%1 words avg · %2</source>
+        <translation>%1 mots en moyenne · %2</translation>
+    </message>
+    <message>
+        <source>%1% of sentences</source>
+        <translation>%1 % des phrases</translation>
+    </message>
+</context>
+<context>
+    <name>InspectorTabs</name>
+    <message>
+        <source>Synopsis &amp; Notes</source>
+        <translation>Synopsis et notes</translation>
+    </message>
+    <message>
+        <source>Metadata &amp; Compile</source>
+        <translation>Métadonnées et compilation</translation>
+    </message>
+    <message>
+        <source>Links</source>
+        <translation>Liens</translation>
+    </message>
+    <message>
+        <source>Snapshots</source>
+        <translation>Instantanés</translation>
+    </message>
+    <message>
+        <source>File History</source>
+        <translation>Historique du fichier</translation>
+    </message>
+    <message>
+        <source>Comments &amp; Suggestions</source>
+        <translation>Commentaires et suggestions</translation>
+    </message>
+    <message>
+        <source>Bibliography</source>
+        <translation>Bibliographie</translation>
+    </message>
+</context>
+<context>
+    <name>JournalChoices</name>
+    <message>
+        <source>Single folder</source>
+        <translation>Un seul dossier</translation>
+    </message>
+    <message>
+        <source>YYYY  (Journal ▸ 2026)</source>
+        <translation>AAAA  (Journal ▸ 2026)</translation>
+    </message>
+    <message>
+        <source>YYYY ▸ MM  (2026 ▸ 08)</source>
+        <translation>AAAA ▸ MM  (2026 ▸ 08)</translation>
+    </message>
+    <message>
+        <source>YYYY ▸ Month  (2026 ▸ August)</source>
+        <translation>AAAA ▸ Mois  (2026 ▸ août)</translation>
+    </message>
+    <message>
+        <source>YYYY ▸ MM ▸ DD  (2026 ▸ 08 ▸ 16)</source>
+        <translation>AAAA ▸ MM ▸ JJ  (2026 ▸ 08 ▸ 16)</translation>
+    </message>
+</context>
+<context>
+    <name>LabelColours</name>
+    <message>
+        <source>Red</source>
+        <translation>Rouge</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>Orange</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Jaune</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Vert</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Bleu</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Violet</translation>
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation>Gris</translation>
+    </message>
+</context>
+<context>
     <name>LiveCoEditing</name>
     <message>
         <source>“%1” changed on the server while this computer held edits it had not sent. The server&apos;s text was adopted; your version is kept in the project&apos;s conflict copies.</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » a changé sur le serveur alors que cet ordinateur avait des modifications non envoyées. Le texte du serveur a été adopté ; votre version est gardée dans les copies en conflit du projet.</translation>
     </message>
 </context>
 <context>
     <name>LiveEditorMarks</name>
     <message>
         <source>%1 at line %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 à la ligne %2</translation>
     </message>
     <message>
         <source>, selecting 1 character</source>
-        <translation type="unfinished"></translation>
+        <translation>, 1 caractère sélectionné</translation>
     </message>
     <message>
         <source>, selecting %1 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>, %1 caractères sélectionnés</translation>
     </message>
     <message>
         <source>Also editing: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifie aussi : %1</translation>
+    </message>
+</context>
+<context>
+    <name>LuaFilterSettings</name>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n filter(s)</source>
+        <translation>
+            <numerusform>%n filtre</numerusform>
+            <numerusform>%n filtres</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>MCPSetupRules</name>
+    <message>
+        <source>Using bundled server: %1</source>
+        <translation>Serveur fourni utilisé : %1</translation>
+    </message>
+    <message>
+        <source>Using custom server path</source>
+        <translation>Chemin de serveur personnalisé utilisé</translation>
+    </message>
+    <message>
+        <source>No bundled server in this build; choose a custom executable.</source>
+        <translation>Aucun serveur fourni dans cette version ; choisissez un exécutable personnalisé.</translation>
+    </message>
+    <message>
+        <source>Add at least one project scope and make sure a velto-mcp executable is available to generate a client config.</source>
+        <translation>Ajoutez au moins une portée de projet et assurez-vous qu’un exécutable velto-mcp est disponible pour produire une configuration de client.</translation>
+    </message>
+</context>
+<context>
+    <name>MissingFiles</name>
+    <message>
+        <source>The file of %1 was not at %2: it was found as %3 and linked again; its name follows the title as before.</source>
+        <translation>Le fichier de %1 n’était pas à %2 : il a été retrouvé sous %3 et relié à nouveau ; son nom suit le titre comme avant.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n document(s) whose files were renamed or moved outside Velto Writer were found and linked again.</source>
+        <translation>
+            <numerusform>%n document dont le fichier a été renommé ou déplacé hors de Velto Writer a été retrouvé et relié à nouveau.</numerusform>
+            <numerusform>%n documents dont les fichiers ont été renommés ou déplacés hors de Velto Writer ont été retrouvés et reliés à nouveau.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The file of %1 is missing (%2): it opens empty, and its text is not in the project folder. Nothing of the project was moved or deleted.</source>
+        <translation>Le fichier de %1 est introuvable (%2) : il s’ouvre vide et son texte n’est pas dans le dossier du projet. Rien du projet n’a été déplacé ni supprimé.</translation>
+    </message>
+    <message>
+        <source>The file of %1 is missing (%2); %3 may be it.</source>
+        <translation>Le fichier de %1 est introuvable (%2) ; c’est peut-être %3.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The file of %1 is missing (%2); %n files may be it, the first %3.</source>
+        <translation>
+            <numerusform>Le fichier de %1 est introuvable (%2) ; %n fichier pourrait l’être : %3.</numerusform>
+            <numerusform>Le fichier de %1 est introuvable (%2) ; %n fichiers pourraient l’être, le premier %3.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ModelCommands</name>
+    <message>
+        <source>Open or create a Velto project first — Markdown imports need a binder to land in.</source>
+        <translation>Ouvrez ou créez d’abord un projet Velto — les imports Markdown ont besoin d’un classeur où arriver.</translation>
+    </message>
+    <message>
+        <source>No synced edits to recover</source>
+        <translation>Aucune modification synchronisée à récupérer</translation>
+    </message>
+    <message>
+        <source>About Velto Writer</source>
+        <translation>À propos de Velto Writer</translation>
+    </message>
+    <message>
+        <source>Velto Writer %1
+A writing environment for long, structured documents.</source>
+        <translation>Velto Writer %1
+Un environnement d’écriture pour les documents longs et structurés.</translation>
+    </message>
+</context>
+<context>
+    <name>MultiSelectionRules</name>
+    <message>
+        <source>Mixed</source>
+        <translation>Mixte</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>Section (default)</source>
+        <translation>Section (par défaut)</translation>
+    </message>
+    <message>
+        <source>Container (No Heading)</source>
+        <translation>Conteneur (sans titre)</translation>
+    </message>
+</context>
+<context>
+    <name>NameIndex</name>
+    <message>
+        <source>Reading the manuscript…</source>
+        <translation>Lecture du manuscrit…</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n name(s)</source>
+        <translation>
+            <numerusform>%n nom</numerusform>
+            <numerusform>%n noms</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 pinned</source>
+        <translation>%1 épinglé(s)</translation>
+    </message>
+    <message>
+        <source>%1 possible spelling drift</source>
+        <translation>%1 variante(s) d’orthographe possible(s)</translation>
+    </message>
+    <message>
+        <source>click a name or a document to jump to it</source>
+        <translation>cliquez sur un nom ou un document pour y aller</translation>
+    </message>
+</context>
+<context>
+    <name>NavigatorRows</name>
+    <message>
+        <source>Search or jump to a heading</source>
+        <translation>Rechercher ou aller à un titre</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filtrer</translation>
+    </message>
+    <message>
+        <source>No headings in this document.
+Type to search documents and text; @ for references and where they are cited.</source>
+        <translation>Aucun titre dans ce document.
+Tapez pour rechercher des documents et du texte ; @ pour les références et leurs citations.</translation>
+    </message>
+    <message>
+        <source>Nothing matches.</source>
+        <translation>Rien ne correspond.</translation>
+    </message>
+    <message>
+        <source>No documents match.</source>
+        <translation>Aucun document ne correspond.</translation>
+    </message>
+    <message>
+        <source>No tags yet.
+Add keywords in the inspector, or type #tags in the text.</source>
+        <translation>Pas encore de mots-clés.
+Ajoutez des mots-clés dans l’inspecteur, ou tapez des #mots-clés dans le texte.</translation>
+    </message>
+    <message>
+        <source>No headings in this document.</source>
+        <translation>Aucun titre dans ce document.</translation>
+    </message>
+    <message>
+        <source>No references match.</source>
+        <translation>Aucune référence ne correspond.</translation>
+    </message>
+    <message>
+        <source>No bibliography attached.
+Add a .bib file to the project.</source>
+        <translation>Aucune bibliographie jointe.
+Ajoutez un fichier .bib au projet.</translation>
+    </message>
+    <message>
+        <source>No open comments or suggested edits.</source>
+        <translation>Aucun commentaire ouvert ni aucune modification suggérée.</translation>
+    </message>
+    <message>
+        <source>No labelled figures or tables yet.
+Label one with {#fig:key}.</source>
+        <translation>Pas encore de figures ni de tableaux étiquetés.
+Étiquetez-en un avec {#fig:key}.</translation>
+    </message>
+    <message>
+        <source>Outline</source>
+        <translation>Plan</translation>
+    </message>
+    <message>
+        <source>Documents</source>
+        <translation>Documents</translation>
+    </message>
+    <message>
+        <source>References</source>
+        <translation>Références</translation>
+    </message>
+    <message>
+        <source>Cited in this document</source>
+        <translation>Cité dans ce document</translation>
+    </message>
+    <message>
+        <source>Cited in the project</source>
+        <translation>Cité dans le projet</translation>
+    </message>
+    <message>
+        <source>In this document</source>
+        <translation>Dans ce document</translation>
+    </message>
+    <message>
+        <source>In the project</source>
+        <translation>Dans le projet</translation>
+    </message>
+</context>
+<context>
+    <name>NewFile</name>
+    <message>
+        <source>Plain Text (.txt)</source>
+        <translation>Texte brut (.txt)</translation>
+    </message>
+</context>
+<context>
+    <name>NoticeStripRules</name>
+    <message>
+        <source>YAML: a line pandoc will refuse</source>
+        <translation>YAML : une ligne que pandoc refusera</translation>
+    </message>
+    <message>
+        <source>YAML: %1 lines pandoc will refuse</source>
+        <translation>YAML : %1 lignes que pandoc refusera</translation>
+    </message>
+    <message>
+        <source>YAML: one thing worth a look</source>
+        <translation>YAML : un point à regarder</translation>
+    </message>
+    <message>
+        <source>YAML: %1 things worth a look</source>
+        <translation>YAML : %1 points à regarder</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Ligne %1 : %2</translation>
+    </message>
+    <message>
+        <source>…and %1 more</source>
+        <translation>…et %1 de plus</translation>
     </message>
 </context>
 <context>
     <name>OpenFileList</name>
     <message>
         <source>Date Modified</source>
-        <translation type="unfinished"></translation>
+        <translation>Date de modification</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished">Nom</translation>
+        <translation>Nom</translation>
     </message>
 </context>
 <context>
     <name>OpenFilePreview</name>
     <message>
         <source>Empty document</source>
-        <translation type="unfinished"></translation>
+        <translation>Document vide</translation>
     </message>
     <message>
         <source>No preview text yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas encore de texte d’aperçu</translation>
+    </message>
+</context>
+<context>
+    <name>OpenTarget</name>
+    <message>
+        <source>%1 couldn’t be opened because it doesn’t exist.</source>
+        <translation>%1 n’a pas pu être ouvert car il n’existe pas.</translation>
+    </message>
+    <message>
+        <source>%1 isn’t a Velto Writer project: the folder holds no “velto.json”.</source>
+        <translation>%1 n’est pas un projet Velto Writer : le dossier ne contient pas de « velto.json ».</translation>
+    </message>
+    <message>
+        <source>Velto Writer can’t open %1. It opens project folders and Markdown, text and Typst files.</source>
+        <translation>Velto Writer ne peut pas ouvrir %1. Il ouvre les dossiers de projet et les fichiers Markdown, texte et Typst.</translation>
+    </message>
+    <message>
+        <source>%1 couldn’t be opened because you don’t have permission to read it.</source>
+        <translation>%1 n’a pas pu être ouvert car vous n’avez pas le droit de le lire.</translation>
+    </message>
+    <message>
+        <source>%1 isn’t a text file, so Velto Writer won’t open it as one.</source>
+        <translation>%1 n’est pas un fichier texte ; Velto Writer ne l’ouvrira donc pas comme tel.</translation>
+    </message>
+</context>
+<context>
+    <name>OpeningProgress</name>
+    <message>
+        <source>Opening %1…</source>
+        <translation>Ouverture de %1…</translation>
+    </message>
+</context>
+<context>
+    <name>OrphanFiles</name>
+    <message numerus="yes">
+        <source>No file was moved: %n document(s) of the binder have no file, and an unused file may be theirs.</source>
+        <translation>
+            <numerusform>Aucun fichier n’a été déplacé : %n document du classeur n’a pas de fichier, et un fichier inutilisé pourrait être le sien.</numerusform>
+            <numerusform>Aucun fichier n’a été déplacé : %n documents du classeur n’ont pas de fichier, et un fichier inutilisé pourrait être le leur.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>OutlineMode</name>
     <message>
         <source>Document</source>
-        <translation type="unfinished">Document</translation>
+        <translation>Document</translation>
+    </message>
+</context>
+<context>
+    <name>OutputPlacement</name>
+    <message>
+        <source>The new file could not be put at “%1” (%2). The previous file there is unchanged.</source>
+        <translation>Le nouveau fichier n’a pas pu être placé à « %1 » (%2). Le fichier précédent est inchangé.</translation>
+    </message>
+    <message>
+        <source>Post-process command couldn&apos;t start: %1</source>
+        <translation>La commande de post-traitement n’a pas pu démarrer : %1</translation>
+    </message>
+    <message>
+        <source>Post-process command failed (exit %1): %2</source>
+        <translation>La commande de post-traitement a échoué (code %1) : %2</translation>
+    </message>
+</context>
+<context>
+    <name>PaletteCommands</name>
+    <message>
+        <source>New Document</source>
+        <translation>Nouveau document</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>Nouveau dossier</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Dupliquer</translation>
+    </message>
+    <message>
+        <source>Sync Now</source>
+        <translation>Synchroniser maintenant</translation>
+    </message>
+    <message>
+        <source>Show Research Folder in File Manager</source>
+        <translation>Afficher le dossier de recherche dans le gestionnaire de fichiers</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Précédent</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Suivant</translation>
+    </message>
+    <message>
+        <source>Bookmarks…</source>
+        <translation>Signets…</translation>
+    </message>
+    <message>
+        <source>Show References</source>
+        <translation>Afficher les références</translation>
+    </message>
+    <message>
+        <source>Comments &amp; Suggestions</source>
+        <translation>Commentaires et suggestions</translation>
+    </message>
+    <message>
+        <source>Markup: Full Markup</source>
+        <translation>Balisage : complet</translation>
+    </message>
+    <message>
+        <source>Markup: Simple Markup</source>
+        <translation>Balisage : simple</translation>
+    </message>
+    <message>
+        <source>Markup: No Markup</source>
+        <translation>Balisage : aucun</translation>
+    </message>
+    <message>
+        <source>Show Preview</source>
+        <translation>Afficher l’aperçu</translation>
+    </message>
+    <message>
+        <source>Show Inspector</source>
+        <translation>Afficher l’inspecteur</translation>
+    </message>
+    <message>
+        <source>Show Binder</source>
+        <translation>Afficher le classeur</translation>
+    </message>
+    <message>
+        <source>Compile Project…</source>
+        <translation>Compiler le projet…</translation>
+    </message>
+    <message>
+        <source>Project Settings…</source>
+        <translation>Réglages du projet…</translation>
+    </message>
+    <message>
+        <source>Quick Open Document…</source>
+        <translation>Ouverture rapide de document…</translation>
+    </message>
+    <message>
+        <source>Go To…</source>
+        <translation>Aller à…</translation>
+    </message>
+    <message>
+        <source>Tag Index…</source>
+        <translation>Index des mots-clés…</translation>
+    </message>
+    <message>
+        <source>Graph View…</source>
+        <translation>Vue en graphe…</translation>
+    </message>
+    <message>
+        <source>Format All Tables</source>
+        <translation>Mettre en forme tous les tableaux</translation>
+    </message>
+    <message>
+        <source>Toggle Checkbox</source>
+        <translation>Cocher ou décocher la case</translation>
+    </message>
+    <message>
+        <source>Move Line Up</source>
+        <translation>Monter la ligne</translation>
+    </message>
+    <message>
+        <source>Move Line Down</source>
+        <translation>Descendre la ligne</translation>
+    </message>
+    <message>
+        <source>Duplicate Line</source>
+        <translation>Dupliquer la ligne</translation>
+    </message>
+    <message>
+        <source>Bookmark This Document</source>
+        <translation>Ajouter ce document aux signets</translation>
+    </message>
+    <message>
+        <source>Today&apos;s Journal Entry</source>
+        <translation>Entrée du journal du jour</translation>
+    </message>
+    <message>
+        <source>Journal Calendar…</source>
+        <translation>Calendrier du journal…</translation>
+    </message>
+    <message>
+        <source>Composition Mode</source>
+        <translation>Mode composition</translation>
+    </message>
+    <message>
+        <source>Welcome Window</source>
+        <translation>Fenêtre d’accueil</translation>
+    </message>
+    <message>
+        <source>Start Writing Sprint (25 min)</source>
+        <translation>Lancer un sprint d’écriture (25 min)</translation>
+    </message>
+    <message>
+        <source>End Writing Sprint</source>
+        <translation>Terminer le sprint d’écriture</translation>
+    </message>
+    <message>
+        <source>Add Starter Snippets to Templates</source>
+        <translation>Ajouter des extraits de départ aux modèles</translation>
+    </message>
+    <message>
+        <source>Review Changes Bar</source>
+        <translation>Barre de révision des modifications</translation>
+    </message>
+    <message>
+        <source>Next Change</source>
+        <translation>Modification suivante</translation>
+    </message>
+    <message>
+        <source>Previous Change</source>
+        <translation>Modification précédente</translation>
+    </message>
+    <message>
+        <source>Accept Change</source>
+        <translation>Accepter la modification</translation>
+    </message>
+    <message>
+        <source>Reject Change</source>
+        <translation>Refuser la modification</translation>
+    </message>
+    <message>
+        <source>Cite from Zotero…</source>
+        <translation>Citer depuis Zotero…</translation>
+    </message>
+    <message>
+        <source>Add Reference by DOI…</source>
+        <translation>Ajouter une référence par DOI…</translation>
+    </message>
+    <message>
+        <source>Mark as Reviewed</source>
+        <translation>Marquer comme révisé</translation>
+    </message>
+    <message>
+        <source>Take Snapshot with Name…</source>
+        <translation>Prendre un instantané nommé…</translation>
+    </message>
+    <message>
+        <source>Bibliography Panel</source>
+        <translation>Panneau de bibliographie</translation>
+    </message>
+    <message>
+        <source>Preferences ▸ %1</source>
+        <translation>Préférences ▸ %1</translation>
+    </message>
+    <message>
+        <source>Open: %1</source>
+        <translation>Ouvrir : %1</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Sans titre</translation>
+    </message>
+    <message>
+        <source>Insert Template: %1</source>
+        <translation>Insérer le modèle : %1</translation>
+    </message>
+    <message>
+        <source>Cite %1</source>
+        <translation>Citer %1</translation>
+    </message>
+    <message>
+        <source>Open in Quick Reference Window</source>
+        <translation>Ouvrir dans la fenêtre de référence rapide</translation>
+    </message>
+    <message>
+        <source>Open in Default App</source>
+        <translation>Ouvrir avec l’application par défaut</translation>
+    </message>
+    <message>
+        <source>Show in File Manager</source>
+        <translation>Afficher dans le gestionnaire de fichiers</translation>
+    </message>
+    <message>
+        <source>Close Split Editor</source>
+        <translation>Fermer l’éditeur partagé</translation>
+    </message>
+    <message>
+        <source>Split Editor</source>
+        <translation>Partager l’éditeur</translation>
+    </message>
+    <message>
+        <source>Close Third Pane</source>
+        <translation>Fermer le troisième volet</translation>
+    </message>
+    <message>
+        <source>Third Pane</source>
+        <translation>Troisième volet</translation>
+    </message>
+</context>
+<context>
+    <name>PandocCapabilities</name>
+    <message>
+        <source>The installed %1 cannot write Typst (pandoc %2 or later can). Update pandoc, or export the PDF through LaTeX instead.</source>
+        <translation>Le %1 installé ne sait pas écrire du Typst (pandoc %2 ou plus récent le peut). Mettez pandoc à jour, ou exportez le PDF via LaTeX.</translation>
+    </message>
+    <message>
+        <source>The installed %1 cannot read Typst documents (pandoc %2 or later can). Update pandoc, or compile the Typst documents with the Typst renderer.</source>
+        <translation>Le %1 installé ne sait pas lire les documents Typst (pandoc %2 ou plus récent le peut). Mettez pandoc à jour, ou compilez les documents Typst avec le moteur Typst.</translation>
+    </message>
+</context>
+<context>
+    <name>PandocCompileArguments</name>
+    <message>
+        <source>PDF output in this build needs a PDF engine shipped with Velto Writer (the sandbox blocks the system&apos;s LaTeX). Install the tectonic or typst program beside pandoc in the application&apos;s libexec folder, or compile to LaTeX or Word and make the PDF outside.</source>
+        <translation>La sortie PDF de cette version exige un moteur PDF livré avec Velto Writer (le bac à sable bloque le LaTeX du système). Installez tectonic ou typst à côté de pandoc dans le dossier libexec de l’application, ou compilez en LaTeX ou Word et produisez le PDF ailleurs.</translation>
+    </message>
+</context>
+<context>
+    <name>PandocPaste</name>
+    <message>
+        <source>The pasted text is too large to convert.</source>
+        <translation>Le texte collé est trop volumineux pour être converti.</translation>
+    </message>
+    <message>
+        <source>pandoc&apos;s output is not UTF-8.</source>
+        <translation>La sortie de pandoc n’est pas en UTF-8.</translation>
+    </message>
+</context>
+<context>
+    <name>PandocRuns</name>
+    <message>
+        <source>Pandoc was not found. Install it with your package manager or set its path in %1</source>
+        <translation>Pandoc est introuvable. Installez-le avec votre gestionnaire de paquets ou indiquez son chemin dans %1</translation>
+    </message>
+    <message>
+        <source>Velto: pandoc was given the folder “%1”.</source>
+        <translation>Velto : pandoc a reçu le dossier « %1 ».</translation>
+    </message>
+    <message>
+        <source>It&apos;s a command-line path (a tool/CSL/bibliography setting) — clear it in %1.</source>
+        <translation>C’est un chemin de la ligne de commande (un réglage d’outil, CSL ou bibliographie) — effacez-le dans %1.</translation>
+    </message>
+    <message>
+        <source>It appears in your text — most likely a link or image pointing at a folder:</source>
+        <translation>Il figure dans votre texte — très probablement un lien ou une image qui pointe vers un dossier :</translation>
+    </message>
+    <message>
+        <source>It came from a tool-path setting or the working directory.</source>
+        <translation>Il vient d’un réglage de chemin d’outil ou du répertoire de travail.</translation>
+    </message>
+    <message>
+        <source>pandoc finished but wrote no file.</source>
+        <translation>pandoc a terminé mais n’a écrit aucun fichier.</translation>
+    </message>
+    <message>
+        <source>The new file could not replace “%1”. The previous file is unchanged.</source>
+        <translation>Le nouveau fichier n’a pas pu remplacer « %1 ». Le fichier précédent est inchangé.</translation>
+    </message>
+    <message>
+        <source>Velto Writer could not make its private temporary folder for the PDF preview. Check the free space and permissions of %1.</source>
+        <translation>Velto Writer n’a pas pu créer son dossier temporaire privé pour l’aperçu PDF. Vérifiez l’espace libre et les permissions de %1.</translation>
+    </message>
+    <message>
+        <source>The PDF engine (%1) exited with status %2.</source>
+        <translation>Le moteur PDF (%1) s’est terminé avec le code %2.</translation>
+    </message>
+    <message>
+        <source>The PDF engine finished but produced no file. Check that %1 is installed.</source>
+        <translation>Le moteur PDF a terminé mais n’a produit aucun fichier. Vérifiez que %1 est installé.</translation>
+    </message>
+</context>
+<context>
+    <name>PdfReviewImport</name>
+    <message numerus="yes">
+        <source>%n deletion suggestion(s)</source>
+        <translation>
+            <numerusform>%n suggestion de suppression</numerusform>
+            <numerusform>%n suggestions de suppression</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n addition suggestion(s)</source>
+        <translation>
+            <numerusform>%n suggestion d’ajout</numerusform>
+            <numerusform>%n suggestions d’ajout</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n comment(s)</source>
+        <translation>
+            <numerusform>%n commentaire</numerusform>
+            <numerusform>%n commentaires</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n unanchored note(s) preserved</source>
+        <translation>
+            <numerusform>%n note non ancrée conservée</numerusform>
+            <numerusform>%n notes non ancrées conservées</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n already imported annotation(s) skipped</source>
+        <translation>
+            <numerusform>%n annotation déjà importée ignorée</numerusform>
+            <numerusform>%n annotations déjà importées ignorées</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Imported from “%1”: %2.</source>
+        <translation>Importé depuis « %1 » : %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>No new annotations imported from “%1”; %n existing annotation(s) were skipped.</source>
+        <translation>
+            <numerusform>Aucune nouvelle annotation importée depuis « %1 » ; %n annotation existante a été ignorée.</numerusform>
+            <numerusform>Aucune nouvelle annotation importée depuis « %1 » ; %n annotations existantes ont été ignorées.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No review annotations found in “%1”. Comments, strike-outs, and inserted text are imported; links and form fields aren&apos;t.</source>
+        <translation>Aucune annotation de relecture trouvée dans « %1 ». Les commentaires, les barrés et le texte inséré sont importés ; pas les liens ni les champs de formulaire.</translation>
+    </message>
+    <message>
+        <source>Could not open “%1” as a PDF.</source>
+        <translation>« %1 » n’a pas pu être ouvert comme PDF.</translation>
+    </message>
+    <message>
+        <source>PDF Review Imported</source>
+        <translation>Relecture PDF importée</translation>
     </message>
 </context>
 <context>
     <name>Preferences</name>
     <message>
         <source>Velto Writer could not read its preferences file, so it starts with the standard settings: the settings, recent projects and window layouts kept in it are not restored. The damaged file was kept as %1 in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Velto Writer n’a pas pu lire son fichier de préférences ; il démarre donc avec les réglages standard : les réglages, projets récents et dispositions de fenêtres qu’il contenait ne sont pas restaurés. Le fichier endommagé a été gardé sous %1 dans %2.</translation>
     </message>
     <message>
         <source>Velto Writer could not read its preferences file %1 in %2, nor keep a copy of it, so it leaves that file as it is and starts with the standard settings: changes to them last until Velto Writer quits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Velto Writer n’a pu ni lire son fichier de préférences %1 dans %2, ni en garder une copie ; il laisse donc ce fichier tel quel et démarre avec les réglages standard : leurs modifications durent jusqu’à ce que vous quittiez Velto Writer.</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectFileOperations</name>
+    <message>
+        <source>“%1” could not be copied.</source>
+        <translation>« %1 » n’a pas pu être copié.</translation>
+    </message>
+    <message>
+        <source>The copy of “%1” is not complete.</source>
+        <translation>La copie de « %1 » est incomplète.</translation>
+    </message>
+    <message>
+        <source>“%1” already exists.</source>
+        <translation>« %1 » existe déjà.</translation>
+    </message>
+    <message>
+        <source>“%1” could not be moved into place.</source>
+        <translation>« %1 » n’a pas pu être mis en place.</translation>
+    </message>
+    <message>
+        <source>“%1” was moved, but its old copy could not be removed.</source>
+        <translation>« %1 » a été déplacé, mais son ancienne copie n’a pas pu être supprimée.</translation>
+    </message>
+    <message>
+        <source>“%1” could not be moved.</source>
+        <translation>« %1 » n’a pas pu être déplacé.</translation>
     </message>
 </context>
 <context>
     <name>ProjectSyncHost</name>
     <message>
-        <source>You opened this project with a View link: you see the others’ changes as they make them, and nothing you do here reaches Velto Cloud. Ask the owner for an Edit link to write in it.</source>
-        <translation type="unfinished"></translation>
+        <source>%1 was also changed by a collaborator while you edited it. The server’s version is shown; yours was kept as the conflict copy %2 (%3).</source>
+        <translation>%1 a aussi été modifié par un collaborateur pendant que vous le modifiiez. La version du serveur est affichée ; la vôtre a été gardée comme copie en conflit %2 (%3).</translation>
     </message>
     <message>
-        <source>%1 was also changed by a collaborator while you edited it. The server’s version is shown; yours was kept as the conflict copy %2 (Project ▸ File History ▸ Recover Synced Edits…).</source>
-        <translation type="unfinished"></translation>
+        <source>You opened this project with a View link: you see the others’ changes as they make them, and this window changes nothing in it. Ask the owner for an Edit link to write in it.</source>
+        <translation>Vous avez ouvert ce projet avec un lien de lecture : vous voyez les modifications des autres au fil de l’eau, et cette fenêtre n’y change rien. Demandez au propriétaire un lien de modification pour y écrire.</translation>
+    </message>
+    <message>
+        <source>Not Downloaded</source>
+        <translation>Non téléchargé</translation>
     </message>
 </context>
 <context>
@@ -1512,10 +4266,6 @@
     <message>
         <source>What should change?</source>
         <translation>Que faut-il changer ?</translation>
-    </message>
-    <message>
-        <source>Bibliography — %1 reference%2</source>
-        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Rename</source>
@@ -2134,10 +4884,6 @@
         <translation>Importer un modèle</translation>
     </message>
     <message>
-        <source>Velto templates (*.veltotemplate)</source>
-        <translation>Modèles Velto (*.veltotemplate)</translation>
-    </message>
-    <message>
         <source>“%1” runs Lua filters that are not part of Velto Writer:</source>
         <translation>« %1 » exécute des filtres Lua qui ne font pas partie de Velto Writer :</translation>
     </message>
@@ -2157,12 +4903,463 @@
         <source>Pictures (%1)</source>
         <translation>Images (%1)</translation>
     </message>
+    <message>
+        <source>Container (No Heading)</source>
+        <translation>Conteneur (sans titre)</translation>
+    </message>
+    <message>
+        <source>App Default</source>
+        <translation>Valeur de l’application</translation>
+    </message>
+</context>
+<context>
+    <name>QuartoTypstRuns</name>
+    <message>
+        <source>Quarto was not found. Install it from %1 or set its path in %2</source>
+        <translation>Quarto est introuvable. Installez-le depuis %1 ou indiquez son chemin dans %2</translation>
+    </message>
+    <message>
+        <source>Typst was not found. Install it with your package manager or set its path in %1</source>
+        <translation>Typst est introuvable. Installez-le avec votre gestionnaire de paquets ou indiquez son chemin dans %1</translation>
+    </message>
+</context>
+<context>
+    <name>RecoveryCopies</name>
+    <message>
+        <source>the project&apos;s kept versions (%1)</source>
+        <translation>les versions gardées du projet (%1)</translation>
+    </message>
+    <message>
+        <source>memory until you log out, in %1</source>
+        <translation>la mémoire jusqu’à la fin de la session, dans %1</translation>
+    </message>
+</context>
+<context>
+    <name>RecoveryPassphrase</name>
+    <message>
+        <source>Enter a passphrase.</source>
+        <translation>Saisissez une phrase secrète.</translation>
+    </message>
+    <message>
+        <source>Use at least 8 characters — a few words are best.</source>
+        <translation>Utilisez au moins 8 caractères — quelques mots, c’est le mieux.</translation>
+    </message>
+    <message>
+        <source>The two passphrases don&apos;t match.</source>
+        <translation>Les deux phrases secrètes ne correspondent pas.</translation>
+    </message>
+    <message>
+        <source>Change the recovery passphrase</source>
+        <translation>Changer la phrase de récupération</translation>
+    </message>
+    <message>
+        <source>Set a recovery passphrase</source>
+        <translation>Définir une phrase de récupération</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Changer</translation>
+    </message>
+    <message>
+        <source>Set Passphrase</source>
+        <translation>Définir la phrase secrète</translation>
+    </message>
+    <message>
+        <source>The passphrase wraps this project&apos;s encryption key on this computer; Velto Cloud stores only the wrapped box and can never read it. Signed in as you, any device can then unlock the project with the passphrase — so choose something long, and keep it somewhere safe. Nobody can reset it.</source>
+        <translation>La phrase secrète enveloppe la clé de chiffrement de ce projet sur cet ordinateur ; Velto Cloud ne stocke que l’enveloppe et ne peut jamais la lire. Connecté à votre compte, n’importe quel appareil peut ensuite déverrouiller le projet avec la phrase — choisissez donc quelque chose de long, et gardez-le en lieu sûr. Personne ne peut la réinitialiser.</translation>
+    </message>
+    <message>
+        <source>Unlock “%1”</source>
+        <translation>Déverrouiller « %1 »</translation>
+    </message>
+    <message>
+        <source>Enter the recovery passphrase for this project&apos;s encryption key.</source>
+        <translation>Saisissez la phrase de récupération de la clé de chiffrement de ce projet.</translation>
+    </message>
+    <message>
+        <source>Hint: %1</source>
+        <translation>Indice : %1</translation>
+    </message>
+    <message>
+        <source>That passphrase didn&apos;t open the key — try again.</source>
+        <translation>Cette phrase n’a pas ouvert la clé — réessayez.</translation>
+    </message>
+</context>
+<context>
+    <name>RecoveryUnlock</name>
+    <message>
+        <source>Sign in to your Velto Cloud account first.</source>
+        <translation>Connectez-vous d’abord à votre compte Velto Cloud.</translation>
+    </message>
+    <message>
+        <source>This project has no recovery passphrase — open its share link on this computer once instead.</source>
+        <translation>Ce projet n’a pas de phrase de récupération — ouvrez plutôt une fois son lien de partage sur cet ordinateur.</translation>
+    </message>
+</context>
+<context>
+    <name>ReferenceListRules</name>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n duplicated key(s)</source>
+        <translation>
+            <numerusform>%n clé en double</numerusform>
+            <numerusform>%n clés en double</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n repeat(s)</source>
+        <translation>
+            <numerusform>%n répétition</numerusform>
+            <numerusform>%n répétitions</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 selected</source>
+        <translation>%1 sélectionnée(s)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n entries</source>
+        <translation>
+            <numerusform>%1 sur %n entrée</numerusform>
+            <numerusform>%1 sur %n entrées</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 similar</source>
+        <translation>%1 similaire(s)</translation>
+    </message>
+    <message>
+        <source>Insert the %1 selected citations at the cursor</source>
+        <translation>Insérer les %1 citations sélectionnées au curseur</translation>
+    </message>
+    <message>
+        <source>Insert [@%1] at the cursor</source>
+        <translation>Insérer [@%1] au curseur</translation>
+    </message>
+    <message>
+        <source>Insert Citation</source>
+        <translation>Insérer la citation</translation>
+    </message>
+    <message>
+        <source>Insert %1 Citations</source>
+        <translation>Insérer %1 citations</translation>
+    </message>
+    <message>
+        <source>Copy Key</source>
+        <translation>Copier la clé</translation>
+    </message>
+    <message>
+        <source>Copy Keys</source>
+        <translation>Copier les clés</translation>
+    </message>
+    <message>
+        <source>Delete Entry…</source>
+        <translation>Supprimer l’entrée…</translation>
+    </message>
+    <message>
+        <source>Delete %1 Entries…</source>
+        <translation>Supprimer %1 entrées…</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>Insérer</translation>
+    </message>
+    <message>
+        <source>Insert %1</source>
+        <translation>Insérer %1</translation>
+    </message>
+    <message>
+        <source>Delete this entry from the bibliography?</source>
+        <translation>Supprimer cette entrée de la bibliographie ?</translation>
+    </message>
+    <message>
+        <source>Delete %1 entries from the bibliography?</source>
+        <translation>Supprimer %1 entrées de la bibliographie ?</translation>
+    </message>
+    <message>
+        <source>Delete Entry</source>
+        <translation>Supprimer l’entrée</translation>
+    </message>
+    <message>
+        <source>Delete %1 Entries</source>
+        <translation>Supprimer %1 entrées</translation>
+    </message>
+    <message numerus="yes">
+        <source>Clean Up %n Duplicate(s)…</source>
+        <translation>
+            <numerusform>Nettoyer %n doublon…</numerusform>
+            <numerusform>Nettoyer %n doublons…</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>This key appears %1 times in the .bib files — Clean Up Duplicates keeps the first</source>
+        <translation>Cette clé apparaît %1 fois dans les fichiers .bib — « Nettoyer les doublons » garde la première</translation>
+    </message>
+    <message>
+        <source>Same title and year as %1 — probably the same work under different keys</source>
+        <translation>Même titre et même année que %1 — sans doute la même œuvre sous des clés différentes</translation>
+    </message>
+    <message>
+        <source>Added %1 entries.</source>
+        <translation>%1 entrées ajoutées.</translation>
+    </message>
+    <message>
+        <source>Added %1, skipped %2 already present: %3</source>
+        <translation>%1 ajoutée(s), %2 déjà présente(s) ignorée(s) : %3</translation>
+    </message>
+    <message>
+        <source>Already in the bibliography as @%1 — change the key if this is a different work.</source>
+        <translation>Déjà dans la bibliographie sous @%1 — changez la clé s’il s’agit d’une autre œuvre.</translation>
+    </message>
+    <message>
+        <source>All %1 pasted entries are already in the bibliography.</source>
+        <translation>Les %1 entrées collées sont déjà dans la bibliographie.</translation>
+    </message>
+    <message>
+        <source>Not a BibTeX entry — expected @type{key, …}.</source>
+        <translation>Pas une entrée BibTeX — attendu : @type{clé, …}.</translation>
+    </message>
 </context>
 <context>
     <name>ReplyExcerpt</name>
     <message>
         <source>Showing the first %1 of %2 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Affichage des %1 premiers caractères sur %2.</translation>
+    </message>
+</context>
+<context>
+    <name>ResearchFilePanel</name>
+    <message>
+        <source>Import Research Files</source>
+        <translation>Importer des fichiers de recherche</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importer</translation>
+    </message>
+</context>
+<context>
+    <name>ResponseToReviewers</name>
+    <message>
+        <source>Response rebuilt</source>
+        <translation>Réponse reconstruite</translation>
+    </message>
+    <message>
+        <source>The response letter could not be written to “%1”.</source>
+        <translation>La lettre de réponse n’a pas pu être écrite dans « %1 ».</translation>
+    </message>
+    <message>
+        <source>Response drafted</source>
+        <translation>Réponse rédigée</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewChange</name>
+    <message>
+        <source>Insertion</source>
+        <translation>Insertion</translation>
+    </message>
+    <message>
+        <source>Deletion</source>
+        <translation>Suppression</translation>
+    </message>
+    <message>
+        <source>Replacement</source>
+        <translation>Remplacement</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Modification</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewCommands</name>
+    <message>
+        <source>Import Review from PDF</source>
+        <translation>Importer la relecture depuis un PDF</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importer</translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf *.PDF)</source>
+        <translation>Documents PDF (*.pdf *.PDF)</translation>
+    </message>
+    <message>
+        <source>Export Project Template</source>
+        <translation>Exporter le modèle de projet</translation>
+    </message>
+    <message>
+        <source>Project templates (*.veltotemplate)</source>
+        <translation>Modèles de projet (*.veltotemplate)</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewDiffText</name>
+    <message>
+        <source>All Markup</source>
+        <translation>Tout le balisage</translation>
+    </message>
+    <message>
+        <source>No Markup</source>
+        <translation>Aucun balisage</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Original</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewSheetParts</name>
+    <message>
+        <source>Reject</source>
+        <translation>Refuser</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>Accepter</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewWalkRules</name>
+    <message>
+        <source>Change %1 of %2</source>
+        <translation>Modification %1 sur %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n change(s) — press %1 or Next to begin</source>
+        <translation>
+            <numerusform>%n modification — appuyez sur %1 ou Suivant pour commencer</numerusform>
+            <numerusform>%n modifications — appuyez sur %1 ou Suivant pour commencer</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No changes by %1</source>
+        <translation>Aucune modification de %1</translation>
+    </message>
+    <message>
+        <source>Reviewed · %1</source>
+        <translation>Révisé · %1</translation>
+    </message>
+    <message>
+        <source>No tracked changes in this document</source>
+        <translation>Aucune modification suivie dans ce document</translation>
+    </message>
+    <message>
+        <source>Accept All by %1</source>
+        <translation>Tout accepter de %1</translation>
+    </message>
+    <message>
+        <source>Reject All by %1</source>
+        <translation>Tout refuser de %1</translation>
+    </message>
+    <message>
+        <source>Accept All</source>
+        <translation>Tout accepter</translation>
+    </message>
+    <message>
+        <source>Reject All</source>
+        <translation>Tout refuser</translation>
+    </message>
+    <message>
+        <source>All authors (%1)</source>
+        <translation>Tous les auteurs (%1)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n change(s)</source>
+        <translation>
+            <numerusform>%n modification</numerusform>
+            <numerusform>%n modifications</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Insertion</source>
+        <translation>Insertion</translation>
+    </message>
+    <message>
+        <source>Deletion</source>
+        <translation>Suppression</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Modification</translation>
+    </message>
+    <message>
+        <source>Accept all changes by %1?</source>
+        <translation>Accepter toutes les modifications de %1 ?</translation>
+    </message>
+    <message>
+        <source>Reject all changes by %1?</source>
+        <translation>Refuser toutes les modifications de %1 ?</translation>
+    </message>
+    <message>
+        <source>Accept all changes in this document?</source>
+        <translation>Accepter toutes les modifications de ce document ?</translation>
+    </message>
+    <message>
+        <source>Reject all changes in this document?</source>
+        <translation>Refuser toutes les modifications de ce document ?</translation>
+    </message>
+</context>
+<context>
+    <name>RevisionPasses</name>
+    <message>
+        <source>Pass 1 — Red</source>
+        <translation>Passe 1 — Rouge</translation>
+    </message>
+    <message>
+        <source>Pass 2 — Blue</source>
+        <translation>Passe 2 — Bleu</translation>
+    </message>
+    <message>
+        <source>Pass 3 — Green</source>
+        <translation>Passe 3 — Vert</translation>
+    </message>
+    <message>
+        <source>Pass 4 — Orange</source>
+        <translation>Passe 4 — Orange</translation>
+    </message>
+    <message>
+        <source>Pass 5 — Purple</source>
+        <translation>Passe 5 — Violet</translation>
+    </message>
+</context>
+<context>
+    <name>RewritePrompts</name>
+    <message>
+        <source>Tighten it without changing the meaning.</source>
+        <translation>Resserre-le sans en changer le sens.</translation>
+    </message>
+    <message>
+        <source>Make it clearer and less abstract.</source>
+        <translation>Rends-le plus clair et moins abstrait.</translation>
+    </message>
+    <message>
+        <source>Fix grammar and punctuation only.</source>
+        <translation>Corrige seulement la grammaire et la ponctuation.</translation>
+    </message>
+    <message>
+        <source>Make the tone more formal, for a journal.</source>
+        <translation>Rends le ton plus soutenu, pour une revue.</translation>
+    </message>
+    <message>
+        <source>Break this into shorter sentences.</source>
+        <translation>Découpe-le en phrases plus courtes.</translation>
+    </message>
+</context>
+<context>
+    <name>RootWindowSheets</name>
+    <message>
+        <source>Warning</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
     </message>
 </context>
 <context>
@@ -2202,6 +5399,412 @@
     <message>
         <source>Tools &amp; Storage</source>
         <translation>Outils et stockage</translation>
+    </message>
+</context>
+<context>
+    <name>SharedLinkRoles</name>
+    <message>
+        <source>Owner</source>
+        <translation>Propriétaire</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Édition</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Affichage</translation>
+    </message>
+    <message>
+        <source>Full control, including deleting the project — keep private</source>
+        <translation>Contrôle total, y compris la suppression du projet — à garder privé</translation>
+    </message>
+    <message>
+        <source>Can edit the project&apos;s content</source>
+        <translation>Peut modifier le contenu du projet</translation>
+    </message>
+    <message>
+        <source>Read-only access</source>
+        <translation>Accès en lecture seule</translation>
+    </message>
+</context>
+<context>
+    <name>SharedProjectOpening</name>
+    <message>
+        <source>Downloading the shared project…</source>
+        <translation>Téléchargement du projet partagé…</translation>
+    </message>
+</context>
+<context>
+    <name>SharedProjectPopover</name>
+    <message>
+        <source>and %1 more</source>
+        <translation>et %1 de plus</translation>
+    </message>
+</context>
+<context>
+    <name>SheetTexts</name>
+    <message>
+        <source>Comments appear inline, marked and attributed — Word and HTML have no margin notes.</source>
+        <translation>Les commentaires apparaissent dans le texte, marqués et attribués — Word et HTML n’ont pas de notes en marge.</translation>
+    </message>
+    <message>
+        <source>Comments appear as margin notes — via todonotes when your TeX installation has it, otherwise a plain margin box.</source>
+        <translation>Les commentaires apparaissent en notes de marge — via todonotes si votre installation TeX l’a, sinon dans un simple encadré en marge.</translation>
+    </message>
+    <message>
+        <source>A “— Comments” file is written beside the output.</source>
+        <translation>Un fichier « — Commentaires » est écrit à côté du résultat.</translation>
+    </message>
+    <message>
+        <source>Changes are rejected — the output is the original text, before your edits.</source>
+        <translation>Les modifications sont refusées — le résultat est le texte d’origine, avant vos modifications.</translation>
+    </message>
+    <message>
+        <source>Changes are accepted — the output is the final text, with no marks.</source>
+        <translation>Les modifications sont acceptées — le résultat est le texte final, sans marques.</translation>
+    </message>
+    <message>
+        <source>Changes become native Word revisions — your reader accepts or rejects them in Word, and %1 brings the result back.</source>
+        <translation>Les modifications deviennent de vraies révisions Word — votre lecteur les accepte ou les refuse dans Word, et %1 rapporte le résultat.</translation>
+    </message>
+    <message>
+        <source>Insertions are underlined in blue and deletions struck through in red, inline in the PDF.</source>
+        <translation>Les insertions sont soulignées en bleu et les suppressions barrées en rouge, dans le texte du PDF.</translation>
+    </message>
+    <message>
+        <source>Insertions and deletions are marked with &lt;ins&gt; and &lt;del&gt; tags.</source>
+        <translation>Les insertions et suppressions sont marquées par des balises &lt;ins&gt; et &lt;del&gt;.</translation>
+    </message>
+    <message>
+        <source>The CriticMarkup notation ({++…++}, {--…--}) is kept in the exported source.</source>
+        <translation>La notation CriticMarkup ({++…++}, {--…--}) est gardée dans la source exportée.</translation>
+    </message>
+    <message>
+        <source>This format can&apos;t show tracked changes, so they&apos;ll be accepted (final text) instead.</source>
+        <translation>Ce format ne sait pas afficher les modifications suivies ; elles seront donc acceptées (texte final).</translation>
+    </message>
+    <message>
+        <source>now</source>
+        <translation>maintenant</translation>
+    </message>
+    <message>
+        <source>yesterday</source>
+        <translation>hier</translation>
+    </message>
+    <message>
+        <source>tomorrow</source>
+        <translation>demain</translation>
+    </message>
+    <message numerus="yes">
+        <source>in %n day(s)</source>
+        <translation>
+            <numerusform>dans %n jour</numerusform>
+            <numerusform>dans %n jours</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s) ago</source>
+        <translation>
+            <numerusform>il y a %n jour</numerusform>
+            <numerusform>il y a %n jours</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Last export: %1 · %2</source>
+        <translation>Dernier export : %1 · %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>· %n document(s) changed since</source>
+        <translation>
+            <numerusform>· %n document modifié depuis</numerusform>
+            <numerusform>· %n documents modifiés depuis</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Write %1 again with the settings above — same place, no dialog (Alt+Shift+E from the Compile menu)</source>
+        <translation>Réécrire %1 avec les réglages ci-dessus — même emplacement, sans dialogue (Alt+Maj+E dans le menu Compiler)</translation>
+    </message>
+    <message>
+        <source>Selected document</source>
+        <translation>Document sélectionné</translation>
+    </message>
+    <message>
+        <source>Selected documents (%1)</source>
+        <translation>Documents sélectionnés (%1)</translation>
+    </message>
+    <message>
+        <source>Compiling with Quarto…</source>
+        <translation>Compilation avec Quarto…</translation>
+    </message>
+    <message>
+        <source>Compiling with Typst…</source>
+        <translation>Compilation avec Typst…</translation>
+    </message>
+    <message>
+        <source>Compiling with Pandoc…</source>
+        <translation>Compilation avec Pandoc…</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n problem(s) would show in the compiled document</source>
+        <translation>
+            <numerusform>%n problème apparaîtrait dans le document compilé</numerusform>
+            <numerusform>%n problèmes apparaîtraient dans le document compilé</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>…and %n more.</source>
+        <translation>
+            <numerusform>…et %n autre.</numerusform>
+            <numerusform>…et %n autres.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in %n minute(s)</source>
+        <translation>
+            <numerusform>dans %n minute</numerusform>
+            <numerusform>dans %n minutes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s) ago</source>
+        <translation>
+            <numerusform>il y a %n minute</numerusform>
+            <numerusform>il y a %n minutes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in %n hour(s)</source>
+        <translation>
+            <numerusform>dans %n heure</numerusform>
+            <numerusform>dans %n heures</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s) ago</source>
+        <translation>
+            <numerusform>il y a %n heure</numerusform>
+            <numerusform>il y a %n heures</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bibliography file(s)</source>
+        <translation>
+            <numerusform>%n fichier de bibliographie</numerusform>
+            <numerusform>%n fichiers de bibliographie</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ShortcutList</name>
+    <message>
+        <source>Keyboard shortcuts</source>
+        <translation>Raccourcis clavier</translation>
+    </message>
+    <message>
+        <source>Alt with a menu&apos;s underlined letter opens the menu; a letter then chooses an item.</source>
+        <translation>Alt avec la lettre soulignée d’un menu ouvre le menu ; une lettre choisit ensuite un élément.</translation>
+    </message>
+    <message>
+        <source>Keys your desktop keeps</source>
+        <translation>Touches que votre bureau garde</translation>
+    </message>
+    <message>
+        <source>Linux desktops use some keys and clicks themselves, so they never reach Velto Writer:</source>
+        <translation>Les bureaux Linux utilisent eux-mêmes certaines touches et certains clics, qui n’atteignent donc jamais Velto Writer :</translation>
+    </message>
+</context>
+<context>
+    <name>SnapshotStore</name>
+    <message>
+        <source>The snapshot could not be saved: </source>
+        <translation>L’instantané n’a pas pu être enregistré : </translation>
+    </message>
+    <message>
+        <source>That snapshot could not be read.</source>
+        <translation>Cet instantané n’a pas pu être lu.</translation>
+    </message>
+    <message>
+        <source>The index could not be encoded.</source>
+        <translation>L’index n’a pas pu être encodé.</translation>
+    </message>
+    <message>
+        <source>The folder %1 lies outside the project.</source>
+        <translation>Le dossier %1 est en dehors du projet.</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be created.</source>
+        <translation>Le dossier %1 n’a pas pu être créé.</translation>
+    </message>
+</context>
+<context>
+    <name>SpanStyle</name>
+    <message>
+        <source>Small capitals</source>
+        <translation>Petites capitales</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Gras</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Italique</translation>
+    </message>
+    <message>
+        <source>Underlined</source>
+        <translation>Souligné</translation>
+    </message>
+    <message>
+        <source>Strikethrough</source>
+        <translation>Barré</translation>
+    </message>
+    <message>
+        <source>Monospaced</source>
+        <translation>Chasse fixe</translation>
+    </message>
+    <message>
+        <source>Coloured text</source>
+        <translation>Texte coloré</translation>
+    </message>
+    <message>
+        <source>Highlighted</source>
+        <translation>Surligné</translation>
+    </message>
+    <message>
+        <source>Drop cap</source>
+        <translation>Lettrine</translation>
+    </message>
+</context>
+<context>
+    <name>SplitExport</name>
+    <message>
+        <source>Nothing to split at this level.</source>
+        <translation>Rien à découper à ce niveau.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) plus the master, in %1/.</source>
+        <translation>
+            <numerusform>%n fichier plus le document maître, dans %1/.</numerusform>
+            <numerusform>%n fichiers plus le document maître, dans %1/.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Exported main.tex and %n section file(s). Upload the whole folder to an online LaTeX editor — main.tex is the document to compile; each section is \input from it.</source>
+        <translation>
+            <numerusform>main.tex et %n fichier de section exportés. Envoyez tout le dossier à un éditeur LaTeX en ligne — main.tex est le document à compiler ; chaque section y est incluse par \input.</numerusform>
+            <numerusform>main.tex et %n fichiers de section exportés. Envoyez tout le dossier à un éditeur LaTeX en ligne — main.tex est le document à compiler ; chaque section y est incluse par \input.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Exported %n section file(s) and a master document that includes them.</source>
+        <translation>
+            <numerusform>%n fichier de section exporté et un document maître qui l’inclut.</numerusform>
+            <numerusform>%n fichiers de section exportés et un document maître qui les inclut.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>StoreDocuments</name>
+    <message>
+        <source>%1 was shortened by another program.</source>
+        <translation>%1 a été raccourci par un autre programme.</translation>
+    </message>
+    <message>
+        <source>Your longer text could not be kept.</source>
+        <translation>Votre texte plus long n’a pas pu être gardé.</translation>
+    </message>
+    <message>
+        <source>Your longer text is kept in %1: %2 brings it back.</source>
+        <translation>Votre texte plus long est gardé dans %1 : %2 le rétablit.</translation>
+    </message>
+    <message>
+        <source>Your longer text is kept in %1.</source>
+        <translation>Votre texte plus long est gardé dans %1.</translation>
+    </message>
+    <message>
+        <source>Save Again</source>
+        <translation>Enregistrer à nouveau</translation>
+    </message>
+    <message>
+        <source>Keep My Text</source>
+        <translation>Garder mon texte</translation>
+    </message>
+    <message>
+        <source>Use the Empty File</source>
+        <translation>Utiliser le fichier vide</translation>
+    </message>
+    <message>
+        <source>%1 still could not be saved (tried %2 times since %3). %4</source>
+        <translation>%1 n’a toujours pas pu être enregistré (%2 essais depuis %3). %4</translation>
+    </message>
+    <message>
+        <source> Your text is still open in this window, and a copy of it is kept in %1. Saving is tried again until it works.</source>
+        <translation> Votre texte reste ouvert dans cette fenêtre, et une copie en est conservée dans %1. L’enregistrement est retenté jusqu’à ce qu’il réussisse.</translation>
+    </message>
+    <message>
+        <source> Your text is still open in this window, but no copy of it could be kept anywhere: keep the window open until it can be saved.</source>
+        <translation> Votre texte reste ouvert dans cette fenêtre, mais aucune copie n’a pu en être conservée nulle part : gardez la fenêtre ouverte jusqu’à ce qu’il puisse être enregistré.</translation>
+    </message>
+    <message>
+        <source>%1 is saved again.</source>
+        <translation>%1 est de nouveau enregistré.</translation>
+    </message>
+    <message>
+        <source>The file of %1 had been removed by another program; it was written again from the text in this window.</source>
+        <translation>Le fichier de %1 avait été supprimé par un autre programme ; il a été réécrit à partir du texte de cette fenêtre.</translation>
+    </message>
+    <message>
+        <source>%1 was emptied by another program. Your text is still here and was not saved over the empty file: keep your text, or use the empty file?</source>
+        <translation>%1 a été vidé par un autre programme. Votre texte est toujours là et n’a pas été enregistré par-dessus le fichier vide : garder votre texte, ou utiliser le fichier vide ?</translation>
+    </message>
+</context>
+<context>
+    <name>StyleChoices</name>
+    <message>
+        <source>pandoc default (Chicago)</source>
+        <translation>Par défaut de pandoc (Chicago)</translation>
+    </message>
+    <message>
+        <source>App default (%1)</source>
+        <translation>Valeur par défaut de l’application (%1)</translation>
+    </message>
+    <message>
+        <source>pandoc default styles</source>
+        <translation>styles par défaut de pandoc</translation>
+    </message>
+    <message>
+        <source> (missing)</source>
+        <translation> (manquant)</translation>
+    </message>
+</context>
+<context>
+    <name>SubmissionBundle</name>
+    <message numerus="yes">
+        <source>%n deliverable(s)</source>
+        <translation>
+            <numerusform>%n livrable</numerusform>
+            <numerusform>%n livrables</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n figure(s)</source>
+        <translation>
+            <numerusform>%n figure</numerusform>
+            <numerusform>%n figures</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Submission bundle: %1, References.bib, and a README.</source>
+        <translation>Dossier de soumission : %1, References.bib et un README.</translation>
+    </message>
+    <message>
+        <source>Submission bundle: %1, and a README.</source>
+        <translation>Dossier de soumission : %1 et un README.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t find files for: %1.</source>
+        <translation>Fichiers introuvables pour : %1.</translation>
     </message>
 </context>
 <context>
@@ -2278,31 +5881,374 @@
         <source> — your edits are kept on this computer and sync when it is back.</source>
         <translation> — vos modifications sont conservées sur cet ordinateur et se synchroniseront à son retour.</translation>
     </message>
+    <message>
+        <source>Not Saved</source>
+        <translation>Non enregistré</translation>
+    </message>
+    <message>
+        <source>Saving failed and is tried again — your text stays in this window; click to save now</source>
+        <translation>L’enregistrement a échoué et est retenté — votre texte reste dans cette fenêtre ; cliquez pour enregistrer maintenant</translation>
+    </message>
+    <message>
+        <source>Waiting for Disk…</source>
+        <translation>En attente du disque…</translation>
+    </message>
+    <message>
+        <source>The disk has not answered for seconds — your text stays in this window and is saved when it answers</source>
+        <translation>Le disque ne répond plus depuis plusieurs secondes — votre texte reste dans cette fenêtre et sera enregistré dès qu’il répondra</translation>
+    </message>
 </context>
 <context>
     <name>TableModel</name>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Gauche</translation>
     </message>
     <message>
         <source>Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Centre</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Droite</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished">Par défaut</translation>
+        <translation>Par défaut</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateArchive</name>
+    <message>
+        <source>A project already exists at that location. Choose a different name or location.</source>
+        <translation>Un projet existe déjà à cet emplacement. Choisissez un autre nom ou un autre emplacement.</translation>
+    </message>
+    <message>
+        <source>The project couldn’t be moved into place: %1</source>
+        <translation>Le projet n’a pas pu être mis en place : %1</translation>
+    </message>
+    <message>
+        <source>The folder %1 couldn’t be created.</source>
+        <translation>Le dossier %1 n’a pas pu être créé.</translation>
+    </message>
+    <message>
+        <source>The file %1 couldn’t be copied.</source>
+        <translation>Le fichier %1 n’a pas pu être copié.</translation>
+    </message>
+    <message>
+        <source>The downloaded file isn’t a valid Velto project template.</source>
+        <translation>Le fichier téléchargé n’est pas un modèle de projet Velto valide.</translation>
+    </message>
+    <message>
+        <source>The project couldn’t be copied into place: %1</source>
+        <translation>Le projet n’a pas pu être copié à sa place : %1</translation>
+    </message>
+    <message>
+        <source>A temporary folder couldn’t be created: %1</source>
+        <translation>Impossible de créer un dossier temporaire : %1</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateLink</name>
+    <message>
+        <source>This template link isn’t valid.</source>
+        <translation>Ce lien de modèle n’est pas valide.</translation>
+    </message>
+</context>
+<context>
+    <name>ToolDiagnostics</name>
+    <message>
+        <source>This points to the %1 manager, not the %2 executable. Clear this path or choose the tool shim in ~/.local/share/mise/shims or binary in ~/.pixi/bin.</source>
+        <translation>Ceci pointe vers le gestionnaire %1, pas vers l’exécutable %2. Effacez ce chemin ou choisissez le shim dans ~/.local/share/mise/shims ou le binaire dans ~/.pixi/bin.</translation>
+    </message>
+    <message>
+        <source>This is a folder, not the %1 executable. Choose the program file itself.</source>
+        <translation>C’est un dossier, pas l’exécutable %1. Choisissez le fichier du programme lui-même.</translation>
+    </message>
+    <message>
+        <source>The file exists but can&apos;t be run — it is not an executable program. Choose the %1 program itself, or make the file executable.</source>
+        <translation>Le fichier existe mais ne peut pas être lancé — ce n’est pas un programme exécutable. Choisissez le programme %1 lui-même, ou rendez le fichier exécutable.</translation>
+    </message>
+    <message>
+        <source>The saved path no longer exists (%1) — the tool may have been updated or moved. Choose… it again.</source>
+        <translation>Le chemin enregistré n’existe plus (%1) — l’outil a peut-être été mis à jour ou déplacé. Choisissez-le de nouveau avec « Choisir… ».</translation>
+    </message>
+</context>
+<context>
+    <name>ToolLocations</name>
+    <message>
+        <source>bundled</source>
+        <translation>fourni</translation>
+    </message>
+    <message>
+        <source>custom</source>
+        <translation>personnalisé</translation>
+    </message>
+    <message>
+        <source>system</source>
+        <translation>système</translation>
+    </message>
+</context>
+<context>
+    <name>ToolOutcome</name>
+    <message>
+        <source>The run was cancelled.</source>
+        <translation>L’exécution a été annulée.</translation>
+    </message>
+</context>
+<context>
+    <name>ToolRunner</name>
+    <message>
+        <source>Could not launch %1: %2</source>
+        <translation>Impossible de lancer %1 : %2</translation>
+    </message>
+    <message>
+        <source>This sandboxed build can only run the tools inside its sandbox. Clear the custom path in %1 to use the bundled copy.</source>
+        <translation>Cette version en bac à sable ne peut lancer que les outils de son bac à sable. Effacez le chemin personnalisé dans %1 pour utiliser la copie fournie.</translation>
+    </message>
+    <message>
+        <source>%1 is set to run through a helper application, which this build does not have. Choose the tool&apos;s own path in %2.</source>
+        <translation>%1 est réglé pour passer par une application auxiliaire que cette version n’a pas. Choisissez le chemin propre de l’outil dans %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 ran for over %n minute(s) and was stopped. A TeX engine waiting for input (a missing-package prompt) or a stalled render can hang forever — check the engine in %2, then try again.</source>
+        <translation>
+            <numerusform>%1 a tourné plus de %n minute et a été arrêté. Un moteur TeX qui attend une saisie (une question sur un paquet manquant) ou un rendu bloqué peut rester figé indéfiniment — vérifiez le moteur dans %2, puis réessayez.</numerusform>
+            <numerusform>%1 a tourné plus de %n minutes et a été arrêté. Un moteur TeX qui attend une saisie (une question sur un paquet manquant) ou un rendu bloqué peut rester figé indéfiniment — vérifiez le moteur dans %2, puis réessayez.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ToolSetupRows</name>
+    <message>
+        <source>Markdown compiling: PDF, Word (.docx), LaTeX, EPUB, HTML — and the rendered preview.</source>
+        <translation>Compilation du Markdown : PDF, Word (.docx), LaTeX, EPUB, HTML — et l’aperçu rendu.</translation>
+    </message>
+    <message>
+        <source>Numbered figure/table/equation cross-references (@fig:, @tbl:, @eq:).</source>
+        <translation>Renvois numérotés vers les figures, tableaux et équations (@fig:, @tbl:, @eq:).</translation>
+    </message>
+    <message>
+        <source>A copy was found, but it was built for a different pandoc version — install matching versions together or choose a compatible copy.</source>
+        <translation>Une copie a été trouvée, mais elle a été construite pour une autre version de pandoc — installez des versions assorties ensemble ou choisissez une copie compatible.</translation>
+    </message>
+    <message>
+        <source>Fast PDF engine and native Typst documents.</source>
+        <translation>Moteur PDF rapide et documents Typst natifs.</translation>
+    </message>
+    <message>
+        <source>Quarto documents, journal formats and the Quarto renderer.</source>
+        <translation>Documents Quarto, formats de revues et moteur de rendu Quarto.</translation>
+    </message>
+    <message>
+        <source> (not installed)</source>
+        <translation> (non installé)</translation>
+    </message>
+    <message>
+        <source>The text font applies to xelatex and lualatex; %1 uses its own fonts.</source>
+        <translation>La police du texte s’applique à xelatex et lualatex ; %1 utilise ses propres polices.</translation>
+    </message>
+    <message>
+        <source>Install the tools below to unlock compiling and the rendered preview.</source>
+        <translation>Installez les outils ci-dessous pour débloquer la compilation et l’aperçu rendu.</translation>
+    </message>
+    <message>
+        <source>Everything&apos;s in place — every compile format is available.</source>
+        <translation>Tout est en place — chaque format de compilation est disponible.</translation>
+    </message>
+    <message>
+        <source>PDF and Typst compiling work now. Add pandoc for Word, LaTeX, EPUB, and the rendered preview.</source>
+        <translation>La compilation PDF et Typst fonctionne maintenant. Ajoutez pandoc pour Word, LaTeX, EPUB et l’aperçu rendu.</translation>
+    </message>
+    <message>
+        <source>One command in a terminal installs pandoc and a LaTeX engine from your system&apos;s packages. pandoc-crossref, Typst and Quarto are not packaged for Debian 12: each row below links to its download page, and “Choose Installed Binary…” points Velto Writer at a copy you have.</source>
+        <translation>Une commande dans un terminal installe pandoc et un moteur LaTeX depuis les paquets de votre système. pandoc-crossref, Typst et Quarto ne sont pas empaquetés pour Debian 12 : chaque ligne ci-dessous renvoie à sa page de téléchargement, et « Choisir le binaire installé… » indique à Velto Writer une copie que vous avez.</translation>
+    </message>
+    <message>
+        <source>Writing, organizing, citing, and the boards never need these — they power compiling, exports, and the rendered preview.</source>
+        <translation>Écrire, organiser, citer et les tableaux n’en ont jamais besoin — elles servent à la compilation, aux exports et à l’aperçu rendu.</translation>
+    </message>
+    <message>
+        <source>not found — see Set Up External Tools</source>
+        <translation>introuvable — voir « Configurer les outils externes »</translation>
+    </message>
+    <message>
+        <source>Turned off in %1 — switch it back on to use Typst.</source>
+        <translation>Désactivé dans %1 — réactivez-le pour utiliser Typst.</translation>
+    </message>
+    <message>
+        <source>Turned off in %1 — switch it back on to use Quarto.</source>
+        <translation>Désactivé dans %1 — réactivez-le pour utiliser Quarto.</translation>
+    </message>
+</context>
+<context>
+    <name>UndoNames</name>
+    <message>
+        <source>Move</source>
+        <translation>Déplacer</translation>
+    </message>
+    <message>
+        <source>Indent</source>
+        <translation>Augmenter le niveau</translation>
+    </message>
+    <message>
+        <source>Outdent</source>
+        <translation>Diminuer le niveau</translation>
+    </message>
+    <message>
+        <source>Set as Draft Folder</source>
+        <translation>Définir comme dossier du brouillon</translation>
+    </message>
+    <message>
+        <source>Move to Trash</source>
+        <translation>Placer dans la corbeille</translation>
+    </message>
+</context>
+<context>
+    <name>WaitingProgress</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>WelcomeImport</name>
+    <message>
+        <source>Velto projects (*.velto)</source>
+        <translation>Projets Velto (*.velto)</translation>
+    </message>
+    <message>
+        <source>Could not create the project: %1</source>
+        <translation>Le projet n’a pas pu être créé : %1</translation>
+    </message>
+</context>
+<context>
+    <name>WordReviewCommand</name>
+    <message>
+        <source>Import Review from Word</source>
+        <translation>Importer la révision depuis Word</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importer</translation>
+    </message>
+    <message>
+        <source>Word documents (*.docx *.DOCX)</source>
+        <translation>Documents Word (*.docx *.DOCX)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Choose the edited .docx a co-author sent back.</source>
+        <translation>Choisissez le .docx modifié qu’un coauteur vous a renvoyé.</translation>
+    </message>
+</context>
+<context>
+    <name>WordReviewPackage</name>
+    <message>
+        <source>It isn&apos;t a Word document: it holds no word/document.xml.</source>
+        <translation>Ce n’est pas un document Word : il ne contient pas de word/document.xml.</translation>
+    </message>
+</context>
+<context>
+    <name>WordReviewPlacement</name>
+    <message>
+        <source>The Word file holds it on no passage of the text, so there is nowhere to put it.</source>
+        <translation>Le fichier Word ne la rattache à aucun passage du texte : il n’y a donc nulle part où la placer.</translation>
+    </message>
+</context>
+<context>
+    <name>WordReviewReport</name>
+    <message numerus="yes">
+        <source>%n comment(s)</source>
+        <translation>
+            <numerusform>%n commentaire</numerusform>
+            <numerusform>%n commentaires</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n suggested edit(s)</source>
+        <translation>
+            <numerusform>%n modification suggérée</numerusform>
+            <numerusform>%n modifications suggérées</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Imported %1, %2, and %3.</source>
+        <translation>%1, %2 et %3 importés.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n reply(s)</source>
+        <translation>
+            <numerusform>%n réponse</numerusform>
+            <numerusform>%n réponses</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Imported %1 and %2.</source>
+        <translation>%1 et %2 importés.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n change(s)</source>
+        <translation>
+            <numerusform>%n modification</numerusform>
+            <numerusform>%n modifications</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> et </translation>
+    </message>
+    <message>
+        <source>A change of yours that was accepted or rejected in Word doesn&apos;t come back as a revision — apply the same decision in Track Changes.</source>
+        <translation>Une de vos modifications acceptée ou refusée dans Word ne revient pas comme révision — appliquez la même décision dans le suivi des modifications.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n couldn&apos;t be matched to any document — the text may have changed since the Word file was made, or they overlap a tracked change.</source>
+        <translation>
+            <numerusform>%n n’a pu être associé à aucun document — le texte a peut-être changé depuis la création du fichier Word, ou il chevauche une modification suivie.</numerusform>
+            <numerusform>%n n’ont pu être associés à aucun document — le texte a peut-être changé depuis la création du fichier Word, ou ils chevauchent une modification suivie.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Each one is listed, with why, in %1 (not compiled).</source>
+        <translation>Chacun est listé, avec la raison, dans %1 (non compilé).</translation>
+    </message>
+    <message>
+        <source>No comments or tracked changes found in %1. In Word, turn on Track Changes before editing, and don&apos;t accept the changes before sending it back.</source>
+        <translation>Aucun commentaire ni aucune modification suivie dans %1. Dans Word, activez le suivi des modifications avant de modifier, et n’acceptez pas les modifications avant de le renvoyer.</translation>
+    </message>
+    <message>
+        <source>Could not read %1: %2</source>
+        <translation>Impossible de lire %1 : %2</translation>
+    </message>
+    <message>
+        <source>%1 doesn&apos;t come from this project: none of its text is in this project&apos;s documents, so nothing was imported. Open the project it was made from and import it there.</source>
+        <translation>%1 ne vient pas de ce projet : aucun de ses textes ne figure dans les documents de ce projet, donc rien n’a été importé. Ouvrez le projet dont il est issu et importez-le là.</translation>
+    </message>
+    <message>
+        <source>%1 came back that the project already has (still pending in Word).</source>
+        <translation>%1 sont revenus alors que le projet les a déjà (encore en attente dans Word).</translation>
+    </message>
+</context>
+<context>
+    <name>WordReviewUndo</name>
+    <message>
+        <source>The Word review import could not be redone in %1: the text it changed there was edited since. Those documents are as you left them.</source>
+        <translation>L’import de la révision Word n’a pas pu être rétabli dans %1 : le texte qu’il y avait changé a été modifié depuis. Ces documents sont tels que vous les avez laissés.</translation>
+    </message>
+    <message>
+        <source>The Word review import could not be undone in %1: the text it changed there was edited since. Those documents are as you left them.</source>
+        <translation>L’import de la révision Word n’a pas pu être annulé dans %1 : le texte qu’il y avait changé a été modifié depuis. Ces documents sont tels que vous les avez laissés.</translation>
     </message>
 </context>
 <context>
     <name>WorkingCopyClaim</name>
     <message>
         <source>This shared project is also open in another copy of Velto Writer (%1). Both copies save into the same local working copy and keep overwriting each other&apos;s files. Quit one of them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce projet partagé est aussi ouvert dans une autre instance de Velto Writer (%1). Les deux enregistrent dans la même copie de travail locale et écrasent sans cesse les fichiers l’une de l’autre. Quittez l’une d’elles.</translation>
     </message>
 </context>
 <context>
@@ -2340,241 +6286,249 @@
     <name>velto::AcknowledgementsView</name>
     <message>
         <source>Compile Tools &amp; Licenses</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Writing, organizing, and citing work on their own. Compiling and exporting — PDF, Word, HTML, EPUB — and the rendered preview are done by external, open-source command-line tools. Install the ones you need with your package manager, then point Velto Writer at them in Edit ▸ Preferences… ▸ Compile. Compile ▸ Set Up External Tools… shows what&apos;s currently found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Outils de compilation et licences</translation>
     </message>
     <message>
         <source>Looking…</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche…</translation>
     </message>
     <message>
         <source>Speech</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Reads documents aloud (Review ▸ Read Aloud).</source>
-        <translation type="unfinished"></translation>
+        <translation>Voix</translation>
     </message>
     <message>
         <source>Open source &amp; licenses</source>
-        <translation type="unfinished"></translation>
+        <translation>Logiciels libres et licences</translation>
     </message>
     <message>
         <source>The tools above are independent, open-source programs that Velto Writer runs as separate processes; each stays under its own license: pandoc and pandoc-crossref (GNU GPL v2), Quarto (MIT), Typst (Apache 2.0), TeX Live (LPPL and other free licenses), Tesseract (Apache 2.0), espeak-ng (GNU GPL v3). Velto Writer runs these npm packages itself:</source>
-        <translation type="unfinished"></translation>
+        <translation>Les outils ci-dessus sont des programmes libres et indépendants que Velto Writer lance comme processus séparés ; chacun garde sa propre licence : pandoc et pandoc-crossref (GNU GPL v2), Quarto (MIT), Typst (Apache 2.0), TeX Live (LPPL et autres licences libres), Tesseract (Apache 2.0), espeak-ng (GNU GPL v3). Velto Writer exécute lui-même ces paquets npm :</translation>
     </message>
     <message>
         <source>not installed</source>
-        <translation type="unfinished"></translation>
+        <translation>non installé</translation>
     </message>
     <message>
         <source>Not found on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introuvable sur cet ordinateur.</translation>
     </message>
     <message>
         <source>Found: %1 — %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Trouvé : %1 — %2</translation>
     </message>
     <message>
         <source>Found: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Trouvé : %1</translation>
+    </message>
+    <message>
+        <source>Writing, organizing, and citing work on their own. Compiling and exporting — PDF, Word, HTML, EPUB — and the rendered preview are done by external, open-source command-line tools. Install the ones you need with your package manager, then point Velto Writer at them in %1. %2 shows what&apos;s currently found.</source>
+        <translation>Écrire, organiser et citer fonctionnent seuls. La compilation et l’export — PDF, Word, HTML, EPUB — et l’aperçu rendu sont faits par des outils externes libres en ligne de commande. Installez ceux dont vous avez besoin avec votre gestionnaire de paquets, puis indiquez-les à Velto Writer dans %1. %2 montre ce qui est trouvé actuellement.</translation>
+    </message>
+    <message>
+        <source>Reads documents aloud (%1).</source>
+        <translation>Lit les documents à voix haute (%1).</translation>
     </message>
 </context>
 <context>
     <name>velto::AddLinkDialog</name>
     <message>
         <source>Add Link</source>
-        <translation type="unfinished">Ajouter un lien</translation>
+        <translation>Ajouter un lien</translation>
     </message>
     <message>
         <source>The address opens in your browser on double-click.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’adresse s’ouvre dans votre navigateur par un double-clic.</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished">Ajouter</translation>
+        <translation>Ajouter</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>velto::AdvancedTab</name>
     <message>
         <source>Choose…</source>
-        <translation type="unfinished">Choisir…</translation>
+        <translation>Choisir…</translation>
     </message>
     <message>
         <source>Defaults file:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier Defaults :</translation>
     </message>
     <message>
         <source>Let the defaults file decide everything</source>
-        <translation type="unfinished"></translation>
+        <translation>Laisser le fichier Defaults tout décider</translation>
     </message>
     <message>
         <source>Velto then passes only the assembled text, the citations (unless the file runs citeproc itself), the output path and your extra arguments — no cross-reference filter, Lua filters, numbering, contents, engine or template of its own.</source>
-        <translation type="unfinished"></translation>
+        <translation>Velto ne passe alors que le texte assemblé, les citations (sauf si le fichier lance citeproc lui-même), le chemin de sortie et vos arguments supplémentaires — aucun filtre de renvois, filtre Lua, numérotation, table des matières, moteur ni modèle à lui.</translation>
     </message>
     <message>
         <source>e.g. -V geometry:margin=1in</source>
-        <translation type="unfinished"></translation>
+        <translation>p. ex. -V geometry:margin=1in</translation>
     </message>
     <message>
         <source>Extra arguments:</source>
-        <translation type="unfinished"></translation>
+        <translation>Arguments supplémentaires :</translation>
     </message>
     <message>
         <source>Show pandoc Command…</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la commande pandoc…</translation>
     </message>
     <message>
         <source>The command this card runs, to copy into a terminal</source>
-        <translation type="unfinished"></translation>
+        <translation>La commande que lance cette fiche, à copier dans un terminal</translation>
     </message>
     <message>
         <source>Project’s: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Du projet : %1</translation>
     </message>
     <message>
         <source>None — a path, or a name like pdf</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun — un chemin ou un nom comme pdf</translation>
     </message>
     <message>
         <source>After the project’s: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Après celui du projet : %1</translation>
     </message>
     <message>
         <source>Choose a pandoc defaults file for this card.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez un fichier Defaults pandoc pour cette fiche.</translation>
     </message>
     <message>
         <source>Defaults files (*.yaml *.yml *.json);;All files (*)</source>
-        <translation type="unfinished">Fichiers de valeurs par défaut (*.yaml *.yml *.json);;Tous les fichiers (*)</translation>
+        <translation>Fichiers de valeurs par défaut (*.yaml *.yml *.json);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>A defaults file path, or a NAME pandoc finds in the project folder or in the data folder’s defaults/ (%1). Empty uses the project’s.</source>
+        <translation>Un chemin de fichier Defaults, ou un NOM que pandoc trouve dans le dossier du projet ou dans defaults/ du dossier de données (%1). Vide : celui du projet.</translation>
+    </message>
+    <message>
+        <source>Compile</source>
+        <translation>Compiler</translation>
     </message>
 </context>
 <context>
     <name>velto::AssistantPane</name>
     <message>
         <source>What the assistant does here</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce que fait l’assistant ici</translation>
     </message>
     <message>
         <source>Rewrite the Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Réécrire la sélection</translation>
     </message>
     <message>
         <source>Select a passage in the editor, then rewrite it here. The suggestion is shown as a diff against what you wrote — nothing changes until you accept it. With nothing selected, the whole open document is sent, on confirmation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez un passage dans l’éditeur, puis réécrivez-le ici. La suggestion s’affiche en différences avec ce que vous avez écrit — rien ne change tant que vous ne l’acceptez pas. Sans sélection, tout le document ouvert est envoyé, après confirmation.</translation>
     </message>
     <message>
         <source>Rewrite Selection…</source>
-        <translation type="unfinished">Réécrire la sélection…</translation>
+        <translation>Réécrire la sélection…</translation>
     </message>
 </context>
 <context>
     <name>velto::AssistantPanel</name>
     <message>
         <source>Use the &amp;whole manuscript</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser tout le &amp;manuscrit</translation>
     </message>
     <message>
         <source>Ticked: the whole manuscript. Unticked: only the documents selected in the binder — Ctrl-click several, or select a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Coché : tout le manuscrit. Décoché : seulement les documents sélectionnés dans le classeur — Ctrl-clic pour en choisir plusieurs, ou sélectionnez un dossier.</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Modifier</translation>
     </message>
     <message>
         <source>Edit the generated text directly; turn off to read it as Markdown again</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier directement le texte produit ; désactivez pour le relire en Markdown</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Stop this request</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter cette demande</translation>
     </message>
     <message>
         <source>&amp;Paste Reply</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Coller la réponse</translation>
     </message>
     <message>
         <source>Copy Claude&apos;s answer, then click here to bring it back</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiez la réponse de Claude, puis cliquez ici pour la rapporter</translation>
     </message>
     <message>
         <source>C&amp;opy</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;opier</translation>
     </message>
     <message>
         <source>&amp;Use as Synopsis</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Utiliser comme synopsis</translation>
     </message>
     <message>
         <source>A&amp;dd as Comments</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;jouter en commentaires</translation>
     </message>
     <message>
         <source>Send to Claude (Ctrl+Return)</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer à Claude (Ctrl+Entrée)</translation>
     </message>
     <message>
         <source>Ask (Ctrl+Return)</source>
-        <translation type="unfinished"></translation>
+        <translation>Demander (Ctrl+Entrée)</translation>
     </message>
 </context>
 <context>
     <name>velto::AssistantPanelState</name>
     <message>
         <source>%1 documents</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 documents</translation>
     </message>
     <message>
         <source>no document</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun document</translation>
     </message>
     <message>
         <source>Opened in Claude with the prompt filled in — press Return there, then Paste Reply to bring the answer back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvert dans Claude avec la consigne remplie — appuyez sur Entrée là-bas, puis sur « Coller la réponse » pour rapporter la réponse.</translation>
     </message>
     <message>
         <source> The text is on your clipboard instead.</source>
-        <translation type="unfinished"></translation>
+        <translation> Le texte est dans votre presse-papiers à la place.</translation>
     </message>
     <message>
         <source>Cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulé.</translation>
     </message>
     <message>
         <source>The clipboard is empty — copy Claude&apos;s answer first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le presse-papiers est vide — copiez d’abord la réponse de Claude.</translation>
     </message>
     <message>
         <source>Pasted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Collé.</translation>
     </message>
     <message>
         <source>Copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copié.</translation>
     </message>
     <message>
         <source>Set as this document&apos;s synopsis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Défini comme synopsis de ce document.</translation>
     </message>
 </context>
 <context>
     <name>velto::AssistantParts</name>
     <message>
         <source>Message the assistant…</source>
-        <translation type="unfinished"></translation>
+        <translation>Message à l’assistant…</translation>
     </message>
 </context>
 <context>
@@ -2703,10 +6657,21 @@
     </message>
 </context>
 <context>
+    <name>velto::BibTeXPasteBox</name>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Appends the entry to the Bibliography file and refreshes the list</source>
+        <translation>Ajoute l’entrée au fichier de bibliographie et actualise la liste</translation>
+    </message>
+</context>
+<context>
     <name>velto::BinderRowDelegate</name>
     <message>
         <source>The draft folder: what Compile builds and where new writing goes. To use a different folder, right-click it and choose Set as Draft Folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier brouillon : ce que Compiler assemble et où va la nouvelle écriture. Pour utiliser un autre dossier, faites un clic droit dessus et choisissez « Définir comme dossier brouillon ».</translation>
     </message>
 </context>
 <context>
@@ -2832,50 +6797,42 @@ Ne les lisez que si vous faites confiance à la provenance du projet.</translati
     <name>velto::BinderTextDocument</name>
     <message>
         <source>The document has no file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le document n’a pas de fichier.</translation>
     </message>
     <message>
         <source>The file %1 lies outside the project folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier %1 est en dehors du dossier du projet.</translation>
     </message>
     <message>
         <source>The file %1 could not be read.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The file %1 has been changed by another application.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier %1 n’a pas pu être lu.</translation>
     </message>
     <message>
         <source>The file %1 is still downloading.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Another version of %1 is on disk and could not be kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier %1 est encore en cours de téléchargement.</translation>
     </message>
 </context>
 <context>
     <name>velto::BoardSwitcher</name>
     <message>
         <source>Switch the left pane between Corkboard and Outline</source>
-        <translation type="unfinished"></translation>
+        <translation>Basculer le volet gauche entre tableau de liège et plan</translation>
     </message>
     <message>
         <source>Corkboard</source>
-        <translation type="unfinished">Tableau de liège</translation>
+        <translation>Tableau de liège</translation>
     </message>
     <message>
         <source>Outline</source>
-        <translation type="unfinished">Plan</translation>
+        <translation>Plan</translation>
     </message>
     <message>
         <source>Card size</source>
-        <translation type="unfinished">Taille des fiches</translation>
+        <translation>Taille des fiches</translation>
     </message>
     <message>
         <source>Card size (double-click to reset)</source>
-        <translation type="unfinished">Taille des fiches (double-clic pour réinitialiser)</translation>
+        <translation>Taille des fiches (double-clic pour réinitialiser)</translation>
     </message>
 </context>
 <context>
@@ -3014,6 +6971,10 @@ Ne les lisez que si vous faites confiance à la provenance du projet.</translati
     <message>
         <source>Show Hidden Card</source>
         <translation>Afficher la carte masquée</translation>
+    </message>
+    <message>
+        <source>pandoc too old for Typst</source>
+        <translation>pandoc trop ancien pour Typst</translation>
     </message>
 </context>
 <context>
@@ -3163,62 +7124,81 @@ Ne les lisez que si vous faites confiance à la provenance du projet.</translati
     <name>velto::CanvasSettingsTab</name>
     <message>
         <source>Canvas Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Fond du canevas</translation>
     </message>
     <message>
         <source>The freeform board&apos;s surface for this project. Saved with the project so it travels and syncs. Individual boards can still override this from their palette menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>La surface du tableau libre de ce projet. Enregistrée avec le projet, elle voyage et se synchronise avec lui. Chaque tableau peut encore la remplacer depuis le menu de sa palette.</translation>
     </message>
     <message>
         <source>Style:</source>
-        <translation type="unfinished"></translation>
+        <translation>Style :</translation>
     </message>
     <message>
         <source>Colour…</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur…</translation>
     </message>
     <message>
         <source>Choose Image…</source>
-        <translation type="unfinished">Choisir une image…</translation>
+        <translation>Choisir une image…</translation>
     </message>
     <message>
         <source>Choose a picture for the canvas background.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez une image pour le fond du canevas.</translation>
     </message>
     <message>
         <source>Images (*.png *.jpg *.jpeg *.gif *.webp *.bmp *.tif *.tiff *.heic)</source>
-        <translation type="unfinished"></translation>
+        <translation>Images (*.png *.jpg *.jpeg *.gif *.webp *.bmp *.tif *.tiff *.heic)</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished">Retirer</translation>
+        <translation>Retirer</translation>
     </message>
     <message>
         <source>Save the project to a folder first, then choose an image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrez d’abord le projet dans un dossier, puis choisissez une image.</translation>
     </message>
     <message>
         <source>Canvas Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur du canevas</translation>
     </message>
 </context>
 <context>
     <name>velto::CardCanvas</name>
     <message>
         <source>New Card</source>
-        <translation type="unfinished">Nouvelle carte</translation>
+        <translation>Nouvelle carte</translation>
     </message>
     <message>
         <source>Double-click to open in the default app</source>
-        <translation type="unfinished"></translation>
+        <translation>Double-cliquer pour ouvrir dans l’application par défaut</translation>
     </message>
     <message>
         <source>New document here (right-click for a folder)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau document ici (clic droit pour un dossier)</translation>
     </message>
     <message>
         <source>Synopsis…</source>
-        <translation type="unfinished"></translation>
+        <translation>Synopsis…</translation>
+    </message>
+</context>
+<context>
+    <name>velto::CardCommandDialog</name>
+    <message>
+        <source>The command this card runs</source>
+        <translation>La commande que lance cette fiche</translation>
+    </message>
+    <message>
+        <source>Paths to temporary files change with every compile.</source>
+        <translation>Les chemins des fichiers temporaires changent à chaque compilation.</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Terminé</translation>
     </message>
 </context>
 <context>
@@ -3271,391 +7251,833 @@ Ne les lisez que si vous faites confiance à la provenance du projet.</translati
         <source>New Folder Inside</source>
         <translation>Nouveau dossier à l’intérieur</translation>
     </message>
+    <message>
+        <source>Unpin from Board</source>
+        <translation>Détacher du tableau</translation>
+    </message>
+    <message>
+        <source>Unpin Cards from Board</source>
+        <translation>Détacher les fiches du tableau</translation>
+    </message>
+    <message>
+        <source>Remove from Board</source>
+        <translation>Retirer du tableau</translation>
+    </message>
+    <message>
+        <source>Remove Cards from Board</source>
+        <translation>Retirer les fiches du tableau</translation>
+    </message>
+    <message>
+        <source>Convert to Board Note</source>
+        <translation>Convertir en note du tableau</translation>
+    </message>
+    <message>
+        <source>Convert %1 Cards to Board Notes</source>
+        <translation>Convertir %1 fiches en notes du tableau</translation>
+    </message>
+    <message>
+        <source>Copy Markdown Link</source>
+        <translation>Copier le lien Markdown</translation>
+    </message>
+    <message>
+        <source>Copy %1 Markdown Links</source>
+        <translation>Copier %1 liens Markdown</translation>
+    </message>
+    <message>
+        <source>Move To</source>
+        <translation>Déplacer vers</translation>
+    </message>
+    <message>
+        <source>Move %1 Items To</source>
+        <translation>Déplacer %1 éléments vers</translation>
+    </message>
+    <message>
+        <source>Move to Trash</source>
+        <translation>Placer dans la corbeille</translation>
+    </message>
+    <message>
+        <source>Move %1 to Trash</source>
+        <translation>Placer %1 dans la corbeille</translation>
+    </message>
 </context>
 <context>
     <name>velto::CardRow</name>
     <message>
         <source>Export cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter les fiches</translation>
     </message>
     <message>
         <source>Edit Card…</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier la fiche…</translation>
     </message>
     <message>
         <source>Duplicate</source>
-        <translation type="unfinished">Dupliquer</translation>
+        <translation>Dupliquer</translation>
     </message>
     <message>
         <source>Delete Card</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer la fiche</translation>
     </message>
     <message>
         <source>Restore Original</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurer l’original</translation>
     </message>
     <message>
         <source>Hide Card</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquer la fiche</translation>
     </message>
 </context>
 <context>
     <name>velto::ChatPanel</name>
     <message>
         <source>Use project &amp;context</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser le &amp;contexte du projet</translation>
     </message>
     <message>
         <source>Erase this project&apos;s chat history (kept in the configuration folder)</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer l’historique de discussion de ce projet (gardé dans le dossier de configuration)</translation>
     </message>
     <message>
         <source>Build a local search index of the manuscript, notes, PDFs, and Word files. Only relevant passages are sent with a question; refresh after editing or importing files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Construire un index de recherche local du manuscrit, des notes, des PDF et des fichiers Word. Seuls les passages pertinents sont envoyés avec une question ; actualisez après avoir modifié ou importé des fichiers.</translation>
     </message>
     <message>
         <source>Indexing stays on this computer. Relevant excerpts are retrieved only when you ask a question.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’indexation reste sur cet ordinateur. Les extraits pertinents ne sont récupérés que lorsque vous posez une question.</translation>
     </message>
     <message>
         <source>Use the &amp;whole manuscript</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser tout le &amp;manuscrit</translation>
     </message>
     <message>
         <source>Ticked: search the whole draft and Research for each question. Unticked: only the documents selected in the binder — Ctrl-click several, or select a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Coché : chercher dans tout le brouillon et la recherche pour chaque question. Décoché : seulement les documents sélectionnés dans le classeur — Ctrl-clic pour en choisir plusieurs, ou sélectionnez un dossier.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Stop this request; no answer is added</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter cette demande ; aucune réponse n’est ajoutée</translation>
     </message>
     <message>
         <source>Choose a server for this message. Tool arguments go to the server and its result goes to your assistant.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez un serveur pour ce message. Les arguments d’outil vont au serveur et son résultat va à votre assistant.</translation>
     </message>
     <message>
         <source>Send (Ctrl+Return)</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer (Ctrl+Entrée)</translation>
     </message>
     <message>
         <source>External server</source>
-        <translation type="unfinished"></translation>
+        <translation>Serveur externe</translation>
     </message>
     <message>
         <source>&amp;None</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aucun</translation>
     </message>
     <message>
         <source>External MCP &amp;Servers…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Serveurs MCP externes…</translation>
     </message>
     <message>
         <source>Insert at Cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>Insérer au curseur</translation>
     </message>
     <message>
         <source>Insert as Suggestion</source>
-        <translation type="unfinished"></translation>
+        <translation>Insérer comme suggestion</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished">Copier</translation>
+        <translation>Copier</translation>
     </message>
 </context>
 <context>
     <name>velto::ChatPanelState</name>
     <message>
         <source>Off: answers draw only on this conversation and the model&apos;s general knowledge — nothing from your project files is read or sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactivé : les réponses ne s’appuient que sur cette conversation et les connaissances générales du modèle — rien de vos fichiers de projet n’est lu ni envoyé.</translation>
     </message>
     <message>
         <source>Context: the whole manuscript — the passages of your draft and Research most relevant to each question are found by a local search (no extra tokens) and sent with it. The files used are listed under each reply.</source>
-        <translation type="unfinished"></translation>
+        <translation>Contexte : tout le manuscrit — les passages de votre brouillon et de votre recherche les plus pertinents pour chaque question sont trouvés par une recherche locale (sans jetons supplémentaires) et envoyés avec elle. Les fichiers utilisés sont listés sous chaque réponse.</translation>
     </message>
     <message>
         <source>Context: the document selected in the binder, sent with each question. Ctrl-click more documents, or select a folder, to ask about several.</source>
-        <translation type="unfinished"></translation>
+        <translation>Contexte : le document sélectionné dans le classeur, envoyé avec chaque question. Ctrl-cliquez sur d’autres documents, ou sélectionnez un dossier, pour interroger plusieurs.</translation>
     </message>
     <message>
         <source>Context: the %1 documents selected in the binder, sent with each question.</source>
-        <translation type="unfinished"></translation>
+        <translation>Contexte : les %1 documents sélectionnés dans le classeur, envoyés avec chaque question.</translation>
     </message>
     <message>
         <source>Studying…</source>
-        <translation type="unfinished"></translation>
+        <translation>Étude en cours…</translation>
     </message>
     <message>
         <source>Refresh index</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualiser l’index</translation>
     </message>
     <message>
         <source>Study project</source>
-        <translation type="unfinished"></translation>
+        <translation>Étudier le projet</translation>
     </message>
     <message>
         <source>1 source</source>
-        <translation type="unfinished"></translation>
+        <translation>1 source</translation>
     </message>
     <message>
         <source>%1 sources</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sources</translation>
     </message>
     <message>
         <source> indexed locally · %1 PDFs · %2 Word files</source>
-        <translation type="unfinished"></translation>
+        <translation> indexé localement · %1 PDF · %2 fichiers Word</translation>
     </message>
     <message>
         <source> · %1 Word file(s) couldn’t be read</source>
-        <translation type="unfinished"></translation>
+        <translation> · %1 fichier(s) Word illisible(s)</translation>
     </message>
     <message>
         <source>Reading and indexing locally…</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture et indexation locales…</translation>
     </message>
     <message>
         <source>Chat needs a two-way provider — choose Claude Code, a local model, or an API key in Edit ▸ Preferences… ▸ Assistant.</source>
-        <translation type="unfinished"></translation>
+        <translation>La discussion a besoin d’un fournisseur bidirectionnel — choisissez Claude Code, un modèle local ou une clé d’API dans Édition ▸ Préférences… ▸ Assistant.</translation>
     </message>
     <message>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Outils</translation>
     </message>
     <message>
         <source>Cancelled — no answer was added.</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulé — aucune réponse n’a été ajoutée.</translation>
     </message>
     <message>
         <source>Project indexed locally. Ask a question to retrieve relevant passages.</source>
-        <translation type="unfinished"></translation>
+        <translation>Projet indexé localement. Posez une question pour récupérer les passages pertinents.</translation>
     </message>
     <message>
         <source>No readable project text was found to index.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun texte de projet lisible n’a été trouvé à indexer.</translation>
     </message>
     <message>
         <source>Select a document first — there&apos;s no cursor to insert at.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez d’abord un document — il n’y a pas de curseur où insérer.</translation>
     </message>
     <message>
         <source>Inserted as a suggestion — review it in the inspector.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inséré comme suggestion — examinez-la dans l’inspecteur.</translation>
     </message>
     <message>
         <source>Inserted at the cursor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inséré au curseur.</translation>
     </message>
     <message>
         <source>Copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copié.</translation>
+    </message>
+    <message>
+        <source>%1 completed. The assistant reply failed. %2</source>
+        <translation>%1 terminé. La réponse de l’assistant a échoué. %2</translation>
+    </message>
+    <message>
+        <source>Used %1</source>
+        <translation>%1 utilisé</translation>
     </message>
 </context>
 <context>
     <name>velto::CitationHover</name>
     <message>
         <source>Show in Bibliography</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher dans la bibliographie</translation>
+    </message>
+</context>
+<context>
+    <name>velto::CitationTextView</name>
+    <message>
+        <source>Can&apos;t undo: another writer changed these words since.</source>
+        <translation>Annulation impossible : quelqu’un d’autre a modifié ces mots depuis.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t redo: another writer changed these words since.</source>
+        <translation>Rétablissement impossible : quelqu’un d’autre a modifié ces mots depuis.</translation>
     </message>
 </context>
 <context>
     <name>velto::CiteKeyNamingDialog</name>
     <message>
         <source>Name by Citation Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Nommer d’après la clé de citation</translation>
     </message>
     <message>
         <source>Renames %1 after a reference in your bibliography. The binder title stays; links and boards follow the new name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Renomme %1 d’après une référence de votre bibliographie. Le titre dans le classeur reste ; les liens et les tableaux suivent le nouveau nom.</translation>
     </message>
     <message>
         <source>Search references</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher des références</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished">Renommer</translation>
+        <translation>Renommer</translation>
     </message>
     <message>
         <source>Best match</source>
-        <translation type="unfinished"></translation>
+        <translation>Meilleure correspondance</translation>
     </message>
     <message>
         <source>New name: </source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau nom : </translation>
+    </message>
+</context>
+<context>
+    <name>velto::CloudAccountPanel</name>
+    <message>
+        <source>Server</source>
+        <translation>Serveur</translation>
+    </message>
+    <message>
+        <source>Change…</source>
+        <translation>Changer…</translation>
+    </message>
+    <message>
+        <source>Custom server…</source>
+        <translation>Serveur personnalisé…</translation>
+    </message>
+    <message>
+        <source>Use This Server</source>
+        <translation>Utiliser ce serveur</translation>
+    </message>
+    <message>
+        <source>That isn&apos;t a server address — use https://host, optionally with a path such as /app.</source>
+        <translation>Ce n’est pas une adresse de serveur — utilisez https://hôte, éventuellement avec un chemin comme /app.</translation>
+    </message>
+    <message>
+        <source>Use Velto Cloud</source>
+        <translation>Utiliser Velto Cloud</translation>
+    </message>
+    <message>
+        <source>Using a private Velto server — no account needed</source>
+        <translation>Serveur Velto privé — aucun compte nécessaire</translation>
+    </message>
+    <message>
+        <source>This private server syncs Velto Writer projects without accounts or e-mail sign-in. Save to Velto Cloud and Move to Velto Cloud create a project on it; share its edit or view link with your collaborators, and keep the owner link safe.</source>
+        <translation>Ce serveur privé synchronise les projets Velto Writer sans comptes ni connexion par e-mail. « Enregistrer sur Velto Cloud » et « Déplacer vers Velto Cloud » y créent un projet ; partagez son lien de modification ou de lecture avec vos collaborateurs, et gardez le lien propriétaire en lieu sûr.</translation>
+    </message>
+    <message>
+        <source>Preview and compilation stay in Velto Writer; this server provides project sync and sharing only.</source>
+        <translation>L’aperçu et la compilation restent dans Velto Writer ; ce serveur n’assure que la synchronisation et le partage des projets.</translation>
+    </message>
+    <message>
+        <source>Send Code</source>
+        <translation>Envoyer le code</translation>
+    </message>
+    <message>
+        <source>Sign In</source>
+        <translation>Se connecter</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Send Again</source>
+        <translation>Renvoyer</translation>
+    </message>
+    <message>
+        <source>Delete this account?</source>
+        <translation>Supprimer ce compte ?</translation>
+    </message>
+    <message>
+        <source>Every project this account owns on Velto Cloud is deleted with it; projects on this computer are untouched. We emailed you a code to confirm that it&apos;s you.</source>
+        <translation>Chaque projet de ce compte sur Velto Cloud est supprimé avec lui ; les projets sur cet ordinateur restent intacts. Nous vous avons envoyé un code pour confirmer que c’est bien vous.</translation>
+    </message>
+    <message>
+        <source>Type your email to confirm</source>
+        <translation>Saisissez votre adresse e-mail pour confirmer</translation>
+    </message>
+    <message>
+        <source>Delete Account</source>
+        <translation>Supprimer le compte</translation>
+    </message>
+    <message>
+        <source>Manage on the Web</source>
+        <translation>Gérer sur le Web</translation>
+    </message>
+    <message>
+        <source>Sign Out</source>
+        <translation>Se déconnecter</translation>
+    </message>
+    <message>
+        <source>Delete Account…</source>
+        <translation>Supprimer le compte…</translation>
+    </message>
+    <message>
+        <source>Private Velto server</source>
+        <translation>Serveur Velto privé</translation>
+    </message>
+    <message>
+        <source>Velto Cloud account</source>
+        <translation>Compte Velto Cloud</translation>
+    </message>
+    <message>
+        <source>Enter the address of a self-hosted Velto server, such as https://velto.example.org or https://velto.example.org/app.</source>
+        <translation>Saisissez l’adresse d’un serveur Velto auto-hébergé, comme https://velto.example.org ou https://velto.example.org/app.</translation>
+    </message>
+    <message>
+        <source>Use the official Velto Cloud service. Switching servers signs you out here first; projects already linked to other servers stay there.</source>
+        <translation>Utiliser le service officiel Velto Cloud. Changer de serveur vous déconnecte d’abord ici ; les projets déjà liés à d’autres serveurs y restent.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::CloudAccountWindow</name>
+    <message>
+        <source>Velto Cloud Account</source>
+        <translation>Compte Velto Cloud</translation>
     </message>
 </context>
 <context>
     <name>velto::CloudCompileDialog</name>
     <message>
         <source>Compile on Velto Cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Compiler sur Velto Cloud</translation>
     </message>
     <message>
         <source>Save the Compiled File</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le fichier compilé</translation>
     </message>
     <message>
         <source>&amp;Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Format :</translation>
     </message>
     <message>
         <source>PDF &amp;engine:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Moteur PDF :</translation>
     </message>
     <message>
         <source>&amp;Title:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Titre :</translation>
     </message>
     <message>
         <source>&amp;Authors:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Auteurs :</translation>
     </message>
     <message>
         <source>Table of &amp;contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Table des &amp;matières</translation>
     </message>
     <message>
         <source>&amp;Number the sections</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Numéroter les sections</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Co&amp;mpile</source>
-        <translation type="unfinished"></translation>
+        <translation>Co&amp;mpiler</translation>
     </message>
     <message>
         <source>The manuscript of this shared project is compiled by Velto Cloud.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le manuscrit de ce projet partagé est compilé par Velto Cloud.</translation>
     </message>
     <message>
         <source>The project is sent to Velto Cloud as one package, compiled there with the manuscript, and discarded afterwards.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le projet est envoyé à Velto Cloud en un seul paquet, compilé là-bas avec le manuscrit, puis supprimé.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Not compiled: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Non compilé : %1</translation>
     </message>
     <message>
         <source>Compiled; not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Compilé ; non enregistré.</translation>
     </message>
     <message>
         <source>Compiled, but “%1” could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Compilé, mais « %1 » n’a pas pu être écrit.</translation>
     </message>
     <message>
         <source>Saved “%1”.</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » enregistré.</translation>
     </message>
     <message>
         <source>Typeset with %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Composé avec %1.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::CloudCreate</name>
+    <message>
+        <source>Not Signed In</source>
+        <translation>Non connecté</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Créer</translation>
+    </message>
+    <message>
+        <source>Could not create project: The temporary folder could not be made.</source>
+        <translation>Impossible de créer le projet : le dossier temporaire n’a pas pu être créé.</translation>
+    </message>
+    <message>
+        <source>Could not create project: %1</source>
+        <translation>Impossible de créer le projet : %1</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t create the project on Velto Cloud: </source>
+        <translation>Impossible de créer le projet sur Velto Cloud : </translation>
+    </message>
+</context>
+<context>
+    <name>velto::CloudMove</name>
+    <message>
+        <source>Not Signed In</source>
+        <translation>Non connecté</translation>
+    </message>
+    <message>
+        <source>Move to Velto Cloud</source>
+        <translation>Déplacer vers Velto Cloud</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t move the project to Velto Cloud: </source>
+        <translation>Impossible de déplacer le projet vers Velto Cloud : </translation>
+    </message>
+</context>
+<context>
+    <name>velto::CloudProjectsList</name>
+    <message>
+        <source>Remove “%1” from this computer?</source>
+        <translation>Retirer « %1 » de cet ordinateur ?</translation>
+    </message>
+    <message>
+        <source>The project stays in your Velto Cloud account and on your other devices; only the copy on this computer is removed. Any edit that hasn&apos;t synced yet is lost. You can download it again from this list at any time.</source>
+        <translation>Le projet reste dans votre compte Velto Cloud et sur vos autres appareils ; seule la copie de cet ordinateur est retirée. Toute modification pas encore synchronisée est perdue. Vous pouvez le retélécharger depuis cette liste à tout moment.</translation>
+    </message>
+    <message>
+        <source>Remove from This Computer</source>
+        <translation>Retirer de cet ordinateur</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t remove the project from this computer: %1</source>
+        <translation>Impossible de retirer le projet de cet ordinateur : %1</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t remove the project from your Cloud list: </source>
+        <translation>Impossible de retirer le projet de votre liste cloud : </translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t restore the project: </source>
+        <translation>Impossible de restaurer le projet : </translation>
+    </message>
+    <message>
+        <source>Close “%1” before deleting it from Velto Cloud.</source>
+        <translation>Fermez « %1 » avant de le supprimer de Velto Cloud.</translation>
+    </message>
+    <message>
+        <source>Delete “%1” from Velto Cloud?</source>
+        <translation>Supprimer « %1 » de Velto Cloud ?</translation>
+    </message>
+    <message>
+        <source>This deletes the project on the server — its documents, history and every share link — and removes the copy on this computer. Other devices lose it on their next sync. This can&apos;t be undone.</source>
+        <translation>Cela supprime le projet sur le serveur — ses documents, son historique et chaque lien de partage — et retire la copie de cet ordinateur. Les autres appareils le perdent à leur prochaine synchronisation. C’est irréversible.</translation>
+    </message>
+    <message>
+        <source>Delete from Velto Cloud</source>
+        <translation>Supprimer de Velto Cloud</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t delete the project from Velto Cloud: %1</source>
+        <translation>Impossible de supprimer le projet de Velto Cloud : %1</translation>
+    </message>
+</context>
+<context>
+    <name>velto::CloudProjectsSection</name>
+    <message>
+        <source>Your Velto Cloud account: its server, signing in and out, and deleting the account</source>
+        <translation>Votre compte Velto Cloud : son serveur, la connexion et la déconnexion, et la suppression du compte</translation>
+    </message>
+    <message>
+        <source>Refresh the list of your Velto Cloud projects</source>
+        <translation>Actualiser la liste de vos projets Velto Cloud</translation>
+    </message>
+    <message>
+        <source>Account…</source>
+        <translation>Compte…</translation>
+    </message>
+    <message>
+        <source>Sign Out</source>
+        <translation>Se déconnecter</translation>
+    </message>
+    <message>
+        <source>Sign out of Velto Cloud on this computer. Cloud projects already on this computer stay; they sync at edit level until you sign in again.</source>
+        <translation>Se déconnecter de Velto Cloud sur cet ordinateur. Les projets cloud déjà sur cet ordinateur restent ; ils se synchronisent au niveau des modifications jusqu’à votre reconnexion.</translation>
+    </message>
+    <message>
+        <source>Offline — showing what this computer last knew.</source>
+        <translation>Hors ligne — affichage de ce que cet ordinateur savait en dernier.</translation>
+    </message>
+    <message>
+        <source>No projects in this account yet — choose New Project… and Save to Velto Cloud, or open a share link.</source>
+        <translation>Aucun projet dans ce compte pour l’instant — choisissez « Nouveau projet… » et « Enregistrer sur Velto Cloud », ou ouvrez un lien de partage.</translation>
+    </message>
+    <message>
+        <source>Open a Cloud Project</source>
+        <translation>Ouvrir un projet cloud</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Plus</translation>
+    </message>
+    <message>
+        <source>Everything that can be done with the selected project</source>
+        <translation>Tout ce qu’on peut faire avec le projet sélectionné</translation>
+    </message>
+    <message>
+        <source>Shown from the last time this computer was online.</source>
+        <translation>Affiché d’après la dernière connexion de cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>Sign in to see the projects in your Velto Cloud account, and to save new ones there.</source>
+        <translation>Connectez-vous pour voir les projets de votre compte Velto Cloud et y enregistrer les nouveaux.</translation>
+    </message>
+    <message>
+        <source>A self-hosted server. Change it in the account window (Account…).</source>
+        <translation>Un serveur auto-hébergé. Changez-le dans la fenêtre du compte (Compte…).</translation>
+    </message>
+    <message>
+        <source>Send Code</source>
+        <translation>Envoyer le code</translation>
+    </message>
+    <message>
+        <source>Sign In</source>
+        <translation>Se connecter</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Send Again</source>
+        <translation>Renvoyer</translation>
+    </message>
+    <message>
+        <source>Removed (%1)</source>
+        <translation>Retirés (%1)</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurer</translation>
+    </message>
+    <message>
+        <source>Restore to My Cloud List</source>
+        <translation>Restaurer dans ma liste cloud</translation>
+    </message>
+    <message>
+        <source>Delete from Velto Cloud…</source>
+        <translation>Supprimer de Velto Cloud…</translation>
+    </message>
+    <message>
+        <source>Close the project first</source>
+        <translation>Fermez d’abord le projet</translation>
+    </message>
+</context>
+<context>
+    <name>velto::CloudPublishProgressView</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>velto::CloudTrashSheet</name>
     <message>
         <source>Files Deleted on Velto Cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers supprimés sur Velto Cloud</translation>
     </message>
     <message>
         <source>Put Back returns a file to the project and the binder, and so to Velto Cloud.</source>
-        <translation type="unfinished"></translation>
+        <translation>« Remettre » rend un fichier au projet et au classeur, et donc à Velto Cloud.</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished">Terminé</translation>
+        <translation>Terminé</translation>
     </message>
     <message>
         <source>This project is not shared through Velto Cloud.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce projet n’est pas partagé via Velto Cloud.</translation>
     </message>
     <message>
         <source>Kept on this computer in “%1” when they went from the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gardés sur cet ordinateur dans « %1 » quand ils ont quitté le serveur.</translation>
     </message>
     <message>
         <source>Nothing is kept here: no file deleted on Velto Cloud had to be set aside.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n’est gardé ici : aucun fichier supprimé sur Velto Cloud n’a dû être mis de côté.</translation>
     </message>
     <message>
         <source>was %1</source>
-        <translation type="unfinished"></translation>
+        <translation>était %1</translation>
     </message>
     <message>
         <source>Put Back</source>
-        <translation type="unfinished">Remettre</translation>
+        <translation>Remettre</translation>
     </message>
     <message>
         <source>Return it to the project and the binder</source>
-        <translation type="unfinished"></translation>
+        <translation>Le remettre dans le projet et le classeur</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished">Afficher</translation>
+        <translation>Afficher</translation>
     </message>
     <message>
         <source>Show it in the file manager</source>
-        <translation type="unfinished"></translation>
+        <translation>L’afficher dans le gestionnaire de fichiers</translation>
     </message>
 </context>
 <context>
     <name>velto::CollectionsPane</name>
     <message>
         <source>Collections</source>
-        <translation type="unfinished">Collections</translation>
+        <translation>Collections</translation>
     </message>
     <message>
         <source>Remove Collection</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer la collection</translation>
     </message>
 </context>
 <context>
     <name>velto::ColourWell</name>
     <message>
         <source>Custom colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur personnalisée</translation>
     </message>
     <message>
         <source>Custom Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur personnalisée</translation>
     </message>
 </context>
 <context>
     <name>velto::CommandPaletteDialog</name>
     <message>
         <source>Type a command…</source>
-        <translation type="unfinished"></translation>
+        <translation>Tapez une commande…</translation>
     </message>
     <message>
         <source>Command Palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Palette de commandes</translation>
     </message>
     <message>
         <source>Recently Used</source>
-        <translation type="unfinished">Utilisées récemment</translation>
+        <translation>Utilisées récemment</translation>
     </message>
     <message>
         <source>All Commands</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les commandes</translation>
     </message>
     <message>
         <source>No command matches.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune commande ne correspond.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::CommentCard</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Commentaire</translation>
+    </message>
+    <message>
+        <source>passage gone</source>
+        <translation>passage disparu</translation>
+    </message>
+    <message>
+        <source>Posted on Velto Cloud — resolving, reopening or deleting it changes it there for everyone.</source>
+        <translation>Publié sur Velto Cloud — le résoudre, le rouvrir ou le supprimer le modifie là-bas pour tout le monde.</translation>
+    </message>
+    <message>
+        <source>legacy</source>
+        <translation>ancien</translation>
+    </message>
+    <message>
+        <source>From the old comments sidecar — listed read-only. New comments live in the document text and sync with it.</source>
+        <translation>Issu de l’ancien fichier annexe des commentaires — listé en lecture seule. Les nouveaux commentaires vivent dans le texte du document et se synchronisent avec lui.</translation>
+    </message>
+    <message>
+        <source>Reply…</source>
+        <translation>Répondre…</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Envoyer</translation>
+    </message>
+    <message>
+        <source>Reply</source>
+        <translation>Répondre</translation>
+    </message>
+    <message>
+        <source>Reopen</source>
+        <translation>Rouvrir</translation>
+    </message>
+    <message>
+        <source>Resolve</source>
+        <translation>Résoudre</translation>
+    </message>
+    <message>
+        <source>Edit…</source>
+        <translation>Modifier…</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+</context>
+<context>
+    <name>velto::CommentsSection</name>
+    <message>
+        <source>Select text in the editor and choose %1 (Alt+M).</source>
+        <translation>Sélectionnez du texte dans l’éditeur et choisissez %1 (Alt+M).</translation>
+    </message>
+    <message>
+        <source>Comments</source>
+        <translation>Commentaires</translation>
+    </message>
+    <message>
+        <source>Comments (%1)</source>
+        <translation>Commentaires (%1)</translation>
+    </message>
+    <message>
+        <source>Delete this comment?</source>
+        <translation>Supprimer ce commentaire ?</translation>
+    </message>
+    <message>
+        <source>“%1” is removed for good: no editor shows it, so %2 cannot bring it back.</source>
+        <translation>« %1 » est supprimé définitivement : aucun éditeur ne l’affiche, donc %2 ne peut pas le rétablir.</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
     </message>
 </context>
 <context>
@@ -3735,6 +8157,53 @@ Nom</translation>
     <message>
         <source>Export</source>
         <translation>Exporter</translation>
+    </message>
+</context>
+<context>
+    <name>velto::CompileLogWindow</name>
+    <message>
+        <source>Compile &amp; Preview Log</source>
+        <translation>Journal de compilation et d’aperçu</translation>
+    </message>
+    <message>
+        <source>Save input markdown</source>
+        <translation>Enregistrer le Markdown d’entrée</translation>
+    </message>
+    <message>
+        <source>Write the exact markdown piped to pandoc&apos;s stdin into the project folder on every preview and compile run (.velto-pandoc-input-html-preview.md, -pdf.md, -run.md) — read it to see precisely what the filters and engine were given</source>
+        <translation>Écrire dans le dossier du projet, à chaque aperçu et compilation, le Markdown exact transmis à l’entrée standard de pandoc (.velto-pandoc-input-html-preview.md, -pdf.md, -run.md) — lisez-le pour voir précisément ce que les filtres et le moteur ont reçu</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Actualiser</translation>
+    </message>
+    <message>
+        <source>Copy All</source>
+        <translation>Tout copier</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>Entries show the renderer Velto launched. Quarto entries show &lt;code&gt;quarto render&lt;/code&gt;; Quarto handles its internal Pandoc calls.</source>
+        <translation>Les entrées montrent le moteur lancé par Velto. Les entrées Quarto montrent &lt;code&gt;quarto render&lt;/code&gt; ; Quarto gère ses appels internes à Pandoc.</translation>
+    </message>
+    <message>
+        <source>No runs yet. Preview or compile, and each run appears here.</source>
+        <translation>Aucune exécution pour l’instant. Lancez un aperçu ou une compilation, et chaque exécution apparaîtra ici.</translation>
+    </message>
+    <message>
+        <source>Executable: %1</source>
+        <translation>Exécutable : %1</translation>
+    </message>
+    <message>
+        <source>stdin saved → %1</source>
+        <translation>stdin enregistré → %1</translation>
+    </message>
+    <message>
+        <source>Reveal</source>
+        <translation>Révéler</translation>
     </message>
 </context>
 <context>
@@ -3846,6 +8315,84 @@ Nom</translation>
     <message>
         <source>Choose</source>
         <translation>Choisir</translation>
+    </message>
+</context>
+<context>
+    <name>velto::CompileProgressWindow</name>
+    <message>
+        <source>Compile</source>
+        <translation>Compiler</translation>
+    </message>
+    <message>
+        <source>Show in Editor</source>
+        <translation>Afficher dans l’éditeur</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>Compiling %1</source>
+        <translation>Compilation de %1</translation>
+    </message>
+    <message>
+        <source>Compiling…</source>
+        <translation>Compilation…</translation>
+    </message>
+    <message>
+        <source>Getting ready…</source>
+        <translation>Préparation…</translation>
+    </message>
+    <message>
+        <source>Done: %1 was written to %2.</source>
+        <translation>Terminé : %1 a été écrit dans %2.</translation>
+    </message>
+    <message>
+        <source>The compile failed.</source>
+        <translation>La compilation a échoué.</translation>
+    </message>
+    <message>
+        <source>The compile was stopped.</source>
+        <translation>La compilation a été arrêtée.</translation>
+    </message>
+    <message>
+        <source>Nothing was compiled.</source>
+        <translation>Rien n’a été compilé.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::CompileRunner</name>
+    <message>
+        <source>“%1” to %2</source>
+        <translation>« %1 » en %2</translation>
+    </message>
+    <message>
+        <source>with pandoc (%1 is not installed)</source>
+        <translation>avec pandoc (%1 n’est pas installé)</translation>
+    </message>
+    <message>
+        <source>Compile</source>
+        <translation>Compiler</translation>
+    </message>
+    <message>
+        <source>Use This Project’s Own Tools?</source>
+        <translation>Utiliser les outils propres à ce projet ?</translation>
+    </message>
+    <message>
+        <source>This project asks the compile to run or read these. They came with the project file, so nothing of them runs until you say so.</source>
+        <translation>Ce projet demande à la compilation d’exécuter ou de lire ces éléments. Ils sont venus avec le fichier du projet : rien d’eux ne s’exécute tant que vous ne l’acceptez pas.</translation>
+    </message>
+    <message>
+        <source>Left out even when trusted (they reach files or code):</source>
+        <translation>Omis même en cas de confiance (ils atteignent des fichiers ou du code) :</translation>
+    </message>
+    <message>
+        <source>Trust and Compile</source>
+        <translation>Faire confiance et compiler</translation>
+    </message>
+    <message>
+        <source>Compile Without Them</source>
+        <translation>Compiler sans eux</translation>
     </message>
 </context>
 <context>
@@ -4016,6 +8563,109 @@ Nom</translation>
     </message>
 </context>
 <context>
+    <name>velto::CompileSheet</name>
+    <message>
+        <source>Could not fetch the “%1” style. Check the internet connection, or download the .csl from the Zotero style repository and pick it with “Choose CSL File…”.</source>
+        <translation>Impossible de récupérer le style « %1 ». Vérifiez la connexion Internet, ou téléchargez le .csl depuis le dépôt de styles de Zotero et choisissez-le avec « Choisir un fichier CSL… ».</translation>
+    </message>
+    <message>
+        <source>Stopping compile…</source>
+        <translation>Arrêt de la compilation…</translation>
+    </message>
+</context>
+<context>
+    <name>velto::CompileTask</name>
+    <message>
+        <source>There&apos;s no earlier %1 export of this project to write again — compile once with Compile to choose where it goes.</source>
+        <translation>Il n’y a pas d’export %1 antérieur de ce projet à réécrire — compilez une fois avec Compiler pour choisir où il va.</translation>
+    </message>
+    <message numerus="yes">
+        <source> and %Ln more</source>
+        <translation>
+            <numerusform> et %Ln autre</numerusform>
+            <numerusform> et %Ln autres</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Not compiled: %Ln file(s) are still in the cloud and not on this computer — %1. Check your connection, wait for the download, then compile again.</source>
+        <translation>
+            <numerusform>Non compilé : %Ln fichier est encore dans le cloud et pas sur cet ordinateur — %1. Vérifiez votre connexion, attendez le téléchargement, puis recompilez.</numerusform>
+            <numerusform>Non compilé : %Ln fichiers sont encore dans le cloud et pas sur cet ordinateur — %1. Vérifiez votre connexion, attendez le téléchargement, puis recompilez.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Compile cancelled. Your project and any completed output were left untouched.</source>
+        <translation>Compilation annulée. Votre projet et tout résultat terminé sont restés intacts.</translation>
+    </message>
+    <message>
+        <source>Stopping compile…</source>
+        <translation>Arrêt de la compilation…</translation>
+    </message>
+    <message numerus="yes">
+        <source>Downloading %Ln project file(s) from the cloud…</source>
+        <translation>
+            <numerusform>Téléchargement de %Ln fichier du projet depuis le cloud…</numerusform>
+            <numerusform>Téléchargement de %Ln fichiers du projet depuis le cloud…</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Create Bundle Here</source>
+        <translation>Créer le dossier ici</translation>
+    </message>
+    <message>
+        <source>Choose where to put the submission folder.</source>
+        <translation>Choisissez où placer le dossier de soumission.</translation>
+    </message>
+    <message>
+        <source>Choose a folder for the master document and its section files.</source>
+        <translation>Choisissez un dossier pour le document maître et ses fichiers de section.</translation>
+    </message>
+    <message>
+        <source>Choose a folder for “%1” and its figures.</source>
+        <translation>Choisissez un dossier pour « %1 » et ses figures.</translation>
+    </message>
+    <message>
+        <source>Export Here</source>
+        <translation>Exporter ici</translation>
+    </message>
+    <message>
+        <source>Velto Writer could not make its private temporary folder.</source>
+        <translation>Velto Writer n’a pas pu créer son dossier temporaire privé.</translation>
+    </message>
+    <message>
+        <source>Word comments couldn&apos;t be added (%1), so the document was rebuilt without them. It opens normally.</source>
+        <translation>Les commentaires Word n’ont pas pu être ajoutés (%1) ; le document a donc été refait sans eux. Il s’ouvre normalement.</translation>
+    </message>
+    <message>
+        <source>The submission folder “%1” could not be made.</source>
+        <translation>Le dossier de soumission « %1 » n’a pas pu être créé.</translation>
+    </message>
+    <message>
+        <source>“%1” could not be written.</source>
+        <translation>« %1 » n’a pas pu être écrit.</translation>
+    </message>
+    <message>
+        <source>Submission bundle cancelled. Any files already written remain in the bundle folder.</source>
+        <translation>Dossier de soumission annulé. Les fichiers déjà écrits restent dans le dossier.</translation>
+    </message>
+    <message>
+        <source>Nothing to split — the draft has no sections.</source>
+        <translation>Rien à découper — le brouillon n’a pas de sections.</translation>
+    </message>
+    <message>
+        <source>The folder “%1” could not be made in “%2”.</source>
+        <translation>Le dossier « %1 » n’a pas pu être créé dans « %2 ».</translation>
+    </message>
+    <message>
+        <source>pandoc&apos;s LaTeX could not be divided into its sections; “%1” holds the whole manuscript.</source>
+        <translation>Le LaTeX de pandoc n’a pas pu être découpé en sections ; « %1 » contient tout le manuscrit.</translation>
+    </message>
+    <message>
+        <source>Compile cancelled. Any files already written remain in the chosen folder.</source>
+        <translation>Compilation annulée. Les fichiers déjà écrits restent dans le dossier choisi.</translation>
+    </message>
+</context>
+<context>
     <name>velto::CompositionSettingsMenu</name>
     <message>
         <source>Full Screen</source>
@@ -4106,68 +8756,68 @@ Nom</translation>
     <name>velto::CompositionView</name>
     <message>
         <source>Show the inspector</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher l’inspecteur</translation>
     </message>
     <message>
         <source>Focus, typewriter, markup, and full screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Focus, machine à écrire, balisage et plein écran</translation>
     </message>
     <message>
         <source>esc to exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Échap pour quitter</translation>
     </message>
     <message>
         <source>Set target</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir l’objectif</translation>
     </message>
     <message>
         <source>Set a writing target</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir un objectif d’écriture</translation>
     </message>
     <message>
         <source>Choose a picture for the writing room’s background.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez une image pour le fond de la salle d’écriture.</translation>
     </message>
 </context>
 <context>
     <name>velto::ConnectorLabelField</name>
     <message>
         <source>Label</source>
-        <translation type="unfinished">Étiquette</translation>
+        <translation>Étiquette</translation>
     </message>
 </context>
 <context>
     <name>velto::ConnectorToolbar</name>
     <message>
         <source>Color</source>
-        <translation type="unfinished">Couleur</translation>
+        <translation>Couleur</translation>
     </message>
     <message>
         <source>Delete this connector</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer ce connecteur</translation>
     </message>
     <message>
         <source>Make it a plain line</source>
-        <translation type="unfinished"></translation>
+        <translation>En faire une ligne simple</translation>
     </message>
     <message>
         <source>Add an arrowhead</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une pointe de flèche</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished">Par défaut</translation>
+        <translation>Par défaut</translation>
     </message>
 </context>
 <context>
     <name>velto::CorkboardView</name>
     <message>
         <source>Add Photo or Attachment</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une photo ou une pièce jointe</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">Supprimer</translation>
+        <translation>Supprimer</translation>
     </message>
 </context>
 <context>
@@ -4229,97 +8879,139 @@ Nom</translation>
     <name>velto::CropBar</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished">Terminé</translation>
+        <translation>Terminé</translation>
     </message>
 </context>
 <context>
     <name>velto::DOILookupSheet</name>
     <message>
         <source>Add Reference from DOI</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une référence depuis un DOI</translation>
     </message>
     <message>
         <source>Look Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu</translation>
     </message>
     <message>
         <source>Also add to Zotero</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter aussi à Zotero</translation>
     </message>
     <message>
         <source>Files the entry in the running Zotero too (its Settings ▸ Advanced ▸ &quot;Allow other applications on this computer to communicate with Zotero&quot; must be on)</source>
-        <translation type="unfinished"></translation>
+        <translation>Classe aussi l’entrée dans Zotero ouvert (son option Settings ▸ Advanced ▸ &quot;Allow other applications on this computer to communicate with Zotero&quot; doit être activée)</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Add to Bibliography</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter à la bibliographie</translation>
     </message>
 </context>
 <context>
     <name>velto::DefaultsEditorDialog</name>
     <message>
         <source>Pandoc Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Defaults Pandoc</translation>
     </message>
     <message>
         <source>Editing</source>
-        <translation type="unfinished">Édition</translation>
+        <translation>Édition</translation>
     </message>
     <message>
         <source>Editing %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Modification de %1</translation>
     </message>
     <message>
         <source>Filters, in the order pandoc runs them</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtres, dans l’ordre où pandoc les exécute</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished">Ajouter</translation>
+        <translation>Ajouter</translation>
     </message>
     <message>
         <source>Run earlier</source>
-        <translation type="unfinished">Exécuter plus tôt</translation>
+        <translation>Exécuter plus tôt</translation>
     </message>
     <message>
         <source>Run later</source>
-        <translation type="unfinished">Exécuter plus tard</translation>
+        <translation>Exécuter plus tard</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished">Retirer</translation>
+        <translation>Retirer</translation>
     </message>
     <message>
         <source>Raw defaults YAML (advanced)</source>
-        <translation type="unfinished"></translation>
+        <translation>YAML Defaults brut (avancé)</translation>
     </message>
     <message>
         <source>Saved as-is — pandoc validates it on the next compile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistré tel quel — pandoc le valide à la prochaine compilation.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished">Enregistrer</translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>A compile leaves this file out until it changes: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La compilation laisse ce fichier de côté jusqu’à ce qu’il change : %1</translation>
+    </message>
+</context>
+<context>
+    <name>velto::DiffLineList</name>
+    <message>
+        <source>Roll back this change to the snapshot&apos;s text, leaving the rest of the document as it is</source>
+        <translation>Ramener cette modification au texte de l’instantané, en laissant le reste du document tel quel</translation>
+    </message>
+</context>
+<context>
+    <name>velto::DocumentDetailsPopover</name>
+    <message>
+        <source>Label</source>
+        <translation>Étiquette</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Statut</translation>
+    </message>
+    <message>
+        <source>Include in Compile</source>
+        <translation>Inclure dans la compilation</translation>
+    </message>
+    <message>
+        <source>Unnumbered Heading</source>
+        <translation>Titre non numéroté</translation>
+    </message>
+    <message>
+        <source>Section Type</source>
+        <translation>Type de section</translation>
+    </message>
+    <message>
+        <source>Target (words)</source>
+        <translation>Objectif (mots)</translation>
+    </message>
+    <message>
+        <source>Synopsis</source>
+        <translation>Synopsis</translation>
+    </message>
+    <message>
+        <source>No document selected.</source>
+        <translation>Aucun document sélectionné.</translation>
     </message>
 </context>
 <context>
@@ -4344,7 +9036,7 @@ Nom</translation>
     <name>velto::DocumentStore</name>
     <message>
         <source>It was closed before its text could be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il a été fermé avant que son texte puisse être enregistré.</translation>
     </message>
 </context>
 <context>
@@ -4387,53 +9079,64 @@ Nom</translation>
     </message>
 </context>
 <context>
+    <name>velto::DownloadOverlay</name>
+    <message>
+        <source>Downloading from the cloud drive…</source>
+        <translation>Téléchargement depuis le disque cloud…</translation>
+    </message>
+    <message>
+        <source>This document changed on another device. It opens as soon as the new version arrives.</source>
+        <translation>Ce document a changé sur un autre appareil. Il s’ouvre dès que la nouvelle version arrive.</translation>
+    </message>
+</context>
+<context>
     <name>velto::EditorAssist</name>
     <message>
         <source>Add Comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un commentaire</translation>
     </message>
     <message>
         <source>Suggest Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Suggérer une modification</translation>
     </message>
     <message>
         <source>Replace with:</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplacer par :</translation>
     </message>
     <message>
         <source>Rewrite this document?</source>
-        <translation type="unfinished"></translation>
+        <translation>Réécrire ce document ?</translation>
     </message>
     <message>
         <source>Nothing is selected, so THIS document is sent to the assistant — only the one you&apos;re editing, never the whole manuscript. Its rewrite is shown for you to review — as review suggestions or a single replacement — before anything changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n’est sélectionné : c’est donc CE document qui est envoyé à l’assistant — seulement celui que vous modifiez, jamais tout le manuscrit. Sa réécriture vous est montrée pour relecture — en suggestions ou en un seul remplacement — avant tout changement.</translation>
     </message>
     <message>
         <source>Rewrite This Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Réécrire ce document</translation>
     </message>
     <message>
         <source>The document changed while the table editor was open</source>
-        <translation type="unfinished"></translation>
+        <translation>Le document a changé pendant que l’éditeur de tableau était ouvert</translation>
     </message>
     <message>
         <source>The table was not replaced, so nothing written meanwhile is overwritten. Cancel, then open the table editor again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le tableau n’a pas été remplacé, pour n’écraser rien de ce qui a été écrit entre-temps. Annulez, puis rouvrez l’éditeur de tableau.</translation>
     </message>
     <message>
         <source>No table to paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun tableau à coller</translation>
     </message>
     <message>
         <source>The clipboard doesn&apos;t contain a table. Copy a range of cells from a spreadsheet (or tab/comma-separated text), then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le presse-papiers ne contient pas de tableau. Copiez une plage de cellules d’un tableur (ou du texte séparé par des tabulations ou des virgules), puis réessayez.</translation>
     </message>
 </context>
 <context>
     <name>velto::EditorGutter</name>
     <message>
         <source>Body Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Corps de texte</translation>
     </message>
 </context>
 <context>
@@ -4818,6 +9521,30 @@ Nom</translation>
         <source>Preview:</source>
         <translation>Aperçu :</translation>
     </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Jaune</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>Orange</translation>
+    </message>
+    <message>
+        <source>Pink</source>
+        <translation>Rose</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Violet</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Bleu</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Vert</translation>
+    </message>
 </context>
 <context>
     <name>velto::EditorPaneRow</name>
@@ -4854,42 +9581,42 @@ Sélectionnez un document sur le tableau de liège ou créez une nouvelle fiche.
     <name>velto::EditorPaste</name>
     <message>
         <source>The converter gave no text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le convertisseur n’a renvoyé aucun texte.</translation>
     </message>
     <message>
         <source>The converter said: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le convertisseur a dit : %1</translation>
     </message>
     <message>
         <source>Nothing was pasted: the rich text could not be converted</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n’a été collé : le texte enrichi n’a pas pu être converti</translation>
     </message>
 </context>
 <context>
     <name>velto::EditorSettingsTab</name>
     <message>
         <source>Span Styles</source>
-        <translation type="unfinished"></translation>
+        <translation>Styles de texte</translation>
     </message>
     <message>
         <source>Choose the app-wide styles or customize them for this project. Project styles travel with velto.json and override this computer’s defaults only while this project is open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez les styles de toute l’application ou personnalisez-les pour ce projet. Les styles du projet voyagent avec velto.json et ne remplacent les réglages de cet ordinateur que tant que ce projet est ouvert.</translation>
     </message>
     <message>
         <source>Styles:</source>
-        <translation type="unfinished"></translation>
+        <translation>Styles :</translation>
     </message>
     <message>
         <source>App Default</source>
-        <translation type="unfinished">Valeur de l’application</translation>
+        <translation>Valeur de l’application</translation>
     </message>
     <message>
         <source>This Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce projet</translation>
     </message>
     <message>
         <source>Edit the app-wide span styles in Preferences ▸ Editor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifiez les styles de texte de toute l’application dans Préférences ▸ Éditeur.</translation>
     </message>
 </context>
 <context>
@@ -4915,318 +9642,318 @@ Sélectionnez un document sur le tableau de liège ou créez une nouvelle fiche.
     <name>velto::EquationEditor</name>
     <message>
         <source>Insert Equation</source>
-        <translation type="unfinished"></translation>
+        <translation>Insérer une équation</translation>
     </message>
     <message>
         <source>Edit Equation</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier l’équation</translation>
     </message>
     <message>
         <source>Inline</source>
-        <translation type="unfinished"></translation>
+        <translation>Dans le texte</translation>
     </message>
     <message>
         <source>Display</source>
-        <translation type="unfinished">Affichage</translation>
+        <translation>Affichage</translation>
     </message>
     <message>
         <source>Inline maths sits in the sentence ($…$); display maths gets its own centred line ($$…$$)</source>
-        <translation type="unfinished"></translation>
+        <translation>Les formules en ligne restent dans la phrase ($…$) ; les formules centrées ont leur propre ligne ($$…$$)</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu</translation>
     </message>
     <message>
         <source>Insert</source>
-        <translation type="unfinished">Insérer</translation>
+        <translation>Insérer</translation>
     </message>
     <message>
         <source>Append a common construct</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une construction courante</translation>
     </message>
     <message>
         <source>Replace</source>
-        <translation type="unfinished">Remplacer</translation>
+        <translation>Remplacer</translation>
     </message>
     <message>
         <source>This doesn&apos;t parse yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ceci ne s’analyse pas encore</translation>
     </message>
     <message>
         <source>Type LaTeX above — \frac{a}{b}, \sqrt{x}, x^{2}, \alpha…</source>
-        <translation type="unfinished"></translation>
+        <translation>Tapez du LaTeX ci-dessus — \frac{a}{b}, \sqrt{x}, x^{2}, \alpha…</translation>
     </message>
 </context>
 <context>
     <name>velto::ExportCardButton</name>
     <message>
         <source>Needs a PDF engine — Set Up External Tools… installs one</source>
-        <translation type="unfinished"></translation>
+        <translation>Il faut un moteur PDF — « Configurer les outils externes… » en installe un</translation>
     </message>
 </context>
 <context>
     <name>velto::ExportCardEditorDialog</name>
     <message>
         <source>New Export Card</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle fiche d’export</translation>
     </message>
     <message>
         <source>Edit Export Card</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier la fiche d’export</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom :</translation>
     </message>
     <message>
         <source>One line under the name</source>
-        <translation type="unfinished"></translation>
+        <translation>Une ligne sous le nom</translation>
     </message>
     <message>
         <source>Description:</source>
-        <translation type="unfinished"></translation>
+        <translation>Description :</translation>
     </message>
     <message>
         <source>Icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Icône</translation>
     </message>
     <message>
         <source>What this card applies</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce que cette fiche applique</translation>
     </message>
     <message>
         <source>Update with Current Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre à jour avec les réglages actuels</translation>
     </message>
     <message>
         <source>To change what a card does: pick it, adjust Options below the preview, then edit the card and update it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour changer ce que fait une fiche : choisissez-la, réglez les options sous l’aperçu, puis modifiez la fiche et mettez-la à jour.</translation>
     </message>
     <message>
         <source>Add Card</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une fiche</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished">Enregistrer</translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>Using the sheet&apos;s current settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec les réglages actuels de la feuille</translation>
     </message>
 </context>
 <context>
     <name>velto::ExternalMCPServersDialog</name>
     <message>
         <source>External MCP Servers</source>
-        <translation type="unfinished"></translation>
+        <translation>Serveurs MCP externes</translation>
     </message>
 </context>
 <context>
     <name>velto::ExternalMCPServersView</name>
     <message>
         <source>Add remote MCP servers over Streamable HTTP. Velto connects directly; no Helper is needed. Use HTTPS, or HTTP only for localhost. Bearer tokens are stored in the keyring. In Assistant Chat, choose an enabled server from Tools before sending your message.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajoutez des serveurs MCP distants via Streamable HTTP. Velto se connecte directement ; aucun auxiliaire n’est nécessaire. Utilisez HTTPS, ou HTTP seulement pour localhost. Les jetons Bearer sont gardés dans le trousseau. Dans la discussion de l’assistant, choisissez un serveur activé dans Outils avant d’envoyer votre message.</translation>
     </message>
     <message>
         <source>Server name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du serveur</translation>
     </message>
     <message>
         <source>Bearer token (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeton Bearer (facultatif)</translation>
     </message>
     <message>
         <source>&amp;Add Server</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ajouter un serveur</translation>
     </message>
     <message>
         <source>Chat sends the selected tool’s arguments to its server and gives the result to your assistant.</source>
-        <translation type="unfinished"></translation>
+        <translation>La discussion envoie les arguments de l’outil choisi à son serveur et transmet le résultat à votre assistant.</translation>
     </message>
     <message>
         <source>No external MCP servers added.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun serveur MCP externe ajouté.</translation>
     </message>
     <message>
         <source>Connecting…</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion…</translation>
     </message>
     <message>
         <source>Connect &amp;&amp; list tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Se connecter et lister les outils</translation>
     </message>
     <message>
         <source>Remove server</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer le serveur</translation>
     </message>
     <message>
         <source>Available tools (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Outils disponibles (%1)</translation>
     </message>
 </context>
 <context>
     <name>velto::ExternalServersState</name>
     <message>
         <source>Connected; found %1 tool(s).</source>
-        <translation type="unfinished"></translation>
+        <translation>Connecté ; %1 outil(s) trouvé(s).</translation>
     </message>
     <message>
         <source>Connected; the server has no tools.</source>
-        <translation type="unfinished"></translation>
+        <translation>Connecté ; le serveur n’a aucun outil.</translation>
     </message>
 </context>
 <context>
     <name>velto::FigureBrowserSheet</name>
     <message>
         <source>Figures &amp; Tables</source>
-        <translation type="unfinished"></translation>
+        <translation>Figures et tableaux</translation>
     </message>
     <message>
         <source>No labeled figures or tables</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune figure ni aucun tableau étiqueté</translation>
     </message>
     <message>
         <source>Label a figure &lt;code&gt;![caption](path){#fig:name}&lt;/code&gt; or a table &lt;code&gt;{#tbl:name}&lt;/code&gt; and it appears here, in manuscript order, with its reference count.</source>
-        <translation type="unfinished"></translation>
+        <translation>Étiquetez une figure avec &lt;code&gt;![caption](path){#fig:name}&lt;/code&gt; ou un tableau avec &lt;code&gt;{#tbl:name}&lt;/code&gt;, et il apparaît ici, dans l’ordre du manuscrit, avec son nombre de références.</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished">Actualiser</translation>
+        <translation>Actualiser</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished">Terminé</translation>
+        <translation>Terminé</translation>
     </message>
     <message>
         <source>Tables (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tableaux (%1)</translation>
     </message>
     <message>
         <source>Figures (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Figures (%1)</translation>
     </message>
     <message>
         <source>Show “%1” in the editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher « %1 » dans l’éditeur</translation>
     </message>
 </context>
 <context>
     <name>velto::FilePreview</name>
     <message>
         <source>Fit Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuster à la largeur</translation>
     </message>
     <message>
         <source>Fit Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuster à la hauteur</translation>
     </message>
     <message>
         <source>Fit the page to the preview width</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuster la page à la largeur de l’aperçu</translation>
     </message>
     <message>
         <source>Fit one page to the preview height</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuster une page à la hauteur de l’aperçu</translation>
     </message>
     <message>
         <source>Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Haut</translation>
     </message>
     <message>
         <source>Scroll to the top of the document</source>
-        <translation type="unfinished"></translation>
+        <translation>Remonter au début du document</translation>
     </message>
     <message>
         <source>Preparing the preview…</source>
-        <translation type="unfinished"></translation>
+        <translation>Préparation de l’aperçu…</translation>
     </message>
     <message>
         <source>Open in Default App</source>
-        <translation type="unfinished">Ouvrir avec l&apos;application par défaut</translation>
+        <translation>Ouvrir avec l’application par défaut</translation>
     </message>
     <message>
         <source>No preview for this kind of file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas d’aperçu pour ce type de fichier.</translation>
     </message>
 </context>
 <context>
     <name>velto::FilterListEditor</name>
     <message>
         <source>Filter order</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordre des filtres</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished">Ajouter</translation>
+        <translation>Ajouter</translation>
     </message>
     <message>
         <source>No filters — @citations and cross-references stay raw.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun filtre — les @citations et les renvois restent bruts.</translation>
     </message>
     <message>
         <source>Filters, in run order</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtres, dans l’ordre d’exécution</translation>
     </message>
     <message>
         <source>Runs top to bottom — citeproc counts as a filter. For linguistic examples, place pandoc-ling above citeproc so example refs resolve before citations claim them.</source>
-        <translation type="unfinished"></translation>
+        <translation>S’exécute de haut en bas — citeproc compte comme un filtre. Pour les exemples linguistiques, placez pandoc-ling au-dessus de citeproc afin que les renvois aux exemples soient résolus avant les citations.</translation>
     </message>
     <message>
         <source>citeproc (citations)</source>
-        <translation type="unfinished"></translation>
+        <translation>citeproc (citations)</translation>
     </message>
     <message>
         <source>Built-in Lua Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtre Lua intégré</translation>
     </message>
     <message>
         <source>No built-in filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun filtre intégré</translation>
     </message>
     <message>
         <source>From Templates ▸ Lua Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Depuis Modèles ▸ Filtres Lua</translation>
     </message>
     <message>
         <source>No .lua documents in Templates ▸ Lua Filters</source>
-        <translation type="unfinished">Aucun document .lua dans Modèles ▸ Filtres Lua</translation>
+        <translation>Aucun document .lua dans Modèles ▸ Filtres Lua</translation>
     </message>
     <message>
         <source>Lua Filter File…</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier de filtre Lua…</translation>
     </message>
     <message>
         <source>Choose one or more pandoc Lua filter (.lua) files.</source>
-        <translation type="unfinished">Choisissez un ou plusieurs fichiers de filtre Lua pandoc (.lua).</translation>
+        <translation>Choisissez un ou plusieurs fichiers de filtre Lua pandoc (.lua).</translation>
     </message>
     <message>
         <source>Lua filters (*.lua *.LUA)</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtres Lua (*.lua *.LUA)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les fichiers (*)</translation>
     </message>
 </context>
 <context>
     <name>velto::FilterOrderDialog</name>
     <message>
         <source>Filter order</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordre des filtres</translation>
     </message>
     <message>
         <source>Writes this project&apos;s compile Defaults file — shared with Project Settings ▸ Compile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrit le fichier Defaults de compilation du projet — partagé avec Réglages du projet ▸ Compiler.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished">Enregistrer</translation>
+        <translation>Enregistrer</translation>
     </message>
 </context>
 <context>
@@ -5299,89 +10026,89 @@ Sélectionnez un document sur le tableau de liège ou créez une nouvelle fiche.
     <name>velto::FindReplaceSheet</name>
     <message>
         <source>Replace in Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplacer dans le projet</translation>
     </message>
     <message>
         <source>Find:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher :</translation>
     </message>
     <message>
         <source>Find</source>
-        <translation type="unfinished">Rechercher</translation>
+        <translation>Rechercher</translation>
     </message>
     <message>
         <source>Replace:</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplacer :</translation>
     </message>
     <message>
         <source>Replace</source>
-        <translation type="unfinished">Remplacer</translation>
+        <translation>Remplacer</translation>
     </message>
     <message>
         <source>Match case</source>
-        <translation type="unfinished"></translation>
+        <translation>Respecter la casse</translation>
     </message>
     <message>
         <source>Whole words</source>
-        <translation type="unfinished"></translation>
+        <translation>Mots entiers</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished">Arrêter</translation>
+        <translation>Arrêter</translation>
     </message>
     <message>
         <source>Stop after the document being changed; what was replaced can be undone</source>
-        <translation type="unfinished"></translation>
+        <translation>S’arrêter après le document en cours de modification ; ce qui a été remplacé peut être annulé</translation>
     </message>
     <message>
         <source>Replace Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplacer la sélection</translation>
     </message>
     <message>
         <source> Stopped before the last documents.</source>
-        <translation type="unfinished"></translation>
+        <translation> Arrêté avant les derniers documents.</translation>
     </message>
     <message>
         <source>No matches in this project.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune correspondance dans ce projet.</translation>
     </message>
     <message>
         <source>Find text across every document in the project.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher du texte dans tous les documents du projet.</translation>
     </message>
     <message>
         <source>Deselect All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout désélectionner</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished">Tout sélectionner</translation>
+        <translation>Tout sélectionner</translation>
     </message>
 </context>
 <context>
     <name>velto::FloatingReferences</name>
     <message>
         <source>References</source>
-        <translation type="unfinished"></translation>
+        <translation>Références</translation>
     </message>
 </context>
 <context>
     <name>velto::FontFamilyChooser</name>
     <message>
         <source>Fonts</source>
-        <translation type="unfinished"></translation>
+        <translation>Polices</translation>
     </message>
     <message>
         <source>Filter families</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrer les familles</translation>
     </message>
     <message>
         <source>The quick brown fox jumps over the lazy dog</source>
-        <translation type="unfinished"></translation>
+        <translation>Portez ce vieux whisky au juge blond qui fume</translation>
     </message>
 </context>
 <context>
@@ -5418,60 +10145,120 @@ Sélectionnez un document sur le tableau de liège ou créez une nouvelle fiche.
         <source>Paragraph</source>
         <translation>Paragraphe</translation>
     </message>
+    <message>
+        <source>Bold (Ctrl+B)</source>
+        <translation>Gras (Ctrl+B)</translation>
+    </message>
+    <message>
+        <source>Italic (Ctrl+I)</source>
+        <translation>Italique (Ctrl+I)</translation>
+    </message>
+    <message>
+        <source>Underline (Ctrl+U)</source>
+        <translation>Souligné (Ctrl+U)</translation>
+    </message>
+    <message>
+        <source>Strikethrough (Ctrl+Alt+U)</source>
+        <translation>Barré (Ctrl+Alt+U)</translation>
+    </message>
+    <message>
+        <source>Highlight (Alt+Shift+U)</source>
+        <translation>Surligner (Alt+Maj+U)</translation>
+    </message>
+    <message>
+        <source>Subscript (Alt+-)</source>
+        <translation>Indice (Alt+-)</translation>
+    </message>
+    <message>
+        <source>Superscript (Alt+=)</source>
+        <translation>Exposant (Alt+=)</translation>
+    </message>
+    <message>
+        <source>Bulleted list (Ctrl+Shift+7)</source>
+        <translation>Liste à puces (Ctrl+Maj+7)</translation>
+    </message>
+    <message>
+        <source>Numbered list (Ctrl+Shift+9)</source>
+        <translation>Liste numérotée (Ctrl+Maj+9)</translation>
+    </message>
+    <message>
+        <source>Task list (Ctrl+Shift+8)</source>
+        <translation>Liste de tâches (Ctrl+Maj+8)</translation>
+    </message>
+    <message>
+        <source>Blockquote (Ctrl+Shift+.)</source>
+        <translation>Citation (Ctrl+Maj+.)</translation>
+    </message>
+    <message>
+        <source>Add link (Ctrl+K)</source>
+        <translation>Ajouter un lien (Ctrl+K)</translation>
+    </message>
+    <message>
+        <source>Add footnote (Alt+Shift+K)</source>
+        <translation>Ajouter une note de bas de page (Alt+Maj+K)</translation>
+    </message>
+    <message>
+        <source>Code (Ctrl+J)</source>
+        <translation>Code (Ctrl+J)</translation>
+    </message>
+    <message>
+        <source>Paragraph style — Body or a heading level (Alt+0–6)</source>
+        <translation>Style de paragraphe — corps de texte ou un niveau de titre (Alt+0–6)</translation>
+    </message>
 </context>
 <context>
     <name>velto::FreeformCanvas</name>
     <message>
         <source>An empty board</source>
-        <translation type="unfinished"></translation>
+        <translation>Un tableau vide</translation>
     </message>
     <message>
         <source>Add documents with the ⊞ button, double-click for a sticky note, or drag files straight in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajoutez des documents avec le bouton ⊞, double-cliquez pour un pense-bête, ou glissez directement des fichiers.</translation>
     </message>
     <message>
         <source>Add All Documents</source>
-        <translation type="unfinished">Ajouter tous les documents</translation>
+        <translation>Ajouter tous les documents</translation>
     </message>
     <message>
         <source>The whole board — click or drag to scroll there</source>
-        <translation type="unfinished"></translation>
+        <translation>Le tableau entier — cliquez ou faites glisser pour y aller</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished">Ajouter</translation>
+        <translation>Ajouter</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">Supprimer</translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>The board couldn&apos;t be rendered for export.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le tableau n’a pas pu être rendu pour l’export.</translation>
     </message>
     <message>
         <source>Duplicate</source>
-        <translation type="unfinished">Dupliquer</translation>
+        <translation>Dupliquer</translation>
     </message>
     <message>
         <source>Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished">Texte</translation>
+        <translation>Texte</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished">Note</translation>
+        <translation>Note</translation>
     </message>
     <message>
         <source>Frame</source>
-        <translation type="unfinished">Cadre</translation>
+        <translation>Cadre</translation>
     </message>
 </context>
 <context>
@@ -5596,56 +10383,60 @@ Sélectionnez un document sur le tableau de liège ou créez une nouvelle fiche.
         <source>Bookmark This Canvas</source>
         <translation>Ajouter ce canevas aux signets</translation>
     </message>
+    <message>
+        <source>Reading the board’s pictures…</source>
+        <translation>Lecture des images du tableau…</translation>
+    </message>
 </context>
 <context>
     <name>velto::FreeformPalette</name>
     <message>
         <source>New card — a document that also appears in the binder and the normal corkboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle fiche — un document qui apparaît aussi dans le classeur et le tableau de liège normal</translation>
     </message>
     <message>
         <source>Sticky note — board-only, and convertible to a card later (right-click ▸ Convert to Card)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pense-bête — seulement sur le tableau, convertible plus tard en fiche (clic droit ▸ Convertir en fiche)</translation>
     </message>
     <message>
         <source>Text box — plain text on the canvas (not convertible to a card)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zone de texte — texte brut sur le canevas (non convertible en fiche)</translation>
     </message>
     <message>
         <source>Shapes and lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Formes et lignes</translation>
     </message>
     <message>
         <source>Add a frame — a labelled region; dragging it moves everything inside it</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un cadre — une zone étiquetée ; le déplacer déplace tout ce qu’il contient</translation>
     </message>
     <message>
         <source>Attach — a photo or video, a web link or any file. Ctrl+V pastes too.</source>
-        <translation type="unfinished"></translation>
+        <translation>Joindre — une photo ou une vidéo, un lien web ou n’importe quel fichier. Ctrl+V colle aussi.</translation>
     </message>
     <message>
         <source>Add a file from the Research folder to this board</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter à ce tableau un fichier du dossier Recherche</translation>
     </message>
     <message>
         <source>Link tool — drag from any card, note, or shape to another to connect them; release on empty canvas to create a linked object (Esc to leave)</source>
-        <translation type="unfinished"></translation>
+        <translation>Outil de lien — faites glisser d’une fiche, note ou forme vers une autre pour les relier ; relâchez sur le canevas vide pour créer un objet lié (Échap pour sortir)</translation>
     </message>
     <message>
         <source>Add documents to this board — one at a time, or all of them. New documents no longer appear here automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter des documents à ce tableau — un par un, ou tous. Les nouveaux documents n’apparaissent plus ici automatiquement.</translation>
     </message>
     <message>
         <source>Arrange — grid, mind map, manuscript map, reset; align and distribute the selection. Hold Alt on Map the Manuscript to re-lay out everything on the ring.</source>
-        <translation type="unfinished"></translation>
+        <translation>Disposer — grille, carte mentale, carte du manuscrit, réinitialiser ; aligner et répartir la sélection. Maintenez Alt sur « Cartographier le manuscrit » pour tout redisposer sur l’anneau.</translation>
     </message>
     <message>
         <source>Zoom — presets, or fit everything on screen (Ctrl+0)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom — préréglages, ou tout faire tenir à l’écran (Ctrl+0)</translation>
     </message>
     <message>
         <source>Board — background, export as image, bookmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Tableau — fond, export en image, signet</translation>
     </message>
 </context>
 <context>
@@ -6004,6 +10795,17 @@ Sélectionnez un document sur le tableau de liège ou créez une nouvelle fiche.
     </message>
 </context>
 <context>
+    <name>velto::ImportProgressDialog</name>
+    <message>
+        <source>Importing</source>
+        <translation>Importation</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
     <name>velto::IndexCardText</name>
     <message>
         <source> item</source>
@@ -6072,6 +10874,73 @@ Sélectionnez un document sur le tableau de liège ou créez une nouvelle fiche.
     <message>
         <source>Container (No Heading)</source>
         <translation>Conteneur (sans titre)</translation>
+    </message>
+</context>
+<context>
+    <name>velto::InspectorLinksPage</name>
+    <message>
+        <source>Bookmark</source>
+        <translation>Signet</translation>
+    </message>
+    <message>
+        <source>Links To</source>
+        <translation>Renvoie vers</translation>
+    </message>
+    <message>
+        <source>Linked From</source>
+        <translation>Référencé par</translation>
+    </message>
+    <message>
+        <source>Bookmarked</source>
+        <translation>Avec signet</translation>
+    </message>
+    <message>
+        <source>Bookmark This Document</source>
+        <translation>Ajouter ce document aux signets</translation>
+    </message>
+    <message>
+        <source>Remove this document from the project bookmarks</source>
+        <translation>Retirer ce document des signets du projet</translation>
+    </message>
+    <message>
+        <source>Add this document to the project bookmarks, listed in the toolbar&apos;s bookmark popover</source>
+        <translation>Ajouter ce document aux signets du projet, listés dans la fenêtre des signets de la barre d’outils</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>Lien</translation>
+    </message>
+    <message>
+        <source>Turn the first mention in “%1” into a [[link]]</source>
+        <translation>Transformer la première mention dans « %1 » en [[lien]]</translation>
+    </message>
+    <message>
+        <source>Canvas</source>
+        <translation>Canevas</translation>
+    </message>
+    <message>
+        <source>Canvas — </source>
+        <translation>Canevas — </translation>
+    </message>
+    <message>
+        <source>Show this file on the canvas</source>
+        <translation>Afficher ce fichier sur le canevas</translation>
+    </message>
+    <message>
+        <source>This document links nowhere.</source>
+        <translation>Ce document ne renvoie nulle part.</translation>
+    </message>
+    <message>
+        <source>Open “%1”</source>
+        <translation>Ouvrir « %1 »</translation>
+    </message>
+    <message>
+        <source>No documents link here.</source>
+        <translation>Aucun document ne renvoie ici.</translation>
+    </message>
+    <message>
+        <source>Open “%1” in the editor</source>
+        <translation>Ouvrir « %1 » dans l’éditeur</translation>
     </message>
 </context>
 <context>
@@ -6164,6 +11033,18 @@ Sélectionnez un document sur le tableau de liège ou créez une nouvelle fiche.
         <source>Passive voice</source>
         <translation>Voix passive</translation>
     </message>
+    <message>
+        <source>Type a tag and press Space or Return to add it (the # is optional). Inline #tags typed in the text join the same index — browse both in %1.</source>
+        <translation>Tapez un mot-clé et appuyez sur Espace ou Entrée pour l’ajouter (le # est facultatif). Les #mots-clés tapés dans le texte rejoignent le même index — parcourez les deux dans %1.</translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation>Mots-clés</translation>
+    </message>
+    <message>
+        <source>Raw blocks reach only their own format: a &lt;code&gt;{=latex}&lt;/code&gt; block is dropped from Word and HTML, and vice versa. &lt;code&gt;%1&lt;/code&gt; becomes a page break in all of them.</source>
+        <translation>Les blocs bruts n’atteignent que leur propre format : un bloc &lt;code&gt;{=latex}&lt;/code&gt; disparaît de Word et HTML, et inversement. &lt;code&gt;%1&lt;/code&gt; devient un saut de page dans tous.</translation>
+    </message>
 </context>
 <context>
     <name>velto::InspectorNotesPage</name>
@@ -6194,6 +11075,29 @@ Sélectionnez un document sur le tableau de liège ou créez une nouvelle fiche.
     <message>
         <source>Notes</source>
         <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Section compiles the title as a heading; Text drops the heading; Heading compiles the title alone</source>
+        <translation>Section compile le titre comme titre de section ; Texte omet le titre ; Titre compile le titre seul</translation>
+    </message>
+    <message>
+        <source>words</source>
+        <translation>mots</translation>
+    </message>
+    <message>
+        <source>Word-count goal for this document (0 = none) — also in the toolbar&apos;s target ring, the corkboard cards, and the outline&apos;s Words column</source>
+        <translation>Objectif de mots pour ce document (0 = aucun) — aussi dans l’anneau d’objectif de la barre d’outils, sur les fiches du tableau et dans la colonne Mots du plan</translation>
+    </message>
+    <message>
+        <source>Copy Markdown Link becomes ![synopsis](file) — pandoc typesets the synopsis as the figure caption</source>
+        <translation>« Copier le lien Markdown » devient ![synopsis](file) — pandoc compose la synopsis en légende de figure</translation>
+    </message>
+</context>
+<context>
+    <name>velto::InspectorTitleField</name>
+    <message>
+        <source>Title</source>
+        <translation>Titre</translation>
     </message>
 </context>
 <context>
@@ -6226,404 +11130,453 @@ Sélectionnez un document sur le tableau de liège ou créez une nouvelle fiche.
         <source>Suggestions (%1)</source>
         <translation>Suggestions (%1)</translation>
     </message>
+    <message>
+        <source>Suggesting — record edits as reviewable insertions and deletions; Editing (direct) when off</source>
+        <translation>Suggérer — enregistrer les modifications comme insertions et suppressions à examiner ; Édition (directe) quand c’est désactivé</translation>
+    </message>
+    <message>
+        <source>Read the suggested edits kept beside this document&apos;s text over it, in place of the editor</source>
+        <translation>Lire les modifications suggérées gardées à côté du texte de ce document par-dessus, à la place de l’éditeur</translation>
+    </message>
 </context>
 <context>
     <name>velto::JournalMonthGrid</name>
     <message>
         <source>Open this day&apos;s entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir l’entrée de ce jour</translation>
     </message>
     <message>
         <source>Create an entry for this day</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer une entrée pour ce jour</translation>
     </message>
 </context>
 <context>
     <name>velto::JournalPanel</name>
     <message>
         <source>Previous month</source>
-        <translation type="unfinished"></translation>
+        <translation>Mois précédent</translation>
     </message>
     <message>
         <source>Next month</source>
-        <translation type="unfinished"></translation>
+        <translation>Mois suivant</translation>
     </message>
     <message>
         <source>Jump to a month or year</source>
-        <translation type="unfinished"></translation>
+        <translation>Aller à un mois ou une année</translation>
     </message>
     <message>
         <source>Today&apos;s Entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrée du jour</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Aujourd’hui</translation>
     </message>
     <message>
         <source>Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Année</translation>
     </message>
     <message>
         <source>No journal entries yet. Click a day above to start one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune entrée de journal pour l’instant. Cliquez sur un jour ci-dessus pour en commencer une.</translation>
     </message>
     <message>
         <source>Open “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir « %1 »</translation>
     </message>
     <message>
         <source>1 word</source>
-        <translation type="unfinished">1 mot</translation>
+        <translation>1 mot</translation>
     </message>
     <message>
         <source>%1 words</source>
-        <translation type="unfinished">%1 mots</translation>
+        <translation>%1 mots</translation>
     </message>
     <message>
         <source>Show in File Manager</source>
-        <translation type="unfinished">Afficher dans le gestionnaire de fichiers</translation>
+        <translation>Afficher dans le gestionnaire de fichiers</translation>
     </message>
     <message>
         <source>Open in Default App</source>
-        <translation type="unfinished">Ouvrir avec l&apos;application par défaut</translation>
+        <translation>Ouvrir avec l’application par défaut</translation>
     </message>
     <message>
         <source>Copy Markdown Link</source>
-        <translation type="unfinished">Copier le lien Markdown</translation>
+        <translation>Copier le lien Markdown</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">Supprimer</translation>
+        <translation>Supprimer</translation>
     </message>
 </context>
 <context>
     <name>velto::JournalSettingsTab</name>
     <message>
         <source>Journal</source>
-        <translation type="unfinished">Journal</translation>
+        <translation>Journal</translation>
     </message>
     <message>
         <source>New entries (Go ▸ Today&apos;s Journal Entry, Ctrl+Alt+J) start from this template. Automatic uses a Templates document named “Journal” when one exists, else a dated heading.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les nouvelles entrées (Aller ▸ Entrée du journal du jour, Ctrl+Alt+J) partent de ce modèle. Automatique utilise un document de Modèles nommé « Journal » s’il existe, sinon un titre daté.</translation>
     </message>
     <message>
         <source>Automatic (Draft ▸ Journal)</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatique (Brouillon ▸ Journal)</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatique</translation>
     </message>
     <message>
         <source>The binder folder entries live in. Automatic creates a Journal folder in the draft on first use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier du classeur où vivent les entrées. Automatique crée un dossier Journal dans le brouillon à la première utilisation.</translation>
     </message>
     <message>
         <source>Location:</source>
-        <translation type="unfinished"></translation>
+        <translation>Emplacement :</translation>
     </message>
     <message>
         <source>Entry template:</source>
-        <translation type="unfinished"></translation>
+        <translation>Modèle d’entrée :</translation>
     </message>
     <message>
         <source>How entries are filed inside the Journal folder. Numeric folders keep the binder in date order in every language; the month-name layout is easier to browse.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comment les entrées sont rangées dans le dossier Journal. Les dossiers numériques gardent le classeur dans l’ordre des dates dans toutes les langues ; la disposition par noms de mois est plus facile à parcourir.</translation>
     </message>
     <message>
         <source>Folders:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossiers :</translation>
     </message>
     <message>
         <source>How today&apos;s entry is titled — shown with today&apos;s date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comment l’entrée du jour est intitulée — affichée avec la date du jour.</translation>
     </message>
     <message>
         <source>Entry title:</source>
-        <translation type="unfinished"></translation>
+        <translation>Titre de l’entrée :</translation>
     </message>
     <message>
         <source>Add documents to the Templates folder to choose one here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajoutez des documents au dossier Modèles pour en choisir un ici.</translation>
     </message>
 </context>
 <context>
     <name>velto::LastExportLine</name>
     <message>
         <source>Show in File Manager</source>
-        <translation type="unfinished">Afficher dans le gestionnaire de fichiers</translation>
+        <translation>Afficher dans le gestionnaire de fichiers</translation>
     </message>
     <message>
         <source>Export Again</source>
-        <translation type="unfinished">Exporter à nouveau</translation>
+        <translation>Exporter à nouveau</translation>
     </message>
 </context>
 <context>
     <name>velto::LinkedObjectPicker</name>
     <message>
         <source>New Linked Object</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvel objet lié</translation>
     </message>
     <message>
         <source>Sticky note</source>
-        <translation type="unfinished"></translation>
+        <translation>Pense-bête</translation>
     </message>
     <message>
         <source>Text box</source>
-        <translation type="unfinished"></translation>
+        <translation>Zone de texte</translation>
     </message>
     <message>
         <source>Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Rectangle</translation>
     </message>
     <message>
         <source>Ellipse</source>
-        <translation type="unfinished"></translation>
+        <translation>Ellipse</translation>
     </message>
     <message>
         <source>Triangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Triangle</translation>
     </message>
     <message>
         <source>Diamond</source>
-        <translation type="unfinished"></translation>
+        <translation>Losange</translation>
     </message>
 </context>
 <context>
     <name>velto::MCPSettingsSection</name>
     <message>
         <source>MCP integrations</source>
-        <translation type="unfinished"></translation>
+        <translation>Intégrations MCP</translation>
     </message>
     <message>
         <source>Velto MCP server</source>
-        <translation type="unfinished"></translation>
+        <translation>Serveur MCP Velto</translation>
     </message>
     <message>
         <source>External MCP servers</source>
-        <translation type="unfinished"></translation>
+        <translation>Serveurs MCP externes</translation>
     </message>
 </context>
 <context>
     <name>velto::ManuscriptCheckSheet</name>
     <message>
         <source>Check Manuscript</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifier le manuscrit</translation>
     </message>
     <message>
         <source>Nothing to fix</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien à corriger</translation>
     </message>
     <message>
         <source>Every @reference resolves to a label, every label is used, and every citation key is in the bibliography.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque @référence mène à une étiquette, chaque étiquette est utilisée et chaque clé de citation figure dans la bibliographie.</translation>
     </message>
     <message>
         <source>Compiled documents only</source>
-        <translation type="unfinished"></translation>
+        <translation>Documents compilés seulement</translation>
     </message>
     <message>
         <source>Check only what reaches the compiled document (Include in Compile), or everything in the binder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne vérifier que ce qui atteint le document compilé (Inclure dans la compilation), ou tout le classeur</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Stop this check; the last result stays</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter cette vérification ; le dernier résultat reste</translation>
     </message>
     <message>
         <source>Check Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifier à nouveau</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished">Terminé</translation>
+        <translation>Terminé</translation>
     </message>
     <message>
         <source>Reading the manuscript…</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture du manuscrit…</translation>
     </message>
     <message>
         <source>No problems found — every reference resolves.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun problème trouvé — chaque renvoi aboutit.</translation>
     </message>
     <message>
         <source>1 problem</source>
-        <translation type="unfinished"></translation>
+        <translation>1 problème</translation>
     </message>
     <message>
         <source>%1 problems</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 problèmes</translation>
     </message>
     <message>
         <source>%1 to look at</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 à examiner</translation>
     </message>
     <message>
         <source>Open or fold the %1 findings of this kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplier ou replier les %1 constats de ce type</translation>
     </message>
     <message>
         <source>Show “%1” in the editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher « %1 » dans l’éditeur</translation>
     </message>
 </context>
 <context>
     <name>velto::ManuscriptDiffSheet</name>
     <message>
         <source>Compare Manuscript</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparer le manuscrit</translation>
     </message>
     <message>
         <source>No snapshots yet. Take one (Alt+S) at a milestone — before a submission, say — and this will show everything that changed since.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas encore d’instantanés. Prenez-en un (Alt+S) à une étape clé — avant une soumission, par exemple — et ceci montrera tout ce qui a changé depuis.</translation>
     </message>
     <message>
         <source>Since:</source>
-        <translation type="unfinished"></translation>
+        <translation>Depuis :</translation>
     </message>
     <message>
         <source>Nothing has changed since then.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n’a changé depuis.</translation>
     </message>
     <message>
         <source>Copy as Markdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier en Markdown</translation>
     </message>
     <message>
         <source>For pasting into a response to reviewers</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour coller dans une réponse aux relecteurs</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished">Terminé</translation>
+        <translation>Terminé</translation>
     </message>
 </context>
 <context>
     <name>velto::ManuscriptMapper</name>
     <message>
         <source>Mapping needs at least two documents on this board.</source>
-        <translation type="unfinished"></translation>
+        <translation>La carte a besoin d’au moins deux documents sur ce tableau.</translation>
     </message>
     <message>
         <source>No @fig:, @sec:, or [[wikilink]] connections between these documents yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas encore de liens @fig:, @sec: ou [[wikilink]] entre ces documents.</translation>
     </message>
 </context>
 <context>
     <name>velto::MarkdownEditor</name>
     <message>
         <source>Find…</source>
-        <translation type="unfinished">Rechercher…</translation>
+        <translation>Rechercher…</translation>
     </message>
     <message>
         <source>Find and Replace…</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher et remplacer…</translation>
     </message>
     <message>
         <source>Find Next</source>
-        <translation type="unfinished">Rechercher le suivant</translation>
+        <translation>Rechercher le suivant</translation>
     </message>
     <message>
         <source>Find Previous</source>
-        <translation type="unfinished">Rechercher le précédent</translation>
+        <translation>Rechercher le précédent</translation>
     </message>
     <message>
         <source>Use Selection for Find</source>
-        <translation type="unfinished">Rechercher la sélection</translation>
+        <translation>Rechercher la sélection</translation>
     </message>
     <message>
         <source>This document is too long to edit here: it has %1 characters, and documents of up to %2 characters can be edited. It is open read-only and shows its first %3 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce document est trop long pour être modifié ici : il a %1 caractères, et les documents jusqu’à %2 caractères peuvent être modifiés. Il est ouvert en lecture seule et montre ses %3 premiers caractères.</translation>
     </message>
 </context>
 <context>
     <name>velto::MarkdownImportSheet</name>
     <message>
         <source>Import Markdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer du Markdown</translation>
     </message>
     <message>
         <source>Markdown file</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier Markdown</translation>
     </message>
     <message>
         <source>“%1” will be added to the manuscript. Choose how to split it into documents.</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » sera ajouté au manuscrit. Choisissez comment le découper en documents.</translation>
     </message>
     <message>
         <source>Split at:</source>
-        <translation type="unfinished">Scinder à :</translation>
+        <translation>Scinder à :</translation>
     </message>
     <message>
         <source>Don&apos;t split — one document</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne pas découper — un seul document</translation>
     </message>
     <message>
         <source>Top level (#)</source>
-        <translation type="unfinished"></translation>
+        <translation>Premier niveau (#)</translation>
     </message>
     <message>
         <source>Two levels (##)</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux niveaux (##)</translation>
     </message>
     <message>
         <source>Three levels (###)</source>
-        <translation type="unfinished"></translation>
+        <translation>Trois niveaux (###)</translation>
     </message>
     <message>
         <source>Every heading</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque titre</translation>
     </message>
     <message>
         <source>Nest sub-sections as child documents</source>
-        <translation type="unfinished"></translation>
+        <translation>Imbriquer les sous-sections en documents enfants</translation>
     </message>
     <message>
         <source>A section with sub-sections becomes a parent document that keeps its own text, with the sub-sections as children — matching the outline. Off: every section is a flat sibling.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une section avec des sous-sections devient un document parent qui garde son propre texte, avec les sous-sections comme enfants — comme dans le plan. Désactivé : chaque section est une sœur au même niveau.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished">Importer</translation>
+        <translation>Importer</translation>
     </message>
 </context>
 <context>
     <name>velto::MarkdownMessageView</name>
     <message>
         <source>Show the Whole Reply</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher toute la réponse</translation>
+    </message>
+</context>
+<context>
+    <name>velto::MathTypesetter</name>
+    <message>
+        <source>The formula could not be drawn.</source>
+        <translation>La formule n’a pas pu être dessinée.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::MathWorker</name>
+    <message>
+        <source>The formula took too long to typeset.</source>
+        <translation>La composition de la formule a pris trop de temps.</translation>
+    </message>
+    <message>
+        <source>The formula typesetter stopped.</source>
+        <translation>Le compositeur de formules s’est arrêté.</translation>
+    </message>
+    <message>
+        <source>The formula typesetter could not be started.</source>
+        <translation>Le compositeur de formules n’a pas pu être lancé.</translation>
+    </message>
+    <message>
+        <source>The formula typesetter is not available.</source>
+        <translation>Le compositeur de formules n’est pas disponible.</translation>
+    </message>
+    <message>
+        <source>The formula typesetter answered too much.</source>
+        <translation>Le compositeur de formules a trop répondu.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::MetadataNoticeStrip</name>
+    <message>
+        <source>Hide</source>
+        <translation>Masquer</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Afficher</translation>
     </message>
 </context>
 <context>
     <name>velto::MissingFileNote</name>
     <message>
         <source>File is missing from the project folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier manque dans le dossier du projet.</translation>
     </message>
     <message>
         <source>Locate File…</source>
-        <translation type="unfinished"></translation>
+        <translation>Localiser le fichier…</translation>
     </message>
     <message>
         <source>Choose the file on this computer; a copy goes back where this entry expects it</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez le fichier sur cet ordinateur ; une copie retourne là où cette entrée l’attend</translation>
     </message>
     <message>
         <source>Downloading? Check Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargement en cours ? Vérifier à nouveau</translation>
     </message>
     <message>
         <source>Locate %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Localiser %1</translation>
     </message>
 </context>
 <context>
@@ -6649,237 +11602,307 @@ Sélectionnez un document sur le tableau de liège ou créez une nouvelle fiche.
     <name>velto::NameIndexSheet</name>
     <message>
         <source>Name Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Index des noms</translation>
     </message>
     <message>
         <source>Filter</source>
-        <translation type="unfinished">Filtrer</translation>
+        <translation>Filtrer</translation>
     </message>
     <message>
         <source>No recurring names found</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun nom récurrent trouvé</translation>
     </message>
     <message>
         <source>Names that appear at least twice in the compiled draft are indexed with per-document counts. If a name isn&apos;t picked up automatically, add it below — added names are always tracked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les noms qui apparaissent au moins deux fois dans le brouillon compilé sont indexés avec leur nombre par document. Si un nom n’est pas repéré automatiquement, ajoutez-le ci-dessous — les noms ajoutés sont toujours suivis.</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished">Actualiser</translation>
+        <translation>Actualiser</translation>
     </message>
     <message>
         <source>Add a name…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un nom…</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished">Ajouter</translation>
+        <translation>Ajouter</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished">Terminé</translation>
+        <translation>Terminé</translation>
     </message>
     <message>
         <source>Hidden (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Masqués (%1)</translation>
     </message>
     <message>
         <source>Restore “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurer « %1 »</translation>
     </message>
     <message>
         <source>Pinned — always indexed, even below two mentions</source>
-        <translation type="unfinished"></translation>
+        <translation>Épinglé — toujours indexé, même sous deux mentions</translation>
     </message>
     <message>
         <source>Jump to the first mention</source>
-        <translation type="unfinished"></translation>
+        <translation>Aller à la première mention</translation>
     </message>
     <message>
         <source>like “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>comme « %1 »</translation>
     </message>
     <message>
         <source>Remove from the index</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer de l’index</translation>
     </message>
     <message>
         <source>Not a name — hide it from the index (Restore lives in the Hidden menu below)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas un nom — le masquer de l’index (Restaurer est dans le menu Masqués ci-dessous)</translation>
     </message>
     <message>
         <source>No mentions in the compiled draft yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas encore de mentions dans le brouillon compilé.</translation>
     </message>
     <message>
         <source>Jump to “%1” in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Aller à « %1 » dans %2</translation>
     </message>
     <message>
         <source>Unpin “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>Désépingler « %1 »</translation>
     </message>
     <message>
         <source>Pin “%1” to the Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Épingler « %1 » dans l’index</translation>
     </message>
     <message>
         <source>Not a Name — Hide “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas un nom — masquer « %1 »</translation>
     </message>
 </context>
 <context>
     <name>velto::NavigatorDialog</name>
     <message>
         <source>Go To</source>
-        <translation type="unfinished">Aller à</translation>
+        <translation>Aller à</translation>
     </message>
     <message>
         <source>unnumbered</source>
-        <translation type="unfinished"></translation>
+        <translation>non numéroté</translation>
     </message>
     <message>
         <source>Return shows it in the Bibliography; right-click to cite it at the caret</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrée l’affiche dans la bibliographie ; clic droit pour le citer au curseur</translation>
     </message>
     <message>
         <source>not referenced</source>
-        <translation type="unfinished"></translation>
+        <translation>non référencé</translation>
     </message>
     <message>
         <source>Rename Tag…</source>
-        <translation type="unfinished"></translation>
+        <translation>Renommer le mot-clé…</translation>
     </message>
     <message>
         <source>Show in Bibliography</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher dans la bibliographie</translation>
     </message>
     <message>
         <source>Cite at Caret</source>
-        <translation type="unfinished"></translation>
+        <translation>Citer au curseur</translation>
     </message>
     <message>
         <source>Rename Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Renommer le mot-clé</translation>
     </message>
     <message>
         <source>Renames it in every document&apos;s Keywords and every inline #tag in the text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le renomme dans les mots-clés de chaque document et dans chaque #mot-clé du texte.</translation>
     </message>
     <message>
         <source>New name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau nom</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished">Renommer</translation>
+        <translation>Renommer</translation>
+    </message>
+    <message>
+        <source>Reading the documents…</source>
+        <translation>Lecture des documents…</translation>
+    </message>
+</context>
+<context>
+    <name>velto::NewCommentSheet</name>
+    <message>
+        <source>Add Comment</source>
+        <translation>Ajouter un commentaire</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+</context>
+<context>
+    <name>velto::NewSuggestionSheet</name>
+    <message>
+        <source>Suggest an Edit</source>
+        <translation>Suggérer une modification</translation>
+    </message>
+    <message>
+        <source>Instead of</source>
+        <translation>Au lieu de</translation>
+    </message>
+    <message>
+        <source>Suggest</source>
+        <translation>Suggérer</translation>
+    </message>
+    <message>
+        <source>Leave it empty to suggest deleting the passage.</source>
+        <translation>Laissez vide pour suggérer la suppression du passage.</translation>
+    </message>
+    <message>
+        <source>Why (optional)</source>
+        <translation>Pourquoi (facultatif)</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>velto::OutlineItemModel</name>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Titre</translation>
+    </message>
+    <message>
+        <source>Title &amp; Synopsis</source>
+        <translation>Titre et synopsis</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Étiquette</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Statut</translation>
+    </message>
+    <message>
+        <source>Section Type</source>
+        <translation>Type de section</translation>
+    </message>
+    <message>
+        <source>Words</source>
+        <translation>Mots</translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation>Objectif</translation>
     </message>
 </context>
 <context>
     <name>velto::OutlineList</name>
     <message>
         <source>Expand</source>
-        <translation type="unfinished"></translation>
+        <translation>Développer</translation>
     </message>
     <message>
         <source>Collapse</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduire</translation>
     </message>
     <message>
         <source>Show contents</source>
-        <translation type="unfinished">Afficher le contenu</translation>
+        <translation>Afficher le contenu</translation>
     </message>
     <message>
         <source>Open in editor</source>
-        <translation type="unfinished">Ouvrir dans l’éditeur</translation>
+        <translation>Ouvrir dans l’éditeur</translation>
     </message>
     <message>
         <source>Double-click to rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Double-cliquer pour renommer</translation>
     </message>
     <message>
         <source>Word-count goal for this section (blank = none)</source>
-        <translation type="unfinished"></translation>
+        <translation>Objectif de mots pour cette section (vide = aucun)</translation>
     </message>
     <message>
         <source>Synopsis…</source>
-        <translation type="unfinished"></translation>
+        <translation>Synopsis…</translation>
     </message>
 </context>
 <context>
     <name>velto::OutlineModeBadge</name>
     <message>
         <source>Outliner Mode is on. Click ✕ or press Ctrl+8 to leave it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mode plan est activé. Cliquez sur ✕ ou appuyez sur Ctrl+8 pour le quitter.</translation>
     </message>
     <message>
         <source>Outliner</source>
-        <translation type="unfinished"></translation>
+        <translation>Plan</translation>
     </message>
     <message>
         <source>Exit Outliner Mode (Ctrl+8)</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter le mode plan (Ctrl+8)</translation>
     </message>
     <message>
         <source>Exit Outliner Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter le mode plan</translation>
     </message>
 </context>
 <context>
     <name>velto::OutlineRowDelegate</name>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished">Sans titre</translation>
+        <translation>Sans titre</translation>
     </message>
     <message>
         <source>No Label</source>
-        <translation type="unfinished">Aucune étiquette</translation>
+        <translation>Aucune étiquette</translation>
     </message>
     <message>
         <source>No Status</source>
-        <translation type="unfinished">Aucun statut</translation>
+        <translation>Aucun statut</translation>
     </message>
 </context>
 <context>
     <name>velto::OutlineView</name>
     <message>
         <source>No documents in this section.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun document dans cette section.</translation>
     </message>
     <message>
         <source>Nothing to outline — add a section below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien à structurer — ajoutez une section ci-dessous.</translation>
     </message>
     <message>
         <source>New Section</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle section</translation>
     </message>
     <message>
         <source>New section right after the selection, same level, title ready to type (Ctrl+Return · Ctrl+Shift+Return for a child)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle section juste après la sélection, au même niveau, titre prêt à taper (Ctrl+Entrée · Ctrl+Maj+Entrée pour un enfant)</translation>
     </message>
     <message>
         <source>New folder (Research and Templates only — nest documents in the draft)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau dossier (Recherche et Modèles seulement — dans le brouillon, imbriquez des documents)</translation>
     </message>
     <message>
         <source>From Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Depuis un modèle</translation>
     </message>
     <message>
         <source>Outline</source>
-        <translation type="unfinished">Plan</translation>
+        <translation>Plan</translation>
     </message>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished">Sans titre</translation>
+        <translation>Sans titre</translation>
     </message>
 </context>
 <context>
@@ -7089,102 +12112,109 @@ Sélectionnez un document sur le tableau de liège ou créez une nouvelle fiche.
     <name>velto::PasscodeAlert</name>
     <message>
         <source>Incorrect Passcode</source>
-        <translation type="unfinished"></translation>
+        <translation>Code d’accès incorrect</translation>
     </message>
     <message>
         <source>Passcode Required</source>
-        <translation type="unfinished"></translation>
+        <translation>Code d’accès requis</translation>
     </message>
     <message>
         <source>That passcode didn’t match. Try again, or cancel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce code d’accès ne correspond pas. Réessayez, ou annulez.</translation>
     </message>
     <message>
         <source>This shared project is protected. Enter its passcode to open it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce projet partagé est protégé. Saisissez son code d’accès pour l’ouvrir.</translation>
     </message>
     <message>
         <source>Passcode</source>
-        <translation type="unfinished"></translation>
+        <translation>Code d’accès</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished">Ouvrir</translation>
+        <translation>Ouvrir</translation>
+    </message>
+</context>
+<context>
+    <name>velto::PasteField</name>
+    <message>
+        <source>Paste a BibTeX entry (@article{…}) — Return adds it</source>
+        <translation>Collez une entrée BibTeX (@article{…}) — Entrée l’ajoute</translation>
     </message>
 </context>
 <context>
     <name>velto::PdfFailureView</name>
     <message>
         <source>The PDF didn&apos;t render</source>
-        <translation type="unfinished"></translation>
+        <translation>Le PDF n’a pas été rendu</translation>
     </message>
 </context>
 <context>
     <name>velto::PdfPreviewWindow</name>
     <message>
         <source>PDF Preview — %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu PDF — %1</translation>
     </message>
     <message>
         <source>Source changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Source modifiée</translation>
     </message>
     <message>
         <source>The document has changed since this PDF was rendered — Refresh to update.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le document a changé depuis le rendu de ce PDF — Actualisez pour le mettre à jour.</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished">Actualiser</translation>
+        <translation>Actualiser</translation>
     </message>
     <message>
         <source>Render the current text to PDF through the PDF engine</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendre le texte actuel en PDF via le moteur PDF</translation>
     </message>
     <message>
         <source>Save PDF…</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le PDF…</translation>
     </message>
     <message>
         <source>Save PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le PDF</translation>
     </message>
     <message>
         <source>PDF documents (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Documents PDF (*.pdf)</translation>
     </message>
 </context>
 <context>
     <name>velto::PdfReaderClient</name>
     <message>
         <source>The PDF reader could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le lecteur PDF n’a pas pu être lancé.</translation>
     </message>
     <message>
         <source>The PDF took too long to open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le PDF a mis trop de temps à s’ouvrir.</translation>
     </message>
     <message>
         <source>The PDF could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le PDF n’a pas pu être lu.</translation>
     </message>
     <message>
         <source>The PDF reader stopped before the file was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le lecteur PDF s’est arrêté avant que le fichier soit écrit.</translation>
     </message>
 </context>
 <context>
     <name>velto::PdfReadingView</name>
     <message>
         <source>This page could not be drawn.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette page n’a pas pu être dessinée.</translation>
     </message>
 </context>
 <context>
     <name>velto::PdfRenderingIndicator</name>
     <message>
         <source>Rendering the PDF…</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendu du PDF…</translation>
     </message>
 </context>
 <context>
@@ -7266,72 +12296,72 @@ Sélectionnez un document sur le tableau de liège ou créez une nouvelle fiche.
     <name>velto::PreviewPane</name>
     <message>
         <source>Close the preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer l’aperçu</translation>
     </message>
     <message>
         <source>Nothing to Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien à prévisualiser</translation>
     </message>
     <message>
         <source>Select a document to see its live preview.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez un document pour voir son aperçu en direct.</translation>
     </message>
     <message>
         <source>Open the %1 PDF in a separate window (movable and resizable)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le PDF %1 dans une fenêtre séparée (déplaçable et redimensionnable)</translation>
     </message>
     <message>
         <source>Export the %1 as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter %1 en PDF</translation>
     </message>
     <message>
         <source>Print the %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer %1</translation>
     </message>
     <message>
         <source>Couldn&apos;t export the PDF: </source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’exporter le PDF : </translation>
     </message>
     <message>
         <source>the render was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>le rendu a été annulé.</translation>
     </message>
     <message>
         <source>Export PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter en PDF</translation>
     </message>
     <message>
         <source>PDF documents (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Documents PDF (*.pdf)</translation>
     </message>
 </context>
 <context>
     <name>velto::PreviewWebView</name>
     <message>
         <source>Print “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer « %1 »</translation>
     </message>
 </context>
 <context>
     <name>velto::PreviewWindow</name>
     <message>
         <source>Select a document to preview it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez un document pour le prévisualiser.</translation>
     </message>
     <message>
         <source>Preview — %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu — %1</translation>
     </message>
 </context>
 <context>
     <name>velto::ProblemsPanel</name>
     <message>
         <source>Show All…</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout afficher…</translation>
     </message>
     <message>
         <source>Compile Anyway</source>
-        <translation type="unfinished"></translation>
+        <translation>Compiler quand même</translation>
     </message>
 </context>
 <context>
@@ -7480,93 +12510,138 @@ Sélectionnez un document sur le tableau de liège ou créez une nouvelle fiche.
     <name>velto::ProjectSettingsSheet</name>
     <message>
         <source>Project Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages du projet</translation>
     </message>
     <message>
         <source>Workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Flux de travail</translation>
     </message>
     <message>
         <source>Editor</source>
-        <translation type="unfinished">Éditeur</translation>
+        <translation>Éditeur</translation>
     </message>
     <message>
         <source>Canvas</source>
-        <translation type="unfinished">Canevas</translation>
+        <translation>Canevas</translation>
     </message>
     <message>
         <source>Compile</source>
-        <translation type="unfinished"></translation>
+        <translation>Compiler</translation>
     </message>
     <message>
         <source>Journal</source>
-        <translation type="unfinished">Journal</translation>
+        <translation>Journal</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished">Enregistrer</translation>
+        <translation>Enregistrer</translation>
+    </message>
+</context>
+<context>
+    <name>velto::ProjectStorage</name>
+    <message>
+        <source>Saving has waited %1 s for the disk, which does not answer. Your text stays in this window and is saved as soon as the disk answers.</source>
+        <translation>L’enregistrement attend depuis %1 s le disque, qui ne répond pas. Votre texte reste dans cette fenêtre et sera enregistré dès que le disque répondra.</translation>
+    </message>
+    <message>
+        <source> Tried %1 times since %2; it is tried again until it works.</source>
+        <translation> %1 essais depuis %2 ; c’est retenté jusqu’à ce que cela réussisse.</translation>
+    </message>
+    <message>
+        <source> It is tried again until it works.</source>
+        <translation> C’est retenté jusqu’à ce que cela réussisse.</translation>
+    </message>
+    <message>
+        <source>Save Again</source>
+        <translation>Enregistrer à nouveau</translation>
+    </message>
+    <message>
+        <source>Link It</source>
+        <translation>Le relier</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n document(s) of the binder have no file in the project folder: they open empty. Nothing of the project was moved or deleted.</source>
+        <translation>
+            <numerusform>%n document du classeur n’a pas de fichier dans le dossier du projet : il s’ouvre vide. Rien du projet n’a été déplacé ni supprimé.</numerusform>
+            <numerusform>%n documents du classeur n’ont pas de fichier dans le dossier du projet : ils s’ouvrent vides. Rien du projet n’a été déplacé ni supprimé.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 has a file of its own by now; %2 was left as it is.</source>
+        <translation>%1 a désormais son propre fichier ; %2 a été laissé tel quel.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::ProjectSuggestions</name>
+    <message>
+        <source>This suggestion was already accepted, rejected or withdrawn.</source>
+        <translation>Cette suggestion a déjà été acceptée, refusée ou retirée.</translation>
+    </message>
+    <message>
+        <source>The passage this suggestion is about is no longer in the text, so it can only be rejected.</source>
+        <translation>Le passage concerné par cette suggestion n’est plus dans le texte ; elle ne peut donc qu’être refusée.</translation>
     </message>
 </context>
 <context>
     <name>velto::ProjectTrustDialog</name>
     <message>
         <source>Refused even when trusted (they name a file or code; type them in Project Settings to use them):</source>
-        <translation type="unfinished"></translation>
+        <translation>Refusés même en cas de confiance (ils désignent un fichier ou du code ; saisissez-les dans Réglages du projet pour les utiliser) :</translation>
     </message>
     <message>
         <source>Defaults file left out even when trusted:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier Defaults omis même en cas de confiance :</translation>
     </message>
     <message>
         <source>Run This Project’s Own Tools?</source>
-        <translation type="unfinished"></translation>
+        <translation>Exécuter les outils propres à ce projet ?</translation>
     </message>
     <message>
         <source>“%1” carries compile settings that run programs or read files on this computer. They came with the project, so Velto uses none of them until you say so. This is exactly what would run or be read:</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » contient des réglages de compilation qui lancent des programmes ou lisent des fichiers sur cet ordinateur. Ils sont venus avec le projet : Velto n’en utilise aucun tant que vous ne l’acceptez pas. Voici exactement ce qui serait lancé ou lu :</translation>
     </message>
     <message>
         <source>Trust only a project you know. If any of these files change later, you are asked again. Without trust the compile still runs, with the program&apos;s own settings only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne faites confiance qu’à un projet que vous connaissez. Si l’un de ces fichiers change plus tard, la question vous sera reposée. Sans confiance, la compilation a quand même lieu, avec les seuls réglages du programme.</translation>
     </message>
     <message>
         <source>Not Now</source>
-        <translation type="unfinished">Pas maintenant</translation>
+        <translation>Pas maintenant</translation>
     </message>
     <message>
         <source>Don’t Trust</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne pas faire confiance</translation>
     </message>
     <message>
         <source>Trust This Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Faire confiance à ce projet</translation>
     </message>
 </context>
 <context>
     <name>velto::QtSpeechEngine</name>
     <message>
         <source>No speech engine is installed. Install speech-dispatcher with espeak-ng (or flite) to read aloud.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun moteur vocal n’est installé. Installez speech-dispatcher avec espeak-ng (ou flite) pour la lecture à voix haute.</translation>
     </message>
     <message>
         <source>The speech engine could not speak.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le moteur vocal n’a pas pu parler.</translation>
     </message>
     <message>
         <source>The speech engine could not speak: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le moteur vocal n’a pas pu parler : %1</translation>
     </message>
     <message>
         <source>The speech engine could not start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le moteur vocal n’a pas pu démarrer.</translation>
     </message>
     <message>
         <source>The speech engine could not start: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le moteur vocal n’a pas pu démarrer : %1</translation>
     </message>
 </context>
 <context>
@@ -7684,103 +12759,103 @@ Sélectionnez un document sur le tableau de liège ou créez une nouvelle fiche.
     <name>velto::QuickCaptureTray</name>
     <message>
         <source>Velto Writer Quick Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Capture rapide Velto Writer</translation>
     </message>
     <message>
         <source>Quick Capture</source>
-        <translation type="unfinished">Capture rapide</translation>
+        <translation>Capture rapide</translation>
     </message>
     <message>
         <source>Quit Velto Writer</source>
-        <translation type="unfinished">Quitter Velto Writer</translation>
+        <translation>Quitter Velto Writer</translation>
     </message>
 </context>
 <context>
     <name>velto::QuickOpenDialog</name>
     <message>
         <source>Open a document…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un document…</translation>
     </message>
     <message>
         <source>Quick Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouverture rapide</translation>
     </message>
     <message>
         <source>Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>Récents</translation>
     </message>
     <message>
         <source>All Documents</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les documents</translation>
     </message>
 </context>
 <context>
     <name>velto::QuickReferenceWindow</name>
     <message>
         <source>Show the inspector</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher l’inspecteur</translation>
     </message>
     <message>
         <source>Close this window</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer cette fenêtre</translation>
     </message>
     <message>
         <source>Stop keeping this window on top</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne plus garder cette fenêtre au premier plan</translation>
     </message>
     <message>
         <source>Keep this window on top (pin)</source>
-        <translation type="unfinished"></translation>
+        <translation>Garder cette fenêtre au premier plan (épingler)</translation>
     </message>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished">Sans titre</translation>
+        <translation>Sans titre</translation>
     </message>
     <message>
         <source>This document is no longer in the project.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce document n’est plus dans le projet.</translation>
     </message>
     <message>
         <source>Folders can&apos;t be detached — open one of their documents.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les dossiers ne peuvent pas être détachés — ouvrez l’un de leurs documents.</translation>
     </message>
     <message>
         <source>1 word</source>
-        <translation type="unfinished">1 mot</translation>
+        <translation>1 mot</translation>
     </message>
     <message>
         <source>%1 words</source>
-        <translation type="unfinished">%1 mots</translation>
+        <translation>%1 mots</translation>
     </message>
     <message>
         <source>%1 words in this document</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 mots dans ce document</translation>
     </message>
     <message>
         <source>%1 of %2 words toward this document&apos;s goal</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sur %2 mots vers l’objectif de ce document</translation>
     </message>
 </context>
 <context>
     <name>velto::ReadAloudController</name>
     <message>
         <source>Reading aloud stopped: the speech engine did not answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture à voix haute arrêtée : le moteur vocal n’a pas répondu.</translation>
     </message>
     <message>
         <source>Reading aloud stopped: nothing was heard. The speech engine did not begin to speak within a few seconds; check that this computer has a working sound output.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture à voix haute arrêtée : rien ne s’est fait entendre. Le moteur vocal n’a pas commencé à parler en quelques secondes ; vérifiez que cet ordinateur a une sortie son qui fonctionne.</translation>
     </message>
     <message>
         <source>Reading aloud stopped: the speech engine stopped in the middle of a sentence and did not go on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture à voix haute arrêtée : le moteur vocal s’est arrêté au milieu d’une phrase et n’a pas repris.</translation>
     </message>
 </context>
 <context>
     <name>velto::ReadOnlyNoticeStrip</name>
     <message>
         <source>This document is open read-only, and its file is never written over. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce document est ouvert en lecture seule et son fichier n’est jamais écrasé. %1</translation>
     </message>
 </context>
 <context>
@@ -7897,148 +12972,414 @@ Sélectionnez un passage, puis utilisez le surligneur ou le bouton de note.</tra
     </message>
 </context>
 <context>
+    <name>velto::RecoverView</name>
+    <message>
+        <source>Recover</source>
+        <translation>Récupérer</translation>
+    </message>
+    <message>
+        <source>Nothing has been lost.</source>
+        <translation>Rien n’a été perdu.</translation>
+    </message>
+    <message>
+        <source>When two devices edit one document at once, the copy that loses is kept here instead of being discarded.</source>
+        <translation>Quand deux appareils modifient un document en même temps, la copie perdante est gardée ici au lieu d’être jetée.</translation>
+    </message>
+    <message>
+        <source>Select a copy to compare it with the document.</source>
+        <translation>Sélectionnez une copie pour la comparer au document.</translation>
+    </message>
+    <message>
+        <source>Delete Copy</source>
+        <translation>Supprimer la copie</translation>
+    </message>
+    <message>
+        <source>Take Back…</source>
+        <translation>Reprendre…</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>No conflict copies</source>
+        <translation>Aucune copie en conflit</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n conflict copy(s)</source>
+        <translation>
+            <numerusform>%n copie en conflit</numerusform>
+            <numerusform>%n copies en conflit</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>· several documents have this name</source>
+        <translation>· plusieurs documents portent ce nom</translation>
+    </message>
+    <message>
+        <source>· document deleted</source>
+        <translation>· document supprimé</translation>
+    </message>
+    <message>
+        <source>+%1 in copy</source>
+        <translation>+%1 dans la copie</translation>
+    </message>
+    <message>
+        <source>−%1 not in copy</source>
+        <translation>−%1 absent de la copie</translation>
+    </message>
+</context>
+<context>
+    <name>velto::ReferencesPanel</name>
+    <message>
+        <source>Search references…</source>
+        <translation>Rechercher des références…</translation>
+    </message>
+    <message>
+        <source>Reload .bib files and refresh the reference list</source>
+        <translation>Recharger les fichiers .bib et actualiser la liste des références</translation>
+    </message>
+    <message>
+        <source>DOI…</source>
+        <translation>DOI…</translation>
+    </message>
+    <message>
+        <source>Import a reference by DOI</source>
+        <translation>Importer une référence par DOI</translation>
+    </message>
+    <message>
+        <source>Zotero…</source>
+        <translation>Zotero…</translation>
+    </message>
+    <message>
+        <source>Find and import a reference from Zotero</source>
+        <translation>Rechercher et importer une référence depuis Zotero</translation>
+    </message>
+    <message>
+        <source>Repeated keys: keep each key&apos;s FIRST entry (the one citations already use) and remove the repeats</source>
+        <translation>Clés répétées : garder la PREMIÈRE entrée de chaque clé (celle que les citations utilisent déjà) et retirer les répétitions</translation>
+    </message>
+    <message>
+        <source>Delete the selected entries from the bibliography (Delete)</source>
+        <translation>Supprimer de la bibliographie les entrées sélectionnées (Suppr)</translation>
+    </message>
+    <message>
+        <source>Cite the selected entries at the cursor — one [@a; @b; …] citation</source>
+        <translation>Citer les entrées sélectionnées au curseur — une seule citation [@a; @b; …]</translation>
+    </message>
+    <message>
+        <source>No references yet.
+Paste a BibTeX entry above, or add .bib files
+to the project&apos;s Bibliography folder.</source>
+        <translation>Pas encore de références.
+Collez une entrée BibTeX ci-dessus, ou ajoutez des fichiers .bib
+au dossier Bibliographie du projet.</translation>
+    </message>
+    <message>
+        <source>The BibTeX source is removed from the project&apos;s .bib file. Documents citing these keys keep the raw @key text.</source>
+        <translation>La source BibTeX est retirée du fichier .bib du projet. Les documents qui citent ces clés gardent le texte @clé brut.</translation>
+    </message>
+    <message>
+        <source>Remove repeated BibTeX entries?</source>
+        <translation>Retirer les entrées BibTeX répétées ?</translation>
+    </message>
+    <message>
+        <source>For every key that appears more than once, the FIRST entry is kept (the one citations already resolve to) and the repeats are removed. Entries flagged as “similar” (same title under different keys) are left alone.</source>
+        <translation>Pour chaque clé qui apparaît plus d’une fois, la PREMIÈRE entrée est gardée (celle vers laquelle les citations pointent déjà) et les répétitions sont retirées. Les entrées signalées « similaires » (même titre sous des clés différentes) ne sont pas touchées.</translation>
+    </message>
+    <message>
+        <source>Clean Up Duplicates</source>
+        <translation>Nettoyer les doublons</translation>
+    </message>
+</context>
+<context>
     <name>velto::RenameLineEdit</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished">Nom</translation>
+        <translation>Nom</translation>
     </message>
 </context>
 <context>
     <name>velto::RenameProjectAlert</name>
     <message>
         <source>Rename Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Renommer le projet</translation>
     </message>
     <message>
         <source>This renames the project file itself, so the window title and the file always agree.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cela renomme le fichier du projet lui-même : le titre de la fenêtre et le fichier concordent toujours.</translation>
     </message>
     <message>
         <source>Project name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du projet</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished">Renommer</translation>
+        <translation>Renommer</translation>
     </message>
 </context>
 <context>
     <name>velto::ResearchFileViewer</name>
     <message>
         <source>Copy Markdown Link</source>
-        <translation type="unfinished">Copier le lien Markdown</translation>
+        <translation>Copier le lien Markdown</translation>
     </message>
     <message>
         <source>Show in File Manager</source>
-        <translation type="unfinished">Afficher dans le gestionnaire de fichiers</translation>
+        <translation>Afficher dans le gestionnaire de fichiers</translation>
     </message>
     <message>
         <source>Open in Default App</source>
-        <translation type="unfinished">Ouvrir avec l&apos;application par défaut</translation>
+        <translation>Ouvrir avec l’application par défaut</translation>
     </message>
     <message>
         <source>Downloading from the cloud drive…</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargement depuis le disque cloud…</translation>
     </message>
     <message>
         <source>Couldn’t download this file from the cloud drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de télécharger ce fichier depuis le disque cloud.</translation>
     </message>
     <message>
         <source>Try Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Réessayer</translation>
+    </message>
+</context>
+<context>
+    <name>velto::ResizableSplitHandle</name>
+    <message>
+        <source>Drag to resize panes</source>
+        <translation>Faire glisser pour redimensionner les volets</translation>
+    </message>
+</context>
+<context>
+    <name>velto::ResizeGrip</name>
+    <message>
+        <source>Drag to resize</source>
+        <translation>Faire glisser pour redimensionner</translation>
+    </message>
+</context>
+<context>
+    <name>velto::ReviewBar</name>
+    <message>
+        <source>Review one author&apos;s changes only</source>
+        <translation>Examiner les modifications d’un seul auteur</translation>
+    </message>
+    <message>
+        <source>Previous change (%1)</source>
+        <translation>Modification précédente (%1)</translation>
+    </message>
+    <message>
+        <source>Next change (%1)</source>
+        <translation>Modification suivante (%1)</translation>
+    </message>
+    <message>
+        <source>Reject</source>
+        <translation>Refuser</translation>
+    </message>
+    <message>
+        <source>Reject this change (%1)</source>
+        <translation>Refuser cette modification (%1)</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>Accepter</translation>
+    </message>
+    <message>
+        <source>Accept this change (%1)</source>
+        <translation>Accepter cette modification (%1)</translation>
+    </message>
+    <message>
+        <source>Accept or reject every change</source>
+        <translation>Accepter ou refuser chaque modification</translation>
+    </message>
+    <message>
+        <source>Hide the review bar</source>
+        <translation>Masquer la barre de révision</translation>
+    </message>
+    <message>
+        <source>All authors</source>
+        <translation>Tous les auteurs</translation>
+    </message>
+</context>
+<context>
+    <name>velto::ReviewDiffView</name>
+    <message>
+        <source>Reviewing changes — read-only. Accept or reject in the inspector.</source>
+        <translation>Révision des modifications — lecture seule. Acceptez ou refusez dans l’inspecteur.</translation>
+    </message>
+    <message>
+        <source>All Markup shows the diff; No Markup shows the result if accepted; Original shows the text as it reads now.</source>
+        <translation>Tout le balisage montre les différences ; Aucun balisage montre le résultat si tout est accepté ; Original montre le texte tel qu’il se lit maintenant.</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Terminé</translation>
     </message>
 </context>
 <context>
     <name>velto::ReviewPanel</name>
     <message>
         <source>Select a document to see its comments and suggested changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez un document pour voir ses commentaires et modifications suggérées.</translation>
     </message>
 </context>
 <context>
     <name>velto::RewritePromptsEditor</name>
     <message>
         <source>Add</source>
-        <translation type="unfinished">Ajouter</translation>
+        <translation>Ajouter</translation>
     </message>
     <message>
         <source>Reset to defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablir les valeurs par défaut</translation>
     </message>
     <message>
         <source>Delete this prompt</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer cette consigne</translation>
     </message>
 </context>
 <context>
     <name>velto::RewriteSheet</name>
     <message>
         <source>Rewrite Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Réécrire la sélection</translation>
     </message>
     <message>
         <source>Saved prompts — add, edit, or delete them in Preferences ▸ Assistant</source>
-        <translation type="unfinished"></translation>
+        <translation>Consignes enregistrées — ajoutez-les, modifiez-les ou supprimez-les dans Préférences ▸ Assistant</translation>
     </message>
     <message>
         <source>Save this instruction to your prompts</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer cette consigne parmi vos consignes</translation>
     </message>
     <message>
         <source>Edit rewrite</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier la réécriture</translation>
     </message>
     <message>
         <source>Edit the suggestion directly; turn off to see it as a diff again</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier directement la suggestion ; désactivez pour la revoir en différences</translation>
     </message>
     <message>
         <source>Paste Rewrite</source>
-        <translation type="unfinished"></translation>
+        <translation>Coller la réécriture</translation>
     </message>
     <message>
         <source>Copy Claude&apos;s rewrite, then click here to compare it with your original</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiez la réécriture de Claude, puis cliquez ici pour la comparer à votre original</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Replace</source>
-        <translation type="unfinished">Remplacer</translation>
+        <translation>Remplacer</translation>
     </message>
     <message>
         <source>Suggest Edits</source>
-        <translation type="unfinished"></translation>
+        <translation>Suggérer des modifications</translation>
     </message>
     <message>
         <source>Apply as review suggestions — each change accepted or rejected in the inspector, attributed to the assistant</source>
-        <translation type="unfinished"></translation>
+        <translation>Appliquer en suggestions de révision — chaque modification est acceptée ou refusée dans l’inspecteur, attribuée à l’assistant</translation>
     </message>
     <message>
         <source>No saved prompts</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune consigne enregistrée</translation>
     </message>
     <message>
         <source>Apply the rewrite directly, without review</source>
-        <translation type="unfinished"></translation>
+        <translation>Appliquer la réécriture directement, sans relecture</translation>
+    </message>
+</context>
+<context>
+    <name>velto::RewriteSheetState</name>
+    <message>
+        <source>The passage was changed or closed in the editor after it was sent, so the rewrite can&apos;t be put in its place. Copy what you need from it, then Cancel and rewrite the passage again.</source>
+        <translation>Le passage a été modifié ou fermé dans l’éditeur après son envoi ; la réécriture ne peut donc pas prendre sa place. Copiez ce dont vous avez besoin, puis annulez et réécrivez de nouveau le passage.</translation>
+    </message>
+    <message>
+        <source>Send to Claude</source>
+        <translation>Envoyer à Claude</translation>
+    </message>
+    <message>
+        <source>Rewrite</source>
+        <translation>Réécrire</translation>
+    </message>
+    <message>
+        <source>Opened in Claude with the prompt filled in. Press Return there, copy the rewrite, then Paste Rewrite.</source>
+        <translation>Ouvert dans Claude avec la consigne remplie. Appuyez sur Entrée là-bas, copiez la réécriture, puis choisissez « Coller la réécriture ».</translation>
+    </message>
+    <message>
+        <source> The passage is on your clipboard instead.</source>
+        <translation> Le passage est dans votre presse-papiers à la place.</translation>
+    </message>
+    <message>
+        <source>The clipboard is empty — copy Claude&apos;s rewrite first.</source>
+        <translation>Le presse-papiers est vide — copiez d’abord la réécriture de Claude.</translation>
+    </message>
+    <message>
+        <source>That&apos;s the passage you sent, not a rewrite of it.</source>
+        <translation>C’est le passage que vous avez envoyé, pas une réécriture.</translation>
+    </message>
+    <message>
+        <source>Pasted — check the diff, then Replace.</source>
+        <translation>Collé — vérifiez les différences, puis Remplacer.</translation>
     </message>
 </context>
 <context>
     <name>velto::ScriveningsStack</name>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished">Sans titre</translation>
+        <translation>Sans titre</translation>
     </message>
     <message>
         <source>Open alone</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir seul</translation>
     </message>
     <message>
         <source>Open only this document, without its subdocuments</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir seulement ce document, sans ses sous-documents</translation>
+    </message>
+</context>
+<context>
+    <name>velto::SearchResultsView</name>
+    <message>
+        <source>Search Results</source>
+        <translation>Résultats de la recherche</translation>
+    </message>
+    <message>
+        <source>Saved</source>
+        <translation>Enregistré</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Save this search as a collection — rerun it live from the binder&apos;s ✨ menu or %1</source>
+        <translation>Enregistrer cette recherche comme collection — relancez-la en direct depuis le menu ✨ du classeur ou %1</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>No matches.</source>
+        <translation>Aucune correspondance.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::SectionMarkupField</name>
+    <message>
+        <source>Clear</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>Insert markup</source>
+        <translation>Insérer du balisage</translation>
     </message>
 </context>
 <context>
@@ -8052,82 +13393,207 @@ Sélectionnez un passage, puis utilisez le surligneur ou le bouton de note.</tra
     <name>velto::ShapePalette</name>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne</translation>
     </message>
     <message>
         <source>Arrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Flèche</translation>
     </message>
     <message>
         <source>Square</source>
-        <translation type="unfinished"></translation>
+        <translation>Carré</translation>
     </message>
     <message>
         <source>Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Rectangle</translation>
     </message>
     <message>
         <source>Ellipse</source>
-        <translation type="unfinished"></translation>
+        <translation>Ellipse</translation>
     </message>
     <message>
         <source>Triangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Triangle</translation>
     </message>
     <message>
         <source>Right Triangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Triangle rectangle</translation>
     </message>
     <message>
         <source>Diamond</source>
-        <translation type="unfinished"></translation>
+        <translation>Losange</translation>
     </message>
     <message>
         <source>Block Arrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Flèche pleine</translation>
     </message>
     <message>
         <source>Double Arrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Double flèche</translation>
     </message>
     <message>
         <source>Speech Bubble</source>
-        <translation type="unfinished"></translation>
+        <translation>Bulle</translation>
     </message>
     <message>
         <source>Callout</source>
-        <translation type="unfinished"></translation>
+        <translation>Légende</translation>
     </message>
     <message>
         <source>Pentagon</source>
-        <translation type="unfinished"></translation>
+        <translation>Pentagone</translation>
     </message>
     <message>
         <source>Star</source>
-        <translation type="unfinished"></translation>
+        <translation>Étoile</translation>
+    </message>
+</context>
+<context>
+    <name>velto::SharedProjectBadge</name>
+    <message>
+        <source>Shared project links and collaborator permissions</source>
+        <translation>Liens du projet partagé et droits des collaborateurs</translation>
+    </message>
+</context>
+<context>
+    <name>velto::SharedProjectPopover</name>
+    <message>
+        <source>Copied</source>
+        <translation>Copié</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>The link for this permission level</source>
+        <translation>Le lien pour ce niveau de droits</translation>
+    </message>
+    <message>
+        <source>Shared Project</source>
+        <translation>Projet partagé</translation>
+    </message>
+    <message>
+        <source>Share a link with the permission level you want to give. Collaborators open the project in Velto Writer.</source>
+        <translation>Partagez un lien avec le niveau de droits que vous voulez donner. Les collaborateurs ouvrent le projet dans Velto Writer.</translation>
+    </message>
+    <message>
+        <source>Links by permission</source>
+        <translation>Liens par niveau de droits</translation>
+    </message>
+    <message>
+        <source>Each link contains the decryption key. Share only with its intended recipient.</source>
+        <translation>Chaque lien contient la clé de déchiffrement. Ne le partagez qu’avec son destinataire.</translation>
+    </message>
+    <message>
+        <source>Current access link</source>
+        <translation>Lien d’accès actuel</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Réessayer</translation>
+    </message>
+    <message>
+        <source>Editing now</source>
+        <translation>Modifie en ce moment</translation>
+    </message>
+    <message>
+        <source>End-to-End Encrypted</source>
+        <translation>Chiffré de bout en bout</translation>
+    </message>
+    <message>
+        <source>Documents, the binder, and research files are sealed on this computer with AES-256-GCM before upload — the server stores only ciphertext it can&apos;t read. The decryption key is included in each link and this computer&apos;s keyring; without a complete link the contents can&apos;t be recovered, so keep the owner link safe.</source>
+        <translation>Les documents, le classeur et les fichiers de recherche sont scellés sur cet ordinateur avec AES-256-GCM avant l’envoi — le serveur ne stocke que du texte chiffré qu’il ne peut pas lire. La clé de déchiffrement figure dans chaque lien et dans le trousseau de cet ordinateur ; sans lien complet, le contenu est irrécupérable, gardez donc le lien propriétaire en lieu sûr.</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Retirer</translation>
+    </message>
+    <message>
+        <source>Delete the recovery box from Velto Cloud — the key stays in your links and keyrings</source>
+        <translation>Supprimer l’enveloppe de récupération de Velto Cloud — la clé reste dans vos liens et trousseaux</translation>
+    </message>
+    <message>
+        <source>Open in Browser</source>
+        <translation>Ouvrir dans le navigateur</translation>
+    </message>
+</context>
+<context>
+    <name>velto::SharedProjectState</name>
+    <message>
+        <source>Loading permission links…</source>
+        <translation>Chargement des liens de droits…</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t load share links: %1</source>
+        <translation>Impossible de charger les liens de partage : %1</translation>
+    </message>
+    <message>
+        <source>Separate permission links aren&apos;t available from this server.</source>
+        <translation>Ce serveur ne propose pas de liens de droits séparés.</translation>
+    </message>
+    <message>
+        <source>No recovery passphrase — the key exists only in this link and your devices&apos; keyrings.</source>
+        <translation>Pas de phrase de récupération — la clé n’existe que dans ce lien et les trousseaux de vos appareils.</translation>
+    </message>
+    <message>
+        <source>Recovery passphrase set (hint: %1) — the key can be unlocked from your account on any device.</source>
+        <translation>Phrase de récupération définie (indice : %1) — la clé peut être déverrouillée depuis votre compte sur n’importe quel appareil.</translation>
+    </message>
+    <message>
+        <source>Recovery passphrase set — the key can be unlocked from your account on any device.</source>
+        <translation>Phrase de récupération définie — la clé peut être déverrouillée depuis votre compte sur n’importe quel appareil.</translation>
+    </message>
+    <message>
+        <source>Change Passphrase…</source>
+        <translation>Changer la phrase secrète…</translation>
+    </message>
+    <message>
+        <source>Set Recovery Passphrase…</source>
+        <translation>Définir une phrase de récupération…</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t set the passphrase: %1</source>
+        <translation>Impossible de définir la phrase secrète : %1</translation>
+    </message>
+    <message>
+        <source>Remove the recovery passphrase?</source>
+        <translation>Retirer la phrase de récupération ?</translation>
+    </message>
+    <message>
+        <source>The key then exists only in your share links and your devices&apos; keyrings. A device without them can&apos;t open the project.</source>
+        <translation>La clé n’existera alors que dans vos liens de partage et les trousseaux de vos appareils. Un appareil qui n’en a pas ne pourra pas ouvrir le projet.</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Retirer</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t remove it: %1</source>
+        <translation>Impossible de la retirer : %1</translation>
     </message>
 </context>
 <context>
     <name>velto::SingleFileRow</name>
     <message>
         <source>Open file</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le fichier</translation>
     </message>
     <message>
         <source>Rename…</source>
-        <translation type="unfinished">Renommer…</translation>
+        <translation>Renommer…</translation>
     </message>
     <message>
         <source>Show in File Manager</source>
-        <translation type="unfinished">Afficher dans le gestionnaire de fichiers</translation>
+        <translation>Afficher dans le gestionnaire de fichiers</translation>
     </message>
     <message>
         <source>Copy Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier le chemin</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
@@ -8229,162 +13695,415 @@ Sélectionnez un passage, puis utilisez le surligneur ou le bouton de note.</tra
     <name>velto::SnapshotNamerAlert</name>
     <message>
         <source>Take Snapshot</source>
-        <translation type="unfinished">Prendre un instantané</translation>
+        <translation>Prendre un instantané</translation>
     </message>
     <message>
         <source>A named copy of this document, kept in the project. Browse Snapshots (%1) compares and restores it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une copie nommée de ce document, gardée dans le projet. Parcourir les instantanés (%1) la compare et la restaure.</translation>
     </message>
     <message>
         <source>Label</source>
-        <translation type="unfinished">Étiquette</translation>
+        <translation>Étiquette</translation>
+    </message>
+</context>
+<context>
+    <name>velto::SnapshotsInspectorPane</name>
+    <message>
+        <source>Snapshots</source>
+        <translation>Instantanés</translation>
+    </message>
+    <message>
+        <source>Take a snapshot of the text as it is now (Alt+S)</source>
+        <translation>Prendre un instantané du texte tel qu’il est maintenant (Alt+S)</translation>
+    </message>
+    <message>
+        <source>Delete the selected snapshot</source>
+        <translation>Supprimer l’instantané sélectionné</translation>
+    </message>
+    <message>
+        <source>Compare</source>
+        <translation>Comparer</translation>
+    </message>
+    <message>
+        <source>Show what changed between the selected snapshot and the current text</source>
+        <translation>Montrer ce qui a changé entre l’instantané sélectionné et le texte actuel</translation>
+    </message>
+    <message>
+        <source>More — rename, review as tracked changes, the full Snapshots window</source>
+        <translation>Plus — renommer, examiner en modifications suivies, la fenêtre complète des instantanés</translation>
+    </message>
+    <message>
+        <source>Rename…</source>
+        <translation>Renommer…</translation>
+    </message>
+    <message>
+        <source>Review as Tracked Changes…</source>
+        <translation>Examiner en modifications suivies…</translation>
+    </message>
+    <message>
+        <source>Open Snapshots Window…</source>
+        <translation>Ouvrir la fenêtre des instantanés…</translation>
+    </message>
+    <message>
+        <source>Roll Back</source>
+        <translation>Revenir</translation>
+    </message>
+    <message>
+        <source>Replace the text with the selected snapshot (the current text is snapshotted first)</source>
+        <translation>Remplacer le texte par l’instantané sélectionné (un instantané du texte actuel est pris d’abord)</translation>
+    </message>
+    <message>
+        <source>No snapshots yet</source>
+        <translation>Pas encore d’instantanés</translation>
+    </message>
+    <message>
+        <source>Click + before a big revision; rolling back is one click from here.</source>
+        <translation>Cliquez sur + avant une grosse révision ; revenir en arrière est à un clic d’ici.</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titre</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Sans titre</translation>
+    </message>
+    <message>
+        <source>Select a snapshot to see its text.</source>
+        <translation>Sélectionnez un instantané pour voir son texte.</translation>
+    </message>
+    <message>
+        <source>Comparing…</source>
+        <translation>Comparaison…</translation>
+    </message>
+    <message>
+        <source>Delete this snapshot?</source>
+        <translation>Supprimer cet instantané ?</translation>
+    </message>
+    <message>
+        <source>The snapshot is removed from the project. The document itself isn&apos;t changed.</source>
+        <translation>L’instantané est retiré du projet. Le document lui-même ne change pas.</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Roll back to this snapshot?</source>
+        <translation>Revenir à cet instantané ?</translation>
+    </message>
+    <message>
+        <source>Rename Snapshot</source>
+        <translation>Renommer l’instantané</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Renommer</translation>
+    </message>
+    <message>
+        <source>Roll Back…</source>
+        <translation>Revenir…</translation>
+    </message>
+    <message>
+        <source>Delete…</source>
+        <translation>Supprimer…</translation>
+    </message>
+    <message>
+        <source>The snapshot matches the current text.</source>
+        <translation>L’instantané correspond au texte actuel.</translation>
+    </message>
+    <message>
+        <source>The document&apos;s text is replaced by the snapshot&apos;s. The current text is kept as a snapshot first (“Before restore”), and %1 works too.</source>
+        <translation>Le texte du document est remplacé par celui de l’instantané. Le texte actuel est d’abord gardé comme instantané (« Avant restauration »), et %1 fonctionne aussi.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::SnapshotsView</name>
+    <message>
+        <source>Snapshots</source>
+        <translation>Instantanés</translation>
+    </message>
+    <message>
+        <source>Label (optional)</source>
+        <translation>Libellé (facultatif)</translation>
+    </message>
+    <message>
+        <source>Take Snapshot</source>
+        <translation>Prendre un instantané</translation>
+    </message>
+    <message>
+        <source>No snapshots yet.</source>
+        <translation>Pas encore d’instantanés.</translation>
+    </message>
+    <message>
+        <source>Take one before a big revision — restoring and comparing are always one click from here.</source>
+        <translation>Prenez-en un avant une grosse révision — restaurer et comparer sont toujours à un clic d’ici.</translation>
+    </message>
+    <message>
+        <source>Changes only</source>
+        <translation>Modifications seulement</translation>
+    </message>
+    <message>
+        <source>Side by side</source>
+        <translation>Côte à côte</translation>
+    </message>
+    <message>
+        <source>Compare the selected snapshot against the current text or another snapshot</source>
+        <translation>Comparer l’instantané sélectionné au texte actuel ou à un autre instantané</translation>
+    </message>
+    <message>
+        <source>Current text</source>
+        <translation>Texte actuel</translation>
+    </message>
+    <message>
+        <source>vs current text</source>
+        <translation>avec le texte actuel</translation>
+    </message>
+    <message>
+        <source>Select a snapshot to compare it with the current text.</source>
+        <translation>Sélectionnez un instantané pour le comparer au texte actuel.</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Keep a Local Copy</source>
+        <translation>Garder une copie locale</translation>
+    </message>
+    <message>
+        <source>Copy this snapshot into the project on this computer (it keeps its id, so it lists once)</source>
+        <translation>Copier cet instantané dans le projet sur cet ordinateur (il garde son identifiant, il n’apparaît donc qu’une fois)</translation>
+    </message>
+    <message>
+        <source>Review as Changes…</source>
+        <translation>Examiner en modifications…</translation>
+    </message>
+    <message>
+        <source>Bring this snapshot in as tracked changes to accept or reject each difference, instead of replacing the text.</source>
+        <translation>Reprendre cet instantané en modifications suivies pour accepter ou refuser chaque différence, au lieu de remplacer le texte.</translation>
+    </message>
+    <message>
+        <source>Restore…</source>
+        <translation>Restaurer…</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>Snapshot</source>
+        <translation>Instantané</translation>
+    </message>
+    <message>
+        <source>Snapshots of “%1”</source>
+        <translation>Instantanés de « %1 »</translation>
+    </message>
+    <message>
+        <source>On Velto Cloud — taken on the web or another device</source>
+        <translation>Sur Velto Cloud — pris sur le Web ou sur un autre appareil</translation>
+    </message>
+    <message>
+        <source>Checking Velto Cloud…</source>
+        <translation>Vérification de Velto Cloud…</translation>
+    </message>
+    <message>
+        <source>Nothing selected</source>
+        <translation>Rien de sélectionné</translation>
+    </message>
+    <message>
+        <source>Rename Snapshot</source>
+        <translation>Renommer l’instantané</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Étiquette</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Renommer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Can&apos;t roll back this change</source>
+        <translation>Impossible de revenir sur cette modification</translation>
+    </message>
+    <message>
+        <source>The document changed since this comparison was made. The comparison has been refreshed — try again.</source>
+        <translation>Le document a changé depuis cette comparaison. La comparaison a été actualisée — réessayez.</translation>
+    </message>
+    <message>
+        <source>Rename…</source>
+        <translation>Renommer…</translation>
+    </message>
+    <message>
+        <source>Review as Tracked Changes…</source>
+        <translation>Examiner en modifications suivies…</translation>
+    </message>
+    <message>
+        <source>vs %1</source>
+        <translation>avec %1</translation>
+    </message>
+</context>
+<context>
+    <name>velto::SoundOutput</name>
+    <message>
+        <source>Reading aloud stopped: nothing can be heard, because this computer has no working sound output (no sound server such as PipeWire or PulseAudio, and no sound card). Read Aloud needs one.</source>
+        <translation>Lecture à voix haute arrêtée : rien ne peut être entendu, car cet ordinateur n’a pas de sortie son qui fonctionne (aucun serveur de son comme PipeWire ou PulseAudio, et aucune carte son). La lecture à voix haute en a besoin.</translation>
     </message>
 </context>
 <context>
     <name>velto::SpanStylesEditor</name>
     <message>
         <source>Add Span Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un style de texte</translation>
     </message>
     <message>
         <source>Reset to Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablir les valeurs par défaut</translation>
     </message>
     <message>
         <source>Examples: &lt;code&gt;[T]{.dropcap}&lt;/code&gt;, &lt;code&gt;[Guide]{v=guide}&lt;/code&gt;. Add the same selector more than once to combine looks. Editor only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Exemples : &lt;code&gt;[T]{.dropcap}&lt;/code&gt;, &lt;code&gt;[Guide]{v=guide}&lt;/code&gt;. Ajoutez le même sélecteur plusieurs fois pour combiner des apparences. Éditeur seulement.</translation>
     </message>
     <message>
         <source>class</source>
-        <translation type="unfinished"></translation>
+        <translation>classe</translation>
     </message>
     <message>
         <source>Use .class, #id, or key=value (for example, v=guide).</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisez .classe, #id ou clé=valeur (par exemple v=guide).</translation>
     </message>
     <message>
         <source>Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur</translation>
     </message>
     <message>
         <source>Remove this span style</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer ce style de texte</translation>
     </message>
 </context>
 <context>
     <name>velto::SpanStylesSheet</name>
     <message>
         <source>Span Styles</source>
-        <translation type="unfinished"></translation>
+        <translation>Styles de texte</translation>
     </message>
     <message>
         <source>Span styles</source>
-        <translation type="unfinished"></translation>
+        <translation>Styles de texte</translation>
     </message>
     <message>
         <source>Map Markdown classes to editor-only looks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Associer des classes Markdown à des apparences propres à l’éditeur.</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished">Terminé</translation>
+        <translation>Terminé</translation>
     </message>
 </context>
 <context>
     <name>velto::SpellingPanel</name>
     <message>
         <source>Spelling</source>
-        <translation type="unfinished"></translation>
+        <translation>Orthographe</translation>
     </message>
     <message>
         <source>Replacement</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplacement</translation>
     </message>
     <message>
         <source>Guesses:</source>
-        <translation type="unfinished"></translation>
+        <translation>Suggestions :</translation>
     </message>
     <message>
         <source>&amp;Change</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Remplacer</translation>
     </message>
     <message>
         <source>&amp;Find Next</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Suivant</translation>
     </message>
     <message>
         <source>&amp;Ignore</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ignorer</translation>
     </message>
     <message>
         <source>&amp;Learn</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Apprendre</translation>
     </message>
     <message>
         <source>&amp;Dictionary:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dictionnaire :</translation>
     </message>
     <message>
         <source>This &amp;document</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce &amp;document</translation>
     </message>
     <message>
         <source>The whole &amp;project</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout le &amp;projet</translation>
     </message>
     <message>
         <source>The whole &amp;file</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout le &amp;fichier</translation>
     </message>
     <message>
         <source>Use for:</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser pour :</translation>
     </message>
     <message>
         <source>Loading the dictionary…</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement du dictionnaire…</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatique</translation>
     </message>
     <message>
         <source>Automatic (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatique (%1)</translation>
     </message>
     <message>
         <source>No spelling dictionary is installed. Install one with your package manager (for example hunspell-en-us or hunspell-de-de), then open this panel again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun dictionnaire d’orthographe n’est installé. Installez-en un avec votre gestionnaire de paquets (par exemple hunspell-en-us ou hunspell-fr), puis rouvrez ce panneau.</translation>
     </message>
     <message>
         <source>No misspelled words.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun mot mal orthographié.</translation>
     </message>
     <message>
         <source>Not in the dictionary: “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>Absent du dictionnaire : « %1 »</translation>
     </message>
 </context>
 <context>
     <name>velto::SprintController</name>
     <message>
         <source>Sprint over — %1 %2 in %3 min</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprint terminé — %1 %2 en %3 min</translation>
     </message>
     <message>
         <source>Sprint: %1 %2 in %3 min</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprint : %1 %2 en %3 min</translation>
     </message>
 </context>
 <context>
     <name>velto::SprintPill</name>
     <message>
         <source>End the sprint</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminer le sprint</translation>
     </message>
     <message>
         <source>+%1 words</source>
-        <translation type="unfinished"></translation>
+        <translation>+%1 mots</translation>
     </message>
 </context>
 <context>
@@ -8408,6 +14127,20 @@ Sélectionnez un passage, puis utilisez le surligneur ou le bouton de note.</tra
     <message>
         <source>Editing</source>
         <translation>Édition</translation>
+    </message>
+</context>
+<context>
+    <name>velto::StorageNoticeBar</name>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>et %n de plus</numerusform>
+            <numerusform>et %n de plus</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
@@ -8601,6 +14334,29 @@ Sélectionnez un passage, puis utilisez le surligneur ou le bouton de note.</tra
     </message>
 </context>
 <context>
+    <name>velto::SuggestedEditsSection</name>
+    <message>
+        <source>Suggested Edit</source>
+        <translation>Modification suggérée</translation>
+    </message>
+    <message>
+        <source>Suggested by %1</source>
+        <translation>Suggérée par %1</translation>
+    </message>
+    <message>
+        <source>Write the proposal in place of the passage</source>
+        <translation>Écrire la proposition à la place du passage</translation>
+    </message>
+    <message>
+        <source>The passage is no longer in the text</source>
+        <translation>Le passage n’est plus dans le texte</translation>
+    </message>
+    <message>
+        <source>Leave the text as it is</source>
+        <translation>Laisser le texte tel quel</translation>
+    </message>
+</context>
+<context>
     <name>velto::SuggestingPane</name>
     <message>
         <source>Full Markup</source>
@@ -8664,49 +14420,130 @@ Sélectionnez un passage, puis utilisez le surligneur ou le bouton de note.</tra
     </message>
 </context>
 <context>
+    <name>velto::SuggestionsSection</name>
+    <message>
+        <source>Reject All</source>
+        <translation>Tout refuser</translation>
+    </message>
+    <message>
+        <source>Accept All</source>
+        <translation>Tout accepter</translation>
+    </message>
+    <message>
+        <source>Show My Edits</source>
+        <translation>Afficher mes modifications</translation>
+    </message>
+    <message>
+        <source>Mark everything you&apos;ve changed since Suggesting was turned on as suggestions to review.</source>
+        <translation>Marquer tout ce que vous avez changé depuis l’activation du mode suggestion comme suggestions à examiner.</translation>
+    </message>
+    <message>
+        <source>No suggestions yet. Turn on %1, edit freely, then choose %2 (Ctrl+Alt+Shift+M). Or select text and use %3 (Alt+Shift+M).</source>
+        <translation>Pas encore de suggestions. Activez %1, modifiez librement, puis choisissez %2 (Ctrl+Alt+Maj+M). Ou sélectionnez du texte et utilisez %3 (Alt+Maj+M).</translation>
+    </message>
+    <message>
+        <source>Previous change</source>
+        <translation>Modification précédente</translation>
+    </message>
+    <message>
+        <source>Next change</source>
+        <translation>Modification suivante</translation>
+    </message>
+    <message>
+        <source>Accept or reject every change in this document</source>
+        <translation>Accepter ou refuser chaque modification de ce document</translation>
+    </message>
+    <message>
+        <source>Accept All Changes</source>
+        <translation>Accepter toutes les modifications</translation>
+    </message>
+    <message>
+        <source>Reject All Changes</source>
+        <translation>Refuser toutes les modifications</translation>
+    </message>
+    <message>
+        <source>All authors</source>
+        <translation>Tous les auteurs</translation>
+    </message>
+    <message>
+        <source>No suggestions by %1.</source>
+        <translation>Aucune suggestion de %1.</translation>
+    </message>
+    <message>
+        <source>Change by %1</source>
+        <translation>Modification de %1</translation>
+    </message>
+</context>
+<context>
+    <name>velto::SynopsisImage</name>
+    <message>
+        <source>Double-click to open in the default app</source>
+        <translation>Double-cliquer pour ouvrir dans l’application par défaut</translation>
+    </message>
+</context>
+<context>
     <name>velto::TableEditorSheet</name>
     <message>
         <source>Edit Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier le tableau</translation>
     </message>
     <message>
         <source>Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne</translation>
     </message>
     <message>
         <source>Column</source>
-        <translation type="unfinished"></translation>
+        <translation>Colonne</translation>
     </message>
     <message>
         <source>Delete Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer la ligne</translation>
     </message>
     <message>
         <source>Deletes the focused row (or the last one)</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprime la ligne qui a le focus (ou la dernière)</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished">Terminé</translation>
+        <translation>Terminé</translation>
     </message>
     <message>
         <source>Delete Column</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer la colonne</translation>
     </message>
     <message>
         <source>Header</source>
-        <translation type="unfinished"></translation>
+        <translation>En-tête</translation>
     </message>
 </context>
 <context>
     <name>velto::TableOverlay</name>
     <message>
         <source>Rendered table — click to edit its markdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Tableau rendu — cliquez pour modifier son Markdown</translation>
+    </message>
+</context>
+<context>
+    <name>velto::TagChipsEditor</name>
+    <message>
+        <source>Add this existing tag</source>
+        <translation>Ajouter ce mot-clé existant</translation>
+    </message>
+    <message>
+        <source>Remove this tag</source>
+        <translation>Retirer ce mot-clé</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>Retirer %1</translation>
+    </message>
+    <message>
+        <source>Add tag — Space or Return commits</source>
+        <translation>Ajouter un mot-clé — Espace ou Entrée valide</translation>
     </message>
 </context>
 <context>
@@ -8736,54 +14573,54 @@ Sélectionnez un passage, puis utilisez le surligneur ou le bouton de note.</tra
     <name>velto::TagIndexSheet</name>
     <message>
         <source>Tag Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Index des mots-clés</translation>
     </message>
     <message>
         <source>Filter</source>
-        <translation type="unfinished">Filtrer</translation>
+        <translation>Filtrer</translation>
     </message>
     <message>
         <source>No tags yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas encore de mots-clés</translation>
     </message>
     <message>
         <source>Add keywords in the inspector, or type #tags straight into the text — both feed one index.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajoutez des mots-clés dans l’inspecteur, ou tapez des #mots-clés directement dans le texte — les deux alimentent un seul index.</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished">Actualiser</translation>
+        <translation>Actualiser</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished">Terminé</translation>
+        <translation>Terminé</translation>
     </message>
     <message>
         <source>Rename Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Renommer le mot-clé</translation>
     </message>
     <message>
         <source>Renames it in every document&apos;s Keywords and every inline #tag in the text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le renomme dans les mots-clés de chaque document et dans chaque #mot-clé du texte.</translation>
     </message>
     <message>
         <source>Rename “#%1” Everywhere…</source>
-        <translation type="unfinished"></translation>
+        <translation>Renommer « #%1 » partout…</translation>
     </message>
 </context>
 <context>
     <name>velto::TargetEditorRow</name>
     <message>
         <source>Goal:</source>
-        <translation type="unfinished"></translation>
+        <translation>Objectif :</translation>
     </message>
     <message>
         <source>words</source>
-        <translation type="unfinished"></translation>
+        <translation>mots</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished">Effacer</translation>
+        <translation>Effacer</translation>
     </message>
 </context>
 <context>
@@ -8842,120 +14679,153 @@ Sélectionnez un passage, puis utilisez le surligneur ou le bouton de note.</tra
     </message>
 </context>
 <context>
+    <name>velto::TemplateDownload</name>
+    <message>
+        <source>The template couldn’t be downloaded. Check your connection and try again.</source>
+        <translation>Le modèle n’a pas pu être téléchargé. Vérifiez votre connexion et réessayez.</translation>
+    </message>
+</context>
+<context>
     <name>velto::TemplateEditorSheet</name>
     <message>
         <source>Edit Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier le modèle</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom :</translation>
     </message>
     <message>
         <source>Summary:</source>
-        <translation type="unfinished"></translation>
+        <translation>Résumé :</translation>
     </message>
     <message>
         <source>Format metadata (YAML)</source>
-        <translation type="unfinished">Métadonnées de format (YAML)</translation>
+        <translation>Métadonnées de format (YAML)</translation>
     </message>
     <message>
         <source>The binder structure lives in the template file. To change it, create a project from this template, adjust the binder, and use File ▸ Export Project as Template…</source>
-        <translation type="unfinished"></translation>
+        <translation>La structure du classeur se trouve dans le fichier du modèle. Pour la changer, créez un projet à partir de ce modèle, ajustez le classeur et utilisez Fichier ▸ Exporter le projet comme modèle…</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished">Enregistrer</translation>
+        <translation>Enregistrer</translation>
+    </message>
+</context>
+<context>
+    <name>velto::TemplateImportPanel</name>
+    <message>
+        <source>Import Template</source>
+        <translation>Importer un modèle</translation>
+    </message>
+    <message>
+        <source>Velto templates (*.veltotemplate)</source>
+        <translation>Modèles Velto (*.veltotemplate)</translation>
     </message>
 </context>
 <context>
     <name>velto::TemplatePickerDialog</name>
     <message>
         <source>New Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau projet</translation>
     </message>
     <message>
         <source>Categories</source>
-        <translation type="unfinished"></translation>
+        <translation>Catégories</translation>
     </message>
     <message>
         <source>Templates</source>
-        <translation type="unfinished"></translation>
+        <translation>Modèles</translation>
     </message>
     <message>
         <source>Import Template…</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer un modèle…</translation>
     </message>
     <message>
         <source>Add a .veltotemplate file to My Templates</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un fichier .veltotemplate à Mes modèles</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Save to Velto Cloud…</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer sur Velto Cloud…</translation>
     </message>
     <message>
         <source>Choose…</source>
-        <translation type="unfinished">Choisir…</translation>
+        <translation>Choisir…</translation>
     </message>
     <message>
         <source>Duplicate</source>
-        <translation type="unfinished">Dupliquer</translation>
+        <translation>Dupliquer</translation>
     </message>
     <message>
         <source>Edit…</source>
-        <translation type="unfinished">Modifier…</translation>
+        <translation>Modifier…</translation>
     </message>
     <message>
         <source>Reset to Built-in</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablir la version intégrée</translation>
     </message>
     <message>
         <source>Delete Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le modèle</translation>
     </message>
     <message>
         <source>Customize…</source>
-        <translation type="unfinished"></translation>
+        <translation>Personnaliser…</translation>
+    </message>
+</context>
+<context>
+    <name>velto::TemplateStore</name>
+    <message>
+        <source>That doesn’t look like a Velto Writer template.</source>
+        <translation>Cela ne ressemble pas à un modèle Velto Writer.</translation>
+    </message>
+    <message>
+        <source>The template could not be copied.</source>
+        <translation>Le modèle n’a pas pu être copié.</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be created.</source>
+        <translation>Le dossier %1 n’a pas pu être créé.</translation>
     </message>
 </context>
 <context>
     <name>velto::TextFontPicker</name>
     <message>
         <source>Use</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser</translation>
     </message>
     <message>
         <source>The body font for xelatex/lualatex PDFs. A Unicode-complete face (STIX Two Text, TeX Gyre Termes, DejaVu Serif) sets Greek, subscripts and symbols natively; Latin Modern relies on Velto Writer&apos;s per-character fallbacks. A mainfont in your front matter always wins.</source>
-        <translation type="unfinished"></translation>
+        <translation>La police du texte pour les PDF xelatex/lualatex. Une police Unicode complète (STIX Two Text, TeX Gyre Termes, DejaVu Serif) compose le grec, les indices et les symboles elle-même ; Latin Modern s’appuie sur les substitutions par caractère de Velto Writer. Une mainfont dans l’en-tête du document l’emporte toujours.</translation>
     </message>
     <message>
         <source>Text font:</source>
-        <translation type="unfinished">Police du texte :</translation>
+        <translation>Police du texte :</translation>
     </message>
     <message>
         <source>Font family name, as the font manager shows it</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de la famille de police, tel que le gestionnaire de polices l’affiche</translation>
     </message>
     <message>
         <source>Not installed here — xelatex will stop with “font not found”.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas installée ici — xelatex s’arrêtera avec « font not found ».</translation>
     </message>
     <message>
         <source>Latin Modern (LaTeX default)</source>
-        <translation type="unfinished"></translation>
+        <translation>Latin Modern (par défaut de LaTeX)</translation>
     </message>
     <message>
         <source>Other…</source>
-        <translation type="unfinished">Autre…</translation>
+        <translation>Autre…</translation>
     </message>
 </context>
 <context>
@@ -9034,199 +14904,456 @@ Sélectionnez un passage, puis utilisez le surligneur ou le bouton de note.</tra
     </message>
 </context>
 <context>
+    <name>velto::ToolbarSearchField</name>
+    <message>
+        <source>Search project…</source>
+        <translation>Rechercher dans le projet…</translation>
+    </message>
+</context>
+<context>
+    <name>velto::UrlOpening</name>
+    <message>
+        <source>Couldn’t Open Template</source>
+        <translation>Impossible d’ouvrir le modèle</translation>
+    </message>
+    <message>
+        <source>Couldn’t create the project from this template. %1</source>
+        <translation>Impossible de créer le projet à partir de ce modèle. %1</translation>
+    </message>
+    <message>
+        <source>Couldn’t Open Link</source>
+        <translation>Impossible d’ouvrir le lien</translation>
+    </message>
+    <message>
+        <source>Velto Writer can’t open links of this kind.</source>
+        <translation>Velto Writer ne peut pas ouvrir ce type de lien.</translation>
+    </message>
+    <message>
+        <source>Couldn’t Open Project</source>
+        <translation>Impossible d’ouvrir le projet</translation>
+    </message>
+    <message>
+        <source>The project %1 is no longer where it was, so its documents were taken out of the desktop’s search.</source>
+        <translation>Le projet %1 n’est plus là où il était ; ses documents ont donc été retirés de la recherche du bureau.</translation>
+    </message>
+    <message>
+        <source>Could Not Import Template</source>
+        <translation>Impossible d’importer le modèle</translation>
+    </message>
+    <message>
+        <source>Template Imported</source>
+        <translation>Modèle importé</translation>
+    </message>
+    <message>
+        <source>%1 was added to My Templates — choose it in %2 (Ctrl+Shift+N).</source>
+        <translation>%1 a été ajouté à Mes modèles — choisissez-le dans %2 (Ctrl+Maj+N).</translation>
+    </message>
+    <message>
+        <source>A project already exists at that location. Choose a different name or location.</source>
+        <translation>Un projet existe déjà à cet emplacement. Choisissez un autre nom ou un autre emplacement.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::VeltoApplication</name>
+    <message>
+        <source>Couldn’t Open</source>
+        <translation>Impossible d’ouvrir</translation>
+    </message>
+    <message>
+        <source>Create a Project from Template</source>
+        <translation>Créer un projet à partir d’un modèle</translation>
+    </message>
+    <message>
+        <source>Create Project</source>
+        <translation>Créer le projet</translation>
+    </message>
+    <message>
+        <source>Velto projects (*.velto)</source>
+        <translation>Projets Velto (*.velto)</translation>
+    </message>
+    <message>
+        <source>Preferences Not Restored</source>
+        <translation>Préférences non restaurées</translation>
+    </message>
+    <message>
+        <source>Unsaved Text Kept in Memory</source>
+        <translation>Texte non enregistré gardé en mémoire</translation>
+    </message>
+    <message numerus="yes">
+        <source>When Velto Writer last ended, text that no disk would take was kept in memory, where it stays only until you log out: %n file(s) in %1. Copy them somewhere safe now.</source>
+        <translation>
+            <numerusform>À la dernière fermeture de Velto Writer, le texte qu’aucun disque n’acceptait a été gardé en mémoire, où il ne reste que jusqu’à la fin de la session : %n fichier dans %1. Copiez-le maintenant en lieu sûr.</numerusform>
+            <numerusform>À la dernière fermeture de Velto Writer, le texte qu’aucun disque n’acceptait a été gardé en mémoire, où il ne reste que jusqu’à la fin de la session : %n fichiers dans %1. Copiez-les maintenant en lieu sûr.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>velto::VeltoMCPSetupView</name>
     <message>
         <source>JSON files (*.json);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers JSON (*.json);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>Add Projects…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter des projets…</translation>
     </message>
     <message>
         <source>Select a .velto project or a folder containing projects.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez un projet .velto ou un dossier contenant des projets.</translation>
     </message>
     <message>
         <source>Add Open Projects</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter les projets ouverts</translation>
     </message>
     <message>
         <source>Serve on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Servir sur cet ordinateur</translation>
     </message>
     <message>
         <source>Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Port :</translation>
     </message>
     <message>
         <source>The port on 127.0.0.1 the server listens on; it applies when the server starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le port sur 127.0.0.1 où le serveur écoute ; il s’applique au démarrage du serveur.</translation>
     </message>
     <message>
         <source>Allow comments and tracked suggestions over HTTP</source>
-        <translation type="unfinished"></translation>
+        <translation>Autoriser les commentaires et les suggestions suivies via HTTP</translation>
     </message>
     <message>
         <source>Copy HTTP client configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier la configuration du client HTTP</translation>
     </message>
     <message>
         <source>Copy bearer token</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier le jeton Bearer</translation>
     </message>
     <message>
         <source>Save…</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer…</translation>
     </message>
     <message>
         <source>Write the HTTP client configuration to a file readable only by you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrire la configuration du client HTTP dans un fichier que vous seul pouvez lire.</translation>
     </message>
     <message>
         <source>The copied configuration includes the access token. Sharing stops when you quit Velto.</source>
-        <translation type="unfinished"></translation>
+        <translation>La configuration copiée contient le jeton d’accès. Le partage s’arrête quand vous quittez Velto.</translation>
     </message>
     <message>
         <source>Starting server…</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrage du serveur…</translation>
     </message>
     <message>
         <source>Command-line server (stdio)</source>
-        <translation type="unfinished"></translation>
+        <translation>Serveur en ligne de commande (stdio)</translation>
     </message>
     <message>
         <source>Velto includes a bundled velto-mcp server. Add the projects you want to share with Claude Desktop, Claude Code, Codex, or another MCP client; set a custom executable path only if needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Velto inclut un serveur velto-mcp. Ajoutez les projets que vous voulez partager avec Claude Desktop, Claude Code, Codex ou un autre client MCP ; n’indiquez un chemin d’exécutable personnalisé qu’en cas de besoin.</translation>
     </message>
     <message>
         <source>Custom velto-mcp path (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Chemin personnalisé de velto-mcp (facultatif)</translation>
     </message>
     <message>
         <source>Choose…</source>
-        <translation type="unfinished">Choisir…</translation>
+        <translation>Choisir…</translation>
     </message>
     <message>
         <source>Choose velto-mcp</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir velto-mcp</translation>
     </message>
     <message>
         <source>Use Bundled</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser celui fourni</translation>
     </message>
     <message>
         <source>Read-only access</source>
-        <translation type="unfinished"></translation>
+        <translation>Accès en lecture seule</translation>
     </message>
     <message>
         <source>When enabled, the generated config removes comment, suggestion, and reference-writing tools.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si c’est activé, la configuration produite retire les outils qui écrivent des commentaires, des suggestions et des références.</translation>
     </message>
     <message>
         <source>Generated MCP client configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration du client MCP produite</translation>
     </message>
     <message>
         <source>Copy client config</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier la configuration du client</translation>
     </message>
     <message>
         <source>The MCP client launches velto-mcp directly; Velto Writer needn&apos;t be running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le client MCP lance velto-mcp directement ; Velto Writer n’a pas besoin d’être ouvert.</translation>
     </message>
     <message>
         <source>No project scopes added. The server can access only projects listed here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune portée de projet ajoutée. Le serveur n’accède qu’aux projets listés ici.</translation>
     </message>
     <message>
         <source>Remove project scope</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer la portée de projet</translation>
     </message>
     <message>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Copié</translation>
     </message>
     <message>
         <source>Save MCP client configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer la configuration du client MCP</translation>
     </message>
     <message>
         <source>Couldn’t Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’enregistrer</translation>
     </message>
     <message>
         <source>Add Velto project scopes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter des portées de projets Velto</translation>
+    </message>
+</context>
+<context>
+    <name>velto::VersionBrowserView</name>
+    <message>
+        <source>Versions</source>
+        <translation>Versions</translation>
+    </message>
+    <message>
+        <source>Changes</source>
+        <translation>Modifications</translation>
+    </message>
+    <message>
+        <source>Full Text</source>
+        <translation>Texte complet</translation>
+    </message>
+    <message>
+        <source>Changes compares this version with the text in the editor now</source>
+        <translation>Modifications compare cette version au texte actuel de l’éditeur</translation>
+    </message>
+    <message>
+        <source>No earlier versions of this document.</source>
+        <translation>Aucune version antérieure de ce document.</translation>
+    </message>
+    <message>
+        <source>Versions are recorded as the document autosaves — on this computer and, via the project&apos;s synced history, on your other devices too.</source>
+        <translation>Les versions sont enregistrées à chaque enregistrement automatique du document — sur cet ordinateur et, via l’historique synchronisé du projet, sur vos autres appareils aussi.</translation>
+    </message>
+    <message>
+        <source>Restoring replaces the editor text — one undoable edit; the current text becomes a version itself on the next save.</source>
+        <translation>Restaurer remplace le texte de l’éditeur — une modification annulable ; le texte actuel devient lui-même une version au prochain enregistrement.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Review as Tracked Changes</source>
+        <translation>Examiner en modifications suivies</translation>
+    </message>
+    <message>
+        <source>Bring this version in as tracked changes so you can accept or reject each difference, instead of replacing the text outright.</source>
+        <translation>Reprendre cette version en modifications suivies pour accepter ou refuser chaque différence, au lieu de remplacer tout le texte.</translation>
+    </message>
+    <message>
+        <source>Restore This Version</source>
+        <translation>Restaurer cette version</translation>
+    </message>
+    <message>
+        <source>Versions of “%1”</source>
+        <translation>Versions de « %1 »</translation>
+    </message>
+    <message>
+        <source>Unknown date</source>
+        <translation>Date inconnue</translation>
+    </message>
+    <message>
+        <source>Identical to the current text</source>
+        <translation>Identique au texte actuel</translation>
+    </message>
+    <message>
+        <source>Select a version to preview it.</source>
+        <translation>Sélectionnez une version pour la prévisualiser.</translation>
+    </message>
+    <message>
+        <source>Select a version to see what changed.</source>
+        <translation>Sélectionnez une version pour voir ce qui a changé.</translation>
+    </message>
+    <message>
+        <source>This version matches the current text exactly.</source>
+        <translation>Cette version correspond exactement au texte actuel.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n earlier version(s)</source>
+        <translation>
+            <numerusform>%n version antérieure</numerusform>
+            <numerusform>%n versions antérieures</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>velto::VersionsInspectorPane</name>
+    <message>
+        <source>File History</source>
+        <translation>Historique du fichier</translation>
+    </message>
+    <message>
+        <source>Look for versions again</source>
+        <translation>Rechercher à nouveau des versions</translation>
+    </message>
+    <message>
+        <source>Changes</source>
+        <translation>Modifications</translation>
+    </message>
+    <message>
+        <source>Full Text</source>
+        <translation>Texte complet</translation>
+    </message>
+    <message>
+        <source>Changes compares the version with the text in the editor now</source>
+        <translation>Modifications compare la version au texte actuel de l’éditeur</translation>
+    </message>
+    <message>
+        <source>More — review as tracked changes, the full version browser</source>
+        <translation>Plus — examiner en modifications suivies, le navigateur complet des versions</translation>
+    </message>
+    <message>
+        <source>Review as Tracked Changes…</source>
+        <translation>Examiner en modifications suivies…</translation>
+    </message>
+    <message>
+        <source>Open Version Browser…</source>
+        <translation>Ouvrir le navigateur des versions…</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurer</translation>
+    </message>
+    <message>
+        <source>Replace the text with this version (undoable)</source>
+        <translation>Remplacer le texte par cette version (annulable)</translation>
+    </message>
+    <message>
+        <source>Versions are recorded as the document autosaves — on this computer and, through the project&apos;s synced history, on your other devices.</source>
+        <translation>Les versions sont enregistrées à chaque enregistrement automatique du document — sur cet ordinateur et, via l’historique synchronisé du projet, sur vos autres appareils.</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <source>Conflict copy</source>
+        <translation>Copie en conflit</translation>
+    </message>
+    <message>
+        <source>Synced history</source>
+        <translation>Historique synchronisé</translation>
+    </message>
+    <message>
+        <source>This Computer</source>
+        <translation>Cet ordinateur</translation>
+    </message>
+    <message>
+        <source>Looking for versions…</source>
+        <translation>Recherche des versions…</translation>
+    </message>
+    <message>
+        <source>No earlier versions</source>
+        <translation>Aucune version antérieure</translation>
+    </message>
+    <message>
+        <source>Select a version to see it.</source>
+        <translation>Sélectionnez une version pour la voir.</translation>
+    </message>
+    <message>
+        <source>Restore this version?</source>
+        <translation>Restaurer cette version ?</translation>
+    </message>
+    <message>
+        <source>Restore…</source>
+        <translation>Restaurer…</translation>
+    </message>
+    <message>
+        <source>This version matches the current text.</source>
+        <translation>Cette version correspond au texte actuel.</translation>
+    </message>
+    <message>
+        <source>The document&apos;s text is replaced by this version — one edit you can undo; the current text is kept as a snapshot first (“Before restore”).</source>
+        <translation>Le texte du document est remplacé par cette version — une modification que vous pouvez annuler ; le texte actuel est d’abord gardé comme instantané (« Avant restauration »).</translation>
     </message>
 </context>
 <context>
     <name>velto::VoiceChoiceModel</name>
     <message>
         <source>Automatic (best installed)</source>
-        <translation type="unfinished">Automatique (la meilleure installée)</translation>
+        <translation>Automatique (la meilleure installée)</translation>
     </message>
     <message>
         <source>Loading voices…</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement des voix…</translation>
     </message>
 </context>
 <context>
     <name>velto::WebCaptureSheet</name>
     <message>
         <source>Capture Web Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Capturer une page web</translation>
     </message>
     <message>
         <source>Saves a readable snapshot of the page&apos;s text into Research, with the source link and capture date — safe from link rot, searchable like any note.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistre un instantané lisible du texte de la page dans Recherche, avec le lien source et la date de capture — à l’abri des liens morts, consultable comme n’importe quelle note.</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished">Coller</translation>
+        <translation>Coller</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Capturer</translation>
     </message>
 </context>
 <context>
     <name>velto::WebPageCapture</name>
     <message>
         <source>The page couldn&apos;t be captured: it took longer than %1 seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>La page n’a pas pu être capturée : cela a pris plus de %1 secondes.</translation>
     </message>
     <message>
         <source>That doesn&apos;t look like a web address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cela ne ressemble pas à une adresse web.</translation>
     </message>
     <message>
         <source>The page couldn&apos;t be fetched: it is larger than %1 MB.</source>
-        <translation type="unfinished"></translation>
+        <translation>La page n’a pas pu être récupérée : elle dépasse %1 Mo.</translation>
     </message>
     <message>
         <source>The page couldn&apos;t be fetched: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La page n’a pas pu être récupérée : %1</translation>
     </message>
     <message>
         <source>The page couldn&apos;t be fetched (HTTP %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>La page n’a pas pu être récupérée (HTTP %1).</translation>
     </message>
     <message>
         <source>No readable text found on that page — it may be fully script-rendered. Try printing it to PDF and importing that.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun texte lisible trouvé sur cette page — elle est peut-être entièrement produite par des scripts. Essayez de l’imprimer en PDF et d’importer celui-ci.</translation>
     </message>
     <message>
         <source>Couldn&apos;t save the page into Research.</source>
-        <translation type="unfinished"></translation>
+        <translation>La page n’a pas pu être enregistrée dans Recherche.</translation>
     </message>
     <message>
         <source>Captured “%1” into Research</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » capturée dans Recherche</translation>
     </message>
 </context>
 <context>
@@ -9310,7 +15437,37 @@ en Markdown et Typst.</translation>
     <name>velto::WholeReplyWindow</name>
     <message>
         <source>Assistant Reply</source>
-        <translation type="unfinished"></translation>
+        <translation>Réponse de l’assistant</translation>
+    </message>
+</context>
+<context>
+    <name>velto::WindowManager</name>
+    <message>
+        <source>A template package is imported, not opened as a project.</source>
+        <translation>Un paquet de modèle s’importe ; il ne s’ouvre pas comme projet.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::WindowPin</name>
+    <message>
+        <source>— works under X11 only</source>
+        <translation>— ne fonctionne que sous X11</translation>
+    </message>
+    <message>
+        <source>Pin window on top</source>
+        <translation>Épingler la fenêtre au premier plan</translation>
+    </message>
+    <message>
+        <source>Keep this window on top (pin)</source>
+        <translation>Garder cette fenêtre au premier plan (épingler)</translation>
+    </message>
+    <message>
+        <source>Unpin window</source>
+        <translation>Désépingler la fenêtre</translation>
+    </message>
+    <message>
+        <source>Stop keeping this window on top</source>
+        <translation>Ne plus garder cette fenêtre au premier plan</translation>
     </message>
 </context>
 <context>
@@ -9351,82 +15508,168 @@ en Markdown et Typst.</translation>
         <source>Write in the distraction-free room (F11) — Shift-click for a window instead of full screen</source>
         <translation>Écrire dans l’espace sans distraction (F11) — Maj-clic pour une fenêtre au lieu du plein écran</translation>
     </message>
+    <message>
+        <source>Comments &amp; Suggestions</source>
+        <translation>Commentaires et suggestions</translation>
+    </message>
+    <message>
+        <source>Show the comments and suggested changes on this document</source>
+        <translation>Afficher les commentaires et modifications suggérées de ce document</translation>
+    </message>
+    <message>
+        <source>Bibliography</source>
+        <translation>Bibliographie</translation>
+    </message>
+    <message>
+        <source>Show the project&apos;s bibliography — search, cite, add references</source>
+        <translation>Afficher la bibliographie du projet — rechercher, citer, ajouter des références</translation>
+    </message>
+    <message>
+        <source>Inspector</source>
+        <translation>Inspecteur</translation>
+    </message>
+    <message>
+        <source>Show the inspector — synopsis, notes, metadata (Alt+Ctrl+I)</source>
+        <translation>Afficher l’inspecteur — synopsis, notes, métadonnées (Alt+Ctrl+I)</translation>
+    </message>
+    <message>
+        <source>Assistant</source>
+        <translation>Assistant</translation>
+    </message>
+    <message>
+        <source>Show the writing assistant — chat, rewrite, review</source>
+        <translation>Afficher l’assistant d’écriture — discussion, réécriture, relecture</translation>
+    </message>
+</context>
+<context>
+    <name>velto::WordReviewImport</name>
+    <message>
+        <source>Reading “%1”…</source>
+        <translation>Lecture de « %1 »…</translation>
+    </message>
+    <message>
+        <source>Converting it with pandoc…</source>
+        <translation>Conversion avec pandoc…</translation>
+    </message>
+    <message>
+        <source>Reading the comments and tracked changes…</source>
+        <translation>Lecture des commentaires et modifications suivies…</translation>
+    </message>
+    <message>
+        <source>Finding the passages in your documents (%1 of %2)…</source>
+        <translation>Recherche des passages dans vos documents (%1 sur %2)…</translation>
+    </message>
+    <message>
+        <source>Writing into the documents…</source>
+        <translation>Écriture dans les documents…</translation>
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>Annulé.</translation>
+    </message>
+    <message>
+        <source>Done.</source>
+        <translation>Terminé.</translation>
+    </message>
+    <message>
+        <source>Import Word Review</source>
+        <translation>Importer la révision Word</translation>
+    </message>
+    <message>
+        <source>Word Review Imported</source>
+        <translation>Révision Word importée</translation>
+    </message>
+    <message>
+        <source>Import cancelled — nothing came in from “%1”</source>
+        <translation>Import annulé — rien n’est arrivé de « %1 »</translation>
+    </message>
+</context>
+<context>
+    <name>velto::WordReviewImportWindow</name>
+    <message>
+        <source>Import Review from Word</source>
+        <translation>Importer la révision depuis Word</translation>
+    </message>
+    <message>
+        <source>Importing the review in “%1”</source>
+        <translation>Importation de la révision dans « %1 »</translation>
+    </message>
 </context>
 <context>
     <name>velto::WorkflowSettingsTab</name>
     <message>
         <source>Labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Étiquettes</translation>
     </message>
     <message>
         <source>Rename what each color means in this project. Empty = the color&apos;s own name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Renommez ce que chaque couleur signifie dans ce projet. Vide = le nom propre de la couleur.</translation>
     </message>
     <message>
         <source>Statuses</source>
-        <translation type="unfinished"></translation>
+        <translation>Statuts</translation>
     </message>
     <message>
         <source>The workflow steps offered everywhere a status is set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les étapes de travail proposées partout où un statut se règle.</translation>
     </message>
     <message>
         <source>Add Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un statut</translation>
     </message>
     <message>
         <source>Use Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser les valeurs par défaut</translation>
     </message>
     <message>
         <source>Restore the built-in status list</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablir la liste des statuts intégrée</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished">Statut</translation>
+        <translation>Statut</translation>
     </message>
     <message>
         <source>Remove this status</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer ce statut</translation>
     </message>
 </context>
 <context>
     <name>velto::WritingHistoryChart</name>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2</translation>
     </message>
 </context>
 <context>
     <name>velto::WritingHistoryView</name>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Historique</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Aujourd’hui</translation>
     </message>
     <message>
         <source>Streak</source>
-        <translation type="unfinished"></translation>
+        <translation>Série</translation>
     </message>
     <message>
         <source>Best day</source>
-        <translation type="unfinished"></translation>
+        <translation>Meilleur jour</translation>
     </message>
     <message>
         <source>30 days ago</source>
-        <translation type="unfinished"></translation>
+        <translation>il y a 30 jours</translation>
     </message>
     <message>
         <source>today</source>
-        <translation type="unfinished"></translation>
+        <translation>aujourd’hui</translation>
     </message>
     <message>
         <source>Words you write each day will chart here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les mots que vous écrivez chaque jour s’afficheront ici en graphique.</translation>
     </message>
 </context>
 <context>
@@ -9576,19 +15819,19 @@ en Markdown et Typst.</translation>
     <name>velto::WritingPresetChooser</name>
     <message>
         <source>Writing Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Style d’écriture</translation>
     </message>
     <message>
         <source>How do you like to write?</source>
-        <translation type="unfinished"></translation>
+        <translation>Comment aimez-vous écrire ?</translation>
     </message>
     <message>
         <source>Velto Writer can look like a plain-text Markdown editor, like a word processor, or something in between. Pick a starting point — you can change it, or any single setting, in Preferences ▸ General.</source>
-        <translation type="unfinished"></translation>
+        <translation>Velto Writer peut ressembler à un éditeur Markdown en texte brut, à un traitement de texte, ou à quelque chose entre les deux. Choisissez un point de départ — vous pourrez le changer, ou n’importe quel réglage, dans Préférences ▸ Général.</translation>
     </message>
     <message>
         <source>Decide Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Décider plus tard</translation>
     </message>
 </context>
 <context>
@@ -9629,31 +15872,31 @@ en Markdown et Typst.</translation>
     <name>velto::ZoteroSearchSheet</name>
     <message>
         <source>Add Reference from Zotero</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une référence depuis Zotero</translation>
     </message>
     <message>
         <source>Searches the Zotero library on this computer. Nothing goes over the network, and nothing is written back to Zotero.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche dans la bibliothèque Zotero de cet ordinateur. Rien ne passe par le réseau, et rien n’est réécrit dans Zotero.</translation>
     </message>
     <message>
         <source>Author, title, or year</source>
-        <translation type="unfinished"></translation>
+        <translation>Auteur, titre ou année</translation>
     </message>
     <message>
         <source>Open Zotero</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir Zotero</translation>
     </message>
     <message>
         <source>Bring Zotero forward — to fix an entry before taking it</source>
-        <translation type="unfinished"></translation>
+        <translation>Amener Zotero au premier plan — pour corriger une entrée avant de la prendre</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Add to Bibliography</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter à la bibliographie</translation>
     </message>
 </context>
 </TS>

@@ -81,7 +81,13 @@ int runApplication()
     // Alt held at launch: the previous run's projects stay closed.
     const bool altHeld = QGuiApplication::queryKeyboardModifiers().testFlag(Qt::AltModifier);
     velto.launch(request, altHeld);
-    return QCoreApplication::exec();
+    // A termination signal taken in while the launch was opening its
+    // projects (an alert's loop was running) already ended the program's
+    // work: no event loop starts after it.
+    const int status = velto.isQuitting() ? 0 : QCoreApplication::exec();
+    // From here on a termination signal's deadline covers the rest of the end.
+    termination.guardTheEnd();
+    return status;
 }
 
 } // namespace

@@ -3,7 +3,7 @@
 #include "app/editor/MarkdownEditor.h"
 #include "app/editor/view/CitationTextView.h"
 #include "app/model/project/ProjectModel.h"
-#include "app/panels/KeyboardOwner.h"
+#include "app/widgets/KeyboardOwner.h"
 
 #include <QApplication>
 

@@ -2,8 +2,9 @@
 
 #include "VeltoCore/foundation/Unicode.h"
 #include "app/model/storage/ProjectOpener.h"
-#include "app/panels/WaitingProgress.h"
+#include "app/widgets/WaitingProgress.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QPointer>
 #include <QProgressDialog>
@@ -16,7 +17,7 @@ QProgressDialog *openingProgressDialog(const QString &folder, QWidget *window)
 {
     // A project that is ready soon opens before the dialog shows.
     QProgressDialog *progress = waitingProgressDialog(
-        QStringLiteral("Opening %1\u2026").arg(Unicode::quotedName(QFileInfo(folder).fileName())),
+        QCoreApplication::translate("OpeningProgress", "Opening %1\u2026").arg(Unicode::quotedName(QFileInfo(folder).fileName())),
         QStringLiteral("Velto Writer"), window);
     progress->setObjectName(QStringLiteral("openingProgress"));
     return progress;

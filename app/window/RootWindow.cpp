@@ -2,8 +2,10 @@
 
 #include "app/model/project/ProjectModel.h"
 #include "app/model/project/ProjectStorage.h"
+#include "app/model/storage/WriteLane.h"
 #include "app/model/sync/ProjectSyncHost.h"
 #include "app/panels/toast/TransientNoticeView.h"
+#include "app/window/ClosingPromptDialog.h"
 #include "app/window/PasscodeAlert.h"
 #include "app/window/FocusedEditor.h"
 #include "app/window/OpeningProgress.h"
@@ -12,6 +14,7 @@
 #include <QCloseEvent>
 #include <QPointer>
 #include <QShowEvent>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace velto {
@@ -93,6 +96,12 @@ void RootWindow::closeEvent(QCloseEvent *event)
         event->accept();
         return;
     }
+    // Nothing goes before the last writes reached the disk, and no text
+    // that could be kept nowhere is dropped unasked.
+    if (!m_closeConfirmed && !confirmClosing(false)) {
+        event->ignore();
+        return;
+    }
     m_closed = true;
     emit closing();
     if (m_model->windowCloseHandlerAttached() && m_model->hostWindow() == this) {
@@ -103,6 +112,49 @@ void RootWindow::closeEvent(QCloseEvent *event)
     }
     m_storage->closeWindow();
     event->accept();
+}
+
+bool RootWindow::confirmClosing(bool quitting)
+{
+    if (m_closingPrompt) {
+        m_closingPrompt->raise();
+        return false;
+    }
+    ProjectStorage *storage = m_storage.get();
+    storage->startClosing();
+    ClosingCheck check = storage->closingCheck();
+    if (check.state == ClosingCheck::State::waiting) {
+        // A disk that answers takes the last writes in a moment.
+        (void)storage->writeLane().waitUntil([storage] { return storage->writeLane().pending() == 0; }, quietWaitMs);
+        check = storage->closingCheck();
+    }
+    if (check.state == ClosingCheck::State::ready)
+        return true;
+    // Else the question waits unseen for a slow disk, and asks once it has
+    // waited long, or at once when some text is kept nowhere.
+    ClosingPromptDialog::Hooks hooks;
+    hooks.check = [storage] { return storage->closingCheck(); };
+    hooks.saveAgain = [storage] { storage->startClosing(); };
+    auto *prompt = new ClosingPromptDialog(std::move(hooks), quitting, this);
+    m_closingPrompt = prompt;
+    // A save that lands meanwhile (a retry once there is room) answers the
+    // question by itself.
+    connect(&storage->writeLane(), &WriteLane::settled, prompt, &ClosingPromptDialog::recheck, Qt::QueuedConnection);
+    connect(prompt, &ClosingPromptDialog::finishedWith, this, [this, prompt, quitting](ClosingPromptDialog::Outcome outcome) {
+        prompt->deleteLater();
+        m_closingPrompt = nullptr;
+        if (outcome == ClosingPromptDialog::Outcome::cancelled)
+            return;
+        if (outcome == ClosingPromptDialog::Outcome::closeAnyway)
+            m_storage->giveUpOnDisk();
+        m_closeConfirmed = true;
+        // Quitting goes on through the application, which asked.
+        if (!quitting)
+            QTimer::singleShot(0, this, [this] { close(); });
+        else
+            emit closingConfirmed();
+    });
+    return false;
 }
 
 void RootWindow::moveEvent(QMoveEvent *event)

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "app/window/ClosingPromptDialog.h"
 #include "app/window/RootWindowContent.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <memory>
 #include <optional>
 
@@ -49,6 +51,20 @@ public:
     // The widget in the content area (null while it is empty).
     QWidget *content() const { return m_content; }
     bool didSetUp() const { return m_didSetUp; }
+    // Whether the window may close now without losing a word: its last
+    // writes are handed over and, when they have not landed within a
+    // moment or some text could be neither saved nor kept, the writer is
+    // asked (waiting with a progress, Save Again, Copy the Text, Close
+    // Anyway); then false, and the window closes itself once the writer
+    // chose. `quitting` words it for quitting the program.
+    bool confirmClosing(bool quitting = false);
+    // The writer already chose (quitting asked for every window at once).
+    void setClosingConfirmed(bool confirmed) { m_closeConfirmed = confirmed; }
+    bool isClosingConfirmed() const { return m_closeConfirmed; }
+    // The question asked now, if any.
+    ClosingPromptDialog *closingPrompt() const { return m_closingPrompt; }
+    // How long closing waits for the last writes before it asks.
+    static constexpr int quietWaitMs = 80;
 
 signals:
     // The window is coming on screen (every time), before anything is loaded.
@@ -62,6 +78,9 @@ signals:
     // the model saved everything.
     void closedWithoutHandler();
     void frameChanged();
+    // The writer answered the question confirmClosing(true) asked: the
+    // window may go (quitting goes on).
+    void closingConfirmed();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -88,6 +107,8 @@ private:
     bool m_hasContent = false;
     bool m_didSetUp = false;
     bool m_closed = false;
+    bool m_closeConfirmed = false;
+    QPointer<ClosingPromptDialog> m_closingPrompt;
 };
 
 } // namespace velto

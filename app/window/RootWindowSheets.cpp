@@ -4,6 +4,7 @@
 #include "app/panels/alerts/AlertKeyGuard.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QEvent>
 #include <QLoggingCategory>
@@ -37,11 +38,11 @@ QString alertTitle(ProjectModel::AlertKind kind, const QString &title)
     case ProjectModel::AlertKind::information:
         return title.isEmpty() ? QStringLiteral("Velto Writer") : title;
     case ProjectModel::AlertKind::warning:
-        return title.isEmpty() ? QStringLiteral("Warning") : title;
+        return title.isEmpty() ? QCoreApplication::translate("RootWindowSheets", "Warning") : title;
     case ProjectModel::AlertKind::error:
         break;
     }
-    return QStringLiteral("Error");
+    return QCoreApplication::translate("RootWindowSheets", "Error");
 }
 
 } // namespace

@@ -31,6 +31,7 @@
 //                                        "rg -i -F -l" and "rg -i -F -c"
 //
 // Each prints the median of its runs and the ratio to the reference.
+#include "VeltoCore/foundation/SeededHash.h"
 #include "app/model/core/Preferences.h"
 #include "app/model/project/FileDocuments.h"
 #include "app/model/project/ProjectModel.h"
@@ -179,7 +180,7 @@ int replace(const QString &project, const QString &find, const QString &to, int 
             return 1;
         // The plan as the window makes it: every match, found beforehand.
         QList<ProjectReplace::Source> sources;
-        QHash<QUuid, QString> paths;
+        IdTable<QString> paths;
         for (const QString &path : documentFiles(mine)) {
             const QUuid id = QUuid::createUuid();
             paths.insert(id, path);
@@ -190,7 +191,7 @@ int replace(const QString &project, const QString &find, const QString &to, int 
         plan.projectFolder = mine;
         plan.replacement = to;
         plan.date = QDateTime::currentDateTimeUtc();
-        QHash<QUuid, qsizetype> documentOf;
+        IdTable<qsizetype> documentOf;
         for (const ReplaceMatch &match : matches) {
             if (!documentOf.contains(match.documentID)) {
                 documentOf.insert(match.documentID, plan.documents.size());
@@ -237,7 +238,7 @@ int replace(const QString &project, const QString &find, const QString &to, int 
 LinkGraph::Graph projectGraph(const QString &project)
 {
     QList<LinkGraph::Document> documents;
-    QHash<QUuid, QString> clusters;
+    IdTable<QString> clusters;
     for (const QString &path : documentFiles(project)) {
         const QUuid id = QUuid::createUuid();
         documents.append({id, QFileInfo(path).completeBaseName().section(u'-', 0, 0).trimmed(), readText(path)});

@@ -18,7 +18,7 @@ manifest and counting its documents, and find listing the folder.
 
   huge_binder_bench.py --velto build/asan/app/velto [--items 100000] [--colliding]
                        [--steps] [--view binder|editor|corkboard|outline] [--adds N] [--tour]
-                       [--group] [--shots DIR]
+                       [--group] [--shots DIR] [--served]
 
 --colliding gives every item an identifier that Qt's own qHash(QUuid)
 sends to one bucket (the same XOR of its words).
@@ -47,6 +47,12 @@ and opens the project again under the same home, which comes back as the
 writer left it (the draft selected, its documents in the stack), pinging
 the window as it opens (--shots keeps what it shows then).
 --shots keeps a screenshot after each step.
+--served opens the binder from the cloud test server instead (tests/cloud/
+server, with node): the window downloads the shared project through its
+link, and once it has settled, another writer saves the same binder again
+under a new title; the window pulls it and takes it in with the binder on
+screen, pinged meanwhile ("update": until its working copy holds the new
+title and three quiet seconds passed).
 """
 
 import argparse
@@ -240,8 +246,77 @@ def last_selection(home, project):
     return stored_preferences(home).get("lastDocument." + os.path.realpath(project))
 
 
+class CloudServer:
+    """The cloud test server of the tests (node), on the loopback."""
+
+    def __init__(self):
+        script = os.path.join(HERE, "..", "..", "tests", "cloud", "server", "server.mjs")
+        # It ends when its standard input closes: that is kept open until stop().
+        self.process = subprocess.Popen(["node", script], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                        stderr=subprocess.DEVNULL, text=True)
+        self.port = json.loads(self.process.stdout.readline())["port"]
+
+    def post(self, path, body):
+        import urllib.request
+        request = urllib.request.Request("http://127.0.0.1:%d%s" % (self.port, path), data=json.dumps(body).encode(),
+                                         headers={"Content-Type": "application/json"}, method="POST")
+        with urllib.request.urlopen(request, timeout=120) as answer:
+            return json.loads(answer.read() or b"{}")
+
+    def stop(self):
+        self.process.terminate()
+        self.process.wait()
+
+
+def serve_huge(cloud, items, colliding, title="Huge"):
+    cloud.post("/__test/seed", {"projects": [{"id": "P1", "title": title, "encrypted": False,
+                                              "tokens": {"owner": "owner-P1", "edit": "edit-P1", "view": "view-P1"}}]})
+    made = cloud.post("/__test/huge-manifest", {"id": "P1", "documents": items, "colliding": colliding,
+                                                "title": title})
+    return "http://127.0.0.1:%d/p/P1#owner-P1" % cloud.port, made.get("bytes", 0)
+
+
+def holds_title(home, title):
+    """Whether a binder under the home (the working copy) is saved with `title`."""
+    wanted = ('"title":%s' % json.dumps(title)).encode()
+    for folder, _, files in os.walk(home):
+        if "velto.json" in files:
+            try:
+                with open(os.path.join(folder, "velto.json"), "rb") as f:
+                    if wanted in f.read().replace(b'": ', b'":'):
+                        return True
+            except OSError:
+                pass
+    return False
+
+
+def watch_update(probe, window, home, title, limit=240.0):
+    """Pings from the server's change until the working copy holds `title` and three quiet seconds passed."""
+    start = time.monotonic()
+    times = []
+    shown = None
+    last_stall_end = start
+    checked = 0.0
+    while time.monotonic() - start < limit:
+        answer = probe.round_trip(window, timeout=limit)
+        if answer is None:
+            break
+        times.append(answer)
+        now = time.monotonic()
+        if answer > 0.1:
+            last_stall_end = now
+        if shown is None and now - checked > 0.25:
+            checked = now
+            if holds_title(home, title):
+                shown = now - start
+        if shown is not None and now - max(last_stall_end, start + shown) > 3.0:
+            break
+        time.sleep(0.005)
+    return shown, times
+
+
 def open_in_window(velto, display, home, project, limit=180.0, steps=False, shots=None, view="binder", adds=1,
-                   tour=False, group=False):
+                   tour=False, group=False, update=None):
     env = dict(os.environ)
     env.pop("WAYLAND_DISPLAY", None)
     env.update({"DISPLAY": display, "HOME": home, "QT_QPA_PLATFORM": "xcb",
@@ -289,6 +364,9 @@ def open_in_window(velto, display, home, project, limit=180.0, steps=False, shot
         time.sleep(max(0.0, 0.005 - (time.monotonic() - sent)))
     if result["opened"] is not None:
         result["settled"] = max(result["opened"], (last_stall_end or start) - start)
+        if update:
+            update()
+            result["update"] = watch_update(probe, window, home, "Huge Again")
         if group:
             result["steps"] = run_group(display, window, probe, shots)
         elif shots and not steps:
@@ -324,15 +402,24 @@ def main():
     parser.add_argument("--tour", action="store_true")
     parser.add_argument("--group", action="store_true")
     parser.add_argument("--shots")
+    parser.add_argument("--served", action="store_true")
     args = parser.parse_args()
     work = tempfile.mkdtemp(prefix="velto-huge-")
     server = None
     wm = None
+    cloud = None
     try:
         project = os.path.join(work, "Huge.velto")
         draft = write_project(project, args.items, args.colliding)
         manifest = os.path.join(project, "velto.json")
         size = os.path.getsize(manifest) / 1e6
+        update = None
+        if args.served:
+            cloud = CloudServer()
+            link, served_bytes = serve_huge(cloud, args.items, args.colliding)
+            size = served_bytes / 1e6
+            update = lambda: cloud.post("/__test/huge-manifest", {"id": "P1", "documents": args.items,
+                                                                  "colliding": args.colliding, "title": "Huge Again"})
         jq_time, jq_count = timed(["jq", "[.. | objects | select(has(\"fileName\"))] | length", manifest])
         find_time, find_count = timed(["sh", "-c", "find '%s' | wc -l" % project])
         server, display = start_xvfb()
@@ -342,8 +429,9 @@ def main():
             time.sleep(0.5)
         home = os.path.join(work, "home")
         os.makedirs(home)
-        result = open_in_window(os.path.abspath(args.velto), display, home, project, steps=args.steps or args.tour,
-                                shots=args.shots, view=args.view, adds=args.adds, tour=args.tour, group=args.group)
+        result = open_in_window(os.path.abspath(args.velto), display, home, link if args.served else project,
+                                steps=args.steps or args.tour, shots=args.shots, view=args.view, adds=args.adds,
+                                tour=args.tour, group=args.group, update=update)
         # Opened again after the writer quit, as the window restores it: on
         # the draft, selected in the stack, when the quit kept the selection.
         reopened_on = last_selection(home, project) if args.group else None
@@ -360,6 +448,12 @@ def main():
         print("velto     opened %.2f s, settled %.2f s (%.1fx jq); longest stall %.0f ms, %d over 100 ms, %d pings" % (
             result["opened"], result["settled"], result["settled"] / jq_time if jq_time else 0,
             max(times) * 1000, len([t for t in times if t > 0.1]), len(times)))
+        if "update" in result:
+            shown, update_times = result["update"]
+            print("update    %s; longest stall %s, %d over 100 ms, %d pings" % (
+                "the server's change taken in after %.2f s" % shown if shown is not None else "not shown",
+                "%.0f ms" % (max(update_times) * 1000) if update_times else "(no answer)",
+                len([t for t in update_times if t > 0.1]), len(update_times)))
         for name, longest, over in result.get("steps", []):
             print("step      %-22s longest stall %s, %d over 100 ms" % (
                 name, "%.0f ms" % (longest * 1000) if longest is not None else "(no answer)", over))
@@ -378,6 +472,8 @@ def main():
             print("quit      not within 60 s")
         return 0
     finally:
+        if cloud:
+            cloud.stop()
         if wm:
             wm.terminate()
         if server:

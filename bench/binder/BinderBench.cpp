@@ -6,6 +6,7 @@
 //
 //   BinderBench [runs]        (QT_QPA_PLATFORM=offscreen)
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "bench/support/BenchProject.h"
 #include "app/binder/BinderListView.h"
 #include "app/binder/BinderRowModel.h"
@@ -55,9 +56,9 @@ QList<BinderItem> makeBinder()
     return {draft};
 }
 
-QSet<QUuid> halfTheFolders(const BinderItem &root)
+IdSet halfTheFolders(const BinderItem &root)
 {
-    QSet<QUuid> open;
+    IdSet open;
     int i = 0;
     for (const auto &entry : root.flattened(0)) {
         if (entry.first.isFolder && (entry.first.title == u"Draft" || i++ % 2 == 0))
@@ -76,7 +77,7 @@ void fill(QStandardItem *parent, const QList<BinderItem> &items)
     }
 }
 
-void expand(QTreeView &view, const QStandardItemModel &model, const QModelIndex &parent, const QSet<QUuid> &open)
+void expand(QTreeView &view, const QStandardItemModel &model, const QModelIndex &parent, const IdSet &open)
 {
     for (int r = 0; r < model.rowCount(parent); ++r) {
         const QModelIndex index = model.index(r, 0, parent);
@@ -99,7 +100,7 @@ double sidebarRun(ProjectModel &model)
     return timer.nsecsElapsed() / 1e6;
 }
 
-double referenceRun(const QList<BinderItem> &items, const QSet<QUuid> &open)
+double referenceRun(const QList<BinderItem> &items, const IdSet &open)
 {
     QElapsedTimer timer;
     timer.start();
@@ -126,7 +127,7 @@ int main(int argc, char **argv)
     const QList<BinderItem> items = makeBinder();
     bench::BenchProject project(items);
     ProjectModel &model = project.model;
-    const QSet<QUuid> open = halfTheFolders(model.root());
+    const IdSet open = halfTheFolders(model.root());
     model.setExpandedFolders(open);
 
     QList<double> ours;

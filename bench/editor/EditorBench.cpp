@@ -33,6 +33,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QKeyEvent>
+#include <QMap>
+#include <QPaintEvent>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -110,11 +112,15 @@ double percentile(QList<double> values, double p)
     return values.at(index);
 }
 
+// Whether the keys typed start a new paragraph now and then; in a chapter
+// of long paragraphs the writer types within one, as typing_cpu.py does.
+bool typesNewParagraphs = true;
+
 // The keys of a writer typing prose: letters, spaces, a full stop and now
 // and then a new paragraph.
 QKeyEvent keyFor(int i, QEvent::Type type)
 {
-    if (i % 61 == 60)
+    if (typesNewParagraphs && i % 61 == 60)
         return QKeyEvent(type, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
     if (i % 7 == 6)
         return QKeyEvent(type, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
@@ -193,8 +199,50 @@ void focusOn(QWidget *view)
     runLoopFor(typingGapMs);
 }
 
+// VELTO_BENCH_PAINTS=1 tells, for each burst, how much of the candidate's
+// window was painted per key: what a key costs in drawing follows the area.
+class PaintedArea final : public QObject {
+public:
+    explicit PaintedArea(QWidget *view) : m_window(view->window())
+    {
+        if (qEnvironmentVariableIsSet("VELTO_BENCH_PAINTS"))
+            QApplication::instance()->installEventFilter(this);
+    }
+    ~PaintedArea() override { QApplication::instance()->removeEventFilter(this); }
+    void report(const char *what, int keys) const
+    {
+        if (!qEnvironmentVariableIsSet("VELTO_BENCH_PAINTS"))
+            return;
+        std::printf("  painted per key (%s): %.0f px in %.1f paints\n", what, m_pixels / keys, double(m_paints) / keys);
+        for (auto it = m_byClass.cbegin(); it != m_byClass.cend(); ++it)
+            std::printf("    %-28s %9.0f px\n", it.key().constData(), it.value() / keys);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && watched->isWidgetType()
+            && static_cast<QWidget *>(watched)->window() == m_window) {
+            double area = 0;
+            for (const QRect &rect : static_cast<QPaintEvent *>(event)->region())
+                area += double(rect.width()) * rect.height();
+            m_pixels += area;
+            ++m_paints;
+            m_byClass[QByteArray(watched->metaObject()->className())] += area;
+        }
+        return false;
+    }
+
+private:
+    QWidget *m_window;
+    double m_pixels = 0;
+    int m_paints = 0;
+    QMap<QByteArray, double> m_byClass;
+};
+
 double typingBurst(QWidget *view, int first, int keys = burstKeys)
 {
+    PaintedArea painted(view);
     const double start = threadCpuMs();
     for (int k = first; k < first + keys; ++k) {
         QKeyEvent press = keyFor(k, QEvent::KeyPress);
@@ -204,7 +252,9 @@ double typingBurst(QWidget *view, int first, int keys = burstKeys)
         runLoopFor(typingGapMs);
     }
     runLoopFor(typingSettleMs);
-    return (threadCpuMs() - start) / keys;
+    const double perKey = (threadCpuMs() - start) / keys;
+    painted.report(view->metaObject()->className(), keys);
+    return perKey;
 }
 
 // Rounds of bursts, one per candidate in turn after an unmeasured one each
@@ -340,11 +390,46 @@ struct Ours {
     }
 };
 
-void keystrokes(qsizetype units, int rounds, int perRound, Mode mode = Mode::plain)
+// The two shapes of text typed into: the manuscript of every construct
+// (short blocks), and a novelist's chapter of long paragraphs, where each
+// key's work on its paragraph weighs most.
+enum class Shape { blocks, longParagraphs };
+
+const char *shapeName(Shape shape)
 {
-    const QString text = benchDocument(units);
+    return shape == Shape::longParagraphs ? " long paragraphs" : "";
+}
+
+QString documentOf(Shape shape, qsizetype units)
+{
+    return shape == Shape::longParagraphs ? benchLongParagraphs(units) : benchDocument(units);
+}
+
+// A caret a few words into the paragraph in the middle of the text, so the
+// keys land inside a long paragraph, not at its end.
+template <typename Edit>
+void placeInsideMiddleParagraph(Edit *edit)
+{
+    QTextCursor cursor = edit->textCursor();
+    cursor.setPosition(edit->document()->characterCount() / 2);
+    cursor.movePosition(QTextCursor::StartOfBlock);
+    if (cursor.block().length() <= 1)
+        cursor.movePosition(QTextCursor::NextBlock);
+    cursor.movePosition(QTextCursor::NextWord, QTextCursor::MoveAnchor, 3);
+    edit->setTextCursor(cursor);
+    edit->ensureCursorVisible();
+}
+
+void keystrokes(qsizetype units, int rounds, int perRound, Mode mode = Mode::plain, Shape shape = Shape::blocks)
+{
+    const QString text = documentOf(shape, units);
+    typesNewParagraphs = shape != Shape::longParagraphs;
     Reference reference(text);
     Ours ours(text, mode);
+    if (shape == Shape::longParagraphs) {
+        placeInsideMiddleParagraph(&reference.edit);
+        placeInsideMiddleParagraph(ours.editor->textView());
+    }
     QList<double> refTimes;
     QList<double> ourTimes;
     int key = 0;
@@ -373,15 +458,17 @@ void keystrokes(qsizetype units, int rounds, int perRound, Mode mode = Mode::pla
         std::printf("  new paragraph keys: reference p50 %.2f ms, editor p50 %.2f ms (%lld)\n", percentile(refEnter, 0.5),
                     percentile(ourEnter, 0.5), (long long)refEnter.size());
     }
-    std::printf("keystroke %7lld units %-12s reference p50 %6.2f ms p99 %6.2f ms | editor p50 %6.2f ms p99 %6.2f ms  "
+    std::printf("keystroke %7lld units%s %-12s reference p50 %6.2f ms p99 %6.2f ms | editor p50 %6.2f ms p99 %6.2f ms  "
                 "ratio p50 %5.2fx p99 %5.2fx (%lld keys each)\n",
-                (long long)units, modeName(mode), percentile(refTimes, 0.5), percentile(refTimes, 0.99),
+                (long long)units, shapeName(shape), modeName(mode), percentile(refTimes, 0.5), percentile(refTimes, 0.99),
                 percentile(ourTimes, 0.5), percentile(ourTimes, 0.99),
                 percentile(ourTimes, 0.5) / std::max(0.001, percentile(refTimes, 0.5)),
                 percentile(ourTimes, 0.99) / std::max(0.001, percentile(refTimes, 0.99)), (long long)refTimes.size());
     // Main-thread CPU per key, settled, beside the stock widget with three
     // rules and the reference with the editor's own rules.
     PlainReference plain(text);
+    if (shape == Shape::longParagraphs)
+        placeInsideMiddleParagraph(&plain.edit);
     const QList<QList<double>> cpu =
         typingRounds({&plain.edit, &reference.edit, ours.editor->textView()},
                      typingRoundsFor(rounds));
@@ -720,7 +807,7 @@ int main(int argc, char **argv)
     BenchEnvironment environment(argc, argv);
     const QStringList args = QCoreApplication::arguments();
     const int rounds = args.size() > 1 ? args.at(1).toInt() : 10;
-    // "keys", "keys-tracked", "keys-all", "keys-modes", "keys-split", "pass" or "open" as a
+    // "keys", "keys-tracked", "keys-all", "keys-modes", "keys-long", "keys-split", "pass" or "open" as a
     // second argument runs that part alone (for a profiler).
     const QString only = args.size() > 2 ? args.at(2) : QString();
     if (only == QLatin1String("keys")) {
@@ -740,6 +827,17 @@ int main(int argc, char **argv)
         for (qsizetype units : {10000, 100000, 199999})
             for (const Mode mode : {Mode::plain, Mode::tracked, Mode::all})
                 keystrokes(units, rounds, 30, mode);
+        for (const Mode mode : {Mode::plain, Mode::tracked, Mode::all})
+            keystrokes(199000, rounds, 30, mode, Shape::longParagraphs);
+        return 0;
+    }
+    // The chapter of long paragraphs alone, in the three modes, or in the
+    // one a third argument names (plain, tracked, all).
+    if (only == QLatin1String("keys-long")) {
+        const QString named = args.size() > 3 ? args.at(3) : QString();
+        for (const Mode mode : {Mode::plain, Mode::tracked, Mode::all})
+            if (named.isEmpty() || named == QLatin1String(modeName(mode)).left(named.size()))
+                keystrokes(199000, rounds, 30, mode, Shape::longParagraphs);
         return 0;
     }
     if (only == QLatin1String("keys-split")) {
@@ -781,11 +879,13 @@ int main(int argc, char **argv)
     // For the typing comparison in the real window (typing_cpu.py): the
     // manuscript written to a file, and the reference shown in a window on
     // the display given by QT_QPA_PLATFORM/DISPLAY, until it is closed.
+    // A fifth argument "long" writes the chapter of long paragraphs.
     if (only == QLatin1String("document") && args.size() > 4) {
         QFile file(args.at(4));
         if (!file.open(QIODevice::WriteOnly))
             return 1;
-        file.write(benchDocument(args.at(3).toLongLong()).toUtf8());
+        const Shape shape = args.size() > 5 && args.at(5) == QLatin1String("long") ? Shape::longParagraphs : Shape::blocks;
+        file.write(documentOf(shape, args.at(3).toLongLong()).toUtf8());
         return 0;
     }
     if (only == QLatin1String("reference-window") && args.size() > 3) {
@@ -823,6 +923,8 @@ int main(int argc, char **argv)
     for (qsizetype units : {10000, 100000, 199999})
         for (const Mode mode : {Mode::plain, Mode::tracked, Mode::all})
             keystrokes(units, rounds, 30, mode);
+    for (const Mode mode : {Mode::plain, Mode::tracked, Mode::all})
+        keystrokes(199000, rounds, 30, mode, Shape::longParagraphs);
     for (qsizetype units : {10000, 199999})
         splitKeystrokes(units, rounds, 30);
     firstKeystrokes(199999, std::max(3, rounds / 2));

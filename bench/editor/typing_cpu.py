@@ -15,6 +15,12 @@ thread's CPU time from /proc before the typing and after it has settled
 
 With --alternate N it types N rounds into one pane and then two, each in a
 fresh program, and gives the split ÷ one ratio of each round and medians.
+With --rounds N it types N rounds into the reference and then the editor,
+each in a fresh program, and gives the editor ÷ reference ratio of each
+round (the machine's load drifts; a round's two runs meet the same).
+--paragraphs long types into a chapter of long paragraphs (about 474
+characters each, as a novelist writes) instead of the manuscript of short
+blocks.
 """
 import argparse
 import os
@@ -116,6 +122,10 @@ def main():
     parser.add_argument("--alternate", type=int, default=0, metavar="N",
                         help="N rounds of one pane then two panes, each in a fresh program, and the "
                              "split ÷ one ratio of each round with their medians")
+    parser.add_argument("--rounds", type=int, default=1, metavar="N",
+                        help="N rounds of the reference then the editor, each in a fresh program")
+    parser.add_argument("--paragraphs", choices=["short", "long"], default="short",
+                        help="the manuscript of short blocks, or a chapter of long paragraphs")
     parser.add_argument("--reference", choices=["plain", "rules"], default="plain",
                         help="the stock widget with three rules, or with the editor's rules")
     parser.add_argument("--suggesting-toggle", default="255,866",
@@ -140,7 +150,8 @@ def main():
         pristine = os.path.join(work, "Pristine.velto")
         shutil.copytree(SAMPLE, pristine)
         chapter = os.path.join(pristine, "Draft", "01-arrival.md")
-        subprocess.run([args.bench, "1", "document", str(args.units), chapter], check=True,
+        subprocess.run([args.bench, "1", "document", str(args.units), chapter]
+                       + (["long"] if args.paragraphs == "long" else []), check=True,
                        env={**env, "QT_QPA_PLATFORM": "offscreen"}, capture_output=True)
         runs = []
 
@@ -157,16 +168,19 @@ def main():
             return project, {**env, "HOME": home, "XDG_CONFIG_HOME": os.path.join(home, ".config"),
                              "XDG_DATA_HOME": os.path.join(home, ".local", "share"), "XDG_RUNTIME_DIR": runtime}
 
-        _, private = fresh_run()
+        def typed_in_reference():
+            _, private = fresh_run()
+            kind = "plain-window" if args.reference == "plain" else "reference-window"
+            reference = subprocess.Popen([args.bench, "1", kind, chapter], env=private,
+                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            processes.append(reference)
+            window = find_window(args.display, "Reference Editor", reference.pid)
+            ms = measure(args.display, reference.pid, window, (200, 60), keys)
+            reference.terminate()
+            reference.wait()
+            return ms
 
-        kind = "plain-window" if args.reference == "plain" else "reference-window"
-        reference = subprocess.Popen([args.bench, "1", kind, chapter], env=private,
-                                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        processes.append(reference)
-        window = find_window(args.display, "Reference Editor", reference.pid)
-        ref_ms = measure(args.display, reference.pid, window, (200, 60), keys)
-        reference.terminate()
-        reference.wait()
+        ref_ms = typed_in_reference()
 
         def typed_in(split):
             project, private = fresh_run()
@@ -189,6 +203,26 @@ def main():
             return ms, shot
 
         mode = "Suggesting" if args.tracked else "Editing"
+        shape = "long paragraphs" if args.paragraphs == "long" else "short blocks"
+        if args.rounds > 1:
+            # The reference and the editor in turn, each round beside the
+            # other's run of the same round.
+            refs, ours, ratios = [ref_ms], [], []
+            for round_ in range(args.rounds):
+                if round_:
+                    refs.append(typed_in_reference())
+                ours_ms, shot = typed_in(args.split)
+                ours.append(ours_ms)
+                ratios.append(ours_ms / refs[-1])
+                print(f"round {round_ + 1}: reference {refs[-1]:.2f} ms | editor {ours_ms:.2f} ms | "
+                      f"ratio {ratios[-1]:.2f}x", flush=True)
+            mode += ", split" if args.split else ""
+            print(f"typing {len(keys)} keys into {args.units} units of {shape} ({mode}), {args.rounds} rounds: "
+                  f"main-thread CPU per key, medians: reference {median(refs):.2f} ms | editor {median(ours):.2f} ms | "
+                  f"ratio per round {' '.join(f'{r:.2f}x' for r in ratios)} (median {median(ratios):.2f}x, "
+                  f"highest {max(ratios):.2f}x)")
+            print(f"the window after typing: {shot}")
+            return
         if args.alternate > 0:
             # The same typing, one pane and two panes in turn: the machine's
             # load drifts, the ratio of a round's two runs much less.
@@ -210,7 +244,7 @@ def main():
             return
         ours_ms, shot = typed_in(args.split)
         mode += ", split" if args.split else ""
-        print(f"typing {len(keys)} keys into {args.units} units ({mode}): main-thread CPU per key "
+        print(f"typing {len(keys)} keys into {args.units} units of {shape} ({mode}): main-thread CPU per key "
               f"reference {ref_ms:.2f} ms | editor {ours_ms:.2f} ms | ratio {ours_ms / ref_ms:.2f}x")
         print(f"the window after typing: {shot}")
     finally:

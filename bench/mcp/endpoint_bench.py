@@ -15,11 +15,14 @@ The endpoint runs in the headless host the protocol tests use
 median and 99th percentile of one call, in milliseconds.
 
 Usage: bench/mcp/endpoint_bench.py --build build/release [--calls 1000] [--clients 50]
+                                   [--held 1000] [--tries 40]
 """
 import argparse
 import json
 import os
 import random
+import resource
+import selectors
 import shutil
 import socket
 import statistics
@@ -67,12 +70,12 @@ class Endpoint:
         line = json.loads(self.process.stdout.readline())
         self.port, self.token = line["port"], line["token"]
 
-    def post(self, body):
+    def post(self, body, timeout=None):
         payload = json.dumps(body).encode()
         request = (f"POST /mcp HTTP/1.1\r\nHost: 127.0.0.1:{self.port}\r\n"
                    f"Authorization: Bearer {self.token}\r\nContent-Type: application/json\r\n"
                    f"Content-Length: {len(payload)}\r\n\r\n").encode() + payload
-        with socket.create_connection(("127.0.0.1", self.port)) as s:
+        with socket.create_connection(("127.0.0.1", self.port), timeout=timeout) as s:
             s.sendall(request)
             chunks = []
             while True:
@@ -165,12 +168,123 @@ def burst(host_binary, root, project, clients):
         endpoint.close()
 
 
+def hold_connections(port, count, stop, tally):
+    """Keeps `count` half-sent requests open, reopening each one cut, until `stop`."""
+    half = f"POST /mcp HTTP/1.1\r\nHost: 127.0.0.1:{port}\r\n".encode()
+    selector = selectors.DefaultSelector()
+
+    def open_one():
+        s = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
+        s.setblocking(False)
+        s.connect_ex(("127.0.0.1", port))
+        selector.register(s, selectors.EVENT_WRITE, "connecting")
+
+    def cut(s):
+        selector.unregister(s)
+        s.close()
+        tally["cut"] += 1
+        if not stop.is_set():
+            open_one()
+
+    for _ in range(count):
+        open_one()
+    while not stop.is_set():
+        for key, _ in selector.select(0.1):
+            s = key.fileobj
+            if key.data == "connecting":
+                if s.getsockopt(socket.SOL_SOCKET, socket.SO_ERROR):
+                    cut(s)
+                    continue
+                try:
+                    s.send(half)
+                except OSError:
+                    cut(s)
+                    continue
+                selector.modify(s, selectors.EVENT_READ, "held")
+                tally["held"] += 1
+                continue
+            try:
+                data = s.recv(4096)
+            except OSError:
+                data = b""
+            if not data:
+                cut(s)
+    for key in list(selector.get_map().values()):
+        key.fileobj.close()
+    selector.close()
+
+
+def ping_loop(endpoint, stop, times):
+    """Round trips through the host's event loop, every 10 ms until `stop`."""
+    while not stop.is_set():
+        sent = time.perf_counter()
+        endpoint.process.stdin.write(b"ping\n")
+        endpoint.process.stdin.flush()
+        while b"pong" not in endpoint.process.stdout.readline():
+            pass
+        times.append(time.perf_counter() - sent)
+        time.sleep(0.01)
+
+
+def calls_beside(endpoint, tries):
+    """A real client's read_document calls, a quarter second apart: their times (None: not answered)."""
+    times = []
+    for i in range(tries):
+        sent = time.perf_counter()
+        try:
+            status, body = endpoint.post(read_call(i + 1), timeout=30)
+            if status != 200:
+                raise RuntimeError(f"HTTP {status}")
+            check(body, 190_000)
+            times.append(time.perf_counter() - sent)
+        except Exception:  # noqa: BLE001 - a refused or failed call is counted as such
+            times.append(None)
+        time.sleep(0.25)
+    return times
+
+
+def held(host_binary, root, project, holders, tries):
+    endpoint = Endpoint(host_binary, ["--open", project, root])
+    rows = []
+    try:
+        for count in (0, holders):
+            stop = threading.Event()
+            tally = {"held": 0, "cut": 0}
+            pings = []
+            attacker = threading.Thread(target=hold_connections, args=(endpoint.port, count, stop, tally))
+            pinger = threading.Thread(target=ping_loop, args=(endpoint, stop, pings))
+            attacker.start()
+            time.sleep(2.0 if count else 0.0)
+            pinger.start()
+            times = calls_beside(endpoint, tries)
+            stop.set()
+            attacker.join()
+            pinger.join()
+            # After the attack: the host answers at once again.
+            after = []
+            stop_after = threading.Event()
+            pinger = threading.Thread(target=ping_loop, args=(endpoint, stop_after, after))
+            pinger.start()
+            time.sleep(2.0)
+            stop_after.set()
+            pinger.join()
+            rows.append((count, times, pings, after, tally))
+        return rows
+    finally:
+        endpoint.close()
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--build", default="build/release")
     parser.add_argument("--calls", type=int, default=1000)
     parser.add_argument("--clients", type=int, default=50)
+    parser.add_argument("--held", type=int, default=1000)
+    parser.add_argument("--tries", type=int, default=40)
     args = parser.parse_args()
+    # The held connections and the host's own need descriptors of their own.
+    soft, hard = resource.getrlimit(resource.RLIMIT_NOFILE)
+    resource.setrlimit(resource.RLIMIT_NOFILE, (max(soft, min(hard, args.held + 256)), hard))
     host_binary = os.path.join(args.build, "tests/velto-endpoint-host")
     mcp_binary = os.path.join(args.build, "mcp/velto-mcp")
     root = tempfile.mkdtemp(prefix="velto-endpoint-bench-")
@@ -188,7 +302,18 @@ def main():
               f"{seconds:.2f} s")
         for error in errors[:5]:
             print("  ", error)
-        return 1 if errors else 0
+        failed = bool(errors)
+        for count, times, pings, after, tally in held(host_binary, root, project, args.held, args.tries):
+            answered = sorted(t for t in times if t is not None)
+            within = len([t for t in answered if t <= 1.0])
+            failed = failed or within < len(times)
+            print(f"{count:5} held connections: {len(answered)} of {len(times)} calls answered, {within} within 1 s, "
+                  f"{statistics.median(answered) * 1000 if answered else 0:7.1f} ms median, "
+                  f"{answered[-1] * 1000 if answered else 0:7.1f} ms slowest; host's longest ping "
+                  f"{max(pings) * 1000 if pings else 0:6.1f} ms ({len([p for p in pings if p > 0.1])} over 100 ms), "
+                  f"{max(after) * 1000 if after else 0:5.1f} ms after; {tally['held']} connections held, "
+                  f"{tally['cut']} cut")
+        return 1 if failed else 0
     finally:
         shutil.rmtree(root, ignore_errors=True)
 

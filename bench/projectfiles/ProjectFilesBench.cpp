@@ -4,6 +4,7 @@
 // written to the board file, beside 100 plain atomic writes of the same bytes.
 
 #include "VeltoCore/foundation/AtomicFile.h"
+#include "VeltoCore/foundation/SeededHash.h"
 #include "app/model/board/BoardEditing.h"
 #include "app/model/board/ProjectBoards.h"
 #include "app/model/core/Preferences.h"
@@ -178,7 +179,7 @@ struct MoveFixture {
         research.children = {item};
         model.adoptProject(project, {research});
     }
-    QHash<QUuid, QString> prior() const { return {{item.id, QStringLiteral("Research/A/big.pdf")}}; }
+    IdTable<QString> prior() const { return {{item.id, QStringLiteral("Research/A/big.pdf")}}; }
     void moveBack()
     {
         const QString project = model.projectURL();

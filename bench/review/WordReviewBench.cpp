@@ -27,6 +27,8 @@
 #include <QStandardPaths>
 #include <QThread>
 
+#include <map>
+
 #include <benchmark/benchmark.h>
 
 using namespace velto;
@@ -344,14 +346,25 @@ Fixture *makePassageFixture()
     return f;
 }
 
+// The one long document and its review made `times` as large (a review of
+// 2,000 comments times that many).
+constexpr Layout scaledDocument(int times)
+{
+    return {1, 30 * 28 * times, 1600 * times, 400 * times, 2000 * times, 1500 * times, 1000 * times, 500 * times};
+}
+
 // 0: the review spread over 30 chapters; 1: the same in one document;
-// 2: the comments all on one passage.
+// 2: the comments all on one passage; 6000, 12000, 20000: one document
+// with a review of that many comments (scaledDocument).
 Fixture &fixture(int64_t which)
 {
-    static Fixture *made[3] = {};
-    if (!made[which])
-        made[which] = which == 2 ? makePassageFixture() : makeFixture(which == 1 ? oneDocument : spread);
-    return *made[which];
+    static std::map<int64_t, Fixture *> made;
+    Fixture *&f = made[which];
+    if (!f)
+        f = which == 2 ? makePassageFixture()
+            : which >= 2000 ? makeFixture(scaledDocument(int(which / 2000)))
+                            : makeFixture(which == 1 ? oneDocument : spread);
+    return *f;
 }
 
 void BM_PandocAlone(benchmark::State &state)
@@ -375,6 +388,9 @@ void BM_PandocAlone(benchmark::State &state)
 BENCHMARK(BM_PandocAlone)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 // Minutes a run: once is enough.
 BENCHMARK(BM_PandocAlone)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+// Larger reviews in one document (its chapters' worth of text growing with
+// them): the import must keep pace with pandoc as the review grows.
+BENCHMARK(BM_PandocAlone)->Arg(6000)->Arg(12000)->Arg(20000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 // 3: the 20,000 comments on one passage imported again onto the chapter
 // that holds them all (nothing new comes in; each is recognised).
@@ -443,5 +459,6 @@ void BM_WordReviewImport(benchmark::State &state)
 }
 BENCHMARK(BM_WordReviewImport)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(BM_WordReviewImport)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_WordReviewImport)->Arg(6000)->Arg(12000)->Arg(20000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 } // namespace

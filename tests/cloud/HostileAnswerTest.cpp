@@ -136,3 +136,35 @@ TEST_F(HostileAnswerTest, AHealthRouteThatNeverEndsLeavesTheServerUnreachable)
     ASSERT_TRUE(streamClosed());
     EXPECT_LT(lastStream().value("bytes").toDouble(), double(64 * 1024 * 1024));
 }
+
+// Header lines without end, for the project's routes and for the health
+// check of a server being chosen: the answer fails at the bound on header
+// lines, and the connection is closed there, so the server's writing stops
+// (nothing reads on, nothing fills memory).
+TEST_F(HostileAnswerTest, HeaderLinesWithoutEndFailAtTheirBoundAndCloseTheConnection)
+{
+    server.fail({{"route", "GET /api/p/:id/state"}, {"stream", "headers"}});
+    QElapsedTimer clock;
+    clock.start();
+    const HttpAnswer answer = fetch("/api/p/P1/state", 10000, 60000, 1 << 20);
+    EXPECT_TRUE(answer.transportFailed);
+    EXPECT_EQ(answer.transportError, CloudTransport::answerTooLargeSentence());
+    EXPECT_LT(clock.elapsed(), 15000);
+    ASSERT_TRUE(streamClosed());
+    // The bound on header lines and what the sockets' buffers hold.
+    const double written = lastStream().value("bytes").toDouble();
+    EXPECT_LT(written, double(16 * 1024 * 1024));
+    // Still closed a while later: the count no longer grows.
+    waitUntil([] { return false; }, 500);
+    EXPECT_EQ(lastStream().value("bytes").toDouble(), written);
+
+    server.post("/__test/reset", QJsonObject{});
+    server.fail({{"route", "GET /api/health"}, {"stream", "headers"}});
+    std::optional<CloudServer::Probe> result;
+    QObject context;
+    CloudServer::probe(server.baseURL(), &context, [&](CloudServer::Probe p) { result = p; });
+    ASSERT_TRUE(waitUntil([&] { return result.has_value(); }, 30000));
+    EXPECT_NE(result->kind, CloudServer::Probe::Kind::veltoServer);
+    ASSERT_TRUE(streamClosed());
+    EXPECT_LT(lastStream().value("bytes").toDouble(), double(16 * 1024 * 1024));
+}

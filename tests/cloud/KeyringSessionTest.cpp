@@ -70,13 +70,45 @@ void storesReadsAndDeletesInTheKeyring()
     ASSERT_TRUE(waitUntil([&] { return cleared; }, 30000));
 }
 
-} // namespace
-
-TEST(KeyringSession, StoresReadsAndDeletesASessionInTheSecretService)
+// What the probe of a keyring finds, and where the secrets go after it.
+void probesTheKeyring(bool keeps)
 {
-    if (!qEnvironmentVariableIsEmpty("VELTO_KEYRING_CHILD"))
-        return storesReadsAndDeletesInTheKeyring();
+    auto keyring = std::make_shared<KeyringSecretStore>();
+    QObject context;
+    int toldMemory = 0;
+    ProbedSecretStore probed(keyring, &context, [&] { ++toldMemory; });
+    // Asked before the probe answered: it waits for the answer.
+    bool written = false;
+    probed.write("velto-cloud-account", "session", "probe-token-51a2", &context, [&](bool ok) { written = ok; });
+    std::optional<std::optional<QByteArray>> read;
+    probed.read("velto-cloud-account", "session", &context, [&](std::optional<QByteArray> secret) { read = secret; });
+    ASSERT_TRUE(waitUntil([&] { return read.has_value(); }, 60000));
+    EXPECT_TRUE(written);
+    EXPECT_EQ(*read, QByteArray("probe-token-51a2"));
+    EXPECT_EQ(probed.outcome(), keeps ? ProbedSecretStore::Outcome::keyring : ProbedSecretStore::Outcome::memory);
+    EXPECT_EQ(toldMemory, keeps ? 0 : 1);
+    // In the keyring itself only when it keeps items; the probe's item is
+    // gone again.
+    std::optional<std::optional<QByteArray>> direct;
+    keyring->read("velto-cloud-account", "session", &context, [&](std::optional<QByteArray> secret) { direct = secret; });
+    ASSERT_TRUE(waitUntil([&] { return direct.has_value(); }, 60000));
+    EXPECT_EQ(*direct, keeps ? std::optional<QByteArray>("probe-token-51a2") : std::nullopt);
+    std::optional<std::optional<QByteArray>> probe;
+    keyring->read(ProbedSecretStore::probeService, ProbedSecretStore::probeAccount, &context,
+                  [&](std::optional<QByteArray> secret) { probe = secret; });
+    ASSERT_TRUE(waitUntil([&] { return probe.has_value(); }, 60000));
+    EXPECT_EQ(*probe, std::nullopt);
+    bool removed = false;
+    probed.remove("velto-cloud-account", "session", &context, [&](bool ok) { removed = ok; });
+    ASSERT_TRUE(waitUntil([&] { return removed; }, 60000));
+}
 
+// Runs one test of this program again in a private home, on a session bus
+// of its own with a gnome-keyring: unlocked with a login keyring (its
+// default collection), or started bare, holding only its "session"
+// collection, which keeps nothing for others.
+void runWithKeyring(const QString &test, bool withLogin)
+{
     const QString bus = QStandardPaths::findExecutable("dbus-run-session");
     const QString daemon = QStandardPaths::findExecutable("gnome-keyring-daemon");
     if (bus.isEmpty() || daemon.isEmpty())
@@ -94,6 +126,9 @@ TEST(KeyringSession, StoresReadsAndDeletesASessionInTheSecretService)
     env.insert("XDG_CACHE_HOME", home.filePath("cache"));
     env.insert("XDG_RUNTIME_DIR", home.filePath("run"));
     env.remove("DBUS_SESSION_BUS_ADDRESS");
+    // No desktop to ask for a keyring to be made.
+    env.remove("DISPLAY");
+    env.remove("WAYLAND_DISPLAY");
     // The child runs its one test, whichever part of the program this is.
     env.remove("GTEST_TOTAL_SHARDS");
     env.remove("GTEST_SHARD_INDEX");
@@ -104,16 +139,41 @@ TEST(KeyringSession, StoresReadsAndDeletesASessionInTheSecretService)
     QProcess child;
     child.setProcessEnvironment(env);
     child.setProcessChannelMode(QProcess::MergedChannels);
-    const QString script = QStringLiteral(
-        "printf 'velto-test' | \"$1\" --unlock --components=secrets >/dev/null || exit 3; shift; exec \"$@\"");
+    const QString script =
+        withLogin ? QStringLiteral("printf 'velto-test' | \"$1\" --unlock --components=secrets >/dev/null || exit 3; "
+                                   "shift; exec \"$@\"")
+                  : QStringLiteral("\"$1\" --start --components=secrets >/dev/null || exit 3; shift; exec \"$@\"");
     child.start(bus, {"--", "sh", "-c", script, "sh", daemon, QCoreApplication::applicationFilePath(),
-                      "--gtest_filter=KeyringSession.StoresReadsAndDeletesASessionInTheSecretService"});
+                      "--gtest_filter=" + test});
     ASSERT_TRUE(child.waitForStarted(10000));
-    const bool ended = child.waitForFinished(90000);
+    const bool ended = child.waitForFinished(100000);
     if (!ended)
         child.kill();
     const QString output = QString::fromUtf8(child.readAll());
     ASSERT_TRUE(ended) << qPrintable(output);
     EXPECT_EQ(child.exitCode(), 0) << qPrintable(output);
     EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << qPrintable(output);
+}
+
+} // namespace
+
+TEST(KeyringSession, StoresReadsAndDeletesASessionInTheSecretService)
+{
+    if (!qEnvironmentVariableIsEmpty("VELTO_KEYRING_CHILD"))
+        return storesReadsAndDeletesInTheKeyring();
+    runWithKeyring(QStringLiteral("KeyringSession.StoresReadsAndDeletesASessionInTheSecretService"), true);
+}
+
+// A keyring with a default collection is probed and used; one holding only
+// its "session" collection answers on the bus but keeps nothing, so the
+// secrets stay in this run's memory and the owner is told once.
+TEST(KeyringSession, AProbeTellsAKeyringThatKeepsFromOneThatKeepsNothing)
+{
+    if (!qEnvironmentVariableIsEmpty("VELTO_KEYRING_CHILD"))
+        return probesTheKeyring(qEnvironmentVariable("VELTO_KEYRING_KEEPS") == u"1");
+    qputenv("VELTO_KEYRING_KEEPS", "1");
+    runWithKeyring(QStringLiteral("KeyringSession.AProbeTellsAKeyringThatKeepsFromOneThatKeepsNothing"), true);
+    qputenv("VELTO_KEYRING_KEEPS", "0");
+    runWithKeyring(QStringLiteral("KeyringSession.AProbeTellsAKeyringThatKeepsFromOneThatKeepsNothing"), false);
+    qunsetenv("VELTO_KEYRING_KEEPS");
 }

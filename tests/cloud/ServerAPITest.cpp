@@ -1,5 +1,6 @@
 #include "VeltoCore/cloud/ServerAPI.h"
 #include "VeltoCore/cloud/ServerHash.h"
+#include "VeltoCore/model/ProjectManifest.h"
 
 #include "support/CloudTestServer.h"
 #include "support/ServerProjectFixture.h"
@@ -119,6 +120,35 @@ TEST_F(ServerAPITest, MetaAndStateDecodeStrictly)
     EXPECT_FALSE(waitFor(client().state())) << "docs are required";
     answerText(server, stateRoute, 204, "");
     EXPECT_EQ(waitFor(client().state()).failure().kind, ServerFailure::Kind::malformed);
+}
+
+TEST_F(ServerAPITest, AManifestIsReadWhereItsAnswerArrives)
+{
+    // The window's thread takes the server's binder decoded: a large one
+    // decoded there again held it for seconds.
+    const QByteArray manifest =
+        R"({"title":"Novel","items":[{"id":"11111111-1111-4111-8111-111111111111","title":"Draft",)"
+        R"("isFolder":true,"isResource":false,"children":[]}]})";
+    ASSERT_TRUE(waitFor(client().saveManifest(manifest, 0)));
+    const auto read = waitFor(client().manifest());
+    ASSERT_TRUE(read) << qPrintable(read.failure().description());
+    ASSERT_TRUE(read->usable.has_value());
+    EXPECT_TRUE(*read->usable);
+    ASSERT_TRUE(read->decoded);
+    ASSERT_EQ(read->decoded->items.size(), 1);
+    EXPECT_EQ(read->decoded->items[0].title, "Draft");
+
+    // Bytes the sync may not take are marked so, and decoded nowhere.
+    const QString route = "GET /api/p/:id/manifest";
+    for (const QByteArray &body : {QByteArray(R"({"title":"Novel"})"), QByteArray(R"([1,2])"),
+                                   QByteArray(R"({"items":{}})")}) {
+        answerText(server, route, 200, QString::fromUtf8(body));
+        const auto odd = waitFor(client().manifest());
+        ASSERT_TRUE(odd) << body.constData();
+        ASSERT_TRUE(odd->usable.has_value()) << body.constData();
+        EXPECT_FALSE(*odd->usable) << body.constData();
+        EXPECT_FALSE(odd->decoded) << body.constData();
+    }
 }
 
 TEST_F(ServerAPITest, ManifestRevisionsAndConflicts)

@@ -198,6 +198,27 @@ TEST_F(ServerProjectImportTest, FailuresAlongTheWay)
     EXPECT_TRUE(Importer::reconnectInfo(imported->workingCopy, environment));
 }
 
+// One document named longer than the file system takes: the rest of the
+// project arrives and is linked (it is not an unfinished download, asked for
+// anew for ever), and the sentence names the file left on the server.
+TEST_F(ServerProjectImportTest, ANameTooLongForTheFileSystemLeavesThatFileOnTheServerAndTheRestArrives)
+{
+    const QString longName = QStringLiteral("Draft/") + QString(300, u'n') + QStringLiteral(".md");
+    putManifest(server, "P1", manifestOf("Novel", QJsonArray{item("Draft/ch1.md"), item(longName)}));
+    putDocument(server, "P1", "Draft/ch1.md", "One.");
+    putDocument(server, "P1", longName, "Too long a name.");
+    const auto imported = Importer::importProject(ownerLink(server, project), std::nullopt, environment);
+    ASSERT_TRUE(imported) << qPrintable(imported.failure().description());
+    EXPECT_EQ(fileBytes(QDir(imported->workingCopy).filePath("Draft/ch1.md")), "One.");
+    ASSERT_EQ(imported->documents.size(), 1);
+    EXPECT_EQ(imported->notWritten, QStringList{longName});
+    EXPECT_TRUE(Importer::reconnectInfo(imported->workingCopy, environment));
+    const QString sentence = Importer::notWrittenSentence(imported->notWritten);
+    EXPECT_TRUE(sentence.startsWith(QStringLiteral("The file \u201C") + longName.section(u'/', -1) + u'\u201D'))
+        << qPrintable(sentence);
+    EXPECT_TRUE(sentence.endsWith(QStringLiteral("It stays on the server; the rest of the project was downloaded.")));
+}
+
 TEST_F(ServerProjectImportTest, ADocumentGoneFromTheServerSinceItsListWasReadIsNoLoss)
 {
     // Another writer renamed or deleted it between the list and the ask.

@@ -6,6 +6,7 @@
 #include "support/CloudTestServer.h"
 #include "support/ServerProjectFixture.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
@@ -55,6 +56,32 @@ TEST(TestServerStateTest, AnUploadIsKeptOnceAndTheRecordStaysSmall)
     EXPECT_EQ(again.value("bytes").toInt(), bytes.size());
     EXPECT_EQ(heldDocument(server, project.id, QStringLiteral("Draft/a.md")).value("text").toString(),
               QStringLiteral("Line 4\n"));
+}
+
+// What the server knows is told with every resource as its size and digest:
+// spelled out byte by byte, a few hundred megabytes stored made an answer too
+// long for the server to write.
+TEST(TestServerStateTest, TheStateTellsResourcesByTheirSizeAndDigest)
+{
+    CloudTestServer server;
+    ASSERT_TRUE(server.running()) << qPrintable(server.startError());
+    const TestProject project = seedProject(server, QStringLiteral("p2"));
+    const QByteArray bytes(3 * 1024 * 1024, 'x');
+    putResource(server, project.id, QStringLiteral("Research/film.bin"), bytes);
+    const QJsonObject resources = server.get(QStringLiteral("/__test/state"))
+                                      .toObject()
+                                      .value("projects")
+                                      .toObject()
+                                      .value(project.id)
+                                      .toObject()
+                                      .value("resources")
+                                      .toObject();
+    const QJsonObject film = resources.value("Research/film.bin").toObject();
+    ASSERT_FALSE(film.isEmpty()) << qPrintable(QStringList(resources.keys()).join(u' '));
+    const QJsonObject data = film.value("data").toObject();
+    EXPECT_EQ(data.value("bytes").toInt(), bytes.size());
+    EXPECT_EQ(data.value("sha256").toString(),
+              QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex()));
 }
 
 } // namespace

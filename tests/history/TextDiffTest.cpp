@@ -1,3 +1,4 @@
+#include "VeltoCore/foundation/SeededHash.h"
 #include "VeltoCore/history/TextDiff.h"
 
 #include <QRandomGenerator>
@@ -123,7 +124,7 @@ TEST(TextDiff, IdsAreFreshAndDistinct)
 {
     const auto first = TextDiff::lines("a\nb\nc", "a\nx\nc", 3000);
     const auto second = TextDiff::lines("a\nb\nc", "a\nx\nc", 3000);
-    QSet<QUuid> ids;
+    velto::IdSet ids;
     for (const DiffLine &l : first)
         ids.insert(l.id);
     EXPECT_EQ(ids.size(), first.size());
@@ -145,7 +146,7 @@ TEST(TextDiff, EveryLineOfALongDiffHasItsOwnRandomIdentity)
     ASSERT_EQ(result.size(), 10000); // beyond the limit: every line removed, then every line added
     const auto aligned = TextDiff::lines(oldLines.join('\n'), newLines.join('\n'), 10000);
     ASSERT_EQ(aligned.size(), 5050);
-    QSet<QUuid> ids;
+    velto::IdSet ids;
     for (const auto *list : {&result, &aligned}) {
         for (const DiffLine &l : *list) {
             EXPECT_EQ(l.id.version(), QUuid::Random);

@@ -1,6 +1,8 @@
 # Installs the build into a private prefix, as a packager would, and checks
 # that the program's Node workers are there with their npm packages and
-# answer a request from there (so they load nothing from the source tree).
+# answer a request from there (so they load nothing from the source tree),
+# and that the desktop search's D-Bus service file starts the provider
+# installed under that prefix.
 #   cmake -DBUILD_DIR=<build folder> -DPREFIX=<empty folder to install into> -P InstalledWorkers.cmake
 
 file(REMOVE_RECURSE "${PREFIX}")
@@ -38,6 +40,25 @@ endfunction()
 # the program.
 if(NOT EXISTS "${PREFIX}/bin/velto-mcp")
   message(FATAL_ERROR "velto-mcp was not installed beside the program")
+endif()
+
+# The desktop search provider's D-Bus service file names the provider where
+# this installation put it, under this prefix (not the configured one).
+set(service "${PREFIX}/share/dbus-1/services/app.velto.Writer.SearchProvider.service")
+set(provider "${PREFIX}/libexec/velto-writer/velto-search-provider")
+if(NOT EXISTS "${service}")
+  message(FATAL_ERROR "${service} was not installed")
+endif()
+file(STRINGS "${service}" exec_lines REGEX "^Exec=")
+if(NOT exec_lines STREQUAL "Exec=${provider}")
+  message(FATAL_ERROR "the installed D-Bus service file says \"${exec_lines}\" instead of Exec=${provider}")
+endif()
+if(NOT EXISTS "${provider}" OR IS_DIRECTORY "${provider}")
+  message(FATAL_ERROR "${provider}, which the D-Bus service file starts, was not installed")
+endif()
+execute_process(COMMAND test -x "${provider}" RESULT_VARIABLE not_executable)
+if(not_executable)
+  message(FATAL_ERROR "${provider}, which the D-Bus service file starts, cannot be run")
 endif()
 
 check_worker(math mathjax-worker.js [[{"id":1,"tex":"x^2","display":false,"size":16}]] "\"svg\":\"<svg")

@@ -29,7 +29,7 @@ struct SealedSession {
     std::vector<std::pair<std::uint64_t, crdt::TextEdits>> reports;
     std::vector<QList<AwarenessEntry>> awareness;
     int fetches = 0;
-    std::optional<QString> serverCopy;
+    std::optional<QString> serverCopy = QString(); // none: no copy to be had
     int closes = 0;
     std::unique_ptr<EncryptedDocSession> session;
 
@@ -146,7 +146,7 @@ TEST(EncryptedDocSession, JoinsFromTheLogOrSeedsFromTheServersCopy)
         EXPECT_EQ(s.kinds(), u"a");
         EXPECT_EQ(s.texts, std::vector<QString>{QString()});
     }
-    // No items and a copy: seeded with this writer's name, a snapshot before
+    // No items and a copy: seeded as nobody's writing, a snapshot before
     // the first presence, and the next edit sends only itself.
     {
         SealedSession s;
@@ -157,7 +157,9 @@ TEST(EncryptedDocSession, JoinsFromTheLogOrSeedsFromTheServersCopy)
         crdt::Doc reader(72);
         ASSERT_TRUE(reader.applyUpdate(s.sent()[0].b).ok());
         EXPECT_EQ(reader.text().toString(), u"Stored text");
-        EXPECT_EQ(reader.text().delta().front().attributes, (crdt::Attributes{{u"author"_qs, QJsonValue(u"Ann"_qs)}}));
+        EXPECT_TRUE(reader.text().delta().front().attributes.empty());
+        // Every program that starts from this text makes that same change.
+        EXPECT_EQ(s.sent()[0].b, EncryptedDocSession::seedUpdate(u"Draft/a.md"_qs, u"Stored text"_qs));
         s.session->applyLocalText(u"Stored text!"_qs);
         settle();
         ASSERT_EQ(s.kinds(), u"sau");
@@ -172,6 +174,21 @@ TEST(EncryptedDocSession, JoinsFromTheLogOrSeedsFromTheServersCopy)
         EXPECT_EQ(s.session->currentText(), u"Stored text!");
         EXPECT_EQ(s.texts.back(), u"Stored text!");
     }
+    // No items and no copy to be had (no answer, a refusal): the start
+    // fails, nothing is shown or sent.
+    {
+        SealedSession s;
+        s.serverCopy = std::nullopt;
+        EXPECT_FALSE(s.start(WebSocketFrame::makeText(u"{\"t\":\"log\",\"items\":[]}"_qs)).ok());
+        EXPECT_TRUE(s.texts.empty());
+        EXPECT_TRUE(s.line->sent.empty());
+    }
+    // Two texts start a room as two writers; one text as one, whatever the
+    // program.
+    EXPECT_EQ(EncryptedDocSession::seedUpdate(u"Draft/a.md"_qs, u"one"_qs),
+              EncryptedDocSession::seedUpdate(u"Draft/a.md"_qs, u"one"_qs));
+    EXPECT_NE(EncryptedDocSession::seedUpdate(u"Draft/a.md"_qs, u"one"_qs),
+              EncryptedDocSession::seedUpdate(u"Draft/a.md"_qs, u"two"_qs));
     // Any other first frame is dropped: nothing applied, no fetch.
     for (const WebSocketFrame &first : {WebSocketFrame::makeData("x"), WebSocketFrame::makeText(u"{nope"_qs),
                                         WebSocketFrame::makeText(u"{\"t\":\"u\",\"b\":\"e2eeb:v1:AAAA\"}"_qs)}) {

@@ -130,9 +130,38 @@ TEST_F(ReadingTools, PagingCountsCharacters)
                                 "\n\n[Truncated at character 90 of 100. Call again with offset 90 for the rest.]");
     EXPECT_EQ(page(40, 60), text.mid(80));
     EXPECT_EQ(page(99, QJsonValue::Undefined), text.mid(198));
-    EXPECT_EQ(page(-5, 0), text.left(2) + "\n\n[Truncated at character 1 of 100. Call again with offset 1 for the rest.]");
     EXPECT_EQ(page(0, 40.0), text.left(80) + "\n\n[Truncated at character 40 of 100. Call again with offset 40 for the rest.]");
-    EXPECT_EQ(page(0, 40.5), text); // not an integer: the default applies
+}
+
+// Arguments of a type or a value the schema does not allow are refused with
+// a sentence, never taken for another value or left out in silence.
+TEST_F(ReadingTools, ArgumentsTheSchemaRefusesAreRefused)
+{
+    const VeltoMCPWorkspace workspace({project}, {});
+    const struct {
+        const char *tool;
+        QJsonObject arguments;
+        QString message;
+    } cases[] = {
+        {"read_document", {{"document", "Chapter"}, {"max_chars", -1}}, "`max_chars` must be a whole number of at least 1."},
+        {"read_document", {{"document", "Chapter"}, {"max_chars", 0}}, "`max_chars` must be a whole number of at least 1."},
+        {"read_document", {{"document", "Chapter"}, {"max_chars", "10"}}, "`max_chars` must be a whole number of at least 1."},
+        {"read_document", {{"document", "Chapter"}, {"max_chars", 1.5}}, "`max_chars` must be a whole number of at least 1."},
+        {"read_document", {{"document", "Chapter"}, {"offset", -5}}, "`offset` must be a whole number of at least 0."},
+        {"read_document", {{"document", "Chapter"}, {"offset", true}}, "`offset` must be a whole number of at least 0."},
+        {"read_document", {{"document", "Chapter"}, {"project", 5}}, "`project` must be a text."},
+        {"get_binder", {{"include_trash", "yes"}}, "`include_trash` must be true or false."},
+        {"list_comments", {{"include_resolved", 1}}, "`include_resolved` must be true or false."},
+        {"search_project", {{"query", "one"}, {"limit", 0}}, "`limit` must be a whole number of at least 1."},
+        {"search_bibliography", {{"query", 3}}, "`query` must be a text."},
+    };
+    for (const auto &c : cases) {
+        const auto outcome = call(workspace, c.tool, c.arguments);
+        EXPECT_TRUE(outcome.isError) << c.tool;
+        EXPECT_EQ(outcome.text, c.message) << c.tool;
+    }
+    // A null stands for an argument not given.
+    EXPECT_FALSE(call(workspace, "read_document", {{"document", "Chapter"}, {"max_chars", QJsonValue::Null}}).isError);
 }
 
 TEST_F(ReadingTools, EmptyDocumentWithAnOffsetReturnsTheHeader)

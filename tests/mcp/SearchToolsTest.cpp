@@ -80,8 +80,9 @@ TEST_F(SearchTools, LimitStopsTheSearch)
                     .text.startsWith("3 match(es) in 2 document(s) (stopped at the limit of 3):"));
     EXPECT_TRUE(call(workspace, "search_project", {{"query", "cafe"}, {"limit", 4}})
                     .text.startsWith("3 match(es) in 2 document(s):\n\n"));
-    EXPECT_TRUE(call(workspace, "search_project", {{"query", "cafe"}, {"limit", 0}})
-                    .text.startsWith("1 match(es) in 1 document(s) (stopped at the limit of 1):"));
+    // A limit below one is refused, as its schema says.
+    EXPECT_EQ(call(workspace, "search_project", {{"query", "cafe"}, {"limit", 0}}).text,
+              "`limit` must be a whole number of at least 1.");
 }
 
 TEST_F(SearchTools, SnippetsAreCutAtEightyCharacters)

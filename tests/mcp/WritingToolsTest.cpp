@@ -3,6 +3,7 @@
 #include "VeltoCore/foundation/Clock.h"
 #include "VeltoCore/foundation/Unicode.h"
 #include "VeltoCore/mcp/VeltoMCPWorkspace.h"
+#include "VeltoCore/mcp/WorkspaceText.h"
 #include "VeltoCore/text/comments/InlineComments.h"
 #include "VeltoCore/text/review/CriticMarkup.h"
 #include "support/McpFixtures.h"
@@ -281,7 +282,10 @@ TEST_F(WritingTools, SeededRandomDocumentsGetWhatTheWholeTextAlgorithmsGive)
         mcptest::writeFile(project + "/story.md", original);
         if (const std::optional<TextRange> passage = uniquePassage(false)) {
             const QString quote = text.mid(passage->location, passage->length);
-            const auto expected = velto::InlineComments::addToDocument(text, *passage, "Claude", clock.now(), "Note.");
+            // A passage across paragraphs is refused whatever markup it meets.
+            const auto expected = velto::WorkspaceText::spansParagraphBreak(quote)
+                                      ? std::nullopt
+                                      : velto::InlineComments::addToDocument(text, *passage, "Claude", clock.now(), "Note.");
             const auto outcome = call(workspace(), "add_comment", {{"document", "Story"}, {"quote", quote}, {"comment", "Note."}});
             if (expected) {
                 ASSERT_FALSE(outcome.isError) << round << " " << outcome.text.toStdString();
@@ -333,13 +337,15 @@ TEST_F(WritingTools, CommentsOnDocumentsWithoutMarkupMatchTheWholeTextInsertion)
         {"Closers alone ==} and <<} and ++} are plain text.", "and <<} and"},
         {"Closers alone ==} and <<} are plain text.", "alone ==} and"},
         {"Tail ~> and ~~} here.", "~> and"},
-        {"Across\n\nparagraphs it goes.", "Across\n\nparagraphs"},
+        {"Across\n\nparagraphs it goes.", "Across\n\nparagraphs"}, // refused: it spans a paragraph break
         {QString::fromUtf8("Caf\u00E9 \U0001F600 night."), QString::fromUtf8("\U0001F600 night")},
     };
     for (const auto &c : cases) {
         mcptest::writeFile(project + "/story.md", c.text.toUtf8());
-        const auto expected = velto::InlineComments::addToDocument(c.text, TextRange(c.text.indexOf(c.quote), c.quote.size()),
-                                                                   "Claude", clock.now(), "Note.");
+        const auto expected = c.quote.contains(QStringLiteral("\n\n"))
+                                  ? std::nullopt
+                                  : velto::InlineComments::addToDocument(c.text, TextRange(c.text.indexOf(c.quote), c.quote.size()),
+                                                                         "Claude", clock.now(), "Note.");
         const auto outcome = call(workspace(), "add_comment", {{"document", "Story"}, {"quote", c.quote}, {"comment", "Note."}});
         EXPECT_EQ(outcome.isError, !expected) << c.quote.toStdString() << " " << outcome.text.toStdString();
         EXPECT_EQ(file(), expected ? expected->first.toUtf8() : c.text.toUtf8()) << c.quote.toStdString();
@@ -348,6 +354,45 @@ TEST_F(WritingTools, CommentsOnDocumentsWithoutMarkupMatchTheWholeTextInsertion)
 
 // Text with an unpaired surrogate has no UTF-8 form (it would be written as
 // "?"): refused, and the file is left as it was.
+// What a document may not hold never reaches it, and a passage the tools
+// mark lies within one paragraph or one heading, for both tools alike.
+TEST_F(WritingTools, ControlCharactersAndPassagesAcrossBlocksAreRefused)
+{
+    mcptest::writeFile(project + "/story.md", "# The Harbour\nThe harbour was quiet.\n\nA lamp.\n");
+    const QByteArray before = file();
+    const struct {
+        const char *tool;
+        QJsonObject arguments;
+        QString message;
+    } cases[] = {
+        {"add_comment", {{"document", "Story"}, {"quote", "quiet"}, {"comment", QString::fromUtf8("x\u0000y", 3)}},
+         "`comment` holds the control character U+0000, which can't be written into a document."},
+        {"add_comment", {{"document", "Story"}, {"quote", "quiet"}, {"comment", QStringLiteral("bell\u0007")}},
+         "`comment` holds the control character U+0007, which can't be written into a document."},
+        {"add_comment", {{"document", "Story"}, {"quote", "quiet"}, {"comment", QStringLiteral("a\u009Bb")}},
+         "`comment` holds the control character U+009B, which can't be written into a document."},
+        {"suggest_edit", {{"document", "Story"}, {"find", "quiet"}, {"replace", QString::fromUtf8("st\u0000ill", 7)}},
+         "`replace` holds the control character U+0000, which can't be written into a document."},
+        {"add_comment", {{"document", "Story"}, {"quote", "quiet.\n\nA lamp"}, {"comment", "x"}},
+         "`quote` spans a paragraph break. Quote one paragraph at a time."},
+        {"add_comment", {{"document", "Story"}, {"quote", "quiet.\n \nA lamp"}, {"comment", "x"}},
+         "`quote` spans a paragraph break. Quote one paragraph at a time."},
+        {"add_comment", {{"document", "Story"}, {"quote", "Harbour\nThe harbour"}, {"comment", "x"}},
+         "`quote` runs across the end of a heading. Quote within the heading or within one paragraph."},
+        {"suggest_edit", {{"document", "Story"}, {"find", "Harbour\nThe harbour"}, {"replace", "x"}},
+         "`find` runs across the end of a heading. Suggest within the heading or within one paragraph."},
+    };
+    for (const auto &c : cases) {
+        const auto outcome = call(workspace(), c.tool, c.arguments);
+        EXPECT_TRUE(outcome.isError) << c.message.toStdString();
+        EXPECT_EQ(outcome.text, c.message);
+        EXPECT_EQ(file(), before);
+    }
+    // Within the heading, or with tabs and line feeds in the remark, both go in.
+    EXPECT_FALSE(call(workspace(), "add_comment", {{"document", "Story"}, {"quote", "The Harbour"}, {"comment", "a\tb\nc"}}).isError);
+    EXPECT_FALSE(call(workspace(), "suggest_edit", {{"document", "Story"}, {"find", "lamp"}, {"replace", "torch"}}).isError);
+}
+
 TEST_F(WritingTools, TextWithAnUnpairedSurrogateIsRefused)
 {
     const QString lone = QStringLiteral("sea ") + QChar(0xD83D);

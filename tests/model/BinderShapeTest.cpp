@@ -1,3 +1,4 @@
+#include "VeltoCore/foundation/SeededHash.h"
 #include "VeltoCore/model/BinderItem.h"
 #include "VeltoCore/model/BinderShape.h"
 
@@ -70,8 +71,8 @@ TEST(BinderShape, TakingComparingAndParents)
     added.children.append(shapeItem(u"D"_qs));
     EXPECT_TRUE(BinderShape::movedBetween(BinderShape::of(tree), BinderShape::of(added)).isEmpty());
     BinderItem moved = shapeItem(u"R"_qs, {shapeItem(u"A"_qs), shapeItem(u"C"_qs, {shapeItem(u"B"_qs)})});
-    EXPECT_EQ(BinderShape::movedBetween(BinderShape::of(tree), BinderShape::of(moved)), QSet<QUuid>{shapeID(u"B"_qs)});
-    EXPECT_EQ(BinderShape::movedBetween(BinderShape::of(moved), BinderShape::of(tree)), QSet<QUuid>{shapeID(u"B"_qs)});
+    EXPECT_EQ(BinderShape::movedBetween(BinderShape::of(tree), BinderShape::of(moved)), IdSet{shapeID(u"B"_qs)});
+    EXPECT_EQ(BinderShape::movedBetween(BinderShape::of(moved), BinderShape::of(tree)), IdSet{shapeID(u"B"_qs)});
 }
 
 TEST(BinderShape, Applying)
@@ -83,7 +84,7 @@ TEST(BinderShape, Applying)
     const struct {
         BinderItem root;
         BinderShape shape;
-        QSet<QUuid> keep;
+        IdSet keep;
         const char *expected;
     } cases[] = {
         {shapeItem(u"R"_qs, {shapeItem(u"A"_qs), shapeItem(u"B"_qs), shapeItem(u"C"_qs)}), shapeWith({{"R", "C,A,B"}}), {}, "R(C,A,B)"},
@@ -133,7 +134,7 @@ TEST(BinderShape, RearrangingOnlyTheChangedListsEndsWhereApplyingEnds)
         EXPECT_EQ(*rearranged, whole) << name << ": " << show(*rearranged).toStdString() << " against "
                                       << show(whole).toStdString();
         // Each changed list comes after the changed lists above it.
-        const QHash<QUuid, QUuid> parents = BinderShape::of(*rearranged).parentOf();
+        const IdTable<QUuid> parents = BinderShape::of(*rearranged).parentOf();
         for (qsizetype i = 0; i < lists.size(); ++i)
             for (QUuid up = parents.value(lists.at(i)); !up.isNull(); up = parents.value(up))
                 EXPECT_TRUE(!lists.contains(up) || lists.indexOf(up) < i) << name;

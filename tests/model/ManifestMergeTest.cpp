@@ -1,5 +1,6 @@
 #include "VeltoCore/foundation/JsonParse.h"
 #include "VeltoCore/foundation/JsonWriter.h"
+#include "VeltoCore/foundation/SeededHash.h"
 #include "VeltoCore/model/ManifestMerge.h"
 
 #include <gtest/gtest.h>
@@ -78,7 +79,7 @@ struct Merge {
     QList<BinderItem> base;
     BinderItem local;
     QList<BinderItem> remote;
-    QSet<QUuid> tombstones;
+    IdSet tombstones;
     FieldHistory history;
 
     Merge(const QString &b, const QString &l, const QString &r) : base(tree(b)), local(rootOf(tree(l))), remote(tree(r)) {}
@@ -238,6 +239,9 @@ TEST(BinderTreeMerge, Additions)
         {"A", "A", "A,N(K)", "", "A,N(K)"},               // new folder with new child
         {"A,F", "A", "A,F(N)", "", "N,A"},                // parent deleted locally: top start
         {"A", "A", "A,T(N)", "T", "N,A"},                 // tombstoned parent not added
+        // Y joins A after a child of A's went to the top, which moved A.
+        {"A(F)", "A", "A(X,F(N),Y)", "", "N,A(X,Y)"},
+        {"A(B),F", "A(B)", "F(N),A(B(X),Y)", "", "N,A(B(X),Y)"},
     };
     for (const auto &c : cases) {
         Merge m(QString::fromLatin1(c.base), QString::fromLatin1(c.local), QString::fromLatin1(c.remote));
@@ -381,14 +385,14 @@ TEST(BinderTreeMerge, RandomEditsNeverLoseOrDuplicateItems)
             BinderItem fresh = named(u"R"_qs + QString::number(round) + u'-' + QString::number(k));
             remote.children.insert(random.bounded(int(remote.children.size()) + 1), fresh);
         }
-        QSet<QUuid> tombstones;
+        IdSet tombstones;
         if (random.bounded(2) == 0) {
             const auto ids = allIDs(remote);
             tombstones.insert(ids.at(random.bounded(int(ids.size()))));
         }
         const QList<QUuid> before = allIDs(local);
         // Tombstones take away the item with its local subtree, nothing else.
-        QSet<QUuid> doomed;
+        IdSet doomed;
         for (const QUuid &t : std::as_const(tombstones))
             if (auto gone = local.find(t))
                 for (const QUuid &id : allIDs(*gone) + QList<QUuid>{t})
@@ -396,7 +400,7 @@ TEST(BinderTreeMerge, RandomEditsNeverLoseOrDuplicateItems)
         mergeFields(remote.children, local, fieldSnapshot(base.children), tombstones, {},
                     structureSnapshot(base.children));
         const QList<QUuid> after = allIDs(local);
-        const QSet<QUuid> afterSet(after.begin(), after.end());
+        const IdSet afterSet(after.begin(), after.end());
         ASSERT_EQ(afterSet.size(), after.size()) << "duplicate item in round " << round;
         for (const QUuid &id : before)
             EXPECT_TRUE(doomed.contains(id) || afterSet.contains(id)) << "item lost in round " << round;

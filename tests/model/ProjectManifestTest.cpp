@@ -1,3 +1,4 @@
+#include "VeltoCore/foundation/SeededHash.h"
 #include "VeltoCore/live/E2EE.h"
 #include "VeltoCore/model/ProjectManifest.h"
 
@@ -65,6 +66,19 @@ TEST(ProjectManifest, LenientDefaultsAndStrictTypes)
     };
     for (const char *json : failing)
         EXPECT_FALSE(ProjectManifest::decode(QByteArray(json)).ok()) << json;
+
+    // The sentence names the record only where there is one.
+    const std::pair<const char *, const char *> sentences[] = {
+        {R"({"projectTarget":"500"})", R"(The project manifest has a value of the wrong type under "projectTarget".)"},
+        {R"({"labelNames":{"Red":1}})", R"(The project manifest has a value of the wrong type under "labelNames".)"},
+        {R"({"bookmarks":[7]})", R"(The project manifest has a bookmark with a value of the wrong type under "bookmarks".)"},
+        {R"({"items":[{"target":"1"}]})", R"(A binder item in the manifest has a value of the wrong type under "target".)"},
+    };
+    for (const auto &[json, sentence] : sentences) {
+        const auto decoded = ProjectManifest::decode(QByteArray(json));
+        ASSERT_FALSE(decoded.ok()) << json;
+        EXPECT_EQ(decoded.failure().message, QString::fromUtf8(sentence)) << json;
+    }
 }
 
 TEST(ProjectManifest, UnknownKeysAndBookmarks)
@@ -105,7 +119,7 @@ TEST(ProjectManifest, Tombstones)
     EXPECT_EQ(manifest.deletedIDs.size(), 2);
     EXPECT_EQ(manifest.deletedIDs.value(a.toString(QUuid::WithoutBraces).toUpper()), at(200));
     manifest.deletedIDs.insert(u"abc"_qs, at(0));
-    EXPECT_EQ(manifest.tombstonedIDs(), (QSet<QUuid>{a, b}));
+    EXPECT_EQ(manifest.tombstonedIDs(), (IdSet{a, b}));
 
     ProjectManifest prune;
     const double now = 10'000'000;

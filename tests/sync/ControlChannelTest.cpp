@@ -5,8 +5,11 @@
 #include "VeltoCore/sync/ServerControlChannel.h"
 
 #include <QJsonArray>
+#include <QThread>
 #include <QUrlQuery>
 #include <gtest/gtest.h>
+
+#include <atomic>
 
 using namespace velto;
 using namespace velto::synctest;
@@ -15,7 +18,7 @@ namespace {
 
 SyncSocketFrame textFrame(const char *json)
 {
-    return SyncSocketFrame{true, QByteArray(json)};
+    return SyncSocketFrame{true, QByteArray(json), false, nullptr};
 }
 
 // A channel whose events are collected, against the bed's project.
@@ -59,7 +62,7 @@ TEST(ControlChannelTest, NoticesDecodeOrAreDroppedWhole)
     EXPECT_EQ(ControlEvent::decode(textFrame(R"({"type":"file","rel":"a.png"})")), ControlEvent::fileChanged("a.png", false));
     EXPECT_EQ(ControlEvent::decode(textFrame(R"({"type":"file","rel":"a.png","deleted":true,"rev":"x"})")),
               std::nullopt); // a wrong type anywhere spoils the notice
-    EXPECT_EQ(ControlEvent::decode(SyncSocketFrame{false, R"({"type":"doc","rel":"D/a.md","rev":null})"}),
+    EXPECT_EQ(ControlEvent::decode(SyncSocketFrame{false, R"({"type":"doc","rel":"D/a.md","rev":null})", false, nullptr}),
               ControlEvent::documentChanged("D/a.md"));
     EXPECT_EQ(ControlEvent::decode(textFrame(R"({"type":"comments","extra":1})"))->kind, Kind::commentsChanged);
     const std::optional<ControlEvent> roster = ControlEvent::decode(
@@ -226,7 +229,7 @@ std::shared_ptr<ServerControlChannel> slowChannel(const ServerProjectLink &link,
 
 } // namespace
 
-TEST(ControlChannelTest, AFloodOfNoticesCostsOneMorePullAndAPeerPastTheLimitsIsDropped)
+TEST(ControlChannelTest, WhileAPullRunsTheNoticesBehindItCollapseAndAMessagePastTheLargestDropsThePeer)
 {
     SyncTestBed bed;
     ASSERT_TRUE(bed.server().running()) << qPrintable(bed.server().startError());
@@ -239,8 +242,9 @@ TEST(ControlChannelTest, AFloodOfNoticesCostsOneMorePullAndAPeerPastTheLimitsIsD
     channel->start();
     ASSERT_TRUE(cloudtest::waitUntil([&] { return owner->count(ControlEvent::Kind::connected) == 1; }, 15000));
 
-    // A million notices while the first pull runs: they collapse into one.
-    server.post("/__test/flood", QJsonObject{{"id", "p1"}, {"count", 1000000}});
+    // As many notices as a server sends, while the first pull runs: they
+    // collapse into one.
+    server.post("/__test/flood", QJsonObject{{"id", "p1"}, {"count", SyncSocket::maxFramesPerSecond / 2}});
     server.post("/__test/notice", QJsonObject{{"id", "p1"}, {"notice", QJsonObject{{"type", "comments"}}}});
     ASSERT_TRUE(cloudtest::waitUntil([&] { return owner->count(ControlEvent::Kind::commentsChanged) == 1; }, 60000));
     EXPECT_GE(owner->manifests, 1);
@@ -253,6 +257,78 @@ TEST(ControlChannelTest, AFloodOfNoticesCostsOneMorePullAndAPeerPastTheLimitsIsD
     ASSERT_TRUE(cloudtest::waitUntil([&] { return owner->count(ControlEvent::Kind::disconnected) >= 1; }, 30000));
     ASSERT_TRUE(cloudtest::waitUntil([&] { return owner->count(ControlEvent::Kind::connected) >= 2; }, 30000));
     channel->close();
+}
+
+// A server sending notices far faster than a server would: it is dropped
+// at once, without its notices being pulled one by one, and tried ever
+// more rarely (its handshakes do not start the pauses afresh).
+TEST(ControlChannelTest, APeerThatFloodsTheChannelIsDroppedAndTriedEverMoreRarely)
+{
+    SyncTestBed bed;
+    ASSERT_TRUE(bed.server().running()) << qPrintable(bed.server().startError());
+    const TimeScale fast(0.05);
+    ListeningChannel listening(bed.link());
+    listening.channel->start();
+    ASSERT_TRUE(listening.waitFor(ControlEvent::Kind::connected));
+
+    bed.server().post("/__test/flood", QJsonObject{{"id", "p1"}, {"count", 100000}});
+    ASSERT_TRUE(listening.waitFor(ControlEvent::Kind::disconnected));
+    EXPECT_LT(listening.count(ControlEvent::Kind::manifestChanged), SyncSocket::maxFramesPerSecond);
+    ASSERT_TRUE(listening.waitFor(ControlEvent::Kind::connected, 2));
+    const double afterOneFlood = listening.channel->retryDelay();
+    EXPECT_GT(afterOneFlood, ServerControlChannel::firstRetrySeconds);
+
+    bed.server().post("/__test/flood", QJsonObject{{"id", "p1"}, {"count", 100000}});
+    ASSERT_TRUE(listening.waitFor(ControlEvent::Kind::disconnected, 2));
+    ASSERT_TRUE(listening.waitFor(ControlEvent::Kind::connected, 3));
+    EXPECT_GT(listening.channel->retryDelay(), afterOneFlood);
+    listening.channel->close();
+    EXPECT_TRUE(waitQuiet());
+}
+
+// The socket reads and decodes what the server sends on the network
+// thread: the window's thread gets the notices decoded.
+TEST(ControlChannelTest, NoticesAreReadAndDecodedOffTheCallingThread)
+{
+    SyncTestBed bed;
+    ASSERT_TRUE(bed.server().running()) << qPrintable(bed.server().startError());
+    ListeningChannel listening(bed.link());
+    const std::optional<QUrl> url = listening.channel->connectURL();
+    ASSERT_TRUE(url);
+    std::shared_ptr<SyncSocket> socket;
+    const auto connector = std::make_shared<QtSyncSocketConnector>();
+    const auto open = [](std::shared_ptr<QtSyncSocketConnector> by, std::shared_ptr<SyncSocket> &into,
+                         QUrl address) -> Task<void> { into = co_await by->connect(address, {}, SyncCancel()); };
+    open(connector, socket, *url).start();
+    ASSERT_TRUE(cloudtest::waitUntil([&] { return socket != nullptr; }, 15000));
+    auto readOn = std::make_shared<std::atomic<QThread *>>(nullptr);
+    // Where each frame is first read: where it is decoded.
+    socket->setCoalescing([readOn](SyncSocketFrame &frame) {
+        if (!frame.read)
+            readOn->store(QThread::currentThread());
+        return ServerControlChannel::readFrame(frame);
+    });
+    bed.server().post("/__test/notice", QJsonObject{{"id", "p1"}, {"notice", QJsonObject{{"type", "comments"}}}});
+    // The roster the server sends on joining may come before the reader was
+    // set; the notice after it comes decoded.
+    std::optional<std::optional<SyncSocketFrame>> frame;
+    const auto take = [](std::shared_ptr<SyncSocket> from, std::optional<std::optional<SyncSocketFrame>> &into) -> Task<void> {
+        for (;;) {
+            std::optional<SyncSocketFrame> next = co_await from->receive();
+            if (!next || (next->event && next->event->kind == ControlEvent::Kind::commentsChanged)) {
+                into = std::move(next);
+                co_return;
+            }
+        }
+    };
+    take(socket, frame).start();
+    ASSERT_TRUE(cloudtest::waitUntil([&] { return frame.has_value(); }, 15000));
+    ASSERT_TRUE(*frame);
+    ASSERT_TRUE((*frame)->event);
+    EXPECT_EQ(*(*frame)->event, ControlEvent::commentsChanged());
+    EXPECT_NE(readOn->load(), nullptr);
+    EXPECT_NE(readOn->load(), QThread::currentThread());
+    socket->close();
 }
 
 namespace {
@@ -274,7 +350,7 @@ TEST(ControlChannelTest, UnreadNoticesPastTheBoundDropThePeerUnlessTheyCollapse)
 {
     QueueOnlySocket distinct;
     for (qsizetype i = 0; i < SyncSocket::maxQueuedFrames; ++i)
-        distinct.deliver(SyncSocketFrame{true, QByteArray(R"({"type":"doc","rel":"D/)") + QByteArray::number(i) + ".md\"}"});
+        distinct.deliver(SyncSocketFrame{true, QByteArray(R"({"type":"doc","rel":"D/)") + QByteArray::number(i) + ".md\"}", false, nullptr});
     EXPECT_FALSE(distinct.dropped);
     distinct.deliver(textFrame(R"({"type":"comments"})"));
     EXPECT_TRUE(distinct.dropped);
@@ -282,11 +358,11 @@ TEST(ControlChannelTest, UnreadNoticesPastTheBoundDropThePeerUnlessTheyCollapse)
     QueueOnlySocket same;
     same.setCoalescing(&ServerControlChannel::coalesceKey);
     for (int i = 0; i < 100000; ++i)
-        same.deliver(SyncSocketFrame{true, R"({"type":"manifest","rev":)" + QByteArray::number(i) + "}"});
+        same.deliver(SyncSocketFrame{true, R"({"type":"manifest","rev":)" + QByteArray::number(i) + "}", false, nullptr});
     EXPECT_FALSE(same.dropped);
 
     QueueOnlySocket heavy;
-    heavy.deliver(SyncSocketFrame{false, QByteArray(SyncSocket::maxQueuedBytes + 1, 'x')});
+    heavy.deliver(SyncSocketFrame{false, QByteArray(SyncSocket::maxQueuedBytes + 1, 'x'), false, nullptr});
     EXPECT_TRUE(heavy.dropped);
 }
 

@@ -99,13 +99,13 @@ TEST(SyncCrashTest, APushTheServerTookWithoutAnAnswerIsKnownAsOwnAfterACrash)
     ASSERT_TRUE(finish(client.coordinator->monitor().pullDocument(chapter))->ok());
 
     // The writer goes on typing in one line. The first push lands, but its
-    // answer is cut; the next one, with the newer text, never arrives.
-    // (Twice each: the network layer sends a cut request once more.)
-    bed.server().fail(QJsonObject{{"route", "PUT /api/p/:id/doc"}, {"drop", "after"}, {"count", 2}});
+    // answer is cut; the next one, with the newer text, never arrives. (A
+    // request that may have changed something is never sent twice.)
+    bed.server().fail(QJsonObject{{"route", "PUT /api/p/:id/doc"}, {"drop", "after"}, {"count", 1}});
     client.host->adoptRemoteText("# Chapter\nThe night fell\n", chapter);
     EXPECT_FALSE(finish(client.coordinator->monitor().pushDocument("# Chapter\nThe night fell\n", chapter))->ok());
     ASSERT_EQ(bed.serverText(chapter), "# Chapter\nThe night fell\n");
-    bed.server().fail(QJsonObject{{"route", "PUT /api/p/:id/doc"}, {"drop", "before"}, {"count", 2}});
+    bed.server().fail(QJsonObject{{"route", "PUT /api/p/:id/doc"}, {"drop", "before"}, {"count", 1}});
     client.host->adoptRemoteText("# Chapter\nThe night fell fast\n", chapter);
     EXPECT_FALSE(
         finish(client.coordinator->monitor().pushDocument("# Chapter\nThe night fell fast\n", chapter))->ok());

@@ -118,3 +118,16 @@ TEST(TrackedText, ChangesAndResolution)
     EXPECT_EQ(TT::serialize(TT::resolveChange(runs, 1, false)), QStringLiteral("abd{++e++}{>>@bob<<}"));
     EXPECT_EQ(TT::serialize(TT::resolveChange(runs, 4, true)), QStringLiteral("a{~~b~>c~~}{>>@ann<<}de"));
 }
+
+// A change that came with a date keeps it in its tag when the runs are
+// written out again (an editor's text is its runs written out), and is its
+// author's like any other.
+TEST(TrackedText, ADatedTagSurvivesAndCountsAsItsAuthor)
+{
+    const QString text = QStringLiteral("a{--b--}{>>@Bo (2024-03-05 10:00)<<}c{++d++}{>>@Bo<<}e{++f++}{>>@Ann<<}");
+    const auto runs = TT::parse(text);
+    EXPECT_EQ(TT::serialize(runs), text);
+    EXPECT_EQ(TT::serialize(TT::accept(runs, QStringLiteral("Bo"))), QStringLiteral("acde{++f++}{>>@Ann<<}"));
+    EXPECT_EQ(TT::serialize(TT::reject(runs, QStringLiteral("Bo (2024-03-05 10:00)"))),
+              QStringLiteral("abce{++f++}{>>@Ann<<}"));
+}

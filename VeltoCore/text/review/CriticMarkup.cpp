@@ -375,4 +375,51 @@ bool isAttribution(const Span &span)
     return span.kind == Kind::comment && span.oldView().startsWith(authorPrefix);
 }
 
+namespace {
+
+// The length of a trailing " (yyyy-MM-dd HH:mm)", 0 when there is none.
+qsizetype dateSuffixLength(QStringView text)
+{
+    constexpr qsizetype length = 19; // " (" + 16 + ")"
+    if (text.size() <= length || !text.endsWith(u')') || text.at(text.size() - length) != u' '
+        || text.at(text.size() - length + 1) != u'(')
+        return 0;
+    const QStringView date = text.sliced(text.size() - 17, 16);
+    for (qsizetype i = 0; i < date.size(); ++i) {
+        const QChar c = date.at(i);
+        const bool wanted = i == 4 || i == 7 ? c == u'-' : i == 10 ? c == u' ' : i == 13 ? c == u':' : c.isDigit();
+        if (!wanted)
+            return 0;
+    }
+    return length;
+}
+
+} // namespace
+
+QString attributionName(QStringView tagText)
+{
+    return tagText.chopped(dateSuffixLength(tagText)).toString();
+}
+
+std::optional<QDateTime> attributionDate(QStringView tagText)
+{
+    if (dateSuffixLength(tagText) == 0)
+        return std::nullopt;
+    const QStringView date = tagText.sliced(tagText.size() - 17, 16);
+    const QDate day(date.first(4).toInt(), date.sliced(5, 2).toInt(), date.sliced(8, 2).toInt());
+    const QTime time(date.sliced(11, 2).toInt(), date.sliced(14, 2).toInt());
+    if (!day.isValid() || !time.isValid())
+        return std::nullopt;
+    return QDateTime(day, time);
+}
+
+QString datedAuthor(const QString &author, const QDateTime &date)
+{
+    if (author.isEmpty() || !date.isValid())
+        return author;
+    const QDateTime local = date.toLocalTime();
+    return author + QStringLiteral(" (") + local.date().toString(u"yyyy-MM-dd") + u' '
+        + local.time().toString(u"HH:mm") + u')';
+}
+
 } // namespace velto::CriticMarkup

@@ -3,6 +3,7 @@
 #include "VeltoCore/foundation/TextRange.h"
 
 #include <QList>
+#include <QDateTime>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -88,6 +89,13 @@ QList<Node> parseNodes(const QString &text, qint64 start, qint64 end, qint64 dep
 QList<Span> flattenNodes(const QList<Node> &nodes);
 
 bool isAttribution(const Span &span);
+// An author tag may carry the date of its change after the name, as a
+// comment head writes one ("{>>@Ann (2024-03-05 14:30)<<}", local time):
+// the name and the date of a tag's text after the "@", and that text for a
+// name and a date.
+QString attributionName(QStringView tagText);
+std::optional<QDateTime> attributionDate(QStringView tagText);
+QString datedAuthor(const QString &author, const QDateTime &date);
 
 // --- Writing markup ------------------------------------------------------------
 //

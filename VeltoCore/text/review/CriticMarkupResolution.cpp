@@ -72,7 +72,7 @@ std::optional<QString> author(const Span &span, const QList<Span> &all)
                                [](const Span &s, qint64 at) { return s.nsRange.location < at; });
     for (; it != all.cend() && it->nsRange.location == end; ++it) {
         if (isAttribution(*it)) {
-            const QString name = it->oldView().mid(1).toString();
+            const QString name = attributionName(it->oldView().mid(1));
             if (name.isEmpty())
                 return std::nullopt;
             return name;

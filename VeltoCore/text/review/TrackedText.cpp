@@ -38,7 +38,7 @@ void appendPlain(QList<Run> &out, const QString &text)
 
 bool matches(const Run &run, const std::optional<QString> &author)
 {
-    return !author || run.author == *author;
+    return !author || CriticMarkup::attributionName(run.author) == CriticMarkup::attributionName(*author);
 }
 
 } // namespace
@@ -95,6 +95,9 @@ QList<Run> parse(const QString &markedUp)
             if (frame.index < frame.nodes->size()) {
                 const CriticMarkup::Span &next = frame.nodes->at(frame.index).span;
                 if (CriticMarkup::isAttribution(next) && next.nsRange.location == frame.cursor) {
+                    // The whole tag, the date of a change that has one
+                    // included, so writing the runs out again keeps it;
+                    // runs are matched by the name alone.
                     author = next.oldView().mid(1).toString();
                     frame.cursor = next.nsRange.end();
                     ++frame.index;

@@ -21,7 +21,7 @@ enum class RunKind { Plain, Insert, Delete };
 struct Run {
     QString text;
     RunKind kind = RunKind::Plain;
-    QString author; // always empty for plain runs
+    QString author; // always empty for plain runs; the tag's date, if any, after the name
 
     Run() = default;
     Run(QString text, RunKind kind, QString author = QString());

@@ -1,4 +1,5 @@
 #include "app/board/rules/AttachmentRules.h"
+#include "VeltoCore/foundation/AtomicFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -56,7 +57,7 @@ std::unique_ptr<PickedCopy> PickedCopy::make(const QString &source)
     if (!info.isFile())
         return nullptr;
     const QString target = QDir(copy->m_folder.path()).filePath(info.fileName());
-    if (!QFile::copy(source, target))
+    if (!AtomicFile::copyNew(source, target, false))
         return nullptr;
     copy->m_path = target;
     return copy;

@@ -1,8 +1,10 @@
 #include "app/board/rules/BoardDragStates.h"
 
+#include "VeltoCore/foundation/SeededHash.h"
+
 namespace velto {
 
-void BoardGroupDragState::setIds(const QSet<QUuid> &ids)
+void BoardGroupDragState::setIds(const IdSet &ids)
 {
     if (ids == m_ids)
         return;
@@ -18,7 +20,7 @@ void BoardGroupDragState::setOffset(const QSizeF &offset)
     emit changed();
 }
 
-void BoardGroupDragState::setCardIDs(const QSet<QUuid> &ids)
+void BoardGroupDragState::setCardIDs(const IdSet &ids)
 {
     if (ids == m_cardIDs)
         return;
@@ -48,7 +50,7 @@ void BoardConnectorDrag::setMove(const std::optional<QUuid> &id, const QSizeF &o
 namespace GroupDragGhosts {
 
 QList<QRectF> ghostRects(const BoardGroupDragState &state, const QList<BoardItem> &objects,
-                         const QHash<QUuid, QRectF> &cardRects)
+                         const IdTable<QRectF> &cardRects)
 {
     QList<QRectF> ghosts;
     if (state.ids().isEmpty() && state.cardIDs().isEmpty())

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "VeltoCore/model/BoardItem.h"
 
 #include <QHash>
@@ -21,12 +22,12 @@ class BoardGroupDragState final : public QObject {
 public:
     explicit BoardGroupDragState(QObject *parent = nullptr) : QObject(parent) {}
 
-    const QSet<QUuid> &ids() const { return m_ids; }
+    const IdSet &ids() const { return m_ids; }
     const QSizeF &offset() const { return m_offset; }
-    const QSet<QUuid> &cardIDs() const { return m_cardIDs; }
-    void setIds(const QSet<QUuid> &ids);
+    const IdSet &cardIDs() const { return m_cardIDs; }
+    void setIds(const IdSet &ids);
     void setOffset(const QSizeF &offset);
-    void setCardIDs(const QSet<QUuid> &ids);
+    void setCardIDs(const IdSet &ids);
     // Back to nothing moving: empty sets and no offset.
     void reset();
 
@@ -34,9 +35,9 @@ signals:
     void changed();
 
 private:
-    QSet<QUuid> m_ids;
+    IdSet m_ids;
     QSizeF m_offset{0, 0};
-    QSet<QUuid> m_cardIDs;
+    IdSet m_cardIDs;
 };
 
 // The card or object being moved whose connectors follow it, and its live
@@ -65,7 +66,7 @@ namespace GroupDragGhosts {
 // order, then the moving cards that have a frame, each moved by the
 // offset. Nothing while no object and no card moves.
 QList<QRectF> ghostRects(const BoardGroupDragState &state, const QList<BoardItem> &objects,
-                         const QHash<QUuid, QRectF> &cardRects);
+                         const IdTable<QRectF> &cardRects);
 } // namespace GroupDragGhosts
 
 } // namespace velto

@@ -1,5 +1,6 @@
 #include "app/board/rules/BoardObjectMenuRules.h"
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "app/board/rules/BoardObjectGeometry.h"
 
 #include <QObject>
@@ -12,7 +13,7 @@ using Kind = BoardItem::Kind;
 
 } // namespace
 
-bool deletesSelection(const BoardItem &item, const QSet<QUuid> &selection)
+bool deletesSelection(const BoardItem &item, const IdSet &selection)
 {
     return selection.size() >= 2 && selection.contains(item.id);
 }

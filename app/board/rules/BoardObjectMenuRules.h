@@ -1,5 +1,6 @@
 #pragma once
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "VeltoCore/model/BoardItem.h"
 
 #include <QList>
@@ -37,7 +38,7 @@ enum class Entry {
 
 struct Context {
     QUuid container;
-    QSet<QUuid> selection;
+    IdSet selection;
     // The object's file is a project path some binder item also has.
     bool linked = false;
     // The board can open a document in the editor.
@@ -48,7 +49,7 @@ QList<Entry> entries(const BoardItem &item, const Context &context);
 // The entry's title for this object.
 QString title(Entry entry, const BoardItem &item, const Context &context);
 // Whether "Delete…" acts on the whole selection rather than the object.
-bool deletesSelection(const BoardItem &item, const QSet<QUuid> &selection);
+bool deletesSelection(const BoardItem &item, const IdSet &selection);
 
 } // namespace BoardObjectMenuRules
 } // namespace velto

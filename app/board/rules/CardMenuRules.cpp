@@ -1,5 +1,7 @@
 #include "app/board/rules/CardMenuRules.h"
 
+#include "VeltoCore/foundation/SeededHash.h"
+
 #include <QCoreApplication>
 
 namespace velto::CardMenuRules {
@@ -19,8 +21,8 @@ QString counted(qsizetype count, const char *single, const char *several)
 
 } // namespace
 
-QList<QUuid> targetIDs(const QSet<QUuid> &selection, const QUuid &clicked,
-                       const std::function<QList<QUuid>(const QSet<QUuid> &)> &inTreeOrder)
+QList<QUuid> targetIDs(const IdSet &selection, const QUuid &clicked,
+                       const std::function<QList<QUuid>(const IdSet &)> &inTreeOrder)
 {
     if (selection.size() > 1 && selection.contains(clicked)) {
         const QList<QUuid> ordered = inTreeOrder(selection);
@@ -45,12 +47,15 @@ QList<Item> entries(const Inputs &in)
         add(Entry::defaultApp, tr("Open in Default App"));
     add(Entry::rename, tr("Rename"));
     if (in.freeform && placed)
-        add(Entry::unpin, counted(in.targetCount, "Unpin from Board", "Unpin Cards from Board"));
+        add(Entry::unpin, counted(in.targetCount, QT_TRANSLATE_NOOP("velto::CardMenuRules", "Unpin from Board"),
+                QT_TRANSLATE_NOOP("velto::CardMenuRules", "Unpin Cards from Board")));
     if (in.freeform)
-        add(Entry::removeFromBoard, counted(in.targetCount, "Remove from Board", "Remove Cards from Board"));
+        add(Entry::removeFromBoard, counted(in.targetCount, QT_TRANSLATE_NOOP("velto::CardMenuRules", "Remove from Board"),
+                QT_TRANSLATE_NOOP("velto::CardMenuRules", "Remove Cards from Board")));
     if (in.freeform && !item.isFolder && !item.isResource && item.children.isEmpty())
         add(Entry::convertToNote,
-            counted(in.convertibleCount, "Convert to Board Note", "Convert %1 Cards to Board Notes"));
+            counted(in.convertibleCount, QT_TRANSLATE_NOOP("velto::CardMenuRules", "Convert to Board Note"),
+                QT_TRANSLATE_NOOP("velto::CardMenuRules", "Convert %1 Cards to Board Notes")));
     if (in.outsideSpecialFolders) {
         add(Entry::compileInclusion, item.includeInCompile ? tr("Exclude from Compile") : tr("Include in Compile"));
         add(Entry::divider, {});
@@ -58,7 +63,8 @@ QList<Item> entries(const Inputs &in)
     }
     add(Entry::divider, {});
     if (in.hasMarkdownLink)
-        add(Entry::copyLink, counted(in.targetCount, "Copy Markdown Link", "Copy %1 Markdown Links"));
+        add(Entry::copyLink, counted(in.targetCount, QT_TRANSLATE_NOOP("velto::CardMenuRules", "Copy Markdown Link"),
+                QT_TRANSLATE_NOOP("velto::CardMenuRules", "Copy %1 Markdown Links")));
     add(Entry::showInFiles, tr("Show in File Manager"));
     add(Entry::divider, {});
     add(Entry::newDocument, tr("New Document"));
@@ -68,10 +74,12 @@ QList<Item> entries(const Inputs &in)
     if (item.isFolder && in.canHoldFolderInside)
         add(Entry::newFolderInside, tr("New Folder Inside"));
     add(Entry::divider, {});
-    add(Entry::moveTo, counted(in.targetCount, "Move To", "Move %1 Items To"));
+    add(Entry::moveTo, counted(in.targetCount, QT_TRANSLATE_NOOP("velto::CardMenuRules", "Move To"),
+                QT_TRANSLATE_NOOP("velto::CardMenuRules", "Move %1 Items To")));
     if (!in.isRootPeripheryFolder) {
         add(Entry::divider, {});
-        add(Entry::moveToTrash, counted(in.targetCount, "Move to Trash", "Move %1 to Trash"), true);
+        add(Entry::moveToTrash, counted(in.targetCount, QT_TRANSLATE_NOOP("velto::CardMenuRules", "Move to Trash"),
+                QT_TRANSLATE_NOOP("velto::CardMenuRules", "Move %1 to Trash")), true);
     }
     return items;
 }

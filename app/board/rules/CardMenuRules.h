@@ -1,5 +1,6 @@
 #pragma once
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "VeltoCore/model/BinderItem.h"
 
 #include <QList>
@@ -18,8 +19,8 @@ namespace CardMenuRules {
 // The cards a multi-card command acts on: every selected card, in binder
 // order, when the clicked card is one of several selected; else the
 // clicked card alone (also when other cards are selected).
-QList<QUuid> targetIDs(const QSet<QUuid> &selection, const QUuid &clicked,
-                       const std::function<QList<QUuid>(const QSet<QUuid> &)> &inTreeOrder);
+QList<QUuid> targetIDs(const IdSet &selection, const QUuid &clicked,
+                       const std::function<QList<QUuid>(const IdSet &)> &inTreeOrder);
 
 enum class Entry {
     open,              // "Show Contents" / "Open in Editor"

@@ -1,14 +1,16 @@
 #include "app/board/rules/CardSelection.h"
 
+#include "VeltoCore/foundation/SeededHash.h"
+
 #include <algorithm>
 
 namespace velto::CardSelection {
 
 namespace {
 
-QSet<QUuid> cardRange(const QList<QUuid> &shown, qsizetype from, qsizetype to)
+IdSet cardRange(const QList<QUuid> &shown, qsizetype from, qsizetype to)
 {
-    QSet<QUuid> range;
+    IdSet range;
     for (qsizetype i = std::min(from, to); i <= std::max(from, to); ++i)
         range.insert(shown.at(i));
     return range;
@@ -91,7 +93,7 @@ State cleared(const State &state)
     return next;
 }
 
-State pruned(const State &state, const QSet<QUuid> &children)
+State pruned(const State &state, const IdSet &children)
 {
     State next = state;
     next.ids = state.ids & children;

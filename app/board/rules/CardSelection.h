@@ -1,5 +1,7 @@
 #pragma once
 
+#include "VeltoCore/foundation/SeededHash.h"
+
 #include <QList>
 #include <QSet>
 #include <QUuid>
@@ -13,7 +15,7 @@ namespace velto {
 namespace CardSelection {
 
 struct State {
-    QSet<QUuid> ids;
+    IdSet ids;
     std::optional<QUuid> anchor;
     std::optional<QUuid> focus;
     friend bool operator==(const State &, const State &) = default;
@@ -32,12 +34,12 @@ State step(const State &state, qint64 step, const QList<QUuid> &shown, bool exte
 State cleared(const State &state);
 // After the shown container changed: only its children stay selected, and
 // an anchor or focus that is no longer selected goes.
-State pruned(const State &state, const QSet<QUuid> &children);
+State pruned(const State &state, const IdSet &children);
 
 // What a selection change beside the editor hands on.
 struct EditorHandOff {
     // The documents of a multiple selection, for the editor selection.
-    std::optional<QSet<QUuid>> editorSelection;
+    std::optional<IdSet> editorSelection;
     // The one document selected, for the paired editor.
     std::optional<QUuid> document;
     friend bool operator==(const EditorHandOff &, const EditorHandOff &) = default;
@@ -45,12 +47,12 @@ struct EditorHandOff {
 // `isDocument` tells whether an id is an existing item that is not a
 // folder; `editorSelection` is the model's current one.
 template <typename IsDocument>
-EditorHandOff editorHandOff(const QSet<QUuid> &ids, const QSet<QUuid> &editorSelection, bool editorLocked,
+EditorHandOff editorHandOff(const IdSet &ids, const IdSet &editorSelection, bool editorLocked,
                             IsDocument isDocument)
 {
     EditorHandOff handOff;
     if (ids.size() > 1) {
-        QSet<QUuid> documents;
+        IdSet documents;
         for (const QUuid &id : ids) {
             if (isDocument(id))
                 documents.insert(id);

@@ -1,5 +1,7 @@
 #include "app/board/rules/ConnectorGeometry.h"
 
+#include "VeltoCore/foundation/SeededHash.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -130,10 +132,10 @@ double distance(const Curve &curve, const QPointF &point)
     return best;
 }
 
-QHash<QUuid, QRectF> frames(const QList<BoardItem> &objects, const QHash<QUuid, QRectF> &cardRects,
+IdTable<QRectF> frames(const QList<BoardItem> &objects, const IdTable<QRectF> &cardRects,
                             const std::optional<QUuid> &movingID, const QSizeF &offset)
 {
-    QHash<QUuid, QRectF> map;
+    IdTable<QRectF> map;
     map.reserve(objects.size() + cardRects.size());
     for (const BoardItem &object : objects) {
         if (object.isConnector())
@@ -151,7 +153,7 @@ QHash<QUuid, QRectF> frames(const QList<BoardItem> &objects, const QHash<QUuid, 
     return map;
 }
 
-std::optional<Curve> curveOf(const BoardItem &connector, const QHash<QUuid, QRectF> &frames)
+std::optional<Curve> curveOf(const BoardItem &connector, const IdTable<QRectF> &frames)
 {
     if (!connector.fromID || !connector.toID)
         return std::nullopt;
@@ -162,7 +164,7 @@ std::optional<Curve> curveOf(const BoardItem &connector, const QHash<QUuid, QRec
     return curve(*from, *to, connector.fromAnchor(), connector.toAnchor());
 }
 
-std::optional<QUuid> connectorAt(const QList<BoardItem> &items, const QHash<QUuid, QRectF> &frames,
+std::optional<QUuid> connectorAt(const QList<BoardItem> &items, const IdTable<QRectF> &frames,
                                  const QPointF &point, double zoom)
 {
     const double tolerance = 12 / std::max(zoom, 0.25);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "VeltoCore/model/BoardItem.h"
 
 #include <QHash>
@@ -62,17 +63,17 @@ double distance(const Curve &curve, const QPointF &point);
 // Every frame connectors are drawn between: the board's objects that are not
 // connectors (their frames made positive) and the cards; the one moving live
 // (`movingID`, by `offset`) shifted along.
-QHash<QUuid, QRectF> frames(const QList<BoardItem> &objects, const QHash<QUuid, QRectF> &cardRects,
+IdTable<QRectF> frames(const QList<BoardItem> &objects, const IdTable<QRectF> &cardRects,
                             const std::optional<QUuid> &movingID = std::nullopt, const QSizeF &offset = QSizeF(0, 0));
 
 // The curve a connector is drawn along; none when an end is missing or has
 // no frame (the connector stays, unseen, until its object or card returns).
-std::optional<Curve> curveOf(const BoardItem &connector, const QHash<QUuid, QRectF> &frames);
+std::optional<Curve> curveOf(const BoardItem &connector, const IdTable<QRectF> &frames);
 
 // The connector within 12 screen points (12 / zoom board points, the zoom
 // taken as at least 0.25) of `point`, the nearest; on equal distances the
 // first in the board's order.
-std::optional<QUuid> connectorAt(const QList<BoardItem> &items, const QHash<QUuid, QRectF> &frames,
+std::optional<QUuid> connectorAt(const QList<BoardItem> &items, const IdTable<QRectF> &frames,
                                  const QPointF &point, double zoom);
 
 // Whether a connector of the board starts or ends at `id`.

@@ -1,5 +1,6 @@
 #include "app/board/rules/IndexCardModel.h"
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "app/model/project/ProjectModel.h"
 
 #include <algorithm>
@@ -10,7 +11,7 @@ namespace velto {
 
 namespace {
 
-void addDescendants(const BinderItem &item, QSet<QUuid> &ids)
+void addDescendants(const BinderItem &item, IdSet &ids)
 {
     std::vector<const BinderItem *> pending;
     for (const BinderItem &child : item.children)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "VeltoCore/model/BinderItem.h"
 
 #include <QMap>
@@ -18,9 +19,9 @@ class ProjectModel;
 // items of the draft, those inside the Trash, and the root's periphery
 // folders.
 struct IndexCardContext {
-    QSet<QUuid> draftItemIDs;
-    QSet<QUuid> trashItemIDs;
-    QSet<QUuid> rootPeripheryIDs;
+    IdSet draftItemIDs;
+    IdSet trashItemIDs;
+    IdSet rootPeripheryIDs;
 
     static IndexCardContext build(const BinderItem &root);
     // What build() says about the children of `container` alone (the cards

@@ -1,5 +1,6 @@
 #include "app/board/view/CardCanvas.h"
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "app/board/rules/CardMetrics.h"
 #include "app/board/rules/CorkboardRules.h"
 #include "app/board/rules/IndexCardText.h"
@@ -16,7 +17,7 @@
 #include "app/model/core/Preferences.h"
 #include "app/model/project/GroupSelectionStore.h"
 #include "app/model/project/ProjectModel.h"
-#include "app/panels/DropTaking.h"
+#include "app/widgets/DropTaking.h"
 #include "app/panels/PanelStyle.h"
 #include "app/panels/details/LabelSwatch.h"
 #include "app/panels/rename/RenameField.h"
@@ -202,10 +203,10 @@ void CardCanvas::relayout(double viewportWidth, double viewportHeight)
     const quint64 lookBefore = m_pictures.look();
     m_pictures.setStyle(cardStyle);
     const IndexCardContext &context = m_board.contextCache().context(model, container);
-    const QSet<QUuid> selected = m_board.selectedIDs();
+    const IdSet selected = m_board.selectedIDs();
 
     const QList<Card> cardsBefore = std::exchange(m_cards, {});
-    const QHash<QUuid, int> indexBefore = std::exchange(m_index, {});
+    const IdTable<int> indexBefore = std::exchange(m_index, {});
     const bool hadLanes = !m_lanes.isEmpty();
     const std::optional<QRectF> tileBefore = std::exchange(m_tile, std::nullopt);
     m_lanes.clear();
@@ -280,7 +281,7 @@ void CardCanvas::relayout(double viewportWidth, double viewportHeight)
     if (this->size() != size)
         resize(size);
 
-    QSet<QUuid> shown;
+    IdSet shown;
     for (const Card &card : m_cards)
         shown.insert(card.item.id);
     m_pictures.keepOnly(shown);
@@ -869,7 +870,7 @@ std::optional<CardDrops::Target> CardCanvas::gridTargetAt(const QPointF &point, 
     if (const Card *card = cardAt(point))
         return CardDrops::cardTarget(model, board, dragged, card->item.id, point.x() - card->frame.left(),
                                      card->frame.width());
-    QHash<QUuid, QRectF> frames;
+    IdTable<QRectF> frames;
     for (const Card &card : m_cards)
         frames.insert(card.item.id, card.frame);
     return CardDrops::validated(model, board, dragged,
@@ -1050,7 +1051,7 @@ void CardCanvas::finishTitleEdit(const QString &text, bool changed)
         if (BinderOperations *operations = m_board.options().operations)
             operations->renameItem(id, text);
     }
-    if (m_board.model().groupSelection().ids() != QSet<QUuid>{id})
+    if (m_board.model().groupSelection().ids() != IdSet{id})
         m_board.model().groupSelection().setIds({id});
     if (!hasFocus())
         setFocus(Qt::OtherFocusReason);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "app/binder/CardDrops.h"
 #include "app/board/rules/LaneDrops.h"
 #include "app/board/rules/TrackLanes.h"
@@ -122,7 +123,7 @@ private:
 
     CorkboardView &m_board;
     QList<Card> m_cards;
-    QHash<QUuid, int> m_index;
+    IdTable<int> m_index;
     QList<Lane> m_lanes;
     std::optional<QRectF> m_tile;
     double m_cardWidth = 0;

@@ -1,5 +1,7 @@
 #include "app/board/view/CardImageCache.h"
 
+#include "VeltoCore/foundation/SeededHash.h"
+
 #include <QPainter>
 #include <cmath>
 
@@ -124,7 +126,7 @@ const QPixmap &CardImageCache::picture(const IndexCardFace &face, const QSizeF &
     return entry.picture;
 }
 
-void CardImageCache::keepOnly(const QSet<QUuid> &ids)
+void CardImageCache::keepOnly(const IdSet &ids)
 {
     for (auto it = m_entries.begin(); it != m_entries.end();) {
         if (ids.contains(it.key()))

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "app/board/view/IndexCardPainter.h"
 
 #include <QHash>
@@ -22,7 +23,7 @@ public:
     // The look changed (appearance, text sizes): every card is drawn again.
     void setStyle(const CardStyle &style);
     // Cards no longer shown.
-    void keepOnly(const QSet<QUuid> &ids);
+    void keepOnly(const IdSet &ids);
     void clear()
     {
         m_entries.clear();
@@ -73,7 +74,7 @@ private:
     };
     const Stamp &stamp(const IndexCardFace &face, const QSizeF &size, const CardStyle &style, qreal pixelRatio);
 
-    QHash<QUuid, Entry> m_entries;
+    IdTable<Entry> m_entries;
     QList<Chrome> m_chromes;
     QList<Stamp> m_stamps;
     std::optional<CardStyle> m_style;

@@ -1,5 +1,6 @@
 #include "app/board/view/CardMenus.h"
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "app/binder/BinderMenus.h"
 #include "app/binder/MoveToMenu.h"
 #include "app/board/rules/CardMenuRules.h"
@@ -131,12 +132,23 @@ void fillCardMenu(QMenu &menu, CorkboardView &board, const BinderItem &card)
 {
     ProjectModel &model = board.model();
     const QList<QUuid> targets = CardMenuRules::targetIDs(
-        model.groupSelection().ids(), card.id, [&model](const QSet<QUuid> &ids) { return model.itemsInTreeOrder(ids); });
+        model.groupSelection().ids(), card.id, [&model](const IdSet &ids) { return model.itemsInTreeOrder(ids); });
     const std::optional<QString> link = BinderTargets::markdownLink(model, card);
+
+    // The documents among the targets that a note can be made of: no
+    // folder, research file or document with children.
+    QList<QUuid> convertible;
+    for (const QUuid &id : targets) {
+        const std::optional<BinderItem> target = model.itemWithID(id);
+        if (target && !target->isFolder && !target->isResource && target->children.isEmpty())
+            convertible.append(id);
+    }
 
     CardMenuRules::Inputs inputs;
     inputs.clicked = card;
     inputs.targetCount = targets.size();
+    inputs.convertibleCount = convertible.size();
+    inputs.freeform = board.isFreeform();
     inputs.hasFile = !model.fileURL(card).isEmpty();
     inputs.hasMarkdownLink = link.has_value();
     inputs.outsideSpecialFolders = BinderPlacement::isOutsideSpecialFolders(model.root(), card.id);
@@ -200,6 +212,15 @@ void fillCardMenu(QMenu &menu, CorkboardView &board, const BinderItem &card)
             break;
         case E::newFolderInside:
             run = [&board, card] { later(board, [&board, card] { board.newFolderInside(card); }); };
+            break;
+        case E::unpin:
+            run = [&board, targets] { board.unpinCards(targets); };
+            break;
+        case E::removeFromBoard:
+            run = [&board, targets] { board.removeCardsFromBoard(targets); };
+            break;
+        case E::convertToNote:
+            run = [&board, convertible] { board.convertToBoardNotes(convertible); };
             break;
         case E::moveToTrash:
             run = [&board, several, targets, card] { board.trashCards(several, targets, card); };

@@ -1,5 +1,6 @@
 #include "app/board/view/CorkboardView.h"
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "app/board/rules/CardMetrics.h"
 #include "app/board/rules/CorkboardRules.h"
 #include "app/board/rules/TrackLanes.h"
@@ -243,7 +244,7 @@ void CorkboardView::preferenceChanged(const QString &key)
 
 void CorkboardView::groupSelectionChanged()
 {
-    const QSet<QUuid> &ids = m_model.groupSelection().ids();
+    const IdSet &ids = m_model.groupSelection().ids();
     if (ids == m_selection.ids)
         return;
     m_selection.ids = ids;
@@ -365,7 +366,7 @@ void CorkboardView::checkContainer()
 void CorkboardView::pruneSelectionToContainer()
 {
     const QList<QUuid> children = shownCardIDs();
-    const QSet<QUuid> keep(children.cbegin(), children.cend());
+    const IdSet keep(children.cbegin(), children.cend());
     m_model.pruneGroupSelection(keep);
     CardSelection::State state = m_selection;
     state.ids = m_model.groupSelection().ids();
@@ -468,7 +469,7 @@ void CorkboardView::placeZoomBar()
 
 // ---- Selection ---------------------------------------------------------------
 
-QSet<QUuid> CorkboardView::selectedIDs() const
+IdSet CorkboardView::selectedIDs() const
 {
     return m_selection.ids;
 }
@@ -500,7 +501,7 @@ void CorkboardView::moveKeyFocus(qint64 step, bool extend)
     syncEditorSelection();
 }
 
-void CorkboardView::selectCards(const QSet<QUuid> &ids)
+void CorkboardView::selectCards(const IdSet &ids)
 {
     CardSelection::State state = m_selection;
     state.ids = ids;
@@ -717,8 +718,11 @@ void CorkboardView::finishNewItem(const std::optional<QUuid> &before)
         return;
     placeNewCard(*added);
     setSelection(CardSelection::State{{*added}, *added, *added});
-    // Once the board has drawn the new card, its title opens for editing.
-    const QUuid id = *added;
+    renameOnceShown(*added);
+}
+
+void CorkboardView::renameOnceShown(const QUuid &id)
+{
     runLater([this, id] {
         relayout();
         beginInlineRename(id);
@@ -736,7 +740,7 @@ void CorkboardView::placeNewCard(const QUuid &id)
                      [&id](const BinderItem &child) { return child.id == id; }))
         return;
     BoardEditing &editing = ProjectBoardSession::of(m_model).editing();
-    editing.setOnBoard(QSet<QUuid>{id}, container.id);
+    editing.setOnBoard(IdSet{id}, container.id);
     const QPointF at = editing.boardCascadePosition(container.id);
     commitCardPosition(id, at / cardScale());
 }
@@ -832,9 +836,51 @@ void CorkboardView::trashCards(bool several, const QList<QUuid> &targets, const 
     if (!m_options.operations)
         return;
     if (several)
-        m_options.operations->deleteItems(QSet<QUuid>(targets.cbegin(), targets.cend()));
+        m_options.operations->deleteItems(IdSet(targets.cbegin(), targets.cend()));
     else
         m_options.operations->moveToTrash(clicked.id, false);
+}
+
+void CorkboardView::unpinCards(const QList<QUuid> &targets)
+{
+    // An empty set would mean every card of the board.
+    if (targets.isEmpty() || m_model.projectURL().isEmpty())
+        return;
+    ProjectBoardSession::of(m_model).editing().clearBoardPositions(IdSet(targets.cbegin(), targets.cend()),
+                                                                   containerItem().id);
+}
+
+void CorkboardView::removeCardsFromBoard(const QList<QUuid> &targets)
+{
+    if (targets.isEmpty() || m_model.projectURL().isEmpty())
+        return;
+    ProjectBoardSession::of(m_model).editing().clearOnBoard(IdSet(targets.cbegin(), targets.cend()));
+}
+
+void CorkboardView::convertToBoardNotes(const QList<QUuid> &documents)
+{
+    if (documents.isEmpty() || m_model.projectURL().isEmpty())
+        return;
+    // The board the cards stand on now; a title or a note being typed is
+    // kept before the cards go.
+    const QUuid board = containerItem().id;
+    if (m_freeform)
+        m_freeform->commitEdit();
+    if (QWidget *focus = QApplication::focusWidget(); focus && isAncestorOf(focus))
+        focus->clearFocus();
+    runLater([this, documents, board] {
+        if (m_model.projectURL().isEmpty())
+            return;
+        BoardEditing &editing = ProjectBoardSession::of(m_model).editing();
+        std::optional<QUuid> last;
+        for (const QUuid &id : documents) {
+            m_model.groupSelection().setIds(m_model.groupSelection().ids() - IdSet{id});
+            if (const std::optional<BoardItem> note = editing.convertDocumentToNote(id, board))
+                last = note->id;
+        }
+        if (last && m_freeform)
+            m_freeform->setSelectedObjects({*last});
+    });
 }
 
 void CorkboardView::applyMetadata(const QList<QUuid> &targets, const std::function<void(BinderItem &)> &edit)
@@ -854,7 +900,7 @@ void CorkboardView::applySectionType(const QList<QUuid> &targets, const QString 
 
 QList<QUuid> CorkboardView::metadataTargetIDs(const QUuid &card) const
 {
-    const QSet<QUuid> &selection = m_model.groupSelection().ids();
+    const IdSet &selection = m_model.groupSelection().ids();
     if (selection.size() > 1 && selection.contains(card))
         return m_model.itemsInTreeOrder(selection);
     return {card};
@@ -943,7 +989,8 @@ void CorkboardView::boardZoomRequested(const QVariant &object)
 {
     // Only a board showing the freeform arrangement, and only the one in
     // the window that has the keyboard when several boards are open.
-    if (!isFreeform() || !m_commands || !isVisible() || !window()->isActiveWindow())
+    if (!isFreeform() || !m_commands || !isVisible() || !window()->isActiveWindow()
+        || !NotificationBus::instance().isFor(&m_model, true))
         return;
     const QString step = object.toString();
     if (step == u"in" || step == u"out")
@@ -994,7 +1041,7 @@ bool CorkboardView::handleKey(int key, Qt::KeyboardModifiers modifiers)
             BoardEditing &boardEditing = ProjectBoardSession::of(m_model).editing();
             const QUuid board = containerItem().id;
             if (m_freeform && !m_freeform->selectedObjects().isEmpty()) {
-                const QSet<QUuid> objects = m_freeform->selectedObjects();
+                const IdSet objects = m_freeform->selectedObjects();
                 m_freeform->setSelectedObjects({});
                 const BoardHistory::Step step(ProjectBoardSession::of(m_model).history(), board, tr("Delete"));
                 for (const QUuid &object : objects)

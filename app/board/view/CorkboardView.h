@@ -1,5 +1,6 @@
 #pragma once
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "VeltoCore/model/BinderItem.h"
 #include "app/board/rules/CardScroll.h"
 #include "app/board/view/AttachmentMenu.h"
@@ -99,12 +100,12 @@ public:
 
     // ---- Selection and focus ----------------------------------------------
     const CardSelection::State &selection() const { return m_selection; }
-    QSet<QUuid> selectedIDs() const;
+    IdSet selectedIDs() const;
     void selectCard(const QUuid &id, CardSelection::ClickKind kind);
     void moveKeyFocus(qint64 step, bool extend);
     void clearGridSelection();
     // The cards `ids`, selected as a marquee selects them (focus unchanged).
-    void selectCards(const QSet<QUuid> &ids);
+    void selectCards(const IdSet &ids);
     void syncEditorSelection();
     void takeKeyboardFocus();
 
@@ -122,6 +123,9 @@ public:
     void newDocumentFromTemplate(const BinderItem &templateItem);
     void newChildOfSelectedCard(const QUuid &parent);
     void beginInlineRename(const QUuid &id);
+    // A card just made: its title opens for editing once the board has
+    // drawn it.
+    void renameOnceShown(const QUuid &id);
     void beginInlineSynopsis(const QUuid &id);
 
     // ---- Acting on cards ---------------------------------------------------
@@ -134,6 +138,15 @@ public:
     void moveToTopLevel(const QList<QUuid> &targets);
     void moveIntoFolder(const QUuid &destination, const QList<QUuid> &targets);
     void trashCards(bool several, const QList<QUuid> &targets, const BinderItem &clicked);
+    // The freeform board's own card commands: the cards lose their stored
+    // places and go back to the board's automatic slots; the cards leave
+    // the board (their items stay in the binder); the documents become
+    // notes of the board where their cards stood, leave the binder, and
+    // their files go to the desktop's trash (the last note made is then
+    // the selected object).
+    void unpinCards(const QList<QUuid> &targets);
+    void removeCardsFromBoard(const QList<QUuid> &targets);
+    void convertToBoardNotes(const QList<QUuid> &documents);
     // Runs one of the board's own binder edits (a drop, a move) so that the
     // board stays on its folder although the edit selects what it moved.
     void holdingFolder(const std::function<void()> &edit);

@@ -1,5 +1,6 @@
 #include "app/board/view/FreeformCanvas.h"
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "app/board/rules/BoardBackdrops.h"
 #include "app/board/rules/BoardViewport.h"
 #include "app/board/rules/CardMetrics.h"
@@ -124,7 +125,7 @@ FreeformCanvas::FreeformCanvas(CorkboardView &board, QWidget *parent)
         const BinderItem container = m_board.containerItem();
         const QList<QUuid> ids = CorkboardRules::placeAllIDs(container, m_board.isRootContainer());
         if (BoardEditing *boardEditing = editing(); boardEditing && !ids.isEmpty())
-            boardEditing->setOnBoard(QSet<QUuid>(ids.cbegin(), ids.cend()), container.id);
+            boardEditing->setOnBoard(IdSet(ids.cbegin(), ids.cend()), container.id);
     });
     m_hint->hide();
     m_minimap = new Minimap(*this);
@@ -209,9 +210,9 @@ void FreeformCanvas::rebuild()
 
     // Cards: kept, changed or made, one by one.
     const IndexCardContext &context = m_board.contextCache().context(model, container);
-    const QSet<QUuid> selected = m_board.selectedIDs();
+    const IdSet selected = m_board.selectedIDs();
     const QSizeF cardSize(CardMetrics::cardWidth(scale), CardMetrics::cardHeight(scale));
-    QSet<QUuid> shown;
+    IdSet shown;
     m_cardOrder.clear();
     const QList<QPointF> positions = CardMetrics::boardPositions(cards, scale, visible.width());
     for (int i = 0; i < cards.size(); ++i) {
@@ -245,7 +246,7 @@ void FreeformCanvas::rebuild()
     m_pictures.keepOnly(shown);
 
     // Objects, likewise.
-    QSet<QUuid> objects;
+    IdSet objects;
     m_frameRects.clear();
     for (qsizetype index = 0; index < m_items.size(); ++index) {
         const BoardItem &item = m_items.at(index);
@@ -274,7 +275,7 @@ void FreeformCanvas::rebuild()
         it = m_objects.erase(it);
     }
     // A selection of objects no longer on this board goes.
-    QSet<QUuid> kept;
+    IdSet kept;
     for (const QUuid &id : std::as_const(m_selectedObjects)) {
         if (std::any_of(m_items.cbegin(), m_items.cend(), [&id](const BoardItem &item) { return item.id == id; }))
             kept.insert(id);
@@ -330,7 +331,7 @@ QList<QRectF> FreeformCanvas::connectorBounds(const QUuid &touching) const
     // Strips along each curve rather than one box around them all: a card
     // joined to far corners of the board dirties the lines, not the board.
     constexpr int strips = 16;
-    const QHash<QUuid, QRectF> frames = connectorFrames();
+    const IdTable<QRectF> frames = connectorFrames();
     QList<QRectF> reach;
     for (const BoardItem &item : m_items) {
         if (!item.isConnector() || (item.fromID != touching && item.toID != touching))
@@ -473,7 +474,7 @@ std::optional<QRectF> FreeformCanvas::selectionBoardRect() const
     for (const BoardItem &item : m_items)
         if (m_selectedObjects.contains(item.id) && !item.isConnector())
             add(positiveFrame(item));
-    const QSet<QUuid> cards = m_board.selectedIDs();
+    const IdSet cards = m_board.selectedIDs();
     for (const QUuid &id : m_cardOrder)
         if (cards.contains(id))
             add(m_cards.value(id)->rect());
@@ -550,11 +551,11 @@ std::optional<QUuid> FreeformCanvas::itemAt(const QPointF &boardPoint) const
     return std::nullopt;
 }
 
-void FreeformCanvas::setSelectedObjects(const QSet<QUuid> &ids)
+void FreeformCanvas::setSelectedObjects(const IdSet &ids)
 {
     if (ids == m_selectedObjects)
         return;
-    const QSet<QUuid> before = std::exchange(m_selectedObjects, ids);
+    const IdSet before = std::exchange(m_selectedObjects, ids);
     for (qsizetype index = 0; index < m_items.size(); ++index) {
         const BoardItem &item = m_items.at(index);
         if (!before.contains(item.id) && !ids.contains(item.id))
@@ -597,9 +598,9 @@ QList<QRectF> FreeformCanvas::objectSnapTargets(const QUuid &object) const
     return targets;
 }
 
-QHash<QUuid, QRectF> FreeformCanvas::connectorFrames() const
+IdTable<QRectF> FreeformCanvas::connectorFrames() const
 {
-    QHash<QUuid, QRectF> cards;
+    IdTable<QRectF> cards;
     for (auto it = m_cards.cbegin(); it != m_cards.cend(); ++it)
         cards.insert(it.key(), (*it)->rect());
     // A card being dragged is drawn at its live place, not its stored one.
@@ -640,19 +641,19 @@ void FreeformCanvas::clearLive()
 
 void FreeformCanvas::applyMarquee(const QRectF &rect)
 {
-    QSet<QUuid> cards;
+    IdSet cards;
     for (const QUuid &id : m_cardOrder) {
         if (m_cards.value(id)->rect().intersects(rect))
             cards.insert(id);
     }
-    QSet<QUuid> objects;
+    IdSet objects;
     for (const BoardItem &item : m_items) {
         if (!item.isConnector() && positiveFrame(item).intersects(rect))
             objects.insert(item.id);
     }
     // Cards take precedence over objects.
     if (!cards.isEmpty() || !m_marqueeBaseCards.isEmpty()) {
-        const QSet<QUuid> chosen = m_marqueeBaseCards + cards;
+        const IdSet chosen = m_marqueeBaseCards + cards;
         if (chosen != m_board.selectedIDs())
             m_board.selectCards(chosen);
         setSelectedObjects({});
@@ -716,7 +717,7 @@ void FreeformCanvas::drawForeground(QPainter *painter, const QRectF &rect)
     }
     // The ring round what a connector being drawn would join.
     if (m_connecting && m_connecting->hover) {
-        const QHash<QUuid, QRectF> frames = connectorFrames();
+        const IdTable<QRectF> frames = connectorFrames();
         if (const auto hovered = frames.constFind(*m_connecting->hover); hovered != frames.cend()) {
             painter->setPen(QPen(accent, 2.5));
             painter->setBrush(Qt::NoBrush);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "VeltoCore/model/BinderItem.h"
 #include "VeltoCore/model/BoardItem.h"
 #include "app/board/rules/BoardCrop.h"
@@ -72,13 +73,13 @@ public:
     // the cards, the cards above the other objects, a frame only at its
     // edges and title, a line along its stroke.
     std::optional<QUuid> itemAt(const QPointF &boardPoint) const;
-    const QSet<QUuid> &selectedObjects() const { return m_selectedObjects; }
-    void setSelectedObjects(const QSet<QUuid> &ids);
+    const IdSet &selectedObjects() const { return m_selectedObjects; }
+    void setSelectedObjects(const IdSet &ids);
     const QList<FreeformDrag::SnapLine> &snapLines() const { return m_snapLines; }
     BoardConnectorDrag &connectorDrag() { return m_connectorDrag; }
     BoardGroupDragState &groupDrag() { return m_groupDrag; }
     // The frames connectors are drawn between, the live move applied.
-    QHash<QUuid, QRectF> connectorFrames() const;
+    IdTable<QRectF> connectorFrames() const;
     BoardBackdropPainter::Choice backdrop() const;
     BoardBackdropPainter &backdropPainter() { return m_backdrop; }
 
@@ -276,7 +277,7 @@ private:
         QPointF anchor;     // where the handle stood on the stored curve
         QPointF point;
         QPoint pressed;
-        QHash<QUuid, QRectF> frames;
+        IdTable<QRectF> frames;
     };
     struct PendingLink {
         QUuid id;
@@ -347,8 +348,8 @@ private:
     QGraphicsScene *m_scene;
     ConnectorLayer *m_connectors = nullptr;
     GhostLayer *m_ghosts = nullptr;
-    QHash<QUuid, CardItem *> m_cards;
-    QHash<QUuid, ObjectItem *> m_objects;
+    IdTable<CardItem *> m_cards;
+    IdTable<ObjectItem *> m_objects;
     QList<BoardItem> m_items;        // the board's objects, in stored order
     QList<QUuid> m_cardOrder;        // the placed cards, in binder order
     QList<QRectF> m_frameRects;      // the frame objects, made positive
@@ -360,7 +361,7 @@ private:
     BoardBackdropPainter m_backdrop;
     BoardBackdropPainter::Choice m_shownBackdrop;
     double m_shownZoom = 0;
-    QSet<QUuid> m_selectedObjects;
+    IdSet m_selectedObjects;
     QList<FreeformDrag::SnapLine> m_snapLines;
     BoardConnectorDrag m_connectorDrag;
     // Where the moving connectors were last drawn.
@@ -375,8 +376,8 @@ private:
     // Space held, the right button, or in connect mode).
     std::optional<QPointF> m_marqueeStart;
     std::optional<QRectF> m_marquee;
-    QSet<QUuid> m_marqueeBaseCards;
-    QSet<QUuid> m_marqueeBaseObjects;
+    IdSet m_marqueeBaseCards;
+    IdSet m_marqueeBaseObjects;
     std::optional<QPointF> m_lastBoardClick;
     std::optional<Resize> m_resize;
     bool m_quickConnect = false;

@@ -1,5 +1,6 @@
 #include "app/board/view/FreeformCanvasItems.h"
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "app/board/rules/BoardShapes.h"
 #include "app/board/rules/BoardViewport.h"
 #include "app/board/rules/ConnectorGeometry.h"
@@ -200,7 +201,7 @@ void FreeformCanvas::ConnectorLayer::paint(QPainter *painter, const QStyleOption
 {
     const FreeformCanvas &canvas = m_canvas;
     const QRectF exposed = option ? option->exposedRect : boundingRect();
-    const QHash<QUuid, QRectF> frames = canvas.connectorFrames();
+    const IdTable<QRectF> frames = canvas.connectorFrames();
     const CardStyle style = canvas.style();
     painter->setRenderHint(QPainter::Antialiasing);
     m_drawn = 0;
@@ -306,7 +307,7 @@ void FreeformCanvas::GhostLayer::setExtent(const QSizeF &extent)
 
 QList<QRectF> FreeformCanvas::GhostLayer::ghosts() const
 {
-    QHash<QUuid, QRectF> cards;
+    IdTable<QRectF> cards;
     for (auto it = m_canvas.m_cards.cbegin(); it != m_canvas.m_cards.cend(); ++it)
         cards.insert(it.key(), (*it)->rect());
     return GroupDragGhosts::ghostRects(m_canvas.m_groupDrag, m_canvas.m_items, cards);

@@ -1,5 +1,6 @@
 #include "app/board/view/FreeformCommands.h"
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "app/binder/BinderDragDrop.h"
 #include "app/board/rules/BoardBackdrops.h"
 #include "app/board/rules/BoardExportRules.h"
@@ -17,7 +18,7 @@
 #include "app/model/project/GroupSelectionStore.h"
 #include "app/model/project/ProjectModel.h"
 #include "app/panels/PanelStyle.h"
-#include "app/panels/WaitingProgress.h"
+#include "app/widgets/WaitingProgress.h"
 
 #include <QActionGroup>
 #include <QApplication>
@@ -156,7 +157,7 @@ QList<BinderItem> FreeformCommands::documents() const
     return BoardLayouts::boardChildren(m_board.containerItem(), m_board.isRootContainer());
 }
 
-void FreeformCommands::addDocuments(const QSet<QUuid> &ids)
+void FreeformCommands::addDocuments(const IdSet &ids)
 {
     if (BoardEditing *boardEditing = editing(); boardEditing && !ids.isEmpty())
         boardEditing->setOnBoard(ids, boardID());
@@ -462,7 +463,7 @@ void FreeformCommands::fillDocumentsMenu(QMenu &menu)
 {
     menu.clear();
     const QList<BinderItem> list = documents();
-    QSet<QUuid> all;
+    IdSet all;
     for (const BinderItem &item : list)
         all.insert(item.id);
     QAction *everything = menu.addAction(tr("Add All Documents"), this, [this, all] { addDocuments(all); });

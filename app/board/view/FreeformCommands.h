@@ -1,5 +1,6 @@
 #pragma once
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "VeltoCore/model/BinderItem.h"
 #include "VeltoCore/model/BoardItem.h"
 #include "app/model/board/BoardLayouts.h"
@@ -50,7 +51,7 @@ public:
     void placeResearchFile(const QUuid &item);
     // The container's children (not the special root folders), placed or not.
     QList<BinderItem> documents() const;
-    void addDocuments(const QSet<QUuid> &ids);
+    void addDocuments(const IdSet &ids);
 
     // ---- Arrange -------------------------------------------------------------
     bool canArrangeInGrid() const;

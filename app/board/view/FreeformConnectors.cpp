@@ -1,6 +1,7 @@
 // Drawing new connectors on the freeform canvas (C held or the link tool),
 // the New Linked Object picker of a connector dropped on the empty board,
 // and the controls of a connector selected alone.
+#include "VeltoCore/foundation/SeededHash.h"
 #include "app/board/view/FreeformCanvas.h"
 
 #include "app/board/rules/ConnectorGeometry.h"
@@ -79,7 +80,7 @@ void FreeformCanvas::finishConnecting(const QPointF &at)
     if (std::any_of(m_items.cbegin(), m_items.cend(),
                     [&](const BoardItem &item) { return boardConnectorJoins(item, connecting->from, *target); }))
         return;
-    const QHash<QUuid, QRectF> frames = connectorFrames();
+    const IdTable<QRectF> frames = connectorFrames();
     BoardItem link;
     link.id = QUuid::createUuid();
     link.kind = BoardItem::Kind::Connector;

@@ -4,7 +4,7 @@
 
 #include "app/board/view/CorkboardView.h"
 #include "app/board/view/FreeformCommands.h"
-#include "app/panels/DropTaking.h"
+#include "app/widgets/DropTaking.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>

@@ -2,6 +2,7 @@
 // budget, or a PDF page drawn as vectors.
 #include "app/board/view/FreeformCanvas.h"
 
+#include "VeltoCore/foundation/AtomicFile.h"
 #include "app/board/view/FreeformCanvasItems.h"
 
 #include <QBuffer>
@@ -12,7 +13,6 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 namespace velto {
 
@@ -82,9 +82,8 @@ BoardExportRules::Outcome FreeformCanvas::exportTo(const QString &path)
         outcome.reduced = size.reduced;
     }
     // One piece, in place of a file already there.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        return {file.errorString(), false};
+    if (const Status written = AtomicFile::write(path, bytes); !written)
+        return {written.error(), false};
     return outcome;
 }
 

@@ -1,6 +1,7 @@
 // The pointer, wheel and keys on the freeform canvas: presses on handles,
 // objects, cards and the empty board, the drags they start, panning,
 // zooming and the board's keys.
+#include "VeltoCore/foundation/SeededHash.h"
 #include "app/board/view/FreeformCanvas.h"
 
 #include "app/board/rules/ConnectorGeometry.h"
@@ -92,7 +93,7 @@ void FreeformCanvas::mousePressEvent(QMouseEvent *event)
     }
     if (m_quickConnect || m_connectMode) {
         if (const std::optional<QUuid> from = hitTest(point)) {
-            const QHash<QUuid, QRectF> frames = connectorFrames();
+            const IdTable<QRectF> frames = connectorFrames();
             Connecting connecting{*from, std::nullopt, point, from};
             if (const auto frame = frames.constFind(*from); frame != frames.cend())
                 connecting.fromSide = ConnectorGeometry::nearestSide(*frame, point);
@@ -123,7 +124,7 @@ bool FreeformCanvas::pressHandles(QMouseEvent *event, const QPointF &point)
     // A selected connector's ends.
     if (const std::optional<QUuid> link = editableConnector()) {
         const std::optional<BoardItem> connector = object(*link);
-        const QHash<QUuid, QRectF> frames = connectorFrames();
+        const IdTable<QRectF> frames = connectorFrames();
         if (const std::optional<ConnectorGeometry::Curve> curve =
                 connector ? ConnectorGeometry::curveOf(*connector, frames) : std::nullopt) {
             for (const bool from : {true, false}) {
@@ -218,7 +219,7 @@ void FreeformCanvas::pressEmpty(const QPointF &point, QMouseEvent *event)
     // A connector near the point takes the click.
     if (const std::optional<QUuid> connector = connectorNear(point)) {
         m_lastBoardClick = point;
-        QSet<QUuid> ids = m_selectedObjects;
+        IdSet ids = m_selectedObjects;
         if ((event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier)) && !ids.isEmpty()) {
             if (!ids.remove(*connector))
                 ids.insert(*connector);
@@ -233,8 +234,8 @@ void FreeformCanvas::pressEmpty(const QPointF &point, QMouseEvent *event)
     // The empty board: a click ends both selections; a drag draws the
     // marquee (with Shift, over what was selected).
     const bool extend = event->modifiers().testFlag(Qt::ShiftModifier);
-    m_marqueeBaseCards = extend ? m_board.selectedIDs() : QSet<QUuid>();
-    m_marqueeBaseObjects = extend ? m_selectedObjects : QSet<QUuid>();
+    m_marqueeBaseCards = extend ? m_board.selectedIDs() : IdSet();
+    m_marqueeBaseObjects = extend ? m_selectedObjects : IdSet();
     if (!extend) {
         setSelectedObjects({});
         m_board.clearGridSelection();
@@ -276,7 +277,7 @@ void FreeformCanvas::pressObject(const QUuid &id, QMouseEvent *event)
     const bool modifierClick = !alt && (held & (Qt::ShiftModifier | Qt::ControlModifier));
     if (m_editingID && *m_editingID != id)
         commitEdit();
-    QSet<QUuid> ids = m_selectedObjects;
+    IdSet ids = m_selectedObjects;
     if (modifierClick) {
         if (!ids.remove(id))
             ids.insert(id);
@@ -454,7 +455,7 @@ void FreeformCanvas::moveDrag(const QPoint &at)
     setLive(drag.id, live);
     if (drag.group) {
         if (m_groupDrag.ids().isEmpty())
-            m_groupDrag.setIds(m_selectedObjects - QSet<QUuid>{drag.id});
+            m_groupDrag.setIds(m_selectedObjects - IdSet{drag.id});
         m_groupDrag.setOffset(offset);
     } else if (item->kind == Kind::Frame) {
         m_groupDrag.setOffset(offset);
@@ -753,7 +754,7 @@ bool FreeformCanvas::handleBoardKey(QKeyEvent *event)
         // to the Trash too); then cards leave the board, or with Ctrl their
         // documents go to the Trash.
         if (!m_selectedObjects.isEmpty()) {
-            const QSet<QUuid> objects = std::exchange(m_selectedObjects, {});
+            const IdSet objects = std::exchange(m_selectedObjects, {});
             commitEdit();
             const BoardHistory::Step step = historyStep(tr("Delete"));
             for (const QUuid &id : objects)
@@ -761,7 +762,7 @@ bool FreeformCanvas::handleBoardKey(QKeyEvent *event)
             placeConnectorControls();
             return true;
         }
-        const QSet<QUuid> cards = m_board.selectedIDs();
+        const IdSet cards = m_board.selectedIDs();
         if (cards.isEmpty())
             return false;
         if (ctrl) {

@@ -1,4 +1,5 @@
 // The context menu of a free object of the freeform board.
+#include "VeltoCore/foundation/SeededHash.h"
 #include "app/board/view/FreeformCanvas.h"
 
 #include "app/board/rules/BoardCrop.h"
@@ -149,8 +150,8 @@ void FreeformObjectMenu::fill(QMenu &menu, FreeformCanvas &canvas, const BoardIt
             break;
         case Entry::remove: {
             // What goes is fixed when the menu opens.
-            const QSet<QUuid> doomed =
-                BoardObjectMenuRules::deletesSelection(item, context.selection) ? context.selection : QSet<QUuid>{id};
+            const IdSet doomed =
+                BoardObjectMenuRules::deletesSelection(item, context.selection) ? context.selection : IdSet{id};
             QAction *action = menu.addAction(title, self, [self, editing, doomed, board] {
                 self->commitEdit();
                 self->setSelectedObjects({});

@@ -47,6 +47,7 @@ void CardRow::rebuild()
         }
         auto *button = new ExportCardButton(cards.at(index), m_content);
         button->setContextMenuPolicy(Qt::CustomContextMenu);
+        button->setRowFocused(hasFocus());
         button->installEventFilter(this);
         connect(button, &ExportCardButton::clicked, this, [this, button] {
             m_sheet.selectCard(button->card());
@@ -115,6 +116,20 @@ bool CardRow::eventFilter(QObject *watched, QEvent *event)
         }
     }
     return QScrollArea::eventFilter(watched, event);
+}
+
+void CardRow::focusInEvent(QFocusEvent *event)
+{
+    QScrollArea::focusInEvent(event);
+    for (ExportCardButton *button : std::as_const(m_buttons))
+        button->setRowFocused(true);
+}
+
+void CardRow::focusOutEvent(QFocusEvent *event)
+{
+    QScrollArea::focusOutEvent(event);
+    for (ExportCardButton *button : std::as_const(m_buttons))
+        button->setRowFocused(false);
 }
 
 void CardRow::keyPressEvent(QKeyEvent *event)

@@ -52,6 +52,14 @@ void ExportCardButton::setCard(const ExportCardSpec &card)
     update();
 }
 
+void ExportCardButton::setRowFocused(bool focused)
+{
+    if (focused == m_rowFocused)
+        return;
+    m_rowFocused = focused;
+    update();
+}
+
 void ExportCardButton::setSelectedCard(bool selected)
 {
     if (selected == m_selected)
@@ -150,7 +158,7 @@ void ExportCardButton::paintEvent(QPaintEvent *)
     }
     painter.setPen(m_selected ? QPen(accent, 1.5) : QPen(PanelStyle::separator(colours), 1));
     painter.drawPath(shape);
-    if (hasFocus()) {
+    if (hasFocus() || (m_selected && m_rowFocused)) {
         QPen ring(accent, 2);
         painter.setPen(ring);
         painter.drawPath(cardShape(frame.adjusted(2, 2, -2, -2)));

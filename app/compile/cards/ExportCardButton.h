@@ -23,6 +23,8 @@ public:
     void setCard(const ExportCardSpec &card);
     bool isSelectedCard() const { return m_selected; }
     void setSelectedCard(bool selected);
+    // The row of cards has the keyboard: the selected card wears its ring.
+    void setRowFocused(bool focused);
     bool isUnavailable() const { return m_unavailable; }
     void setUnavailable(bool unavailable);
 
@@ -44,6 +46,7 @@ private:
 
     ExportCardSpec m_card;
     bool m_selected = false;
+    bool m_rowFocused = false;
     bool m_unavailable = false;
 };
 

@@ -6,6 +6,7 @@
 #include "app/model/compile/run/PandocCompileArguments.h"
 #include "app/model/compile/run/CompileSetup.h"
 #include "app/model/compile/sheet/CompileSheet.h"
+#include "app/model/core/MenuPaths.h"
 #include "app/model/project/ProjectModel.h"
 #include "app/model/project/ProjectPaths.h"
 #include "app/model/projectsettings/PandocDefaultsFiles.h"
@@ -14,6 +15,7 @@
 #include "app/panels/PanelWidgets.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -32,9 +34,14 @@ namespace K = CompileSettingKeys;
 
 namespace {
 
-const QString defaultsHelpText = QStringLiteral(
-    "A defaults file path, or a NAME pandoc finds in the project folder or in the data folder’s defaults/ (Project "
-    "Preferences ▸ Compile). Empty uses the project’s.");
+QString defaultsHelpText()
+{
+    return QCoreApplication::translate("velto::AdvancedTab",
+                                       "A defaults file path, or a NAME pandoc finds in the project folder or in the "
+                                       "data folder’s defaults/ (%1). Empty uses the project’s.")
+        .arg(MenuPaths::path({"Project", "Project Settings…"},
+                             QCoreApplication::translate("velto::AdvancedTab", "Compile")));
+}
 
 } // namespace
 
@@ -50,7 +57,7 @@ AdvancedTab::AdvancedTab(CompileSheet &sheet, QWidget *parent) : QWidget(parent)
     auto *choose = new QPushButton(tr("Choose…"), this);
     choose->setAutoDefault(false);
     connect(choose, &QPushButton::clicked, this, &AdvancedTab::chooseDefaultsFile);
-    m_defaultsHelp = new HelpTip(defaultsHelpText, this);
+    m_defaultsHelp = new HelpTip(defaultsHelpText(), this);
     form->addRow(tr("Defaults file:"), SheetRows::row(this, {m_defaults, choose, m_defaultsHelp}));
 
     m_decide = new QCheckBox(tr("Let the defaults file decide everything"), this);
@@ -106,7 +113,7 @@ void AdvancedTab::refresh()
     const CompileSetup setup = m_sheet.setup();
     const std::optional<DefaultsFile> inEffect = CompileDecisions::defaultsFileInEffect(setup, false);
     const PandocCompileArguments::DefaultsFacts facts = PandocCompileArguments::defaultsFacts(setup, false);
-    m_defaultsHelp->setText(defaultsHelpText
+    m_defaultsHelp->setText(defaultsHelpText()
                             + CardCommandText::defaultsAnalysisSentence(
                                 inEffect.has_value(), inEffect ? inEffect->readablePath : std::nullopt, facts.keys));
     {

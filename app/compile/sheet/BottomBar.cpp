@@ -88,6 +88,11 @@ QWidget *BottomBar::notice(const QString &text, const QString &hint, QLabel **la
     return holder;
 }
 
+QString BottomBar::rendererHint()
+{
+    return tr("Install it (Set Up External Tools… shows how), or choose pandoc under Options ▸ Output ▸ Renderer.");
+}
+
 BottomBar::BottomBar(CompileSheet &sheet, QWidget *parent) : QWidget(parent), m_sheet(sheet)
 {
     auto *layout = new QHBoxLayout(this);
@@ -107,8 +112,7 @@ BottomBar::BottomBar(CompileSheet &sheet, QWidget *parent) : QWidget(parent), m_
     layout->addWidget(m_engineNotice);
     m_pandocNotice = notice(tr("pandoc not found"), installHint(true));
     layout->addWidget(m_pandocNotice);
-    m_rendererNotice = notice(QString(), tr("Install it (Set Up External Tools… shows how), or choose pandoc under Options ▸ Output ▸ Renderer."),
-                              &m_rendererText);
+    m_rendererNotice = notice(QString(), rendererHint(), &m_rendererText);
     layout->addWidget(m_rendererNotice);
     layout->addStretch();
     m_cancel = new QPushButton(tr("Cancel"), this);
@@ -141,9 +145,16 @@ void BottomBar::refresh()
     m_pandocNotice->setVisible(m_sheet.pandocMissing());
     m_engineNotice->setVisible(m_sheet.pdfEngineMissing());
     const std::optional<QString> renderer = m_sheet.missingRendererTool();
-    m_rendererNotice->setVisible(renderer.has_value());
-    if (renderer)
+    const std::optional<QString> typstWriter = m_sheet.typstWriterRefusal();
+    m_rendererNotice->setVisible(renderer.has_value() || typstWriter.has_value());
+    if (renderer) {
         m_rendererText->setText(tr("%1 not installed: nothing compiles").arg(*renderer));
+        m_rendererNotice->setToolTip(rendererHint());
+    } else if (typstWriter) {
+        // The sentence says which pandoc and which is needed.
+        m_rendererText->setText(tr("pandoc too old for Typst"));
+        m_rendererNotice->setToolTip(*typstWriter);
+    }
     const bool compiling = m_sheet.isCompiling();
     m_cancel->setText(compiling ? tr("Stop") : tr("Cancel"));
     QString label = tr("Compile");

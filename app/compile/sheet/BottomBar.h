@@ -37,6 +37,7 @@ signals:
 
 private:
     void refresh();
+    static QString rendererHint();
     void fillProfilesMenu();
     QWidget *notice(const QString &text, const QString &hint, QLabel **label = nullptr);
 

@@ -7,6 +7,7 @@
 #include "app/panels/PanelStyle.h"
 #include "app/panels/PanelWidgets.h"
 
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QLabel>
@@ -33,7 +34,7 @@ DocumentTab::DocumentTab(CompileSheet &sheet, QWidget *parent) : QWidget(parent)
     form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
     m_format = new QComboBox(this);
     for (CompileFormat format : CompileFormats::all()) {
-        m_format->addItem(QIcon::fromTheme(CompileFormats::symbolName(format)), CompileFormats::title(format),
+        m_format->addItem(QIcon::fromTheme(CompileFormats::symbolName(format)), CompileFormats::shownTitle(format),
                           int(format));
     }
     m_format->setSizeAdjustPolicy(QComboBox::AdjustToContents);

@@ -103,11 +103,12 @@ FilterListEditor::FilterListEditor(QList<PandocFilterList::Filter> filters,
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(6);
     auto *header = new QHBoxLayout;
-    auto *title = new QLabel(tr("Filter order"), this);
-    QFont titleFont = title->font();
+    m_heading = new QLabel(tr("Filter order"), this);
+    QFont titleFont = m_heading->font();
     titleFont.setWeight(QFont::DemiBold);
-    title->setFont(titleFont);
-    header->addWidget(title, 1);
+    m_heading->setFont(titleFont);
+    header->addWidget(m_heading);
+    header->addStretch(1);
     m_add = new QToolButton(this);
     m_add->setText(tr("Add"));
     m_add->setIcon(PanelStyle::symbol(QStringLiteral("plus"), palette().color(QPalette::ButtonText)));

@@ -36,6 +36,8 @@ public:
     QListWidget *list() const { return m_list; }
     QToolButton *addButton() const { return m_add; }
     QLabel *emptyCaption() const { return m_empty; }
+    // "Filter order" above the list; a sheet with that headline hides it.
+    QLabel *heading() const { return m_heading; }
     // 46 points a row plus 12, at most 240.
     static int listHeight(int rows);
 
@@ -50,6 +52,7 @@ private:
 
     QList<PandocFilterList::Filter> m_filters;
     QList<LuaFilterChoices::Choice> m_templateFilters;
+    QLabel *m_heading;
     QToolButton *m_add;
     QListWidget *m_list;
     QLabel *m_empty;

@@ -34,6 +34,8 @@ FilterOrderDialog::FilterOrderDialog(FilterOrder::Draft draft, QList<LuaFilterCh
     auto *body = new QVBoxLayout;
     body->setContentsMargins(16, 12, 16, 12);
     m_editor = new FilterListEditor(m_draft.filters, std::move(templateFilters), this);
+    // The sheet's headline already says "Filter order".
+    m_editor->heading()->hide();
     connect(m_editor, &FilterListEditor::changed, this,
             [this] { FilterOrder::setFilters(m_draft, m_editor->filters()); });
     body->addWidget(m_editor);

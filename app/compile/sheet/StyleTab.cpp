@@ -11,8 +11,9 @@
 #include "app/panels/HelpTip.h"
 #include "app/panels/PanelStyle.h"
 #include "app/panels/PanelWidgets.h"
-#include "app/panels/YAMLEditor.h"
+#include "app/editor/yaml/YAMLEditor.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -164,7 +165,7 @@ void StyleTab::fillCitationMenu()
         const QString name = style.name;
         const QString file = style.file;
         // "&" in a menu title marks a mnemonic.
-        common->addAction(QString(name).replace(u'&', QStringLiteral("&&")), this,
+        common->addAction(QCoreApplication::translate("CSLStyles", name.toUtf8().constData()).replace(u'&', QStringLiteral("&&")), this,
                           [this, name, file] { useCommonStyle(name, file); });
     }
     const QStringList files = StyleChoices::projectCSLFiles(m_sheet.model());

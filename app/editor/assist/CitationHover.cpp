@@ -103,7 +103,7 @@ bool CitationHover::linkClicked(const QString &link)
             QVariantMap object{{QStringLiteral("title"), title}};
             if (const auto doc = currentDocument ? currentDocument() : m_view.state().pasteImageDocID)
                 object.insert(QStringLiteral("source"), doc->toString(QUuid::WithoutBraces).toUpper());
-            NotificationBus::instance().post(NotificationBus::Name::OpenWikilink, object);
+            NotificationBus::instance().postFor(m_view.project(), NotificationBus::Name::OpenWikilink, object);
         }
         return true;
     }

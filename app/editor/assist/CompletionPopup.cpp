@@ -38,6 +38,7 @@ CompletionPopup::CompletionPopup(CitationTextView &view)
     m_completer->setCaseSensitivity(Qt::CaseInsensitive);
     connect(m_completer, qOverload<const QString &>(&QCompleter::activated), this,
             [this](const QString &entry) { choose(entry); });
+    connect(&view, &CitationTextView::characterEdited, this, [this] { ++m_edits; });
     connect(&view, &QTextEdit::textChanged, this, &CompletionPopup::textDidChange);
     view.addKeyHandler(this);
 }
@@ -119,10 +120,12 @@ void CompletionPopup::choose(const QString &entry, bool cancelled)
 void CompletionPopup::textDidChange()
 {
     // The view reports format passes (highlighting, concealing) as changes
-    // too: only a change of the text itself opens, closes or is suppressed.
-    if (m_view.editorText() == m_seenText)
+    // too: only a change of the text itself (an edit, or a text loaded in
+    // its place) opens, closes or is suppressed.
+    if (m_edits == m_seenEdits && m_view.editorText().size() == m_seenLength)
         return;
-    m_seenText = m_view.editorText();
+    m_seenEdits = m_edits;
+    m_seenLength = m_view.editorText().size();
     auto &state = m_view.state();
     if (state.suppressCompletionOnce) {
         state.suppressCompletionOnce = false;

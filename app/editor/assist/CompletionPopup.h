@@ -45,8 +45,11 @@ private:
     CitationTextView &m_view;
     QCompleter *m_completer = nullptr;
     QStringListModel *m_model = nullptr;
-    // The text the last change report carried.
-    QString m_seenText;
+    // The text's edits counted, and those the last change report carried:
+    // a copy of the text kept here made every key copy the whole text.
+    quint64 m_edits = 0;
+    quint64 m_seenEdits = 0;
+    qsizetype m_seenLength = -1;
 };
 
 } // namespace velto

@@ -138,10 +138,9 @@ EditorAssist::EditorAssist(CitationTextView &view) : QObject(&view), m_view(view
     view.setMimeAcceptor([this](const QMimeData &data) { return m_paste->canAcceptImageDrop(data); });
     connect(&view, &QTextEdit::cursorPositionChanged, this, &EditorAssist::reformatTableOnLeave);
     // The focus follows the caret.
-    connect(&view, &QTextEdit::cursorPositionChanged, this, [this] {
-        if (m_view.state().focusMode != FocusMode::off)
-            m_view.viewport()->update();
-    });
+    connect(&view, &QTextEdit::cursorPositionChanged, this, [this] { m_focusDim->caretMoved(); });
+    connect(view.editorLayout(), &EditorDocumentLayout::edited, this,
+            [this](int from, int removed, int added) { m_focusDim->textEdited(from, removed, added); });
 }
 
 // The view's document, and the layout with it, go before its children: the
@@ -590,7 +589,8 @@ void EditorAssist::requestRewrite()
         if (self)
             self->m_view.setFocus();
     };
-    NotificationBus::instance().post(NotificationBus::Name::RewriteRequested, QVariant::fromValue(session));
+    NotificationBus::instance().postFor(m_view.project(), NotificationBus::Name::RewriteRequested,
+                                        QVariant::fromValue(session));
 }
 
 } // namespace velto

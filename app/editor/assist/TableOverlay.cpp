@@ -71,14 +71,21 @@ void TableOverlay::updateTableOverlays()
 
 void TableOverlay::tablesMayHaveChanged()
 {
-    // A key sends two of these (its contents, the caret's move) and is
-    // painted after them: the paragraphs on screen are read once for all
-    // three. What the passes after it change (code found anew) is seen
+    // A key sends two of these (its contents, the caret's move): the
+    // paragraphs on screen are read once for both, when the key's own work
+    // is done. What the passes after it change (code found anew) is seen
     // when painted.
-    if (!m_viewport)
+    if (!m_viewport || m_lookPending)
         return;
-    const QList<TableOverlayRules::RenderedTable> before = m_tables;
-    repaintChanged(before);
+    m_lookPending = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this, before = m_tables] {
+            m_lookPending = false;
+            if (m_viewport)
+                repaintChanged(before);
+        },
+        Qt::QueuedConnection);
 }
 
 TableOverlay::Inputs TableOverlay::currentInputs() const

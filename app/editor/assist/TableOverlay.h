@@ -84,6 +84,8 @@ private:
     std::optional<TextRange> m_tablesStretch;
     QHash<QString, QPixmap> m_pictures;
     bool m_dirty = true;
+    // A look at the tables on screen is asked for this turn already.
+    bool m_lookPending = false;
     Inputs m_inputs;
     quint64 m_edits = 0; // changes of the text
     int m_scans = 0;

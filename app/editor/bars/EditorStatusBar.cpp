@@ -1,5 +1,6 @@
 #include "app/editor/bars/EditorStatusBar.h"
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "VeltoCore/text/review/CriticMarkup.h"
 #include "app/editor/bars/StatusBarTexts.h"
 #include "app/editor/bars/TargetGlyph.h"
@@ -212,7 +213,7 @@ void EditorStatusBar::readInBackground(const HeldItems &items) const
     // the window's thread spends nothing per document of a large stack.
     // Each file is named and confined on the worker as it reads, so a
     // stack of thousands makes no system call here.
-    const QHash<QUuid, bool> known = m_changes;
+    const IdTable<bool> known = m_changes;
     const QString folder = m_model.projectURL();
     // A window without a project folder (a single file) names its file
     // here, as the model does.
@@ -224,7 +225,7 @@ void EditorStatusBar::readInBackground(const HeldItems &items) const
         }
     }
     BackgroundWork::start([self, model, items, known, folder, named] {
-        QHash<QUuid, bool> found;
+        IdTable<bool> found;
         const auto read = [&found](const QUuid &id, const DeferredFile &file) {
             const QString path = file.path();
             found.insert(id, !path.isEmpty() && holdsTrackedChange(readTextFile(path).value_or(QString())));

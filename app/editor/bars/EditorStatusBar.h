@@ -1,5 +1,6 @@
 #pragma once
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "VeltoCore/model/HeldItems.h"
 
 #include <QColor>
@@ -90,7 +91,7 @@ private:
     // Whether each counted document holds a tracked change: each text is
     // looked at once per change however often the bar is drawn; those not
     // open are read on a worker, one read of the whole list at a time.
-    mutable QHash<QUuid, bool> m_changes;
+    mutable IdTable<bool> m_changes;
     quint64 m_changesGeneration = 0;
     mutable std::optional<quint64> m_readingGeneration;
 };

@@ -32,20 +32,20 @@ QFrame *separator(QWidget *parent)
 const QList<FormatBar::Control> &FormatBar::controls()
 {
     static const QList<Control> table{
-        {"inline", "format-text-bold", "B", "Bold (Ctrl+B)", "bold"},
-        {"inline", "format-text-italic", "I", "Italic (Ctrl+I)", "italic"},
-        {"inline", "format-text-underline", "U", "Underline (Ctrl+U)", "underline"},
-        {"inline", "format-text-strikethrough", "S", "Strikethrough (Ctrl+Alt+U)", "strikethrough"},
-        {"inline", "format-text-highlight", "H", "Highlight (Alt+Shift+U)", "highlight"},
-        {"inline", "format-text-subscript", "x₂", "Subscript (Alt+-)", "subscript"},
-        {"inline", "format-text-superscript", "x²", "Superscript (Alt+=)", "superscript"},
-        {"block", "format-list-unordered", "•", "Bulleted list (Ctrl+Shift+7)", "bullet"},
-        {"block", "format-list-ordered", "1.", "Numbered list (Ctrl+Shift+9)", "numbered"},
-        {"block", "checkbox", "☑", "Task list (Ctrl+Shift+8)", "task"},
-        {"block", "format-text-blockquote", "❝", "Blockquote (Ctrl+Shift+.)", "blockquote"},
-        {"insert", "insert-link", "↗", "Add link (Ctrl+K)", "link"},
-        {"insert", "format-text-footnote", "¹", "Add footnote (Alt+Shift+K)", "footnote"},
-        {"insert", "format-text-code", "</>", "Code (Ctrl+J)", "code"},
+        {"inline", "format-text-bold", "B", QT_TRANSLATE_NOOP("velto::FormatBar", "Bold (Ctrl+B)"), "bold"},
+        {"inline", "format-text-italic", "I", QT_TRANSLATE_NOOP("velto::FormatBar", "Italic (Ctrl+I)"), "italic"},
+        {"inline", "format-text-underline", "U", QT_TRANSLATE_NOOP("velto::FormatBar", "Underline (Ctrl+U)"), "underline"},
+        {"inline", "format-text-strikethrough", "S", QT_TRANSLATE_NOOP("velto::FormatBar", "Strikethrough (Ctrl+Alt+U)"), "strikethrough"},
+        {"inline", "format-text-highlight", "H", QT_TRANSLATE_NOOP("velto::FormatBar", "Highlight (Alt+Shift+U)"), "highlight"},
+        {"inline", "format-text-subscript", "x₂", QT_TRANSLATE_NOOP("velto::FormatBar", "Subscript (Alt+-)"), "subscript"},
+        {"inline", "format-text-superscript", "x²", QT_TRANSLATE_NOOP("velto::FormatBar", "Superscript (Alt+=)"), "superscript"},
+        {"block", "format-list-unordered", "•", QT_TRANSLATE_NOOP("velto::FormatBar", "Bulleted list (Ctrl+Shift+7)"), "bullet"},
+        {"block", "format-list-ordered", "1.", QT_TRANSLATE_NOOP("velto::FormatBar", "Numbered list (Ctrl+Shift+9)"), "numbered"},
+        {"block", "checkbox", "☑", QT_TRANSLATE_NOOP("velto::FormatBar", "Task list (Ctrl+Shift+8)"), "task"},
+        {"block", "format-text-blockquote", "❝", QT_TRANSLATE_NOOP("velto::FormatBar", "Blockquote (Ctrl+Shift+.)"), "blockquote"},
+        {"insert", "insert-link", "↗", QT_TRANSLATE_NOOP("velto::FormatBar", "Add link (Ctrl+K)"), "link"},
+        {"insert", "format-text-footnote", "¹", QT_TRANSLATE_NOOP("velto::FormatBar", "Add footnote (Alt+Shift+K)"), "footnote"},
+        {"insert", "format-text-code", "</>", QT_TRANSLATE_NOOP("velto::FormatBar", "Code (Ctrl+J)"), "code"},
     };
     return table;
 }
@@ -76,7 +76,7 @@ FormatBar::FormatBar(QWidget *parent) : QFrame(parent)
     paragraph->setPopupMode(QToolButton::InstantPopup);
     paragraph->setAutoRaise(true);
     paragraph->setFocusPolicy(Qt::NoFocus);
-    paragraph->setToolTip(QStringLiteral("Paragraph style \u2014 Body or a heading level (Alt+0\u20136)"));
+    paragraph->setToolTip(tr("Paragraph style \u2014 Body or a heading level (Alt+0–6)"));
     QFont paragraphFont = paragraph->font();
     paragraphFont.setPixelSize(14);
     paragraph->setFont(paragraphFont);
@@ -108,7 +108,7 @@ FormatBar::FormatBar(QWidget *parent) : QFrame(parent)
         button->setFixedSize(28, 26);
         button->setAutoRaise(true);
         button->setFocusPolicy(Qt::NoFocus);
-        button->setToolTip(control.help);
+        button->setToolTip(tr(control.help.toUtf8().constData()));
         connect(button, &QToolButton::clicked, this, [action = control.action] { postFormat(action); });
         row->addWidget(button);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "app/editor/bridge/FollowSchedule.h"
 #include "app/model/project/DocumentTextEvents.h"
 #include "app/model/project/ProjectTypes.h"
@@ -84,14 +85,14 @@ private:
     bool m_relaying = false;
     // Documents whose text changed while an edit was being shown around:
     // an editor published something else than the edit it was shown.
-    QSet<QUuid> m_changedWhileRelaying;
+    IdSet m_changedWhileRelaying;
     // Editors the writer is not typing in, and when they catch up.
     FollowSchedule m_schedule;
     QTimer m_catchUpTimer;
     QElapsedTimer m_clock;
     // The editor each document was last typed in: the others catch up
     // from its buffer.
-    QHash<QUuid, QPointer<MarkdownEditor>> m_lastSource;
+    IdTable<QPointer<MarkdownEditor>> m_lastSource;
     bool m_catchingUp = false;
     bool m_takingRemote = false;
 };

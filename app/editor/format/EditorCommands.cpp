@@ -234,9 +234,16 @@ void EditorCommands::inlineCode()
 
 void EditorCommands::insertFootnote()
 {
+    // The note goes after the selected words, which stay: it is about them,
+    // so it follows the last word, not the space a word selection takes.
     const TextRange selection = selectionOf(m_editor);
     const QString footnote = isTypst() ? QStringLiteral("#footnote[]") : QStringLiteral("^[]");
-    apply({selection, footnote, TextRange(selection.location + footnote.size() - 1, 0)});
+    const QString text = bufferOf(m_editor);
+    qint64 end = selection.end();
+    while (end > selection.location && end <= text.size() && (text.at(end - 1) == u' ' || text.at(end - 1) == u'\t'))
+        --end;
+    const TextRange after(end, 0);
+    apply({after, footnote, TextRange(after.location + footnote.size() - 1, 0)});
 }
 
 void EditorCommands::insertDate(const Clock &clock)
@@ -418,7 +425,7 @@ bool EditorCommands::splitCurrentDocument(bool withTitle)
         return false;
     }
     view.setSelectedRange(TextRange(std::min<qint64>(cut->head.size(), view.editorText().size()), 0));
-    NotificationBus::instance().post(NotificationBus::Name::SplitDocument,
+    NotificationBus::instance().postFor(view.project(), NotificationBus::Name::SplitDocument,
                                      document->toString(QUuid::WithoutBraces).toUpper(),
                                      QVariantMap{{QStringLiteral("suffix"), suffix}, {QStringLiteral("title"), cut->title}});
     return true;

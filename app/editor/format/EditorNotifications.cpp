@@ -110,7 +110,7 @@ EditorNotifications::EditorNotifications(MarkdownEditor &editor, EditorCommands 
     m_scrollReport->setSingleShot(true);
     m_scrollReport->setInterval(20);
     connect(m_scrollReport, &QTimer::timeout, this, [this] {
-        NotificationBus::instance().post(NotificationBus::Name::EditorScrolled, m_pendingScroll);
+        NotificationBus::instance().postFor(m_scrollProject, NotificationBus::Name::EditorScrolled, m_pendingScroll);
     });
     QScrollBar *bar = editor.textView()->verticalScrollBar();
     connect(bar, &QScrollBar::valueChanged, this, &EditorNotifications::scrolled);
@@ -129,7 +129,7 @@ void EditorNotifications::readAloudHighlight(const QVariantMap &userInfo)
     // A clearing notice clears every editor; a sentence shows only in the
     // editors of its document.
     const qint64 length = userInfo.value(QStringLiteral("length")).toLongLong();
-    const bool mine = userInfo.value(QStringLiteral("doc")).toString() == currentDocText();
+    const bool mine = userInfo.value(QStringLiteral("doc")).toString() == currentDocText() && isMine();
     if (length > 0 && !mine)
         return;
     const TextRange range(userInfo.value(QStringLiteral("location")).toLongLong(), length);
@@ -167,6 +167,7 @@ void EditorNotifications::scrolled()
         return;
     m_lastSentFraction = fraction;
     m_pendingScroll = {{QStringLiteral("docID"), currentDocText()}, {QStringLiteral("fraction"), fraction}};
+    m_scrollProject = m_editor.coordinator().parent.project;
     m_scrollReport->start();
 }
 
@@ -182,9 +183,27 @@ bool EditorNotifications::isFocused() const
     return view->window() && view->window()->focusWidget() == view;
 }
 
+bool EditorNotifications::isInFrontWindow() const
+{
+    const QWidget *window = m_editor.textView()->window();
+    // The window the writer works in, or the one a sheet or palette in
+    // front of it belongs to.
+    for (const QWidget *active = QApplication::activeWindow(); active;
+         active = active->parentWidget() ? active->parentWidget()->window() : nullptr) {
+        if (active == window)
+            return true;
+    }
+    return false;
+}
+
+bool EditorNotifications::isMine() const
+{
+    return NotificationBus::instance().isFor(m_editor.coordinator().parent.project, isInFrontWindow());
+}
+
 void EditorNotifications::format(const QVariant &object)
 {
-    if (object.typeId() != QMetaType::QString || !isFocused())
+    if (object.typeId() != QMetaType::QString || !isMine() || !isFocused())
         return;
     m_commands.applyFormat(object.toString());
 }
@@ -195,9 +214,11 @@ void EditorNotifications::insertText(const QVariant &object)
     const QString text = map.value(QStringLiteral("text")).toString();
     if (text.isEmpty())
         return;
+    // Meant for this window's project, its document or, without one, the
+    // editor this window's keyboard is in.
     const std::optional<QUuid> target = parsedId(map.value(QStringLiteral("docID")).toString());
     const bool meant = target ? target == m_editor.coordinator().currentDocID : isFocused();
-    if (!meant || !m_commands.isEditable())
+    if (!isMine() || !meant || !m_commands.isEditable())
         return;
     // An assistant's reply reads on from the words at the caret, never
     // glued to them; other text (a picture's link) goes in as it is.
@@ -252,7 +273,7 @@ void EditorNotifications::insertCitation(const QVariant &object)
     } else {
         return;
     }
-    if (keys.trimmed().isEmpty())
+    if (keys.trimmed().isEmpty() || !isMine())
         return;
     if (!takesCitation(target)) {
         const QWidget *window = m_editor.textView()->window();
@@ -268,7 +289,7 @@ void EditorNotifications::insertCitation(const QVariant &object)
 
 void EditorNotifications::revealInEditor(const QVariant &object)
 {
-    if (object.typeId() != QMetaType::QVariantMap || !m_editor.textView()->window())
+    if (object.typeId() != QMetaType::QVariantMap || !m_editor.textView()->window() || !isMine())
         return;
     const QVariantMap map = object.toMap();
     if (map.contains(QStringLiteral("doc")) && map.value(QStringLiteral("doc")).toString() != currentDocText())
@@ -322,7 +343,8 @@ void EditorNotifications::revealInEditor(const QVariant &object)
 
 void EditorNotifications::resolveChange(const QVariantMap &userInfo)
 {
-    if (currentDocText().isEmpty() || userInfo.value(QStringLiteral("doc")).toString() != currentDocText())
+    if (currentDocText().isEmpty() || userInfo.value(QStringLiteral("doc")).toString() != currentDocText()
+        || !isMine())
         return;
     bool ok = false;
     const qint64 location = userInfo.value(QStringLiteral("location")).toLongLong(&ok);
@@ -333,7 +355,8 @@ void EditorNotifications::resolveChange(const QVariantMap &userInfo)
 
 void EditorNotifications::resolveAll(const QVariantMap &userInfo, bool byAuthor)
 {
-    if (currentDocText().isEmpty() || userInfo.value(QStringLiteral("doc")).toString() != currentDocText())
+    if (currentDocText().isEmpty() || userInfo.value(QStringLiteral("doc")).toString() != currentDocText()
+        || !isMine())
         return;
     std::optional<QString> author;
     if (byAuthor && userInfo.contains(QStringLiteral("author")))
@@ -343,7 +366,7 @@ void EditorNotifications::resolveAll(const QVariantMap &userInfo, bool byAuthor)
 
 void EditorNotifications::focusEditor(const QVariant &object)
 {
-    if (object.typeId() != QMetaType::QString || !m_editor.textView()->window())
+    if (object.typeId() != QMetaType::QString || !m_editor.textView()->window() || !isMine())
         return;
     const QString current = currentDocText();
     if (!current.isEmpty() && object.toString() == current)
@@ -359,7 +382,7 @@ void EditorNotifications::placeCaret(const QVariant &object)
     if (doc.typeId() != QMetaType::QString)
         return;
     const std::optional<QUuid> target = parsedId(doc.toString());
-    if (!target || target != m_editor.coordinator().currentDocID)
+    if (!target || target != m_editor.coordinator().currentDocID || !isMine())
         return;
     const std::optional<qint64> offset = wholeNumber(map.value(QStringLiteral("offset")));
     if (!offset)
@@ -377,7 +400,9 @@ void EditorNotifications::placeCaret(const QVariant &object)
 
 void EditorNotifications::insertTemplate(const QVariant &object)
 {
-    if (object.typeId() != QMetaType::QString || !isFocused() || !m_commands.isEditable())
+    // The template goes where this window's keyboard is, in the window
+    // whose command asked, never into another window's document.
+    if (object.typeId() != QMetaType::QString || !isMine() || !isFocused() || !m_commands.isEditable())
         return;
     CitationTextView &view = *m_editor.textView();
     const TextRange selection = view.selectedRange();
@@ -399,7 +424,7 @@ void EditorNotifications::insertTemplate(const QVariant &object)
 void EditorNotifications::printEditor()
 {
     // Only the editor the writer works in prints.
-    if (!isFocused())
+    if (!isMine() || !isFocused())
         return;
     const CitationTextView &view = *m_editor.textView();
     EditorPrinting::print(m_editor.publishedText(), view.document()->defaultFont(), view.window()->windowTitle(),

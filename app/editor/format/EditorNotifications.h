@@ -4,6 +4,7 @@
 
 #include <QElapsedTimer>
 #include <QObject>
+#include <QPointer>
 #include <QTimer>
 #include <QVariant>
 #include <QVariantMap>
@@ -51,7 +52,12 @@ private:
     void insertTemplate(const QVariant &object);
     void printEditor();
     void readAloudHighlight(const QVariantMap &userInfo);
+    // This editor has its window's keyboard.
     bool isFocused() const;
+    // Its window is the one the writer works in.
+    bool isInFrontWindow() const;
+    // The notification being delivered is for this editor's project.
+    bool isMine() const;
     void scrolled();
 
     MarkdownEditor &m_editor;
@@ -63,6 +69,7 @@ private:
     double m_lastSentFraction = -1.0;
     QTimer *m_scrollReport = nullptr;
     QVariantMap m_pendingScroll;
+    QPointer<QObject> m_scrollProject;
     std::unique_ptr<ReadAloudOverlay> m_readAloud;
 };
 

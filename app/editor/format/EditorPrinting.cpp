@@ -1,5 +1,6 @@
 #include "app/editor/format/EditorPrinting.h"
 
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -63,7 +64,7 @@ std::unique_ptr<QTextDocument> printable(const QString &text, const std::optiona
 
 QString jobTitle(const QString &windowTitle)
 {
-    return windowTitle.trimmed().isEmpty() ? QStringLiteral("Document") : windowTitle;
+    return windowTitle.trimmed().isEmpty() ? QCoreApplication::translate("EditorPrinting", "Document") : windowTitle;
 }
 
 void setRunner(Runner runner)

@@ -2,6 +2,8 @@
 
 #include <QRegularExpression>
 #include <QStringList>
+
+#include <algorithm>
 #include <functional>
 
 namespace velto::FormatOperations {
@@ -33,19 +35,39 @@ QStringList blockLines(const QString &blockText)
     return body.split(u'\n');
 }
 
-// Rewrites every line of the selected block and selects the result.
+// Rewrites every line of the selected block and selects the result. From a
+// caret (nothing selected) the caret stays in its words instead: a block
+// selected there would go with the next key the writer types (Return to go
+// on with the list took the line just made an item).
 LineEdit rewriteBlock(const QString &text, TextRange selection,
                       const std::function<QString(const QString &line, qsizetype index)> &rewrite)
 {
     const TextRange block = LineOperations::lineBlock(text, selection);
     const QString blockText = text.mid(block.location, block.length);
     QStringList lines = blockLines(blockText);
+    const QString caretLine = lines.value(0);
     for (qsizetype i = 0; i < lines.size(); ++i)
         lines[i] = rewrite(lines[i], i);
     QString result = lines.join(u'\n');
     if (blockText.endsWith(u'\n'))
         result += u'\n';
-    return {block, result, TextRange(block.location, result.size())};
+    if (selection.length > 0 || lines.size() != 1)
+        return {block, result, TextRange(block.location, result.size())};
+    // Only the line's marker changed: the words after it are the same, and
+    // the caret keeps its place among them (or comes to their start).
+    const QString &rewritten = lines.first();
+    // (At most the words after the old marker: "### Title" as "# Title"
+    // ends in the old marker's last characters too.)
+    const qsizetype words = indentAndRest(caretLine).second.size();
+    qsizetype kept = 0;
+    while (kept < words && kept < rewritten.size()
+           && caretLine.at(caretLine.size() - 1 - kept) == rewritten.at(rewritten.size() - 1 - kept))
+        ++kept;
+    const qsizetype oldMarker = caretLine.size() - kept;
+    const qsizetype newMarker = rewritten.size() - kept;
+    const qsizetype offset = selection.location - block.location;
+    const qsizetype moved = offset > oldMarker ? offset - oldMarker + newMarker : newMarker;
+    return {block, result, TextRange(block.location + std::clamp<qsizetype>(moved, 0, rewritten.size()), 0)};
 }
 
 } // namespace

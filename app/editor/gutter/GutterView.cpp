@@ -238,14 +238,16 @@ int GutterView::rowsBefore(int number)
     return m_rowsBefore[number];
 }
 
-void GutterView::forEachShownBlock(const std::function<void(const QTextBlock &, const QRectF &)> &visit)
+void GutterView::forEachShownBlock(const std::function<void(const QTextBlock &, const QRectF &)> &visit,
+                                   std::optional<std::pair<double, double>> band)
 {
     if (!m_view)
         return;
     rescan();
     const EditorDocumentLayout &layout = *m_view->editorLayout();
-    const double top = scrollOffset().y();
-    const double bottom = top + height();
+    const double scrolled = scrollOffset().y();
+    const double top = scrolled + (band ? std::max(0.0, band->first) : 0.0);
+    const double bottom = scrolled + (band ? std::min(double(height()), band->second) : double(height()));
     QTextBlock block = m_view->document()->findBlockByNumber(std::max(0, layout.blockNumberAt(top)));
     for (; block.isValid(); block = block.next()) {
         const QRectF bounds = layout.blockBoundingRect(block);
@@ -256,14 +258,14 @@ void GutterView::forEachShownBlock(const std::function<void(const QTextBlock &, 
     }
 }
 
-QList<GutterView::Row> GutterView::visibleRows()
+QList<GutterView::Row> GutterView::visibleRows(std::optional<std::pair<double, double>> band)
 {
     QList<Row> rows;
     if (!m_view)
         return rows;
     const QPointF offset = scrollOffset();
     QList<std::pair<QTextBlock, QRectF>> shown;
-    forEachShownBlock([&](const QTextBlock &block, const QRectF &bounds) { shown.append({block, bounds}); });
+    forEachShownBlock([&](const QTextBlock &block, const QRectF &bounds) { shown.append({block, bounds}); }, band);
     if (shown.isEmpty())
         return rows;
     // The bars of the paragraphs on screen.
@@ -293,7 +295,7 @@ QList<GutterView::Row> GutterView::visibleRows()
     return rows;
 }
 
-QList<GutterView::Cue> GutterView::visibleCues()
+QList<GutterView::Cue> GutterView::visibleCues(std::optional<std::pair<double, double>> band)
 {
     QList<Cue> cues;
     const QPointF offset = m_view ? scrollOffset() : QPointF();
@@ -315,7 +317,7 @@ QList<GutterView::Cue> GutterView::visibleCues()
         cue.baseline = baseline;
         cue.label = QRectF(right - width, baseline - metrics.ascent(), width, metrics.height());
         cues.append(cue);
-    });
+    }, band);
     return cues;
 }
 
@@ -328,6 +330,22 @@ std::optional<GutterRules::HeadingCue> GutterView::headingCueAt(QPointF point)
     return std::nullopt;
 }
 
+double GutterView::numberWidth(int number, const QFont &font)
+{
+    if (font != m_numberFont) {
+        m_numberFont = font;
+        m_numberWidths.clear();
+    }
+    const auto known = m_numberWidths.constFind(number);
+    if (known != m_numberWidths.cend())
+        return *known;
+    if (m_numberWidths.size() > 4096)
+        m_numberWidths.clear();
+    const double width = QFontMetricsF(font).horizontalAdvance(QString::number(number));
+    m_numberWidths.insert(number, width);
+    return width;
+}
+
 void GutterView::paintEvent(QPaintEvent *event)
 {
     if (!m_view)
@@ -336,9 +354,10 @@ void GutterView::paintEvent(QPaintEvent *event)
     painter.setClipRegion(event->region());
     const bool dark = isDark();
     const QRectF dirty = event->rect();
+    const std::pair<double, double> band(dirty.top(), dirty.bottom() + 1);
 
     painter.setPen(headingCueColor(dark));
-    for (const Cue &cue : visibleCues()) {
+    for (const Cue &cue : visibleCues(band)) {
         if (!cue.label.intersects(dirty))
             continue;
         painter.setFont(GutterRules::headingCueFont(m_settings.body, cue.cue.level, m_settings.levelsShown));
@@ -349,12 +368,12 @@ void GutterView::paintEvent(QPaintEvent *event)
     const QFontMetricsF numberMetrics(numberFont);
     painter.setFont(numberFont);
     painter.setPen(rowNumberColor(dark));
-    for (const Row &row : visibleRows()) {
+    for (const Row &row : visibleRows(band)) {
         if (row.rect.bottom() < dirty.top() || row.rect.top() > dirty.bottom())
             continue;
         if (row.number > 0) {
             const QString number = QString::number(row.number);
-            const double x = GutterRules::rowNumberRight() - numberMetrics.horizontalAdvance(number);
+            const double x = GutterRules::rowNumberRight() - numberWidth(row.number, numberFont);
             const double y = row.rect.top() + (row.rect.height() - numberMetrics.height()) * 0.5;
             painter.drawText(QPointF(x, y + numberMetrics.ascent()), number);
         }

@@ -3,11 +3,13 @@
 #include "app/editor/gutter/GutterRules.h"
 
 #include <QFont>
+#include <QHash>
 #include <QPointer>
 #include <QRectF>
 #include <QWidget>
 #include <functional>
 #include <optional>
+#include <utility>
 
 class QTextBlock;
 
@@ -58,8 +60,11 @@ public:
         QRectF label; // the label's box
         double baseline = 0;
     };
-    QList<Row> visibleRows();
-    QList<Cue> visibleCues();
+    // The rows and cues on screen; with a band (the gutter's coordinates,
+    // top to bottom), those of the paragraphs that reach into it alone: a
+    // paint of one edited line looks at that paragraph only.
+    QList<Row> visibleRows(std::optional<std::pair<double, double>> band = std::nullopt);
+    QList<Cue> visibleCues(std::optional<std::pair<double, double>> band = std::nullopt);
     // The cue whose label (grown by 4 left and right, 3 above and below)
     // holds the point.
     std::optional<GutterRules::HeadingCue> headingCueAt(QPointF point);
@@ -76,8 +81,10 @@ private:
     void rescanLines(qint64 start, qint64 end);
     // The rows of the paragraphs before the paragraph numbered `block`.
     int rowsBefore(int block);
-    // The laid-out paragraphs on screen that take room, with their bounds.
-    void forEachShownBlock(const std::function<void(const QTextBlock &, const QRectF &)> &visit);
+    // The laid-out paragraphs on screen that take room, with their bounds;
+    // with a band, those reaching into it.
+    void forEachShownBlock(const std::function<void(const QTextBlock &, const QRectF &)> &visit,
+                           std::optional<std::pair<double, double>> band = std::nullopt);
     QPointF scrollOffset() const;
     bool isDark() const;
 
@@ -97,6 +104,11 @@ private:
     int m_rowsKnown = 0;
     bool m_stale = true;
     double m_scannedWidth = -1;
+    // The drawn widths of row numbers in the number font: each paint of a
+    // line shaped every number on screen again.
+    QFont m_numberFont;
+    QHash<int, double> m_numberWidths;
+    double numberWidth(int number, const QFont &font);
 };
 
 } // namespace velto

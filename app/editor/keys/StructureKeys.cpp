@@ -31,6 +31,9 @@ bool StructureKeys::handleKeyPress(CitationTextView &view, QKeyEvent *event)
         insertNewline();
         return true;
     }
+    // Where Tab moves on (an editor in a sheet), the text view lets it.
+    if ((event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) && view.tabChangesFocus())
+        return false;
     if (event->key() == Qt::Key_Tab && modifiers == Qt::NoModifier) {
         insertTab(true);
         return true;

@@ -100,12 +100,11 @@ BlockFormats::Concealment BlockFormats::concealmentOf(const QTextBlock &block, c
     const qint64 end = start + block.length() - 1;
     for (const TextRange &r : marks.hiddenIn(start, end))
         c.hidden.append(TextRange(r.location - start, r.length));
-    for (const ConcealRanges::LabelRun &label : marks.labels)
-        if (label.range.location >= start && label.range.location < end)
-            c.labels.append({TextRange(label.range.location - start, label.range.length), label.label});
-    for (const PictureRun &picture : marks.pictures)
-        if (picture.range.location >= start && picture.range.location < end)
-            c.pictures.append({TextRange(picture.range.location - start, picture.range.length), picture.size});
+    for (auto it = ConcealMarks::firstFrom(marks.labels, start); it != marks.labels.cend() && it->range.location < end; ++it)
+        c.labels.append({TextRange(it->range.location - start, it->range.length), it->label});
+    for (auto it = ConcealMarks::firstFrom(marks.pictures, start); it != marks.pictures.cend() && it->range.location < end;
+         ++it)
+        c.pictures.append({TextRange(it->range.location - start, it->range.length), it->size});
     return c;
 }
 

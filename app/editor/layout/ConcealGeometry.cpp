@@ -54,9 +54,9 @@ void ConcealGeometry::paint(QPainter &painter, const OverlayContext &context)
     QColor background = accent;
     background.setAlphaF(0.1f);
     const QTextDocument *document = context.firstBlock.document();
-    for (const ConcealRanges::LabelRun &label : m_marks.labels) {
-        if (label.range.location < start || label.range.location >= end)
-            continue;
+    for (auto it = ConcealMarks::firstFrom(m_marks.labels, start);
+         it != m_marks.labels.cend() && it->range.location < end; ++it) {
+        const ConcealRanges::LabelRun &label = *it;
         const QTextBlock block = document->findBlock(int(label.range.location));
         const QTextLayout *layout = block.layout();
         const int relative = int(label.range.location - block.position());

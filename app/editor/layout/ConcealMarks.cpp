@@ -10,12 +10,18 @@ QList<TextRange> ConcealMarks::hiddenIn(qint64 start, qint64 end) const
     hidden.append(ConcealRanges::rangesIn(outlineHidden, start, end));
     if (hardBreaksActive)
         hidden.append(ConcealRanges::rangesIn(hardBreaks, start, end));
-    for (const ConcealRanges::LabelRun &run : labels)
-        if (run.range.length > 1 && run.range.location < end && run.range.end() > start)
-            hidden.append(TextRange::fromBounds(run.range.location + 1, run.range.end()));
-    for (const PictureRun &picture : pictures)
-        if (picture.range.length > 1 && picture.range.location < end && picture.range.end() > start)
-            hidden.append(TextRange::fromBounds(picture.range.location + 1, picture.range.end()));
+    // The runs are sorted and apart: the one before `start` may reach into
+    // it, and none after `end` does.
+    const auto hideRest = [&](const auto &runs) {
+        auto it = firstFrom(runs, start);
+        if (it != runs.cbegin())
+            --it;
+        for (; it != runs.cend() && it->range.location < end; ++it)
+            if (it->range.length > 1 && it->range.end() > start)
+                hidden.append(TextRange::fromBounds(it->range.location + 1, it->range.end()));
+    };
+    hideRest(labels);
+    hideRest(pictures);
     QList<TextRange> merged = ConcealRanges::normalized(hidden);
     for (TextRange &r : merged)
         r = TextRange::fromBounds(std::max(r.location, start), std::min(r.end(), end));

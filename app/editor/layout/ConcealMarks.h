@@ -6,6 +6,7 @@
 #include <QList>
 #include <QSizeF>
 #include <QString>
+#include <algorithm>
 #include <optional>
 
 namespace velto {
@@ -31,6 +32,16 @@ struct ConcealMarks {
     bool hardBreaksActive = false;  // the hard-break pass has something concealed
     QList<ConcealRanges::LabelRun> labels; // sorted
     QList<PictureRun> pictures;            // sorted
+
+    // The first of the sorted runs (labels or pictures) that starts at or
+    // after `position`: a paragraph looks at its own runs only, not at
+    // every run of the text.
+    template <typename Runs>
+    static auto firstFrom(const Runs &runs, qint64 position)
+    {
+        return std::partition_point(runs.cbegin(), runs.cend(),
+                                    [position](const auto &run) { return run.range.location < position; });
+    }
 
     // Every hidden character in [start, end): concealed, outline-hidden,
     // hard breaks (when active), the rest of label and picture runs.

@@ -162,6 +162,12 @@ void EditorDocumentLayout::documentChanged(int from, int charsRemoved, int chars
     QTextBlock lastBlock = doc->findBlock(std::max(from, from + charsAdded));
     if (!lastBlock.isValid())
         lastBlock = doc->lastBlock();
+    // A key typed at a paragraph's end is reported over the paragraph's
+    // break, up to the start of the next paragraph: that one's text is
+    // untouched, and with as many paragraphs as before it keeps its layout.
+    if (charsAdded > 0 && newCount == oldCount && lastBlock.position() == from + charsAdded
+        && lastBlock.blockNumber() > firstBlock.blockNumber())
+        lastBlock = lastBlock.previous();
     const int first = firstBlock.blockNumber();
     const int last = std::max(first, lastBlock.blockNumber());
     const int affectedNew = last - first + 1;
@@ -305,6 +311,7 @@ void EditorDocumentLayout::ensureLaidOut(const QTextBlock &block) const
 
 double EditorDocumentLayout::layoutBlock(const QTextBlock &block) const
 {
+    ++m_layoutsMade;
     QTextLayout *layout = block.layout();
     QTextOption option = document()->defaultTextOption();
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);

@@ -78,6 +78,8 @@ public:
     void draw(QPainter *painter, const PaintContext &context) override;
     int hitTest(const QPointF &point, Qt::HitTestAccuracy accuracy) const override;
     int pageCount() const override { return 1; }
+    // How many times a paragraph was laid out so far: what a key costs.
+    int layoutsMade() const { return m_layoutsMade; }
     QSizeF documentSize() const override;
     QRectF frameBoundingRect(QTextFrame *frame) const override;
     QRectF blockBoundingRect(const QTextBlock &block) const override;
@@ -172,6 +174,7 @@ private:
     mutable std::vector<BlockRecord> m_records;
     mutable HeightIndex m_heights;
     mutable int m_pendingCount = 0;
+    mutable int m_layoutsMade = 0;
     mutable int m_keptShapings = 0; // at least the records that keep theirs
     int m_pendingScan = 0; // where the idle layout goes on looking
     mutable double m_lastWidth = -1;

@@ -3,7 +3,13 @@
 #include "app/editor/lint/FocusDimming.h"
 #include "app/editor/view/CitationTextView.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <QPainter>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextDocument>
 
 namespace velto {
 
@@ -37,6 +43,50 @@ void FocusDimOverlay::paint(QPainter &painter, const OverlayContext &context)
                 painter.drawRect(rect);
     }
     painter.restore();
+}
+
+void FocusDimOverlay::caretMoved()
+{
+    const FocusMode mode = m_view.state().focusMode;
+    if (mode == FocusMode::off) {
+        m_painted.reset();
+        return;
+    }
+    const TextRange focus = FocusDimming::focusRange(m_view.editorText(), m_view.selectedRange().location, mode);
+    if (m_painted && *m_painted == focus && m_paintedMode == mode)
+        return;
+    if (m_painted && m_paintedMode == mode) {
+        updateParagraphsOf(*m_painted);
+        updateParagraphsOf(focus);
+    } else {
+        m_view.viewport()->update();
+    }
+    m_painted = focus;
+    m_paintedMode = mode;
+}
+
+void FocusDimOverlay::textEdited(int from, int removed, int added)
+{
+    if (m_painted)
+        m_painted = FocusDimming::afterEdit(*m_painted, from, removed, added);
+}
+
+void FocusDimOverlay::updateParagraphsOf(TextRange range)
+{
+    QTextDocument *document = m_view.document();
+    EditorDocumentLayout *layout = m_view.editorLayout();
+    const int length = document->characterCount() - 1;
+    const QTextBlock first = document->findBlock(std::clamp(int(range.location), 0, length));
+    const QTextBlock last = document->findBlock(std::clamp(int(std::max(range.location, range.end() - 1)), 0, length));
+    if (!first.isValid() || !last.isValid())
+        return;
+    // The paragraphs' band across the whole width, by their heights alone:
+    // nothing is laid out for it.
+    const double top = layout->blockTop(first.blockNumber());
+    const double bottom = layout->blockTop(last.blockNumber() + 1);
+    const int scrolled = m_view.verticalScrollBar()->value();
+    m_view.viewport()->update(QRect(0, int(std::floor(top)) - scrolled - 1, m_view.viewport()->width(),
+                                    int(std::ceil(bottom - top)) + 2));
 }
 
 } // namespace velto

@@ -50,4 +50,19 @@ QList<TextRange> dimmedRanges(qint64 textLength, TextRange focus)
     return ranges;
 }
 
+TextRange afterEdit(TextRange focus, qint64 from, qint64 removed, qint64 added)
+{
+    const qint64 editEnd = from + removed;
+    const qint64 delta = added - removed;
+    const auto moved = [&](qint64 position, bool isEnd) {
+        if (position < from || (!isEnd && position == from))
+            return position;
+        if (position >= editEnd)
+            return position + delta;
+        return isEnd ? from + added : from;
+    };
+    const qint64 start = moved(focus.location, false);
+    return TextRange::fromBounds(start, std::max(start, moved(focus.end(), true)));
+}
+
 } // namespace velto::FocusDimming

@@ -23,6 +23,11 @@ TextRange focusRange(const QString &text, qint64 caret, FocusMode mode);
 // What lies outside `focus`: before it and after it, empty parts left out.
 QList<TextRange> dimmedRanges(qint64 textLength, TextRange focus);
 
+// `focus` carried through an edit at `from` that removed `removed` units
+// and put `added` in their place: text inserted in it or taken out of it
+// grows or shrinks it, an edit before it moves it.
+TextRange afterEdit(TextRange focus, qint64 from, qint64 removed, qint64 added);
+
 } // namespace FocusDimming
 
 } // namespace velto

@@ -55,6 +55,7 @@ EquationEditor::EquationEditor(const QString &tex, bool isDisplay, bool isNew, M
     column->addLayout(header);
 
     m_tex = new QPlainTextEdit(tex, this);
+    m_tex->setTabChangesFocus(true);
     QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     mono.setPixelSize(14);
     m_tex->setFont(mono);

@@ -89,7 +89,7 @@ std::optional<QImage> MathTypesetter::picture(const Request &request)
             image = renderSvg(answer.value(QStringLiteral("svg")).toString().toUtf8(), size, m_ratio);
         }
         if (image.isNull()) {
-            emit failed(key, error.isEmpty() ? QStringLiteral("The formula could not be drawn.") : error);
+            emit failed(key, error.isEmpty() ? tr("The formula could not be drawn.") : error);
             return;
         }
         m_cache.insert(key, new QImage(std::move(image)));

@@ -73,7 +73,7 @@ MathWorker::MathWorker(Launch launch, Purpose purpose, QObject *parent)
         // A formula that keeps it busy this long ends the process; the next
         // request starts a fresh one.
         stop();
-        failPending(QStringLiteral("The formula took too long to typeset."));
+        failPending(tr("The formula took too long to typeset."));
     });
 }
 
@@ -144,12 +144,12 @@ bool MathWorker::ensureStarted()
         m_errors.append(started->readAllStandardError().left(qMax<qsizetype>(0, maxErrorBytes - m_errors.size())));
         if (!m_answeredSinceStart)
             reportUnavailable(m_purpose, reasonFromErrors(m_errors));
-        failPending(QStringLiteral("The formula typesetter stopped."));
+        failPending(tr("The formula typesetter stopped."));
     });
     connect(m_process, &QProcess::errorOccurred, this, [this, started](QProcess::ProcessError error) {
         if (started == m_process && error == QProcess::FailedToStart) {
             reportUnavailable(m_purpose, started->errorString());
-            failPending(QStringLiteral("The formula typesetter could not be started."));
+            failPending(tr("The formula typesetter could not be started."));
         }
     });
     m_buffer.clear();
@@ -165,7 +165,7 @@ void MathWorker::send(QJsonObject request, Reply reply)
     // A process that could not even be started takes no request: writing
     // to it would only warn.
     if (!ensureStarted() || m_process->state() == QProcess::NotRunning) {
-        reply(QJsonObject{{QStringLiteral("error"), QStringLiteral("The formula typesetter is not available.")}});
+        reply(QJsonObject{{QStringLiteral("error"), tr("The formula typesetter is not available.")}});
         return;
     }
     const qint64 id = m_nextID++;
@@ -202,7 +202,7 @@ void MathWorker::readAnswers()
     }
     if (m_buffer.size() > maxAnswerBytes) {
         stop();
-        failPending(QStringLiteral("The formula typesetter answered too much."));
+        failPending(tr("The formula typesetter answered too much."));
     }
 }
 

@@ -121,7 +121,7 @@ bool EditorPaste::pasteImageIfPresent(const QMimeData &data)
         for (const QUrl &url : files)
             urls.append(url);
         payload.insert(QStringLiteral("urls"), urls);
-        NotificationBus::instance().post(NotificationBus::Name::PasteImage, payload);
+        NotificationBus::instance().postFor(m_view.project(), NotificationBus::Name::PasteImage, payload);
         return true;
     }
     const QByteArray image = firstImageData(data);
@@ -136,7 +136,7 @@ bool EditorPaste::pasteImageIfPresent(const QMimeData &data)
         return true;
     }
     payload.insert(QStringLiteral("data"), image);
-    NotificationBus::instance().post(NotificationBus::Name::PasteImage, payload);
+    NotificationBus::instance().postFor(m_view.project(), NotificationBus::Name::PasteImage, payload);
     return true;
 }
 
@@ -268,7 +268,7 @@ bool EditorPaste::insertConvertedMarkdown(const QString &markdown, const QList<Q
         QVariantMap payload{{QStringLiteral("markdown"), text}, {QStringLiteral("images"), data}};
         if (const auto &docID = m_view.state().pasteImageDocID)
             payload.insert(QStringLiteral("docID"), docID->toString(QUuid::WithoutBraces).toUpper());
-        NotificationBus::instance().post(NotificationBus::Name::PasteRichText, payload);
+        NotificationBus::instance().postFor(m_view.project(), NotificationBus::Name::PasteRichText, payload);
         return true;
     }
     TextRange range = m_view.selectedRange();

@@ -25,7 +25,7 @@ Outcome convert(const QString &pandocPath, const QByteArray &input, const QStrin
                 const QString &toFormat)
 {
     if (input.size() > maximumInputBytes)
-        return {std::nullopt, QStringLiteral("The pasted text is too large to convert.")};
+        return {std::nullopt, QCoreApplication::translate("PandocPaste", "The pasted text is too large to convert.")};
     ChildProcess process;
     ChildProcess::Request request;
     request.program = pandocPath;
@@ -41,7 +41,7 @@ Outcome convert(const QString &pandocPath, const QByteArray &input, const QStrin
     const QByteArray output = process.takeStandardOutput();
     const QString text = QString::fromUtf8(output);
     if (text.toUtf8() != output)
-        return {std::nullopt, QStringLiteral("pandoc's output is not UTF-8.")};
+        return {std::nullopt, QCoreApplication::translate("PandocPaste", "pandoc's output is not UTF-8.")};
     return {text, QString()};
 }
 

@@ -129,6 +129,8 @@ ReviewSideInputs::ReviewSideInputs(MarkdownEditor &editor)
     NotificationBus &bus = NotificationBus::instance();
     m_marksChanged = QObject::connect(&bus, &NotificationBus::revisionMarksChanged, m_editor.textView(),
                                       [this](const QVariantMap &info) {
+                                          if (!NotificationBus::instance().isFor(m_editor.textView()->project(), false))
+                                              return;
                                           const std::optional<QUuid> &current = m_editor.coordinator().currentDocID;
                                           const QString doc = info.value(QStringLiteral("doc")).toString();
                                           if (!current || (!doc.isEmpty() && doc != documentIdText(*current)))
@@ -140,6 +142,8 @@ ReviewSideInputs::ReviewSideInputs(MarkdownEditor &editor)
                                       });
     m_commentAction = QObject::connect(&bus, &NotificationBus::commentAction, m_editor.textView(),
                                        [this](const QVariant &object) {
+                                           if (!NotificationBus::instance().isFor(m_editor.textView()->project(), false))
+                                               return;
                                            if (auto *request = object.value<CommentActionRequest *>())
                                                perform(*request);
                                        });

@@ -1,5 +1,7 @@
 #include "app/editor/review/TrackedMarks.h"
 
+#include "VeltoCore/text/review/CriticMarkup.h"
+
 #include <algorithm>
 
 namespace velto::TrackedMarks {
@@ -118,7 +120,8 @@ QList<Resolution> resolution(const QList<Mark> &marks, TextRange within, const s
 {
     QList<Resolution> out;
     for (const Mark &mark : marks) {
-        if (author && mark.author != *author)
+        // A mark's author may carry its change's date after the name.
+        if (author && CriticMarkup::attributionName(mark.author) != CriticMarkup::attributionName(*author))
             continue;
         const qint64 from = std::max(mark.range.location, within.location);
         const qint64 to = std::min(mark.range.end(), within.end());

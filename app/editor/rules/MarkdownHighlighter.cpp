@@ -248,7 +248,10 @@ QList<TextRange> caretParagraphs(const QString &text, qint64 selectionLocation, 
     QList<TextRange> candidates;
     // The same paragraph, perhaps grown or shrunk by typing.
     if (p.location == last.location) {
-        if (!subscript.firstMatch(text, 0, p) && !superscript.firstMatch(text, 0, p))
+        // Most paragraphs hold neither mark: no pattern is run over them.
+        const QStringView body = QStringView(text).mid(p.location, p.length);
+        if ((!body.contains(u'~') || !subscript.firstMatch(text, 0, p))
+            && (!body.contains(u'^') || !superscript.firstMatch(text, 0, p)))
             return {};
         candidates = {p};
     } else {

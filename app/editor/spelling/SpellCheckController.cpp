@@ -99,10 +99,8 @@ bool SpellCheckController::skipped(TextRange range) const
     const ConcealMarks &marks = m_editor.formatter().marks();
     if (ConcealRanges::intersectsAny(marks.literalCode, range) || ConcealRanges::intersectsAny(marks.concealed, range))
         return true;
-    for (const TextRange &p : std::as_const(m_editor.textView()->state().protectedRanges))
-        if (p.intersects(range))
-            return true;
-    return false;
+    // Fenced code and front matter, sorted and apart.
+    return ConcealRanges::intersectsAny(m_editor.textView()->state().protectedRanges, range);
 }
 
 QList<TextRange> SpellCheckController::misspelledIn(const QTextBlock &block)

@@ -4,6 +4,9 @@
 #include "app/editor/rules/TableLines.h"
 #include "app/editor/tables/SourceLines.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace velto::MarkdownTables {
 
 namespace {
@@ -21,12 +24,13 @@ bool isTableLine(QStringView line)
     return line.contains(u'|') || TableLines::isGridTableRuleLine(line);
 }
 
+// The editor's protected ranges (fenced code, front matter) are sorted and
+// apart: found by halving, as the caret's every move asks.
 bool isProtected(qint64 position, const QList<TextRange> &protectedRanges)
 {
-    for (const TextRange &range : protectedRanges)
-        if (range.contains(position))
-            return true;
-    return false;
+    const auto after = std::partition_point(protectedRanges.cbegin(), protectedRanges.cend(),
+                                            [position](const TextRange &range) { return range.location <= position; });
+    return after != protectedRanges.cbegin() && std::prev(after)->contains(position);
 }
 
 // The non-blank lines of a block, and whether it ended with "\n".

@@ -3,6 +3,7 @@
 #include "VeltoCore/foundation/Unicode.h"
 #include "VeltoCore/text/review/CriticMarkup.h"
 #include "app/editor/bridge/BufferBridge.h"
+#include "app/editor/keys/CommandKeys.h"
 #include "app/editor/keys/HeadingMarker.h"
 #include "app/editor/keys/TypingKey.h"
 #include "app/editor/layout/EditorDocumentLayout.h"
@@ -430,6 +431,21 @@ void CitationTextView::recordWriterChange(qint64 position, const QString &oldTex
         }
         places.append({from, to});
     }
+    // Marks that changed where the text stayed, before the first place or
+    // after the last (a suggestion marked on words an import left as they
+    // were), belong to that place: Undo takes them back with it.
+    if (!places.isEmpty()) {
+        std::pair<TextRange, TextRange> &firstPlace = places.first();
+        if (!sameAt(0, firstPlace.first.location, 0)) {
+            firstPlace.first = TextRange::fromBounds(0, firstPlace.first.end());
+            firstPlace.second = TextRange::fromBounds(0, firstPlace.second.end());
+        }
+        std::pair<TextRange, TextRange> &lastPlace = places.last();
+        if (!sameAt(lastPlace.first.end(), before.length(), lastPlace.second.end() - lastPlace.first.end())) {
+            lastPlace.first = TextRange::fromBounds(lastPlace.first.location, before.length());
+            lastPlace.second = TextRange::fromBounds(lastPlace.second.location, after.length());
+        }
+    }
     if (places.isEmpty()) {
         m_history.record({at, before, after, m_selectionBefore}, WriterHistory::Key::none);
         tellHistoryChanged();
@@ -725,15 +741,23 @@ void CitationTextView::snapCaretOutOfHiddenText(int direction)
 bool CitationTextView::event(QEvent *event)
 {
     if (event->type() == QEvent::ShortcutOverride) {
-        // Keys the text acts on itself win over the window's shortcuts:
-        // Ctrl+Backspace deletes the previous word here, whatever a menu
-        // item elsewhere does with it.
+        // A key the menus give a command is the command's, whatever Qt binds
+        // to it in a text (on X11 Ctrl+K and Ctrl+U delete to the end of the
+        // line and the whole line). The text's own editing keys win over the
+        // window's shortcuts: Ctrl+Backspace deletes the previous word here,
+        // whatever a menu item elsewhere does with it.
         auto *key = static_cast<QKeyEvent *>(event);
+        const CommandKeys::Owner owner = CommandKeys::ownerOf(*key);
+        if (owner == CommandKeys::Owner::command) {
+            key->ignore();
+            return true;
+        }
         const bool ownEditingKey = !isReadOnly()
                                    && (key->matches(QKeySequence::DeleteStartOfWord)
                                        || key->matches(QKeySequence::DeleteEndOfWord)
-                                       || key->matches(QKeySequence::DeleteEndOfLine)
-                                       || key->matches(QKeySequence::DeleteCompleteLine));
+                                       || (owner == CommandKeys::Owner::none
+                                           && (key->matches(QKeySequence::DeleteEndOfLine)
+                                               || key->matches(QKeySequence::DeleteCompleteLine))));
         const bool claimed = ownEditingKey
                              || std::any_of(m_keyHandlers.cbegin(), m_keyHandlers.cend(),
                                             [&](const EditorKeyHandler *handler) { return handler->claimsKey(*this, *key); });
@@ -747,6 +771,12 @@ bool CitationTextView::event(QEvent *event)
 
 void CitationTextView::keyPressEvent(QKeyEvent *event)
 {
+    // A command's key that reaches the text had no command that may run
+    // (it is off, or this window has no menus): it does nothing here.
+    if (CommandKeys::ownerOf(*event) == CommandKeys::Owner::command) {
+        event->ignore();
+        return;
+    }
     if (keyCountsAsTyping(event->key(), event->modifiers()))
         NotificationBus::instance().post(NotificationBus::Name::EditorTyping, QVariant::fromValue<QObject *>(window()));
     // Undo and Redo are the editor's own.
@@ -771,12 +801,16 @@ void CitationTextView::keyPressEvent(QKeyEvent *event)
         event->accept();
         return;
     }
-    if (event->key() == Qt::Key_Escape && (m_state.onEscape || m_state.completeAtCaret)) {
-        if (m_state.onEscape)
-            m_state.onEscape();
-        else
-            m_state.completeAtCaret();
+    if (event->key() == Qt::Key_Escape && m_state.onEscape) {
+        m_state.onEscape();
         event->accept();
+        return;
+    }
+    // Escape completes the word at the caret; with nothing to complete it
+    // is the window's (a sheet's Escape cancels it).
+    if (event->key() == Qt::Key_Escape) {
+        if (!m_state.completeAtCaret || !m_state.completeAtCaret())
+            event->ignore();
         return;
     }
     const Move move = moveOf(event);

@@ -131,6 +131,11 @@ public:
     // document in one window moves, from any other view it is copied.
     using DocumentIdentity = std::function<std::optional<QUuid>()>;
     void setDocumentIdentity(DocumentIdentity identity) { m_documentIdentity = std::move(identity); }
+    // The project of the window the view is in, which the notifications
+    // it posts are addressed to (see NotificationBus::postFor).
+    using ProjectIdentity = std::function<const QObject *()>;
+    void setProjectIdentity(ProjectIdentity identity) { m_projectIdentity = std::move(identity); }
+    const QObject *project() const { return m_projectIdentity ? m_projectIdentity() : nullptr; }
     bool canInsertFromMimeData(const QMimeData *source) const override;
     void insertFromMimeData(const QMimeData *source) override;
     // Copies and drags carry the buffer's exact text only: the editor's own
@@ -314,6 +319,7 @@ private:
     MimeHandler m_mimeHandler;
     MimeAcceptor m_mimeAcceptor;
     DocumentIdentity m_documentIdentity;
+    ProjectIdentity m_projectIdentity;
     bool m_dropping = false;
     WriterHistory m_history;
     // The marks as the buffer held them after the last edit: what an edit

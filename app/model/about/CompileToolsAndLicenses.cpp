@@ -4,6 +4,7 @@
 #include "app/model/compile/tools/ToolLocations.h"
 #include "app/model/compile/tools/ToolProbes.h"
 #include "app/model/readaloud/QtSpeechEngine.h"
+#include "app/model/settings/SettingsPane.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -25,9 +26,9 @@ struct Package {
 };
 
 constexpr Package packages[] = {
-    {"mathjax-full", "math", "editor/math/node", "Apache-2.0", "typesets formulas in the editor and the preview"},
-    {"compromise", "speech", "editor/lint/node", "MIT", "finds the parts of speech the editor colours"},
-    {"mermaid", "preview", "preview/node", "MIT", "draws diagrams in the preview"},
+    {"mathjax-full", "math", "editor/math/node", "Apache-2.0", QT_TRANSLATE_NOOP("CompileToolsAndLicenses", "typesets formulas in the editor and the preview")},
+    {"compromise", "speech", "editor/lint/node", "MIT", QT_TRANSLATE_NOOP("CompileToolsAndLicenses", "finds the parts of speech the editor colours")},
+    {"mermaid", "preview", "preview/node", "MIT", QT_TRANSLATE_NOOP("CompileToolsAndLicenses", "draws diagrams in the preview")},
 };
 
 QStringList defaultPackageFolders(const Package &package)
@@ -88,48 +89,48 @@ const QList<ToolEntry> &toolEntries()
 {
     static const QList<ToolEntry> entries{
         {QStringLiteral("pandoc"),
-         QStringLiteral("The core converter — turns your Markdown into Word, LaTeX, HTML and EPUB, and (with a TeX "
+         QCoreApplication::translate("CompileToolsAndLicenses", "The core converter — turns your Markdown into Word, LaTeX, HTML and EPUB, and (with a TeX "
                         "engine) PDF. Needed for most exports and the rendered preview."),
-         {QStringLiteral("sudo apt install pandoc"), QStringLiteral("— or download from https://pandoc.org/installing.html")},
-         QStringLiteral("Then point Velto Writer at it in Edit ▸ Preferences… ▸ Compile."),
+         {QStringLiteral("sudo apt install pandoc"), QCoreApplication::translate("CompileToolsAndLicenses", "— or download from %1").arg(u"https://pandoc.org/installing.html"_qs)},
+         QCoreApplication::translate("CompileToolsAndLicenses", "Then point Velto Writer at it in %1.").arg(SettingsPanes::menuPath(SettingsPane::compile)),
          {QStringLiteral("pandoc")}},
         {QStringLiteral("pandoc-crossref"),
-         QStringLiteral("A pandoc filter that numbers figures, tables and equations and resolves @fig:/@tbl:/@eq: "
+         QCoreApplication::translate("CompileToolsAndLicenses", "A pandoc filter that numbers figures, tables and equations and resolves @fig:/@tbl:/@eq: "
                         "cross-references. Optional, but recommended for academic writing."),
          {QStringLiteral("sudo apt install pandoc-crossref"),
-          QStringLiteral("— or https://github.com/lierdakil/pandoc-crossref/releases"),
-          QStringLiteral("  (match your pandoc version)")},
-         QStringLiteral("Velto Writer uses it automatically once it sits beside pandoc."),
+          QCoreApplication::translate("CompileToolsAndLicenses", "— or %1").arg(u"https://github.com/lierdakil/pandoc-crossref/releases"_qs),
+          QCoreApplication::translate("CompileToolsAndLicenses", "  (match your pandoc version)")},
+         QCoreApplication::translate("CompileToolsAndLicenses", "Velto Writer uses it automatically once it sits beside pandoc."),
          {QStringLiteral("pandoc-crossref")}},
         {QStringLiteral("Quarto"),
-         QStringLiteral("A publishing system you can select as an alternative renderer, with native cross-references "
+         QCoreApplication::translate("CompileToolsAndLicenses", "A publishing system you can select as an alternative renderer, with native cross-references "
                         "and its own templates. Optional."),
-         {QStringLiteral("— the .deb package at https://quarto.org/docs/get-started/")},
-         QStringLiteral("Choose Quarto as the renderer in Edit ▸ Preferences… ▸ Compile."),
+         {QCoreApplication::translate("CompileToolsAndLicenses", "— the .deb package at %1").arg(u"https://quarto.org/docs/get-started/"_qs)},
+         QCoreApplication::translate("CompileToolsAndLicenses", "Choose Quarto as the renderer in %1.").arg(SettingsPanes::menuPath(SettingsPane::compile)),
          {QStringLiteral("quarto")}},
         {QStringLiteral("Typst"),
-         QStringLiteral("A fast, modern typesetting engine — Velto Writer's quickest route to PDF, and a native "
+         QCoreApplication::translate("CompileToolsAndLicenses", "A fast, modern typesetting engine — Velto Writer's quickest route to PDF, and a native "
                         "document format. No TeX installation required."),
-         {QStringLiteral("— the release at https://github.com/typst/typst/releases")},
-         QStringLiteral("Then point Velto Writer at it in Edit ▸ Preferences… ▸ Compile."),
+         {QCoreApplication::translate("CompileToolsAndLicenses", "— the release at %1").arg(u"https://github.com/typst/typst/releases"_qs)},
+         QCoreApplication::translate("CompileToolsAndLicenses", "Then point Velto Writer at it in %1.").arg(SettingsPanes::menuPath(SettingsPane::compile)),
          {QStringLiteral("typst")}},
         {QStringLiteral("TeX (LaTeX)"),
-         QStringLiteral("A LaTeX distribution gives pandoc and Quarto a real LaTeX PDF engine (xelatex and friends). "
+         QCoreApplication::translate("CompileToolsAndLicenses", "A LaTeX distribution gives pandoc and Quarto a real LaTeX PDF engine (xelatex and friends). "
                         "Install it for LaTeX-based PDFs."),
          {QStringLiteral("sudo apt install texlive-xetex texlive-fonts-recommended"),
-          QStringLiteral("quarto install tinytex        (if you have Quarto)")},
-         QStringLiteral("Velto Writer finds the engine automatically once TeX is on your PATH."),
+          u"quarto install tinytex        "_qs + QCoreApplication::translate("CompileToolsAndLicenses", "(if you have Quarto)")},
+         QCoreApplication::translate("CompileToolsAndLicenses", "Velto Writer finds the engine automatically once TeX is on your PATH."),
          {QStringLiteral("xelatex"), QStringLiteral("lualatex"), QStringLiteral("pdflatex"), QStringLiteral("tectonic")}},
         {QStringLiteral("Node.js"),
-         QStringLiteral("Runs the formula typesetter, the parts-of-speech tagger and the diagram library of the "
+         QCoreApplication::translate("CompileToolsAndLicenses", "Runs the formula typesetter, the parts-of-speech tagger and the diagram library of the "
                         "editor and the preview."),
          {QStringLiteral("sudo apt install nodejs")},
-         QStringLiteral("Formulas stay as TeX text and diagrams as code without it."),
+         QCoreApplication::translate("CompileToolsAndLicenses", "Formulas stay as TeX text and diagrams as code without it."),
          {QStringLiteral("node"), QStringLiteral("nodejs")}},
         {QStringLiteral("Tesseract"),
-         QStringLiteral("Recognises the text of scanned pages and pictures in the Research folder."),
+         QCoreApplication::translate("CompileToolsAndLicenses", "Recognises the text of scanned pages and pictures in the Research folder."),
          {QStringLiteral("sudo apt install tesseract-ocr-eng")},
-         QStringLiteral("Add languages with the tesseract-ocr-<language> packages."),
+         QCoreApplication::translate("CompileToolsAndLicenses", "Add languages with the tesseract-ocr-<language> packages."),
          {}},
     };
     return entries;
@@ -167,7 +168,7 @@ QList<PackageLicense> bundledPackages(const QStringList &nodeFolders)
     QList<PackageLicense> list;
     for (const Package &package : packages) {
         PackageLicense entry{QString::fromLatin1(package.name), QString(), QString::fromLatin1(package.license),
-                             QString::fromUtf8(package.usedFor), QString()};
+                             QCoreApplication::translate("CompileToolsAndLicenses", package.usedFor), QString()};
         QStringList folders;
         for (const QString &root : nodeFolders)
             folders << root + u'/' + entry.name;

@@ -4,6 +4,7 @@
 #include "VeltoCore/foundation/BoundedRead.h"
 #include "VeltoCore/foundation/PathGuard.h"
 #include "VeltoCore/foundation/Regex.h"
+#include "VeltoCore/foundation/SeededHash.h"
 #include "VeltoCore/history/ContentHash.h"
 #include "app/model/project/ProjectModel.h"
 
@@ -181,7 +182,7 @@ StaleCheckResult findStale(const StaleCheckInput &input)
         return result;
     const QDir project(input.project);
     const QMap<QString, FigureProvenance> records = load(input.project);
-    QHash<QUuid, QString> scriptHashes;
+    IdTable<QString> scriptHashes;
     for (auto it = input.scriptTexts.constBegin(); it != input.scriptTexts.constEnd(); ++it)
         scriptHashes.insert(it.key(), textHash(it.value()));
 
@@ -234,7 +235,7 @@ StaleCheckResult findStale(const StaleCheckInput &input)
     return result;
 }
 
-void checkStaleFigures(ProjectModel &model, std::function<void(const QSet<QUuid> &)> done)
+void checkStaleFigures(ProjectModel &model, std::function<void(const IdSet &)> done)
 {
     if (model.projectURL().isEmpty())
         return;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "VeltoCore/foundation/SeededHash.h"
+
 #include <QDateTime>
 #include <QHash>
 #include <QMap>
@@ -51,13 +53,13 @@ void record(const QString &project, const QStringList &figures, const QUuid &scr
 // every script that drew a recorded figure (copied on the main thread).
 struct StaleCheckInput {
     QString project;
-    QHash<QUuid, QString> scriptTexts; // missing: the script is gone
+    IdTable<QString> scriptTexts; // missing: the script is gone
 };
 StaleCheckInput staleCheckInput(ProjectModel &model);
 
 struct StaleCheckResult {
     QSet<QString> figures; // figure file names in Research/Figures
-    QSet<QUuid> scripts;   // the scripts to run again (those still there)
+    IdSet scripts;   // the scripts to run again (those still there)
 };
 // Compares every recorded figure with its script's text and data files.
 // Each data file is read once however many figures name it, several at a
@@ -68,7 +70,7 @@ StaleCheckResult findStale(const StaleCheckInput &input);
 // FigureStaleness; then `done` runs on the main thread with the scripts to
 // run again, while the model shows the project it was started for (a
 // later check replaces an earlier one). Main thread.
-void checkStaleFigures(ProjectModel &model, std::function<void(const QSet<QUuid> &scripts)> done = {});
+void checkStaleFigures(ProjectModel &model, std::function<void(const IdSet &scripts)> done = {});
 
 } // namespace FigureProvenances
 

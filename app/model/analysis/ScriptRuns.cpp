@@ -3,6 +3,7 @@
 #include "VeltoCore/foundation/AtomicFile.h"
 #include "VeltoCore/foundation/PathGuard.h"
 #include "VeltoCore/foundation/Regex.h"
+#include "VeltoCore/foundation/SeededHash.h"
 #include "app/model/analysis/AnalysisScripts.h"
 #include "app/model/analysis/FigureProvenance.h"
 #include "app/model/compile/tools/QuartoTypstRuns.h"
@@ -329,7 +330,7 @@ void runScript(ProjectModel &model, const QUuid &id)
 void refreshStaleFigures(ProjectModel &model)
 {
     QPointer<ProjectModel> guard(&model);
-    FigureProvenances::checkStaleFigures(model, [guard](const QSet<QUuid> &scripts) {
+    FigureProvenances::checkStaleFigures(model, [guard](const IdSet &scripts) {
         if (!guard)
             return;
         if (scripts.isEmpty()) {

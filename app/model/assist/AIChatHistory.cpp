@@ -1,5 +1,6 @@
 #include "app/model/assist/AIChatHistory.h"
 
+#include "VeltoCore/foundation/AtomicFile.h"
 #include "app/model/core/Preferences.h"
 #include "app/model/project/ProjectModel.h"
 #include "VeltoCore/foundation/BackgroundWork.h"
@@ -13,7 +14,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPointer>
-#include <QSaveFile>
 #include <utility>
 
 namespace velto {
@@ -141,12 +141,9 @@ bool ChatHistoryStore::save(const QString &key, const QList<AIChatMessage> &mess
         {QStringLiteral("key"), key},
         {QStringLiteral("messages"), AIChatHistory::toArray(messages)},
     };
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    file.write(QJsonDocument(object).toJson(QJsonDocument::Compact));
-    return file.commit();
+    AtomicFile::Options options;
+    options.newFileMode = 0600;
+    return AtomicFile::write(path, QJsonDocument(object).toJson(QJsonDocument::Compact), options).ok();
 }
 
 ChatConversation::ChatConversation(ProjectModel &model) : QObject(&model), m_model(model)

@@ -1,7 +1,9 @@
 #include "app/model/assist/AIContextSources.h"
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "app/model/project/ProjectModel.h"
 
+#include <QCoreApplication>
 #include <QSet>
 
 namespace velto::AIContextSources {
@@ -21,9 +23,9 @@ std::optional<AISource::Kind> researchKind(const QString &lowerName)
     return std::nullopt;
 }
 
-QSet<QUuid> subtreeIDs(const BinderItem &folder)
+IdSet subtreeIDs(const BinderItem &folder)
 {
-    QSet<QUuid> ids;
+    IdSet ids;
     folder.forEachDescendant([&ids](const BinderItem &item) { ids.insert(item.id); });
     return ids;
 }
@@ -47,7 +49,7 @@ QList<AISource> projectSources(ProjectModel &model)
                 const QString path = model.fileURL(item);
                 if (!inResearch || !kind || path.isEmpty())
                     return;
-                sources.append(AISource{QStringLiteral("Research: ") + item.title, std::nullopt, path, *kind,
+                sources.append(AISource{QCoreApplication::translate("AIContextSources", "Research: %1").arg(item.title), std::nullopt, path, *kind,
                                         model.projectURL()});
                 return;
             }
@@ -65,13 +67,13 @@ QList<AISource> projectSources(ProjectModel &model)
 
 QList<QUuid> selectionSources(ProjectModel &model)
 {
-    const QSet<QUuid> &selection = model.editorSelection();
+    const IdSet &selection = model.editorSelection();
     if (selection.isEmpty())
         return {};
     const BinderItem root = model.root();
     const std::optional<BinderItem> trash = model.trashFolder();
-    const QSet<QUuid> trashed = trash ? subtreeIDs(*trash) : QSet<QUuid>();
-    QSet<QUuid> taken;
+    const IdSet trashed = trash ? subtreeIDs(*trash) : IdSet();
+    IdSet taken;
     QList<QUuid> result;
     const auto take = [&](const BinderItem &node) {
         if (node.isFolder || node.isResource || node.isBib() || node.isMetadata() || trashed.contains(node.id))

@@ -5,7 +5,7 @@
 #include "VeltoCore/foundation/Unicode.h"
 #include "app/model/assist/WordDocumentText.h"
 #include "app/model/project/ProjectModel.h"
-#include "app/pdf/pages/PdfPages.h"
+#include "app/model/pdfpages/PdfPages.h"
 #include "VeltoCore/foundation/BackgroundWork.h"
 
 #include <QCoreApplication>

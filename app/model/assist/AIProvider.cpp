@@ -35,12 +35,19 @@ const ProviderRow &rowOf(AIProvider provider)
 
 } // namespace
 
+bool worksHere(AIProvider provider)
+{
+    // Linux has no language model built into the system.
+    return provider != AIProvider::appleIntelligence;
+}
+
 const QList<AIProvider> &all()
 {
     static const QList<AIProvider> providers = [] {
         QList<AIProvider> list;
         for (const ProviderRow &row : providerRows)
-            list.append(row.provider);
+            if (worksHere(row.provider))
+                list.append(row.provider);
         return list;
     }();
     return providers;
@@ -80,7 +87,8 @@ bool isAgent(AIProvider provider) { return provider == AIProvider::claudeCode ||
 
 AIProvider current(const Preferences &preferences)
 {
-    return fromRawValue(preferences.get(Prefs::aiProvider)).value_or(AIProvider::claudeApp);
+    const std::optional<AIProvider> stored = fromRawValue(preferences.get(Prefs::aiProvider));
+    return stored && worksHere(*stored) ? *stored : AIProvider::claudeApp;
 }
 
 void makeCurrent(Preferences &preferences, AIProvider provider) { preferences.set(Prefs::aiProvider, rawValue(provider)); }

@@ -15,8 +15,10 @@ enum class AIProvider { claudeApp, claudeCode, codexCLI, local, custom, appleInt
 
 namespace AIProviders {
 
-// In the order menus list them.
+// The providers this system can answer through, in the order menus list
+// them: not the on-device model, which Linux does not have.
 const QList<AIProvider> &all();
+bool worksHere(AIProvider provider);
 QString rawValue(AIProvider provider);
 std::optional<AIProvider> fromRawValue(const QString &raw);
 // The name every view shows ("Claude API", "Local model", …).
@@ -32,8 +34,9 @@ bool requiresKey(AIProvider provider);
 // A command-line agent run as a child process (claude, codex).
 bool isAgent(AIProvider provider);
 
-// The provider chosen in the settings: a missing or unknown value reads as
-// the Claude app. Read afresh on every use.
+// The provider chosen in the settings: a missing or unknown value, or one
+// that does not work here (an on-device model chosen on another system),
+// reads as the Claude app. Read afresh on every use.
 AIProvider current(const Preferences &preferences);
 void makeCurrent(Preferences &preferences, AIProvider provider);
 // The assistant's master switch ("aiEnabled", off until the writer turns it on).

@@ -3,6 +3,7 @@
 #include "VeltoCore/foundation/Unicode.h"
 #include "app/model/compile/tools/PandocInput.h"
 
+#include <QCoreApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -62,15 +63,16 @@ QString claudeFailure(const QByteArray &output, const QByteArray &error)
             message = errorText;
         const bool tokens = usedTokens(*object);
         if (message.isEmpty()) {
-            message = tokens ? QStringLiteral("The claude command reported an error without a message.")
-                             : QStringLiteral("The claude command returned an error before sending anything \u2014 "
+            message = tokens ? QCoreApplication::translate("AgentCommands", "The claude command reported an error without a message.")
+                             : QCoreApplication::translate("AgentCommands", "The claude command returned an error before sending anything \u2014 "
                                               "usually it isn't signed in. Run `claude` once in a terminal and sign "
                                               "in (or `claude login`), then try again.");
         } else if (!tokens) {
             const QString lower = message.toLower();
             if (!lower.contains(u"log") && !lower.contains(u"auth") && !lower.contains(u"key"))
-                message += QStringLiteral(" (No tokens were used, which usually means the command isn't signed in "
-                                          "\u2014 run `claude` once in a terminal.)");
+                message += u' '
+                    + QCoreApplication::translate("AgentCommands", "(No tokens were used, which usually means the command isn't signed in \u2014 run `claude` "
+                        "once in a terminal.)");
         }
         return leading(message, 600);
     }
@@ -80,7 +82,7 @@ QString claudeFailure(const QByteArray &output, const QByteArray &error)
             parts.append(part);
     }
     if (parts.isEmpty())
-        return QStringLiteral("The claude command exited without a message. Run it once in a terminal to check it's "
+        return QCoreApplication::translate("AgentCommands", "The claude command exited without a message. Run it once in a terminal to check it's "
                               "signed in.");
     return leading(parts.join(QStringLiteral(" \u2014 ")), 600);
 }
@@ -96,9 +98,9 @@ QString codexFailure(const QByteArray &output, const QByteArray &error)
     const QString lower = message.toLower();
     if (lower.contains(u"not logged in") || lower.contains(u"login") || lower.contains(u"unauthorized")
         || lower.contains(u"auth"))
-        message += QStringLiteral("\n\nSign in to Codex first: run `codex login` in a terminal (it uses your ChatGPT "
-                                  "account).");
-    return message.isEmpty() ? QStringLiteral("The codex command exited without a message.") : message;
+        message += QStringLiteral("\n\n")
+            + QCoreApplication::translate("AgentCommands", "Sign in to Codex first: run `codex login` in a terminal (it uses your ChatGPT account).");
+    return message.isEmpty() ? QCoreApplication::translate("AgentCommands", "The codex command exited without a message.") : message;
 }
 
 } // namespace
@@ -109,8 +111,7 @@ QString commandName(Agent agent) { return agent == Agent::claude ? QStringLitera
 
 QString programName(Agent agent)
 {
-    return agent == Agent::claude ? QStringLiteral("The Claude Code command line")
-                                  : QStringLiteral("OpenAI's Codex command line");
+    return agent == Agent::claude ? QCoreApplication::translate("AgentCommands", "The Claude Code command line") : QCoreApplication::translate("AgentCommands", "OpenAI's Codex command line");
 }
 
 QStringList arguments(Agent agent, const QString &system)
@@ -136,7 +137,7 @@ AIReply reply(Agent agent, const QByteArray &standardOutput)
             if (object->value(u"is_error").isBool() && object->value(u"is_error").toBool()) {
                 const QJsonValue result = object->value(u"result");
                 return AIReply::failure(AIError::httpError(
-                    0, result.isString() ? result.toString() : QStringLiteral("Claude reported an error.")));
+                    0, result.isString() ? result.toString() : QCoreApplication::translate("AgentCommands", "Claude reported an error.")));
             }
             const QJsonValue result = object->value(u"result");
             if (result.isString() && !result.toString().trimmed().isEmpty())
@@ -157,8 +158,7 @@ QString failureMessage(Agent agent, const QByteArray &standardOutput, const QByt
 
 QString timedOutMessage(Agent agent)
 {
-    return QStringLiteral("The ") + commandName(agent)
-        + QStringLiteral(" command didn't answer within 10 minutes, so it was stopped.");
+    return QCoreApplication::translate("AgentCommands", "The %1 command didn't answer within 10 minutes, so it was stopped.").arg(commandName(agent));
 }
 
 } // namespace velto::AgentCommands

@@ -5,10 +5,6 @@
 
 namespace velto {
 
-namespace {
-QString jobText(const char *text) { return QCoreApplication::translate("AssistantJobs", text); }
-} // namespace
-
 namespace AssistantModes {
 
 const QList<AssistantPaneMode> &all()
@@ -43,12 +39,12 @@ std::optional<AssistantPaneMode> fromRawValue(const QString &raw)
 QString title(AssistantPaneMode mode)
 {
     switch (mode) {
-    case AssistantPaneMode::chat: return jobText("Chat");
-    case AssistantPaneMode::rewrite: return jobText("Rewrite");
-    case AssistantPaneMode::ask: return jobText("Ask");
-    case AssistantPaneMode::review: return jobText("Review");
-    case AssistantPaneMode::abstract: return jobText("Abstract");
-    case AssistantPaneMode::synopsis: return jobText("Synopsis");
+    case AssistantPaneMode::chat: return QCoreApplication::translate("AssistantJobs", "Chat");
+    case AssistantPaneMode::rewrite: return QCoreApplication::translate("AssistantJobs", "Rewrite");
+    case AssistantPaneMode::ask: return QCoreApplication::translate("AssistantJobs", "Ask");
+    case AssistantPaneMode::review: return QCoreApplication::translate("AssistantJobs", "Review");
+    case AssistantPaneMode::abstract: return QCoreApplication::translate("AssistantJobs", "Abstract");
+    case AssistantPaneMode::synopsis: return QCoreApplication::translate("AssistantJobs", "Synopsis");
     }
     return QString();
 }
@@ -98,16 +94,16 @@ QString helpText(AssistantJob job)
 {
     switch (job) {
     case AssistantJob::ask:
-        return jobText("Answered from the documents selected in the binder (Ctrl-click several, or select a folder) "
+        return QCoreApplication::translate("AssistantJobs", "Answered from the documents selected in the binder (Ctrl-click several, or select a folder) "
                        "or the whole manuscript \u2014 and if the text doesn't say, the answer says so.");
     case AssistantJob::abstract:
-        return jobText("Drafts a journal-style abstract from the manuscript, or from the documents selected in the "
+        return QCoreApplication::translate("AssistantJobs", "Drafts a journal-style abstract from the manuscript, or from the documents selected in the "
                        "binder. Copy it; nothing is inserted.");
     case AssistantJob::synopsis:
-        return jobText("Summarizes the selected document, folder or documents \u2014 or the whole manuscript \u2014 "
+        return QCoreApplication::translate("AssistantJobs", "Summarizes the selected document, folder or documents \u2014 or the whole manuscript \u2014 "
                        "in up to three sentences; one document or folder can take it as its synopsis.");
     case AssistantJob::critique:
-        return jobText("Reads the selected document \u2014 or several selected in the binder (Ctrl-click), together "
+        return QCoreApplication::translate("AssistantJobs", "Reads the selected document \u2014 or several selected in the binder (Ctrl-click), together "
                        "\u2014 as a referee would, and returns objections tied to passages, added as comments you "
                        "can resolve.");
     }
@@ -117,40 +113,45 @@ QString helpText(AssistantJob job)
 QString runTitle(AssistantJob job, AIProvider provider)
 {
     if (provider == AIProvider::claudeApp)
-        return jobText("Send to Claude");
+        return QCoreApplication::translate("AssistantJobs", "Send to Claude");
     switch (job) {
-    case AssistantJob::ask: return jobText("Ask");
-    case AssistantJob::abstract: return jobText("Draft Abstract");
-    case AssistantJob::synopsis: return jobText("Summarize Document");
-    case AssistantJob::critique: return jobText("Review Document");
+    case AssistantJob::ask: return QCoreApplication::translate("AssistantJobs", "Ask");
+    case AssistantJob::abstract: return QCoreApplication::translate("AssistantJobs", "Draft Abstract");
+    case AssistantJob::synopsis: return QCoreApplication::translate("AssistantJobs", "Summarize Document");
+    case AssistantJob::critique: return QCoreApplication::translate("AssistantJobs", "Review Document");
     }
     return QString();
 }
 
 QString providerSentence(AssistantJob job, qsizetype selected, bool whole, AIProvider provider)
 {
-    const QString several = QStringLiteral("the %1 selected documents").arg(selected);
+    const int count = int(selected);
+    const QString several = QCoreApplication::translate("AssistantJobs", "the %n selected documents", nullptr, count);
     QString what;
     if (job == AssistantJob::critique)
-        what = selected >= 2 ? several : QStringLiteral("this document");
+        what = selected >= 2 ? several : QCoreApplication::translate("AssistantJobs", "this document");
     else if (whole)
-        what = QStringLiteral("the manuscript (up to ~40,000 characters)");
+        what = QCoreApplication::translate("AssistantJobs", "the manuscript (up to ~40,000 characters)");
     else if (selected >= 2)
         what = several;
     else
-        what = job == AssistantJob::synopsis ? QStringLiteral("this document") : QStringLiteral("the selected document");
-    const QString ending = AIProviders::staysOnThisComputer(provider) ? QStringLiteral(" \u2014 stays on this computer.")
-                                                                      : QStringLiteral(".");
-    return QStringLiteral("Sends ") + what + QStringLiteral(" to ") + AIProviders::title(provider) + ending;
+        what = job == AssistantJob::synopsis ? QCoreApplication::translate("AssistantJobs", "this document")
+                                             : QCoreApplication::translate("AssistantJobs", "the selected document");
+    if (AIProviders::staysOnThisComputer(provider))
+        return QCoreApplication::translate("AssistantJobs", "Sends %1 to %2 \u2014 stays on this computer.")
+            .arg(what, AIProviders::title(provider));
+    return QCoreApplication::translate("AssistantJobs", "Sends %1 to %2.").arg(what, AIProviders::title(provider));
 }
 
 QString contextCaption(qsizetype selected, bool whole, const QString &selectionLabel)
 {
     if (whole)
-        return jobText("Context: the whole manuscript.");
+        return QCoreApplication::translate("AssistantJobs", "Context: the whole manuscript.");
     if (selected == 1)
-        return jobText("Context: the selected document \u2014 \u201c") + selectionLabel + QStringLiteral("\u201d.");
-    return QStringLiteral("Context: the %1 selected documents.").arg(selected);
+        return QCoreApplication::translate("AssistantJobs", "Context: the selected document \u2014 \u201c%1\u201d.")
+            .arg(selectionLabel);
+    const int count = int(selected);
+    return QCoreApplication::translate("AssistantJobs", "Context: the %n selected documents.", nullptr, count);
 }
 
 PromptExcerpt buildMessage(AssistantJob job, const QString &question, bool whole, const Sections &context,
@@ -180,8 +181,10 @@ PromptExcerpt buildMessage(AssistantJob job, const QString &question, bool whole
 
 QString cutNote()
 {
-    return jobText("Answered from the first ") + QString::number(promptExcerptLimit / 1000)
-           + jobText("k characters \u2014 the manuscript is longer than that.");
+    return QCoreApplication::translate("AssistantJobs",
+                                       "Answered from the first %1k characters \u2014 the manuscript is longer than "
+                                       "that.")
+        .arg(promptExcerptLimit / 1000);
 }
 
 QList<AnchoredPoint> anchoredPoints(const QString &reply, const QString &text, const QString &providerTitle)
@@ -202,12 +205,10 @@ QList<AnchoredPoint> anchoredPoints(const QString &reply, const QString &text, c
 
 QString commentsAddedSentence(int added)
 {
-    return QStringLiteral("Added %1 comment%2 \u2014 see the inspector.")
-        .arg(added)
-        .arg(added == 1 ? QString() : QStringLiteral("s"));
+    return QCoreApplication::translate("AssistantJobs", "Added %n comment(s) \u2014 see the inspector.", nullptr, added);
 }
 
-QString noAnchorSentence() { return jobText("None of the points quoted the document closely enough to anchor."); }
+QString noAnchorSentence() { return QCoreApplication::translate("AssistantJobs", "None of the points quoted the document closely enough to anchor."); }
 
 } // namespace AssistantJobs
 } // namespace velto

@@ -1,5 +1,6 @@
 #include "app/model/assist/AssistantPanelState.h"
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "VeltoCore/text/comments/InlineComments.h"
 #include "app/model/assist/AIContextSources.h"
 #include "app/model/assist/AssistantPreferenceKeys.h"
@@ -95,7 +96,7 @@ std::optional<QUuid> AssistantPanelState::synopsisTarget() const
 {
     if (usesWholeManuscript() || selectedCount() == 0)
         return std::nullopt;
-    QSet<QUuid> selection = m_model.editorSelection();
+    IdSet selection = m_model.editorSelection();
     if (selection.isEmpty())
         if (const auto primary = m_model.primarySelectionID())
             selection.insert(*primary);

@@ -1,19 +1,22 @@
 #include "app/model/assist/AssistantReadiness.h"
 
 #include "app/model/assist/AIError.h"
+#include "app/model/settings/SettingsPane.h"
+
+#include <QCoreApplication>
 
 namespace velto::AssistantReadiness {
 
 QString onDeviceReadiness()
 {
-    return QStringLiteral("Linux has no on-device system model. Choose \u201cLocal model\u201d in Preferences \u25b8 "
-                          "Assistant and run a local server such as Ollama or llama.cpp.");
+    return QCoreApplication::translate("AssistantReadiness", "Linux has no on-device system model. Choose \u201cLocal model\u201d in %1 "
+                          "and run a local server such as Ollama or llama.cpp.").arg(SettingsPanes::menuPath(SettingsPane::assistant));
 }
 
 QString onDeviceUnavailableReason()
 {
-    return QStringLiteral("Linux has no system language model. Choose \u201cLocal model\u201d in Preferences \u25b8 "
-                          "Assistant and run a local server such as Ollama or llama.cpp.");
+    return QCoreApplication::translate("AssistantReadiness", "Linux has no system language model. Choose \u201cLocal model\u201d in %1 "
+                          "and run a local server such as Ollama or llama.cpp.").arg(SettingsPanes::menuPath(SettingsPane::assistant));
 }
 
 std::optional<QString> problem(const Facts &facts)
@@ -27,19 +30,19 @@ std::optional<QString> problem(const Facts &facts)
         return std::nullopt;
     case AIProvider::claudeCode:
         if (facts.sandboxed)
-            return QStringLiteral("This Flatpak build can't launch the Claude command line itself. Use the Claude "
+            return QCoreApplication::translate("AssistantReadiness", "This Flatpak build can't launch the Claude command line itself. Use the Claude "
                                   "app, a local model, or an API key.");
         if (!facts.commandFound)
-            return QStringLiteral("Couldn't find the `claude` command. Install Claude Code, or set its path in "
-                                  "Preferences \u25b8 Assistant.");
+            return QCoreApplication::translate("AssistantReadiness", "Couldn't find the `claude` command. Install Claude Code, or set its path in "
+                                  "%1.").arg(SettingsPanes::menuPath(SettingsPane::assistant));
         return std::nullopt;
     case AIProvider::codexCLI:
         if (facts.sandboxed)
-            return QStringLiteral("This Flatpak build can't launch the Codex command line itself. Use a local model "
+            return QCoreApplication::translate("AssistantReadiness", "This Flatpak build can't launch the Codex command line itself. Use a local model "
                                   "or an API key.");
         if (!facts.commandFound)
-            return QStringLiteral("Couldn't find the `codex` command. Install OpenAI's Codex CLI and sign in with "
-                                  "`codex login`, or set its path in Preferences \u25b8 Assistant.");
+            return QCoreApplication::translate("AssistantReadiness", "Couldn't find the `codex` command. Install OpenAI's Codex CLI and sign in with "
+                                  "`codex login`, or set its path in %1.").arg(SettingsPanes::menuPath(SettingsPane::assistant));
         return std::nullopt;
     case AIProvider::appleIntelligence:
         return onDeviceReadiness();

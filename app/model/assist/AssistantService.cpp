@@ -6,6 +6,7 @@
 #include "app/model/assist/HttpChatDialects.h"
 #include "app/model/bibliography/ReferenceHttp.h"
 #include "app/model/core/Preferences.h"
+#include "app/model/settings/SettingsPane.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -65,7 +66,7 @@ AIError transportError(AIProvider provider, const HttpReply &reply)
         return compatible ? AIError::of(AIError::Kind::localTimedOut) : AIError::of(AIError::Kind::other, reply.errorText);
     case HttpReply::Failure::tooLarge:
         return AIError::of(compatible ? AIError::Kind::localUnreachable : AIError::Kind::other,
-                           QStringLiteral("the reply was larger than 10 MB"));
+                           QCoreApplication::translate("AssistantService", "the reply was larger than 10 MB"));
     case HttpReply::Failure::transport:
     case HttpReply::Failure::none:
         break;
@@ -222,7 +223,7 @@ void AssistantService::sendHttp(AssistantRequest *request, AIProvider provider, 
         if (endpoint.trimmed().isEmpty() || model.trimmed().isEmpty()) {
             failLater(request, done,
                       AIError::of(AIError::Kind::localUnreachable,
-                                  QStringLiteral("add the API URL and model in Preferences \u25b8 Assistant")));
+                                  QCoreApplication::translate("AssistantService", "add the API URL and model in %1").arg(SettingsPanes::menuPath(SettingsPane::assistant))));
             return;
         }
         break;

@@ -273,14 +273,14 @@ void ChatPanelState::answer(const QString &userText, const QStringList &sources,
                                    if (!reply.ok()) {
                                        m_status = toolLabel.isEmpty()
                                                       ? reply.message()
-                                                      : toolLabel + u" completed. The assistant reply failed. "_qs
-                                                            + reply.message();
+                                                      : tr("%1 completed. The assistant reply failed. %2")
+                                                            .arg(toolLabel, reply.message());
                                    } else {
                                        // The reply is shown as text; nothing in it is run.
                                        conversation().append(
                                            AIChatMessage::make(AIChatMessage::Role::assistant, reply.text));
                                        if (!toolLabel.isEmpty())
-                                           m_status = u"Used "_qs + (sources + QStringList{toolLabel}).join(u", ");
+                                           m_status = tr("Used %1").arg((sources + QStringList{toolLabel}).join(u", "));
                                        else if (const auto line = ChatPrompt::statusAfterReply(sources, usedContext))
                                            m_status = line;
                                    }
@@ -347,12 +347,13 @@ void ChatPanelState::insertReply(const QString &text)
         setStatus(tr("Select a document first \u2014 there's no cursor to insert at."));
         return;
     }
-    // A reply, not a piece of markup: it reads on from the words at the
-    // caret with a blank between them.
-    NotificationBus::instance().post(NotificationBus::Name::InsertText,
-                                     QVariantMap{{QStringLiteral("text"), text},
-                                                 {QStringLiteral("docID"), id->toString(QUuid::WithoutBraces).toUpper()},
-                                                 {QStringLiteral("reply"), true}});
+    // Into this window's document only (a copy of the project open in
+    // another window has the same document ids). A reply, not a piece of
+    // markup: it reads on from the words at the caret with a blank between.
+    NotificationBus::instance().postFor(&m_model, NotificationBus::Name::InsertText,
+                                        QVariantMap{{QStringLiteral("text"), text},
+                                                    {QStringLiteral("docID"), id->toString(QUuid::WithoutBraces).toUpper()},
+                                                    {QStringLiteral("reply"), true}});
     setStatus(text.startsWith(QStringLiteral("{++")) ? tr("Inserted as a suggestion \u2014 review it in the inspector.")
                                                      : tr("Inserted at the cursor."));
 }

@@ -1,7 +1,9 @@
 #include "app/model/assist/HttpChatDialects.h"
 
 #include "VeltoCore/cloud/LoopbackHost.h"
+#include "app/model/settings/SettingsPane.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -240,7 +242,7 @@ Built compatibleChat(const QString &endpoint, const QString &model, const std::o
         + (trimmed.endsWith(u"/v1") ? QStringLiteral("/chat/completions") : QStringLiteral("/v1/chat/completions"));
     const std::optional<QUrl> url = serverURL(address);
     if (!url)
-        return AIError::of(AIError::Kind::localUnreachable, QStringLiteral("that endpoint isn't a valid URL"));
+        return AIError::of(AIError::Kind::localUnreachable, QCoreApplication::translate("HttpChatDialects", "that endpoint isn't a valid URL"));
     ChatRequest request;
     request.url = *url;
     request.headers = {{"Content-Type", jsonType}};
@@ -278,13 +280,14 @@ AIReply compatibleReply(int status, const QByteArray &body)
         if (text.toUtf8() != body)
             text.clear();
         if (status == 401 || status == 403)
-            text += QStringLiteral("\n\nThis API requires a key. Add it under Preferences \u25b8 Assistant for the selected "
-                                   "provider.");
+            text += QStringLiteral("\n\n")
+                + QCoreApplication::translate("HttpChatDialects", "This API requires a key. Add it under %1 for the selected provider.")
+                      .arg(SettingsPanes::menuPath(SettingsPane::assistant));
         return AIReply::failure(AIError::httpError(status, text));
     }
     const std::optional<QJsonObject> object = jsonObject(body);
     if (!object)
-        return AIReply::failure(AIError::of(AIError::Kind::localEmpty, QStringLiteral("The server's reply wasn't valid JSON.")));
+        return AIReply::failure(AIError::of(AIError::Kind::localEmpty, QCoreApplication::translate("HttpChatDialects", "The server's reply wasn't valid JSON.")));
     const QJsonArray choices = object->value(u"choices").toArray();
     const QJsonObject first = choices.at(0).toObject();
     const QJsonObject messageObject = first.value(u"message").toObject();
@@ -302,10 +305,10 @@ AIReply compatibleReply(int status, const QByteArray &body)
     if (!choices.isEmpty() && first.value(u"finish_reason").toString() == u"length")
         return AIReply::failure(AIError::of(
             AIError::Kind::localEmpty,
-            QStringLiteral("It hit the length limit before writing an answer \u2014 likely a reasoning model spending "
+            QCoreApplication::translate("HttpChatDialects", "It hit the length limit before writing an answer \u2014 likely a reasoning model spending "
                            "the whole budget on internal thinking. Try a non-thinking model, or a shorter request.")));
     return AIReply::failure(AIError::of(AIError::Kind::localEmpty,
-                                        QStringLiteral("Check the model name is one your server actually runs, then "
+                                        QCoreApplication::translate("HttpChatDialects", "Check the model name is one your server actually runs, then "
                                                        "try again.")));
 }
 
@@ -326,7 +329,7 @@ Built modelList(const QString &endpoint, const QString &path, const std::optiona
 {
     const std::optional<QUrl> url = serverURL(endpoint + path);
     if (!url)
-        return AIError::of(AIError::Kind::localUnreachable, QStringLiteral("that endpoint isn't a valid URL"));
+        return AIError::of(AIError::Kind::localUnreachable, QCoreApplication::translate("HttpChatDialects", "that endpoint isn't a valid URL"));
     ChatRequest request;
     request.url = *url;
     request.method = "GET";

@@ -50,7 +50,7 @@ RewriteSheetState::~RewriteSheetState()
 
 QString RewriteSheetState::passageGoneText()
 {
-    return QStringLiteral("The passage was changed or closed in the editor after it was sent, so the rewrite can't be "
+    return tr("The passage was changed or closed in the editor after it was sent, so the rewrite can't be "
                           "put in its place. Copy what you need from it, then Cancel and rewrite the passage again.");
 }
 
@@ -94,7 +94,7 @@ bool RewriteSheetState::suggestsByDefault() const { return m_service.preferences
 
 QString RewriteSheetState::runTitle() const
 {
-    return isHandoff() ? QStringLiteral("Send to Claude") : QStringLiteral("Rewrite");
+    return isHandoff() ? tr("Send to Claude") : tr("Rewrite");
 }
 
 bool RewriteSheetState::canSaveInstruction() const
@@ -127,11 +127,11 @@ void RewriteSheetState::run()
                 return;
             if (!failure) {
                 self->m_error.reset();
-                self->m_notice = QStringLiteral("Opened in Claude with the prompt filled in. Press Return there, copy "
+                self->m_notice = tr("Opened in Claude with the prompt filled in. Press Return there, copy "
                                                 "the rewrite, then Paste Rewrite.");
             } else {
                 self->m_clipboard.setText(self->m_session.original);
-                self->m_error = failure->description() + QStringLiteral(" The passage is on your clipboard instead.");
+                self->m_error = failure->description() + tr(" The passage is on your clipboard instead.");
             }
             emit self->changed();
         });
@@ -172,12 +172,12 @@ void RewriteSheetState::pasteRewrite()
 {
     const QString pasted = m_clipboard.text ? m_clipboard.text().trimmed() : QString();
     if (pasted.isEmpty()) {
-        m_error = QStringLiteral("The clipboard is empty \u2014 copy Claude's rewrite first.");
+        m_error = tr("The clipboard is empty \u2014 copy Claude's rewrite first.");
     } else if (pasted == m_session.original.trimmed()) {
-        m_error = QStringLiteral("That's the passage you sent, not a rewrite of it.");
+        m_error = tr("That's the passage you sent, not a rewrite of it.");
     } else {
         m_error.reset();
-        m_notice = QStringLiteral("Pasted \u2014 check the diff, then Replace.");
+        m_notice = tr("Pasted \u2014 check the diff, then Replace.");
         m_suggestion = pasted;
         computeSegments();
     }

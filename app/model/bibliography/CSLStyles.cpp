@@ -30,12 +30,12 @@ bool isStyleFile(const QString &path)
 const QList<Style> &common()
 {
     static const QList<Style> styles = {
-        {QStringLiteral("APA (7th edition)"), QStringLiteral("apa.csl")},
+        {QStringLiteral(QT_TRANSLATE_NOOP("CSLStyles", "APA (7th edition)")), QStringLiteral("apa.csl")},
         {QStringLiteral("American Geophysical Union"), QStringLiteral("american-geophysical-union.csl")},
-        {QStringLiteral("Chicago (author–date)"), QStringLiteral("chicago-author-date.csl")},
-        {QStringLiteral("Chicago (notes & bibliography)"), QStringLiteral("chicago-note-bibliography.csl")},
+        {QStringLiteral(QT_TRANSLATE_NOOP("CSLStyles", "Chicago (author–date)")), QStringLiteral("chicago-author-date.csl")},
+        {QStringLiteral(QT_TRANSLATE_NOOP("CSLStyles", "Chicago (notes & bibliography)")), QStringLiteral("chicago-note-bibliography.csl")},
         {QStringLiteral("IEEE"), QStringLiteral("ieee.csl")},
-        {QStringLiteral("MLA (9th edition)"), QStringLiteral("modern-language-association.csl")},
+        {QStringLiteral(QT_TRANSLATE_NOOP("CSLStyles", "MLA (9th edition)")), QStringLiteral("modern-language-association.csl")},
         {QStringLiteral("Nature"), QStringLiteral("nature.csl")},
         {QStringLiteral("Vancouver"), QStringLiteral("vancouver.csl")},
     };

@@ -11,11 +11,11 @@ QVariantMap payload(const QStringList &keys, const std::optional<QUuid> &documen
              document ? document->toString(QUuid::WithoutBraces).toUpper() : QString()}};
 }
 
-void post(const QStringList &keys, const std::optional<QUuid> &document)
+void post(const QObject *project, const QStringList &keys, const std::optional<QUuid> &document)
 {
     if (keys.isEmpty())
         return;
-    NotificationBus::instance().post(NotificationBus::Name::InsertCitation, payload(keys, document));
+    NotificationBus::instance().postFor(project, NotificationBus::Name::InsertCitation, payload(keys, document));
 }
 
 QStringList keys(const QVariant &object)

@@ -11,13 +11,15 @@
 // keys with the document they are meant for on the application's
 // notification bus ("veltoInsertCitation"), and the editor showing that
 // document turns them into the citation of its language.
+class QObject;
+
 namespace velto::CitationInsertion {
 
 // {"key": the bare keys joined by "; ", "docID": the document's identifier
 // in upper case without braces, or the empty text}.
 QVariantMap payload(const QStringList &keys, const std::optional<QUuid> &document);
-// Posts the payload; nothing for an empty key list.
-void post(const QStringList &keys, const std::optional<QUuid> &document);
+// Posts the payload for `project`'s window; nothing for an empty key list.
+void post(const QObject *project, const QStringList &keys, const std::optional<QUuid> &document);
 
 // What an editor reads from the notification's object (the map above or the
 // keys as text): the keys split at ";", trimmed of spaces, empty ones dropped.

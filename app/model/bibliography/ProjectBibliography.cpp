@@ -1,5 +1,6 @@
 #include "app/model/bibliography/ProjectBibliography.h"
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "app/model/bibliography/BibTeXEntryRanges.h"
 #include "app/model/bibliography/BibliographySources.h"
 #include "app/model/project/ProjectModel.h"
@@ -290,7 +291,7 @@ QUuid ProjectBibliography::ensureBibliographyFolder()
     m_model->invalidateTreeIndex();
     m_model->setRoot(root);
     m_model->ensureStandardFolders();
-    QSet<QUuid> expanded = m_model->expandedFolders();
+    IdSet expanded = m_model->expandedFolders();
     expanded.insert(folder.id);
     m_model->setExpandedFolders(expanded);
     m_model->saveExpandedFolders();
@@ -323,7 +324,7 @@ std::optional<QUuid> ProjectBibliography::ensureReferencesBibliography()
     m_model->invalidateTreeIndex();
     m_model->setRoot(root);
 
-    QSet<QUuid> expanded = m_model->expandedFolders();
+    IdSet expanded = m_model->expandedFolders();
     expanded.insert(folderID);
     m_model->setExpandedFolders(expanded);
     m_model->saveExpandedFolders();

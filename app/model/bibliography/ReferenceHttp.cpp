@@ -1,9 +1,6 @@
 #include "app/model/bibliography/ReferenceHttp.h"
 
 #include <QCoreApplication>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QThread>
 #include <QTimer>
 
@@ -11,17 +8,21 @@ namespace velto {
 
 namespace {
 
-// One access manager for every reference request of the process, on the
-// main thread, without a cookie jar: nothing a service sets is sent back.
-QNetworkAccessManager &referenceNetwork()
+// One client for every reference request of the process, on the main
+// thread: nothing a service sets is kept or sent back.
+HttpClient &referenceClient()
 {
-    static QPointer<QNetworkAccessManager> shared;
-    if (!shared) {
-        shared = new QNetworkAccessManager(QCoreApplication::instance());
-        shared->setCookieJar(nullptr);
-        shared->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
-    }
+    static QPointer<HttpClient> shared;
+    if (!shared)
+        shared = new HttpClient(QCoreApplication::instance());
     return *shared;
+}
+
+constexpr int maximumRedirects = 5;
+
+bool isRedirect(int status)
+{
+    return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
 }
 
 } // namespace
@@ -32,114 +33,129 @@ QPointer<HttpExchange> HttpExchange::send(const HttpRequest &request, QObject *o
 {
     Q_ASSERT(QThread::currentThread() == QCoreApplication::instance()->thread());
     auto *exchange = new HttpExchange(owner, std::move(done));
-    exchange->start(request);
+    exchange->m_request = request;
+    exchange->m_timer = new QTimer(exchange);
+    exchange->m_timer->setSingleShot(true);
+    connect(exchange->m_timer, &QTimer::timeout, exchange,
+            [exchange] { exchange->finish(HttpReply{HttpReply::Failure::timedOut, timedOutText(), 0, {}, {}, {}}); });
+    exchange->m_timer->start(request.timeoutMs);
+    exchange->start(request, request.followRedirects ? maximumRedirects : 0);
     return exchange;
 }
 
 HttpExchange::HttpExchange(QObject *owner, Completion done) : QObject(owner), m_done(std::move(done)) {}
 
-HttpExchange::~HttpExchange() { dropReply(); }
+HttpExchange::~HttpExchange() { dropTransfer(); }
 
 void HttpExchange::abort()
 {
     m_done = nullptr;
-    dropReply();
+    dropTransfer();
     deleteLater();
 }
 
-void HttpExchange::dropReply()
+void HttpExchange::dropTransfer()
 {
-    if (!m_reply)
-        return;
-    QNetworkReply *reply = std::exchange(m_reply, nullptr);
-    reply->disconnect(this);
-    reply->abort();
-    reply->deleteLater();
+    // Its connection closes at once, whatever it was reading.
+    if (HttpClientTransfer *transfer = std::exchange(m_transfer, nullptr).data())
+        transfer->cancel();
 }
 
-void HttpExchange::start(const HttpRequest &request)
+void HttpExchange::start(const HttpRequest &request, int redirectsLeft)
 {
-    QNetworkRequest outgoing(request.url);
-    outgoing.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
-    outgoing.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
-    outgoing.setAttribute(QNetworkRequest::AuthenticationReuseAttribute, QNetworkRequest::Manual);
-    outgoing.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                          request.followRedirects ? QNetworkRequest::NoLessSafeRedirectPolicy
-                                                  : QNetworkRequest::ManualRedirectPolicy);
-    outgoing.setMaximumRedirectsAllowed(5);
-    for (const auto &[name, value] : request.headers)
-        outgoing.setRawHeader(name, value);
-
-    QNetworkAccessManager &network = referenceNetwork();
-    if (request.method == "GET")
-        m_reply = network.get(outgoing);
-    else
-        m_reply = network.sendCustomRequest(outgoing, request.method, request.body);
-
-    // The network is read only as fast as the body is taken here, so a
-    // server that sends without end fills no memory before the cap stops it.
-    m_reply->setReadBufferSize(256 * 1024);
-    m_maximumBodyBytes = request.maximumBodyBytes;
-    m_enough = request.enough;
-    const auto tooLarge = [this] {
-        HttpReply reply = answered();
-        reply.failure = HttpReply::Failure::tooLarge;
-        reply.body = m_body.left(m_maximumBodyBytes);
-        finish(std::move(reply));
-    };
-    connect(m_reply, &QNetworkReply::metaDataChanged, this, [this, tooLarge] {
-        const QVariant length = m_reply->header(QNetworkRequest::ContentLengthHeader);
-        if (length.isValid() && length.toLongLong() > m_maximumBodyBytes)
-            tooLarge();
-    });
-    connect(m_reply, &QNetworkReply::readyRead, this, [this, tooLarge] {
-        m_body += m_reply->readAll();
-        if (m_body.size() > m_maximumBodyBytes) {
-            tooLarge();
-            return;
-        }
-        const int status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        if (m_enough && status >= 200 && status < 300
-            && m_enough(m_reply->header(QNetworkRequest::ContentTypeHeader).toByteArray(), m_body))
-            finish(answered());
-    });
-    connect(m_reply, &QNetworkReply::finished, this, [this, tooLarge] {
-        if (!m_reply)
-            return;
-        m_body += m_reply->readAll();
-        if (m_body.size() > m_maximumBodyBytes) {
-            tooLarge();
-            return;
-        }
-        HttpReply reply = answered();
-        if (reply.status <= 0) {
-            reply = HttpReply();
-            reply.failure = m_reply->error() == QNetworkReply::TimeoutError ? HttpReply::Failure::timedOut
-                                                                             : HttpReply::Failure::transport;
-            reply.errorText = reply.failure == HttpReply::Failure::timedOut ? timedOutText() : m_reply->errorString();
-        }
-        finish(std::move(reply));
-    });
-
-    m_timer = new QTimer(this);
-    m_timer->setSingleShot(true);
-    connect(m_timer, &QTimer::timeout, this,
-            [this] { finish(HttpReply{HttpReply::Failure::timedOut, timedOutText(), 0, {}, {}}); });
-    m_timer->start(request.timeoutMs);
+    m_redirectsLeft = redirectsLeft;
+    HttpClientRequest outgoing;
+    outgoing.method = request.method;
+    outgoing.url = request.url;
+    outgoing.headers = request.headers;
+    outgoing.body = request.body;
+    outgoing.hasBody = !request.body.isEmpty();
+    outgoing.idleTimeoutMs = request.stallTimeoutMs > 0 ? request.stallTimeoutMs : request.timeoutMs;
+    outgoing.requestTimeoutMs = request.timeoutMs;
+    outgoing.limits.maxBodyBytes = request.maximumBodyBytes;
+    HttpClient::Enough enough;
+    if (request.enough) {
+        enough = [check = request.enough](const HttpResponseReader &head, const QByteArray &body) {
+            const QList<QByteArray> types = head.headerValues("content-type");
+            return check(types.isEmpty() ? QByteArray() : types.first(), body);
+        };
+    }
+    QPointer<HttpExchange> self(this);
+    m_transfer = referenceClient().send(
+        std::move(outgoing),
+        [self](const HttpClientResponse &response) {
+            // A transfer this exchange gave up itself (its time limit, an
+            // abort) tells nothing more.
+            if (!self || !self->m_transfer)
+                return;
+            self->m_transfer = nullptr;
+            self->answered(response);
+        },
+        std::move(enough));
 }
 
-// What came so far, as an answer: an error status is an answer too, not a
-// transport failure.
-HttpReply HttpExchange::answered() const
+void HttpExchange::answered(const HttpClientResponse &response)
 {
     HttpReply reply;
-    const QVariant status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (status.isValid() && status.toInt() > 0)
-        reply.status = status.toInt();
-    reply.body = m_body;
-    for (const auto &[name, value] : m_reply->rawHeaderPairs())
+    reply.status = response.status;
+    reply.body = response.body;
+    for (const auto &[name, value] : response.headers)
         reply.headers.append({name, value});
-    return reply;
+    using F = HttpClientResponse::Failure;
+    switch (response.failure) {
+    case F::none: break;
+    case F::bodyTooLarge:
+        reply.failure = HttpReply::Failure::tooLarge;
+        reply.body = reply.body.left(m_request.maximumBodyBytes);
+        finish(std::move(reply));
+        return;
+    case F::timedOut:
+        finish(HttpReply{HttpReply::Failure::timedOut, timedOutText(), 0, {}, {}, {}});
+        return;
+    case F::headersTooLarge:
+        finish(HttpReply{HttpReply::Failure::transport,
+                         QStringLiteral("The server's answer was longer than any answer may be, so it was dropped."),
+                         0, {}, {}, {}});
+        return;
+    default:
+        finish(HttpReply{HttpReply::Failure::transport, transferFailureText(response.failure), 0, {}, {}, {}});
+        return;
+    }
+    // A redirect the request allows: to the place it names, never from
+    // https to plain http, and within the same origin when it says so.
+    if (isRedirect(reply.status) && m_redirectsLeft > 0) {
+        const std::optional<QByteArray> location = reply.header("location");
+        const QUrl next = location ? m_request.url.resolved(QUrl::fromEncoded(*location)) : QUrl();
+        const bool safer = next.isValid() && (next.scheme() == u"https" || (next.scheme() == u"http" && m_request.url.scheme() == u"http"));
+        const bool sameOrigin = next.scheme() == m_request.url.scheme() && next.host() == m_request.url.host()
+                                && next.port() == m_request.url.port();
+        if (safer && (!m_request.sameOriginRedirects || sameOrigin)) {
+            HttpRequest followed = m_request;
+            followed.url = next;
+            if (reply.status == 303 || ((reply.status == 301 || reply.status == 302) && m_request.method == "POST")) {
+                followed.method = "GET";
+                followed.body.clear();
+            }
+            m_request = followed;
+            start(followed, m_redirectsLeft - 1);
+            return;
+        }
+    }
+    finish(std::move(reply));
+}
+
+QString HttpExchange::transferFailureText(HttpClientResponse::Failure failure)
+{
+    using F = HttpClientResponse::Failure;
+    switch (failure) {
+    case F::refused: return QStringLiteral("Connection refused");
+    case F::hostNotFound: return QStringLiteral("Host not found");
+    case F::tls: return QStringLiteral("The server's certificate could not be verified");
+    case F::closed: return QStringLiteral("The server closed the connection");
+    case F::malformed: return QStringLiteral("The server's answer could not be read");
+    case F::cancelled: return QStringLiteral("Operation canceled");
+    default: return QStringLiteral("The connection failed");
+    }
 }
 
 std::optional<QByteArray> HttpReply::header(const QByteArray &name) const
@@ -152,10 +168,10 @@ std::optional<QByteArray> HttpReply::header(const QByteArray &name) const
 
 void HttpExchange::finish(HttpReply reply)
 {
-    dropReply();
+    dropTransfer();
     if (m_timer)
         m_timer->stop();
-    m_body.clear();
+    reply.url = m_request.url;
     Completion done = std::exchange(m_done, nullptr);
     deleteLater();
     if (done)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "VeltoCore/cloud/HttpClient.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QObject>
@@ -10,7 +12,6 @@
 #include <optional>
 #include <utility>
 
-class QNetworkReply;
 class QTimer;
 
 namespace velto {
@@ -23,9 +24,13 @@ struct HttpRequest {
     QList<std::pair<QByteArray, QByteArray>> headers;
     QByteArray body;
     int timeoutMs = 30000;
+    // The longest wait for more of the answer; 0: the whole time limit.
+    int stallTimeoutMs = 0;
     // Redirects are followed only where the service needs them (the DOI
-    // resolver hands over to the registrar), and never from https to http.
+    // resolver hands over to the registrar), and never from https to http;
+    // with `sameOriginRedirects` only to the same scheme, host and port.
     bool followRedirects = false;
+    bool sameOriginRedirects = false;
     // Longer bodies are dropped while they arrive (tooLarge).
     qint64 maximumBodyBytes = 10LL * 1024 * 1024;
     // Asked as a successful body arrives, with its content type: true when
@@ -47,15 +52,19 @@ struct HttpReply {
     int status = 0;
     QByteArray body;
     QList<std::pair<QByteArray, QByteArray>> headers;
+    // The address that answered (after the redirects followed).
+    QUrl url;
     // The first value of a response header (names compare case-insensitively).
     std::optional<QByteArray> header(const QByteArray &name) const;
 };
 
 // A request in flight, owned by the object that asked for it: deleting it
-// or calling abort() cancels the transfer and its completion is never
-// called. Otherwise the completion runs once, on the main thread, and the
-// exchange deletes itself afterwards. Replies carry no cookies and no
-// credentials, and bodies are capped (10 MB unless the request says less).
+// or calling abort() cancels the transfer (its connection closes at once)
+// and its completion is never called. Otherwise the completion runs once,
+// on the main thread, and the exchange deletes itself afterwards. Replies
+// carry no cookies and no credentials, header lines are bounded as they
+// arrive (HttpClient) and bodies are capped (10 MB unless the request says
+// less).
 class HttpExchange final : public QObject {
     Q_OBJECT
 public:
@@ -69,20 +78,21 @@ public:
 
     // The description of a request that ran out of time.
     static QString timedOutText();
+    // The description of a transfer that failed without an answer.
+    static QString transferFailureText(HttpClientResponse::Failure failure);
 
 private:
     HttpExchange(QObject *owner, Completion done);
-    void start(const HttpRequest &request);
+    void start(const HttpRequest &request, int redirectsLeft);
+    void answered(const HttpClientResponse &response);
     void finish(HttpReply reply);
-    void dropReply();
-    HttpReply answered() const;
+    void dropTransfer();
 
     Completion m_done;
-    QNetworkReply *m_reply = nullptr;
+    HttpRequest m_request;
+    int m_redirectsLeft = 0;
+    QPointer<HttpClientTransfer> m_transfer;
     QTimer *m_timer = nullptr;
-    QByteArray m_body;
-    qint64 m_maximumBodyBytes = maximumBodyBytes;
-    std::function<bool(const QByteArray &, const QByteArray &)> m_enough;
 };
 
 } // namespace velto

@@ -74,6 +74,8 @@ QUuid BinderOperations::insertionContainer(const std::optional<QUuid> &target)
 
 void BinderOperations::insertItem(const BinderItem &item, const std::optional<QUuid> &target)
 {
+    if (m_model.refusesChanges())
+        return;
     BinderItem root = m_model.root();
     const QUuid container = insertionContainer(target);
     // Only the container's list changes: the binder's index follows it.
@@ -89,6 +91,8 @@ void BinderOperations::insertItem(const BinderItem &item, const std::optional<QU
 
 void BinderOperations::createDocument(const std::optional<QUuid> &target, const QString &extension)
 {
+    if (m_model.refusesChanges())
+        return;
     if (m_model.projectURL().isEmpty())
         return;
     BinderItem document;
@@ -100,6 +104,8 @@ void BinderOperations::createDocument(const std::optional<QUuid> &target, const 
 
 void BinderOperations::addNewDocument(const std::optional<QUuid> &selection, const QString &extension)
 {
+    if (m_model.refusesChanges())
+        return;
     if (m_model.projectURL().isEmpty())
         return;
     const std::optional<BinderItem> selected = selection ? m_model.itemWithID(*selection) : std::nullopt;
@@ -135,6 +141,8 @@ void BinderOperations::addNewDocument(const std::optional<QUuid> &selection, con
 
 void BinderOperations::addItem(const QUuid &parent, bool folder, const QString &extension)
 {
+    if (m_model.refusesChanges())
+        return;
     if (!m_model.itemWithID(parent))
         return;
     BinderItem item;
@@ -161,6 +169,8 @@ void BinderOperations::addItem(const QUuid &parent, bool folder, const QString &
 
 void BinderOperations::addFolder(const std::optional<QUuid> &selection)
 {
+    if (m_model.refusesChanges())
+        return;
     if (!BinderPlacement::canAddFolder(m_model, selection)) {
         m_model.presentError(BinderPlacement::folderPlacementMessage());
         return;

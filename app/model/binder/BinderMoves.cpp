@@ -8,11 +8,13 @@
 #include "app/model/links/LinkRewriting.h"
 #include "app/model/project/ProjectModel.h"
 
+#include <QCoreApplication>
+
 namespace velto {
 
 namespace {
 
-const QString moveAction = QStringLiteral("Move");
+QString moveAction() { return QCoreApplication::translate("UndoNames", "Move"); }
 
 // The children of `parentID` (the root's own when it is the root's id).
 QList<BinderItem> childrenOf(ProjectModel &model, const QUuid &parentID)
@@ -41,9 +43,11 @@ void insertInto(BinderItem &root, const QUuid &parentID, const BinderItem &item,
 
 bool BinderOperations::moveItemsToParent(const QUuid &id, const std::optional<QUuid> &parent)
 {
+    if (m_model.refusesChanges())
+        return false;
     const BinderShape before = currentShape();
     const bool moved = moveItemsToParentUnrecorded(id, parent);
-    registerStructureUndo(before, moveAction);
+    registerStructureUndo(before, moveAction());
     return moved;
 }
 
@@ -86,9 +90,11 @@ bool BinderOperations::moveItemsToParentUnrecorded(const QUuid &id, const std::o
 
 bool BinderOperations::dropItems(const QUuid &id, const std::optional<QUuid> &before, const QUuid &parent)
 {
+    if (m_model.refusesChanges())
+        return false;
     const BinderShape shape = currentShape();
     const bool moved = dropItemsUnrecorded(id, before, parent);
-    registerStructureUndo(shape, moveAction);
+    registerStructureUndo(shape, moveAction());
     return moved;
 }
 
@@ -149,9 +155,11 @@ bool BinderOperations::dropItemsUnrecorded(const QUuid &id, const std::optional<
 
 bool BinderOperations::dropOnBinderRoot(const QUuid &id, const QUuid &targetRow)
 {
+    if (m_model.refusesChanges())
+        return false;
     const BinderShape shape = currentShape();
     const bool moved = dropOnBinderRootUnrecorded(id, targetRow);
-    registerStructureUndo(shape, moveAction);
+    registerStructureUndo(shape, moveAction());
     return moved;
 }
 
@@ -203,6 +211,8 @@ bool BinderOperations::dropOnBinderRootUnrecorded(const QUuid &id, const QUuid &
 
 void BinderOperations::moveOutlineItems(const QUuid &id, const QUuid &targetRow)
 {
+    if (m_model.refusesChanges())
+        return;
     const BinderShape shape = currentShape();
     [&] {
         if (id == targetRow)
@@ -235,15 +245,17 @@ void BinderOperations::moveOutlineItems(const QUuid &id, const QUuid &targetRow)
             LinkRewriting::rewriteLinksAfterMove(m_model, id);
         scheduleManifestSave();
     }();
-    registerStructureUndo(shape, moveAction);
+    registerStructureUndo(shape, moveAction());
 }
 
 void BinderOperations::moveUpOrDown(const QUuid &id, int step)
 {
+    if (m_model.refusesChanges())
+        return;
     const BinderShape shape = currentShape();
     if (moveUpOrDownUnrecorded(id, step))
         writeManifest();
-    registerStructureUndo(shape, moveAction);
+    registerStructureUndo(shape, moveAction());
 }
 
 // False when the move is refused; true also when the item is already at the
@@ -286,6 +298,8 @@ bool BinderOperations::moveUpOrDownUnrecorded(const QUuid &id, int step)
 
 void BinderOperations::putBack(const QUuid &id)
 {
+    if (m_model.refusesChanges())
+        return;
     if (!m_model.isInTrash(id))
         return;
     BinderItem root = m_model.root();

@@ -7,16 +7,20 @@
 #include "app/model/links/LinkRewriting.h"
 #include "app/model/project/ProjectModel.h"
 
+#include <QCoreApplication>
+
 namespace velto {
 
 void BinderOperations::indentItems(const QUuid &id)
 {
+    if (m_model.refusesChanges())
+        return;
     const BinderShape shape = currentShape();
     if (indentUnrecorded(id)) {
         LinkRewriting::rewriteLinksAfterMove(m_model, id);
         writeManifest();
     }
-    registerStructureUndo(shape, QStringLiteral("Indent"));
+    registerStructureUndo(shape, QCoreApplication::translate("UndoNames", "Indent"));
 }
 
 // Makes the item the last child of its previous sibling, folder or document.
@@ -55,12 +59,14 @@ bool BinderOperations::indentUnrecorded(const QUuid &id)
 
 void BinderOperations::outdentItems(const QUuid &id)
 {
+    if (m_model.refusesChanges())
+        return;
     const BinderShape shape = currentShape();
     if (outdentUnrecorded(id)) {
         LinkRewriting::rewriteLinksAfterMove(m_model, id);
         writeManifest();
     }
-    registerStructureUndo(shape, QStringLiteral("Outdent"));
+    registerStructureUndo(shape, QCoreApplication::translate("UndoNames", "Outdent"));
 }
 
 // Makes the item the sibling right after its former parent.
@@ -101,6 +107,8 @@ bool BinderOperations::canSetAsDraftFolder(const QUuid &id) const
 
 void BinderOperations::setAsDraftFolder(const QUuid &id)
 {
+    if (m_model.refusesChanges())
+        return;
     const BinderShape shape = currentShape();
     BinderItem root = m_model.root();
     const bool changed = BinderItem::makeDraftContainer(root, id);
@@ -111,11 +119,13 @@ void BinderOperations::setAsDraftFolder(const QUuid &id)
         selectOnly(id);
         scheduleManifestSave();
     }
-    registerStructureUndo(shape, QStringLiteral("Set as Draft Folder"));
+    registerStructureUndo(shape, QCoreApplication::translate("UndoNames", "Set as Draft Folder"));
 }
 
 void BinderOperations::emptyTrash()
 {
+    if (m_model.refusesChanges())
+        return;
     const std::optional<BinderItem> trash = m_model.trashFolder();
     if (!trash || trash->children.isEmpty())
         return;

@@ -3,6 +3,7 @@
 // step stays small and keeps later changes of titles and texts).
 #include "app/model/binder/BinderOperations.h"
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "app/model/binder/StructureUndoCommand.h"
 #include "app/model/links/LinkRewriting.h"
 #include "app/model/project/ProjectModel.h"
@@ -62,7 +63,7 @@ void BinderOperations::scheduleManifestSave()
 
 void BinderOperations::expandFolder(const QUuid &folder)
 {
-    QSet<QUuid> expanded = m_model.expandedFolders();
+    IdSet expanded = m_model.expandedFolders();
     expanded.insert(folder);
     m_model.setExpandedFolders(expanded);
     m_model.saveExpandedFolders();
@@ -92,11 +93,11 @@ std::pair<BinderShape, BinderShape> BinderOperations::applyStructureUndo(const B
                                                                          const BinderShape &after)
 {
     const BinderShape current = currentShape();
-    const QHash<QUuid, QUuid> parentsAfter = after.parentOf();
-    const QHash<QUuid, QUuid> parentsNow = current.parentOf();
+    const IdTable<QUuid> parentsAfter = after.parentOf();
+    const IdTable<QUuid> parentsNow = current.parentOf();
     // Items moved or created since the step was recorded, by edits without a
     // step of their own, stay where they are now.
-    QSet<QUuid> changed;
+    IdSet changed;
     for (auto it = parentsNow.cbegin(); it != parentsNow.cend(); ++it) {
         const auto recorded = parentsAfter.constFind(it.key());
         if (recorded == parentsAfter.cend() || *recorded != it.value())
@@ -121,7 +122,7 @@ std::pair<BinderShape, BinderShape> BinderOperations::applyStructureUndo(const B
                 if (parentsNow.value(id) != list)
                     reparented.append(id);
     } else {
-        const QHash<QUuid, QUuid> parentsRestored = currentShape().parentOf();
+        const IdTable<QUuid> parentsRestored = currentShape().parentOf();
         for (const auto &entry : m_model.root().flattened(0)) {
             const QUuid &id = entry.first.id;
             const auto before = parentsNow.constFind(id);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "VeltoCore/model/BinderItem.h"
 #include "VeltoCore/model/BinderShape.h"
 
@@ -96,7 +97,7 @@ public:
 
     // ---- Trash and permanent deletion --------------------------------------
     void moveToTrash(const QUuid &id, bool skipConfirmation);
-    void deleteItems(const QSet<QUuid> &ids);
+    void deleteItems(const IdSet &ids);
     void deletePermanently(const QUuid &id);
 
     // ---- Undo of structure edits -------------------------------------------

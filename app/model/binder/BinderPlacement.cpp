@@ -1,5 +1,6 @@
 #include "app/model/binder/BinderPlacement.h"
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "VeltoCore/model/BinderStructure.h"
 #include "app/model/project/ProjectModel.h"
 
@@ -126,7 +127,7 @@ bool isNotFixedFolder(const BinderItem &root, const QUuid &id)
     return !isFixedFolder(root, id);
 }
 
-bool hasNoSelectedAncestor(ProjectModel &model, const QUuid &id, const QSet<QUuid> &selection)
+bool hasNoSelectedAncestor(ProjectModel &model, const QUuid &id, const IdSet &selection)
 {
     std::optional<ItemLocation> location = model.locateItem(id);
     const QUuid rootID = model.root().id;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "VeltoCore/model/BinderItem.h"
 #include "app/model/project/ProjectTypes.h"
 
@@ -55,7 +56,7 @@ bool isOutsideSpecialFolders(const BinderItem &root, const QUuid &id);
 bool isNotFixedFolder(const BinderItem &root, const QUuid &id);
 // False when an ancestor of the item (below the root) is in `selection`: the
 // topmost items of a selection are the ones for which this holds.
-bool hasNoSelectedAncestor(ProjectModel &model, const QUuid &id, const QSet<QUuid> &selection);
+bool hasNoSelectedAncestor(ProjectModel &model, const QUuid &id, const IdSet &selection);
 bool isInTrashOrGone(ProjectModel &model, const QUuid &id);
 // What to select once an item left `location`: the neighbour at the same
 // index among the eligible siblings, else the parent (none at the top level).

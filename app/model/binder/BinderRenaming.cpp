@@ -40,6 +40,8 @@ QString withExtension(const QString &fileName, const QString &extension)
 
 void BinderOperations::renameItem(const QUuid &id, const QString &title)
 {
+    if (m_model.refusesChanges())
+        return;
     // Only spaces and tabs: a line break the writer typed stays.
     const QString newTitle = OutlineText::trimmedSpacesAndTabs(title).toString();
     if (newTitle.isEmpty())
@@ -68,6 +70,8 @@ void BinderOperations::renameItem(const QUuid &id, const QString &title)
 
 void BinderOperations::convertItemKind(const QUuid &id, bool makeFolder)
 {
+    if (m_model.refusesChanges())
+        return;
     const std::optional<BinderItem> item = m_model.itemWithID(id);
     if (!item || item->isFolder == makeFolder || item->isResource)
         return;
@@ -95,6 +99,8 @@ void BinderOperations::convertItemKind(const QUuid &id, bool makeFolder)
 
 void BinderOperations::convertDocumentFormat(const QUuid &id, bool toTypst)
 {
+    if (m_model.refusesChanges())
+        return;
     const std::optional<BinderItem> item = m_model.itemWithID(id);
     if (!item || item->isFolder || item->isResource || !item->fileName)
         return;
@@ -149,11 +155,15 @@ QString BinderOperations::synopsis(const QUuid &id)
 
 void BinderOperations::setNotes(const QUuid &id, const QString &text)
 {
+    if (m_model.refusesChanges())
+        return;
     setTextField(id, text, &BinderItem::notes);
 }
 
 void BinderOperations::setSynopsis(const QUuid &id, const QString &text)
 {
+    if (m_model.refusesChanges())
+        return;
     setTextField(id, text, &BinderItem::synopsis);
 }
 

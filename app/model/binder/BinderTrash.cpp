@@ -3,6 +3,7 @@
 // good closes its documents, moves its files to the system trash and marks
 // its identifiers deleted so that merges and synchronisation do not bring
 // it back.
+#include "VeltoCore/foundation/SeededHash.h"
 #include "app/model/binder/BinderOperations.h"
 
 #include "VeltoCore/foundation/Unicode.h"
@@ -13,6 +14,7 @@
 #include "app/model/project/ProjectPaths.h"
 #include "app/model/storage/StorageLog.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -43,6 +45,8 @@ BinderItem newTrashFolder()
 
 void BinderOperations::moveToTrash(const QUuid &id, bool skipConfirmation)
 {
+    if (m_model.refusesChanges())
+        return;
     const std::optional<BinderItem> item = m_model.itemWithID(id);
     if (!item)
         return;
@@ -58,7 +62,7 @@ void BinderOperations::moveToTrash(const QUuid &id, bool skipConfirmation)
         if (!skipConfirmation
             && !DeletionConfirmation::confirmPermanentDeletion(m_prompt, {item->title}, false))
             return;
-        QSet<QUuid> removedFromSelection;
+        IdSet removedFromSelection;
         for (const QUuid &selected : m_model.editorSelection()) {
             if (BinderPlacement::isSelfOrInside(selected, *item))
                 removedFromSelection.insert(selected);
@@ -73,7 +77,7 @@ void BinderOperations::moveToTrash(const QUuid &id, bool skipConfirmation)
 
     const BinderShape shape = currentShape();
     moveIntoTrash(*item, bibliography);
-    registerStructureUndo(shape, QStringLiteral("Move to Trash"));
+    registerStructureUndo(shape, QCoreApplication::translate("UndoNames", "Move to Trash"));
 }
 
 void BinderOperations::moveIntoTrash(const BinderItem &item, bool holdsBibliographyFile)
@@ -123,14 +127,16 @@ void BinderOperations::moveIntoTrash(const BinderItem &item, bool holdsBibliogra
         m_model.setStayInGroupViewOnce(true);
         if (!m_isBulkDeleting) {
             const std::optional<QUuid> next = BinderPlacement::selectionAfterRemoval(m_model, location);
-            m_model.setEditorSelection(next ? QSet<QUuid>{*next} : QSet<QUuid>{});
+            m_model.setEditorSelection(next ? IdSet{*next} : IdSet{});
         }
     }
 }
 
-void BinderOperations::deleteItems(const QSet<QUuid> &ids)
+void BinderOperations::deleteItems(const IdSet &ids)
 {
-    QSet<QUuid> deletable;
+    if (m_model.refusesChanges())
+        return;
+    IdSet deletable;
     for (const QUuid &id : ids) {
         if (BinderPlacement::isNotFixedFolder(m_model.root(), id))
             deletable.insert(id);
@@ -161,13 +167,13 @@ void BinderOperations::deleteItems(const QSet<QUuid> &ids)
     m_isBulkDeleting = false;
 
     m_model.groupSelection().setIds({});
-    const QSet<QUuid> before = m_model.editorSelection();
-    QSet<QUuid> gone;
+    const IdSet before = m_model.editorSelection();
+    IdSet gone;
     for (const QUuid &id : before) {
         if (BinderPlacement::isInTrashOrGone(m_model, id))
             gone.insert(id);
     }
-    QSet<QUuid> after = before - gone;
+    IdSet after = before - gone;
     if (after.isEmpty()) {
         const std::optional<QUuid> next = BinderPlacement::selectionAfterRemoval(m_model, first);
         if (next)
@@ -182,11 +188,13 @@ void BinderOperations::deleteItems(const QSet<QUuid> &ids)
 
 void BinderOperations::deletePermanently(const QUuid &id)
 {
+    if (m_model.refusesChanges())
+        return;
     const std::optional<BinderItem> item = m_model.itemWithID(id);
     if (!item)
         return;
     QList<BinderItem> subtree;
-    QSet<QUuid> deleted;
+    IdSet deleted;
     for (const auto &entry : item->flattened(1)) {
         subtree.append(entry.first);
         deleted.insert(entry.first.id);

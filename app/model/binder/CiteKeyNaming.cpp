@@ -1,7 +1,7 @@
 #include "app/model/binder/CiteKeyNaming.h"
 
 #include "VeltoCore/history/ResearchNaming.h"
-#include "app/pdf/pages/PdfPages.h"
+#include "app/model/pdfpages/PdfPages.h"
 
 #include <QFileInfo>
 

@@ -2,6 +2,7 @@
 
 #include "VeltoCore/foundation/AtomicFile.h"
 #include "VeltoCore/foundation/PathGuard.h"
+#include "VeltoCore/foundation/SeededHash.h"
 #include "app/model/board/BoardAssets.h"
 #include "app/model/project/ProjectModel.h"
 #include "app/model/storage/FolderLayout.h"
@@ -57,7 +58,7 @@ std::optional<QUuid> writeIntoResearch(ProjectModel &model, const Written &writt
     model.setRoot(root);
     // The new document shows in the binder, where its title can be edited.
     if (!model.expandedFolders().contains(research)) {
-        QSet<QUuid> expanded = model.expandedFolders();
+        IdSet expanded = model.expandedFolders();
         expanded.insert(research);
         model.setExpandedFolders(expanded);
         model.saveExpandedFolders();

@@ -1,5 +1,6 @@
 #include "app/model/binder/ReviewSideFiles.h"
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "app/model/review/DocComments.h"
 #include "app/model/review/SideFileBackup.h"
 #include "app/model/review/Suggestions.h"
@@ -35,18 +36,18 @@ QString suggestionsFileName()
 
 // Read as the review model reads them, so the capsule counts what the
 // inspector lists.
-QHash<QUuid, int> openComments(const QByteArray &json)
+IdTable<int> openComments(const QByteArray &json)
 {
-    QHash<QUuid, int> result;
+    IdTable<int> result;
     for (const SidecarComment &comment : DocComments::decode(json).value_or(QList<SidecarComment>()))
         if (!comment.resolved)
             ++result[comment.documentID];
     return result;
 }
 
-QHash<QUuid, int> openSuggestions(const QByteArray &json)
+IdTable<int> openSuggestions(const QByteArray &json)
 {
-    QHash<QUuid, int> result;
+    IdTable<int> result;
     const std::optional<SuggestionFile::Decoded> decoded = SuggestionFile::decode(json);
     for (const Suggestion &suggestion : decoded ? decoded->records : QList<Suggestion>())
         if (suggestion.isOpen())
@@ -61,13 +62,13 @@ void Cache::refresh(const QString &projectFolder)
         return;
     m_folder = projectFolder;
     m_checked.start();
-    const auto update = [&](File &file, const QString &name, QHash<QUuid, int> (*parse)(const QByteArray &)) {
+    const auto update = [&](File &file, const QString &name, IdTable<int> (*parse)(const QByteArray &)) {
         const QString path = QDir(projectFolder).filePath(name);
         const QString stamp = projectFolder.isEmpty() ? QStringLiteral("none") : stampOf(path);
         if (sameFolder && stamp == file.stamp)
             return;
         file.stamp = stamp;
-        file.counts = stamp == u"none" ? QHash<QUuid, int>()
+        file.counts = stamp == u"none" ? IdTable<int>()
                                        : parse(SideFileBackup::read(projectFolder, name).bytes.value_or(QByteArray()));
     };
     update(m_comments, commentsFileName(), &openComments);

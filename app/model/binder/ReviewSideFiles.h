@@ -1,5 +1,7 @@
 #pragma once
 
+#include "VeltoCore/foundation/SeededHash.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QElapsedTimer>
@@ -21,9 +23,9 @@ QString commentsFileName();    // ".velto-comments.json"
 QString suggestionsFileName(); // ".velto-suggestions.json"
 
 // Unresolved side-file comments per document.
-QHash<QUuid, int> openComments(const QByteArray &json);
+IdTable<int> openComments(const QByteArray &json);
 // Open suggestions (state "open", not deleted) per document.
-QHash<QUuid, int> openSuggestions(const QByteArray &json);
+IdTable<int> openSuggestions(const QByteArray &json);
 
 struct Counts {
     int comments = 0;
@@ -42,7 +44,7 @@ public:
 private:
     struct File {
         QString stamp;
-        QHash<QUuid, int> counts;
+        IdTable<int> counts;
     };
     void refresh(const QString &projectFolder);
 

@@ -1,5 +1,6 @@
 // The board edits of the arrange commands and of frame drags: each stores
 // its whole change with one board write and at most one manifest write.
+#include "VeltoCore/foundation/SeededHash.h"
 #include "app/model/board/BoardEditing.h"
 
 #include "VeltoCore/foundation/Uuid.h"
@@ -120,7 +121,7 @@ bool BoardEditing::placeDroppedCards(const QList<std::pair<QUuid, QPointF>> &car
     const std::optional<BinderItem> folder = container(board);
     if (!folder)
         return false;
-    QSet<QUuid> children;
+    IdSet children;
     for (const BinderItem &child : folder->children)
         children.insert(child.id);
     bool placed = false;

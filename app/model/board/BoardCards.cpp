@@ -1,7 +1,9 @@
 // Binder items as cards of their container's board, and finding a card's
 // item in the binder.
+#include "VeltoCore/foundation/SeededHash.h"
 #include "app/model/board/BoardEditing.h"
 
+#include "VeltoCore/foundation/AtomicFile.h"
 #include "app/model/project/ProjectModel.h"
 #include "app/model/rename/FileMoves.h"
 
@@ -11,7 +13,7 @@
 
 namespace velto {
 
-void BoardEditing::setOnBoard(const std::optional<QSet<QUuid>> &items, const QUuid &board)
+void BoardEditing::setOnBoard(const std::optional<IdSet> &items, const QUuid &board)
 {
     const std::optional<BinderItem> folder = container(board);
     if (!folder)
@@ -33,7 +35,7 @@ void BoardEditing::setOnBoard(const std::optional<QSet<QUuid>> &items, const QUu
         writeManifest();
 }
 
-void BoardEditing::clearOnBoard(const QSet<QUuid> &items)
+void BoardEditing::clearOnBoard(const IdSet &items)
 {
     bool changed = false;
     for (const QUuid &id : items)
@@ -61,7 +63,7 @@ void BoardEditing::revealItemInBinder(const QUuid &itemID)
 {
     const std::optional<QList<BinderItem>> path = m_model.pathToItem(m_model.root(), {}, itemID);
     if (path) {
-        QSet<QUuid> expanded = m_model.expandedFolders();
+        IdSet expanded = m_model.expandedFolders();
         for (const BinderItem &ancestor : *path)
             if (ancestor.id != itemID && ancestor.id != m_model.root().id && ancestor.isFolder)
                 expanded.insert(ancestor.id);
@@ -106,9 +108,8 @@ std::optional<QString> BoardEditing::setCanvasBackground(const QString &picture)
         m_model.presentError(failure + existing.errorString());
         return std::nullopt;
     }
-    QFile source(picture);
-    if (!source.copy(target)) {
-        m_model.presentError(failure + source.errorString());
+    if (const Status copied = AtomicFile::copyNew(picture, target); !copied) {
+        m_model.presentError(failure + copied.error());
         return std::nullopt;
     }
     ProjectManifest manifest = m_model.currentManifest();

@@ -1,5 +1,6 @@
 #include "app/model/board/BoardEditing.h"
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "VeltoCore/foundation/Uuid.h"
 #include "app/model/board/ProjectBoards.h"
 #include "app/model/core/Preferences.h"
@@ -68,7 +69,7 @@ void BoardEditing::writeManifest()
         m_model.services().writeManifest();
 }
 
-void BoardEditing::clearBoardPositions(const QSet<QUuid> &items, const QUuid &parent)
+void BoardEditing::clearBoardPositions(const IdSet &items, const QUuid &parent)
 {
     QList<QUuid> ids(items.cbegin(), items.cend());
     if (ids.isEmpty())
@@ -115,7 +116,7 @@ FrameContents BoardEditing::frameContents(const BoardItem &frame, const QUuid &b
     return contents;
 }
 
-void BoardEditing::moveBoardItems(const QSet<QUuid> &objects, const QUuid &board, double dx, double dy)
+void BoardEditing::moveBoardItems(const IdSet &objects, const QUuid &board, double dx, double dy)
 {
     if (!m_boards.boardItems().contains(board))
         return;
@@ -155,7 +156,7 @@ void BoardEditing::moveFrameContents(const BoardItem &frameBeforeDrag, const QUu
 
 void BoardEditing::resetBoardLayout(const QUuid &board)
 {
-    QSet<QUuid> children;
+    IdSet children;
     if (const std::optional<BinderItem> folder = container(board))
         for (const BinderItem &child : folder->children)
             children.insert(child.id);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "VeltoCore/model/BinderItem.h"
 #include "VeltoCore/model/BoardItem.h"
 #include "app/model/board/BoardLayouts.h"
@@ -20,8 +21,8 @@ class ProjectModel;
 
 // What lies inside a frame: free objects and cards.
 struct FrameContents {
-    QSet<QUuid> objects;
-    QSet<QUuid> cards;
+    IdSet objects;
+    IdSet cards;
 };
 
 // True when `item` is a connector between `a` and `b`, either way round.
@@ -52,8 +53,8 @@ public:
     // Cards: binder items shown on their container's board. No ids means
     // every child of the container. Each writes the manifest when an item
     // changed; clearing also takes the items out of the group selection.
-    void setOnBoard(const std::optional<QSet<QUuid>> &items, const QUuid &board);
-    void clearOnBoard(const QSet<QUuid> &items);
+    void setOnBoard(const std::optional<IdSet> &items, const QUuid &board);
+    void clearOnBoard(const IdSet &items);
     // The container's children not on its board yet, in binder order.
     QList<BinderItem> unplacedChildItems(const QUuid &board) const;
     // Selects the item alone and opens the folders that hold it.
@@ -70,11 +71,11 @@ public:
     // settings clear it).
     void clearCanvasBackground();
 
-    void clearBoardPositions(const QSet<QUuid> &items, const QUuid &parent);
+    void clearBoardPositions(const IdSet &items, const QUuid &parent);
     bool hasPlacedCards(const QUuid &item) const;
     FrameContents frameContents(const BoardItem &frame, const QUuid &board) const;
     void moveFrameContents(const BoardItem &frameBeforeDrag, const QUuid &board, double dx, double dy);
-    void moveBoardItems(const QSet<QUuid> &objects, const QUuid &board, double dx, double dy);
+    void moveBoardItems(const IdSet &objects, const QUuid &board, double dx, double dy);
     // A frame dragged alone: it lands at its new place (never left of or
     // above the origin) and what lay inside it moves the whole way along,
     // in one board write and one manifest write.

@@ -1,5 +1,6 @@
 // Outside files, dropped and pasted data, web links and Research files on a
 // board, and board files taken into the binder's Research folder and out.
+#include "VeltoCore/foundation/SeededHash.h"
 #include "app/model/board/BoardEditing.h"
 
 #include "VeltoCore/foundation/AtomicFile.h"
@@ -124,7 +125,7 @@ std::optional<BoardItem> BoardEditing::addFileToBoard(const QString &file, const
     const QString name = ResearchNaming::versioned(ResearchNaming::safeStem(source.completeBaseName()),
                                                    ResearchNaming::safeExtension(source.suffix()), takenIn(folder));
     const QString target = QDir(folder).filePath(name);
-    if (!QFile::copy(file, target))
+    if (!AtomicFile::copyNew(file, target))
         return std::nullopt;
     return addBoardItemForFile(freeformPrefix + name, target, source.fileName(), board, x, y);
 }
@@ -389,7 +390,7 @@ std::optional<QUuid> BoardEditing::moveBoardItemToResearch(const QUuid &objectID
     const QUuid parent = researchFolderPath(freeform ? QStringList{QStringLiteral("Freeform")} : QStringList{});
     m_model.mutateItem(parent, [&resource](BinderItem &folderItem) { folderItem.children.append(resource); });
     if (freeform) {
-        m_model.setExpandedFolders(m_model.expandedFolders() + QSet<QUuid>{parent});
+        m_model.setExpandedFolders(m_model.expandedFolders() + IdSet{parent});
         m_model.saveExpandedFolders();
     }
     writeManifest();
@@ -417,7 +418,7 @@ void BoardEditing::removeBoardFileFromResearch(const QUuid &objectID, const QUui
                 updateBoardItem(*object, board);
                 break;
             }
-    QSet<QUuid> removed;
+    IdSet removed;
     QList<QUuid> ids;
     for (const BinderItem &resource : resources) {
         BinderItem root = m_model.root();

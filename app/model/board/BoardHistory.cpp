@@ -1,5 +1,6 @@
 #include "app/model/board/BoardHistory.h"
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "app/model/board/ProjectBoards.h"
 
 #include <QHash>
@@ -13,9 +14,9 @@ namespace velto {
 
 namespace {
 
-QHash<QUuid, qsizetype> indexByID(const QList<BoardItem> &items)
+IdTable<qsizetype> indexByID(const QList<BoardItem> &items)
 {
-    QHash<QUuid, qsizetype> index;
+    IdTable<qsizetype> index;
     for (qsizetype i = 0; i < items.size(); ++i)
         index.insert(items.at(i).id, i);
     return index;
@@ -24,7 +25,7 @@ QHash<QUuid, qsizetype> indexByID(const QList<BoardItem> &items)
 // Takes out the objects with these identifiers.
 void removeIDs(QList<BoardItem> &items, const QList<std::pair<qsizetype, BoardItem>> &gone)
 {
-    QSet<QUuid> ids;
+    IdSet ids;
     for (const auto &[index, item] : gone)
         ids.insert(item.id);
     items.removeIf([&](const BoardItem &item) { return ids.contains(item.id); });
@@ -60,8 +61,8 @@ BoardChange BoardChange::between(const QUuid &board, const QList<BoardItem> &bef
 {
     BoardChange change;
     change.board = board;
-    const QHash<QUuid, qsizetype> beforeIndex = indexByID(before);
-    const QHash<QUuid, qsizetype> afterIndex = indexByID(after);
+    const IdTable<qsizetype> beforeIndex = indexByID(before);
+    const IdTable<qsizetype> afterIndex = indexByID(after);
     for (qsizetype i = 0; i < before.size(); ++i) {
         const BoardItem &item = before.at(i);
         const auto kept = afterIndex.constFind(item.id);

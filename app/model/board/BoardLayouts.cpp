@@ -1,5 +1,6 @@
 #include "app/model/board/BoardLayouts.h"
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "app/model/board/BoardEditing.h"
 
 #include <algorithm>
@@ -211,7 +212,7 @@ MindMap mindMap(const BinderItem &container, bool isRoot, double scale, const QL
 
     // Nodes standing for what is no longer a card's child go, with their
     // connectors; then every connector of a node, to be laid anew.
-    QSet<QUuid> grandchildren;
+    IdSet grandchildren;
     for (const BinderItem &card : std::as_const(map.cards))
         for (const BinderItem &child : cardChildren(card))
             grandchildren.insert(child.id);
@@ -221,7 +222,7 @@ MindMap mindMap(const BinderItem &container, bool isRoot, double scale, const QL
             stale.append(item.id);
     for (const QUuid &id : std::as_const(stale))
         dropWithConnectors(map.items, id);
-    QSet<QUuid> members{centre.id};
+    IdSet members{centre.id};
     for (const BoardItem &item : std::as_const(map.items))
         if (item.representsID)
             members.insert(item.id);
@@ -254,8 +255,8 @@ MindMap mindMap(const BinderItem &container, bool isRoot, double scale, const QL
     return map;
 }
 
-QList<BoardObjRef> selectedObjects(const QList<BoardItem> &items, const QSet<QUuid> &selectedObjects,
-                                   const QList<BinderItem> &cards, const QSet<QUuid> &selectedCards, double scale)
+QList<BoardObjRef> selectedObjects(const QList<BoardItem> &items, const IdSet &selectedObjects,
+                                   const QList<BinderItem> &cards, const IdSet &selectedCards, double scale)
 {
     QList<BoardObjRef> refs;
     if (!selectedObjects.isEmpty()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "VeltoCore/model/BinderItem.h"
 #include "VeltoCore/model/BoardItem.h"
 
@@ -58,7 +59,7 @@ double mindMapExtent(const QList<BinderItem> &cards, double scale);
 
 struct MindMap {
     QList<BinderItem> cards;          // the container's cards, put on the board
-    QHash<QUuid, QPointF> positions;  // each card's stored (unscaled) position
+    IdTable<QPointF> positions;  // each card's stored (unscaled) position
     QList<BoardItem> items;           // the board's objects afterwards
 };
 // The container as a mind map: its node in the middle, the first half of
@@ -74,8 +75,8 @@ MindMap mindMap(const BinderItem &container, bool isRoot, double scale, const QL
 // What align and distribute act on: the selected board objects that are not
 // frames, connectors or locked, when any object is selected at all; else
 // the selected cards that have a stored position.
-QList<BoardObjRef> selectedObjects(const QList<BoardItem> &items, const QSet<QUuid> &selectedObjects,
-                                   const QList<BinderItem> &cards, const QSet<QUuid> &selectedCards, double scale);
+QList<BoardObjRef> selectedObjects(const QList<BoardItem> &items, const IdSet &selectedObjects,
+                                   const QList<BinderItem> &cards, const IdSet &selectedCards, double scale);
 
 enum class Alignment { left, right, top, bottom, verticalAxis, horizontalAxis };
 // The selection with one edge or centre line in common (two or more).

@@ -1,14 +1,16 @@
 #include "app/model/board/BoardMerge.h"
 
+#include "VeltoCore/foundation/SeededHash.h"
+
 #include <QSet>
 
 namespace velto::BoardMerge {
 
 namespace {
 
-QSet<QUuid> idsOf(const BoardSidecar::BoardMap &boards)
+IdSet idsOf(const BoardSidecar::BoardMap &boards)
 {
-    QSet<QUuid> ids;
+    IdSet ids;
     for (const QList<BoardItem> &list : boards)
         for (const BoardItem &item : list)
             ids.insert(item.id);
@@ -31,9 +33,9 @@ BoardSidecar::Reconciliation reconcile(const std::optional<QByteArray> &server,
     if (!baseBoards || !serverBoards || !localBoards)
         return plain;
 
-    const QSet<QUuid> onServer = idsOf(*serverBoards);
-    const QSet<QUuid> here = idsOf(*localBoards);
-    QSet<QUuid> deleted;
+    const IdSet onServer = idsOf(*serverBoards);
+    const IdSet here = idsOf(*localBoards);
+    IdSet deleted;
     for (const QUuid &id : idsOf(*baseBoards))
         if (!onServer.contains(id) || !here.contains(id))
             deleted.insert(id);

@@ -1,4 +1,5 @@
 // Board notes turned into documents of the binder and back.
+#include "VeltoCore/foundation/SeededHash.h"
 #include "app/model/board/BoardEditing.h"
 
 #include "VeltoCore/foundation/Uuid.h"
@@ -104,7 +105,7 @@ std::optional<QUuid> BoardEditing::convertNoteToDocument(const QUuid &noteID, co
         m_model.invalidateTreeIndex();
     } else {
         m_model.mutateItem(board, [&document](BinderItem &folder) { ProjectModel::appendChild(folder, document); });
-        m_model.setExpandedFolders(m_model.expandedFolders() + QSet<QUuid>{board});
+        m_model.setExpandedFolders(m_model.expandedFolders() + IdSet{board});
         m_model.saveExpandedFolders();
     }
     m_model.setStayInGroupViewOnce(true);
@@ -150,11 +151,11 @@ std::optional<BoardItem> BoardEditing::convertDocumentToNote(const QUuid &itemID
     m_model.invalidateTreeIndex();
     m_model.forgetItemCaches(itemID);
     m_model.recordDeletions({itemID});
-    m_model.setEditorSelection(m_model.editorSelection() - QSet<QUuid>{itemID});
-    m_model.groupSelection().setIds(m_model.groupSelection().ids() - QSet<QUuid>{itemID});
+    m_model.setEditorSelection(m_model.editorSelection() - IdSet{itemID});
+    m_model.groupSelection().setIds(m_model.groupSelection().ids() - IdSet{itemID});
     if (wasSelected) {
         m_model.setStayInGroupViewOnce(true);
-        m_model.setEditorSelection(board == root.id ? QSet<QUuid>{} : QSet<QUuid>{board});
+        m_model.setEditorSelection(board == root.id ? IdSet{} : IdSet{board});
     }
     writeManifest();
     if (!file.isEmpty()) {

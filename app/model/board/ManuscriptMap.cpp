@@ -1,5 +1,6 @@
 #include "app/model/board/ManuscriptMap.h"
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "VeltoCore/foundation/Uuid.h"
 #include "app/model/board/BoardEditing.h"
 #include "app/model/board/BoardLayouts.h"
@@ -32,7 +33,7 @@ QList<BinderItem> documents(const BinderItem &container, bool isRoot)
 
 namespace {
 
-void ownSubtree(const BinderItem &item, const QUuid &owner, QHash<QUuid, QUuid> &map)
+void ownSubtree(const BinderItem &item, const QUuid &owner, IdTable<QUuid> &map)
 {
     map.insert(item.id, owner);
     for (const BinderItem &child : item.children)
@@ -49,19 +50,19 @@ void walk(const BinderItem &item, QList<BinderItem> &out)
 
 } // namespace
 
-QHash<QUuid, QUuid> owners(const QList<BinderItem> &documents)
+IdTable<QUuid> owners(const QList<BinderItem> &documents)
 {
-    QHash<QUuid, QUuid> map;
+    IdTable<QUuid> map;
     for (const BinderItem &document : documents)
         ownSubtree(document, document.id, map);
     return map;
 }
 
-QList<std::pair<QUuid, QUuid>> edges(const QHash<QUuid, QUuid> &owners,
+QList<std::pair<QUuid, QUuid>> edges(const IdTable<QUuid> &owners,
                                      const QList<std::pair<QUuid, QUuid>> &candidates)
 {
     QList<std::pair<QUuid, QUuid>> result;
-    QSet<std::pair<QUuid, QUuid>> seen;
+    QSet<std::pair<IdKey, IdKey>> seen;
     for (const auto &[p, q] : candidates) {
         const auto from = owners.constFind(p);
         const auto to = owners.constFind(q);
@@ -78,7 +79,7 @@ QList<std::pair<QUuid, QUuid>> edges(const QHash<QUuid, QUuid> &owners,
 
 QList<QUuid> ringOrder(const QList<BinderItem> &documents, const QList<std::pair<QUuid, QUuid>> &edges)
 {
-    QHash<QUuid, QSet<QUuid>> neighbours;
+    IdTable<IdSet> neighbours;
     for (const auto &[a, b] : edges) {
         neighbours[a].insert(b);
         neighbours[b].insert(a);
@@ -88,12 +89,12 @@ QList<QUuid> ringOrder(const QList<BinderItem> &documents, const QList<std::pair
         if (neighbours.contains(document.id))
             candidates.append(document.id);
     QList<QUuid> order;
-    QSet<QUuid> placed;
+    IdSet placed;
     while (!candidates.isEmpty()) {
         qsizetype best = 0;
         qsizetype bestScore = -1;
         for (qsizetype i = 0; i < candidates.size(); ++i) {
-            const QSet<QUuid> &around = neighbours[candidates.at(i)];
+            const IdSet &around = neighbours[candidates.at(i)];
             qsizetype score = 0;
             if (placed.isEmpty()) {
                 score = around.size();
@@ -215,7 +216,7 @@ void ManuscriptMapper::run(const QUuid &board, bool relayoutAll, double scale)
             text.path = m_model.fileURL(item);
         texts.append(text);
     }
-    const QHash<QUuid, QUuid> owners = ManuscriptMap::owners(documents);
+    const IdTable<QUuid> owners = ManuscriptMap::owners(documents);
     const QString draftFolder = m_model.draftFolderName();
     m_running = true;
     QPointer<ManuscriptMapper> self(this);
@@ -269,9 +270,9 @@ void ManuscriptMapper::apply(const Outcome &outcome)
     }
     const double s = outcome.scale > 0 && std::isfinite(outcome.scale) ? outcome.scale : 1.0;
     const QList<QPointF> ring = ManuscriptMap::ringPositions(int(outcome.ring.size()));
-    const QSet<QUuid> onRing(outcome.ring.cbegin(), outcome.ring.cend());
-    QSet<QUuid> documentIDs;
-    QSet<QUuid> leaving;
+    const IdSet onRing(outcome.ring.cbegin(), outcome.ring.cend());
+    IdSet documentIDs;
+    IdSet leaving;
     for (const BinderItem &document : outcome.documents) {
         documentIDs.insert(document.id);
         if (!onRing.contains(document.id))
@@ -312,7 +313,7 @@ void ManuscriptMapper::apply(const Outcome &outcome)
     });
     // Pairs already joined, either way round (what is left on the board and
     // what is laid now).
-    QSet<std::pair<QUuid, QUuid>> joined;
+    QSet<std::pair<IdKey, IdKey>> joined;
     for (const BoardItem &item : std::as_const(items))
         if (item.isConnector() && item.fromID && item.toID) {
             joined.insert({*item.fromID, *item.toID});

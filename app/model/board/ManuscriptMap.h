@@ -1,5 +1,6 @@
 #pragma once
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "VeltoCore/model/BinderItem.h"
 #include "VeltoCore/model/BoardItem.h"
 
@@ -29,10 +30,10 @@ namespace ManuscriptMap {
 // root no Templates, Trash or Bibliography folder.
 QList<BinderItem> documents(const BinderItem &container, bool isRoot);
 // Every item of each document's subtree, mapped to that document.
-QHash<QUuid, QUuid> owners(const QList<BinderItem> &documents);
+IdTable<QUuid> owners(const QList<BinderItem> &documents);
 // The candidate pairs turned into edges between documents: both ends owned,
 // by different documents, each ordered pair once, in order.
-QList<std::pair<QUuid, QUuid>> edges(const QHash<QUuid, QUuid> &owners,
+QList<std::pair<QUuid, QUuid>> edges(const IdTable<QUuid> &owners,
                                      const QList<std::pair<QUuid, QUuid>> &candidates);
 // The documents that have an edge, in the order they get their places.
 QList<QUuid> ringOrder(const QList<BinderItem> &documents, const QList<std::pair<QUuid, QUuid>> &edges);

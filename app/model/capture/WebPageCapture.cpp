@@ -1,15 +1,13 @@
 #include "app/model/capture/WebPageCapture.h"
 
 #include "VeltoCore/foundation/Dates.h"
+#include "app/model/bibliography/ReferenceHttp.h"
 #include "app/model/commands/NewDocumentFiles.h"
 #include "app/model/project/ProjectModel.h"
 #include "VeltoCore/foundation/BackgroundWork.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QRegularExpression>
 #include <QCoreApplication>
 #include <QTextDocumentFragment>
@@ -20,10 +18,8 @@
 namespace velto {
 
 WebPageCapture::WebPageCapture(ProjectModel &model, QObject *parent)
-    : QObject(parent), m_model(&model), m_network(new QNetworkAccessManager(this)), m_deadline(new QTimer(this))
+    : QObject(parent), m_model(&model), m_deadline(new QTimer(this))
 {
-    // A page is fetched without cookies or a cache shared with anything else.
-    m_network->setRedirectPolicy(QNetworkRequest::SameOriginRedirectPolicy);
     // The whole capture, fetching and reading, has one time limit: a page
     // trickling in byte by byte is stopped as well as a silent one.
     m_deadline->setSingleShot(true);
@@ -32,12 +28,8 @@ WebPageCapture::WebPageCapture(ProjectModel &model, QObject *parent)
         if (!m_running)
             return;
         ++m_generation;
-        if (m_reply) {
-            m_reply->disconnect(this);
-            m_reply->abort();
-            m_reply->deleteLater();
-            m_reply = nullptr;
-        }
+        if (m_exchange)
+            m_exchange->abort();
         done(false, tr("The page couldn't be captured: it took longer than %1 seconds.")
                         .arg(std::max(1, m_deadline->interval() / 1000)));
     });
@@ -45,8 +37,8 @@ WebPageCapture::WebPageCapture(ProjectModel &model, QObject *parent)
 
 WebPageCapture::~WebPageCapture()
 {
-    if (m_reply)
-        m_reply->abort();
+    if (m_exchange)
+        m_exchange->abort();
 }
 
 std::optional<QUrl> WebPageCapture::webAddress(const QString &typed)
@@ -179,25 +171,17 @@ void WebPageCapture::start(const QString &typed)
     m_running = true;
     ++m_generation;
     m_address = *address;
-    m_body.clear();
     m_deadline->start();
-    QNetworkRequest request(*address);
-    request.setHeader(QNetworkRequest::UserAgentHeader, QStringLiteral("Mozilla/5.0 (X11; Linux) VeltoWriter"));
-    request.setTransferTimeout(timeLimitMs);
-    request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
-    request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
-    m_reply = m_network->get(request);
-    connect(m_reply, &QNetworkReply::readyRead, this, [this] {
-        if (!m_reply)
-            return;
-        m_body += m_reply->readAll();
-        if (m_body.size() > largestPage) {
-            m_body.clear();
-            m_reply->setProperty("tooLarge", true);
-            m_reply->abort();
-        }
-    });
-    connect(m_reply, &QNetworkReply::finished, this, &WebPageCapture::fetched);
+    // Without cookies, following redirects within the page's own site only,
+    // and read no further than the largest page.
+    HttpRequest request;
+    request.url = *address;
+    request.headers = {{QByteArrayLiteral("User-Agent"), QByteArrayLiteral("Mozilla/5.0 (X11; Linux) VeltoWriter")}};
+    request.timeoutMs = timeLimitMs;
+    request.followRedirects = true;
+    request.sameOriginRedirects = true;
+    request.maximumBodyBytes = largestPage;
+    m_exchange = HttpExchange::send(request, this, [this](const HttpReply &reply) { fetched(reply); });
 }
 
 void WebPageCapture::cancel()
@@ -205,36 +189,27 @@ void WebPageCapture::cancel()
     if (!m_running)
         return;
     ++m_generation;
-    if (m_reply) {
-        m_reply->disconnect(this);
-        m_reply->abort();
-        m_reply->deleteLater();
-        m_reply = nullptr;
-    }
+    if (m_exchange)
+        m_exchange->abort();
     done(false);
 }
 
-void WebPageCapture::fetched()
+void WebPageCapture::fetched(const HttpReply &reply)
 {
-    QNetworkReply *reply = m_reply;
-    if (!reply)
-        return;
-    reply->deleteLater();
-    m_reply = nullptr;
+    m_exchange = nullptr;
     if (!m_model)
         return done(false);
-    if (reply->property("tooLarge").toBool())
+    if (reply.failure == HttpReply::Failure::tooLarge)
         return done(false, tr("The page couldn't be fetched: it is larger than %1 MB.").arg(largestPage >> 20));
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (reply->error() != QNetworkReply::NoError && status == 0)
-        return done(false, tr("The page couldn't be fetched: %1").arg(reply->errorString()));
+    if (reply.failure != HttpReply::Failure::none)
+        return done(false, tr("The page couldn't be fetched: %1").arg(reply.errorText));
+    const int status = reply.status;
     if (status < 200 || status > 299)
         return done(false, tr("The page couldn't be fetched (HTTP %1).").arg(status));
-    m_body += reply->readAll();
-    const QUrl address = reply->url().isValid() ? reply->url() : m_address;
+    const QUrl address = reply.url.isValid() ? reply.url : m_address;
     // Read on a worker: a page of a few megabytes, or one made to be slow
     // to read, never holds up the window.
-    const QByteArray body = std::exchange(m_body, QByteArray());
+    const QByteArray body = reply.body;
     const quint64 generation = m_generation;
     QPointer<WebPageCapture> self(this);
     BackgroundWork::start([self, generation, address, body] {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QNetworkReply>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -8,12 +7,11 @@
 #include <QUrl>
 #include <optional>
 
-class QNetworkAccessManager;
-
-
 namespace velto {
 
+class HttpExchange;
 class ProjectModel;
+struct HttpReply;
 
 // Saves a readable copy of a web page into the project's Research folder:
 // its text under a heading with the page's title, the address and the time
@@ -72,16 +70,14 @@ signals:
     void finished(bool captured, const QString &failure);
 
 private:
-    void fetched();
+    void fetched(const HttpReply &reply);
     std::optional<QString> filePage(const QUrl &address, const Page &page);
     void done(bool captured, const QString &failure = QString());
 
     QPointer<ProjectModel> m_model;
-    QNetworkAccessManager *m_network;
-    QPointer<QNetworkReply> m_reply;
+    QPointer<HttpExchange> m_exchange;
     QTimer *m_deadline;
     QUrl m_address;
-    QByteArray m_body;
     bool m_running = false;
     // Each start and cancel: a page read for an earlier one is dropped.
     quint64 m_generation = 0;

@@ -2,6 +2,8 @@
 
 #include "VeltoCore/cloud/CloudServer.h"
 
+#include <QCoreApplication>
+
 namespace velto::CloudAccountRules {
 
 Block block(bool communityServer, bool signedIn, bool codePending, bool deleting)
@@ -62,30 +64,32 @@ std::optional<QUrl> target(ServerChoice choice, const QString &typed, const QUrl
 
 QString signInCaption(const QUrl &activeBaseURL)
 {
-    const QString host = activeBaseURL.host().isEmpty() ? QStringLiteral("the server") : activeBaseURL.host();
-    return QStringLiteral("New here? The same step creates your account. Signing in sends only your email address to ")
-           + host + u'.';
+    if (activeBaseURL.host().isEmpty())
+        return QCoreApplication::translate("CloudAccountRules", "New here? The same step creates your account. Signing in sends only your email address to the "
+                 "server.");
+    return QCoreApplication::translate("CloudAccountRules", "New here? The same step creates your account. Signing in sends only your email address to %1.")
+        .arg(activeBaseURL.host());
 }
 
 QString codeSentText(const QString &email)
 {
-    return QStringLiteral("We emailed a 6-digit code to ") + email
-           + QStringLiteral(". Enter it here \u2014 or open the link in that message on any device.");
+    return QCoreApplication::translate("CloudAccountRules", "We emailed a 6-digit code to %1. Enter it here \u2014 or open the link in that message on any device.")
+        .arg(email);
 }
 
 QString inlineCodeSentText(const QString &email)
 {
-    return QStringLiteral("We emailed a 6-digit code to ") + email + u'.';
+    return QCoreApplication::translate("CloudAccountRules", "We emailed a 6-digit code to %1.").arg(email);
 }
 
 QString devCodeText(const QString &code)
 {
-    return QStringLiteral("Development server \u2014 your code is ") + code + u'.';
+    return QCoreApplication::translate("CloudAccountRules", "Development server \u2014 your code is %1.").arg(code);
 }
 
 QString serverLine(const QUrl &activeBaseURL)
 {
-    return QStringLiteral("Server: ") + CloudServer::displayName(activeBaseURL);
+    return QCoreApplication::translate("CloudAccountRules", "Server: %1").arg(CloudServer::displayName(activeBaseURL));
 }
 
 QString shownEmail(const std::optional<QString> &accountEmail, const std::optional<QString> &sessionEmail)
@@ -97,13 +101,13 @@ QString shownEmail(const std::optional<QString> &accountEmail, const std::option
 
 QString thisRunOnlyNotice()
 {
-    return QStringLiteral("No keyring is running on this computer, so your sign-in is kept for this session only "
+    return QStringLiteral("No keyring on this computer can keep your sign-in, so it is kept for this session only "
                           "\u2014 you'll sign in again after Velto Writer quits.");
 }
 
 QString sharedProjectThisRunOnlyNotice()
 {
-    return QStringLiteral("No keyring is running on this computer, so this project's key is kept for this session "
+    return QStringLiteral("No keyring on this computer can keep this project's key, so it is kept for this session "
                           "only \u2014 after Velto Writer quits, the project stops syncing until you open its share "
                           "link again.");
 }

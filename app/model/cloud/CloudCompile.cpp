@@ -74,7 +74,7 @@ CloudCompile::Route CloudCompile::route() const
 
 QString CloudCompile::unavailableText()
 {
-    return QStringLiteral("Sign in to Velto Cloud, or open a project shared through it, to compile on the server.");
+    return QCoreApplication::translate("CloudCompile", "Sign in to Velto Cloud, or open a project shared through it, to compile on the server.");
 }
 
 QString CloudCompile::manuscript(ProjectModel &model)
@@ -99,7 +99,7 @@ void CloudCompile::start(const cloud::CompileOptions &options)
     m_running = true;
     m_output.reset();
     m_failure.reset();
-    m_progress = QStringLiteral("Sending the manuscript\u2026");
+    m_progress = QCoreApplication::translate("CloudCompile", "Sending the manuscript\u2026");
     m_cancel = std::make_shared<CloudCancellation>();
     const quint64 generation = ++m_generation;
     changed();
@@ -139,12 +139,12 @@ void CloudCompile::start(const cloud::CompileOptions &options)
         const QString zip = scratch.filePath(QStringLiteral("package.zip"));
         if (!scratch.isValid()
             || !BackupArchive::write(folder, zip, packageLeftOut(), {}, Clock::system())) {
-            done(ServerFailure::file(QStringLiteral("The project could not be packed for the server.")));
+            done(ServerFailure::file(QCoreApplication::translate("CloudCompile", "The project could not be packed for the server.")));
             return;
         }
         QFile file(zip);
         if (!file.open(QIODevice::ReadOnly)) {
-            done(ServerFailure::file(QStringLiteral("The project could not be packed for the server.")));
+            done(ServerFailure::file(QCoreApplication::translate("CloudCompile", "The project could not be packed for the server.")));
             return;
         }
         const QByteArray bytes = file.readAll();

@@ -1,6 +1,7 @@
 #include "app/model/cloud/CloudConflicts.h"
 
 #include "app/model/cloud/CloudFileProbe.h"
+#include "app/model/core/MenuPaths.h"
 #include "app/model/project/ProjectModel.h"
 
 #include "VeltoCore/foundation/BoundedRead.h"
@@ -143,14 +144,16 @@ ScanResult preserveConflictVersions(const QString &projectFolder, const QMap<QSt
 
 QString documentsNotice(int count)
 {
-    return QStringLiteral("Another device's version of %1 document(s) was saved separately by the sync service. "
-                          "Your text is unchanged; the other versions are in Project ▸ File History ▸ Recover Synced Edits….")
-        .arg(count);
+    return QCoreApplication::translate("CloudConflicts",
+                                       "Another device's version of %n document(s) was saved separately by the sync "
+                                       "service. Your text is unchanged; the other versions are in %1.",
+                                       nullptr, count)
+        .arg(MenuPaths::path({"Project", "File History", "Recover Synced Edits…"}));
 }
 
 QString binderNotice()
 {
-    return QStringLiteral("The binder from another device was saved as a separate copy. Its documents have been "
+    return QCoreApplication::translate("CloudConflicts", "The binder from another device was saved as a separate copy. Its documents have been "
                           "added back to the binder; check their order.");
 }
 

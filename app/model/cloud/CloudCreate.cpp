@@ -30,14 +30,14 @@ void CloudCreate::createCloudProject(const ProjectTemplate &projectTemplate)
         return;
     const std::optional<CloudPublishing::Access> access = CloudPublishing::access(m_services.store());
     if (!access) {
-        m_model->presentWarning(QStringLiteral("Not Signed In"), CloudPublishing::accessRefusal());
+        m_model->presentWarning(tr("Not Signed In"), CloudPublishing::accessRefusal());
         return;
     }
     CloudProjectOptionsRequest request;
     request.title = CloudPublishing::createTitle();
     request.message = CloudPublishing::createMessage(access->kind);
     request.defaultName = defaultName;
-    request.confirmTitle = QStringLiteral("Create");
+    request.confirmTitle = tr("Create");
     const std::optional<CloudProjectOptions> options = m_prompts.projectOptions(request);
     if (!options || !m_model)
         return;
@@ -45,14 +45,14 @@ void CloudCreate::createCloudProject(const ProjectTemplate &projectTemplate)
     const QString package =
         QDir(staging).filePath(ServerProjectImporter::packageName(options->name) + QStringLiteral(".velto"));
     if (!QDir().mkpath(staging)) {
-        m_model->presentError(QStringLiteral("Could not create project: The temporary folder could not be made."));
+        m_model->presentError(tr("Could not create project: The temporary folder could not be made."));
         return;
     }
     NewProjectPanel layout(projectTemplate, {});
     layout.setChosenPath(package);
     if (const std::optional<QString> failure = layout.accept()) {
         // The folder stays in the temporary directory, as it was left.
-        m_model->presentError(QStringLiteral("Could not create project: ") + *failure);
+        m_model->presentError(tr("Could not create project: %1").arg(*failure));
         return;
     }
     CloudPublication::Request publish;
@@ -70,7 +70,7 @@ void CloudCreate::createCloudProject(const ProjectTemplate &projectTemplate)
                 m_publication = nullptr;
                 emit publicationChanged();
                 CloudPublishing::concludePublication(
-                    outcome, QStringLiteral("Couldn't create the project on Velto Cloud: "), m_services.store(),
+                    outcome, tr("Couldn't create the project on Velto Cloud: "), m_services.store(),
                     withAccount, m_model, m_open);
             });
     emit publicationChanged();

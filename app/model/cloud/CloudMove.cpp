@@ -30,7 +30,7 @@ void CloudMove::moveToCloud()
     }
     const std::optional<CloudPublishing::Access> access = CloudPublishing::access(m_services.store());
     if (!access) {
-        m_model->presentWarning(QStringLiteral("Not Signed In"), CloudPublishing::accessRefusal());
+        m_model->presentWarning(tr("Not Signed In"), CloudPublishing::accessRefusal());
         return;
     }
     const QString name = QFileInfo(folder).completeBaseName();
@@ -39,7 +39,7 @@ void CloudMove::moveToCloud()
     request.message = CloudPublishing::moveMessage(access->kind, CloudPublishing::abbreviatedPath(folder));
     request.defaultName = name;
     request.nameEditable = false;
-    request.confirmTitle = QStringLiteral("Move to Velto Cloud");
+    request.confirmTitle = tr("Move to Velto Cloud");
     const std::optional<CloudProjectOptions> options = m_prompts.projectOptions(request);
     if (!options || !m_model)
         return;
@@ -69,7 +69,7 @@ void CloudMove::finish(const ServerOutcome<ServerProjectPublisher::Published> &o
     emit publicationChanged();
     if (!m_model)
         return;
-    CloudPublishing::concludePublication(outcome, QStringLiteral("Couldn't move the project to Velto Cloud: "),
+    CloudPublishing::concludePublication(outcome, tr("Couldn't move the project to Velto Cloud: "),
                                          m_services.store(), withAccount, m_model, m_reopen);
 }
 

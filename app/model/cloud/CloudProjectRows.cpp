@@ -1,5 +1,6 @@
 #include "app/model/cloud/CloudProjectRows.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QLocale>
 
@@ -28,16 +29,16 @@ QString statusText(const CloudProjectSummary &project, const std::optional<Prese
         return QString();
     switch (presence->kind) {
     case Kind::onThisDevice:
-        return QStringLiteral("On this computer");
+        return QCoreApplication::translate("CloudProjectRows", "On this computer");
     case Kind::notDownloaded:
-        return QStringLiteral("Not on this computer \u2014 click to download");
+        return QCoreApplication::translate("CloudProjectRows", "Not on this computer \u2014 click to download");
     case Kind::needsKey:
         break;
     }
     return project.hasKeyBox
-               ? QStringLiteral("Needs its key \u2014 unlock with your recovery passphrase, or open the share link "
+               ? QCoreApplication::translate("CloudProjectRows", "Needs its key \u2014 unlock with your recovery passphrase, or open the share link "
                                 "here once")
-               : QStringLiteral("Needs its key \u2014 open the share link on this computer once");
+               : QCoreApplication::translate("CloudProjectRows", "Needs its key \u2014 open the share link on this computer once");
 }
 
 QSet<QString> duplicateTitles(const QList<CloudProjectSummary> &attached)
@@ -65,18 +66,55 @@ std::optional<QDateTime> createdDate(const CloudProjectSummary &project)
     return date;
 }
 
+TitleTwins titleTwins(const QList<CloudProjectSummary> &attached)
+{
+    const QSet<QString> duplicates = duplicateTitles(attached);
+    QHash<QString, QList<const CloudProjectSummary *>> byTitle;
+    for (const CloudProjectSummary &project : attached) {
+        if (duplicates.contains(project.title))
+            byTitle[project.title].append(&project);
+    }
+    TitleTwins twins;
+    for (const QList<const CloudProjectSummary *> &group : std::as_const(byTitle)) {
+        // Each project's day and minute, as the rows show them.
+        QHash<QString, int> days;
+        QHash<QString, int> minutes;
+        QList<std::pair<QString, QString>> shown; // day, minute
+        for (const CloudProjectSummary *project : group) {
+            const std::optional<QDateTime> created = createdDate(*project);
+            const QDateTime local = created ? created->toLocalTime() : QDateTime();
+            const QString day = created ? QLocale().toString(local.date(), QLocale::ShortFormat) : QString();
+            const QString minute =
+                created ? day + QStringLiteral(", ") + QLocale().toString(local.time(), QLocale::ShortFormat) : QString();
+            ++days[day];
+            ++minutes[minute];
+            shown.append({day, minute});
+        }
+        for (qsizetype i = 0; i < group.size(); ++i) {
+            const auto &[day, minute] = shown.at(i);
+            QString told;
+            if (!day.isEmpty() && days.value(day) == 1)
+                told = QCoreApplication::translate("CloudProjectRows", "Created %1").arg(day);
+            else if (!day.isEmpty() && minutes.value(minute) == 1)
+                told = QCoreApplication::translate("CloudProjectRows", "Created %1").arg(minute);
+            else if (!day.isEmpty())
+                told = QCoreApplication::translate("CloudProjectRows", "Created %1").arg(minute) + QStringLiteral(" \u00B7 ") + group.at(i)->id.left(8);
+            else
+                told = group.at(i)->id.left(8);
+            twins.insert(group.at(i)->id, told);
+        }
+    }
+    return twins;
+}
+
 QString statusLine(const CloudProjectSummary &project, const std::optional<Presence> &presence,
-                   const QSet<QString> &duplicates)
+                   const TitleTwins &twins)
 {
     QString status = statusText(project, presence);
-    if (!duplicates.contains(project.title))
+    const auto told = twins.constFind(project.id);
+    if (told == twins.cend())
         return status;
-    const std::optional<QDateTime> created = createdDate(project);
-    if (!created)
-        return status;
-    const QString date = QStringLiteral("Created ")
-                         + QLocale().toString(created->toLocalTime().date(), QLocale::ShortFormat);
-    return status.isEmpty() ? date : status + QStringLiteral(" \u00B7 ") + date;
+    return status.isEmpty() ? *told : status + QStringLiteral(" \u00B7 ") + *told;
 }
 
 QList<Action> actions(const CloudProjectSummary &project, const std::optional<Presence> &presence)
@@ -104,21 +142,21 @@ QString actionTitle(Action action)
 {
     switch (action) {
     case Action::open:
-        return QStringLiteral("Open");
+        return QCoreApplication::translate("CloudProjectRows", "Open");
     case Action::showInFileManager:
-        return QStringLiteral("Show in File Manager");
+        return QCoreApplication::translate("CloudProjectRows", "Show in File Manager");
     case Action::removeFromThisComputer:
-        return QStringLiteral("Remove from This Computer");
+        return QCoreApplication::translate("CloudProjectRows", "Remove from This Computer");
     case Action::downloadAndOpen:
-        return QStringLiteral("Download and Open");
+        return QCoreApplication::translate("CloudProjectRows", "Download and Open");
     case Action::unlockWithPassphrase:
-        return QStringLiteral("Unlock with Passphrase\u2026");
+        return QCoreApplication::translate("CloudProjectRows", "Unlock with Passphrase\u2026");
     case Action::removeFromCloudList:
-        return QStringLiteral("Remove from My Cloud List");
+        return QCoreApplication::translate("CloudProjectRows", "Remove from My Cloud List");
     case Action::deleteFromCloud:
         break;
     }
-    return QStringLiteral("Delete from Velto Cloud\u2026");
+    return QCoreApplication::translate("CloudProjectRows", "Delete from Velto Cloud\u2026");
 }
 
 } // namespace velto::CloudProjectRows

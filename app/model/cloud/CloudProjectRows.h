@@ -4,6 +4,7 @@
 #include "VeltoCore/cloud/ServerProjectImporter.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QSet>
 #include <QString>
@@ -35,9 +36,17 @@ QString statusText(const CloudProjectSummary &project, const std::optional<Prese
 QSet<QString> duplicateTitles(const QList<CloudProjectSummary> &attached);
 // "created" read as ISO 8601 with or without fractional seconds.
 std::optional<QDateTime> createdDate(const CloudProjectSummary &project);
-// The status with " · Created <date>" for a duplicate title.
+// How the rows of projects that share a title tell them apart: "Created"
+// with the day each was made, with its time where two share the day, and
+// with the start of its identifier where two share the minute or one gives
+// no date. By project identifier; projects of a title of their own have
+// no entry.
+using TitleTwins = QHash<QString, QString>;
+TitleTwins titleTwins(const QList<CloudProjectSummary> &attached);
+// The status with " · " and what tells the project apart from others of
+// its title.
 QString statusLine(const CloudProjectSummary &project, const std::optional<Presence> &presence,
-                   const QSet<QString> &duplicates);
+                   const TitleTwins &twins);
 // The actions in menu order; a divider falls before removeFromThisComputer
 // (after showInFileManager), before the common tail and after
 // downloadAndOpen / unlockWithPassphrase.

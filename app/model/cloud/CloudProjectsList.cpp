@@ -144,17 +144,16 @@ void CloudProjectsList::confirmRemoveFromThisComputer(const CloudProjectSummary 
     if (isProjectOpen(workingCopy))
         return;
     CloudConfirmation question;
-    question.message = QStringLiteral("Remove \u201C") + project.displayTitle()
-                       + QStringLiteral("\u201D from this computer?");
-    question.informative = QStringLiteral(
+    question.message = tr("Remove \u201C%1\u201D from this computer?").arg(project.displayTitle());
+    question.informative = tr(
         "The project stays in your Velto Cloud account and on your other devices; only the copy on this computer is "
         "removed. Any edit that hasn't synced yet is lost. You can download it again from this list at any time.");
-    question.confirmTitle = QStringLiteral("Remove from This Computer");
+    question.confirmTitle = tr("Remove from This Computer");
     if (!m_prompts.confirm(question))
         return;
     removeWorkingCopy(workingCopy, false, [this, workingCopy](std::optional<QString> failure) {
         if (failure) {
-            m_prompts.alert(QStringLiteral("Couldn't remove the project from this computer: ") + *failure);
+            m_prompts.alert(tr("Couldn't remove the project from this computer: %1").arg(*failure));
             return;
         }
         if (m_host.forgetRecent)
@@ -179,29 +178,28 @@ void CloudProjectsList::removeFromCloudList(const CloudProjectSummary &project)
 {
     setBusy(project.id);
     m_services.store().deleteProject(
-        project.id, listChangeDone(QStringLiteral("Couldn't remove the project from your Cloud list: ")));
+        project.id, listChangeDone(tr("Couldn't remove the project from your Cloud list: ")));
 }
 
 void CloudProjectsList::restoreToCloudList(const CloudProjectSummary &project)
 {
     setBusy(project.id);
-    m_services.store().restoreProject(project.id, listChangeDone(QStringLiteral("Couldn't restore the project: ")));
+    m_services.store().restoreProject(project.id, listChangeDone(tr("Couldn't restore the project: ")));
 }
 
 void CloudProjectsList::confirmDeleteFromCloud(const CloudProjectSummary &project)
 {
     std::optional<Presence> where = presence(project.id);
     if (where && where->kind == Presence::Kind::onThisDevice && isProjectOpen(where->workingCopy)) {
-        m_prompts.alert(QStringLiteral("Close \u201C") + project.displayTitle()
-                        + QStringLiteral("\u201D before deleting it from Velto Cloud."));
+        m_prompts.alert(tr("Close \u201C%1\u201D before deleting it from Velto Cloud.").arg(project.displayTitle()));
         return;
     }
     CloudConfirmation question;
-    question.message = QStringLiteral("Delete \u201C") + project.displayTitle() + QStringLiteral("\u201D from Velto Cloud?");
-    question.informative = QStringLiteral(
+    question.message = tr("Delete \u201C%1\u201D from Velto Cloud?").arg(project.displayTitle());
+    question.informative = tr(
         "This deletes the project on the server \u2014 its documents, history and every share link \u2014 and removes "
         "the copy on this computer. Other devices lose it on their next sync. This can't be undone.");
-    question.confirmTitle = QStringLiteral("Delete from Velto Cloud");
+    question.confirmTitle = tr("Delete from Velto Cloud");
     question.destructive = true;
     if (!m_prompts.confirm(question))
         return;
@@ -215,7 +213,7 @@ void CloudProjectsList::confirmDeleteFromCloud(const CloudProjectSummary &projec
         if (!self)
             return;
         if (message) {
-            self->m_prompts.alert(QStringLiteral("Couldn't delete the project from Velto Cloud: ") + *message);
+            self->m_prompts.alert(tr("Couldn't delete the project from Velto Cloud: %1").arg(*message));
             self->setBusy(std::nullopt);
             return;
         }

@@ -6,6 +6,7 @@
 
 #include "VeltoCore/cloud/CloudAccountStore.h"
 #include "VeltoCore/cloud/ServerProjectLink.h"
+#include "app/model/settings/SettingsPane.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -29,8 +30,9 @@ std::optional<Access> access(const CloudAccountStore &store)
 
 QString accessRefusal()
 {
-    return QStringLiteral("Sign in to your Velto Cloud account first (Edit > Preferences\u2026 > Account, or "
-                          "\u201CAccount\u2026\u201D in the welcome window), then try again.");
+    return QCoreApplication::translate("CloudPublishing", "Sign in to your Velto Cloud account first (%1, or “Account\u2026\u201D in the welcome window), "
+             "then try again.")
+        .arg(SettingsPanes::menuPath(SettingsPane::account));
 }
 
 QString stageText(const ServerProjectPublisher::Stage &stage)
@@ -38,51 +40,50 @@ QString stageText(const ServerProjectPublisher::Stage &stage)
     using Kind = ServerProjectPublisher::Stage::Kind;
     switch (stage.kind) {
     case Kind::creating:
-        return QStringLiteral("Creating the project on Velto Cloud\u2026");
+        return QCoreApplication::translate("CloudPublishing", "Creating the project on Velto Cloud\u2026");
     case Kind::uploadingDocuments:
-        return QStringLiteral("Uploading documents (%1 of %2)\u2026").arg(stage.done).arg(stage.total);
+        return QCoreApplication::translate("CloudPublishing", "Uploading documents (%1 of %2)\u2026").arg(stage.done).arg(stage.total);
     case Kind::uploadingResources:
-        return QStringLiteral("Uploading research files (%1 of %2)\u2026").arg(stage.done).arg(stage.total);
+        return QCoreApplication::translate("CloudPublishing", "Uploading research files (%1 of %2)\u2026").arg(stage.done).arg(stage.total);
     case Kind::finishing:
         break;
     }
-    return QStringLiteral("Finishing\u2026");
+    return QCoreApplication::translate("CloudPublishing", "Finishing\u2026");
 }
 
 QString createTitle()
 {
-    return QStringLiteral("Save to Velto Cloud");
+    return QCoreApplication::translate("CloudPublishing", "Save to Velto Cloud");
 }
 
 QString createMessage(Access::Kind access)
 {
     if (access == Access::Kind::account)
-        return QStringLiteral("The project is created in your Velto Cloud account and opens here. It syncs to every "
+        return QCoreApplication::translate("CloudPublishing", "The project is created in your Velto Cloud account and opens here. It syncs to every "
                               "device signed in to the account, and you can share it from the project window.");
-    return QStringLiteral("The project is created on this self-hosted server and opens here. It syncs through its "
+    return QCoreApplication::translate("CloudPublishing", "The project is created on this self-hosted server and opens here. It syncs through its "
                           "share links \u2014 keep the owner link safe.");
 }
 
 QString moveTitle(const QString &name)
 {
-    return QStringLiteral("Move \u201C") + name + QStringLiteral("\u201D to Velto Cloud?");
+    return QCoreApplication::translate("CloudPublishing", "Move \u201C%1\u201D to Velto Cloud?").arg(name);
 }
 
 QString moveMessage(Access::Kind access, const QString &path)
 {
-    const QString original = QStringLiteral("The original at ") + path + QStringLiteral(" stays where it is, untouched.");
     if (access == Access::Kind::account)
-        return QStringLiteral("A copy of the project goes to your Velto Cloud account and this window switches to it, "
-                              "syncing from now on. ")
-               + original;
-    return QStringLiteral("A copy of the project goes to this self-hosted server and this window switches to it, "
-                          "syncing through its owner link. ")
-           + original;
+        return QCoreApplication::translate("CloudPublishing", "A copy of the project goes to your Velto Cloud account and this window switches to it, "
+                 "syncing from now on. The original at %1 stays where it is, untouched.")
+            .arg(path);
+    return QCoreApplication::translate("CloudPublishing", "A copy of the project goes to this self-hosted server and this window switches to it, "
+             "syncing through its owner link. The original at %1 stays where it is, untouched.")
+        .arg(path);
 }
 
 QString encryptionNote()
 {
-    return QStringLiteral("Encrypted projects are sealed on your devices; the server stores only ciphertext. Web "
+    return QCoreApplication::translate("CloudPublishing", "Encrypted projects are sealed on your devices; the server stores only ciphertext. Web "
                           "features that read the text (compile, publish, server-side merge) are off for them, and "
                           "the key lives only in your share link and this computer's keyring \u2014 lose both and "
                           "nobody can open it.");
@@ -90,7 +91,7 @@ QString encryptionNote()
 
 QString alreadySharedRefusal()
 {
-    return QStringLiteral("This project is already a shared project \u2014 it's on the server it came from.");
+    return QCoreApplication::translate("CloudPublishing", "This project is already a shared project \u2014 it's on the server it came from.");
 }
 
 bool isLinkedWorkingCopy(const QString &projectFolder)
@@ -135,7 +136,7 @@ void concludePublication(const ServerOutcome<ServerProjectPublisher::Published> 
     if (open)
         open(outcome->workingCopy);
     if (!outcome->skippedResources.isEmpty() && model)
-        model->presentWarning(QStringLiteral("Files Kept on This Computer"), skippedResourcesText(outcome->skippedResources));
+        model->presentWarning(QCoreApplication::translate("CloudPublishing", "Files Kept on This Computer"), skippedResourcesText(outcome->skippedResources));
     if (withAccount)
         store.refreshProjects();
 }

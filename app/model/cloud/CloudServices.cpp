@@ -40,7 +40,14 @@ CloudServices::CloudServices(Setup setup) : m_root(setup.workingCopiesRoot)
         m_secrets = setup.secrets;
         m_forThisRunOnly = setup.secretsKeptForThisRunOnly;
     } else if (keyringAvailable()) {
-        m_secrets = std::make_shared<KeyringSecretStore>();
+        // Probed before anything is kept: a keyring that keeps nothing
+        // would leave a sign-in or a project's key nowhere, and its sync
+        // silently off.
+        CloudSecretsStatus *status = m_status.get();
+        m_secrets = std::make_shared<ProbedSecretStore>(std::make_shared<KeyringSecretStore>(), status, [this] {
+            m_forThisRunOnly = true;
+            emit m_status->keptForThisRunOnly();
+        });
     } else {
         m_secrets = std::make_shared<MemorySecretStore>();
         m_forThisRunOnly = true;
@@ -111,3 +118,7 @@ bool CloudServices::keyringAvailable()
 }
 
 } // namespace velto
+
+// Compiled here rather than with the model's other meta-object code, whose
+// headers name types the cloud headers name too.
+#include "moc_CloudServices.cpp"

@@ -4,6 +4,7 @@
 #include "VeltoCore/cloud/SecretStore.h"
 #include "VeltoCore/cloud/ServerProjectImporter.h"
 
+#include <QObject>
 #include <QString>
 
 #include <memory>
@@ -12,6 +13,14 @@ namespace velto {
 
 class CloudCancellation;
 class Preferences;
+
+// Tells the cloud views what they show of the secrets' keeping changed:
+// the keyring, probed at the start, turned out to keep nothing.
+class CloudSecretsStatus final : public QObject {
+    Q_OBJECT
+signals:
+    void keptForThisRunOnly();
+};
 
 // The chosen cloud server kept in the writer's preferences under
 // "VeltoCloudBaseURL" (absent while the official service is chosen).
@@ -29,7 +38,8 @@ private:
 // store of cloud secrets (the session, project keys and passcodes). The
 // secrets live in the desktop keyring (the Secret Service); without one
 // they are kept in memory for this run only, never in a file, and the
-// account panel says so. Main thread.
+// account panel says so. A keyring that answers on the bus is probed with a
+// write first: one that cannot keep an item counts as none. Main thread.
 class CloudServices final {
 public:
     struct Setup {
@@ -56,8 +66,10 @@ public:
     CloudAccountStore &store() { return *m_store; }
     SecretStore &secrets() { return *m_secrets; }
     const std::shared_ptr<SecretStore> &secretsHandle() const { return m_secrets; }
-    // No keyring runs: a sign-in lasts until the program quits.
+    // No keyring runs, or the one that runs keeps nothing: a sign-in lasts
+    // until the program quits.
     bool secretsKeptForThisRunOnly() const { return m_forThisRunOnly; }
+    CloudSecretsStatus &secretsStatus() { return *m_status; }
     // What the working-copy functions work with.
     ServerProjectImporter::Environment environment(CloudCancellation *cancel = nullptr) const;
 
@@ -66,6 +78,7 @@ public:
     static bool keyringAvailable();
 
 private:
+    std::unique_ptr<CloudSecretsStatus> m_status = std::make_unique<CloudSecretsStatus>();
     std::shared_ptr<SecretStore> m_secrets;
     bool m_forThisRunOnly = false;
     QString m_root;

@@ -1,5 +1,6 @@
 #include "app/model/cloud/NotDownloadedFiles.h"
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "app/model/cloud/CloudDownloads.h"
 #include "app/model/cloud/CloudFileProbe.h"
 #include "app/model/project/ProjectModel.h"
@@ -70,7 +71,7 @@ void NotDownloadedFiles::scan()
     QPointer<NotDownloadedFiles> self(this);
     QPointer<ProjectModel> model(&m_model);
     downloadPool().start([self, model, files, generation, probe] {
-        QSet<QUuid> found;
+        IdSet found;
         for (const auto &[id, path] : files) {
             if (probe->isPlaceholder(path))
                 found.insert(id);
@@ -127,7 +128,7 @@ void NotDownloadedFiles::ensureFilesDownloaded(const std::function<void(int coun
         onMainThread([self, model, files, missingPaths, done] {
             QStringList titles;
             if (self && model) {
-                QSet<QUuid> ids;
+                IdSet ids;
                 QList<QUuid> ordered;
                 for (const auto &[id, path] : files) {
                     if (missingPaths.contains(QDir::cleanPath(path)) && !ids.contains(id)) {

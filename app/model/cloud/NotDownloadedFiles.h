@@ -1,5 +1,7 @@
 #pragma once
 
+#include "VeltoCore/foundation/SeededHash.h"
+
 #include <QList>
 #include <QObject>
 #include <QPair>
@@ -37,7 +39,7 @@ public:
     // (item, file) of every non-folder item with a file, in binder order.
     static QList<QPair<QUuid, QString>> binderFiles(ProjectModel &model);
 
-    const QSet<QUuid> &notDownloadedIDs() const { return m_ids; }
+    const IdSet &notDownloadedIDs() const { return m_ids; }
     bool isInFlight() const { return m_inFlight; }
 
     void scan();
@@ -57,7 +59,7 @@ signals:
 private:
     ProjectModel &m_model;
     Hooks m_hooks;
-    QSet<QUuid> m_ids;
+    IdSet m_ids;
     double m_lastScan = -std::numeric_limits<double>::infinity();
     bool m_inFlight = false;
 };

@@ -2,6 +2,7 @@
 
 #include "app/model/cloud/CloudAccountRules.h"
 
+#include <QCoreApplication>
 #include <QTextBoundaryFinder>
 
 namespace velto::RecoveryPassphrase {
@@ -33,44 +34,43 @@ std::optional<QString> checkNew(const QString &passphrase, const QString &again)
 {
     const QString first = trimmedPassphrase(passphrase);
     if (first.isEmpty())
-        return QStringLiteral("Enter a passphrase.");
+        return QCoreApplication::translate("RecoveryPassphrase", "Enter a passphrase.");
     if (perceivedLength(first) < 8)
-        return QStringLiteral("Use at least 8 characters \u2014 a few words are best.");
+        return QCoreApplication::translate("RecoveryPassphrase", "Use at least 8 characters \u2014 a few words are best.");
     if (trimmedPassphrase(again) != first)
-        return QStringLiteral("The two passphrases don't match.");
+        return QCoreApplication::translate("RecoveryPassphrase", "The two passphrases don't match.");
     return std::nullopt;
 }
 
 QString newPromptTitle(bool changing)
 {
-    return changing ? QStringLiteral("Change the recovery passphrase") : QStringLiteral("Set a recovery passphrase");
+    return changing ? QCoreApplication::translate("RecoveryPassphrase", "Change the recovery passphrase") : QCoreApplication::translate("RecoveryPassphrase", "Set a recovery passphrase");
 }
 
 QString newPromptButton(bool changing)
 {
-    return changing ? QStringLiteral("Change") : QStringLiteral("Set Passphrase");
+    return changing ? QCoreApplication::translate("RecoveryPassphrase", "Change") : QCoreApplication::translate("RecoveryPassphrase", "Set Passphrase");
 }
 
 QString newPromptText()
 {
-    return QStringLiteral(
-        "The passphrase wraps this project's encryption key on this computer; Velto Cloud stores only the wrapped box "
+    return QCoreApplication::translate("RecoveryPassphrase", "The passphrase wraps this project's encryption key on this computer; Velto Cloud stores only the wrapped box "
         "and can never read it. Signed in as you, any device can then unlock the project with the passphrase \u2014 "
         "so choose something long, and keep it somewhere safe. Nobody can reset it.");
 }
 
 QString unlockTitle(const QString &projectTitle)
 {
-    return QStringLiteral("Unlock \u201C") + projectTitle + QStringLiteral("\u201D");
+    return QCoreApplication::translate("RecoveryPassphrase", "Unlock \u201C%1\u201D").arg(projectTitle);
 }
 
 QString unlockText(const QString &hint, bool retry)
 {
-    QString text = QStringLiteral("Enter the recovery passphrase for this project's encryption key.");
+    QString text = QCoreApplication::translate("RecoveryPassphrase", "Enter the recovery passphrase for this project's encryption key.");
     if (!hint.isEmpty())
-        text += QStringLiteral("\nHint: ") + hint;
+        text += u'\n' + QCoreApplication::translate("RecoveryPassphrase", "Hint: %1").arg(hint);
     if (retry)
-        text += QStringLiteral("\n\nThat passphrase didn't open the key \u2014 try again.");
+        text += u"\n\n"_qs + QCoreApplication::translate("RecoveryPassphrase", "That passphrase didn't open the key \u2014 try again.");
     return text;
 }
 

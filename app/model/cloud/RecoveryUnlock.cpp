@@ -8,6 +8,7 @@
 #include "VeltoCore/cloud/ServerProjectImporter.h"
 #include "VeltoCore/live/KeyBox.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 
 #include <memory>
@@ -74,7 +75,7 @@ void unlockWithRecoveryPassphrase(CloudServices &services, const CloudProjectSum
     CloudAccountStore &store = services.store();
     const std::shared_ptr<CloudAccountAPI> api = store.signedInAPI();
     if (!store.session() || !api) {
-        prompts.alert(QStringLiteral("Sign in to your Velto Cloud account first."));
+        prompts.alert(QCoreApplication::translate("RecoveryUnlock", "Sign in to your Velto Cloud account first."));
         done(std::nullopt);
         return;
     }
@@ -87,7 +88,7 @@ void unlockWithRecoveryPassphrase(CloudServices &services, const CloudProjectSum
                         return;
                     }
                     if (!outcome.value()) {
-                        unlock->prompts->alert(QStringLiteral("This project has no recovery passphrase \u2014 open "
+                        unlock->prompts->alert(QCoreApplication::translate("RecoveryUnlock", "This project has no recovery passphrase \u2014 open "
                                                               "its share link on this computer once instead."));
                         unlock->done(std::nullopt);
                         return;

@@ -6,6 +6,7 @@
 
 #include "VeltoCore/live/KeyBox.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 
 namespace velto {
@@ -44,26 +45,26 @@ QString title(SharedLinkRole role)
 {
     switch (role) {
     case SharedLinkRole::owner:
-        return QStringLiteral("Owner");
+        return QCoreApplication::translate("SharedLinkRoles", "Owner");
     case SharedLinkRole::edit:
-        return QStringLiteral("Edit");
+        return QCoreApplication::translate("SharedLinkRoles", "Edit");
     case SharedLinkRole::view:
         break;
     }
-    return QStringLiteral("View");
+    return QCoreApplication::translate("SharedLinkRoles", "View");
 }
 
 QString description(SharedLinkRole role)
 {
     switch (role) {
     case SharedLinkRole::owner:
-        return QStringLiteral("Full control, including deleting the project \u2014 keep private");
+        return QCoreApplication::translate("SharedLinkRoles", "Full control, including deleting the project \u2014 keep private");
     case SharedLinkRole::edit:
-        return QStringLiteral("Can edit the project's content");
+        return QCoreApplication::translate("SharedLinkRoles", "Can edit the project's content");
     case SharedLinkRole::view:
         break;
     }
-    return QStringLiteral("Read-only access");
+    return QCoreApplication::translate("SharedLinkRoles", "Read-only access");
 }
 
 } // namespace SharedLinkRoles
@@ -150,12 +151,12 @@ QList<SharedProjectState::RoleLink> SharedProjectState::roleLinks() const
 QString SharedProjectState::loadStatusText() const
 {
     if (m_loading)
-        return QStringLiteral("Loading permission links\u2026");
+        return tr("Loading permission links\u2026");
     if (!m_loaded || m_tokens)
         return QString();
     if (m_loadError)
-        return QStringLiteral("Couldn't load share links: ") + *m_loadError;
-    return QStringLiteral("Separate permission links aren't available from this server.");
+        return tr("Couldn't load share links: %1").arg(*m_loadError);
+    return tr("Separate permission links aren't available from this server.");
 }
 
 void SharedProjectState::markCopied(std::optional<SharedLinkRole> role)
@@ -167,18 +168,18 @@ void SharedProjectState::markCopied(std::optional<SharedLinkRole> role)
 QString SharedProjectState::recoveryStatusText() const
 {
     if (!m_keyBox || !m_keyBox->has)
-        return QStringLiteral("No recovery passphrase \u2014 the key exists only in this link and your devices' "
+        return tr("No recovery passphrase \u2014 the key exists only in this link and your devices' "
                               "keyrings.");
     if (!m_keyBox->hint.isEmpty())
-        return QStringLiteral("Recovery passphrase set (hint: ") + m_keyBox->hint
-               + QStringLiteral(") \u2014 the key can be unlocked from your account on any device.");
-    return QStringLiteral("Recovery passphrase set \u2014 the key can be unlocked from your account on any device.");
+        return tr("Recovery passphrase set (hint: %1) \u2014 the key can be unlocked from your account on any device.")
+            .arg(m_keyBox->hint);
+    return tr("Recovery passphrase set \u2014 the key can be unlocked from your account on any device.");
 }
 
 QString SharedProjectState::setButtonTitle() const
 {
-    return m_keyBox && m_keyBox->has ? QStringLiteral("Change Passphrase\u2026")
-                                     : QStringLiteral("Set Recovery Passphrase\u2026");
+    return m_keyBox && m_keyBox->has ? tr("Change Passphrase\u2026")
+                                     : tr("Set Recovery Passphrase\u2026");
 }
 
 void SharedProjectState::setEscrow(bool busy, const QString &note)
@@ -206,7 +207,7 @@ void SharedProjectState::setRecoveryPassphrase(CloudPrompts &prompts, int iterat
         },
         [this, hint](E2EE::KeyBoxResult<E2EE::KeyBox> sealed) {
             if (!sealed) {
-                setEscrow(false, QStringLiteral("Couldn't set the passphrase: ") + sealed.message());
+                setEscrow(false, tr("Couldn't set the passphrase: %1").arg(sealed.message()));
                 return;
             }
             QPointer<SharedProjectState> self(this);
@@ -214,8 +215,7 @@ void SharedProjectState::setRecoveryPassphrase(CloudPrompts &prompts, int iterat
                 if (!self)
                     return;
                 if (!saved) {
-                    self->setEscrow(false, QStringLiteral("Couldn't set the passphrase: ")
-                                               + saved.failure().description());
+                    self->setEscrow(false, tr("Couldn't set the passphrase: %1").arg(saved.failure().description()));
                     return;
                 }
                 self->m_keyBox = KeyBoxState{true, hint, true};
@@ -229,11 +229,10 @@ void SharedProjectState::removeRecoveryPassphrase(CloudPrompts &prompts)
     if (!m_api || m_escrowBusy)
         return;
     CloudConfirmation question;
-    question.message = QStringLiteral("Remove the recovery passphrase?");
-    question.informative = QStringLiteral(
-        "The key then exists only in your share links and your devices' keyrings. A device without them can't open "
+    question.message = tr("Remove the recovery passphrase?");
+    question.informative = tr("The key then exists only in your share links and your devices' keyrings. A device without them can't open "
         "the project.");
-    question.confirmTitle = QStringLiteral("Remove");
+    question.confirmTitle = tr("Remove");
     if (!prompts.confirm(question))
         return;
     setEscrow(true, QString());
@@ -242,7 +241,7 @@ void SharedProjectState::removeRecoveryPassphrase(CloudPrompts &prompts)
         if (!self)
             return;
         if (!removed) {
-            self->setEscrow(false, QStringLiteral("Couldn't remove it: ") + removed.failure().description());
+            self->setEscrow(false, tr("Couldn't remove it: %1").arg(removed.failure().description()));
             return;
         }
         self->m_keyBox = KeyBoxState{false, QString(), true};

@@ -14,8 +14,17 @@ void openContainingFolder(const QString &path)
     const QFileInfo info(path);
     const QString folder = info.isDir() && !info.isSymLink() ? info.absoluteFilePath() : info.absolutePath();
     const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
-    if (!opener.isEmpty())
-        QProcess::startDetached(opener, {QUrl::fromLocalFile(folder).toString()});
+    if (opener.isEmpty())
+        return;
+    // On a desktop without a file manager xdg-open tries a dozen browsers
+    // and says so on the terminal, once for every compile that reveals its
+    // output: what it says is nothing the writer asked to read there.
+    QProcess process;
+    process.setProgram(opener);
+    process.setArguments({QUrl::fromLocalFile(folder).toString()});
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.setStandardErrorFile(QProcess::nullDevice());
+    process.startDetached();
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "app/model/commands/DocumentCommands.h"
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "VeltoCore/foundation/Unicode.h"
 
 #include "app/model/commands/NewDocumentFiles.h"
@@ -40,7 +41,7 @@ QUuid addDocumentAfter(ProjectModel &model, const BinderItem &source, const QStr
 
 std::optional<BinderItem> commandTargetItem(ProjectModel &model)
 {
-    const QSet<QUuid> active = model.activeSelectionIDs();
+    const IdSet active = model.activeSelectionIDs();
     if (!active.isEmpty()) {
         for (const auto &[item, depth] : model.root().flattened(0)) {
             if (active.contains(item.id) && !item.isFolder)
@@ -73,10 +74,10 @@ std::optional<QUuid> duplicateDocument(ProjectModel &model, const QUuid &id)
 
 bool duplicateSelectedDocuments(ProjectModel &model)
 {
-    const QSet<QUuid> active = model.activeSelectionIDs();
+    const IdSet active = model.activeSelectionIDs();
     if (active.isEmpty())
         return false;
-    QSet<QUuid> copies;
+    IdSet copies;
     for (const QUuid &id : active) {
         if (const std::optional<QUuid> copy = duplicateDocument(model, id))
             copies.insert(*copy);
@@ -148,7 +149,7 @@ void beginRename(ProjectModel &model, RenameRequests &requests, const std::optio
     const bool groupMode = ProjectModel::isGroupMode(model.groupViewMode());
     std::optional<QUuid> target = id;
     if (!target) {
-        const QSet<QUuid> group = model.groupSelection().ids();
+        const IdSet group = model.groupSelection().ids();
         target = groupMode && group.size() == 1 ? std::optional<QUuid>(*group.begin()) : model.primarySelectionID();
     }
     if (!target || !canRenameOrMove(model, *target))

@@ -2,6 +2,7 @@
 
 #include "VeltoCore/foundation/BoundedRead.h"
 #include "VeltoCore/foundation/PathGuard.h"
+#include "VeltoCore/foundation/SeededHash.h"
 #include "VeltoCore/foundation/Unicode.h"
 #include "VeltoCore/history/TextDecoding.h"
 #include "VeltoCore/text/bibliography/CanonicalNaming.h"
@@ -131,7 +132,7 @@ void importBibliographies(ProjectModel &model, const QStringList &files)
         item.includeInCompile = false;
         model.mutateItem(folder, [&item](BinderItem &bibliographyFolder) { bibliographyFolder.children.append(item); });
     }
-    QSet<QUuid> expanded = model.expandedFolders();
+    IdSet expanded = model.expandedFolders();
     expanded.insert(folder);
     model.setExpandedFolders(expanded);
     model.saveExpandedFolders();
@@ -197,7 +198,7 @@ void importFolder(ProjectModel &model, const QString &folder, const std::functio
                     BinderItem imported = compiledItem(title, true);
                     imported.children = found.items;
                     NewDocumentFiles::appendInto(model, MarkdownImport::landingFolder(model), imported);
-                    QSet<QUuid> expanded = model.expandedFolders();
+                    IdSet expanded = model.expandedFolders();
                     expanded.insert(imported.id);
                     model.setExpandedFolders(expanded);
                     model.saveExpandedFolders();

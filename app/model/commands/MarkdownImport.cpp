@@ -1,5 +1,6 @@
 #include "app/model/commands/MarkdownImport.h"
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "app/model/commands/NewDocumentFiles.h"
 #include "app/model/project/ProjectModel.h"
 #include "app/model/review/MarkdownSections.h"
@@ -86,7 +87,7 @@ void importFile(ProjectModel &model, const QString &path, int splitLevel, bool n
     }
     NewDocumentFiles::appendInto(model, parent, made);
     if (made.isFolder) {
-        QSet<QUuid> expanded = model.expandedFolders();
+        IdSet expanded = model.expandedFolders();
         expanded.insert(made.id);
         model.setExpandedFolders(expanded);
         model.saveExpandedFolders();

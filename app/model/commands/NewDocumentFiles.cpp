@@ -1,5 +1,6 @@
 #include "app/model/commands/NewDocumentFiles.h"
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "app/model/project/ProjectModel.h"
 #include "app/model/storage/FolderLayout.h"
 
@@ -141,7 +142,7 @@ bool appendInto(ProjectModel &model, const std::optional<QUuid> &parentID, const
         root.update(*parentID, [&](BinderItem &parent) { ProjectModel::appendChild(parent, item); });
         model.setRoot(root);
         model.invalidateTreeIndex();
-        QSet<QUuid> expanded = model.expandedFolders();
+        IdSet expanded = model.expandedFolders();
         expanded.insert(*parentID);
         model.setExpandedFolders(expanded);
         model.saveExpandedFolders();

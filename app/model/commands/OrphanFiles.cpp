@@ -9,6 +9,7 @@
 #include "VeltoCore/foundation/PathGuard.h"
 #include "VeltoCore/history/ResearchNaming.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -108,6 +109,14 @@ QString freeDestination(const QString &wanted)
 
 } // namespace
 
+QString keptForMissingNotice(int count)
+{
+    return QCoreApplication::translate("OrphanFiles",
+                                       "No file was moved: %n document(s) of the binder have no file, and an unused "
+                                       "file may be theirs.",
+                                       nullptr, count);
+}
+
 QString movedNotice(int count)
 {
     return QStringLiteral("Moved %1 unused file%2 to .velto-trash").arg(count).arg(count == 1 ? QString() : QStringLiteral("s"));
@@ -158,6 +167,7 @@ int pruneOrphanFiles(ProjectModel &model, const Options &options)
     std::vector<bool> named(size_t(walkedFiles.size()), false);
     QSet<FileKey> referenced;
     bool anyReferenced = false;
+    int withoutFile = 0;
     model.root().forEachDescendant([&](const BinderItem &item) {
         const NamedFile walked = scannedFile(item, *scan);
         if (walked.file) {
@@ -165,9 +175,11 @@ int pruneOrphanFiles(ProjectModel &model, const Options &options)
             named[size_t(*walked.file)] = true;
             return;
         }
-        // No file by that name, nor a link: it can keep no other file in use.
+        // No file by that name, nor a link: a document whose file is gone.
         if (walked.missing) {
             anyReferenced = true;
+            if (!item.isFolder)
+                ++withoutFile;
             return;
         }
         const QString path = model.fileURL(item);
@@ -176,8 +188,16 @@ int pruneOrphanFiles(ProjectModel &model, const Options &options)
         anyReferenced = true;
         if (const std::optional<FileKey> key = fileKey(path))
             referenced.insert(*key);
+        else if (!item.isFolder && !item.isResource)
+            ++withoutFile;
     });
+    if (options.documentsWithoutFile)
+        *options.documentsWithoutFile = withoutFile;
     if (!anyReferenced)
+        return 0;
+    // An unused file may be the document of an item that has none (another
+    // program renamed or moved it): nothing is moved away meanwhile.
+    if (withoutFile > 0)
         return 0;
     for (const QString &relative : options.protectedPaths) {
         // A walked file an item names is in use already.
@@ -263,10 +283,14 @@ void cleanUpUnusedFiles(ProjectModel &model, const std::function<void()> &reconc
     Options options;
     options.interactive = true;
     options.confirmMany = confirmMany ? confirmMany : [](int) { return true; };
+    int withoutFile = 0;
+    options.documentsWithoutFile = &withoutFile;
     const int moved = pruneOrphanFiles(model, options);
     if (model.services().writeManifest)
         model.services().writeManifest();
-    if (moved == 0)
+    if (withoutFile > 0)
+        model.showNotice(keptForMissingNotice(withoutFile), QStringLiteral("exclamationmark.triangle"));
+    else if (moved == 0)
         model.showNotice(QStringLiteral("No unused files"), QStringLiteral("checkmark.circle"));
     else
         model.showNotice(movedNotice(moved), QStringLiteral("trash"));

@@ -48,6 +48,10 @@ struct Options {
     // before (a manifest write, for its layout pass); the pass makes its own
     // when null or when it lacks a folder the pass looks through.
     ProjectFolderScan *scan = nullptr;
+    // Told how many documents of the binder have no file: while any has
+    // none, no file is moved (an unused file may be one of theirs, renamed
+    // or moved by another program).
+    int *documentsWithoutFile = nullptr;
 };
 
 // Moves the unused files and answers how many were moved.
@@ -61,6 +65,8 @@ void cleanUpUnusedFiles(ProjectModel &model, const std::function<void()> &reconc
 
 // The notice text after moving `count` files.
 QString movedNotice(int count);
+// The notice when nothing was moved because `count` documents have no file.
+QString keptForMissingNotice(int count);
 
 // Removes the empty folders below `folder` (never `folder` itself).
 void removeEmptySubfolders(const QString &folder);

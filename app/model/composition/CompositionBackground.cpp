@@ -1,5 +1,6 @@
 #include "app/model/composition/CompositionBackground.h"
 
+#include "VeltoCore/foundation/AtomicFile.h"
 #include "app/model/media/ThumbnailCache.h"
 #include "VeltoCore/foundation/BackgroundWork.h"
 
@@ -44,7 +45,7 @@ QString adopt(const QString &chosenFile, const QString &folder)
         return destination;
     // A link standing at the copy's name is removed, never written through.
     QFile::remove(destination);
-    return QFile::copy(chosenFile, destination) ? destination : chosenFile;
+    return AtomicFile::copyNew(chosenFile, destination) ? destination : chosenFile;
 }
 
 bool isOwnCopy(const QString &path, const QString &folder)

@@ -1,5 +1,6 @@
 #include "app/model/composition/CompositionState.h"
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "app/model/project/ProjectModel.h"
 
 #include <QPointer>
@@ -63,7 +64,7 @@ void CompositionState::toggleComposition(bool windowed)
         exitComposition();
 }
 
-void CompositionState::setSelectedBoardAnnotationIDs(const QSet<QUuid> &ids)
+void CompositionState::setSelectedBoardAnnotationIDs(const IdSet &ids)
 {
     m_selectedBoardAnnotationIDs = ids;
     publish("selectedBoardAnnotationIDs");
@@ -78,7 +79,7 @@ std::optional<QUuid> CompositionState::singleSelectedBoardAnnotationID() const
 
 void CompositionState::selectBoardAnnotation(const std::optional<QUuid> &id)
 {
-    setSelectedBoardAnnotationIDs(id ? QSet<QUuid>{*id} : QSet<QUuid>{});
+    setSelectedBoardAnnotationIDs(id ? IdSet{*id} : IdSet{});
 }
 
 void CompositionState::setBoardBackgroundImage(const QString &relativePath)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "VeltoCore/foundation/SeededHash.h"
+
 #include <QObject>
 #include <QRect>
 #include <QSet>
@@ -47,8 +49,8 @@ public:
     void exitComposition();
     void toggleComposition(bool windowed);
 
-    const QSet<QUuid> &selectedBoardAnnotationIDs() const { return m_selectedBoardAnnotationIDs; }
-    void setSelectedBoardAnnotationIDs(const QSet<QUuid> &ids);
+    const IdSet &selectedBoardAnnotationIDs() const { return m_selectedBoardAnnotationIDs; }
+    void setSelectedBoardAnnotationIDs(const IdSet &ids);
     std::optional<QUuid> singleSelectedBoardAnnotationID() const;
     void selectBoardAnnotation(const std::optional<QUuid> &id);
 
@@ -73,7 +75,7 @@ private:
     bool m_compositionEntersWindowed = false;
     bool m_isCanvasComposition = false;
     bool m_isCanvasFullScreen = false;
-    QSet<QUuid> m_selectedBoardAnnotationIDs;
+    IdSet m_selectedBoardAnnotationIDs;
     QString m_boardBackgroundImage;
 };
 

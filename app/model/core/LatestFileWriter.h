@@ -12,19 +12,29 @@ namespace velto {
 // contents handed over while a write is under way replace any still
 // waiting, so a burst of changes costs one write more, not one each. A
 // busy disk can hold the commit's flush for a quarter of a second; the
-// window's thread never waits for it, except in flush().
+// window's thread never waits for it, except in flush(). A write that
+// fails (a full or read-only disk) leaves the old file as it was and is
+// tried again, a little later each time, until it lands or newer contents
+// replace it.
 class LatestFileWriter {
 public:
+    static constexpr int firstRetryMs = 500;
+    static constexpr int retryCeilingMs = 30 * 1000;
+
     explicit LatestFileWriter(QString path);
-    // Waits for the last contents to be written.
+    // Tries the last contents once more and waits for that.
     ~LatestFileWriter();
     LatestFileWriter(const LatestFileWriter &) = delete;
     LatestFileWriter &operator=(const LatestFileWriter &) = delete;
 
     void write(QByteArray contents);
-    // Returns once everything handed over is on disk (or failed): the
-    // error of the last write, empty when it succeeded.
+    // Returns once everything handed over is on disk, or its write failed
+    // (it is then tried again later): the error of the last write, empty
+    // when it succeeded.
     QString flush();
+    // The contents handed over are not on disk yet because their write
+    // failed; they wait for the next try.
+    bool isRetrying() const;
 
 private:
     struct State;

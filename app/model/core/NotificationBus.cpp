@@ -2,6 +2,8 @@
 
 #include <QMetaEnum>
 
+#include <utility>
+
 namespace velto {
 
 NotificationBus &NotificationBus::instance()
@@ -27,7 +29,33 @@ std::optional<NotificationBus::Name> NotificationBus::nameFromText(const QString
     return static_cast<Name>(value);
 }
 
+void NotificationBus::postFor(const QObject *project, Name name, const QVariant &object, const QVariantMap &userInfo)
+{
+    // Delivery is synchronous: the addressee holds for its receivers, and a
+    // notification posted by one of them is addressed on its own.
+    const QObject *outer = std::exchange(m_addressee, project);
+    deliver(name, object, userInfo);
+    m_addressee = outer;
+}
+
+bool NotificationBus::isFor(const QObject *project, bool inFrontWindow) const
+{
+    if (m_addressee)
+        return project && m_addressee == project;
+    // Posted for no project: a receiver of no project (an editor of its
+    // own, outside any window's project) takes it; a project's receiver
+    // only in the window in front.
+    return !project || inFrontWindow;
+}
+
 void NotificationBus::post(Name name, const QVariant &object, const QVariantMap &userInfo)
+{
+    const QObject *outer = std::exchange(m_addressee, nullptr);
+    deliver(name, object, userInfo);
+    m_addressee = outer;
+}
+
+void NotificationBus::deliver(Name name, const QVariant &object, const QVariantMap &userInfo)
 {
     switch (name) {
     case Name::InsertCitation: emit insertCitation(object); break;

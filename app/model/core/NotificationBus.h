@@ -18,6 +18,12 @@ namespace velto {
 // handles; `posted` carries every notification with its name as well.
 // Delivery is synchronous on the posting (main) thread; receivers that must
 // not re-enter queue their work themselves.
+//
+// A notification is addressed to one window's project (postFor): copies of
+// a project share document identifiers, so a document id alone would reach
+// the same document in every copy open. A receiver asks isFor() with its
+// own project before it acts; one posted for no project is taken only in
+// the window the writer works in.
 class NotificationBus final : public QObject {
     Q_OBJECT
 public:
@@ -60,6 +66,18 @@ public:
 
     // Posts a notification: emits its own signal, then `posted`.
     void post(Name name, const QVariant &object = {}, const QVariantMap &userInfo = {});
+    // The same for one project (its window's model, or any object that
+    // stands for that window's project).
+    void postFor(const QObject *project, Name name, const QVariant &object = {}, const QVariantMap &userInfo = {});
+
+    // The project the notification being delivered is for; null outside a
+    // delivery and for one posted for no project.
+    const QObject *addressee() const { return m_addressee; }
+    // Whether a receiver of `project` takes the notification being
+    // delivered: one posted for `project`, or, posted for no project, when
+    // the receiver has no project or `inFrontWindow` (it is in the window
+    // the writer works in).
+    bool isFor(const QObject *project, bool inFrontWindow) const;
 
 signals:
     void posted(velto::NotificationBus::Name name, const QVariant &object, const QVariantMap &userInfo);
@@ -90,6 +108,11 @@ signals:
     void commentAction(const QVariant &object);           // the comment action request
     void revisionMarksChanged(const QVariantMap &userInfo); // {"doc", "marks"}
     void readAloudHighlight(const QVariantMap &userInfo); // {"doc", "location", "length"}
+
+private:
+    void deliver(Name name, const QVariant &object, const QVariantMap &userInfo);
+
+    const QObject *m_addressee = nullptr;
 };
 
 } // namespace velto

@@ -1,6 +1,7 @@
 #include "app/model/desktopsearch/DesktopSearchIndexer.h"
 
 #include "VeltoCore/desktopsearch/DesktopSearchStore.h"
+#include "VeltoCore/foundation/SeededHash.h"
 #include "app/model/core/PreferenceKeys.h"
 #include "app/model/core/Preferences.h"
 #include "app/model/project/FileDocuments.h"
@@ -126,7 +127,7 @@ void DesktopSearchIndexer::indexProject(ProjectModel &model)
     if (!isEnabled() || model.projectURL().isEmpty())
         return;
     const QString folder = model.projectURL();
-    QSet<QUuid> trashed;
+    IdSet trashed;
     if (const std::optional<BinderItem> trash = model.trashFolder())
         trash->forEachDescendant([&](const BinderItem &item) { trashed.insert(item.id); });
 

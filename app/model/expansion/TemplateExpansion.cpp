@@ -131,7 +131,8 @@ void insertTemplate(ProjectModel &model, const QUuid &templateID, TemplatePrompt
     const std::optional<Expanded> expanded = expand(model.documentText(templateID), context, true, prompts, true);
     if (!expanded)
         return;
-    NotificationBus::instance().post(NotificationBus::Name::InsertTemplate, expanded->text);
+    // Into this window's editor only, never another window's document.
+    NotificationBus::instance().postFor(&model, NotificationBus::Name::InsertTemplate, expanded->text);
 }
 
 Insertion prepareInsertion(const QString &expandedTemplate, const QString &selectedText)

@@ -1,5 +1,6 @@
 #include "app/model/health/HealthTexts.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 #include <cmath>
@@ -62,30 +63,34 @@ QString relativeTime(const QDateTime &date, const QDateTime &now)
 QString byteCount(qint64 bytes)
 {
     if (bytes < 1000)
-        return bytes == 1 ? QStringLiteral("1 byte") : QStringLiteral("%1 bytes").arg(bytes);
+        return bytes == 1 ? QCoreApplication::translate("HealthTexts", "1 byte") : QCoreApplication::translate("HealthTexts", "%1 bytes").arg(bytes);
     const QLocale locale;
     if (bytes < 1000 * 1000)
-        return QStringLiteral("%1 KB").arg(locale.toString(std::llround(double(bytes) / 1000)));
+        return QCoreApplication::translate("HealthTexts", "%1 KB").arg(locale.toString(std::llround(double(bytes) / 1000)));
     if (bytes < 1000LL * 1000 * 1000)
-        return QStringLiteral("%1 MB").arg(locale.toString(double(bytes) / 1e6, 'f', 1));
+        return QCoreApplication::translate("HealthTexts", "%1 MB").arg(locale.toString(double(bytes) / 1e6, 'f', 1));
     if (bytes < 1000LL * 1000 * 1000 * 1000)
-        return QStringLiteral("%1 GB").arg(locale.toString(double(bytes) / 1e9, 'f', 2));
-    return QStringLiteral("%1 TB").arg(locale.toString(double(bytes) / 1e12, 'f', 2));
+        return QCoreApplication::translate("HealthTexts", "%1 GB").arg(locale.toString(double(bytes) / 1e9, 'f', 2));
+    return QCoreApplication::translate("HealthTexts", "%1 TB").arg(locale.toString(double(bytes) / 1e12, 'f', 2));
 }
 
 Status syncPhase(const SyncPhase &phase, const QDateTime &now)
 {
     switch (phase.kind) {
     case SyncPhase::Kind::saving:
-        return {QStringLiteral("Saving changes"), Tone::attention};
+        return {QCoreApplication::translate("HealthTexts", "Saving changes"), Tone::attention};
     case SyncPhase::Kind::syncing:
-        return {QStringLiteral("Syncing"), Tone::attention};
+        return {QCoreApplication::translate("HealthTexts", "Syncing"), Tone::attention};
+    case SyncPhase::Kind::notSaved:
+        return {QCoreApplication::translate("HealthTexts", "Not saved: the disk refuses the writes"), Tone::attention};
+    case SyncPhase::Kind::waitingForDisk:
+        return {QCoreApplication::translate("HealthTexts", "Waiting for the disk"), Tone::attention};
     case SyncPhase::Kind::synced:
         break;
     }
     if (!phase.since)
-        return {QStringLiteral("Ready"), Tone::good};
-    return {QStringLiteral("Synced ") + relativeTime(*phase.since, now), Tone::good};
+        return {QCoreApplication::translate("HealthTexts", "Ready"), Tone::good};
+    return {QCoreApplication::translate("HealthTexts", "Synced %1").arg(relativeTime(*phase.since, now)), Tone::good};
 }
 
 Status cloudFiles(const std::optional<QString> &serverFailure, const QStringList &notOnServer, int kept)
@@ -94,15 +99,15 @@ Status cloudFiles(const std::optional<QString> &serverFailure, const QStringList
         return {*serverFailure, Tone::attention};
     QStringList parts;
     if (!notOnServer.isEmpty()) {
-        parts << (notOnServer.size() == 1 ? QStringLiteral("1 file is not on Velto Cloud: ")
-                                          : QStringLiteral("%1 files are not on Velto Cloud: ").arg(notOnServer.size()))
+        parts << (notOnServer.size() == 1 ? QCoreApplication::translate("HealthTexts", "1 file is not on Velto Cloud: ")
+                                          : QCoreApplication::translate("HealthTexts", "%1 files are not on Velto Cloud: ").arg(notOnServer.size()))
                      + notOnServer.first();
     }
     if (kept > 0)
-        parts << (kept == 1 ? QStringLiteral("1 file deleted on Velto Cloud is kept beside the project")
-                            : QStringLiteral("%1 files deleted on Velto Cloud are kept beside the project").arg(kept));
+        parts << (kept == 1 ? QCoreApplication::translate("HealthTexts", "1 file deleted on Velto Cloud is kept beside the project")
+                            : QCoreApplication::translate("HealthTexts", "%1 files deleted on Velto Cloud are kept beside the project").arg(kept));
     if (parts.isEmpty())
-        return {QStringLiteral("Every file of the binder is on Velto Cloud"), Tone::good};
+        return {QCoreApplication::translate("HealthTexts", "Every file of the binder is on Velto Cloud"), Tone::good};
     return {parts.join(separator), notOnServer.isEmpty() ? Tone::neutral : Tone::attention};
 }
 
@@ -114,41 +119,41 @@ QString syncPhaseSymbol(const SyncPhase &phase)
 QString checkSummary(const std::optional<AuditCounts> &audit)
 {
     if (!audit)
-        return QStringLiteral("Not checked in this session");
+        return QCoreApplication::translate("HealthTexts", "Not checked in this session");
     if (audit->problems == 0 && audit->toReview == 0)
-        return QStringLiteral("No reference or citation problems found");
+        return QCoreApplication::translate("HealthTexts", "No reference or citation problems found");
     if (audit->problems > 0)
-        return QStringLiteral("Problems: %1 · to review: %2").arg(audit->problems).arg(audit->toReview);
-    return QStringLiteral("To review: %1").arg(audit->toReview);
+        return QCoreApplication::translate("HealthTexts", "Problems: %1 · to review: %2").arg(audit->problems).arg(audit->toReview);
+    return QCoreApplication::translate("HealthTexts", "To review: %1").arg(audit->toReview);
 }
 
 QString pdfEngineSummary(const QStringList &engines)
 {
     if (engines.isEmpty())
-        return QStringLiteral("None found — PDF export unavailable (HTML, DOCX, and Markdown still compile)");
+        return QCoreApplication::translate("HealthTexts", "None found — PDF export unavailable (HTML, DOCX, and Markdown still compile)");
     return engines.join(separator);
 }
 
 QString linkedFilesSummary(const std::optional<AssetReport> &report)
 {
     if (!report)
-        return QStringLiteral("Checking linked files…");
+        return QCoreApplication::translate("HealthTexts", "Checking linked files…");
     if (report->missing > 0 && report->first)
-        return QStringLiteral("Linked files missing on disk: %1 (e.g. %2)").arg(report->missing).arg(*report->first);
+        return QCoreApplication::translate("HealthTexts", "Linked files missing on disk: %1 (e.g. %2)").arg(report->missing).arg(*report->first);
     if (report->missing > 0)
-        return QStringLiteral("Linked files missing on disk: %1").arg(report->missing);
+        return QCoreApplication::translate("HealthTexts", "Linked files missing on disk: %1").arg(report->missing);
     if (report->external > 0)
-        return QStringLiteral("All present · links outside the project: %1").arg(report->external);
-    return QStringLiteral("All linked files present");
+        return QCoreApplication::translate("HealthTexts", "All present · links outside the project: %1").arg(report->external);
+    return QCoreApplication::translate("HealthTexts", "All linked files present");
 }
 
 QString sizeSummary(const std::optional<qint64> &bytes, const std::optional<AssetReport> &report)
 {
     if (!bytes)
-        return QStringLiteral("Measuring…");
+        return QCoreApplication::translate("HealthTexts", "Measuring…");
     QString text = byteCount(*bytes);
     if (report && report->external > 0)
-        text += separator + QStringLiteral("external links: %1").arg(report->external);
+        text += separator + QCoreApplication::translate("HealthTexts", "external links: %1").arg(report->external);
     return text;
 }
 
@@ -161,35 +166,35 @@ bool needsAttention(int conflictCopies, const std::optional<AssetReport> &report
 QString backupText(bool enabled, int backups, const std::optional<QDateTime> &newest, const QDateTime &now)
 {
     if (!enabled)
-        return QStringLiteral("Turned off in Preferences");
+        return QCoreApplication::translate("HealthTexts", "Turned off in Preferences");
     if (backups < 1)
-        return QStringLiteral("No backup yet");
+        return QCoreApplication::translate("HealthTexts", "No backup yet");
     // An archive whose date cannot be read counts as long ago.
     const QDateTime latest = newest && newest->isValid() ? *newest : QDateTime::fromSecsSinceEpoch(0, Qt::UTC);
-    return QStringLiteral("Kept: %1 · latest %2").arg(backups).arg(relativeTime(latest, now));
+    return QCoreApplication::translate("HealthTexts", "Kept: %1 · latest %2").arg(backups).arg(relativeTime(latest, now));
 }
 
 QString conflictText(int copies)
 {
     if (copies > 0)
-        return QStringLiteral("Waiting for review: %1").arg(copies);
-    return QStringLiteral("None — nothing was discarded");
+        return QCoreApplication::translate("HealthTexts", "Waiting for review: %1").arg(copies);
+    return QCoreApplication::translate("HealthTexts", "None — nothing was discarded");
 }
 
 QString snapshotText(const std::optional<int> &snapshotsOfSelection)
 {
     if (!snapshotsOfSelection)
-        return QStringLiteral("Select a document to browse its snapshots");
+        return QCoreApplication::translate("HealthTexts", "Select a document to browse its snapshots");
     if (*snapshotsOfSelection >= 1)
-        return QStringLiteral("For this document: %1").arg(*snapshotsOfSelection);
-    return QStringLiteral("None for this document");
+        return QCoreApplication::translate("HealthTexts", "For this document: %1").arg(*snapshotsOfSelection);
+    return QCoreApplication::translate("HealthTexts", "None for this document");
 }
 
 Status pandocStatus(const std::optional<QString> &path, const std::optional<QString> &source)
 {
     if (!path)
-        return {QStringLiteral("Not available — compiling is unavailable"), Tone::attention};
-    return {source && !source->isEmpty() ? *source : QStringLiteral("Ready"), Tone::good};
+        return {QCoreApplication::translate("HealthTexts", "Not available — compiling is unavailable"), Tone::attention};
+    return {source && !source->isEmpty() ? *source : QCoreApplication::translate("HealthTexts", "Ready"), Tone::good};
 }
 
 } // namespace velto::HealthTexts

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "app/model/search/SearchBinder.h"
 
 #include <QHash>
@@ -38,7 +39,7 @@ void addTargets(const QString &text, const QString &projectFolder, AssetReport &
 struct Sources {
     QString projectFolder;
     std::shared_ptr<const SearchBinder> binder;
-    QHash<QUuid, QString> openTexts;
+    IdTable<QString> openTexts;
 };
 Sources sourcesOf(ProjectModel &model);
 

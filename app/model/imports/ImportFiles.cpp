@@ -1,5 +1,6 @@
 #include "app/model/imports/ImportFiles.h"
 
+#include "VeltoCore/foundation/AtomicFile.h"
 #include "app/model/core/FileManagerOrder.h"
 
 #include <QDir>
@@ -12,54 +13,45 @@ namespace velto::ImportFiles {
 
 namespace {
 
-constexpr qint64 copyChunk = 1 << 20;
-
-Status failedWrite(QFile &target, const QString &name, const QString &reason)
+// The sentence the importer shows, around the writer's own reason.
+Status importFailure(const QString &destination, const Status &status, const QString &verb)
 {
-    target.close();
-    target.remove();
-    return Failure{QStringLiteral("“%1” could not be written: %2").arg(name, reason)};
+    QString reason = status.error();
+    // The writer's sentence names the file already: keep what comes after it.
+    if (const qsizetype colon = reason.indexOf(QStringLiteral(": ")); colon >= 0)
+        reason = reason.mid(colon + 2);
+    if (reason.endsWith(u'.'))
+        reason.chop(1);
+    return Failure{QStringLiteral("“%1” could not be %2: %3.").arg(QFileInfo(destination).fileName(), verb, reason)};
 }
 
 } // namespace
 
 Status copyNew(const QString &source, const QString &destination, const std::function<bool()> &cancelled)
 {
-    const QString name = QFileInfo(destination).fileName();
-    QFile input(source);
-    if (!QFileInfo(source).isFile() || !input.open(QIODevice::ReadOnly))
+    if (!QFileInfo(source).isFile())
         return Failure{QStringLiteral("“%1” could not be read.").arg(QFileInfo(source).fileName())};
-    QFile output(destination);
-    // NewOnly creates the file exclusively: an existing file, or a link
-    // planted at the name, is never written through.
-    if (!output.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-        return Failure{QStringLiteral("“%1” could not be created: %2").arg(name, output.errorString())};
-    QByteArray buffer;
-    while (!input.atEnd()) {
-        if (cancelled && cancelled())
-            return failedWrite(output, name, QStringLiteral("the import was cancelled."));
-        buffer = input.read(copyChunk);
-        if (buffer.isEmpty() && input.error() != QFileDevice::NoError)
-            return failedWrite(output, name, input.errorString());
-        if (output.write(buffer) != buffer.size())
-            return failedWrite(output, name, output.errorString());
-    }
-    if (!output.flush())
-        return failedWrite(output, name, output.errorString());
-    output.close();
-    return Status::success();
+    // Made whole or not at all, and never over a file or a link planted at
+    // the name.
+    AtomicFile::Options options;
+    options.refuseExisting = true;
+    // A document of the project, whatever the permissions of the file it came from.
+    options.newFileMode = AtomicFile::defaultFileMode();
+    const Status copied = AtomicFile::copyFile(source, destination, options, cancelled);
+    if (copied)
+        return copied;
+    if (cancelled && cancelled())
+        return Failure{QStringLiteral("“%1” could not be written: the import was cancelled.")
+                           .arg(QFileInfo(destination).fileName())};
+    return importFailure(destination, copied, QStringLiteral("written"));
 }
 
 Status writeNew(const QString &destination, const QByteArray &bytes)
 {
-    const QString name = QFileInfo(destination).fileName();
-    QFile output(destination);
-    if (!output.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-        return Failure{QStringLiteral("“%1” could not be created: %2").arg(name, output.errorString())};
-    if (output.write(bytes) != bytes.size() || !output.flush())
-        return failedWrite(output, name, output.errorString());
-    output.close();
-    return Status::success();
+    AtomicFile::Options options;
+    options.refuseExisting = true;
+    const Status written = AtomicFile::write(destination, bytes, options);
+    return written ? written : importFailure(destination, written, QStringLiteral("created"));
 }
 
 QFileInfoList visibleEntries(const QString &folder)

@@ -1,5 +1,6 @@
 #include "app/model/journal/InboxCapture.h"
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "VeltoCore/model/BinderStructure.h"
 #include "app/model/commands/NewDocumentFiles.h"
 #include "app/model/journal/JournalCapture.h"
@@ -21,7 +22,7 @@ namespace {
 
 std::optional<QUuid> findInbox(const BinderItem &root)
 {
-    QSet<QUuid> trashed;
+    IdSet trashed;
     for (const BinderItem &top : root.children) {
         if (top.isFolder && top.title == u"Trash") {
             for (const auto &below : top.flattened(0))

@@ -205,7 +205,7 @@ void JournalEntries::openJournalEntry(const QDateTime &date)
     showEntry(created->id);
     m_pendingID = created->id;
     m_pendingText = created->text;
-    ProjectTemplates::scheduleCaretPlacement(created->caretOffset, created->id);
+    ProjectTemplates::scheduleCaretPlacement(m_model, created->caretOffset, created->id);
 }
 
 void JournalEntries::showEntry(const QUuid &id)
@@ -214,8 +214,10 @@ void JournalEntries::showEntry(const QUuid &id)
     // Once the editor shows it (the switch may wait for the event loop),
     // the writer types into the entry.
     const QString idText = id.toString(QUuid::WithoutBraces).toUpper();
-    QTimer::singleShot(0, &NotificationBus::instance(), [idText] {
-        NotificationBus::instance().post(NotificationBus::Name::FocusEditor, idText);
+    QPointer<ProjectModel> model(&m_model);
+    QTimer::singleShot(0, &m_model, [idText, model] {
+        if (model)
+            NotificationBus::instance().postFor(model, NotificationBus::Name::FocusEditor, idText);
     });
 }
 

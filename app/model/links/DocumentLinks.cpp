@@ -1,5 +1,6 @@
 #include "app/model/links/DocumentLinks.h"
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "VeltoCore/model/OutlineText.h"
 #include "VeltoCore/foundation/Regex.h"
 #include "VeltoCore/foundation/Unicode.h"
@@ -91,7 +92,7 @@ QList<QUuid> linkedIDs(const LinkTargets &targets, const QUuid &id, const QStrin
     if (text.isEmpty())
         return {};
     QList<QUuid> taken;
-    QSet<QUuid> seen;
+    IdSet seen;
     // Every path holds a "/" (a file's folder, at least the draft folder),
     // encoded or not: a text without one links to no path.
     const bool mayHoldPaths = text.contains(u'/');

@@ -1,5 +1,6 @@
 #include "app/model/links/LinkRewriting.h"
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "VeltoCore/foundation/Unicode.h"
 
 #include "VeltoCore/foundation/Regex.h"
@@ -140,7 +141,7 @@ struct Rewrite {
     Transform transform;
     // Asked on the queue, over `root`, before anything changes.
     std::function<bool(const BinderItem &)> proceed;
-    QSet<QUuid> openIDs;     // open documents: they change in memory, their files are theirs
+    IdSet openIDs;     // open documents: they change in memory, their files are theirs
     QList<QUuid> inMemory;   // open documents that change once `proceed` agreed
     QList<ClosedFile> known; // files the main thread found (an open document without text, a single file)
     bool skipped = false;
@@ -149,7 +150,7 @@ struct Rewrite {
     // The retry of the files the queue could not read, over the binder as
     // it was when the first pass came back.
     BinderItem current;
-    QSet<QUuid> openNow;
+    IdSet openNow;
     QList<ClosedFile> closedMeanwhile; // open at the edit, closed before it could change in memory
     QList<QUuid> nowOpen;              // to change in memory after the retry
     FileResults retried;
@@ -386,7 +387,7 @@ void finishFirstPass(std::shared_ptr<FollowUp> followUp, std::shared_ptr<Rewrite
         return;
     }
     rewrite->current = model.root();
-    rewrite->openNow = QSet<QUuid>(openNow.cbegin(), openNow.cend());
+    rewrite->openNow = IdSet(openNow.cbegin(), openNow.cend());
     onQueue(std::move(followUp), std::move(rewrite), outcome, retryMoved, finishRetry);
 }
 

@@ -18,7 +18,10 @@ RevealInProject::RevealInProject(ProjectModel &model, Hooks hooks, QObject *pare
     : QObject(parent), m_model(&model), m_hooks(std::move(hooks))
 {
     if (!m_hooks.postRevealInEditor)
-        m_hooks.postRevealInEditor = &RevealInProject::postOnBus;
+        m_hooks.postRevealInEditor = [project = QPointer<ProjectModel>(&model)](const QVariantMap &payload) {
+            if (project)
+                postOnBus(project, payload);
+        };
 }
 
 QString RevealInProject::normalizedForSearch(const QString &text)
@@ -29,9 +32,9 @@ QString RevealInProject::normalizedForSearch(const QString &text)
     return result.toLower();
 }
 
-void RevealInProject::postOnBus(const QVariantMap &payload)
+void RevealInProject::postOnBus(const QObject *project, const QVariantMap &payload)
 {
-    NotificationBus::instance().post(NotificationBus::Name::RevealInEditor, payload);
+    NotificationBus::instance().postFor(project, NotificationBus::Name::RevealInEditor, payload);
 }
 
 void RevealInProject::post(const QVariantMap &payload, int delayMilliseconds)

@@ -40,8 +40,9 @@ public:
 
     // Typographic quotes made straight, then lower case.
     static QString normalizedForSearch(const QString &text);
-    // The default request: "veltoRevealInEditor" on the application's bus.
-    static void postOnBus(const QVariantMap &payload);
+    // The default request: "veltoRevealInEditor" on the application's bus,
+    // for `project`'s window.
+    static void postOnBus(const QObject *project, const QVariantMap &payload);
 
 private:
     void post(const QVariantMap &payload, int delayMilliseconds);

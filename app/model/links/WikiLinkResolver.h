@@ -1,5 +1,6 @@
 #pragma once
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "VeltoCore/model/BinderItem.h"
 
 #include <QHash>
@@ -61,7 +62,7 @@ private:
 
     QList<Entry> m_entries; // the binder below the root, in pre-order
     QHash<QString, QList<qsizetype>> m_byTitle; // case-folded title → entries
-    QHash<QUuid, qsizetype> m_byID;
+    IdTable<qsizetype> m_byID;
 };
 
 } // namespace velto

@@ -1,5 +1,6 @@
 #include "app/model/links/WikiLinks.h"
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "VeltoCore/text/frontmatter/LineText.h"
 #include "app/model/commands/NewDocumentFiles.h"
 #include "app/model/project/ProjectModel.h"
@@ -21,7 +22,7 @@ void selectAlone(ProjectModel &model, const QUuid &id)
 
 void expand(ProjectModel &model, const QUuid &id)
 {
-    QSet<QUuid> expanded = model.expandedFolders();
+    IdSet expanded = model.expandedFolders();
     expanded.insert(id);
     model.setExpandedFolders(expanded);
     model.saveExpandedFolders();

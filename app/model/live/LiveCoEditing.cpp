@@ -77,10 +77,11 @@ LiveCoEditing::LiveCoEditing(ProjectModel &model) : QObject(&model), m_model(&mo
         if (self)
             self->stopLiveDocumentSession();
     };
-    // The window's synchronisation, through the model's sync host.
+    // The window's synchronisation, while it holds the working copy's: a
+    // program another one has locked out opens no room.
     QPointer<ProjectModel> owner(&model);
     m_hooks.serverSync = [owner]() -> std::shared_ptr<ServerSyncCoordinator> {
-        return owner ? owner->syncHost().serverSync() : nullptr;
+        return owner ? owner->serverSync() : nullptr;
     };
     m_hooks.serverPassword = [owner]() -> std::optional<QString> {
         return owner ? owner->syncHost().serverPassword() : std::nullopt;

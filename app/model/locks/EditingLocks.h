@@ -1,5 +1,6 @@
 #pragma once
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "app/model/locks/EditingLock.h"
 
 #include <QHash>
@@ -87,8 +88,8 @@ private:
     const Clock &m_clock;
     QString m_projectFolder;
     QList<EditingLock> m_locks;
-    QHash<QUuid, QDateTime> m_lastLocalEditAt;
-    QHash<QUuid, QDateTime> m_lastEditPresencePublishedAt;
+    IdTable<QDateTime> m_lastLocalEditAt;
+    IdTable<QDateTime> m_lastEditPresencePublishedAt;
     quint64 m_generation = 0;
     QTimer m_heartbeat;
     // Counts this object's work on the queue; shared with that work.

@@ -1,10 +1,12 @@
 #include "app/model/mcp/LocalMCPProjects.h"
 
-#include "VeltoCore/history/ThreeWayMerge.h"
+#include "VeltoCore/foundation/SeededHash.h"
+#include "VeltoCore/history/PassageEdit.h"
 #include "VeltoCore/mcp/ToolError.h"
 #include "VeltoCore/mcp/VeltoMCPWorkspace.h"
 #include "VeltoCore/mcp/WorkspaceFiles.h"
 #include "VeltoCore/mcp/WorkspaceServices.h"
+#include "VeltoCore/text/review/CriticMarkup.h"
 #include "app/model/core/Preferences.h"
 #include "app/model/mcp/MCPScopes.h"
 #include "app/model/project/ProjectModel.h"
@@ -20,7 +22,7 @@ namespace velto::LocalMCPProjects {
 
 namespace {
 
-void collectOpenTexts(const QList<BinderItem> &items, const ProjectDocuments &documents, QHash<QUuid, QString> &texts)
+void collectOpenTexts(const QList<BinderItem> &items, const ProjectDocuments &documents, IdTable<QString> &texts)
 {
     // Without recursion: a binder may nest thousands of levels deep.
     std::vector<const QList<BinderItem> *> pending{&items};
@@ -47,6 +49,21 @@ std::optional<QString> textFromFile(const BinderItem &item, const QString &folde
     if (!file.ok())
         return std::nullopt;
     return WorkspaceServices::decodeText(file.bytes);
+}
+
+// The review marks (comments, suggestions, highlights) that overlap the
+// stretch or hold it, as they are written.
+QStringList markupAround(const QString &text, TextRange range)
+{
+    QStringList found;
+    if (!text.contains(u'{'))
+        return found;
+    for (const CriticMarkup::Span &span : CriticMarkup::spans(text)) {
+        const bool holds = span.nsRange.location < range.location && range.end() <= span.nsRange.end();
+        if (holds || span.nsRange.intersects(range))
+            found.append(text.mid(span.nsRange.location, span.nsRange.length));
+    }
+    return found;
 }
 
 } // namespace
@@ -143,12 +160,22 @@ std::optional<QString> applyLiveEdit(ProjectModel &model, const QUuid &id, const
         model.setDocumentText(newText, id);
         return std::nullopt;
     }
-    // The writer typed while the assistant worked: both changes stay when
-    // they touch different lines.
-    const std::optional<QString> merged = ThreeWayMerge::merge(expected, current, newText);
-    if (!merged)
+    // The writer typed, or another request's edit landed, while this one
+    // was worked out: the edit still goes in when its passage is exactly as
+    // and where it was; only a change that reaches into the passage refuses it.
+    const std::optional<PassageEdit::Edit> edit = PassageEdit::between(expected, newText);
+    if (!edit)
+        return std::nullopt;
+    qsizetype placedAt = -1;
+    const std::optional<QString> rebased = PassageEdit::rebase(*edit, expected, current, &placedAt);
+    if (!rebased)
         return changedSentence();
-    model.setDocumentText(*merged, id);
+    // Review markup that another hand put around or across the passage
+    // (a comment on words that hold it) overlaps it too.
+    const qsizetype length = edit->to - edit->from;
+    if (markupAround(current, TextRange(placedAt, length)) != markupAround(expected, TextRange(edit->from, length)))
+        return changedSentence();
+    model.setDocumentText(*rebased, id);
     return std::nullopt;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "VeltoCore/mcp/LiveProject.h"
 #include "VeltoCore/model/ProjectManifest.h"
 
@@ -44,7 +45,7 @@ struct RequestPlan {
 struct Snapshot {
     QString folder;                    // the model's project folder
     ProjectManifest manifest;          // title and binder as in memory
-    QHash<QUuid, QString> openTexts;   // the texts of the documents the window holds
+    IdTable<QString> openTexts;   // the texts of the documents the window holds
 };
 
 Snapshot snapshot(ProjectModel &model);
@@ -64,11 +65,12 @@ LiveProject liveProject(Snapshot snapshot,
                         std::function<void(const QUuid &, const QString &, const QString &)> edit);
 
 // Puts the workspace's edit into the open document: when the document still
-// holds `expected` the new text replaces it; when the writer changed it
-// meanwhile, both changes are merged (line by line) when they touch
-// different lines. Otherwise, or when the item is gone or its file leads
-// outside the project, nothing changes and the sentence for the assistant
-// comes back. Main thread.
+// holds `expected` the new text replaces it; when the writer or another
+// request changed it meanwhile, the edit (the one stretch `newText` changed)
+// goes in where its passage is now, unless a change reached into the
+// passage. Otherwise, or when the item is gone or its file leads outside the
+// project, nothing changes and the sentence for the assistant comes back.
+// Main thread.
 std::optional<QString> applyLiveEdit(ProjectModel &model, const QUuid &id, const QString &expected,
                                      const QString &newText);
 

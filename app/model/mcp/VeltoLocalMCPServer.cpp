@@ -44,6 +44,13 @@ QByteArray newToken()
     return bytes.toBase64();
 }
 
+// The accepting budget is counted in tenths of a second.
+constexpr qint64 acceptWindowMs = 100;
+// How often deadlines are looked at, and how long accepting pauses after
+// the system refused a connection (no descriptor left).
+constexpr int sweepIntervalMs = 200;
+constexpr int acceptRetryMs = 200;
+
 // One call carried to the main thread, which the waiting worker may give
 // up on: then it never runs.
 struct PendingCall {
@@ -63,6 +70,13 @@ VeltoLocalMCPServer::VeltoLocalMCPServer(Dependencies dependencies, QObject *par
 {
     // A few requests at once; more wait their turn.
     m_workers->setMaxThreadCount(std::clamp(QThread::idealThreadCount() / 2, 2, 4));
+    m_clock.start();
+    m_sweep = new QTimer(this);
+    m_sweep->setInterval(sweepIntervalMs);
+    connect(m_sweep, &QTimer::timeout, this, &VeltoLocalMCPServer::sweepDeadlines);
+    m_resume = new QTimer(this);
+    m_resume->setSingleShot(true);
+    connect(m_resume, &QTimer::timeout, this, &VeltoLocalMCPServer::resumeAccepting);
 }
 
 VeltoLocalMCPServer::~VeltoLocalMCPServer()
@@ -123,6 +137,9 @@ void VeltoLocalMCPServer::readBackToken(quint64 generation)
 void VeltoLocalMCPServer::listen(const QByteArray &token)
 {
     auto *listener = new QTcpServer(this);
+    // Connections past the accepting budget wait here rather than being
+    // refused by the system.
+    listener->setListenBacklogSize(std::max(1, m_dependencies.limits.listenBacklog));
     const qint64 configured = m_dependencies.preferences->get(Prefs::veltoMCPLocalPort);
     const auto port = quint16(std::clamp<qint64>(configured, 0, 65535));
     // The loopback address only: nothing on the network can connect.
@@ -138,9 +155,14 @@ void VeltoLocalMCPServer::listen(const QByteArray &token)
     m_port = listener->serverPort();
     m_ready = true;
     connect(listener, &QTcpServer::newConnection, this, &VeltoLocalMCPServer::acceptConnections);
+    // A connection the system could not hand over (no descriptor left while
+    // many are held open) pauses accepting for a moment; it never ends the
+    // endpoint, or anyone able to open connections could switch it off.
     connect(listener, &QTcpServer::acceptError, this, [this, listener](QAbstractSocket::SocketError) {
-        if (listener == m_listener)
-            fail(listener->errorString());
+        if (listener != m_listener)
+            return;
+        listener->pauseAccepting();
+        m_resume->start(acceptRetryMs);
     });
     emit stateChanged();
 }
@@ -155,6 +177,8 @@ void VeltoLocalMCPServer::fail(const QString &sentence)
 void VeltoLocalMCPServer::stop()
 {
     ++m_generation;
+    m_sweep->stop();
+    m_resume->stop();
     if (m_listener) {
         m_listener->close();
         m_listener->deleteLater();
@@ -203,7 +227,7 @@ QStringList VeltoLocalMCPServer::openProjectFolders() const
 
 int VeltoLocalMCPServer::arrivingCount() const
 {
-    return int(std::count_if(m_connections.cbegin(), m_connections.cend(), [](const Connection &c) { return !c.authenticated; }));
+    return int(std::count_if(m_connections.cbegin(), m_connections.cend(), [](const Connection &c) { return !c.decided; }));
 }
 
 int VeltoLocalMCPServer::servedCount() const
@@ -213,20 +237,79 @@ int VeltoLocalMCPServer::servedCount() const
 
 void VeltoLocalMCPServer::makeRoomForArrival()
 {
-    if (arrivingCount() < std::max(1, m_dependencies.limits.maxArriving))
-        return;
     // The connection that has been sending longest gives way: a real client
     // sends its request at once, so a held-open one is the likeliest idler.
-    QTcpSocket *oldest = nullptr;
-    quint64 order = 0;
-    for (auto it = m_connections.cbegin(); it != m_connections.cend(); ++it) {
-        if (!it->authenticated && (!oldest || it->order < order)) {
-            oldest = it.key();
-            order = it->order;
+    // What it sent meanwhile is read first: a request that arrived whole is
+    // answered, never given up for a later arrival.
+    const int places = std::max(1, m_dependencies.limits.maxArriving);
+    while (arrivingCount() > places) {
+        QTcpSocket *oldest = nullptr;
+        quint64 order = 0;
+        for (auto it = m_connections.cbegin(); it != m_connections.cend(); ++it) {
+            if (!it->decided && (!oldest || it->order < order)) {
+                oldest = it.key();
+                order = it->order;
+            }
         }
+        if (!oldest)
+            return;
+        pullPending(oldest);
+        const auto found = m_connections.constFind(oldest);
+        if (found != m_connections.cend() && !found->decided)
+            drop(oldest);
     }
-    if (oldest)
-        drop(oldest);
+}
+
+void VeltoLocalMCPServer::pullPending(QTcpSocket *socket)
+{
+    // Takes at once what the system holds for it (without waiting), which
+    // is read as it comes in; what it had already is read as well.
+    if (!socket->waitForReadyRead(0))
+        receive(socket);
+}
+
+bool VeltoLocalMCPServer::mayAcceptNow()
+{
+    const qint64 now = m_clock.elapsed();
+    if (now - m_windowStart >= acceptWindowMs) {
+        m_windowStart = now;
+        m_acceptedInWindow = 0;
+    }
+    const int perWindow = std::max(1, int(m_dependencies.limits.acceptsPerSecond * acceptWindowMs / 1000));
+    if (m_acceptedInWindow < perWindow)
+        return true;
+    // The rest wait in the system's queue until the next tenth of a second.
+    m_listener->pauseAccepting();
+    m_resume->start(int(std::max<qint64>(1, m_windowStart + acceptWindowMs - now)));
+    return false;
+}
+
+void VeltoLocalMCPServer::resumeAccepting()
+{
+    if (!m_listener)
+        return;
+    m_listener->resumeAccepting();
+    acceptConnections();
+}
+
+void VeltoLocalMCPServer::sweepDeadlines()
+{
+    const qint64 now = m_clock.elapsed();
+    const Limits &limits = m_dependencies.limits;
+    const qint64 deadline = std::min(limits.requestDeadlineMs, limits.connectionLifetimeMs);
+    QList<QTcpSocket *> due;
+    for (auto it = m_connections.cbegin(); it != m_connections.cend(); ++it) {
+        const qint64 age = now - it->acceptedAt;
+        // A request that has not arrived whole by its deadline is cut off;
+        // complete or not, answered or not, every connection goes after
+        // its lifetime.
+        if (age >= limits.connectionLifetimeMs || (!it->authenticated && age >= deadline))
+            due.append(it.key());
+    }
+    for (QTcpSocket *socket : due)
+        drop(socket);
+    if (m_connections.isEmpty())
+        m_sweep->stop();
 }
 
 void VeltoLocalMCPServer::acceptConnections()
@@ -236,35 +319,35 @@ void VeltoLocalMCPServer::acceptConnections()
     // clients that never finish cannot keep a real one waiting, and they
     // never take the places of requests that carried the token.
     while (m_listener && m_listener->hasPendingConnections()) {
+        if (!mayAcceptNow())
+            return;
         QTcpSocket *socket = m_listener->nextPendingConnection();
         if (!socket)
             break;
+        ++m_acceptedInWindow;
         if (!m_ready || !socket->peerAddress().isLoopback()) {
             socket->abort();
             socket->deleteLater();
             continue;
         }
-        makeRoomForArrival();
         // Qt reads no more than this ahead of us: a connection's memory
         // stays bounded by the request limits.
         socket->setReadBufferSize(LocalMCPHttp::readChunkBytes);
-        m_connections.insert(socket, Connection{socket, {}, false, false, false, ++m_accepted});
+        m_connections.insert(socket, Connection{socket, {}, false, false, false, ++m_accepted, m_clock.elapsed()});
         connect(socket, &QTcpSocket::readyRead, this, [this, socket] { receive(socket); });
         connect(socket, &QTcpSocket::disconnected, this, [this, socket] { drop(socket); });
-        connect(socket, &QTcpSocket::errorOccurred, this, [this, socket](QAbstractSocket::SocketError) {
-            drop(socket);
-        });
-        // A request that has not arrived whole by its deadline is cut off.
-        const int deadline = std::min(m_dependencies.limits.requestDeadlineMs, m_dependencies.limits.connectionLifetimeMs);
-        QTimer::singleShot(deadline, socket, [this, socket] {
-            const auto found = m_connections.constFind(socket);
-            if (found != m_connections.cend() && !found->authenticated)
+        connect(socket, &QTcpSocket::errorOccurred, this, [this, socket](QAbstractSocket::SocketError error) {
+            // A look for what is waiting (pullPending) that found nothing
+            // says so as a time-out: the connection is as it was.
+            if (error != QAbstractSocket::SocketTimeoutError)
                 drop(socket);
         });
-        // Complete or not, answered or not: gone after its lifetime.
-        QTimer::singleShot(m_dependencies.limits.connectionLifetimeMs, socket, [this, socket] { drop(socket); });
-        if (socket->bytesAvailable() > 0)
-            receive(socket);
+        if (!m_sweep->isActive())
+            m_sweep->start();
+        // What it sent before it was taken, read now: a request that came
+        // whole needs no place among the arrivals.
+        pullPending(socket);
+        makeRoomForArrival();
     }
 }
 
@@ -278,6 +361,8 @@ void VeltoLocalMCPServer::drop(QTcpSocket *socket)
     disconnect(socket, nullptr, this, nullptr);
     socket->abort();
     socket->deleteLater();
+    if (m_connections.isEmpty())
+        m_sweep->stop();
     // A place is free: the next request waiting for one is served.
     if (served && !m_waiting.isEmpty())
         QMetaObject::invokeMethod(this, &VeltoLocalMCPServer::serveWaiting, Qt::QueuedConnection);

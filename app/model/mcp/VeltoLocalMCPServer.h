@@ -3,6 +3,7 @@
 #include "app/model/mcp/LocalMCPProjects.h"
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QList>
 #include <QJsonObject>
@@ -18,6 +19,7 @@
 class QTcpServer;
 class QTcpSocket;
 class QThreadPool;
+class QTimer;
 
 namespace velto {
 
@@ -53,9 +55,15 @@ public:
         // it was accepted is closed.
         int requestDeadlineMs = 5000;
         // Connections still sending their request, apart from those above:
-        // when all are taken the one waiting longest gives way to a new one.
+        // when all are taken the one waiting longest gives way to a new one
+        // (never one whose whole request has arrived).
         int maxArriving = 128;
         int mainThreadWaitMs = 10000;     // how long a worker waits to put an edit into an open document
+        // New connections taken per second; more wait in the system's queue
+        // of this many, so a client that reconnects as fast as it is cut off
+        // costs the window a bounded share of its time.
+        int acceptsPerSecond = 2000;
+        int listenBacklog = 1024;
     };
 
     struct Dependencies {
@@ -93,6 +101,8 @@ public:
     // for port 0); 0 while not ready.
     quint16 port() const { return m_port; }
     int connectionCount() const { return int(m_connections.size()); }
+    // Connections taken since it started listening.
+    quint64 acceptedCount() const { return m_accepted; }
     QString endpointURL() const;
     // The HTTP client configuration with the token; empty while not ready.
     QString httpClientConfiguration() const;
@@ -113,10 +123,11 @@ private:
     struct Connection {
         QPointer<QTcpSocket> socket;
         QByteArray buffer;
-        bool decided = false;
+        bool decided = false;       // its whole request arrived, or it was refused
         bool authenticated = false; // its whole request arrived with the token
         bool served = false;        // and holds one of the places
         quint64 order = 0;   // when it was accepted, among the others
+        qint64 acceptedAt = 0; // on the server's clock, in milliseconds
     };
     struct Waiting {
         QPointer<QTcpSocket> socket;
@@ -137,6 +148,10 @@ private:
     int arrivingCount() const;
     int servedCount() const;
     void makeRoomForArrival();
+    void pullPending(QTcpSocket *socket);
+    bool mayAcceptNow();
+    void resumeAccepting();
+    void sweepDeadlines();
     bool runOnMain(const std::function<void()> &work);
     LocalMCPProjects::RequestPlan planRequest();
     QList<ProjectModel *> openModels() const;
@@ -144,6 +159,13 @@ private:
     Dependencies m_dependencies;
     QTcpServer *m_listener = nullptr;
     QHash<QTcpSocket *, Connection> m_connections;
+    // One clock and two timers for every connection: a connection leaves
+    // nothing behind when it goes.
+    QElapsedTimer m_clock;
+    QTimer *m_sweep = nullptr;  // closes connections past their deadlines
+    QTimer *m_resume = nullptr; // takes connections again after a pause
+    qint64 m_windowStart = 0;   // the accepting budget's current tenth of a second
+    int m_acceptedInWindow = 0;
     QList<Waiting> m_waiting;
     quint64 m_accepted = 0;
     QByteArray m_token;

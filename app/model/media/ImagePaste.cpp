@@ -77,9 +77,9 @@ QString placeholderPattern(qsizetype index)
 
 } // namespace
 
-void postInsertText(const QString &text, const QString &docID)
+void postInsertText(const QObject *project, const QString &text, const QString &docID)
 {
-    NotificationBus::instance().post(NotificationBus::Name::InsertText,
+    NotificationBus::instance().postFor(project, NotificationBus::Name::InsertText,
                                      QVariantMap{{QStringLiteral("text"), text}, {QStringLiteral("docID"), docID}});
 }
 
@@ -115,8 +115,12 @@ void handlePasteImage(ProjectModel &model, const QVariant &object, const ImageSt
         if (path)
             links.append(QStringLiteral("![](") + *path + u')');
     }
-    if (!links.isEmpty() && insert)
+    if (links.isEmpty())
+        return;
+    if (insert)
         insert(links.join(QStringLiteral("\n\n")), idText(*id));
+    else
+        postInsertText(&model, links.join(QStringLiteral("\n\n")), idText(*id));
 }
 
 void handlePasteRichText(ProjectModel &model, const QVariant &object, const ImageStore &store,
@@ -160,6 +164,8 @@ void handlePasteRichText(ProjectModel &model, const QVariant &object, const Imag
     }
     if (insert)
         insert(text, idText(*id));
+    else
+        postInsertText(&model, text, idText(*id));
 }
 
 } // namespace velto::ImagePaste

@@ -22,16 +22,18 @@ using ImageStore = std::function<std::optional<QString>(const QByteArray &data, 
 // Posts the Markdown for the document (its identifier in upper-case text).
 using InsertText = std::function<void(const QString &text, const QString &docID)>;
 
-// The default answer: "veltoInsertText" on the application's bus.
-void postInsertText(const QString &text, const QString &docID);
+// The default answer: "veltoInsertText" on the application's bus, for the
+// project's window only (a copy of the project shares its document ids).
+void postInsertText(const QObject *project, const QString &text, const QString &docID);
 
 // The placeholder of image `index` in pasted rich text.
 QString placeholder(qsizetype index);
 
+// `insert` unset: postInsertText for the model's project.
 void handlePasteImage(ProjectModel &model, const QVariant &object, const ImageStore &store,
-                      const InsertText &insert = postInsertText);
+                      const InsertText &insert = {});
 void handlePasteRichText(ProjectModel &model, const QVariant &object, const ImageStore &store,
-                         const InsertText &insert = postInsertText);
+                         const InsertText &insert = {});
 
 } // namespace ImagePaste
 } // namespace velto

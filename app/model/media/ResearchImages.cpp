@@ -1,6 +1,7 @@
 #include "app/model/media/ResearchImages.h"
 
 #include "VeltoCore/foundation/PathGuard.h"
+#include "VeltoCore/foundation/SeededHash.h"
 #include "VeltoCore/history/ResearchNaming.h"
 #include "app/model/binder/ResearchDuplicateFinder.h"
 #include "app/model/imports/ImportFiles.h"
@@ -80,7 +81,7 @@ std::optional<QString> pasteImageIntoResearch(ProjectModel &model, const QByteAr
     const std::optional<QUuid> selected = model.primarySelectionID();
     const QString relative = QStringLiteral("Research/Figures/") + fileName;
     ResearchPlacement::ensureResearchFolder(model, ResearchPlacement::resourceEntry(title, relative), figures);
-    model.setEditorSelection(selected ? QSet<QUuid>{*selected} : QSet<QUuid>{});
+    model.setEditorSelection(selected ? IdSet{*selected} : IdSet{});
     if (model.services().writeManifest)
         model.services().writeManifest();
     return relative;

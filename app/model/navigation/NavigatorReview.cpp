@@ -1,5 +1,6 @@
 #include "app/model/navigation/NavigatorReview.h"
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "app/model/navigation/FuzzyMatch.h"
 
 #include "VeltoCore/text/comments/InlineComments.h"
@@ -22,7 +23,7 @@ QList<ReviewStop> reviewStops(const QList<SearchedDocument> &documents,
                               const std::function<QString(const QUuid &)> &textOf, const ReviewSideItems &side)
 {
     // The side files' open items by document, each list by position.
-    QHash<QUuid, QList<SidecarComment>> sideComments;
+    IdTable<QList<SidecarComment>> sideComments;
     for (const SidecarComment &comment : side.comments)
         if (!comment.resolved)
             sideComments[comment.documentID].append(comment);
@@ -30,7 +31,7 @@ QList<ReviewStop> reviewStops(const QList<SearchedDocument> &documents,
         std::stable_sort(list.begin(), list.end(), [](const SidecarComment &a, const SidecarComment &b) {
             return a.location < b.location;
         });
-    QHash<QUuid, QList<Suggestion>> sideSuggestions;
+    IdTable<QList<Suggestion>> sideSuggestions;
     for (const Suggestion &suggestion : side.suggestions)
         if (suggestion.isOpen())
             sideSuggestions[suggestion.documentID].append(suggestion);

@@ -1,10 +1,12 @@
 #include "app/model/navigation/NavigatorRows.h"
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "app/model/navigation/FuzzyMatch.h"
 
 #include "VeltoCore/model/BinderItem.h"
 #include "VeltoCore/text/frontmatter/LineText.h"
 
+#include <QCoreApplication>
 #include <QCollator>
 #include <QRegularExpression>
 #include <algorithm>
@@ -87,29 +89,29 @@ QString cycledTab(const QString &id, int offset)
 
 QString placeholder(const QString &tab)
 {
-    return tab == u"all" ? QStringLiteral("Search or jump to a heading") : QStringLiteral("Filter");
+    return tab == u"all" ? QCoreApplication::translate("NavigatorRows", "Search or jump to a heading") : QCoreApplication::translate("NavigatorRows", "Filter");
 }
 
 QString emptyText(const QString &tab, const QString &filter, bool hasReferences)
 {
     if (tab == u"all") {
-        return filter.isEmpty() ? QStringLiteral("No headings in this document.\nType to search documents and text; "
+        return filter.isEmpty() ? QCoreApplication::translate("NavigatorRows", "No headings in this document.\nType to search documents and text; "
                                                  "@ for references and where they are cited.")
-                                : QStringLiteral("Nothing matches.");
+                                : QCoreApplication::translate("NavigatorRows", "Nothing matches.");
     }
     if (tab == u"documents")
-        return QStringLiteral("No documents match.");
+        return QCoreApplication::translate("NavigatorRows", "No documents match.");
     if (tab == u"tags")
-        return QStringLiteral("No tags yet.\nAdd keywords in the inspector, or type #tags in the text.");
+        return QCoreApplication::translate("NavigatorRows", "No tags yet.\nAdd keywords in the inspector, or type #tags in the text.");
     if (tab == u"headings")
-        return QStringLiteral("No headings in this document.");
+        return QCoreApplication::translate("NavigatorRows", "No headings in this document.");
     if (tab == u"references") {
-        return hasReferences ? QStringLiteral("No references match.")
-                             : QStringLiteral("No bibliography attached.\nAdd a .bib file to the project.");
+        return hasReferences ? QCoreApplication::translate("NavigatorRows", "No references match.")
+                             : QCoreApplication::translate("NavigatorRows", "No bibliography attached.\nAdd a .bib file to the project.");
     }
     if (tab == u"review")
-        return QStringLiteral("No open comments or suggested edits.");
-    return QStringLiteral("No labelled figures or tables yet.\nLabel one with {#fig:key}.");
+        return QCoreApplication::translate("NavigatorRows", "No open comments or suggested edits.");
+    return QCoreApplication::translate("NavigatorRows", "No labelled figures or tables yet.\nLabel one with {#fig:key}.");
 }
 
 // ---- Gathering -------------------------------------------------------------------
@@ -125,7 +127,7 @@ QList<TagRow> tagRows(const QMap<QString, QList<QUuid>> &index)
 {
     QList<std::pair<QList<char32_t>, TagRow>> keyed;
     for (auto it = index.constBegin(); it != index.constEnd(); ++it) {
-        const QSet<QUuid> documents(it.value().begin(), it.value().end());
+        const IdSet documents(it.value().begin(), it.value().end());
         keyed.append({scalars(it.key().toLower().normalized(QString::NormalizationForm_C)),
                       {it.key(), int(documents.size())}});
     }
@@ -139,12 +141,12 @@ QList<TagRow> tagRows(const QMap<QString, QList<QUuid>> &index)
 // ---- Filtering -----------------------------------------------------------------
 
 QList<DocRow> filteredDocuments(const QList<DocRow> &documents, const QString &filter,
-                                const std::function<QSet<QUuid>(const QString &)> &documentsWithTag)
+                                const std::function<IdSet(const QString &)> &documentsWithTag)
 {
     if (filter.isEmpty())
         return documents;
     if (filter.startsWith(u'#')) {
-        const QSet<QUuid> tagged = documentsWithTag ? documentsWithTag(filter) : QSet<QUuid>();
+        const IdSet tagged = documentsWithTag ? documentsWithTag(filter) : IdSet();
         QList<DocRow> rows;
         for (const DocRow &row : documents) {
             if (tagged.contains(row.id))
@@ -220,7 +222,7 @@ QString referenceByline(const BibEntry &entry)
 
 AllList allEntries(const QString &filter, const QList<Heading> &headingList, const QList<DocRow> &documents,
                    const QList<BibEntry> &bibliography, const QList<TextHit> &hits,
-                   const std::function<QSet<QUuid>(const QString &)> &documentsWithTag)
+                   const std::function<IdSet(const QString &)> &documentsWithTag)
 {
     AllList list;
     const auto section = [&](const QString &title, AllRow::Kind kind, const QList<qsizetype> &indices) {
@@ -252,26 +254,26 @@ AllList allEntries(const QString &filter, const QList<Heading> &headingList, con
         list.headings = headingList;
         list.documents = documents;
         if (!headingList.isEmpty())
-            section(QStringLiteral("Outline"), AllRow::Kind::heading, firstOf(headingList.size(), headingList.size()));
+            section(QCoreApplication::translate("NavigatorRows", "Outline"), AllRow::Kind::heading, firstOf(headingList.size(), headingList.size()));
         else
-            section(QStringLiteral("Documents"), AllRow::Kind::document, firstOf(documents.size(), documents.size()));
+            section(QCoreApplication::translate("NavigatorRows", "Documents"), AllRow::Kind::document, firstOf(documents.size(), documents.size()));
         return list;
     }
     list.references = matchingReferences(bibliography, filter);
     if (query.startsWith(u'@')) {
-        section(QStringLiteral("References"), AllRow::Kind::reference,
+        section(QCoreApplication::translate("NavigatorRows", "References"), AllRow::Kind::reference,
                 firstOf(list.references.size(), list.references.size()));
-        section(QStringLiteral("Cited in this document"), AllRow::Kind::text, hitIndices(true));
-        section(QStringLiteral("Cited in the project"), AllRow::Kind::text, hitIndices(false));
+        section(QCoreApplication::translate("NavigatorRows", "Cited in this document"), AllRow::Kind::text, hitIndices(true));
+        section(QCoreApplication::translate("NavigatorRows", "Cited in the project"), AllRow::Kind::text, hitIndices(false));
         return list;
     }
     list.headings = filteredHeadings(headingList, filter);
     list.documents = filteredDocuments(documents, filter, documentsWithTag);
-    section(QStringLiteral("Outline"), AllRow::Kind::heading, firstOf(list.headings.size(), 8));
-    section(QStringLiteral("Documents"), AllRow::Kind::document, firstOf(list.documents.size(), 8));
-    section(QStringLiteral("References"), AllRow::Kind::reference, firstOf(list.references.size(), 5));
-    section(QStringLiteral("In this document"), AllRow::Kind::text, hitIndices(true));
-    section(QStringLiteral("In the project"), AllRow::Kind::text, hitIndices(false));
+    section(QCoreApplication::translate("NavigatorRows", "Outline"), AllRow::Kind::heading, firstOf(list.headings.size(), 8));
+    section(QCoreApplication::translate("NavigatorRows", "Documents"), AllRow::Kind::document, firstOf(list.documents.size(), 8));
+    section(QCoreApplication::translate("NavigatorRows", "References"), AllRow::Kind::reference, firstOf(list.references.size(), 5));
+    section(QCoreApplication::translate("NavigatorRows", "In this document"), AllRow::Kind::text, hitIndices(true));
+    section(QCoreApplication::translate("NavigatorRows", "In the project"), AllRow::Kind::text, hitIndices(false));
     return list;
 }
 

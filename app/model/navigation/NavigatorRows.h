@@ -1,5 +1,6 @@
 #pragma once
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "app/model/navigation/DocumentNavigator.h"
 
 #include "VeltoCore/text/bibliography/BibEntry.h"
@@ -79,7 +80,7 @@ QList<TagRow> tagRows(const QMap<QString, QList<QUuid>> &index);
 // "#tag" lists the documents carrying the tag (through `documentsWithTag`),
 // in their order; other text ranks title and path.
 QList<DocRow> filteredDocuments(const QList<DocRow> &documents, const QString &filter,
-                                const std::function<QSet<QUuid>(const QString &)> &documentsWithTag);
+                                const std::function<IdSet(const QString &)> &documentsWithTag);
 QList<TagRow> filteredTags(const QList<TagRow> &rows, const QString &filter);
 QList<Heading> filteredHeadings(const QList<Heading> &headings, const QString &filter);
 // The references a query matches (a leading "@" dropped), best first, by
@@ -120,7 +121,7 @@ struct AllList {
 // Empty sections are left out.
 AllList allEntries(const QString &filter, const QList<Heading> &headings, const QList<DocRow> &documents,
                    const QList<BibEntry> &bibliography, const QList<TextHit> &hits,
-                   const std::function<QSet<QUuid>(const QString &)> &documentsWithTag);
+                   const std::function<IdSet(const QString &)> &documentsWithTag);
 
 // ---- Text search -------------------------------------------------------------
 

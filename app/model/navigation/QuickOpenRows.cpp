@@ -1,5 +1,6 @@
 #include "app/model/navigation/QuickOpenRows.h"
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "app/model/navigation/FuzzyMatch.h"
 
 #include "VeltoCore/model/BinderItem.h"
@@ -40,7 +41,7 @@ QList<Row> load(const BinderItem &root)
 
 QList<qsizetype> recentRows(const QList<Row> &all, const QList<QUuid> &recentIDs)
 {
-    QHash<QUuid, qsizetype> wanted;
+    IdTable<qsizetype> wanted;
     for (const QUuid &id : recentIDs)
         wanted.insert(id, -1);
     for (qsizetype index = 0; index < all.size(); ++index) {

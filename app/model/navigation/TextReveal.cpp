@@ -15,7 +15,11 @@ void reveal(ProjectModel &model, const QString &word, const QString &context, co
     const QVariantMap request{{QStringLiteral("word"), word},
                               {QStringLiteral("context"), context.isEmpty() ? word : context},
                               {QStringLiteral("doc"), document.toString(QUuid::WithoutBraces).toUpper()}};
-    const auto post = [request] { NotificationBus::instance().post(NotificationBus::Name::RevealInEditor, request); };
+    QPointer<ProjectModel> project(&model);
+    const auto post = [request, project] {
+        if (project)
+            NotificationBus::instance().postFor(project, NotificationBus::Name::RevealInEditor, request);
+    };
     if (model.primarySelectionID() == document) {
         if (whenSelected == WhenSelected::atOnce)
             post();

@@ -1,5 +1,6 @@
 #include "app/model/preview/PreviewPdf.h"
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "app/model/bibliography/ConverterInputs.h"
 #include "app/model/bibliography/PandocConfiguration.h"
 #include "app/model/compile/assembly/CrossReferences.h"
@@ -209,11 +210,11 @@ size_t contentHash(ProjectModel &model, const PreviewSubject &subject)
     if (const auto selection = PreviewDerived::multiSelectionItems(model, subject)) {
         seed = qHashMulti(seed, selection->size());
         for (const BinderItem &item : *selection)
-            seed = qHashMulti(seed, item.id);
+            seed = qHashMulti(seed, IdKey(item.id));
         return qHashMulti(seed, model.editTicker().tick());
     }
     seed = qHashMulti(seed, subject.text);
-    return subject.docID ? qHashMulti(seed, 1, *subject.docID) : qHashMulti(seed, 0);
+    return subject.docID ? qHashMulti(seed, 1, IdKey(*subject.docID)) : qHashMulti(seed, 0);
 }
 
 } // namespace velto::PreviewPdf

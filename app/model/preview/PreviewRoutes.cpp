@@ -1,5 +1,6 @@
 #include "app/model/preview/PreviewRoutes.h"
 
+#include "VeltoCore/foundation/AtomicFile.h"
 #include "app/model/compile/assembly/CrossReferences.h"
 #include "app/model/compile/tools/PandocInput.h"
 #include "app/model/compile/tools/PrivateScratch.h"
@@ -14,7 +15,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QUuid>
 
 namespace velto::PreviewRoutes {
@@ -36,11 +36,7 @@ QString exitFailure(const ToolResult &result, const QString &tool)
 
 bool writeTextFile(const QString &path, const QString &text)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(text.toUtf8());
-    return file.commit();
+    return AtomicFile::writeText(path, text).ok();
 }
 
 void removeFile(const QString &path)
@@ -223,7 +219,7 @@ Outcome quartoPDF(const QuartoRun &run, const ToolContext &tools, PandocService:
                                               "available — `quarto install tinytex`."));
     }
     const QString moved = PrivateScratch::temporaryFileName(QStringLiteral("velto-qpdf-"), QStringLiteral("pdf"));
-    const bool ok = !moved.isEmpty() && (QFile::rename(output, moved) || QFile::copy(output, moved));
+    const bool ok = !moved.isEmpty() && (QFile::rename(output, moved) || AtomicFile::copyNew(output, moved));
     removeQuartoRun(input, output, run.projectFolder, stem);
     if (!ok)
         return Outcome::failed(QStringLiteral("The PDF from Quarto could not be moved to ") + moved + u'.');

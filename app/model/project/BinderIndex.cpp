@@ -86,8 +86,8 @@ bool reindexChildren(Locations &locations, const BinderItem &before, const Binde
     std::vector<const BinderItem *> old;
     for (const QUuid &parent : parents)
         old.push_back(parent == before.id ? &before : reach(before, locations, parent));
-    const QSet<QUuid> changed(parents.cbegin(), parents.cend());
-    QSet<QUuid> placed;
+    const IdSet changed(parents.cbegin(), parents.cend());
+    IdSet placed;
     // Items that left a changed list: gone unless another changed list
     // takes them in.
     std::vector<const BinderItem *> left;
@@ -96,7 +96,7 @@ bool reindexChildren(Locations &locations, const BinderItem &before, const Binde
         const BinderItem *now = parent == after.id ? &after : reach(after, locations, parent);
         if (!now)
             return false;
-        QSet<QUuid> staying;
+        IdSet staying;
         staying.reserve(now->children.size());
         for (qsizetype i = 0; i < now->children.size(); ++i) {
             const BinderItem &child = now->children.at(i);

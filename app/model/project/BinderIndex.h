@@ -1,5 +1,6 @@
 #pragma once
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "VeltoCore/model/BinderItem.h"
 #include "app/model/project/ProjectTypes.h"
 
@@ -15,7 +16,7 @@ namespace velto::BinderIndex {
 // identifier (see key()). A later duplicate in pre-order replaces an
 // earlier one. Reads only the tree it is given, so a copy of the binder
 // can be indexed on a worker.
-using Locations = QHash<QUuid, ItemLocation>;
+using Locations = IdTable<ItemLocation>;
 
 // The key an identifier is filed under.
 QUuid key(const QUuid &id);

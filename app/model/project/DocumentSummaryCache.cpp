@@ -1,10 +1,12 @@
 #include "app/model/project/DocumentSummaryCache.h"
 
+#include "VeltoCore/foundation/AtomicFile.h"
 #include "VeltoCore/foundation/BoundedRead.h"
 
 #include "app/model/project/FileDocuments.h"
 #include "app/model/project/FirstLinesExcerpt.h"
 #include "app/model/project/WordCounting.h"
+#include "app/model/storage/StorageLog.h"
 #include "VeltoCore/foundation/Dates.h"
 #include "VeltoCore/foundation/JsonWriter.h"
 
@@ -14,7 +16,6 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 #include <QTimeZone>
 #include <cmath>
 
@@ -93,7 +94,7 @@ void write(const IdTable<PersistedDocumentSummary> &entries, const QString &path
         entry.insert(QStringLiteral("modified"), Dates::toReferenceSeconds(it->modified));
         entry.insert(QStringLiteral("openingText"), it->openingText);
         entry.insert(QStringLiteral("wordCount"), it->wordCount);
-        entriesObject.insert(it.key().id.toString(QUuid::WithoutBraces).toUpper(), entry);
+        entriesObject.insert(it.key().toString(QUuid::WithoutBraces).toUpper(), entry);
     }
     QJsonObject top;
     top.insert(QStringLiteral("version"), 1);
@@ -101,11 +102,13 @@ void write(const IdTable<PersistedDocumentSummary> &entries, const QString &path
     const auto bytes = JsonWriter::write(top, JsonWriter::Style::Compact);
     if (!bytes)
         return;
-    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
-        return;
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(*bytes) >= 0)
-        file.commit();
+    // A cache rebuilt when lost: no flush to the disk, but never a torn or
+    // empty file in place of the old one.
+    AtomicFile::Options options;
+    options.createFolders = true;
+    options.durable = false;
+    if (const Status written = AtomicFile::write(path, *bytes, options); !written)
+        qCInfo(storagelog::store(), "The document summary cache was not saved: %s", qUtf8Printable(written.error()));
 }
 
 std::optional<PersistedDocumentSummary> summarize(const DocumentSummaryTarget &target)

@@ -129,7 +129,7 @@ bool FileDocuments::hasUnsavedChanges() const
 
 QList<QUuid> FileDocuments::openIDs() const
 {
-    return m_documents.keys();
+    return idKeys(m_documents);
 }
 
 void FileDocuments::setUnavailable(const QUuid &id, bool unavailable)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "app/model/project/ProjectDocuments.h"
 
 #include <QHash>
@@ -44,8 +45,8 @@ private:
     Document &open(const QUuid &id, const QString &path);
     static void write(Document &document);
 
-    QHash<QUuid, Document> m_documents;
-    QSet<QUuid> m_unavailable;
+    IdTable<Document> m_documents;
+    IdSet m_unavailable;
     int m_fileReads = 0;
 };
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "VeltoCore/foundation/SeededHash.h"
+
 #include <QObject>
 #include <QSet>
 #include <QUuid>
@@ -13,8 +15,8 @@ class GroupSelectionStore final : public QObject {
 public:
     explicit GroupSelectionStore(QObject *parent = nullptr) : QObject(parent) {}
 
-    const QSet<QUuid> &ids() const { return m_ids; }
-    void setIds(const QSet<QUuid> &ids)
+    const IdSet &ids() const { return m_ids; }
+    void setIds(const IdSet &ids)
     {
         m_ids = ids;
         emit idsChanged();
@@ -24,7 +26,7 @@ signals:
     void idsChanged();
 
 private:
-    QSet<QUuid> m_ids;
+    IdSet m_ids;
 };
 
 } // namespace velto

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "VeltoCore/foundation/SeededHash.h"
+
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -41,9 +43,9 @@ PlannedText planText(ProjectModel &model, const BinderItem &item);
 struct TextPlanner {
     QString projectFolder;
     // The open documents' texts as they are now.
-    QHash<QUuid, QString> openTexts;
+    IdTable<QString> openTexts;
     // A single-file window's files, which it names itself.
-    QHash<QUuid, QString> files;
+    IdTable<QString> files;
 
     // Main thread.
     static TextPlanner of(ProjectModel &model);

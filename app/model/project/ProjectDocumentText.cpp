@@ -1,5 +1,7 @@
 // Reading and replacing document text, versions and change tracking.
+#include "VeltoCore/foundation/SeededHash.h"
 #include "app/model/project/ProjectModel.h"
+#include "app/model/sync/ProjectSyncHost.h"
 
 #include "app/model/core/PreferenceDefaults.h"
 #include "app/model/core/Preferences.h"
@@ -162,6 +164,11 @@ void ProjectModel::setDocumentText(const QString &text, const QUuid &id)
 
 void ProjectModel::setDocumentText(const QString &text, const QUuid &id, const KnownEnds &known)
 {
+    // Through a View link only the others' text comes in.
+    if (!m_applyingRemoteEdit && m_syncHost->viewOnly() && documentText(id) != text) {
+        (void)refusesChanges();
+        return;
+    }
     const auto item = itemWithID(id);
     if (!item) {
         keepEditWithoutItem(id, text);
@@ -313,7 +320,7 @@ void ProjectModel::applyVersionAsTrackedChanges(const QString &versionText, cons
 
 // ---- Change tracking ----------------------------------------------------------
 
-const QHash<QUuid, QString> &ProjectModel::trackedSnapshots()
+const IdTable<QString> &ProjectModel::trackedSnapshots()
 {
     settleTrackedSnapshots();
     return m_trackedSnapshots;
@@ -323,7 +330,7 @@ void ProjectModel::settleTrackedSnapshots()
 {
     if (m_rebaseTimer)
         m_rebaseTimer->stop();
-    const QHash<QUuid, QString> pending = std::exchange(m_pendingRebases, {});
+    const IdTable<QString> pending = std::exchange(m_pendingRebases, {});
     if (!m_isTrackingChanges)
         return;
     for (auto it = pending.cbegin(); it != pending.cend(); ++it) {

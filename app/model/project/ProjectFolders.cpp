@@ -1,5 +1,6 @@
 // Folder expansion and outline collapse state, the standard top-level
 // folders and the compile role of items.
+#include "VeltoCore/foundation/SeededHash.h"
 #include "app/model/project/ProjectModel.h"
 #include "app/model/project/BinderIndex.h"
 #include "app/model/project/CompileFolders.h"
@@ -32,13 +33,13 @@ BinderItem makeStandardFolder(const QUuid &id, const QString &title)
 
 } // namespace
 
-void ProjectModel::setExpandedFolders(const QSet<QUuid> &ids)
+void ProjectModel::setExpandedFolders(const IdSet &ids)
 {
     m_expandedFolders = ids;
     publish("expandedFolders");
 }
 
-void ProjectModel::setOutlineCollapsed(const QSet<QUuid> &ids)
+void ProjectModel::setOutlineCollapsed(const IdSet &ids)
 {
     m_outlineCollapsed = ids;
     publish("outlineCollapsed");
@@ -58,7 +59,7 @@ std::optional<QString> ProjectModel::collapsedOutlineKey() const
     return QStringLiteral("collapsedOutlineItems.") + ProjectPaths::standardized(m_projectURL);
 }
 
-void ProjectModel::saveIDSetDefault(const std::optional<QString> &key, const QSet<QUuid> &ids)
+void ProjectModel::saveIDSetDefault(const std::optional<QString> &key, const IdSet &ids)
 {
     if (!key)
         return;
@@ -79,7 +80,7 @@ void ProjectModel::saveCollapsedOutline()
     saveIDSetDefault(collapsedOutlineKey(), m_outlineCollapsed);
 }
 
-QSet<QUuid> ProjectModel::restoreExpandedFolders(const QSet<QUuid> &defaults)
+IdSet ProjectModel::restoreExpandedFolders(const IdSet &defaults)
 {
     const auto key = expandedFoldersKey();
     if (!key)
@@ -87,7 +88,7 @@ QSet<QUuid> ProjectModel::restoreExpandedFolders(const QSet<QUuid> &defaults)
     const auto stored = preferences().stringList(*key);
     if (!stored)
         return defaults;
-    QSet<QUuid> kept;
+    IdSet kept;
     for (const QString &text : *stored) {
         const QUuid id(text);
         if (id.isNull())
@@ -99,7 +100,7 @@ QSet<QUuid> ProjectModel::restoreExpandedFolders(const QSet<QUuid> &defaults)
     return kept;
 }
 
-QSet<QUuid> ProjectModel::restoreCollapsedOutline()
+IdSet ProjectModel::restoreCollapsedOutline()
 {
     const auto key = collapsedOutlineKey();
     if (!key)
@@ -107,7 +108,7 @@ QSet<QUuid> ProjectModel::restoreCollapsedOutline()
     const auto stored = preferences().stringList(*key);
     if (!stored)
         return {};
-    QSet<QUuid> kept;
+    IdSet kept;
     for (const QString &text : *stored) {
         const QUuid id(text);
         if (id.isNull())
@@ -146,7 +147,7 @@ bool ProjectModel::allFoldersExpanded() const
 
 void ProjectModel::expandAllFolders()
 {
-    QSet<QUuid> expanded = m_expandedFolders;
+    IdSet expanded = m_expandedFolders;
     for (const QUuid &id : expandableItemIDs())
         expanded.insert(id);
     setExpandedFolders(expanded);
@@ -159,7 +160,7 @@ void ProjectModel::collapseAllFolders()
 {
     setExpandedFolders({});
     saveExpandedFolders();
-    QSet<QUuid> collapsed;
+    IdSet collapsed;
     m_root.forEachDescendant([&](const BinderItem &item) {
         if (isExpandable(item))
             collapsed.insert(item.id);
@@ -168,9 +169,9 @@ void ProjectModel::collapseAllFolders()
     saveCollapsedOutline();
 }
 
-QSet<QUuid> ProjectModel::defaultExpandedFolders() const
+IdSet ProjectModel::defaultExpandedFolders() const
 {
-    QSet<QUuid> ids;
+    IdSet ids;
     for (const BinderItem &top : m_root.children) {
         if (top.isFolder && top.title != QLatin1String("Research") && top.title != QLatin1String("Templates")
             && top.title != QLatin1String("Trash"))

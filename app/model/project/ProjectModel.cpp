@@ -81,7 +81,11 @@ ProjectModel::~ProjectModel()
 void ProjectModel::installObservers()
 {
     NotificationBus &bus = NotificationBus::instance();
+    // Each is for this model's window only: a copy of the project open in
+    // another window shares its document ids.
     connect(&bus, &NotificationBus::openWikilink, this, [this](const QVariant &object) {
+        if (!NotificationBus::instance().isFor(this, false))
+            return;
         QString title;
         std::optional<QUuid> source;
         if (object.typeId() == QMetaType::QString) {
@@ -109,11 +113,11 @@ void ProjectModel::installObservers()
         });
     });
     connect(&bus, &NotificationBus::pasteImage, this, [this](const QVariant &object) {
-        if (m_services.pasteImage)
+        if (NotificationBus::instance().isFor(this, false) && m_services.pasteImage)
             m_services.pasteImage(object);
     });
     connect(&bus, &NotificationBus::pasteRichText, this, [this](const QVariant &object) {
-        if (m_services.pasteRichText)
+        if (NotificationBus::instance().isFor(this, false) && m_services.pasteRichText)
             m_services.pasteRichText(object);
     });
 }
@@ -363,6 +367,8 @@ bool ProjectModel::swapInTreeIndex(const BinderItem &root, const QUuid &parentID
 
 bool ProjectModel::mutateItem(const QUuid &id, const std::function<void(BinderItem &)> &change)
 {
+    if (refusesChanges())
+        return false;
     // An edit of an item's own fields (a synopsis typed, a label chosen)
     // keeps the binder's index: the item is reached through it and only its
     // entry and its ancestors' change, so a keystroke does not cost a pass
@@ -420,9 +426,9 @@ void ProjectModel::recordDeletions(const QList<QUuid> &ids)
         m_deletedIDs.insert(id.toString(QUuid::WithoutBraces).toUpper(), stamp);
 }
 
-QSet<QUuid> ProjectModel::deletedItemIDs() const
+IdSet ProjectModel::deletedItemIDs() const
 {
-    QSet<QUuid> ids;
+    IdSet ids;
     for (auto it = m_deletedIDs.constBegin(); it != m_deletedIDs.constEnd(); ++it) {
         const QUuid id(it.key());
         if (!id.isNull())
@@ -431,9 +437,9 @@ QSet<QUuid> ProjectModel::deletedItemIDs() const
     return ids;
 }
 
-QSet<QUuid> ProjectModel::existingItemIDs(const QSet<QUuid> &ids)
+IdSet ProjectModel::existingItemIDs(const IdSet &ids)
 {
-    QSet<QUuid> existing;
+    IdSet existing;
     if (ids.isEmpty())
         return existing;
     prepareTreeIndex();
@@ -476,7 +482,7 @@ void ProjectModel::rebuildTreeIndex()
     m_lastIndexSize = m_locateIndex->size();
 }
 
-void ProjectModel::offerTreeIndex(const BinderItem &root, const QHash<QUuid, ItemLocation> &locations)
+void ProjectModel::offerTreeIndex(const BinderItem &root, const IdTable<ItemLocation> &locations)
 {
     m_offeredIndex.emplace(root, locations);
 }
@@ -624,15 +630,15 @@ void ProjectModel::setGroupViewMode(const QString &mode)
     publish("groupViewMode");
 }
 
-QSet<QUuid> ProjectModel::activeSelectionIDs()
+IdSet ProjectModel::activeSelectionIDs()
 {
-    const QSet<QUuid> source = isGroupMode(m_groupViewMode) ? m_groupSelection->ids() : m_editorSelection;
+    const IdSet source = isGroupMode(m_groupViewMode) ? m_groupSelection->ids() : m_editorSelection;
     return existingItemIDs(source);
 }
 
-void ProjectModel::pruneGroupSelection(const QSet<QUuid> &keep)
+void ProjectModel::pruneGroupSelection(const IdSet &keep)
 {
-    const QSet<QUuid> pruned = m_groupSelection->ids() & keep;
+    const IdSet pruned = m_groupSelection->ids() & keep;
     if (pruned != m_groupSelection->ids())
         m_groupSelection->setIds(pruned);
 }

@@ -172,8 +172,8 @@ public:
     const QMap<QString, QDateTime> &deletedIDs() const { return m_deletedIDs; }
     void recordDeletions(const QList<QUuid> &ids);
     void setDeletedIDs(const QMap<QString, QDateTime> &deletedIDs) { m_deletedIDs = deletedIDs; }
-    QSet<QUuid> deletedItemIDs() const;
-    QSet<QUuid> existingItemIDs(const QSet<QUuid> &ids);
+    IdSet deletedItemIDs() const;
+    IdSet existingItemIDs(const IdSet &ids);
 
     // ---- Binder index ----------------------------------------------------
     void invalidateTreeIndex();
@@ -183,7 +183,7 @@ public:
     bool isTreeIndexBuilt() const { return m_locateIndex.has_value(); }
     // An index of `root` made elsewhere (the opening's worker): taken when
     // the binder is still that tree, untouched, and dropped otherwise.
-    void offerTreeIndex(const BinderItem &root, const QHash<QUuid, ItemLocation> &locations);
+    void offerTreeIndex(const BinderItem &root, const IdTable<ItemLocation> &locations);
     QString projectName() const;
 
     // ---- Tickers and group selection -------------------------------------
@@ -198,16 +198,16 @@ public:
     QString pendingMarkdownImport() const { return m_pendingMarkdownImport; }
     void setPendingMarkdownImport(const QString &path) { m_pendingMarkdownImport = path; }
     WritingStatsStore &statsStore() const { return *m_statsStore; }
-    QSet<QUuid> activeSelectionIDs();
-    void pruneGroupSelection(const QSet<QUuid> &keep);
+    IdSet activeSelectionIDs();
+    void pruneGroupSelection(const IdSet &keep);
     static bool isGroupMode(const QString &groupViewMode);
 
     // ---- Selection and navigation ----------------------------------------
-    const QSet<QUuid> &editorSelection() const { return m_editorSelection; }
+    const IdSet &editorSelection() const { return m_editorSelection; }
     quint64 editorSelectionRevision() const { return m_editorSelectionRevision; }
-    const QList<QSet<QUuid>> &navBackStack() const { return m_navBackStack; }
-    const QList<QSet<QUuid>> &navForwardStack() const { return m_navForwardStack; }
-    void setEditorSelection(const QSet<QUuid> &selection);
+    const QList<IdSet> &navBackStack() const { return m_navBackStack; }
+    const QList<IdSet> &navForwardStack() const { return m_navForwardStack; }
+    void setEditorSelection(const IdSet &selection);
     std::optional<QUuid> primarySelectionID();
     // The next selection change keeps the window's current view instead of
     // switching to the view remembered for the newly selected item; the
@@ -323,10 +323,21 @@ public:
     void startServerSync();
     void stopServerSync();
     // Published as "serverSync", "serverShareURL", "serverPresence" and
-    // "serverEpoch".
+    // "serverEpoch". None while another running program syncs the working
+    // copy: this window then sends and takes in nothing, as a project that
+    // is not linked (its sync host keeps the locked-out coordinator, whose
+    // phase says why).
     std::shared_ptr<ServerSyncCoordinator> serverSync() const;
+    // A window opened with a View link changes nothing of its project (the
+    // binder, the documents' text, their files): true, with the View
+    // notice shown, when this one does not. Every local change asks first;
+    // what comes from the server does not.
+    bool refusesChanges();
     std::optional<QUrl> serverShareURL() const;
     QList<RosterUser> serverPresence() const;
+    // How many collaborators the server listed present: serverPresence()
+    // keeps the first few of them.
+    qsizetype serverPresenceListed() const;
     qint64 serverEpoch() const;
     void setServerEpoch(qint64 epoch);
 
@@ -404,7 +415,7 @@ public:
     void setTrackingChanges(bool value);
     // The baselines of change tracking, with any rebase an edit still owes
     // made first.
-    const QHash<QUuid, QString> &trackedSnapshots();
+    const IdTable<QString> &trackedSnapshots();
     void setTrackedSnapshot(const QUuid &id, const QString &baseline);
     // Makes now the rebases edits that met review marks may owe (a change
     // accepted, rejected or deleted leaves fewer marks): the baseline then
@@ -426,22 +437,22 @@ public:
     static void insertChildAfter(BinderItem &node, const BinderItem &child, qsizetype index);
 
     // ---- Folder expansion and outline collapse ---------------------------
-    const QSet<QUuid> &expandedFolders() const { return m_expandedFolders; }
-    void setExpandedFolders(const QSet<QUuid> &ids);
-    const QSet<QUuid> &outlineCollapsed() const { return m_outlineCollapsed; }
-    void setOutlineCollapsed(const QSet<QUuid> &ids);
+    const IdSet &expandedFolders() const { return m_expandedFolders; }
+    void setExpandedFolders(const IdSet &ids);
+    const IdSet &outlineCollapsed() const { return m_outlineCollapsed; }
+    void setOutlineCollapsed(const IdSet &ids);
     std::optional<QString> expandedFoldersKey() const;
     std::optional<QString> collapsedOutlineKey() const;
     void saveExpandedFolders();
     void saveCollapsedOutline();
-    QSet<QUuid> restoreExpandedFolders(const QSet<QUuid> &defaults);
-    QSet<QUuid> restoreCollapsedOutline();
+    IdSet restoreExpandedFolders(const IdSet &defaults);
+    IdSet restoreCollapsedOutline();
     QList<QUuid> expandableItemIDs() const;
     bool allFoldersExpanded() const;
     void expandAllFolders();
     void collapseAllFolders();
     // The folders open by default in a project opened for the first time.
-    QSet<QUuid> defaultExpandedFolders() const;
+    IdSet defaultExpandedFolders() const;
 
     // ---- Standard folders ------------------------------------------------
     void ensureStandardFolders();
@@ -481,7 +492,7 @@ public:
     // Forgets the item's cached word count and inline tags, which are then
     // computed again on demand (its kind or file changed, or it is gone).
     void forgetItemCaches(const QUuid &id);
-    QList<QUuid> itemsInTreeOrder(const QSet<QUuid> &ids) const;
+    QList<QUuid> itemsInTreeOrder(const IdSet &ids) const;
     std::optional<QList<BinderItem>> pathToItem(const BinderItem &node, const QList<BinderItem> &path,
                                                 const QUuid &target) const;
     bool hasDocumentSelected();
@@ -552,9 +563,9 @@ private:
     friend class ProjectModelWarmPass;
 
     void publish(const char *name) { emit published(QString::fromLatin1(name)); }
-    void recordNavigation(const QSet<QUuid> &previous);
-    void navigateHistory(QList<QSet<QUuid>> &source, QList<QSet<QUuid>> &target);
-    void saveIDSetDefault(const std::optional<QString> &key, const QSet<QUuid> &ids);
+    void recordNavigation(const IdSet &previous);
+    void navigateHistory(QList<IdSet> &source, QList<IdSet> &target);
+    void saveIDSetDefault(const std::optional<QString> &key, const IdSet &ids);
     QString projectKeyPath() const;
     void deferredPaneRestore(const QString &url, const QUuid &split, const std::optional<QUuid> &third);
     bool isRestorableDocument(const QUuid &id);
@@ -582,7 +593,7 @@ private:
     bool indexHoldsEveryItemOnce();
     // The index after the top-level items from `from` on changed places.
     void placeTopLevelItems(qsizetype from);
-    void takeBuiltTreeIndex(quint64 generation, QHash<QUuid, ItemLocation> locations);
+    void takeBuiltTreeIndex(quint64 generation, IdTable<ItemLocation> locations);
     const BinderItem *indexedItem(const QUuid &id);
 
     // Collaborators.
@@ -612,14 +623,14 @@ private:
         bool isResource = false;
         QString path;
     };
-    mutable QHash<QUuid, ResolvedFile> m_resolvedFiles;
+    mutable IdTable<ResolvedFile> m_resolvedFiles;
     BinderItem m_root;
     quint64 m_structureVersion = 0;
     // The binder index: where each item sits. A large binder's is built on
     // a worker (see prepareTreeIndex); lookups walk the tree until it comes.
     static constexpr qsizetype backgroundIndexFromItems = 10000;
     static constexpr int maxUnindexedLookups = 8;
-    std::optional<QHash<QUuid, ItemLocation>> m_locateIndex;
+    std::optional<IdTable<ItemLocation>> m_locateIndex;
     qsizetype m_lastIndexSize = 0;
     quint64 m_indexGeneration = 0;
     quint64 m_indexBuildGeneration = 0;
@@ -627,7 +638,7 @@ private:
     int m_unindexedLookups = 0;
     bool m_indexCompleteKnown = false;
     bool m_indexComplete = false;
-    std::optional<std::pair<BinderItem, QHash<QUuid, ItemLocation>>> m_offeredIndex;
+    std::optional<std::pair<BinderItem, IdTable<ItemLocation>>> m_offeredIndex;
     std::optional<QHash<QString, BinderItem>> m_serverRelativePathIndex;
     QString m_draftFolderName = QStringLiteral("Draft");
     QMap<QString, QDateTime> m_deletedIDs;
@@ -666,9 +677,9 @@ private:
 
     // Selection and navigation.
     quint64 m_editorSelectionRevision = 0;
-    QSet<QUuid> m_editorSelection;
-    QList<QSet<QUuid>> m_navBackStack;
-    QList<QSet<QUuid>> m_navForwardStack;
+    IdSet m_editorSelection;
+    QList<IdSet> m_navBackStack;
+    QList<IdSet> m_navForwardStack;
     bool m_navigatingViaHistory = false;
     bool m_stayInGroupViewOnce = false;
     QString m_searchQuery;
@@ -698,7 +709,7 @@ private:
     // Review and tracking.
     int m_activeRevisionPass = 0;
     bool m_isTrackingChanges = false;
-    QHash<QUuid, QString> m_trackedSnapshots;
+    IdTable<QString> m_trackedSnapshots;
     bool m_applyingRemoteEdit = false;
 
     // Caches.
@@ -732,11 +743,11 @@ private:
     QTimer *m_commentReanchorTimer = nullptr;
     // For each document whose edits met review marks since the last check,
     // its text before the first of them.
-    QHash<QUuid, QString> m_pendingRebases;
+    IdTable<QString> m_pendingRebases;
     QTimer *m_rebaseTimer = nullptr;
     std::optional<QUuid> m_commentReanchorID;
-    QSet<QUuid> m_expandedFolders;
-    QSet<QUuid> m_outlineCollapsed;
+    IdSet m_expandedFolders;
+    IdSet m_outlineCollapsed;
     IdTable<int> m_wordCountCache;
     // The counts above taken from a file (the summary cache, the warm pass):
     // once the document is open, its text is counted instead.

@@ -14,7 +14,6 @@
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
-#include <QSaveFile>
 #include <QTimer>
 
 namespace velto {
@@ -136,8 +135,9 @@ void ProjectModel::updateWritingStats()
         merged.merge(*onDisk);
         m_statsStore->setStats(merged);
     }
-    AtomicFile::write(path, m_statsStore->stats().toJson());
-    m_statsStore->lastSavedStats = m_statsStore->stats();
+    // A write that failed is made again at the next pass.
+    if (AtomicFile::write(path, m_statsStore->stats().toJson()))
+        m_statsStore->lastSavedStats = m_statsStore->stats();
 }
 
 int ProjectModel::sessionWordCount()

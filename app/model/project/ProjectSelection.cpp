@@ -1,4 +1,5 @@
 // Selection, navigation history and the last document of a project.
+#include "VeltoCore/foundation/SeededHash.h"
 #include "app/model/project/ProjectModel.h"
 
 #include "app/model/core/NotificationBus.h"
@@ -14,9 +15,9 @@ constexpr qsizetype maxBackEntries = 50;
 constexpr int maxRecentItems = 8;
 } // namespace
 
-void ProjectModel::setEditorSelection(const QSet<QUuid> &selection)
+void ProjectModel::setEditorSelection(const IdSet &selection)
 {
-    const QSet<QUuid> old = m_editorSelection;
+    const IdSet old = m_editorSelection;
     m_editorSelection = selection;
     publish("editorSelection");
     if (m_editorSelection != old)
@@ -65,7 +66,7 @@ std::optional<QUuid> ProjectModel::primarySelectionID()
 
 void ProjectModel::selectItem(const std::optional<QUuid> &id)
 {
-    setEditorSelection(id ? QSet<QUuid>{*id} : QSet<QUuid>{});
+    setEditorSelection(id ? IdSet{*id} : IdSet{});
 }
 
 void ProjectModel::openItem(const std::optional<QUuid> &id)
@@ -78,7 +79,7 @@ void ProjectModel::openItem(const std::optional<QUuid> &id)
     m_navigatingViaHistory = wasNavigating;
 }
 
-void ProjectModel::recordNavigation(const QSet<QUuid> &previous)
+void ProjectModel::recordNavigation(const IdSet &previous)
 {
     if (m_navigatingViaHistory || previous.isEmpty() || previous == m_editorSelection)
         return;
@@ -89,9 +90,9 @@ void ProjectModel::recordNavigation(const QSet<QUuid> &previous)
     m_navForwardStack.clear();
 }
 
-void ProjectModel::navigateHistory(QList<QSet<QUuid>> &source, QList<QSet<QUuid>> &target)
+void ProjectModel::navigateHistory(QList<IdSet> &source, QList<IdSet> &target)
 {
-    QSet<QUuid> entry;
+    IdSet entry;
     for (;;) {
         if (source.isEmpty())
             return;
@@ -119,7 +120,7 @@ void ProjectModel::navigateForward()
 
 QList<QUuid> ProjectModel::recentItems()
 {
-    QSet<QUuid> seen = m_editorSelection;
+    IdSet seen = m_editorSelection;
     QList<QUuid> recent;
     for (qsizetype i = m_navBackStack.size() - 1; i >= 0; --i) {
         for (const QUuid &id : itemsInTreeOrder(m_navBackStack.at(i))) {
@@ -198,8 +199,8 @@ void ProjectModel::revealSelectionInBinder()
         location = locateItem(parent);
     }
     const QString idText = primary->toString(QUuid::WithoutBraces).toUpper();
-    QTimer::singleShot(150, &NotificationBus::instance(), [idText] {
-        NotificationBus::instance().post(NotificationBus::Name::FocusEditor, idText);
+    QTimer::singleShot(150, this, [this, idText] {
+        NotificationBus::instance().postFor(this, NotificationBus::Name::FocusEditor, idText);
     });
 }
 

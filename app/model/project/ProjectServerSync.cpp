@@ -4,6 +4,7 @@
 #include "app/model/sync/ProjectSyncHost.h"
 
 #include "VeltoCore/cloud/ServerProjectLink.h"
+#include "VeltoCore/sync/ServerSyncCoordinator.h"
 
 namespace velto {
 
@@ -30,7 +31,17 @@ void ProjectModel::stopServerSync()
 
 std::shared_ptr<ServerSyncCoordinator> ProjectModel::serverSync() const
 {
-    return m_syncHost->serverSync();
+    const std::shared_ptr<ServerSyncCoordinator> &sync = m_syncHost->serverSync();
+    return sync && !sync->isLockedOut() ? sync : nullptr;
+}
+
+bool ProjectModel::refusesChanges()
+{
+    const std::optional<QString> viewing = m_syncHost->viewOnlyText();
+    if (!viewing)
+        return false;
+    showNotice(*viewing, QStringLiteral("eye"));
+    return true;
 }
 
 std::optional<QUrl> ProjectModel::serverShareURL() const
@@ -41,6 +52,11 @@ std::optional<QUrl> ProjectModel::serverShareURL() const
 QList<RosterUser> ProjectModel::serverPresence() const
 {
     return m_syncHost->serverPresence();
+}
+
+qsizetype ProjectModel::serverPresenceListed() const
+{
+    return m_syncHost->serverPresenceListed();
 }
 
 qint64 ProjectModel::serverEpoch() const

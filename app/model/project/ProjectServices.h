@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/model/project/ClosingCheck.h"
 #include "app/model/project/ProjectTypes.h"
 
 #include <QDateTime>
@@ -52,6 +53,10 @@ struct ProjectServices {
     std::function<void()> refreshExportChangedIDs;
     // The author name stamped on changes.
     std::function<QString()> collaboratorName;
+    // The language a compiled book of the project declares ("en-US"): its
+    // spelling language (SpellingLanguage::bookLanguage); none set or
+    // empty: the book names none.
+    std::function<QString()> bookLanguage;
     // Review markup that turns `oldText` into `newText`.
     std::function<QString(const QString &oldText, const QString &newText, bool wordLevel)> sentenceDiff;
 
@@ -97,6 +102,12 @@ struct ProjectServices {
     std::function<QPointF()> pointerLocation;
     std::function<void(const QString &projectOrFile)> applySavedWindowFrame;
     std::function<void()> unregisterFromWindowManager;
+    // Closing without losing a word (ProjectStorage): every write handed
+    // over at once, then whether the window may go; giving up on a disk
+    // that does not answer.
+    std::function<void()> startClosing;
+    std::function<ClosingCheck()> closingCheck;
+    std::function<void()> giveUpOnDisk;
 
     // Wiki links followed from an editor (title, source document).
     std::function<void(const QString &title, const std::optional<QUuid> &source)> openWikilink;

@@ -1,14 +1,21 @@
 #include "app/model/project/ProjectStorage.h"
 
+#include "VeltoCore/foundation/Unicode.h"
+
+#include "VeltoCore/foundation/SeededHash.h"
 #include "app/model/bibliography/ExternalBibliographies.h"
 #include "app/model/commands/OrphanFiles.h"
 #include "app/model/project/ProjectModel.h"
 #include "app/model/project/ProjectWindowServices.h"
+#include "app/model/project/StorageNotices.h"
 #include "app/model/project/StoreDocuments.h"
 #include "app/model/rename/ManifestFileMoves.h"
 #include "app/model/rename/ProjectRename.h"
 #include "app/model/storage/DocumentStore.h"
 #include "app/model/storage/ManifestPersistence.h"
+#include "app/model/storage/StorageLog.h"
+#include "app/model/storage/StorageRuntime.h"
+#include "app/model/storage/WriteLane.h"
 #include "app/model/watch/ProjectWatchSession.h"
 #include "app/model/watch/ResearchReconcile.h"
 #include "app/model/review/ProjectComments.h"
@@ -20,6 +27,7 @@
 #include "VeltoCore/sync/ServerSyncCoordinator.h"
 
 #include <QFileInfo>
+#include <QLocale>
 #include <QTimer>
 
 namespace velto {
@@ -28,16 +36,22 @@ ProjectStorage::ProjectStorage(ProjectModel &model, StorageRuntime *runtime, Clo
                                const DocumentHooks *hooks, QObject *parent)
     : QObject(parent), m_model(&model)
 {
+    // The window's documents and manifest are written on a thread of their
+    // own, in order; with a manual clock (tests) they are written at once.
+    const bool threaded = !runtime || runtime == &StorageRuntime::system();
+    m_lane = std::make_unique<WriteLane>(threaded);
     BinderTextDocument::Environment environment;
     environment.runtime = runtime;
     environment.cloud = cloud;
     environment.hooks = hooks;
+    environment.lane = m_lane.get();
     m_store = std::make_unique<DocumentStore>(environment);
     m_store->setWatchingEnabled(true);
     StoreDocuments::install(model, *m_store);
 
     m_persistence = std::make_unique<ManifestPersistence>(*this, runtime, cloud, hooks);
     m_persistence->setDocumentStore(m_store.get());
+    m_persistence->setWriteLane(m_lane.get());
     m_opener = std::make_unique<ProjectOpener>(*this, *m_persistence, *m_store, cloud);
     m_windowServices = std::make_unique<ProjectWindowServices>(model, *m_store, *m_persistence, runtime, cloud);
 
@@ -45,6 +59,9 @@ ProjectStorage::ProjectStorage(ProjectModel &model, StorageRuntime *runtime, Clo
     model.services().writeManifest = [persistence] { persistence->writeManifest(); };
     model.services().scheduleManifestSave = [persistence] { persistence->scheduleManifestSave(); };
     model.services().settleManifestWrites = [persistence] { persistence->settleWrites(); };
+    model.services().startClosing = [this] { startClosing(); };
+    model.services().closingCheck = [this] { return closingCheck(); };
+    model.services().giveUpOnDisk = [this] { giveUpOnDisk(); };
     // The file moves after whatever asked has finished with the window's
     // documents (a rename field closing, a header redrawing).
     model.services().renameSingleFile = [this](const QString &name) {
@@ -54,10 +71,43 @@ ProjectStorage::ProjectStorage(ProjectModel &model, StorageRuntime *runtime, Clo
         });
     };
 
+    // A write that waits on a disk that does not answer is said above the
+    // text while it waits.
+    if (threaded) {
+        auto *diskWatch = new QTimer(this);
+        diskWatch->setInterval(diskWaitIntervalMs);
+        connect(diskWatch, &QTimer::timeout, this, &ProjectStorage::watchDiskWait);
+        diskWatch->start();
+    }
+
     // The model's folder watching reads "velto.json" again when another
     // program changed it.
     ProjectWatchSession::of(model).setManifestCheck([persistence] { persistence->checkManifestForOutsideChange(); });
     connectSyncHost();
+}
+
+void ProjectStorage::watchDiskWait()
+{
+    if (!m_model)
+        return;
+    StorageNotices &notices = StorageNotices::of(*m_model);
+    const std::optional<std::chrono::milliseconds> waiting = m_lane->waitingFor();
+    if (!waiting || waiting->count() < diskWaitNoticeMs) {
+        notices.clear(StorageNotices::Kind::waitingForDisk);
+        return;
+    }
+    StorageNotices::Notice notice;
+    notice.kind = StorageNotices::Kind::waitingForDisk;
+    notice.dismissable = false;
+    notice.text = diskWaitText(int(waiting->count() / 1000));
+    notices.show(std::move(notice));
+}
+
+QString ProjectStorage::diskWaitText(int seconds)
+{
+    return tr("Saving has waited %1 s for the disk, which does not answer. Your text stays in this window and is "
+              "saved as soon as the disk answers.")
+        .arg(seconds);
 }
 
 void ProjectStorage::connectSyncHost()
@@ -66,9 +116,9 @@ void ProjectStorage::connectSyncHost()
     // which goes before the model.
     QPointer<ProjectStorage> self(this);
     ProjectSyncHost::Hooks hooks;
-    hooks.applyManifestFromServer = [self](const QByteArray &bytes) {
+    hooks.applyManifestFromServer = [self](const QByteArray &bytes, const std::shared_ptr<const ProjectManifest> &decoded) {
         if (self)
-            self->m_persistence->applyManifestFromDisk(bytes, true);
+            self->m_persistence->applyManifestFromDisk(bytes, true, decoded);
     };
     hooks.noteRemoteActivity = [self] {
         if (self)
@@ -114,9 +164,18 @@ ProjectStorage::~ProjectStorage()
         m_model->services().scheduleManifestSave = nullptr;
         m_model->services().settleManifestWrites = nullptr;
         m_model->services().renameSingleFile = nullptr;
+        m_model->services().startClosing = nullptr;
+        m_model->services().closingCheck = nullptr;
+        m_model->services().giveUpOnDisk = nullptr;
         m_model->syncHost().setHooks({});
         m_model->syncHost().setProjectOpener(nullptr);
     }
+    // The writer thread outlives the window while a write it was given is
+    // still on its way (a disk the writer gave up waiting for).
+    m_opener.reset();
+    m_persistence.reset();
+    m_store.reset();
+    WriteLane::release(std::move(m_lane));
 }
 
 ProjectModel &ProjectStorage::model() const
@@ -149,7 +208,7 @@ void ProjectStorage::renameShown(const QString &name)
     hooks.closeAllDocuments = [this, &shown] {
         // Every keystroke goes to disk before the folder moves.
         shown.saveAll();
-        m_store->closeAll();
+        return m_store->closeAll();
     };
     hooks.openProject = [this](const QString &folder) { openProject(folder); };
     hooks.openSingleFile = [this](const QString &file) { openSingleFile(file); };
@@ -161,7 +220,9 @@ void ProjectStorage::renameShown(const QString &name)
 
 bool ProjectStorage::closeWindow(bool atQuit)
 {
-    return close(atQuit, !atQuit);
+    // Text that could be neither saved nor kept keeps the window open, at
+    // quit too, unless the writer chose to lose it.
+    return close(atQuit, !m_gaveUp);
 }
 
 bool ProjectStorage::close(bool atQuit, bool mayRefuse)
@@ -171,12 +232,20 @@ bool ProjectStorage::close(bool atQuit, bool mayRefuse)
     if (!flushForClosing() && mayRefuse)
         return false;
     m_closed = true;
-    m_windowServices->windowClosed(atQuit);
+    // No closing backup from a disk that does not answer.
+    m_windowServices->windowClosed(atQuit, !m_gaveUp);
     return true;
 }
 
 bool ProjectStorage::flushForClosing()
 {
+    if (m_gaveUp) {
+        // Nothing more is asked of the project's disk: what is unsaved is
+        // handed to the writer thread (it lands if the disk answers before
+        // the program ends) and kept outside the project.
+        m_store->autosaveDirtyDocuments();
+        return m_store->keepUnsavedText(true);
+    }
     // Pending autosaves and a pending manifest save would be cancelled with
     // their owners: everything goes to disk now.
     if (m_model) {
@@ -186,6 +255,70 @@ bool ProjectStorage::flushForClosing()
     }
     // What still could not be saved is kept where the writer finds it.
     return m_store->keepUnsavedText();
+}
+
+void ProjectStorage::startClosing()
+{
+    if (m_closed)
+        return;
+    for (const QUuid &id : m_store->openIDs()) {
+        BinderTextDocument *document = m_store->document(id);
+        if (!document)
+            continue;
+        if (document->isAskingAboutEmptiedFile())
+            document->keepTextOverEmptiedFile();
+        else if (document->hasUnautosavedChanges())
+            document->autosaveNow();
+    }
+    if (m_model && !m_model->projectURL().isEmpty())
+        m_persistence->writeManifest();
+}
+
+ClosingCheck ProjectStorage::closingCheck()
+{
+    ClosingCheck check;
+    // Given up on: nothing is waited for or asked any more.
+    if (m_closed || m_gaveUp)
+        return check;
+    m_lane->deliverFinished();
+    if (m_lane->pending() > 0 || m_store->isWriting() || m_persistence->hasPendingWrite()) {
+        check.state = ClosingCheck::State::waiting;
+        if (const std::optional<std::chrono::milliseconds> waited = m_lane->waitingFor())
+            check.waitedMs = waited->count();
+        // What the writer may copy meanwhile: every text not on disk yet.
+        for (const QUuid &id : m_store->openIDs()) {
+            const BinderTextDocument *document = m_store->document(id);
+            if (!document || !document->hasUnautosavedChanges())
+                continue;
+            const std::optional<BinderItem> item = m_model ? m_model->itemWithID(id) : std::nullopt;
+            check.titles << (item ? item->title : QFileInfo(document->filePath()).completeBaseName());
+            check.texts << document->text();
+        }
+        return check;
+    }
+    // What could not be saved is kept where it can be, now.
+    if (m_store->keepUnsavedText())
+        return check;
+    for (const QUuid &id : m_store->unkeptIDs()) {
+        const std::optional<BinderItem> item = m_model ? m_model->itemWithID(id) : std::nullopt;
+        const BinderTextDocument *document = m_store->document(id);
+        check.titles << (item ? item->title : document ? QFileInfo(document->filePath()).completeBaseName() : QString());
+        check.texts << (document ? document->text() : QString());
+    }
+    if (!check.titles.isEmpty())
+        check.state = ClosingCheck::State::unkept;
+    return check;
+}
+
+void ProjectStorage::giveUpOnDisk()
+{
+    if (m_gaveUp)
+        return;
+    m_gaveUp = true;
+    m_lane->abandonWaits();
+    const bool kept = m_store->keepUnsavedText(true);
+    qCWarning(storagelog::store(), "Closing without waiting for the disk; unsaved text %s",
+              kept ? "was kept outside the project" : "could be kept nowhere");
 }
 
 // ---- ManifestHost --------------------------------------------------------------
@@ -275,7 +408,42 @@ void ProjectStorage::dismissError()
     model().setErrorPresented(false);
 }
 
-void ProjectStorage::afterManifestReload(const QHash<QUuid, QString> &oldFileNames)
+void ProjectStorage::reportManifestFailure(const QString &message, bool repeated)
+{
+    // In the bar above the text: an alert would take the next keystrokes.
+    StorageNotices &notices = StorageNotices::of(model());
+    const std::optional<StorageNotices::Notice> shown = notices.find(StorageNotices::Kind::saveFailed);
+    StorageNotices::Notice notice;
+    notice.kind = StorageNotices::Kind::saveFailed;
+    notice.dismissable = false;
+    notice.since = model().now();
+    QString text = message.trimmed();
+    if (!text.endsWith(u'.'))
+        text += u'.';
+    if (repeated && shown)
+        text += tr(" Tried %1 times since %2; it is tried again until it works.")
+                    .arg(shown->count + 1)
+                    .arg(QLocale().toString(shown->since.toLocalTime().time(), QLocale::ShortFormat));
+    else
+        text += tr(" It is tried again until it works.");
+    notice.text = text;
+    QPointer<ManifestPersistence> persistence(m_persistence.get());
+    notice.actions = {{tr("Save Again"), [persistence] {
+                           if (persistence)
+                               persistence->writeManifest();
+                       }}};
+    notices.show(std::move(notice));
+}
+
+void ProjectStorage::manifestFailureSettled(const QString &messagePrefix)
+{
+    if (m_model)
+        StorageNotices::of(*m_model).clear(StorageNotices::Kind::saveFailed);
+    if (errorMessage().startsWith(messagePrefix))
+        dismissError();
+}
+
+void ProjectStorage::afterManifestReload(const IdTable<QString> &oldFileNames)
 {
     ProjectSyncHost &sync = model().syncHost();
     if (const std::shared_ptr<ServerSyncCoordinator> coordinator = sync.serverSync()) {
@@ -297,8 +465,8 @@ void ProjectStorage::afterManifestReload(const QHash<QUuid, QString> &oldFileNam
         m_persistence->scheduleManifestSave();
     // The editor must not keep an item the merge removed: what is typed
     // into it would have nowhere to go.
-    const QSet<QUuid> selection = model().editorSelection();
-    const QSet<QUuid> remaining = model().existingItemIDs(selection);
+    const IdSet selection = model().editorSelection();
+    const IdSet remaining = model().existingItemIDs(selection);
     if (remaining != selection)
         model().setEditorSelection(remaining);
 }
@@ -371,7 +539,7 @@ void ProjectStorage::adoptManifest(const QString &folder, const ProjectManifest 
     m_windowServices->projectOpened();
 }
 
-void ProjectStorage::offerBinderIndex(const BinderItem &root, const QHash<QUuid, ItemLocation> &index)
+void ProjectStorage::offerBinderIndex(const BinderItem &root, const IdTable<ItemLocation> &index)
 {
     model().offerTreeIndex(root, index);
 }
@@ -380,6 +548,69 @@ void ProjectStorage::restoreExternalBibliographies(const QStringList &)
 {
     // The model holds the manifest's list; what of it may be read is decided there.
     ExternalBibliographies::restore(model());
+}
+
+void ProjectStorage::tellMissingFiles(const MissingFiles::Outcome &outcome)
+{
+    StorageNotices &notices = StorageNotices::of(model());
+    if (const std::optional<QString> text = MissingFiles::relinkedNotice(outcome)) {
+        StorageNotices::Notice notice;
+        notice.kind = StorageNotices::Kind::relinked;
+        notice.text = *text;
+        notices.show(std::move(notice));
+    }
+    int toldOneByOne = 0;
+    int untold = 0;
+    for (const MissingFiles::Missing &missing : outcome.missing) {
+        if (toldOneByOne >= missingToldOneByOne || (missing.candidates.isEmpty() && outcome.missing.size() > 1)) {
+            ++untold;
+            continue;
+        }
+        ++toldOneByOne;
+        StorageNotices::Notice notice;
+        notice.kind = StorageNotices::Kind::missingFile;
+        notice.document = missing.id;
+        notice.text = MissingFiles::missingNotice(missing);
+        if (!missing.candidates.isEmpty()) {
+            QPointer<ProjectStorage> self(this);
+            const QUuid id = missing.id;
+            const QString candidate = missing.candidates.first();
+            notice.actions = {{tr("Link It"), [self, id, candidate] {
+                                   if (self)
+                                       self->linkMissingFile(id, candidate);
+                               }}};
+        }
+        notices.show(std::move(notice));
+    }
+    if (untold > 0) {
+        StorageNotices::Notice notice;
+        notice.kind = StorageNotices::Kind::missingFile;
+        notice.text = tr("%n document(s) of the binder have no file in the project folder: they open empty. Nothing "
+                         "of the project was moved or deleted.",
+                         nullptr, untold);
+        notices.show(std::move(notice));
+    }
+}
+
+void ProjectStorage::linkMissingFile(const QUuid &id, const QString &relative)
+{
+    const std::optional<BinderItem> item = model().itemWithID(id);
+    if (!item)
+        return;
+    const QString own = model().fileURL(*item);
+    if (!own.isEmpty() && QFileInfo::exists(own)) {
+        // Typed into meanwhile: its own file stays, and so does the other.
+        model().showNotice(tr("%1 has a file of its own by now; %2 was left as it is.")
+                               .arg(Unicode::quotedName(item->title), Unicode::quotedName(relative)),
+                           QStringLiteral("info.circle"));
+        return;
+    }
+    m_store->close(id);
+    model().mutateItem(id, [&relative](BinderItem &changed) { changed.fileName = relative; });
+    model().invalidateTreeIndex();
+    m_persistence->writeManifest();
+    // The views read the text again from the file now named.
+    model().documentChangedExternally(id);
 }
 
 void ProjectStorage::showNotice(const QString &text, const QString &systemImage)

@@ -1,4 +1,5 @@
 // The document summary cache of the open project and its background pass.
+#include "VeltoCore/foundation/SeededHash.h"
 #include "app/model/project/ProjectModel.h"
 
 #include "VeltoCore/foundation/BackgroundWork.h"
@@ -236,9 +237,9 @@ void ProjectModel::warmDocumentSummaries(quint64 generation, const QString &proj
         }
         const IdSet &live = walk.live;
         auto *task = static_cast<WarmTask *>(m_wordCountWarmTask.data());
-        if (m_documentSummaryCache.removeIf([&](const auto &it) { return !live.contains(it.key().id); }) > 0 && task)
+        if (m_documentSummaryCache.removeIf([&](const auto &it) { return !live.contains(it.key()); }) > 0 && task)
             task->cacheChanged = true;
-        m_wordCountCache.removeIf([&](const auto &it) { return !live.contains(it.key().id); });
+        m_wordCountCache.removeIf([&](const auto &it) { return !live.contains(it.key()); });
         m_manuscriptCount.reset();
         m_countsFromFiles.removeIf([&](const IdKey &id) { return !live.contains(id); });
         if (walk.targets.isEmpty()) {
@@ -259,7 +260,7 @@ void ProjectModel::warmDocumentSummaries(quint64 generation, const QString &proj
     // still that tree (any change copies its lists), and taken again here
     // otherwise.
     const QList<QUuid> openIDs = m_documents->openIDs();
-    const QSet<QUuid> open(openIDs.cbegin(), openIDs.cend());
+    const IdSet open(openIDs.cbegin(), openIDs.cend());
     const QList<BinderItem> items = m_root.children;
     const QPointer<ProjectModel> self(this);
     const auto cancelled = m_wordCountWarmTask ? static_cast<WarmTask *>(m_wordCountWarmTask.data())->cancelled

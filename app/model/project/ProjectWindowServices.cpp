@@ -60,6 +60,8 @@ ProjectWindowServices::ProjectWindowServices(ProjectModel &model, DocumentStore 
         return m_persistence.hasPendingSave() || m_persistence.hasPendingRetry() || m_persistence.hasPendingWrite();
     };
     syncHooks.openFileURLs = [this] { return m_store.openFileURLs(); };
+    syncHooks.savesFailing = [this] { return !m_store.failingIDs().isEmpty() || m_persistence.retryAttempt() > 0; };
+    syncHooks.writeWaitingMs = [this] { return m_store.longestWriteWaitMs(); };
     m_syncEvents = std::make_unique<DocumentSyncEvents>(model, *m_syncStatus, std::move(syncHooks));
 
     SyncStatusTimer::Hooks timerHooks;
@@ -323,7 +325,7 @@ void ProjectWindowServices::projectRefreshed()
     runDailyBackupIfDue();
 }
 
-void ProjectWindowServices::windowClosed(bool atQuit)
+void ProjectWindowServices::windowClosed(bool atQuit, bool backUp)
 {
     if (m_closed)
         return;
@@ -331,7 +333,7 @@ void ProjectWindowServices::windowClosed(bool atQuit)
     stop();
     m_locks->stopHeartbeat();
     m_locks->windowClosed();
-    if (m_backups && m_model)
+    if (m_backups && m_model && backUp)
         m_backups->backupOnClose(m_model->projectURL(), m_model->singleFileURL(), [this] { saveAll(); }, atQuit);
 }
 

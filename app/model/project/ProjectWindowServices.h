@@ -90,8 +90,9 @@ public:
     void projectOpened();
     // The project was refreshed from disk.
     void projectRefreshed();
-    // The window goes away; `atQuit` waits for the closing backup.
-    void windowClosed(bool atQuit = false);
+    // The window goes away; `atQuit` waits for the closing backup, which
+    // is made only with `backUp` (not from a disk that does not answer).
+    void windowClosed(bool atQuit = false, bool backUp = true);
 
     // Automatic backups are made only once they are turned on, here or by
     // start() (tests point them at a temporary folder).

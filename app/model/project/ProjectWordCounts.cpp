@@ -1,5 +1,6 @@
 // Word counts of documents and folders, and the binder queries behind the
 // selection commands.
+#include "VeltoCore/foundation/SeededHash.h"
 #include "app/model/project/ProjectModel.h"
 #include "app/model/project/CompileFolders.h"
 
@@ -153,7 +154,7 @@ int ProjectModel::manuscriptWordCount()
     return total;
 }
 
-QList<QUuid> ProjectModel::itemsInTreeOrder(const QSet<QUuid> &ids) const
+QList<QUuid> ProjectModel::itemsInTreeOrder(const IdSet &ids) const
 {
     if (ids.isEmpty())
         return {};

@@ -1,13 +1,17 @@
 #include "app/model/project/StoreDocuments.h"
 
+#include "app/model/core/MenuPaths.h"
 #include "VeltoCore/foundation/Unicode.h"
 
 #include "VeltoCore/foundation/PathGuard.h"
 #include "app/model/project/FileDocuments.h"
 #include "app/model/project/ProjectModel.h"
+#include "app/model/project/StorageNotices.h"
 #include "app/model/storage/DocumentStore.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QLocale>
 
 namespace velto {
 
@@ -42,11 +46,75 @@ std::shared_ptr<StoreDocuments> StoreDocuments::install(ProjectModel &model, Doc
         if (weak)
             weak->documentConflictArchived(id, local, incoming);
     };
+    // A failed save is told in the bar above the text, never in an alert
+    // that would take the next keystrokes, and told again while saves keep
+    // failing.
     store.onSaveFailed = [weak](const QUuid &id, const SaveFailure &failure) {
         if (!weak)
             return;
         const std::optional<BinderItem> item = weak->itemWithID(id);
-        weak->presentError(saveFailureText(item ? item->title : failure.fileName, failure.reason, failure.keptAt));
+        const QString title = item ? item->title : failure.fileName;
+        StorageNotices &notices = StorageNotices::of(*weak);
+        const std::optional<StorageNotices::Notice> shown = notices.find(StorageNotices::Kind::saveFailed, id);
+        StorageNotices::Notice notice;
+        notice.kind = StorageNotices::Kind::saveFailed;
+        notice.document = id;
+        notice.dismissable = false;
+        notice.text = failure.repeated && shown
+                          ? stillFailingText(title, failure.reason, failure.keptAt, shown->count + 1,
+                                             shown->since.toLocalTime())
+                          : saveFailureText(title, failure.reason, failure.keptAt);
+        notice.since = weak->now();
+        notice.actions = {{QCoreApplication::translate("StoreDocuments", "Save Again"), [weak, id] {
+                               if (weak)
+                                   weak->documents().saveNow(id);
+                           }}};
+        notices.show(std::move(notice));
+    };
+    store.onSaveRecovered = [weak](const QUuid &id) {
+        if (!weak)
+            return;
+        StorageNotices::of(*weak).clear(StorageNotices::Kind::saveFailed, id);
+        const std::optional<BinderItem> item = weak->itemWithID(id);
+        weak->showNotice(savedAgainText(item ? item->title : QString()), QStringLiteral("checkmark.circle"));
+    };
+    store.onFileRecreated = [weak](const QUuid &id) {
+        if (!weak)
+            return;
+        const std::optional<BinderItem> item = weak->itemWithID(id);
+        StorageNotices::Notice notice;
+        notice.kind = StorageNotices::Kind::fileRecreated;
+        notice.document = id;
+        notice.text = fileRecreatedText(item ? item->title : QString());
+        StorageNotices::of(*weak).show(std::move(notice));
+    };
+    store.onEmptiedOutside = [weak, &store](const QUuid &id) {
+        if (!weak)
+            return;
+        const std::optional<BinderItem> item = weak->itemWithID(id);
+        QPointer<DocumentStore> documents(&store);
+        StorageNotices::Notice notice;
+        notice.kind = StorageNotices::Kind::emptiedOutside;
+        notice.document = id;
+        notice.dismissable = false;
+        notice.text = emptiedText(item ? item->title : QString());
+        notice.actions = {
+            {QCoreApplication::translate("StoreDocuments", "Keep My Text"),
+             [documents, id] {
+                 if (BinderTextDocument *doc = documents ? documents->document(id) : nullptr)
+                     doc->keepTextOverEmptiedFile();
+             }},
+            {QCoreApplication::translate("StoreDocuments", "Use the Empty File"),
+             [documents, id] {
+                 if (BinderTextDocument *doc = documents ? documents->document(id) : nullptr)
+                     doc->takeEmptiedFile();
+             }},
+        };
+        StorageNotices::of(*weak).show(std::move(notice));
+    };
+    store.onEmptiedSettled = [weak](const QUuid &id) {
+        if (weak)
+            StorageNotices::of(*weak).clear(StorageNotices::Kind::emptiedOutside, id);
     };
     // Told at once, where the writer looks while typing, and never as an
     // alert that would take the next keystroke.
@@ -63,20 +131,20 @@ std::shared_ptr<StoreDocuments> StoreDocuments::install(ProjectModel &model, Doc
 QString StoreDocuments::longerTextKeptText(const QString &title, const std::optional<QString> &keptAt,
                                            const QString &projectFolder)
 {
-    const QString shortened = Unicode::quotedName(title) + QStringLiteral(" was shortened by another program.");
+    const QString shortened =
+        QCoreApplication::translate("StoreDocuments", "%1 was shortened by another program.").arg(Unicode::quotedName(title));
     if (!keptAt)
-        return shortened + QStringLiteral(" Your longer text could not be kept.");
+        return shortened + u' ' + QCoreApplication::translate("StoreDocuments", "Your longer text could not be kept.");
     // A copy in the project is named as the writer finds it there, with the
     // command that brings it back.
     QString where = *keptAt;
     if (!projectFolder.isEmpty() && QDir::isAbsolutePath(where) && PathGuard::isInside(projectFolder, where)) {
         where = QDir(projectFolder).relativeFilePath(where);
-        return shortened
-               + QStringLiteral(" Your longer text is kept in %1: Project ▸ File History ▸ Recover Synced Edits… "
-                                "brings it back.")
-                     .arg(where);
+        return shortened + u' '
+            + QCoreApplication::translate("StoreDocuments", "Your longer text is kept in %1: %2 brings it back.")
+                  .arg(where, MenuPaths::path({"Project", "File History", "Recover Synced Edits…"}));
     }
-    return shortened + QStringLiteral(" Your longer text is kept in %1.").arg(where);
+    return shortened + u' ' + QCoreApplication::translate("StoreDocuments", "Your longer text is kept in %1.").arg(where);
 }
 
 QString StoreDocuments::saveFailureText(const QString &title, const QString &reason,
@@ -90,6 +158,50 @@ QString StoreDocuments::saveFailureText(const QString &title, const QString &rea
                           .arg(*keptAt);
     return text + QStringLiteral(" Your text is still open in this window, but no copy of it could be kept anywhere: "
                                  "keep the window open until it can be saved.");
+}
+
+QString StoreDocuments::stillFailingText(const QString &title, const QString &reason,
+                                         const std::optional<QString> &keptAt, int tries, const QDateTime &since)
+{
+    QString why = reason.trimmed();
+    if (!why.endsWith(u'.'))
+        why += u'.';
+    const QString text =
+        QCoreApplication::translate("StoreDocuments", "%1 still could not be saved (tried %2 times since %3). %4")
+            .arg(Unicode::quotedName(title))
+            .arg(tries)
+            .arg(QLocale().toString(since.time(), QLocale::ShortFormat), why);
+    if (keptAt)
+        return text
+               + QCoreApplication::translate("StoreDocuments",
+                                             " Your text is still open in this window, and a copy of it is kept in "
+                                             "%1. Saving is tried again until it works.")
+                     .arg(*keptAt);
+    return text
+           + QCoreApplication::translate("StoreDocuments",
+                                         " Your text is still open in this window, but no copy of it could be kept "
+                                         "anywhere: keep the window open until it can be saved.");
+}
+
+QString StoreDocuments::savedAgainText(const QString &title)
+{
+    return QCoreApplication::translate("StoreDocuments", "%1 is saved again.").arg(Unicode::quotedName(title));
+}
+
+QString StoreDocuments::fileRecreatedText(const QString &title)
+{
+    return QCoreApplication::translate("StoreDocuments",
+                                       "The file of %1 had been removed by another program; it was written again "
+                                       "from the text in this window.")
+        .arg(Unicode::quotedName(title));
+}
+
+QString StoreDocuments::emptiedText(const QString &title)
+{
+    return QCoreApplication::translate("StoreDocuments",
+                                       "%1 was emptied by another program. Your text is still here and was not "
+                                       "saved over the empty file: keep your text, or use the empty file?")
+        .arg(Unicode::quotedName(title));
 }
 
 std::optional<QString> StoreDocuments::text(const QUuid &id) const

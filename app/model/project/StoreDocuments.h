@@ -2,6 +2,7 @@
 
 #include "app/model/project/ProjectDocuments.h"
 
+#include <QDateTime>
 #include <QPointer>
 
 namespace velto {
@@ -12,7 +13,8 @@ class ProjectModel;
 // The window's document store as the project model's documents: reads and
 // edits go to the store's document objects, and the store's handlers report
 // to the model (held weakly: a report after the model is gone does nothing);
-// a save that failed is shown in the window's alert.
+// a save that failed, a file emptied or removed by another program are told
+// in the window's storage notices (the bar above the text).
 class StoreDocuments final : public ProjectDocuments {
 public:
     explicit StoreDocuments(DocumentStore &store);
@@ -40,6 +42,15 @@ public:
     // text was kept.
     static QString saveFailureText(const QString &title, const QString &reason,
                                    const std::optional<QString> &keptAt);
+    // The bar's sentence while saves keep failing: how often since when.
+    static QString stillFailingText(const QString &title, const QString &reason, const std::optional<QString> &keptAt,
+                                    int tries, const QDateTime &since);
+    // A save landed after failures.
+    static QString savedAgainText(const QString &title);
+    // A save wrote the file again after another program removed it.
+    static QString fileRecreatedText(const QString &title);
+    // Another program emptied the file of a document that holds text.
+    static QString emptiedText(const QString &title);
     // The notice for an outside change that took much of a document away:
     // where the longer text is kept (relative to the project when inside it).
     static QString longerTextKeptText(const QString &title, const std::optional<QString> &keptAt,

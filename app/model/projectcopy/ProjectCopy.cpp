@@ -1,5 +1,6 @@
 #include "app/model/projectcopy/ProjectCopy.h"
 
+#include "VeltoCore/foundation/AtomicFile.h"
 #include "VeltoCore/foundation/Unicode.h"
 
 #include "app/model/project/ProjectModel.h"
@@ -72,7 +73,7 @@ Status copyFolder(const QString &source, const QString &destination)
             if (!copied.ok())
                 return copied;
         } else if (entry.isFile()) {
-            if (!QFile::copy(entry.filePath(), target))
+            if (!AtomicFile::copyNew(entry.filePath(), target))
                 return Failure{QStringLiteral("The file %1 could not be copied.").arg(Unicode::quotedName(entry.fileName()))};
         } else {
             return Failure{QStringLiteral("%1 is not a file or folder.").arg(Unicode::quotedName(entry.fileName()))};

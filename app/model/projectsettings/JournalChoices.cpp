@@ -3,6 +3,8 @@
 #include "VeltoCore/foundation/Dates.h"
 #include "VeltoCore/foundation/Uuid.h"
 
+#include <QCoreApplication>
+
 namespace velto::JournalChoices {
 
 namespace {
@@ -56,11 +58,11 @@ QList<Choice> templates(const QList<BinderItem> &rootChildren)
 const QList<Choice> &groupings()
 {
     static const QList<Choice> all{
-        {QString(), QStringLiteral("Single folder")},
-        {QStringLiteral("year"), QStringLiteral("YYYY  (Journal ▸ 2026)")},
-        {QStringLiteral("yearMonth"), QStringLiteral("YYYY ▸ MM  (2026 ▸ 08)")},
-        {QStringLiteral("yearMonthName"), QStringLiteral("YYYY ▸ Month  (2026 ▸ August)")},
-        {QStringLiteral("yearMonthDay"), QStringLiteral("YYYY ▸ MM ▸ DD  (2026 ▸ 08 ▸ 16)")},
+        {QString(), QCoreApplication::translate("JournalChoices", "Single folder")},
+        {QStringLiteral("year"), QCoreApplication::translate("JournalChoices", "YYYY  (Journal ▸ 2026)")},
+        {QStringLiteral("yearMonth"), QCoreApplication::translate("JournalChoices", "YYYY ▸ MM  (2026 ▸ 08)")},
+        {QStringLiteral("yearMonthName"), QCoreApplication::translate("JournalChoices", "YYYY ▸ Month  (2026 ▸ August)")},
+        {QStringLiteral("yearMonthDay"), QCoreApplication::translate("JournalChoices", "YYYY ▸ MM ▸ DD  (2026 ▸ 08 ▸ 16)")},
     };
     return all;
 }

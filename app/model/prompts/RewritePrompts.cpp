@@ -3,6 +3,7 @@
 #include "VeltoCore/text/frontmatter/LineText.h"
 #include "app/model/core/Preferences.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QTextBoundaryFinder>
 
@@ -47,14 +48,15 @@ QString leadingCharacters(const QString &text, qsizetype count)
 
 namespace RewritePrompts {
 
+// The writer's own list starts as these, in the interface language.
 const QStringList &builtIn()
 {
     static const QStringList prompts = {
-        QStringLiteral("Tighten it without changing the meaning."),
-        QStringLiteral("Make it clearer and less abstract."),
-        QStringLiteral("Fix grammar and punctuation only."),
-        QStringLiteral("Make the tone more formal, for a journal."),
-        QStringLiteral("Break this into shorter sentences."),
+        QCoreApplication::translate("RewritePrompts", "Tighten it without changing the meaning."),
+        QCoreApplication::translate("RewritePrompts", "Make it clearer and less abstract."),
+        QCoreApplication::translate("RewritePrompts", "Fix grammar and punctuation only."),
+        QCoreApplication::translate("RewritePrompts", "Make the tone more formal, for a journal."),
+        QCoreApplication::translate("RewritePrompts", "Break this into shorter sentences."),
     };
     return prompts;
 }

@@ -4,6 +4,7 @@
 #include "app/model/core/PreferenceKeys.h"
 #include "app/model/core/Preferences.h"
 #include "app/model/readaloud/QtSpeechEngine.h"
+#include "app/model/readaloud/SoundOutput.h"
 #include "app/model/readaloud/SpeechThread.h"
 
 #include <QCoreApplication>
@@ -21,7 +22,7 @@ ReadAloudController &ReadAloudController::shared()
 }
 
 ReadAloudController::ReadAloudController(std::unique_ptr<SpeechEngine> engine, Preferences &prefs, QObject *parent)
-    : QObject(parent), m_engine(std::move(engine)), m_prefs(prefs)
+    : QObject(parent), m_engine(std::move(engine)), m_prefs(prefs), m_soundCheck([] { return SoundOutput::found(); })
 {
     // The engine may report from its own thread: queued, so the state is
     // touched on this one.
@@ -78,9 +79,10 @@ QList<TextRange> ReadAloudController::sentenceRanges(const QString &text)
     return ranges;
 }
 
-bool ReadAloudController::start(const QString &text, const QUuid &docID)
+bool ReadAloudController::start(const QString &text, const QUuid &docID, const QObject *project)
 {
     stop();
+    m_project = project;
     if (text.isEmpty())
         return true;
     if (!m_engine->isAvailable())
@@ -96,6 +98,7 @@ bool ReadAloudController::start(const QString &text, const QUuid &docID)
     }
     m_speaking = true;
     m_paused = false;
+    m_soundOutput = !m_soundCheck || m_soundCheck();
     speakNext();
     emit changed();
     return true;
@@ -121,7 +124,9 @@ std::chrono::milliseconds ReadAloudController::silenceLimit() const
 {
     switch (m_step) {
     case Step::given:
-        return acceptLimit;
+        // A speech server may take long to come up, but with no sound
+        // output it would not be heard once it did.
+        return m_soundOutput ? acceptLimit : m_startLimit;
     case Step::accepted:
         return m_startLimit;
     case Step::heard:
@@ -154,24 +159,28 @@ void ReadAloudController::pieceFinished()
         speakNext();
 }
 
+QString ReadAloudController::silenceReason() const
+{
+    if (!m_soundOutput && m_step != Step::heard)
+        return SoundOutput::missingSentence();
+    switch (m_step) {
+    case Step::given:
+        return tr("Reading aloud stopped: the speech engine did not answer.");
+    case Step::accepted:
+        return tr("Reading aloud stopped: nothing was heard. The speech engine did not begin to speak within a few "
+                  "seconds; check that this computer has a working sound output.");
+    case Step::heard:
+        break;
+    }
+    return tr("Reading aloud stopped: the speech engine stopped in the middle of a sentence and did not go on.");
+}
+
 void ReadAloudController::silenceExpired()
 {
     if (!m_speaking || m_paused)
         return;
     const QUuid doc = m_docID.value_or(QUuid());
-    QString reason;
-    switch (m_step) {
-    case Step::given:
-        reason = tr("Reading aloud stopped: the speech engine did not answer.");
-        break;
-    case Step::accepted:
-        reason = tr("Reading aloud stopped: nothing was heard. The speech engine did not begin to speak within a few "
-                    "seconds; check that this computer has a working sound output.");
-        break;
-    case Step::heard:
-        reason = tr("Reading aloud stopped: the speech engine stopped in the middle of a sentence and did not go on.");
-        break;
-    }
+    const QString reason = silenceReason();
     m_engine->stop();
     finishReading();
     emit failed(reason, doc);
@@ -241,7 +250,7 @@ TextRange ReadAloudController::highlightForWord(qint64 location, qint64 length)
 void ReadAloudController::postHighlight(TextRange range)
 {
     const QString doc = m_docID ? m_docID->toString(QUuid::WithoutBraces).toUpper() : QString();
-    NotificationBus::instance().post(NotificationBus::Name::ReadAloudHighlight, {},
+    NotificationBus::instance().postFor(m_project, NotificationBus::Name::ReadAloudHighlight, {},
                                      {{QStringLiteral("doc"), doc},
                                       {QStringLiteral("location"), range.location},
                                       {QStringLiteral("length"), range.length}});

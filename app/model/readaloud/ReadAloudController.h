@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QUuid>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -36,9 +37,10 @@ public:
     // Why nothing can be read, or empty when an engine is installed.
     QString unavailableReason() const;
 
-    // Reads `text` from its start for the document `docID`; an empty text
-    // only stops. Answers false (and reads nothing) without an engine.
-    bool start(const QString &text, const QUuid &docID);
+    // Reads `text` from its start for the document `docID` of `project`'s
+    // window (where the sentence read shows); an empty text only stops.
+    // Answers false (and reads nothing) without an engine.
+    bool start(const QString &text, const QUuid &docID, const QObject *project = nullptr);
     void stop();
     void togglePause();
 
@@ -57,9 +59,15 @@ public:
     // reason: an engine with no sound output takes the text and never
     // begins, one whose output hangs never ends, and a speech server that
     // never comes up never takes it.
+    // Without a sound output (SoundOutput) nothing can be heard: a
+    // sentence not heard within the start limit stops reading with that
+    // reason, whether or not the engine took it.
     static constexpr std::chrono::milliseconds defaultStartLimit{5000};
     static constexpr std::chrono::milliseconds acceptLimit{60000};
     void setStartLimit(std::chrono::milliseconds limit) { m_startLimit = limit; }
+    // Whether a sound output is there, asked when reading starts (tests
+    // give their own answer).
+    void setSoundCheck(std::function<bool()> check) { m_soundCheck = std::move(check); }
     // The time a sentence of `characters` may take once it is heard, at
     // the slowest rate and with room to spare.
     static std::chrono::milliseconds speakingLimit(qsizetype characters);
@@ -79,12 +87,15 @@ private:
     // The limit of the present step of the piece being said.
     std::chrono::milliseconds silenceLimit() const;
     void silenceExpired();
+    // Why the present piece went unheard.
+    QString silenceReason() const;
 
     std::unique_ptr<SpeechEngine> m_engine;
     Preferences &m_prefs;
     bool m_speaking = false;
     bool m_paused = false;
     std::optional<QUuid> m_docID;
+    QPointer<const QObject> m_project;
     QString m_text;
     QList<TextRange> m_sentences;
     int m_cursor = 0;
@@ -93,6 +104,8 @@ private:
     // paused.
     QTimer m_silence;
     std::chrono::milliseconds m_startLimit = defaultStartLimit;
+    std::function<bool()> m_soundCheck;
+    bool m_soundOutput = true; // as found when reading started
     enum class Step { given, accepted, heard };
     Step m_step = Step::given;
 };

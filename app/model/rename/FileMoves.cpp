@@ -1,5 +1,6 @@
 #include "app/model/rename/FileMoves.h"
 
+#include "VeltoCore/foundation/AtomicFile.h"
 #include "VeltoCore/foundation/Unicode.h"
 
 #include "VeltoCore/foundation/PathGuard.h"
@@ -98,7 +99,7 @@ Status stagedMove(const QString &projectFolder, const QString &fromName, const Q
     const QString stagingFile = staging + QStringLiteral("/resource-recovery-")
                                 + QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper() + QLatin1Char('.')
                                 + suffix;
-    if (!QFile::copy(source, stagingFile)) {
+    if (!AtomicFile::copyNew(source, stagingFile)) {
         QFile::remove(stagingFile);
         return Failure{QStringLiteral("%1 could not be copied.").arg(Unicode::quotedName(lastComponent(fromName)))};
     }

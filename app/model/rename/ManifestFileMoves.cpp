@@ -1,5 +1,6 @@
 #include "app/model/rename/ManifestFileMoves.h"
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "app/model/project/ProjectModel.h"
 #include "app/model/rename/FileMoves.h"
 #include "app/model/storage/StorageLog.h"
@@ -52,7 +53,7 @@ bool sameFileContent(const QString &a, const QString &b)
 
 } // namespace
 
-QList<ResearchMove> planResearchMoves(ProjectModel &model, const QHash<QUuid, QString> &priorNames,
+QList<ResearchMove> planResearchMoves(ProjectModel &model, const IdTable<QString> &priorNames,
                                      const ManifestMoveHooks &hooks)
 {
     const QString folder = model.projectURL();
@@ -113,7 +114,7 @@ int runResearchMoves(const QString &projectFolder, const QList<ResearchMove> &mo
     return moved;
 }
 
-int recoverMovedResearchResources(ProjectModel &model, const QHash<QUuid, QString> &priorNames,
+int recoverMovedResearchResources(ProjectModel &model, const IdTable<QString> &priorNames,
                                   const ManifestMoveHooks &hooks)
 {
     return runResearchMoves(model.projectURL(), planResearchMoves(model, priorNames, hooks));
@@ -163,14 +164,14 @@ QString unmovedMessage(qsizetype count)
 
 } // namespace
 
-void recoverMovedResearchResourcesAsync(ProjectModel &model, const QHash<QUuid, QString> &priorNames,
+void recoverMovedResearchResourcesAsync(ProjectModel &model, const IdTable<QString> &priorNames,
                                         const ManifestMoveHooks &hooks, StorageRuntime &runtime,
                                         std::function<void(int moved)> done)
 {
     runMoves(model, planResearchMoves(model, priorNames, hooks), runtime, std::move(done));
 }
 
-void followMergedManifest(ProjectModel &model, const QHash<QUuid, QString> &priorNames,
+void followMergedManifest(ProjectModel &model, const IdTable<QString> &priorNames,
                           const ManifestMoveHooks &hooks, StorageRuntime &runtime)
 {
     const QList<ResearchMove> moves = planResearchMoves(model, priorNames, hooks);
@@ -184,7 +185,7 @@ void followMergedManifest(ProjectModel &model, const QHash<QUuid, QString> &prio
     });
 }
 
-int applyManifestFileMoves(ProjectModel &model, const QHash<QUuid, QString> &priorNames,
+int applyManifestFileMoves(ProjectModel &model, const IdTable<QString> &priorNames,
                            const ManifestMoveHooks &hooks)
 {
     const QString folder = model.projectURL();

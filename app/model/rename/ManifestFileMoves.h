@@ -1,5 +1,7 @@
 #pragma once
 
+#include "VeltoCore/foundation/SeededHash.h"
+
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -35,7 +37,7 @@ namespace ManifestFileMoves {
 // A project not linked to the cloud service: Research resources move from
 // their prior to their new place through a verified staging copy. Returns
 // the number of files moved.
-int recoverMovedResearchResources(ProjectModel &model, const QHash<QUuid, QString> &priorNames,
+int recoverMovedResearchResources(ProjectModel &model, const IdTable<QString> &priorNames,
                                   const ManifestMoveHooks &hooks);
 
 // One Research file to move, with its size.
@@ -46,7 +48,7 @@ struct ResearchMove {
 };
 // The checks of the moves, on the main thread (placeholders start
 // downloading here); the moves themselves touch only files, any thread.
-QList<ResearchMove> planResearchMoves(ProjectModel &model, const QHash<QUuid, QString> &priorNames,
+QList<ResearchMove> planResearchMoves(ProjectModel &model, const IdTable<QString> &priorNames,
                                       const ManifestMoveHooks &hooks);
 int runResearchMoves(const QString &projectFolder, const QList<ResearchMove> &moves);
 
@@ -56,7 +58,7 @@ inline constexpr qint64 inlineMoveBytes = 8 * 1024 * 1024;
 // As recoverMovedResearchResources, but large copies run in the background;
 // `done` gets the number moved on the main thread (not at all when the
 // model shows another project by then).
-void recoverMovedResearchResourcesAsync(ProjectModel &model, const QHash<QUuid, QString> &priorNames,
+void recoverMovedResearchResourcesAsync(ProjectModel &model, const IdTable<QString> &priorNames,
                                         const ManifestMoveHooks &hooks, StorageRuntime &runtime,
                                         std::function<void(int moved)> done);
 
@@ -65,14 +67,14 @@ void recoverMovedResearchResourcesAsync(ProjectModel &model, const QHash<QUuid, 
 // background, as above). Moves that could not happen are shown in the
 // window's error alert once they are done; a window that shows another
 // project by then hears nothing.
-void followMergedManifest(ProjectModel &model, const QHash<QUuid, QString> &priorNames,
+void followMergedManifest(ProjectModel &model, const IdTable<QString> &priorNames,
                           const ManifestMoveHooks &hooks, StorageRuntime &runtime);
 
 // A linked project: the file of every item whose name changed moves in
 // place (a bare name is a file of the Draft folder), never over an existing
 // file; open documents follow and the service is told. Returns the number
 // of files moved.
-int applyManifestFileMoves(ProjectModel &model, const QHash<QUuid, QString> &priorNames,
+int applyManifestFileMoves(ProjectModel &model, const IdTable<QString> &priorNames,
                            const ManifestMoveHooks &hooks);
 
 } // namespace ManifestFileMoves

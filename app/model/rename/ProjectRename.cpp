@@ -74,8 +74,11 @@ Outcome renameProject(ProjectModel &model, const QString &newName, const RenameH
     }
     if (hooks.writeManifest)
         hooks.writeManifest();
-    if (hooks.closeAllDocuments)
-        hooks.closeAllDocuments();
+    if (hooks.closeAllDocuments && !hooks.closeAllDocuments()) {
+        model.presentError(QStringLiteral("The project was not renamed: some text of it could be neither saved nor "
+                                          "kept anywhere, and stays open in this window."));
+        return Outcome::Failed;
+    }
     const Status moved = move(hooks, current.absoluteFilePath(), destination);
     if (!moved) {
         model.presentError(QStringLiteral("The project could not be renamed: ") + moved.error());
@@ -112,8 +115,11 @@ Outcome renameFile(ProjectModel &model, const QString &newName, const RenameHook
     }
     if (hooks.saveAll)
         hooks.saveAll();
-    if (hooks.closeAllDocuments)
-        hooks.closeAllDocuments();
+    if (hooks.closeAllDocuments && !hooks.closeAllDocuments()) {
+        model.presentError(QStringLiteral("The file was not renamed: its text could be neither saved nor kept "
+                                          "anywhere, and stays open in this window."));
+        return Outcome::Failed;
+    }
     const auto reopen = [&](const QString &path) {
         if (hooks.openSingleFile)
             hooks.openSingleFile(path);

@@ -13,10 +13,11 @@ class ProjectModel;
 
 // What a rename asks of the window; each is optional.
 struct RenameHooks {
-    // Project window: write the manifest now, close every open document,
-    // open the project folder at a path (afresh).
+    // Project window: write the manifest now, close every open document
+    // (false when some text could be neither saved nor kept: nothing is
+    // renamed then), open the project folder at a path (afresh).
     std::function<void()> writeManifest;
-    std::function<void()> closeAllDocuments;
+    std::function<bool()> closeAllDocuments;
     std::function<void(const QString &folder)> openProject;
     // Single-file window: save everything, open a file (afresh).
     std::function<void()> saveAll;

@@ -1,4 +1,5 @@
 #include "app/model/replace/ProjectReplace.h"
+#include "VeltoCore/foundation/SeededHash.h"
 #include "app/model/review/ProjectComments.h"
 #include "app/model/review/ProjectReview.h"
 
@@ -25,7 +26,7 @@ namespace velto {
 
 size_t qHash(const ReplaceMatch &match, size_t seed)
 {
-    return qHash(match.id, seed);
+    return qHash(IdKey(match.id), seed);
 }
 
 namespace ProjectReplace {
@@ -253,7 +254,7 @@ std::optional<QList<ReplaceMatch>> matchesAfter(const QList<ReplaceMatch> &match
 {
     if (outcome.cancelled || outcome.report.skipped > 0 || !outcome.report.failures.isEmpty())
         return std::nullopt;
-    QHash<QUuid, const Change *> changed;
+    IdTable<const Change *> changed;
     for (const Change &change : outcome.changes)
         changed.insert(change.id, &change);
     // A document's matches lie side by side: its first one stands for it.
@@ -312,7 +313,7 @@ std::optional<QList<ReplaceMatch>> matchesAfter(const QList<ReplaceMatch> &match
 Plan planReplace(ProjectModel &model, const QList<ReplaceMatch> &matches, const QString &replacement)
 {
     QList<QUuid> order;
-    QHash<QUuid, QList<ReplaceMatch>> byDocument;
+    IdTable<QList<ReplaceMatch>> byDocument;
     for (const ReplaceMatch &match : matches) {
         if (!match.enabled)
             continue;

@@ -1,6 +1,7 @@
 #include "app/model/research/ResearchImport.h"
 
 #include "VeltoCore/foundation/PathGuard.h"
+#include "VeltoCore/foundation/SeededHash.h"
 #include "VeltoCore/foundation/Unicode.h"
 #include "VeltoCore/history/ResearchNaming.h"
 #include "app/model/imports/ImportFiles.h"
@@ -296,7 +297,7 @@ void apply(ProjectModel &model, const std::optional<QUuid> &target, const Outcom
         model.setRoot(root);
         model.invalidateTreeIndex();
         if (!model.expandedFolders().contains(holder)) {
-            QSet<QUuid> expanded = model.expandedFolders();
+            IdSet expanded = model.expandedFolders();
             expanded.insert(holder);
             model.setExpandedFolders(expanded);
             model.saveExpandedFolders();

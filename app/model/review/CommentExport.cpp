@@ -1,5 +1,6 @@
 #include "app/model/review/CommentExport.h"
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "VeltoCore/text/review/CriticMarkup.h"
 #include "app/model/project/ProjectModel.h"
 #include "app/model/review/ProjectComments.h"
@@ -7,6 +8,7 @@
 #include "app/model/review/ReviewDocuments.h"
 #include "app/model/review/WordTrackedChanges.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 
 #include <algorithm>
@@ -23,7 +25,7 @@ const QString replyArrow = QStringLiteral(" \u21A9 ");
 struct Walk {
     const QString &text;
     const QHash<qint64, DocComment> &index;
-    const QHash<QUuid, int> &numbers;
+    const IdTable<int> &numbers;
     bool forWord;
     bool latex;
 };
@@ -123,15 +125,15 @@ QString label(CommentRendering rendering)
 {
     switch (rendering) {
     case CommentRendering::none:
-        return QStringLiteral("Leave out");
+        return QCoreApplication::translate("CommentExport", "Leave out");
     case CommentRendering::inDocument:
-        return QStringLiteral("In the document");
+        return QCoreApplication::translate("CommentExport", "In the document");
     case CommentRendering::reviewDocument:
-        return QStringLiteral("Separate review file");
+        return QCoreApplication::translate("CommentExport", "Separate review file");
     case CommentRendering::both:
         break;
     }
-    return QStringLiteral("Both");
+    return QCoreApplication::translate("CommentExport", "Both");
 }
 
 bool includesReviewFile(CommentRendering r) { return r == CommentRendering::reviewDocument || r == CommentRendering::both; }
@@ -145,13 +147,13 @@ QString label(TrackedChangeOutput output)
 {
     switch (output) {
     case TrackedChangeOutput::accept:
-        return QStringLiteral("Remove (accept all)");
+        return QCoreApplication::translate("CommentExport", "Remove (accept all)");
     case TrackedChangeOutput::show:
-        return QStringLiteral("Show as tracked changes");
+        return QCoreApplication::translate("CommentExport", "Show as tracked changes");
     case TrackedChangeOutput::reject:
         break;
     }
-    return QStringLiteral("Original (reject all)");
+    return QCoreApplication::translate("CommentExport", "Original (reject all)");
 }
 
 QString latexEscape(const QString &text)
@@ -205,7 +207,7 @@ QString renderExportComment(const DocComment &comment, bool latex, bool onRemove
 }
 
 QString exportTextWithComments(const QString &text, const QUuid &documentID,
-                               const QList<DocComment> &sidecarComments, const QHash<QUuid, int> &wordNumbers,
+                               const QList<DocComment> &sidecarComments, const IdTable<int> &wordNumbers,
                                bool forWord, bool latex)
 {
     QString result = text;
@@ -243,23 +245,24 @@ QString exportTextWithComments(const QString &text, const QUuid &documentID,
     return result;
 }
 
-QList<WordMarkup::CommentEntry> wordCommentEntries(ProjectModel &model, QHash<QUuid, int> &numbers)
+QList<WordMarkup::CommentEntry> wordCommentEntries(ProjectModel &model, IdTable<int> &numbers)
 {
     QList<QUuid> documents;
-    QHash<QUuid, QList<DocComment>> stored;
+    IdTable<QList<DocComment>> stored;
     ProjectComments &comments = ProjectReview::of(model).comments();
     for (const BinderItem &item : ReviewDocuments::documents(model)) {
         documents.append(item.id);
         stored.insert(item.id, comments.documentComments(item.id));
     }
     return wordCommentEntries(
-        documents, [&model](const QUuid &id) { return model.documentText(id); }, stored, numbers);
+        documents, [&model](const QUuid &id) { return model.documentText(id); }, stored, numbers,
+        ReviewDocuments::senderName(model.preferences(), model.authors()));
 }
 
 QList<WordMarkup::CommentEntry> wordCommentEntries(const QList<QUuid> &documents,
                                                    const std::function<QString(const QUuid &)> &textOf,
-                                                   const QHash<QUuid, QList<DocComment>> &storedComments,
-                                                   QHash<QUuid, int> &numbers)
+                                                   const IdTable<QList<DocComment>> &storedComments,
+                                                   IdTable<int> &numbers, const QString &sender)
 {
     numbers.clear();
     QList<WordMarkup::CommentEntry> entries;
@@ -276,7 +279,9 @@ QList<WordMarkup::CommentEntry> wordCommentEntries(const QList<QUuid> &documents
                     text += QStringLiteral(" (") + reply.createdText + u')';
                 text += QStringLiteral(": ") + reply.text;
             }
-            entries.append({next, comment.author, comment.created, text});
+            const bool dated = !comment.isInline() || !comment.createdText.isEmpty();
+            entries.append({next, comment.author.isEmpty() ? sender : comment.author,
+                            dated ? comment.created : QDateTime(), text});
             ++next;
         }
     }
@@ -310,8 +315,9 @@ ReviewExportHooks exportHooks(ProjectModel &model)
     return hooks;
 }
 
-QString commentsAppendix(ProjectModel &model, const QString &today)
+QString commentsAppendix(ProjectModel &model, const QString &today, const QList<QUuid> &documents)
 {
+    const IdSet wanted = idSetOf(documents);
     QString title = ReviewDocuments::trimmedSpacesAndTabs(model.manuscriptTitle());
     if (title.isEmpty())
         title = model.projectName();
@@ -319,6 +325,8 @@ QString commentsAppendix(ProjectModel &model, const QString &today)
                       u'*' + markdownEscape(title) + QStringLiteral(" \u2014 ") + today + u'*', QString()};
     bool any = false;
     for (const BinderItem &item : ReviewDocuments::documents(model)) {
+        if (!wanted.contains(item.id))
+            continue;
         const QList<DocComment> open = openCommentsOf(model, item.id);
         if (open.isEmpty())
             continue;

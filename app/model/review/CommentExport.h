@@ -1,5 +1,6 @@
 #pragma once
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "app/model/compile/assembly/CompileOptions.h"
 #include "app/model/review/DocComments.h"
 #include "app/model/review/WordMarkup.h"
@@ -35,19 +36,21 @@ QString renderExportComment(const DocComment &comment, bool latex, bool onRemove
 // The comments of one document rendered into its export text. `wordNumbers`
 // are the Word comment numbers (by comment id) when rendering for Word.
 QString exportTextWithComments(const QString &text, const QUuid &documentID,
-                               const QList<DocComment> &sidecarComments, const QHash<QUuid, int> &wordNumbers,
+                               const QList<DocComment> &sidecarComments, const IdTable<int> &wordNumbers,
                                bool forWord, bool latex);
 
 // Numbers the open comments of the whole manuscript from 1 for Word (side-file
 // comments without a quote left out) and returns the entries to write;
 // `numbers` is refilled.
-QList<WordMarkup::CommentEntry> wordCommentEntries(ProjectModel &model, QHash<QUuid, int> &numbers);
+QList<WordMarkup::CommentEntry> wordCommentEntries(ProjectModel &model, IdTable<int> &numbers);
 // The same over the documents (outside the Trash, in binder order), a reader
-// of their texts and their side-file and server comments: any thread.
+// of their texts and their side-file and server comments: any thread. A
+// comment that names no author is `sender`'s, one without a date goes
+// undated.
 QList<WordMarkup::CommentEntry> wordCommentEntries(const QList<QUuid> &documents,
                                                    const std::function<QString(const QUuid &)> &textOf,
-                                                   const QHash<QUuid, QList<DocComment>> &storedComments,
-                                                   QHash<QUuid, int> &numbers);
+                                                   const IdTable<QList<DocComment>> &storedComments,
+                                                   IdTable<int> &numbers, const QString &sender);
 // The same rendering for one binder document of the model.
 QString exportTextWithComments(ProjectModel &model, const QString &text, const QUuid &documentID, bool forWord,
                                bool latex);
@@ -57,9 +60,10 @@ QString exportTextWithComments(ProjectModel &model, const QString &text, const Q
 // revisions.
 ReviewExportHooks exportHooks(ProjectModel &model);
 
-// The separate review file: every open comment of the project by document,
-// as Markdown. `today` is the date line's text.
-QString commentsAppendix(ProjectModel &model, const QString &today);
+// The separate review file: every open comment of the given documents (the
+// compiled ones: a document left out keeps its notes) by document, as
+// Markdown. `today` is the date line's text.
+QString commentsAppendix(ProjectModel &model, const QString &today, const QList<QUuid> &documents);
 
 } // namespace CommentExport
 } // namespace velto

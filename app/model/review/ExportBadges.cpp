@@ -1,5 +1,6 @@
 #include "app/model/review/ExportBadges.h"
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "app/model/compile/run/ExportLog.h"
 
 #include "app/model/core/Preferences.h"
@@ -32,9 +33,9 @@ bool isSpecialTopFolder(const BinderItem &top)
 
 QString badgeKey(const QUuid &id) { return id.toString(QUuid::WithoutBraces).toUpper(); }
 
-QSet<QUuid> changedSince(const QHash<QString, QString> &current, const QHash<QString, QString> &recorded)
+IdSet changedSince(const QHash<QString, QString> &current, const QHash<QString, QString> &recorded)
 {
-    QSet<QUuid> changed;
+    IdSet changed;
     for (auto it = current.begin(); it != current.end(); ++it) {
         const QUuid id(it.key());
         if (id.isNull())
@@ -102,7 +103,7 @@ QHash<QString, QString> ExportBadges::documentContentHashes() const
     return hashes;
 }
 
-void ExportBadges::assign(const QSet<QUuid> &changed)
+void ExportBadges::assign(const IdSet &changed)
 {
     if (changed == m_changed)
         return;
@@ -149,7 +150,7 @@ void ExportBadges::loadExportBadges()
     const quint64 generation = m_model.projectOpenGeneration();
     QPointer<ExportBadges> self(this);
     BackgroundWork::start([self, targets, recorded, generation, folder] {
-        QSet<QUuid> changed;
+        IdSet changed;
         for (const Target &target : targets) {
             const std::optional<QString> text = target.liveText ? target.liveText : readTextFile(target.path);
             if (!text)
@@ -188,14 +189,14 @@ void ExportBadges::recordExport(const QString &format, const QString &outputPath
 }
 
 void ExportBadges::recordExport(const QString &format, const QString &outputPath,
-                                const QHash<QString, QString> &hashes, const QHash<QUuid, QString> &hashedOpenTexts,
+                                const QHash<QString, QString> &hashes, const IdTable<QString> &hashedOpenTexts,
                                 const std::optional<QJsonObject> &request, const std::optional<QString> &cardID)
 {
     m_lastExportHashes = hashes;
     storeExport(format, outputPath, request, cardID);
     // What was fingerprinted is what the export holds; only an open
     // document whose text moved on since differs from it.
-    QSet<QUuid> changed;
+    IdSet changed;
     for (const QUuid &id : m_model.documents().openIDs()) {
         const auto recorded = hashes.constFind(badgeKey(id));
         if (recorded == hashes.constEnd())

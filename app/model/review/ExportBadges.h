@@ -1,5 +1,7 @@
 #pragma once
 
+#include "VeltoCore/foundation/SeededHash.h"
+
 #include <QDateTime>
 #include <QHash>
 #include <QJsonObject>
@@ -33,7 +35,7 @@ public:
     explicit ExportBadges(ProjectModel &model, QObject *parent = nullptr);
 
     const QHash<QString, QString> &lastExportHashes() const { return m_lastExportHashes; }
-    const QSet<QUuid> &exportChangedIDs() const { return m_changed; }
+    const IdSet &exportChangedIDs() const { return m_changed; }
     bool isChangedSinceExport(const QUuid &id) const { return m_changed.contains(id); }
 
     // Fingerprints of every counted document's current text, by UUID text.
@@ -53,7 +55,7 @@ public:
     // open documents' texts as fingerprinted, so only a document edited
     // since is fingerprinted again here.
     void recordExport(const QString &format, const QString &outputPath, const QHash<QString, QString> &hashes,
-                      const QHash<QUuid, QString> &hashedOpenTexts, const std::optional<QJsonObject> &request,
+                      const IdTable<QString> &hashedOpenTexts, const std::optional<QJsonObject> &request,
                       const std::optional<QString> &cardID);
 
     // The counted documents of a binder, in binder order.
@@ -71,12 +73,12 @@ signals:
 
 private:
     QList<std::pair<QUuid, QString>> countedDocuments() const;
-    void assign(const QSet<QUuid> &changed);
+    void assign(const IdSet &changed);
     void storeExport(const QString &format, const QString &outputPath, const std::optional<QJsonObject> &request,
                      const std::optional<QString> &cardID);
     ProjectModel &m_model;
     QHash<QString, QString> m_lastExportHashes;
-    QSet<QUuid> m_changed;
+    IdSet m_changed;
 };
 
 } // namespace velto

@@ -49,7 +49,7 @@ QString commentEntry(const WordReview::Comment &comment, const std::optional<QSt
             + dateSuffix(comment.date) + titleSuffix(documentTitle);
     if (!comment.quote.isEmpty())
         lines << QStringLiteral("    - **On:** ") + quote(comment.quote);
-    else
+    else if (!comment.anchor.isEmpty())
         lines << QStringLiteral("    - **Placed after:** ") + anchorExcerpt(comment.anchor);
     lines << QStringLiteral("    - **Comment:** ") + quote(comment.body);
     for (const WordReview::Reply &reply : comment.replies)

@@ -1,6 +1,7 @@
 #include "app/model/review/ImportSummaryDocuments.h"
 
 #include "VeltoCore/foundation/Dates.h"
+#include "VeltoCore/foundation/SeededHash.h"
 #include "app/model/commands/NewDocumentFiles.h"
 #include "app/model/compile/run/SplitExport.h"
 #include "app/model/project/ProjectModel.h"
@@ -65,9 +66,9 @@ SummaryPlace summaryPlace(ProjectModel &model)
 
 } // namespace
 
-QSet<QUuid> summaryDocumentIDs(ProjectModel &model)
+IdSet summaryDocumentIDs(ProjectModel &model)
 {
-    QSet<QUuid> ids;
+    IdSet ids;
     if (const std::optional<BinderItem> summary = summaryPlace(model).summary) {
         ids.insert(summary->id);
         summary->forEachDescendant([&](const BinderItem &item) { ids.insert(item.id); });
@@ -113,7 +114,7 @@ std::optional<QString> writeImportSummary(ProjectModel &model, const QString &fi
                                    draftPath(model, *import.fileName));
     appendChild(model, summaryID, import);
 
-    QSet<QUuid> expanded = model.expandedFolders();
+    IdSet expanded = model.expandedFolders();
     if (container)
         expanded.insert(*container);
     expanded.insert(*summaryID);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "VeltoCore/foundation/SeededHash.h"
+
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -26,7 +28,7 @@ std::optional<QString> writeImportSummary(ProjectModel &model, const QString &fi
 
 // The "Import Summary" document and every document under it: what they
 // quote was not placed, so no review import looks for passages there.
-QSet<QUuid> summaryDocumentIDs(ProjectModel &model);
+IdSet summaryDocumentIDs(ProjectModel &model);
 
 // The text of one import's document.
 QString importText(const QString &fileName, const QString &importedOn, const QString &message,

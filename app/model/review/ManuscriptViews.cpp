@@ -1,6 +1,7 @@
 #include "app/model/review/ManuscriptViews.h"
 
 #include "VeltoCore/foundation/Regex.h"
+#include "VeltoCore/foundation/SeededHash.h"
 #include "VeltoCore/history/SnapshotStore.h"
 #include "app/model/core/Preferences.h"
 #include "app/model/project/ProjectModel.h"
@@ -44,7 +45,7 @@ Snapshots snapshotsOf(ProjectModel &model, const QUuid &item)
     if (model.projectURL().isEmpty())
         return result;
     const SnapshotStore store(model.projectURL());
-    QHash<QUuid, Snapshot> byID;
+    IdTable<Snapshot> byID;
     for (const Snapshot &s : store.snapshots(item)) {
         result.list.append({s.id, s.date, s.label});
         byID.insert(s.id, s);

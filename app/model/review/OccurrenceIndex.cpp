@@ -36,7 +36,11 @@ void OccurrenceIndex::add(Block &block, QStringView piece)
 
 bool OccurrenceIndex::mayHold(const Block &block, QStringView piece) const
 {
-    const quint64 h = pieceHash(piece);
+    return mayHoldHash(block, pieceHash(piece));
+}
+
+bool OccurrenceIndex::mayHoldHash(const Block &block, quint64 h) const
+{
     for (const quint64 probe : {h & occurrenceBitMask, (h >> 32) & occurrenceBitMask})
         if (!(block.bits.at(qsizetype(probe >> 6)) & (quint64(1) << (probe & 63))))
             return false;
@@ -56,9 +60,23 @@ qsizetype OccurrenceIndex::firstOccurrence(const QString &text, QStringView need
     if (needle.size() < pieceLength)
         return text.indexOf(needle);
     const QStringView first = needle.first(pieceLength);
-    for (const Block &block : m_blocks) {
-        if (block.end <= block.start || !mayHold(block, first))
+    // The needle's second piece starts in the same block as its first or
+    // in one of those right after it: a block whose filter only happens to
+    // answer "maybe" for the first is mostly ruled out by the second.
+    const QStringView second = needle.size() >= 2 * pieceLength ? needle.sliced(pieceLength, pieceLength) : QStringView();
+    const quint64 firstHash = pieceHash(first);
+    const quint64 secondHash = second.isEmpty() ? 0 : pieceHash(second);
+    for (qsizetype k = 0; k < m_blocks.size(); ++k) {
+        const Block &block = m_blocks.at(k);
+        if (block.end <= block.start || !mayHoldHash(block, firstHash))
             continue;
+        if (!second.isEmpty()) {
+            bool may = false;
+            for (qsizetype j = k; j < m_blocks.size() && m_blocks.at(j).start < block.end + pieceLength && !may; ++j)
+                may = mayHoldHash(m_blocks.at(j), secondHash);
+            if (!may)
+                continue;
+        }
         const qsizetype span = std::min<qsizetype>(block.end - block.start + needle.size() - 1, text.size() - block.start);
         const qsizetype found = QStringView(text).mid(block.start, span).indexOf(needle);
         if (found >= 0 && block.start + found < block.end)

@@ -33,6 +33,7 @@ private:
     };
     void add(Block &block, QStringView piece);
     bool mayHold(const Block &block, QStringView piece) const;
+    bool mayHoldHash(const Block &block, quint64 pieceHash) const;
     qsizetype blockAt(qint64 position) const;
 
     QList<Block> m_blocks;

@@ -2,6 +2,7 @@
 #include "app/model/review/PieceHash.h"
 
 #include "VeltoCore/text/review/CriticMarkup.h"
+#include "app/model/review/EmphasisMarks.h"
 #include "app/model/review/ReviewDocuments.h"
 
 namespace velto::PassageLocating {
@@ -29,6 +30,10 @@ PassageIndex::PassageIndex(const QList<Candidate> &documents)
             views.append(ReviewDocuments::withoutWhitespace(CriticMarkup::originalText(document.text)));
             views.append(ReviewDocuments::withoutWhitespace(CriticMarkup::acceptedText(document.text)));
         }
+        // The texts as the locator reads them last, without emphasis marks.
+        for (qsizetype v = views.size() - 1; v >= 0; --v)
+            if (const QString plain = EmphasisMarks::stripped(views.at(v)); plain.size() != views.at(v).size())
+                views.append(plain);
         qsizetype pieces = 0;
         for (const QString &view : std::as_const(views))
             pieces += std::max<qsizetype>(0, view.size() - pieceLength + 1);
@@ -51,6 +56,14 @@ bool PassageIndex::mayHold(qsizetype document, QStringView needle) const
     if (document < 0 || document >= m_filters.size())
         return true;
     const QString bare = ReviewDocuments::withoutWhitespace(needle);
+    if (holdsPieces(document, bare))
+        return true;
+    const QString plain = EmphasisMarks::stripped(bare);
+    return plain.size() != bare.size() && holdsPieces(document, plain);
+}
+
+bool PassageIndex::holdsPieces(qsizetype document, const QString &bare) const
+{
     if (bare.size() < pieceLength)
         return true;
     const Filter &filter = m_filters.at(document);

@@ -10,7 +10,8 @@ namespace velto::PassageLocating {
 // A quick "not here" for a long run of searches over the same documents (a
 // review import locates thousands of passages): for each document a small
 // filter of the eight-character pieces of its text with the white space
-// taken out, in its raw form and in its rejected and accepted views. A
+// taken out, in its raw form (also without emphasis marks) and in its
+// rejected and accepted views. A
 // document whose filter lacks a piece of the needle cannot hold it, and is
 // not searched. Built from the texts as the run found them: what the run
 // itself adds (comment markup and bodies) is not in it, so a later needle is
@@ -24,6 +25,8 @@ public:
     bool mayHold(qsizetype document, QStringView needle) const;
 
 private:
+    bool holdsPieces(qsizetype document, const QString &bare) const;
+
     struct Filter {
         QList<quint64> bits;
         quint64 mask = 0;

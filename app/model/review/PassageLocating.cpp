@@ -1,6 +1,9 @@
 #include "app/model/review/PassageLocating.h"
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "app/model/review/PassageIndex.h"
+
+#include "app/model/review/EmphasisMarks.h"
 
 #include "app/model/review/MarkupWindow.h"
 #include "app/model/review/OccurrenceIndex.h"
@@ -10,6 +13,7 @@
 #include "app/model/review/ImportSummaryDocuments.h"
 #include "app/model/review/ReviewDocuments.h"
 
+#include <QRegularExpression>
 #include <QTextBoundaryFinder>
 
 #include <algorithm>
@@ -138,6 +142,29 @@ const ProjectionCache::Entry &ProjectionCache::entry(const QUuid &documentID, co
     return *found;
 }
 
+namespace {
+
+ProjectionCache::EmphasisFree emphasisFreeEntry(const QString &text)
+{
+    ProjectionCache::EmphasisFree entry;
+    entry.text = text;
+    entry.plain = EmphasisMarks::withoutDelimiters(text);
+    entry.bare = ReviewDocuments::withoutWhitespace(entry.plain.text);
+    return entry;
+}
+
+} // namespace
+
+const ProjectionCache::EmphasisFree &ProjectionCache::emphasisFree(const QUuid &documentID, const QString &text,
+                                                                   int which)
+{
+    IdTable<EmphasisFree> &table = m_emphasisFree[std::clamp(which, 0, 2)];
+    auto found = table.find(documentID);
+    if (found == table.end() || !sameText(found->text, text))
+        found = table.insert(documentID, emphasisFreeEntry(text));
+    return *found;
+}
+
 const ProjectionCache::Entry &ProjectionCache::plainEntry(const QUuid &documentID, const QString &text)
 {
     auto found = m_entries.find(documentID);
@@ -258,7 +285,57 @@ QString ProjectionCache::replaceWindow(const QUuid &documentID, const QString &t
     if (fresh.occurrences)
         fresh.occurrences->replaced(window, windowText.size(), newText);
     m_markup.insert(documentID, std::move(fresh));
+    carryViews(documentID, text, window, windowText, newText);
     return newText;
+}
+
+void ProjectionCache::carryViews(const QUuid &documentID, const QString &text, TextRange window,
+                                 const QString &windowText, const QString &newText)
+{
+    auto found = m_entries.find(documentID);
+    if (found == m_entries.end() || !sameText(found->text, text))
+        return;
+    Entry &entry = *found;
+    const QString oldWindow = text.mid(window.location, window.length);
+    // A comment added, or a reply to one, leaves both views as they were:
+    // only where their letters lie in the raw text moves. Anything else is
+    // read afresh when next asked for.
+    if (entry.rejected.offsets.isEmpty() || !CriticMarkup::sameViews(oldWindow, windowText)) {
+        m_entries.erase(found);
+        return;
+    }
+    const qint64 delta = windowText.size() - window.length;
+    for (const bool accepted : {false, true}) {
+        QList<qint64> &offsets = (accepted ? entry.accepted : entry.rejected).offsets;
+        const auto from = std::lower_bound(offsets.begin(), offsets.end(), qint64(window.location));
+        const auto to = std::lower_bound(from, offsets.end(), qint64(window.end()));
+        const CriticMarkup::Projection inner = CriticMarkup::projection(windowText, accepted);
+        // The window holds whole constructs, so its letters in the view are
+        // the same ones before and after; a window that cuts one is read
+        // afresh.
+        if (inner.offsets.size() - 1 != to - from || to == offsets.end()) {
+            m_entries.erase(found);
+            return;
+        }
+        for (auto it = from; it != to; ++it)
+            *it = inner.offsets.at(it - from) + window.location;
+        for (auto it = to; it != offsets.end(); ++it)
+            *it += delta;
+    }
+    // The raw text's white-space-free form, spliced at the window.
+    qsizetype before = 0;
+    for (const QChar c : QStringView(text).first(window.location))
+        before += c.isSpace() ? 0 : 1;
+    const qsizetype oldBare = ReviewDocuments::withoutWhitespace(oldWindow).size();
+    QString bare;
+    bare.reserve(entry.bareText.size() + delta);
+    bare.append(QStringView(entry.bareText).first(before))
+        .append(ReviewDocuments::withoutWhitespace(windowText))
+        .append(QStringView(entry.bareText).sliced(before + oldBare));
+    entry.bareText = std::move(bare);
+    entry.indexes[2].reset();
+    entry.searches[2] = 0;
+    entry.text = newText;
 }
 
 const QList<InlineComment> &ProjectionCache::comments(const QUuid &documentID, const QString &text)
@@ -339,6 +416,134 @@ qsizetype indexedFind(const ProjectionCache::Entry &entry, int which, const QStr
     if (!entry.indexes[which])
         entry.indexes[which] = std::make_shared<OccurrenceIndex>(text);
     return entry.indexes[which]->firstOccurrence(text, needle);
+}
+
+} // namespace
+
+namespace {
+
+// The needle in a text read without emphasis marks, as a reviewer's copy
+// made in Word has them where the reviewer's changes cut its runs: the raw
+// text, then (with review markup) its rejected and accepted views.
+std::optional<Located> findWithoutEmphasis(const QString &needle, const std::optional<QString> &quote,
+                                           const Candidate &document, ProjectionCache *cache, bool marked)
+{
+    const QString &raw = document.text;
+    const QString plainNeedle = EmphasisMarks::stripped(needle);
+    const bool needleMarked = plainNeedle.size() != needle.size();
+    if (!needleMarked && !raw.contains(u'*') && !raw.contains(u'_'))
+        return std::nullopt;
+    const QString bareNeedle = ReviewDocuments::withoutWhitespace(plainNeedle);
+    if (bareNeedle.isEmpty())
+        return std::nullopt;
+    std::optional<ProjectionCache::Entry> ownViews;
+    const ProjectionCache::Entry *views = nullptr;
+    if (marked) {
+        if (cache) {
+            views = &cache->entry(document.id, raw);
+        } else {
+            ownViews = locatingEntry(raw, true);
+            views = &*ownViews;
+        }
+    }
+    for (int space = 0; space < (marked ? 3 : 1); ++space) {
+        const CriticMarkup::Projection *view = space == 0 ? nullptr : space == 1 ? &views->rejected : &views->accepted;
+        const QString &text = view ? view->text : raw;
+        std::optional<ProjectionCache::EmphasisFree> own;
+        const ProjectionCache::EmphasisFree *free = nullptr;
+        if (cache) {
+            free = &cache->emphasisFree(document.id, text, space);
+        } else {
+            own = emphasisFreeEntry(text);
+            free = &*own;
+        }
+        if (free->plain.text.size() == text.size() && !needleMarked)
+            continue; // this text was searched as it is
+        if (!free->bare.contains(bareNeedle))
+            continue;
+        const QString &searched = free->plain.text;
+        // Comments are never a passage: the raw text is searched outside
+        // them, the views hold none.
+        QList<TextRange> comments;
+        if (marked && !view)
+            for (const CriticMarkup::Span &span : cache ? cache->spans(document.id, raw) : CriticMarkup::spans(raw))
+                if (span.kind == CriticMarkup::Kind::comment)
+                    comments.append(span.nsRange);
+        const auto outsideComments = [&](TextRange range) {
+            const TextRange mapped = free->plain.sourceRange(range);
+            return std::none_of(comments.cbegin(), comments.cend(), [&](const TextRange &comment) {
+                return mapped.location < comment.end() && comment.location < mapped.end();
+            });
+        };
+        std::optional<TextRange> hit;
+        for (qsizetype literal = searched.indexOf(plainNeedle); literal >= 0 && !hit;
+             literal = searched.indexOf(plainNeedle, literal + 1))
+            if (outsideComments(TextRange(literal, plainNeedle.size())))
+                hit = TextRange(literal, plainNeedle.size());
+        for (qint64 from = 0; !hit;) {
+            const std::optional<TextRange> found = findQuotedPassage(plainNeedle, searched, from);
+            if (!found)
+                break;
+            if (outsideComments(*found))
+                hit = found;
+            from = found->location + 1;
+        }
+        if (!hit)
+            continue;
+        // The blanks the needle ends with, as the other searches take them.
+        for (qsizetype missing = trailingSpaces(plainNeedle) - trailingSpaces(QStringView(searched).mid(hit->location, hit->length));
+             missing > 0 && hit->end() < searched.size() && searched.at(hit->end()).isSpace(); --missing)
+            ++hit->length;
+        TextRange passage = *hit;
+        if (quote && quote->isEmpty()) {
+            passage = TextRange(hit->end(), 0);
+        } else if (quote) {
+            const std::optional<TextRange> inside = lastQuoteInHit(searched, *hit, EmphasisMarks::stripped(*quote));
+            if (!inside)
+                continue;
+            passage = *inside;
+        }
+        // A point goes right after the text before it, before the marks
+        // that follow; the review's caller decides on which side of them it
+        // belongs.
+        TextRange mapped = passage.length > 0 ? free->plain.sourceRange(passage)
+            : passage.location > 0            ? TextRange(free->plain.offsets.at(passage.location - 1) + 1, 0)
+                                              : TextRange(0, 0);
+        if (mapped.isAbsent())
+            continue;
+        // A quote that begins or ends with emphasis marks takes those the
+        // text has right there.
+        if (quote && mapped.length > 0) {
+            qsizetype lead = 0;
+            while (lead < quote->size() && (quote->at(lead) == u'*' || quote->at(lead) == u'_'))
+                ++lead;
+            qsizetype trail = 0;
+            while (trail < quote->size() - lead
+                   && (quote->at(quote->size() - 1 - trail) == u'*' || quote->at(quote->size() - 1 - trail) == u'_'))
+                ++trail;
+            // Only an emphasis that holds the whole passage, there as in the
+            // quote: marks of one side alone belong to text around it.
+            if (lead > 0 && lead == trail && mapped.location >= lead && mapped.end() + trail <= text.size()
+                && QStringView(text).sliced(mapped.location - lead, lead) == QStringView(*quote).first(lead)
+                && QStringView(text).sliced(mapped.end(), trail) == QStringView(*quote).last(trail))
+                mapped = TextRange::fromBounds(mapped.location - lead, mapped.end() + trail);
+        }
+        const bool acrossEmphasis = passage.length > 0 && !free->plain.isPlain(passage);
+        bool contiguous = true;
+        if (view) {
+            contiguous = view->isPlain(mapped);
+            mapped = view->sourceRange(mapped);
+            if (mapped.isAbsent())
+                continue;
+        }
+        bool overlapsMarkup = false;
+        if (marked && cache)
+            overlapsMarkup = cache->overlapsMarkup(document.id, raw, mapped);
+        else if (marked)
+            overlapsMarkup = rangeOverlapsMarkup(mapped, raw);
+        return Located{document.id, mapped, contiguous && !overlapsMarkup, acrossEmphasis};
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -449,9 +654,91 @@ std::optional<Located> findInDocument(const QString &needle, const std::optional
         } else if (marked) {
             overlapsMarkup = rangeOverlapsMarkup(mapped, raw);
         }
-        return Located{document.id, mapped, contiguous && !overlapsMarkup};
+        return Located{document.id, mapped, contiguous && !overlapsMarkup, false};
+    }
+    return findWithoutEmphasis(needle, quote, document, cache, marked);
+}
+
+namespace {
+
+// A document whose text (raw, else rejected) begins with `opening` and the
+// quote: the quote's range there, or the point after `opening`.
+std::optional<Located> atDocumentStart(const QString &opening, const QString &quote, const QList<Candidate> &documents,
+                                       ProjectionCache *cache)
+{
+    const QString needle = opening + quote;
+    if (ReviewDocuments::withoutWhitespace(needle).isEmpty())
+        return std::nullopt;
+    for (const Candidate &document : documents) {
+        const bool marked = cache ? cache->hasMarkup(document.id, document.text)
+                                  : CriticMarkup::containsMarkup(document.text);
+        std::optional<CriticMarkup::Projection> own;
+        const CriticMarkup::Projection *rejected = nullptr;
+        for (int space = 0; space < (marked ? 2 : 1); ++space) {
+            if (space == 1) {
+                if (cache) {
+                    rejected = &cache->entry(document.id, document.text).rejected;
+                } else {
+                    own = CriticMarkup::projection(document.text, false);
+                    rejected = &*own;
+                }
+            }
+            const QString &text = rejected ? rejected->text : document.text;
+            qsizetype start = 0;
+            while (start < text.size() && text.at(start).isSpace())
+                ++start;
+            if (QStringView(text).sliced(start).startsWith(needle)) {
+                TextRange passage(start + opening.size(), quote.size());
+                if (rejected)
+                    passage = rejected->sourceRange(passage);
+                if (passage.isAbsent())
+                    continue;
+                const bool overlaps = marked && rangeOverlapsMarkup(passage, document.text);
+                return Located{document.id, passage, !overlaps, false};
+            }
+        }
     }
     return std::nullopt;
+}
+
+} // namespace
+
+namespace {
+
+QString withoutLeadingSpace(const QString &context)
+{
+    qsizetype lead = 0;
+    while (lead < context.size() && context.at(lead).isSpace())
+        ++lead;
+    return context.mid(lead);
+}
+
+// The last 60, 30 and 15 characters of the (trimmed) context, each followed
+// by the quote, those long enough to be told apart. The tails count
+// characters, so none begins inside one.
+QStringList contextNeedles(const QString &trimmed, const QList<TextRange> &characters, const QString &quote)
+{
+    QStringList needles;
+    for (const qsizetype window : {60, 30, 15}) {
+        const qsizetype from = characters.size() > window ? characters.at(characters.size() - window).location : 0;
+        const QString needle = trimmed.mid(from) + quote;
+        if (ReviewDocuments::withoutWhitespace(needle).size() > 7)
+            needles.append(needle);
+    }
+    return needles;
+}
+
+} // namespace
+
+std::optional<QString> firstContextNeedle(const QString &quote, const QString &context)
+{
+    const QString trimmed = withoutLeadingSpace(context);
+    if (trimmed.isEmpty())
+        return std::nullopt;
+    const QStringList needles = contextNeedles(trimmed, Unicode::graphemeClusters(trimmed), quote);
+    if (needles.isEmpty())
+        return std::nullopt;
+    return needles.first();
 }
 
 std::optional<Located> locate(const QString &quote, const QString &context, const QList<Candidate> &documents,
@@ -472,33 +759,45 @@ std::optional<Located> locate(const QString &quote, const QString &context, cons
         }
         return std::nullopt;
     };
-    if (ReviewDocuments::withoutWhitespace(quote).size() > 7) {
-        if (auto found = search(quote, std::nullopt))
-            return found;
+    // The context first: a quote of a word or two stands in many places,
+    // and the text before it tells which one the reviewer meant.
+    const QString trimmed = withoutLeadingSpace(context);
+    if (!trimmed.isEmpty()) {
+        const QList<TextRange> characters = Unicode::graphemeClusters(trimmed);
+        for (const QString &needle : contextNeedles(trimmed, characters, quote))
+            if (auto found = search(needle, quote))
+                return found;
+        // A compiled book joins its documents: a context that reaches back
+        // over a paragraph break may end the document before, and the
+        // passage begin its own.
+        static const QRegularExpression paragraphBreak(QStringLiteral("\\n[ \\t]*\\n\\s*"));
+        const qsizetype last = trimmed.lastIndexOf(paragraphBreak);
+        // A context shorter than its window is all the text before it: the
+        // passage is near the start of the first document.
+        if (last >= 0 || characters.size() < 60) {
+            const QString opening =
+                last >= 0 ? trimmed.mid(paragraphBreak.match(trimmed, last).capturedEnd()) : trimmed;
+            const QString needle = opening + quote;
+            if (ReviewDocuments::withoutWhitespace(needle).size() > 7) {
+                if (auto found = search(needle, quote))
+                    return found;
+            } else if (auto found = atDocumentStart(opening, quote, documents, cache)) {
+                // Too short to be told apart anywhere else: it opens a
+                // document.
+                return found;
+            }
+        }
     }
-    qsizetype lead = 0;
-    while (lead < context.size() && context.at(lead).isSpace())
-        ++lead;
-    const QString trimmed = context.mid(lead);
-    if (trimmed.isEmpty())
-        return std::nullopt;
-    // The tails count characters, so none begins inside one.
-    const QList<TextRange> characters = Unicode::graphemeClusters(trimmed);
-    for (const qsizetype window : {60, 30, 15}) {
-        const qsizetype from = characters.size() > window ? characters.at(characters.size() - window).location : 0;
-        const QString needle = trimmed.mid(from) + quote;
-        if (ReviewDocuments::withoutWhitespace(needle).size() <= 7)
-            continue;
-        if (auto found = search(needle, quote))
-            return found;
-    }
+    // Then the quote alone, where its context changed.
+    if (ReviewDocuments::withoutWhitespace(quote).size() > 7)
+        return search(quote, std::nullopt);
     return std::nullopt;
 }
 
 QList<Candidate> candidates(ProjectModel &model)
 {
     QList<Candidate> result;
-    const QSet<QUuid> summaries = ImportSummaryDocuments::summaryDocumentIDs(model);
+    const IdSet summaries = ImportSummaryDocuments::summaryDocumentIDs(model);
     for (const BinderItem &item : ReviewDocuments::documents(model))
         if (!summaries.contains(item.id))
             result.append({item.id, model.documentText(item.id)});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "VeltoCore/foundation/TextRange.h"
 #include "VeltoCore/text/comments/InlineComments.h"
 #include "VeltoCore/text/review/CriticMarkup.h"
@@ -16,8 +17,9 @@ namespace velto {
 class ProjectModel;
 
 // Finding a reviewer's quoted passage in the project's documents. Only
-// white space is forgiven: case, quotation marks and dashes must match as
-// written. Where several places match, the earliest wins (document in
+// white space is forgiven, and, where nothing else is found, emphasis marks
+// (Word's italic and bold are no characters): case, quotation marks and
+// dashes must match as written. Where several places match, the earliest wins (document in
 // binder order, raw text before the rejected and accepted views, first
 // occurrence). Offsets count UTF-16 units of the raw text.
 namespace PassageLocating {
@@ -31,6 +33,9 @@ struct Located {
     TextRange range;
     // The range may be marked: no review markup lies inside or across it.
     bool plain = false;
+    // Found only with emphasis marks read as nothing, and the range holds
+    // some (EmphasisMarks.h): it opens or closes emphasis inside it.
+    bool acrossEmphasis = false;
     friend bool operator==(const Located &, const Located &) = default;
 };
 
@@ -85,6 +90,15 @@ public:
     // per text: a text with thousands of comments is asked again and again.
     bool meetsComment(const QUuid &documentID, const QString &text, TextRange range);
     bool overlapsMarkup(const QUuid &documentID, const QString &text, TextRange range);
+    // A text (the raw text, or its rejected or accepted view: `which` 0, 1
+    // or 2) without its emphasis marks (EmphasisMarks.h), and that without
+    // white space, made once per text.
+    struct EmphasisFree {
+        QString text;
+        CriticMarkup::Projection plain;
+        QString bare;
+    };
+    const EmphasisFree &emphasisFree(const QUuid &documentID, const QString &text, int which = 0);
     // text.indexOf(needle), read from an index in a long text.
     qsizetype firstOccurrence(const QUuid &documentID, const QString &text, const QString &needle);
     // The stretch of the text around `range` that an edit can be read in
@@ -97,9 +111,15 @@ public:
 
 private:
     Markup &markupOf(const QUuid &documentID, const QString &text);
+    // The views of the text before a window was replaced, made those of the
+    // new text where the edit left them as they were (else dropped).
+    void carryViews(const QUuid &documentID, const QString &text, TextRange window, const QString &windowText,
+                    const QString &newText);
 
-    QHash<QUuid, Entry> m_entries;
-    QHash<QUuid, Markup> m_markup;
+    IdTable<Entry> m_entries;
+    // By the text's view (0 raw, 1 rejected, 2 accepted).
+    IdTable<EmphasisFree> m_emphasisFree[3];
+    IdTable<Markup> m_markup;
     InlineComments::ContentMemo m_contents;
     int m_computed = 0;
 };
@@ -120,15 +140,20 @@ bool rangeOverlapsMarkup(TextRange range, const QList<CriticMarkup::Span> &spans
 // (none: the hit itself; "": the point after the hit).
 std::optional<Located> findInDocument(const QString &needle, const std::optional<QString> &quote,
                                       const Candidate &document, ProjectionCache *cache);
-// The search over the documents in order: the quote alone when it has more
-// than 7 characters without white space, else (or failing that) the last
-// 60, 30 or 15 characters of the context followed by the quote.
+// The search over the documents in order: the last 60, 30 or 15 characters
+// of the context followed by the quote (its part after a paragraph break,
+// which may lie in the document before), then the quote alone when it has
+// more than 7 characters without white space.
 std::optional<Located> locate(const QString &quote, const QString &context, const QList<Candidate> &documents,
                               ProjectionCache *cache);
 // The same, searching only the documents the index does not rule out
 // (PassageIndex.h); the index was built over these documents.
 std::optional<Located> locate(const QString &quote, const QString &context, const QList<Candidate> &documents,
                               ProjectionCache *cache, const PassageIndex *index);
+// The first needle locate() looks for: the context's longest tail that,
+// followed by the quote, holds more than 7 characters without white space
+// (none: the context is empty or too short for every tail).
+std::optional<QString> firstContextNeedle(const QString &quote, const QString &context);
 // The candidate documents of a project: binder order, outside the Trash
 // and the Import Summary.
 QList<Candidate> candidates(ProjectModel &model);

@@ -1,5 +1,6 @@
 #include "app/model/review/PdfReviewImport.h"
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "VeltoCore/text/comments/InlineComments.h"
 #include "VeltoCore/text/review/CriticMarkup.h"
 #include "app/model/project/ProjectModel.h"
@@ -9,6 +10,7 @@
 #include "app/model/review/ReviewDocuments.h"
 #include "app/model/review/ReviewImportChecks.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QStringList>
@@ -38,33 +40,35 @@ struct Counts {
     int skipped = 0;
 };
 
-QString plural(int count) { return count == 1 ? QString() : QStringLiteral("s"); }
+bool importedAnything(const Counts &c) { return c.comments > 0 || c.deletions > 0 || c.additions > 0 || c.unanchored > 0; }
 
 QString report(const Counts &c, const QString &fileName)
 {
-    const QString quoted = QStringLiteral("\u201C") + fileName + QStringLiteral("\u201D");
-    if (c.comments > 0 || c.deletions > 0 || c.additions > 0 || c.unanchored > 0) {
+    if (importedAnything(c)) {
         QStringList parts;
         if (c.deletions > 0)
-            parts << QStringLiteral("%1 deletion suggestion%2").arg(c.deletions).arg(plural(c.deletions));
+            parts << QCoreApplication::translate("PdfReviewImport", "%n deletion suggestion(s)", nullptr, c.deletions);
         if (c.additions > 0)
-            parts << QStringLiteral("%1 addition suggestion%2").arg(c.additions).arg(plural(c.additions));
+            parts << QCoreApplication::translate("PdfReviewImport", "%n addition suggestion(s)", nullptr, c.additions);
         if (c.comments > 0)
-            parts << QStringLiteral("%1 comment%2").arg(c.comments).arg(plural(c.comments));
+            parts << QCoreApplication::translate("PdfReviewImport", "%n comment(s)", nullptr, c.comments);
         if (c.unanchored > 0)
-            parts << QStringLiteral("%1 unanchored note%2 preserved").arg(c.unanchored).arg(plural(c.unanchored));
+            parts << QCoreApplication::translate("PdfReviewImport", "%n unanchored note(s) preserved", nullptr,
+                                                 c.unanchored);
         if (c.skipped > 0)
-            parts << QStringLiteral("%1 already imported annotation%2 skipped").arg(c.skipped).arg(plural(c.skipped));
-        return QStringLiteral("Imported from ") + quoted + QStringLiteral(": ") + parts.join(QStringLiteral(", "))
-            + u'.';
+            parts << QCoreApplication::translate("PdfReviewImport", "%n already imported annotation(s) skipped",
+                                                 nullptr, c.skipped);
+        return QCoreApplication::translate("PdfReviewImport", "Imported from \u201C%1\u201D: %2.").arg(fileName, parts.join(QStringLiteral(", ")));
     }
     if (c.skipped > 0)
-        return QStringLiteral("No new annotations imported from ") + quoted
-            + QStringLiteral("; %1 existing annotation%2 skipped.")
-                  .arg(c.skipped)
-                  .arg(c.skipped == 1 ? QStringLiteral(" was") : QStringLiteral("s were"));
-    return QStringLiteral("No review annotations found in ") + quoted
-        + QStringLiteral(". Comments, strike-outs, and inserted text are imported; links and form fields aren't.");
+        return QCoreApplication::translate("PdfReviewImport",
+                                           "No new annotations imported from \u201C%1\u201D; %n existing "
+                                           "annotation(s) were skipped.",
+                                           nullptr, c.skipped)
+            .arg(fileName);
+    return QCoreApplication::translate("PdfReviewImport", "No review annotations found in \u201C%1\u201D. Comments, strike-outs, and inserted text are imported; "
+             "links and form fields aren't.")
+        .arg(fileName);
 }
 
 bool isWordCharacter(QChar c) { return c.isLetterOrNumber(); }
@@ -271,7 +275,7 @@ private:
 std::optional<QUuid> unanchoredNoteTarget(ProjectModel &model)
 {
     const QList<BinderItem> documents = ReviewDocuments::documents(model);
-    const QSet<QUuid> &selection = model.editorSelection();
+    const IdSet &selection = model.editorSelection();
     for (const auto &[item, depth] : model.root().flattened(0)) {
         Q_UNUSED(depth);
         if (!selection.contains(item.id))
@@ -311,12 +315,14 @@ NoteOutcome addUnanchoredNote(ProjectModel &model, const QString &note, const QS
     return NoteOutcome::added;
 }
 
-QString importPages(ProjectModel &model, const QList<PdfPage> &pages, const QString &fileName)
+QString importPages(ProjectModel &model, const QList<PdfPage> &pages, const QString &fileName, bool *imported)
 {
     Run run(model, fileName);
     for (qsizetype p = 0; p < pages.size(); ++p)
         for (const PdfAnnotation &annotation : pages[p].annotations)
             run.annotation(pages[p], int(p + 1), annotation);
+    if (imported)
+        *imported = importedAnything(run.counts());
     return report(run.counts(), fileName);
 }
 
@@ -325,14 +331,15 @@ void importPDFReview(ProjectModel &model, const QString &path)
     const QString fileName = QFileInfo(path).fileName();
     const std::optional<QList<PdfPage>> pages = readPdfPages(path, longestNote + 1);
     if (!pages) {
-        model.presentError(QStringLiteral("Could not open \u201C") + fileName + QStringLiteral("\u201D as a PDF."));
+        model.presentError(QCoreApplication::translate("PdfReviewImport", "Could not open \u201C%1\u201D as a PDF.").arg(fileName));
         return;
     }
     // What came in is told as information; a PDF that brought nothing is
     // told as a warning.
-    const QString message = importPages(model, *pages, fileName);
-    if (message.startsWith(QLatin1String("Imported from ")))
-        model.presentInformation(QStringLiteral("PDF Review Imported"), message);
+    bool imported = false;
+    const QString message = importPages(model, *pages, fileName, &imported);
+    if (imported)
+        model.presentInformation(QCoreApplication::translate("PdfReviewImport", "PDF Review Imported"), message);
     else
         model.presentError(message);
 }

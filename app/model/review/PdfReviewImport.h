@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/pdf/pages/PdfPages.h"
+#include "app/model/pdfpages/PdfPages.h"
 
 #include <QDateTime>
 #include <QList>
@@ -29,8 +29,10 @@ NoteOutcome addUnanchoredNote(ProjectModel &model, const QString &note, const QS
                               const QDateTime &date);
 std::optional<QUuid> unanchoredNoteTarget(ProjectModel &model);
 
-// Imports the pages' annotations and returns the report shown to the writer.
-QString importPages(ProjectModel &model, const QList<PdfPage> &pages, const QString &fileName);
+// Imports the pages' annotations and returns the report shown to the writer;
+// `imported`, when given, tells whether anything came in.
+QString importPages(ProjectModel &model, const QList<PdfPage> &pages, const QString &fileName,
+                    bool *imported = nullptr);
 // Reads and imports the file, and shows the report in the window's alert.
 void importPDFReview(ProjectModel &model, const QString &path);
 

@@ -1,6 +1,7 @@
 #include "app/model/review/ProjectComments.h"
 
 #include "VeltoCore/foundation/AtomicFile.h"
+#include "VeltoCore/foundation/SeededHash.h"
 #include "VeltoCore/text/comments/InlineComments.h"
 #include "app/model/core/NotificationBus.h"
 #include "app/model/project/ProjectModel.h"
@@ -97,7 +98,7 @@ QList<DocComment> ProjectComments::documentComments(const QUuid &documentID) con
 void ProjectComments::setServerComments(const QList<ServerComment> &comments)
 {
     QList<SidecarComment> listed;
-    QHash<QUuid, QString> ids;
+    IdTable<QString> ids;
     for (const ServerComment &comment : comments) {
         const QUuid document = QUuid::fromString(comment.documentID);
         if (document.isNull())
@@ -241,7 +242,7 @@ void ProjectComments::performCommentAction(const CommentActionRequest::Action &a
     request.action = action;
     request.expectedQuote = writtenQuote;
     request.expectedBody = found->body;
-    NotificationBus::instance().post(NotificationBus::Name::CommentAction, QVariant::fromValue(&request));
+    NotificationBus::instance().postFor(&m_model, NotificationBus::Name::CommentAction, QVariant::fromValue(&request));
     if (request.handled)
         return;
     if (beforeStoredEdit && !beforeStoredEdit())

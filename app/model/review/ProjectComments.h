@@ -1,5 +1,6 @@
 #pragma once
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "app/model/review/CommentActions.h"
 #include "app/model/review/DocComments.h"
 #include "VeltoCore/cloud/ServerRecords.h"
@@ -87,7 +88,7 @@ public:
     static QString applyAction(const CommentActionRequest &request, const QString &text, const QDateTime &now);
 
     // Word comment numbers of the export under way, by comment id.
-    QHash<QUuid, int> compileCommentIDs;
+    IdTable<int> compileCommentIDs;
 
 signals:
     void sidecarCommentsChanged();
@@ -97,7 +98,7 @@ private:
     ProjectModel &m_model;
     QList<SidecarComment> m_sidecar;
     QList<SidecarComment> m_server;
-    QHash<QUuid, QString> m_serverIDs;
+    IdTable<QString> m_serverIDs;
     ServerActions m_serverActions;
 };
 

@@ -1,11 +1,13 @@
 #include "app/model/review/ProjectFileOperations.h"
 
+#include "VeltoCore/foundation/AtomicFile.h"
 #include "app/model/binder/ResearchDocuments.h"
 #include "VeltoCore/foundation/Regex.h"
 #include "VeltoCore/model/BinderItem.h"
 #include "app/model/project/ProjectModel.h"
 #include "app/model/project/ProjectPaths.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -86,18 +88,18 @@ Status moveResourceViaStaging(const QString &source, const QString &destination,
         QFile::remove(staging);
         return Failure{message};
     };
-    if (!QFile::copy(source, staging))
-        return fail(QStringLiteral("\u201C%1\u201D could not be copied.").arg(QFileInfo(source).fileName()));
+    if (!AtomicFile::copyNew(source, staging))
+        return fail(QCoreApplication::translate("ProjectFileOperations", "\u201C%1\u201D could not be copied.").arg(QFileInfo(source).fileName()));
     const QFileInfo original(source);
     const QFileInfo copy(staging);
     if (!original.exists() || !copy.exists() || original.size() != copy.size())
-        return fail(QStringLiteral("The copy of \u201C%1\u201D is not complete.").arg(original.fileName()));
+        return fail(QCoreApplication::translate("ProjectFileOperations", "The copy of \u201C%1\u201D is not complete.").arg(original.fileName()));
     if (QFileInfo::exists(destination) || QFileInfo(destination).isSymLink())
-        return fail(QStringLiteral("\u201C%1\u201D already exists.").arg(QFileInfo(destination).fileName()));
+        return fail(QCoreApplication::translate("ProjectFileOperations", "\u201C%1\u201D already exists.").arg(QFileInfo(destination).fileName()));
     if (!QFile::rename(staging, destination))
-        return fail(QStringLiteral("\u201C%1\u201D could not be moved into place.").arg(original.fileName()));
+        return fail(QCoreApplication::translate("ProjectFileOperations", "\u201C%1\u201D could not be moved into place.").arg(original.fileName()));
     if (!QFile::remove(source))
-        return Failure{QStringLiteral("\u201C%1\u201D was moved, but its old copy could not be removed.")
+        return Failure{QCoreApplication::translate("ProjectFileOperations", "\u201C%1\u201D was moved, but its old copy could not be removed.")
                            .arg(original.fileName())};
     return Status::success();
 }
@@ -105,7 +107,7 @@ Status moveResourceViaStaging(const QString &source, const QString &destination,
 Status moveResource(const QString &source, const QString &destination)
 {
     if (QFileInfo::exists(destination) || !QFile::rename(source, destination))
-        return Failure{QStringLiteral("\u201C%1\u201D could not be moved.").arg(QFileInfo(source).fileName())};
+        return Failure{QCoreApplication::translate("ProjectFileOperations", "\u201C%1\u201D could not be moved.").arg(QFileInfo(source).fileName())};
     return Status::success();
 }
 

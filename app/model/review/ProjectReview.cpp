@@ -31,6 +31,8 @@ ProjectReview::ProjectReview(ProjectModel &model)
             projectChanged();
     });
     connect(&NotificationBus::instance(), &NotificationBus::addSuggestion, this, [this](const QVariant &object) {
+        if (!NotificationBus::instance().isFor(&m_model, false))
+            return;
         if (const std::optional<QUuid> document = m_model.primarySelectionID())
             m_suggestions->addFromRequest(object, *document);
     });

@@ -9,6 +9,7 @@
 #include "app/model/review/ReviewDocuments.h"
 #include "app/model/review/Suggestions.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 namespace velto::ResponseToReviewers {
@@ -147,7 +148,7 @@ std::optional<QUuid> build(ProjectModel &model, bool includeResolved)
         ReviewDocuments::snapshotDocuments(model, {item.id}, QStringLiteral("Before rebuilding the response"));
         model.setDocumentText(letter, item.id);
         model.setEditorSelection({item.id});
-        model.showNotice(QStringLiteral("Response rebuilt"), QStringLiteral("arrow.clockwise"));
+        model.showNotice(QCoreApplication::translate("ResponseToReviewers", "Response rebuilt"), QStringLiteral("arrow.clockwise"));
         return item.id;
     }
     if (model.projectURL().isEmpty())
@@ -156,7 +157,7 @@ std::optional<QUuid> build(ProjectModel &model, bool includeResolved)
     const QString name = NewDocumentFiles::uniqueFileName(model, letterTitle, id, QStringLiteral("md"), false);
     const QString path = QDir(QDir(model.projectURL()).filePath(model.draftFolderName())).filePath(name);
     if (!NewDocumentFiles::writeNewText(letter, path)) {
-        model.presentError(QStringLiteral("The response letter could not be written to \u201C%1\u201D.").arg(path));
+        model.presentError(QCoreApplication::translate("ResponseToReviewers", "The response letter could not be written to \u201C%1\u201D.").arg(path));
         return std::nullopt;
     }
     BinderItem item;
@@ -167,7 +168,7 @@ std::optional<QUuid> build(ProjectModel &model, bool includeResolved)
     item.synopsis = QStringLiteral("Reviewer points, gathered from the project's comments and suggestions.");
     NewDocumentFiles::appendInto(model, std::nullopt, item);
     NewDocumentFiles::finishNewItem(model, id);
-    model.showNotice(QStringLiteral("Response drafted"), QStringLiteral("text.badge.checkmark"));
+    model.showNotice(QCoreApplication::translate("ResponseToReviewers", "Response drafted"), QStringLiteral("text.badge.checkmark"));
     return id;
 }
 

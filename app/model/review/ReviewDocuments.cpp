@@ -71,9 +71,26 @@ QString accountFullName()
             return QString();
         // The first field of the comment field holds the full name.
         const QString gecos = QString::fromLocal8Bit(entry->pw_gecos);
-        return gecos.section(u',', 0, 0).trimmed();
+        const QString full = gecos.section(u',', 0, 0).trimmed();
+        return entry->pw_name && full == QString::fromLocal8Bit(entry->pw_name) ? QString() : full;
     }();
     return name;
+}
+
+QString senderName(const Preferences &preferences, const QString &authors)
+{
+    const QString stored = trimmedSpacesAndTabs(
+        preferences.stringValue(QString::fromLatin1(PreferenceDefaults::Keys::collaboratorName)));
+    if (!stored.isEmpty())
+        return stored;
+    if (const QString account = accountFullName(); !account.isEmpty())
+        return account;
+    for (const QString &author : authors.split(u';')) {
+        const QString name = author.trimmed();
+        if (!name.isEmpty())
+            return name;
+    }
+    return QStringLiteral("Velto");
 }
 
 QString collaboratorName(const Preferences &preferences)

@@ -36,8 +36,14 @@ QString trimmedSpacesAndTabs(QStringView text);
 // changes: the "collaboratorName" preference trimmed, else the full name of
 // the system account, else "Me".
 QString collaboratorName(const Preferences &preferences);
-// The full name of the account running the program ("" when it has none).
+// The full name of the account running the program ("" when it has none:
+// an account whose name field holds only its login name, as a system's
+// own accounts do, has none).
 QString accountFullName();
+// Who the comments and changes that name no one came from, in a file sent
+// to a reviewer: the writer's name as collaboratorName finds it, else the
+// manuscript's first author (`authors` ";"-separated), else "Velto".
+QString senderName(const Preferences &preferences, const QString &authors);
 
 // Saves the documents' current texts as snapshots with one label and one
 // date, through the window's snapshot service when it has one, else straight

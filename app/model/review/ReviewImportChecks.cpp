@@ -1,9 +1,12 @@
 #include "app/model/review/ReviewImportChecks.h"
 
+#include "app/model/review/EmphasisMarks.h"
+
 #include "VeltoCore/foundation/Regex.h"
 #include "VeltoCore/foundation/ScanProbe.h"
 #include "app/model/review/ReviewDocuments.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace velto::ReviewImportChecks {
@@ -139,9 +142,16 @@ std::optional<InlineComment> existingImportedComment(const WordReview::Comment &
 
 bool quotesSamePassage(const InlineComment &existing, const QString &quoteWithoutWhitespace)
 {
-    return !existing.hasNoQuote()
-        && (withoutWhitespace(existing.acceptedQuote()) == quoteWithoutWhitespace
-            || withoutWhitespace(CriticMarkup::originalText(existing.quote())) == quoteWithoutWhitespace);
+    if (existing.hasNoQuote())
+        return false;
+    const QString accepted = withoutWhitespace(existing.acceptedQuote());
+    const QString original = withoutWhitespace(CriticMarkup::originalText(existing.quote()));
+    if (accepted == quoteWithoutWhitespace || original == quoteWithoutWhitespace)
+        return true;
+    // A passage found as plain text (its emphasis marks read as nothing)
+    // is the same passage with or without them.
+    const QString plain = EmphasisMarks::stripped(quoteWithoutWhitespace);
+    return EmphasisMarks::stripped(accepted) == plain || EmphasisMarks::stripped(original) == plain;
 }
 
 bool importedReplyMatches(const InlineComment::Reply &existing, const QString &author,
@@ -194,9 +204,48 @@ bool isChangeAlreadyPresent(const WordReview::Change &change, TextRange range, c
     }
     if (!counted && range.length == 0)
         return false;
+    // Of insertions side by side at the point (two reviewers' at one place),
+    // any one.
+    if (range.length == 0) {
+        for (qint64 cursor = f;;) {
+            const auto next = std::find_if(spans.cbegin(), spans.cend(), [&](const CriticMarkup::Span &span) {
+                return span.nsRange.location == cursor && span.nsRange.length > 0
+                    && (isChange(span.kind) || CriticMarkup::isAttribution(span));
+            });
+            if (next == spans.cend())
+                break;
+            if (isChange(next->kind) && withoutWhitespace(next->oldText()) == quote
+                && withoutWhitespace(next->newText()) == replacement)
+                return true;
+            cursor = next->nsRange.end();
+        }
+        for (qint64 cursor = p; cursor > 0;) {
+            const auto previous = std::find_if(spans.cbegin(), spans.cend(), [&](const CriticMarkup::Span &span) {
+                return span.nsRange.end() == cursor && span.nsRange.length > 0
+                    && (isChange(span.kind) || CriticMarkup::isAttribution(span));
+            });
+            if (previous == spans.cend())
+                break;
+            if (isChange(previous->kind) && withoutWhitespace(previous->oldText()) == quote
+                && withoutWhitespace(previous->newText()) == replacement)
+                return true;
+            cursor = previous->nsRange.location;
+        }
+    }
+    // A change written in pieces around emphasis marks (EmphasisMarks.h)
+    // is all its pieces with the marks between them, read as plain text.
     TextRange grown = range;
+    bool holdsChange = false;
     for (bool changed = true; changed;) {
         changed = false;
+        while (grown.location > 0 && EmphasisMarks::isDelimiter(text, grown.location - 1)) {
+            grown = TextRange::fromBounds(grown.location - 1, grown.end());
+            changed = true;
+        }
+        while (grown.end() < text.size() && EmphasisMarks::isDelimiter(text, grown.end())) {
+            grown = TextRange::fromBounds(grown.location, grown.end() + 1);
+            changed = true;
+        }
         for (const CriticMarkup::Span &span : spans) {
             if (!isChange(span.kind) && !CriticMarkup::isAttribution(span))
                 continue;
@@ -204,6 +253,7 @@ bool isChangeAlreadyPresent(const WordReview::Change &change, TextRange range, c
             if (r.end() == grown.location || r.location == grown.end() || overlap(r, grown) > 0) {
                 const TextRange united = TextRange::fromBounds(std::min(r.location, grown.location),
                                                                std::max(r.end(), grown.end()));
+                holdsChange = holdsChange || isChange(span.kind);
                 if (united != grown) {
                     grown = united;
                     changed = true;
@@ -211,11 +261,16 @@ bool isChangeAlreadyPresent(const WordReview::Change &change, TextRange range, c
             }
         }
     }
-    if (grown == range)
+    if (grown == range || !holdsChange)
         return false;
+    // The views without the changes' author tags.
     const QString grownText = text.mid(grown.location, grown.length);
-    return withoutWhitespace(CriticMarkup::originalText(grownText)) == quote
-        && withoutWhitespace(CriticMarkup::acceptedText(grownText)) == replacement;
+    const QString original = withoutWhitespace(CriticMarkup::reject(grownText));
+    const QString accepted = withoutWhitespace(CriticMarkup::accept(grownText));
+    if (original == quote && accepted == replacement)
+        return true;
+    return EmphasisMarks::stripped(original) == EmphasisMarks::stripped(quote)
+        && EmphasisMarks::stripped(accepted) == EmphasisMarks::stripped(replacement);
 }
 
 bool rangesConflict(TextRange a, TextRange b)

@@ -6,6 +6,7 @@
 #include "app/model/project/ProjectModel.h"
 #include "app/model/review/SideFileBackup.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -21,15 +22,16 @@ namespace RevisionPasses {
 
 QString name(int pass)
 {
-    static const QString names[] = {
-        QString(),
-        QStringLiteral("Pass 1 \u2014 Red"),
-        QStringLiteral("Pass 2 \u2014 Blue"),
-        QStringLiteral("Pass 3 \u2014 Green"),
-        QStringLiteral("Pass 4 \u2014 Orange"),
-        QStringLiteral("Pass 5 \u2014 Purple"),
+    static const char *const names[] = {
+        "",
+        QT_TRANSLATE_NOOP("RevisionPasses", "Pass 1 \u2014 Red"),
+        QT_TRANSLATE_NOOP("RevisionPasses", "Pass 2 \u2014 Blue"),
+        QT_TRANSLATE_NOOP("RevisionPasses", "Pass 3 \u2014 Green"),
+        QT_TRANSLATE_NOOP("RevisionPasses", "Pass 4 \u2014 Orange"),
+        QT_TRANSLATE_NOOP("RevisionPasses", "Pass 5 \u2014 Purple"),
     };
-    return names[std::clamp(pass, 0, 5)];
+    const int index = std::clamp(pass, 0, 5);
+    return index == 0 ? QString() : QCoreApplication::translate("RevisionPasses", names[index]);
 }
 
 std::optional<QColor> color(int pass)
@@ -238,7 +240,7 @@ void RevisionMarks::clear(const std::optional<QUuid> &documentID)
 
 void RevisionMarks::post(const QString &doc, const QList<RevisionPassMark> &marks)
 {
-    NotificationBus::instance().post(NotificationBus::Name::RevisionMarksChanged, QVariant(),
+    NotificationBus::instance().postFor(&m_model, NotificationBus::Name::RevisionMarksChanged, QVariant(),
                                      QVariantMap{{QStringLiteral("doc"), doc},
                                                  {QStringLiteral("marks"), revisionMarkArrays(marks)}});
 }

@@ -86,7 +86,7 @@ Written writeSubmissionExtras(ProjectModel &model, const QString &outputFolder)
         const QString target = QDir(outputFolder).filePath(name);
         if (!QFileInfo(target).isSymLink())
             QFile::remove(target);
-        if (QFile::copy(*source, target)) {
+        if (AtomicFile::copyNew(*source, target)) {
             ++written.copied;
             written.figureNames.insert(*figure.imagePath, name);
         } else {

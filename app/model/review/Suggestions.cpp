@@ -3,6 +3,7 @@
 #include "VeltoCore/foundation/AtomicFile.h"
 #include "VeltoCore/foundation/Dates.h"
 #include "VeltoCore/foundation/JsonWriter.h"
+#include "VeltoCore/foundation/SeededHash.h"
 #include "app/model/project/ProjectModel.h"
 #include "app/model/review/ReviewDocuments.h"
 #include "app/model/review/SideFileBackup.h"
@@ -157,7 +158,7 @@ QByteArray encode(QList<Suggestion> records)
 QList<Suggestion> merged(const QList<Suggestion> &file, const QList<Suggestion> &memory, const QDateTime &now)
 {
     QList<QUuid> order;
-    QHash<QUuid, Suggestion> byID;
+    IdTable<Suggestion> byID;
     for (const QList<Suggestion> *source : {&file, &memory}) {
         for (const Suggestion &s : *source) {
             if (!byID.contains(s.id))
@@ -311,13 +312,13 @@ std::optional<QString> ProjectSuggestions::resolve(const QUuid &id, bool accept)
     const auto record = std::find_if(m_suggestions.begin(), m_suggestions.end(),
                                      [&id](const Suggestion &s) { return s.id == id; });
     if (record == m_suggestions.end() || !record->isOpen())
-        return QStringLiteral("This suggestion was already accepted, rejected or withdrawn.");
+        return tr("This suggestion was already accepted, rejected or withdrawn.");
     const Suggestion chosen = *record;
     if (accept) {
         QString text = m_model.documentText(chosen.documentID);
         const std::optional<qsizetype> at = SuggestionFile::passageIn(text, chosen);
         if (!at)
-            return QStringLiteral("The passage this suggestion is about is no longer in the text, so it can only be "
+            return tr("The passage this suggestion is about is no longer in the text, so it can only be "
                                   "rejected.");
         text.replace(*at, chosen.quote.size(), chosen.replacement);
         m_model.setDocumentText(text, chosen.documentID);

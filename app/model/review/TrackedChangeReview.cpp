@@ -5,6 +5,7 @@
 #include "app/model/review/ReviewDocuments.h"
 #include "app/model/tracking/ReviewStamps.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QTimer>
 
@@ -16,13 +17,13 @@ QString ReviewChange::kindTitle() const
 {
     switch (kind) {
     case CriticMarkup::Kind::addition:
-        return QStringLiteral("Insertion");
+        return QCoreApplication::translate("ReviewChange", "Insertion");
     case CriticMarkup::Kind::deletion:
-        return QStringLiteral("Deletion");
+        return QCoreApplication::translate("ReviewChange", "Deletion");
     case CriticMarkup::Kind::substitution:
-        return QStringLiteral("Replacement");
+        return QCoreApplication::translate("ReviewChange", "Replacement");
     default:
-        return QStringLiteral("Change");
+        return QCoreApplication::translate("ReviewChange", "Change");
     }
 }
 
@@ -173,7 +174,7 @@ void TrackedChangeReview::focusReviewChange(const ReviewChange &change, const QU
         return;
     // The change is named by where its markup starts, so the editor selects
     // it and not the first place its words (a comma, say) occur.
-    NotificationBus::instance().post(NotificationBus::Name::RevealInEditor,
+    NotificationBus::instance().postFor(&m_model, NotificationBus::Name::RevealInEditor,
                                      QVariantMap{{QStringLiteral("word"), reveal},
                                                  {QStringLiteral("context"), reveal},
                                                  {QStringLiteral("changeLocation"), QString::number(change.location)},
@@ -189,7 +190,7 @@ void TrackedChangeReview::resolveCurrentChange(bool accept)
     if (visible.isEmpty())
         return;
     const ReviewChange change = currentReviewChange(*document).value_or(visible.first());
-    NotificationBus::instance().post(NotificationBus::Name::ResolveChange, QVariant(),
+    NotificationBus::instance().postFor(&m_model, NotificationBus::Name::ResolveChange, QVariant(),
                                      QVariantMap{{QStringLiteral("doc"), reviewDocText(*document)},
                                                  {QStringLiteral("location"), change.location},
                                                  {QStringLiteral("accept"), accept}});
@@ -219,7 +220,7 @@ void TrackedChangeReview::resolveAllChanges(bool accept)
     QVariantMap info{{QStringLiteral("doc"), reviewDocText(*document)}, {QStringLiteral("accept"), accept}};
     if (m_filter)
         info.insert(QStringLiteral("author"), *m_filter);
-    NotificationBus::instance().post(NotificationBus::Name::ResolveChangesByAuthor, QVariant(), info);
+    NotificationBus::instance().postFor(&m_model, NotificationBus::Name::ResolveChangesByAuthor, QVariant(), info);
     setCursor(std::nullopt);
     QPointer<TrackedChangeReview> self(this);
     const QUuid id = *document;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "VeltoCore/text/review/CriticMarkup.h"
 
 #include <QHash>
@@ -84,7 +85,7 @@ private:
         QString text; // an edit not yet ticked must not be read from the memo
         QList<ReviewChange> changes;
     };
-    QHash<QUuid, Cached> m_cache;
+    IdTable<Cached> m_cache;
     int m_parses = 0;
 };
 

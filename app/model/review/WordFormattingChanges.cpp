@@ -171,9 +171,13 @@ std::optional<QString> scanDocument(const QString &xml)
     if (groups.isEmpty())
         return std::nullopt;
 
-    QString out = xml;
-    int identifier = firstIdentifier;
-    for (auto group = groups.crbegin(); group != groups.crend(); ++group) {
+    // Written front to back, the text copied once; the groups are numbered
+    // from the last one back, as they always were.
+    QString out;
+    out.reserve(xml.size() + xml.size() / 8);
+    qsizetype cursor = 0;
+    int identifier = firstIdentifier + 2 * int(groups.size() - 1);
+    for (auto group = groups.cbegin(); group != groups.cend(); ++group) {
         const qsizetype start = group->first().start;
         const qsizetype end = group->last().end;
         const QString author = attributeEscaped(group->first().change.author);
@@ -189,10 +193,11 @@ std::optional<QString> scanDocument(const QString &xml)
             + oldRuns + QStringLiteral("</w:del>")
             + QStringLiteral("<w:ins w:id=\"%1\" w:author=\"%2\" w:date=\"%3\">").arg(identifier + 1).arg(author, date)
             + newRuns + QStringLiteral("</w:ins>");
-        out.replace(start, end - start, replacement);
-        identifier += 2;
+        out.append(QStringView(xml).sliced(cursor, start - cursor)).append(replacement);
+        cursor = end;
+        identifier -= 2;
     }
-    return out;
+    return out.append(QStringView(xml).sliced(cursor));
 }
 
 } // namespace velto::WordReview

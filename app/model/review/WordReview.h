@@ -48,11 +48,14 @@ struct Result {
 
 // Who answered whom, read from the comment parts of a Word package: the
 // replies of each thread under its root comment's id (oldest first), the ids
-// of every comment that answers another, and the comments' dates.
+// of every comment that answers another, and the comments' dates; and the
+// threads none of whose comments is on a passage of the document, which
+// the converter never shows (their quote and anchor empty).
 struct Threads {
     QHash<QString, QList<Reply>> replies;
     QSet<QString> replyIDs;
     QHash<QString, QDateTime> dates;
+    QList<Comment> unplaced;
 };
 
 } // namespace velto::WordReview

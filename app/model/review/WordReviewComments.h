@@ -3,6 +3,7 @@
 #include "app/model/review/WordReview.h"
 
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <optional>
 #include <utility>
@@ -16,9 +17,18 @@ namespace velto::WordReview {
 
 // A missing or unreadable part counts as absent; nothing here fails. A
 // reply's thread root is found by following parent links from the comment
-// it answers, at most 16 moves, so a loop of links ends too.
+// it answers; links that loop are broken at a comment of the loop that is
+// on a passage. `anchored` names the comments that are (their range or
+// reference is in "word/document.xml"): a thread whose root is on none is
+// rooted at the earliest of its comments that is, and one none of whose
+// comments is goes to `unplaced`, never lost. Without it every comment
+// counts as on a passage.
 Threads readComments(const std::optional<QString> &comments, const std::optional<QString> &extended,
-                     const std::optional<QString> &ids, const std::optional<QString> &extensible);
+                     const std::optional<QString> &ids, const std::optional<QString> &extensible,
+                     const std::optional<QSet<QString>> &anchored = std::nullopt);
+
+// The ids of the comments whose range or reference the document part holds.
+QSet<QString> anchoredComments(const QString &documentXml);
 
 // The comment's own text and the reply lines this program's Word export
 // writes into a comment ("— Author (yyyy-MM-dd HH:mm): text"); later

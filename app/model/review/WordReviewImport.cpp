@@ -1,6 +1,8 @@
 #include "app/model/review/WordReviewImport.h"
 
+#include "VeltoCore/foundation/AtomicFile.h"
 #include "VeltoCore/foundation/PathGuard.h"
+#include "VeltoCore/foundation/SeededHash.h"
 #include "VeltoCore/text/review/CriticMarkup.h"
 #include "VeltoCore/text/review/MarkupMerge.h"
 #include "app/model/compile/run/SplitExport.h"
@@ -10,6 +12,7 @@
 #include "app/model/core/Preferences.h"
 #include "app/model/project/FileDocuments.h"
 #include "app/model/project/ProjectModel.h"
+#include "app/model/review/ImportSummary.h"
 #include "app/model/review/ImportSummaryDocuments.h"
 #include "app/model/review/ReviewDocuments.h"
 #include "app/model/review/WordReviewPackage.h"
@@ -27,6 +30,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QUndoStack>
+
+#include <algorithm>
 
 namespace velto {
 
@@ -66,7 +71,7 @@ struct WordReviewImport::Work {
     QList<Document> documents; // the texts the placement started from
     WordReview::Result review;
     WordReviewPlacement::Placement placement;
-    bool manuscriptMarkup = false;
+    bool manuscriptChanges = false;
     // Written on the main thread: the texts before and after, for undo.
     QList<WordReviewUndo::Edit> edits;
 };
@@ -82,6 +87,19 @@ QString documentText(const Work::Source &source, const QString &root)
     if (source.path.isEmpty() || (!root.isEmpty() && !PathGuard::isInside(root, source.path)))
         return QString();
     return readTextFile(source.path).value_or(QString());
+}
+
+// Whether the text holds an insertion, a deletion or a replacement (not
+// only comments and highlights).
+bool holdsTrackedChange(const QString &text)
+{
+    if (!CriticMarkup::hasMarkup(text))
+        return false;
+    const QList<CriticMarkup::Span> spans = CriticMarkup::spans(text);
+    return std::any_of(spans.cbegin(), spans.cend(), [](const CriticMarkup::Span &span) {
+        return span.kind == CriticMarkup::Kind::addition || span.kind == CriticMarkup::Kind::deletion
+            || span.kind == CriticMarkup::Kind::substitution;
+    });
 }
 
 void post(QObject *receiver, std::function<void()> call)
@@ -107,13 +125,14 @@ void runWork(Work &work, const std::atomic_bool &cancel, PandocService::LocalToo
         // the run ends.
         converted = scratch.filePath(QStringLiteral("velto-review-")
                                      + QUuid::createUuid().toString(QUuid::WithoutBraces) + QStringLiteral(".docx"));
-        QFile copy(converted);
-        if (!scratch.isValid() || !copy.open(QIODevice::WriteOnly) || copy.write(*package->rewritten) != package->rewritten->size()) {
-            work.failure = WordReviewReport::unreadableMessage(
-                work.fileName, scratch.isValid() ? copy.errorString() : scratch.errorString());
+        AtomicFile::Options once;
+        once.durable = false;
+        const Status copied = scratch.isValid() ? AtomicFile::write(converted, *package->rewritten, once)
+                                                : Status(Failure{scratch.errorString()});
+        if (!copied) {
+            work.failure = WordReviewReport::unreadableMessage(work.fileName, copied.error());
             return;
         }
-        copy.close();
     }
     if (stopped()) {
         work.cancelled = true;
@@ -144,8 +163,8 @@ void runWork(Work &work, const std::atomic_bool &cancel, PandocService::LocalToo
         markdown = WordReview::restoreCommentMarks(markdown, *package->markedComments);
 
     stage(WordReviewImport::Stage::scanning);
-    WordReview::Scan scan = WordReview::scanMarkdownWithBase(markdown, package->threads);
-    if (scan.result.comments.isEmpty() && scan.result.changes.isEmpty()) {
+    WordReview::Scan scan = WordReview::scanMarkdownWithBase(markdown, package->threads, package->blankMark);
+    if (scan.result.comments.isEmpty() && scan.result.changes.isEmpty() && package->threads.unplaced.isEmpty()) {
         work.failure = WordReviewReport::nothingFoundMessage(work.fileName);
         return;
     }
@@ -173,6 +192,14 @@ void runWork(Work &work, const std::atomic_bool &cancel, PandocService::LocalToo
         work.cancelled = true;
         return;
     }
+    // Threads on no passage of the Word file are listed, never lost.
+    for (const WordReview::Comment &comment : package->threads.unplaced) {
+        work.placement.items.append({true, work.review.comments.size(), WordReviewPlacement::Outcome::notImported,
+                                     std::nullopt, 0,
+                                     ImportSummary::commentEntry(comment, std::nullopt,
+                                                                 WordReviewPlacement::commentOffPassageReason())});
+        work.review.comments.append(comment);
+    }
     const WordReviewPlacement::Counts counts = work.placement.counts();
     const bool placedAny = counts.comments + counts.suggestions + counts.commentsPresent + counts.changesPresent > 0;
     if (!placedAny && !WordReviewTypography::sharesText(scan.baseText, texts)) {
@@ -180,14 +207,12 @@ void runWork(Work &work, const std::atomic_bool &cancel, PandocService::LocalToo
         work.failure = WordReviewReport::otherProjectMessage(work.fileName);
         return;
     }
-    // Whether the manuscript will hold review markup once this is written.
-    QHash<QUuid, QString> changed;
-    for (const Document &document : std::as_const(work.placement.changed))
-        changed.insert(document.id, document.text);
-    for (qsizetype i = 0; i < work.sources.size() && !work.manuscriptMarkup; ++i)
+    // Whether the manuscript held changes of the writer's before this
+    // import: only those went to Word as revisions a reviewer could accept
+    // or reject there. What this import brings in does not count.
+    for (qsizetype i = 0; i < work.sources.size() && i < work.documents.size() && !work.manuscriptChanges; ++i)
         if (work.sources.at(i).manuscript)
-            work.manuscriptMarkup =
-                CriticMarkup::containsMarkup(changed.value(work.sources.at(i).id, work.documents.at(i).text));
+            work.manuscriptChanges = holdsTrackedChange(work.documents.at(i).text);
 }
 
 // The part of the review whose items were placed in one document, for
@@ -228,20 +253,20 @@ QString WordReviewImport::stageText() const
 {
     switch (m_stage) {
     case Stage::reading:
-        return QStringLiteral("Reading \u201C") + m_fileName + QStringLiteral("\u201D\u2026");
+        return tr("Reading \u201C%1\u201D\u2026").arg(m_fileName);
     case Stage::converting:
-        return QStringLiteral("Converting it with pandoc\u2026");
+        return tr("Converting it with pandoc\u2026");
     case Stage::scanning:
-        return QStringLiteral("Reading the comments and tracked changes\u2026");
+        return tr("Reading the comments and tracked changes\u2026");
     case Stage::placing:
-        return QStringLiteral("Finding the passages in your documents (%1 of %2)\u2026")
+        return tr("Finding the passages in your documents (%1 of %2)\u2026")
             .arg(QLocale().toString(qlonglong(m_done)), QLocale().toString(qlonglong(m_total)));
     case Stage::writing:
-        return QStringLiteral("Writing into the documents\u2026");
+        return tr("Writing into the documents\u2026");
     case Stage::finished:
         break;
     }
-    return m_cancelled ? QStringLiteral("Cancelled.") : QStringLiteral("Done.");
+    return m_cancelled ? tr("Cancelled.") : tr("Done.");
 }
 
 void WordReviewImport::noteStep(qint64 ms) { m_longestStepMs = std::max(m_longestStepMs, ms); }
@@ -274,7 +299,7 @@ void WordReviewImport::start()
     work->changeMarkup = model.services().sentenceDiff;
     // The Import Summary quotes what earlier imports could not place: it is
     // never where a passage is.
-    const QSet<QUuid> summaries = ImportSummaryDocuments::summaryDocumentIDs(model);
+    const IdSet summaries = ImportSummaryDocuments::summaryDocumentIDs(model);
     for (const BinderItem &item : ReviewDocuments::documents(model)) {
         if (summaries.contains(item.id))
             continue;
@@ -326,7 +351,16 @@ void WordReviewImport::cancel()
     m_run->cancel();
     setStage(Stage::finished);
     m_work.reset();
+    noteCancelled();
     emit finished();
+}
+
+void WordReviewImport::noteCancelled()
+{
+    // A notice, not an alert: the writer asked for it, and it changed nothing.
+    if (m_model)
+        m_model->showNotice(tr("Import cancelled \u2014 nothing came in from \u201C%1\u201D").arg(m_fileName),
+                            QStringLiteral("xmark.circle"));
 }
 
 void WordReviewImport::workDone(const std::shared_ptr<Work> &work)
@@ -335,6 +369,8 @@ void WordReviewImport::workDone(const std::shared_ptr<Work> &work)
         return;
     if (!m_model || work->cancelled) {
         m_cancelled = work->cancelled;
+        if (m_cancelled)
+            noteCancelled();
         finish(QString());
         return;
     }
@@ -415,7 +451,7 @@ void WordReviewImport::writeNext()
 
     timer.restart();
     const WordReviewPlacement::Counts counts = work.placement.counts();
-    QString message = WordReviewReport::message(counts, work.manuscriptMarkup);
+    QString message = WordReviewReport::message(counts, work.manuscriptChanges);
     if (counts.notImported >= 1) {
         if (const std::optional<QString> title = ImportSummaryDocuments::writeImportSummary(
                 model, m_fileName, work.placement.summaryEntries(), message)) {
@@ -427,7 +463,7 @@ void WordReviewImport::writeNext()
     if (!work.edits.isEmpty()) {
         model.editTicker().bump();
         if (m_undoStack)
-            m_undoStack->push(new WordReviewUndo(model, work.edits, QStringLiteral("Import Word Review")));
+            m_undoStack->push(new WordReviewUndo(model, work.edits, tr("Import Word Review")));
     }
     noteStep(timer.elapsed());
     finish(message, true);
@@ -440,7 +476,7 @@ void WordReviewImport::finish(const QString &message, bool succeeded)
     m_stage = Stage::finished;
     if (m_model && !message.isEmpty()) {
         if (succeeded)
-            m_model->presentInformation(QStringLiteral("Word Review Imported"), message);
+            m_model->presentInformation(tr("Word Review Imported"), message);
         else
             m_model->presentError(message);
     }

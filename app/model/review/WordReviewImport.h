@@ -41,7 +41,8 @@ public:
     ~WordReviewImport() override;
 
     void start();
-    // Stops the run; the import then changes nothing and shows no alert.
+    // Stops the run; the import then changes nothing, shows no alert and
+    // says in a notice that it was cancelled.
     void cancel();
 
     Stage stage() const { return m_stage; }
@@ -73,6 +74,7 @@ private:
     // failure.
     void finish(const QString &message, bool succeeded = false);
     void noteStep(qint64 ms);
+    void noteCancelled();
 
     QPointer<ProjectModel> m_model;
     QString m_path;

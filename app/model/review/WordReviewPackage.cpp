@@ -1,8 +1,10 @@
 #include "app/model/review/WordReviewPackage.h"
 
+#include "app/model/review/WordChangeEdges.h"
 #include "app/model/review/WordFormattingChanges.h"
 #include "app/model/review/WordReviewComments.h"
 
+#include <QCoreApplication>
 #include <QStringDecoder>
 
 namespace velto::WordReviewPackage {
@@ -22,7 +24,7 @@ MiniZip::ReadLimits limits()
     return caps;
 }
 
-QString notWordText() { return QStringLiteral("It isn't a Word document: it holds no word/document.xml."); }
+QString notWordText() { return QCoreApplication::translate("WordReviewPackage", "It isn't a Word document: it holds no word/document.xml."); }
 
 std::optional<QString> part(const QList<MiniZip::Entry> &entries, const QString &name)
 {
@@ -47,13 +49,19 @@ Result<Package> readPackage(const QList<MiniZip::Entry> &entries)
         return Failure{notWordText()};
     Package package;
     const std::optional<QString> comments = part(entries, QStringLiteral("word/comments.xml"));
-    package.threads = WordReview::readComments(comments,
-                                               part(entries, QStringLiteral("word/commentsExtended.xml")),
-                                               part(entries, QStringLiteral("word/commentsIds.xml")),
-                                               part(entries, QStringLiteral("word/commentsExtensible.xml")));
+    package.threads = WordReview::readComments(
+        comments, part(entries, QStringLiteral("word/commentsExtended.xml")),
+        part(entries, QStringLiteral("word/commentsIds.xml")), part(entries, QStringLiteral("word/commentsExtensible.xml")),
+        document ? std::optional<QSet<QString>>(WordReview::anchoredComments(*document)) : std::nullopt);
     if (!document)
         return package;
-    const std::optional<QString> rewritten = WordReview::scanDocument(*document);
+    std::optional<QString> rewritten = WordReview::scanDocument(*document);
+    if (std::optional<QString> marksOut = WordReview::commentMarksOutOfChanges(rewritten.value_or(*document)))
+        rewritten = std::move(marksOut);
+    if (std::optional<WordReview::ProtectedEdges> edges = WordReview::protectChangeEdges(rewritten.value_or(*document))) {
+        rewritten = std::move(edges->document);
+        package.blankMark = edges->mark;
+    }
     std::optional<WordReview::CommentMarks> marks = WordReview::markPiledComments(rewritten.value_or(*document), comments);
     if (!rewritten && !marks)
         return package;

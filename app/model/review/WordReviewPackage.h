@@ -16,7 +16,8 @@
 // is refused with its sentence), the comment threads read from its comment
 // parts, and, when the reviewer changed only the formatting of some words,
 // the package again with those changes rewritten so the converter reports
-// them; a document whose comment ranges pile up on one place is converted
+// them, with the blanks at the edges of its changes marked so they come
+// back where the reviewer put them; a document whose comment ranges pile up on one place is converted
 // with marks for them instead (WordCommentMarks.h).
 namespace velto::WordReviewPackage {
 
@@ -34,6 +35,9 @@ struct Package {
     // (WordCommentMarks.h): their texts by id, for the marks the converted
     // text holds.
     std::optional<QHash<QString, WordReview::MarkedComment>> markedComments;
+    // The mark that stands for the blanks at the edges of the changes in the
+    // converted text (WordChangeEdges.h), when there are any.
+    QChar blankMark;
 };
 
 // The data of the first member of that name as UTF-8 text; none when

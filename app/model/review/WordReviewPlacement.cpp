@@ -1,18 +1,25 @@
 #include "app/model/review/WordReviewPlacement.h"
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "VeltoCore/text/comments/InlineComments.h"
 #include "VeltoCore/text/review/CriticMarkup.h"
+#include "app/model/review/EmphasisMarks.h"
 #include "app/model/review/ImportSummary.h"
 #include "app/model/review/MarkupWindow.h"
 #include "app/model/review/PassageIndex.h"
 #include "app/model/review/PassageLocating.h"
 #include "app/model/review/ReviewDocuments.h"
 #include "app/model/review/ReviewImportChecks.h"
+#include "app/model/review/WordFormattingExport.h"
 
+#include <QCoreApplication>
 #include <QHash>
+#include <QRegularExpression>
 #include <QSet>
 
 #include <algorithm>
+#include <limits>
+#include <map>
 #include <set>
 
 namespace velto::WordReviewPlacement {
@@ -24,6 +31,7 @@ using PassageLocating::Located;
 struct Pending {
     TextRange range;
     QString markup;
+    qsizetype order = 0;
 };
 
 // The bodies (without white space) and dates of the comments one author
@@ -108,6 +116,21 @@ QString completedInsertion(const WordReview::Change &change, qsizetype p, const 
     return wb.right(missing) + change.replacement;
 }
 
+// A point where emphasis opens or closes goes after the marks, unless the
+// reviewer's text that follows the insertion begins with them (it was
+// inside the emphasis).
+qint64 besideEmphasis(qint64 p, const QString &text, const QString &after)
+{
+    if (!after.isEmpty() && (after.at(0) == u'*' || after.at(0) == u'_'))
+        return p;
+    qint64 q = p;
+    while (q < text.size() && EmphasisMarks::isDelimiter(text, q))
+        ++q;
+    // Marks with blanks on both sides (a list's bullet) are no emphasis.
+    const bool emphasis = (p > 0 && !text.at(p - 1).isSpace()) || (q < text.size() && !text.at(q).isSpace());
+    return q > p && emphasis ? q : p;
+}
+
 // The suggestions (sorted from the end of the text back) written into the
 // text, the last first: one copy of the text when their ranges lie apart, as
 // the checks before them make sure.
@@ -161,7 +184,12 @@ public:
             if (stopped())
                 return cancelledPlacement();
             std::optional<Landing> landing;
-            placement.items.append(comment(i, &landing));
+            if (std::optional<Item> deferred = m_options.gatherPiledComments ? deferredComment(i) : std::nullopt) {
+                placement.items.append(*deferred);
+            } else {
+                writeDeferred();
+                placement.items.append(comment(i, &landing));
+            }
             tick();
             // Two comments on one passage in a row, the second right after
             // the first: those that follow on the same passage are gathered.
@@ -177,6 +205,7 @@ public:
                 i = *next;
             }
         }
+        writeDeferred();
         for (qsizetype i = 0; i < m_review.changes.size(); ++i) {
             if (stopped())
                 return cancelledPlacement();
@@ -477,6 +506,215 @@ private:
         return item;
     }
 
+    // A comment placed as comment() would place it, worked out on the text
+    // as the comments deferred before it left it (they are not in it yet):
+    // its passage found first, as written, with its context, away from every
+    // deferred comment, and on no passage they quote, so writing them first
+    // would find it where it is found now and write it the same. Its edit
+    // waits with theirs, and all are written into the text together
+    // (writeDeferred), so a long document is neither copied nor read again
+    // for each comment. None when any of that is in doubt: the comment is
+    // then placed by comment() after the deferred ones are written.
+    std::optional<Item> deferredComment(qsizetype index)
+    {
+        const WordReview::Comment &c = m_review.comments.at(index);
+        // Comments in a row on one passage are left to the gathering.
+        if (c.quote.isEmpty() || (index > 0 && m_review.comments.at(index - 1).quote == c.quote)
+            || (index + 1 < m_review.comments.size() && m_review.comments.at(index + 1).quote == c.quote))
+            return std::nullopt;
+        const QString bareQuote = ReviewDocuments::withoutWhitespace(c.quote);
+        if (m_deferredPassages.contains(bareQuote)
+            || m_deferredPlainPassages.contains(EmphasisMarks::stripped(bareQuote)))
+            return std::nullopt;
+        const std::optional<QString> needle = PassageLocating::firstContextNeedle(c.quote, c.anchor);
+        if (!needle)
+            return std::nullopt;
+        const std::optional<Located> found =
+            PassageLocating::locate(c.quote, c.anchor, m_documents, &m_cache, &*m_passages);
+        if (!found || found->range.length != c.quote.size())
+            return std::nullopt;
+        const QUuid &id = found->documentID;
+        const QString &text = textOf(id);
+        // Found by the first search, the context and quote as written: the
+        // first occurrence in the raw text, outside any comment.
+        const TextRange hit(found->range.end() - needle->size(), needle->size());
+        if (hit.location < 0 || hit.end() > text.size() || QStringView(text).mid(hit.location, hit.length) != *needle
+            || m_cache.firstOccurrence(id, text, *needle) != hit.location
+            || (m_cache.hasMarkup(id, text) && m_cache.meetsComment(id, text, hit)) || nearDeferred(id, hit)
+            || importedBefore(id, text, c))
+            return std::nullopt;
+        const TextRange place = found->range;
+        const std::optional<TextRange> window = m_cache.editWindow(id, text, place);
+        if (!window)
+            return std::nullopt;
+        const QString windowText = text.mid(window->location, window->length);
+        QList<CriticMarkup::Span> newSpans;
+        std::optional<std::pair<QString, qint64>> added = InlineComments::addToDocument(
+            windowText, MarkupWindow::spansWithin(spansOf(id), *window, windowText),
+            TextRange(place.location - window->location, place.length), c.author, dateOr(c.date), c.body, newSpans);
+        if (!added || QStringView(added->first).mid(added->second, 3) != QLatin1StringView("{>>"))
+            return std::nullopt;
+        const std::optional<int> replies = repliesInWindow(added->first, added->second, c);
+        if (!replies)
+            return std::nullopt;
+        const QString &written = added->first;
+        // The edit itself: what changed between the window's two texts. It
+        // lies within the passage (marks around it, the comment after it).
+        qsizetype prefix = 0;
+        const qsizetype shorter = std::min(windowText.size(), written.size());
+        while (prefix < shorter && windowText.at(prefix) == written.at(prefix))
+            ++prefix;
+        qsizetype suffix = 0;
+        while (suffix < shorter - prefix
+               && windowText.at(windowText.size() - 1 - suffix) == written.at(written.size() - 1 - suffix))
+            ++suffix;
+        const TextRange changed(window->location + prefix, windowText.size() - suffix - prefix);
+        if (changed.location < place.location || changed.end() > place.end())
+            return std::nullopt;
+        // The passage as the new comment holds it, for the check that a
+        // later comment was imported before.
+        const QList<InlineComment> read = InlineComments::parse(written);
+        const auto head = std::find_if(read.cbegin(), read.cend(), [&](const InlineComment &candidate) {
+            return candidate.commentRange.location == added->second;
+        });
+        if (head == read.cend() || head->hasNoQuote())
+            return std::nullopt;
+        for (const QString &passage : {ReviewDocuments::withoutWhitespace(head->acceptedQuote()),
+                                       ReviewDocuments::withoutWhitespace(CriticMarkup::originalText(head->quote()))}) {
+            m_deferredPassages.insert(passage);
+            m_deferredPlainPassages.insert(EmphasisMarks::stripped(passage));
+        }
+        m_deferredPassages.insert(bareQuote);
+        m_deferredPlainPassages.insert(EmphasisMarks::stripped(bareQuote));
+        m_deferredNear[id].emplace(hit.location, hit.end());
+        m_deferred[id].append({changed, written.mid(prefix, written.size() - suffix - prefix)});
+        return Item{true, index, Outcome::added, id, *replies, {}};
+    }
+
+    // Whether a deferred comment's context and passage lie at or next to
+    // `hit` in the document.
+    bool nearDeferred(const QUuid &id, TextRange hit) const
+    {
+        const auto near = m_deferredNear.constFind(id);
+        if (near == m_deferredNear.cend() || near->empty())
+            return false;
+        // The stretches are kept apart, so the last one that starts by the
+        // hit's end reaches furthest.
+        auto last = near->upper_bound(hit.end() + 1);
+        if (last == near->cbegin())
+            return false;
+        --last;
+        return last->second + 1 >= hit.location;
+    }
+
+    // The replies written into a window's text after its new comment (at
+    // `at`), as addReplies writes them into the whole text; none when one
+    // would go outside the window.
+    std::optional<int> repliesInWindow(QString &working, qint64 at, const WordReview::Comment &c) const
+    {
+        int added = 0;
+        for (const WordReview::Reply &reply : c.replies) {
+            const QList<InlineComment> comments = InlineComments::parse(working);
+            const auto target = std::find_if(comments.cbegin(), comments.cend(), [&](const InlineComment &candidate) {
+                return candidate.commentRange.location == at;
+            });
+            if (target == comments.cend())
+                break;
+            if (holdsReply(*target, reply))
+                continue;
+            const InlineComments::TextEdit edit =
+                InlineComments::addReply(*target, reply.author, dateOr(reply.date), reply.text);
+            if (edit.range.isAbsent() || edit.range.location < 0 || edit.range.length < 0
+                || edit.range.end() > working.size())
+                return std::nullopt;
+            working.replace(edit.range.location, edit.range.length, edit.replacement);
+            ++added;
+        }
+        return added;
+    }
+
+    // The deferred comments written into their documents, each text copied
+    // once; the markup read for the old texts is read again when asked for.
+    void writeDeferred()
+    {
+        for (auto it = m_deferred.begin(); it != m_deferred.end(); ++it) {
+            QList<Pending> pending;
+            pending.reserve(it.value().size());
+            for (const Deferred &edit : std::as_const(it.value()))
+                pending.append({edit.range, edit.replacement});
+            // From the end back, as withSuggestions takes them; they lie apart.
+            std::sort(pending.begin(), pending.end(),
+                      [](const Pending &a, const Pending &b) { return a.range.location > b.range.location; });
+            QString &text = textOf(it.key());
+            text = withSuggestions(text, pending);
+        }
+        m_deferred.clear();
+        m_deferredNear.clear();
+        m_deferredPassages.clear();
+        m_deferredPlainPassages.clear();
+    }
+
+    // The spans of the text that a check of a change already there can
+    // look at (ReviewImportChecks::isChangeAlreadyPresent), in the text's
+    // order: those that meet the range with the blanks around it, and, over
+    // and over, those that meet what was taken or the emphasis marks right
+    // beside it. The check gives the same answer as with all the spans,
+    // without going through the thousands a long reviewed document holds.
+    QList<CriticMarkup::Span> spansMeeting(const QUuid &id, const QString &text, TextRange range)
+    {
+        const QList<CriticMarkup::Span> &all = spansOf(id);
+        if (!m_spanOrder.text.isSharedWith(text) || m_spanOrder.document != id || m_spanOrder.count != all.size()) {
+            m_spanOrder = {};
+            m_spanOrder.document = id;
+            m_spanOrder.text = text;
+            m_spanOrder.count = all.size();
+            for (qsizetype i = 0; i < all.size(); ++i)
+                m_spanOrder.byStart.append(i);
+            std::stable_sort(m_spanOrder.byStart.begin(), m_spanOrder.byStart.end(), [&](qsizetype a, qsizetype b) {
+                return all.at(a).nsRange.location < all.at(b).nsRange.location;
+            });
+            qint64 furthest = std::numeric_limits<qint64>::min();
+            for (const qsizetype i : std::as_const(m_spanOrder.byStart)) {
+                m_spanOrder.starts.append(all.at(i).nsRange.location);
+                m_spanOrder.furthestEnd.append(furthest = std::max(furthest, all.at(i).nsRange.end()));
+            }
+        }
+        qint64 from = range.location;
+        qint64 to = range.end();
+        while (from > 0 && text.at(from - 1).isSpace())
+            --from;
+        while (to < text.size() && text.at(to).isSpace())
+            ++to;
+        std::set<qsizetype> taken;
+        for (bool grew = true; grew;) {
+            grew = false;
+            while (from > 0 && EmphasisMarks::isDelimiter(text, from - 1))
+                --from;
+            while (to < text.size() && EmphasisMarks::isDelimiter(text, to))
+                ++to;
+            // Those that start by `to`, from the last back while one of them
+            // may still reach `from`.
+            for (qsizetype k = std::upper_bound(m_spanOrder.starts.cbegin(), m_spanOrder.starts.cend(), to)
+                     - m_spanOrder.starts.cbegin() - 1;
+                 k >= 0 && m_spanOrder.furthestEnd.at(k) >= from; --k) {
+                const qsizetype i = m_spanOrder.byStart.at(k);
+                const TextRange r = all.at(i).nsRange;
+                if (r.end() < from || !taken.insert(i).second)
+                    continue;
+                if (r.location < from || r.end() > to) {
+                    from = std::min(from, r.location);
+                    to = std::max(to, r.end());
+                    grew = true;
+                }
+            }
+        }
+        QList<CriticMarkup::Span> meeting;
+        meeting.reserve(qsizetype(taken.size()));
+        for (const qsizetype i : taken)
+            meeting.append(all.at(i));
+        return meeting;
+    }
+
     // The Word comment's replies that the inline comment lacks, added to it.
     int addReplies(const QUuid &id, QString &text, const WordReview::Comment &c,
                    const std::function<bool(const InlineComment &)> &isTarget)
@@ -526,7 +764,7 @@ private:
         QString markup;
         if (!c.quote.isEmpty()) {
             range = found->range;
-            if (ReviewImportChecks::isChangeAlreadyPresent(c, range, text, spansOf(found->documentID))) {
+            if (ReviewImportChecks::isChangeAlreadyPresent(c, range, text, spansMeeting(found->documentID, text, range))) {
                 item.outcome = Outcome::alreadyPresent;
                 return item;
             }
@@ -534,32 +772,78 @@ private:
                 item.entry = ImportSummary::changeEntry(c, titleOf(found->documentID), changeThroughMarkupReason());
                 return item;
             }
-            // A deleted word takes one of its spaces along.
-            if (c.replacement.isEmpty() && isWhitespaceAt(range.location - 1, text) && range.end() < text.size()
-                && text.at(range.end()) == u' ')
-                range.length += 1;
-            const QString passage = text.mid(range.location, range.length);
-            markup = m_options.changeMarkup ? m_options.changeMarkup(passage, c.replacement, m_options.wordLevel)
-                                            : CriticMarkup::wrap(passage, c.replacement);
+            // The blanks at its edges are the reviewer's: none is added.
+            const auto markupOf = [this](const QString &oldText, const QString &newText) {
+                // A change of look alone stays one change: a word diff would
+                // cut its marks apart.
+                if (!m_options.changeMarkup || WordFormattingExport::formattingOnly(oldText, newText))
+                    return CriticMarkup::wrap(oldText, newText);
+                return m_options.changeMarkup(oldText, newText, m_options.wordLevel);
+            };
+            if (found->acrossEmphasis) {
+                const EmphasisMarks::PiecedChange pieced =
+                    EmphasisMarks::acrossEmphasis(text, range, c.replacement, markupOf);
+                range = pieced.range;
+                markup = pieced.markup;
+            } else if (c.replacement.isEmpty()) {
+                const EmphasisMarks::PiecedChange cleared = EmphasisMarks::clearOfMarks(text, range, markupOf);
+                range = cleared.range;
+                markup = cleared.markup;
+            } else {
+                markup = markupOf(text.mid(range.location, range.length), c.replacement);
+            }
         } else {
-            const qint64 p0 = found->range.location;
+            const qint64 p0 = besideEmphasis(found->range.location, text, c.after);
             const QList<CriticMarkup::Span> &spans = spansOf(found->documentID);
             const qint64 p = ReviewImportChecks::safeInsertionIndex(p0, spans);
-            if (ReviewImportChecks::isChangeAlreadyPresent(c, TextRange(p0, 0), text, spans)
-                || ReviewImportChecks::isChangeAlreadyPresent(c, TextRange(p, 0), text, spans)) {
+            if (ReviewImportChecks::isChangeAlreadyPresent(c, TextRange(p0, 0), text,
+                                                           spansMeeting(found->documentID, text, TextRange(p0, 0)))
+                || ReviewImportChecks::isChangeAlreadyPresent(c, TextRange(p, 0), text,
+                                                              spansMeeting(found->documentID, text, TextRange(p, 0)))) {
                 item.outcome = Outcome::alreadyPresent;
                 return item;
             }
-            markup = CriticMarkup::wrap(QString(), completedInsertion(c, p, text));
+            QString inserted = completedInsertion(c, p, text);
             range = TextRange(p, 0);
+            static const QRegularExpression paragraphBreak(QStringLiteral("\\n[ \\t]*\\n\\s*"));
+            const QStringList open = inserted.contains(paragraphBreak) ? EmphasisMarks::openAt(text, p) : QStringList();
+            if (!open.isEmpty()) {
+                // A paragraph break inside emphasis closes it before and opens
+                // it again after, without a blank just inside a mark.
+                QString closing;
+                for (auto it = open.crbegin(); it != open.crend(); ++it)
+                    closing += *it;
+                QString rewritten;
+                qsizetype at = 0;
+                QRegularExpressionMatchIterator breaks = paragraphBreak.globalMatch(inserted);
+                while (breaks.hasNext()) {
+                    const QRegularExpressionMatch next = breaks.next();
+                    rewritten += QStringView(inserted).sliced(at, next.capturedStart() - at).toString() + closing
+                        + next.captured() + open.join(QString());
+                    at = next.capturedEnd();
+                }
+                inserted = rewritten + QStringView(inserted).sliced(at).toString();
+                qsizetype from = p;
+                qsizetype to = p;
+                while (from > 0 && isWhitespaceAt(from - 1, text) && text.at(from - 1) != u'\n')
+                    --from;
+                while (isWhitespaceAt(to, text) && text.at(to) != u'\n')
+                    ++to;
+                range = TextRange::fromBounds(from, to);
+            }
+            markup = CriticMarkup::wrap(text.mid(range.location, range.length), inserted);
         }
-        markup = CriticMarkup::attributeChanges(markup, c.author);
+        // The change keeps its date with its author, for the next Word copy.
+        markup = CriticMarkup::attributeChanges(markup, CriticMarkup::datedAuthor(c.author, c.date.value_or(QDateTime())));
         QList<Pending> &pending = m_pending[found->documentID];
-        if (std::any_of(pending.cbegin(), pending.cend(),
-                        [&](const Pending &other) { return ReviewImportChecks::rangesConflict(range, other.range); })) {
+        // Two insertions at one place (two reviewers typing there, or one
+        // whose typing Word split) both go in, in their order.
+        PendingPlaces &places = m_pendingPlaces[found->documentID];
+        if (places.conflicts(range)) {
             item.entry = ImportSummary::changeEntry(c, titleOf(found->documentID), changeOverlapReason());
             return item;
         }
+        places.add(range);
         pending.append({range, markup});
         item.outcome = Outcome::added;
         return item;
@@ -569,10 +853,16 @@ private:
     {
         for (auto it = m_pending.begin(); it != m_pending.end(); ++it) {
             QList<Pending> &pending = it.value();
+            // From the end back; at one place the longer range first, and of
+            // two insertions there the later, so the earlier stays before it.
+            for (qsizetype k = 0; k < pending.size(); ++k)
+                pending[k].order = k;
             std::stable_sort(pending.begin(), pending.end(), [](const Pending &a, const Pending &b) {
                 if (a.range.location != b.range.location)
                     return a.range.location > b.range.location;
-                return a.range.length > b.range.length;
+                if (a.range.length != b.range.length)
+                    return a.range.length > b.range.length;
+                return a.order > b.order;
             });
             QString &text = textOf(it.key());
             text = withSuggestions(text, pending);
@@ -596,8 +886,38 @@ private:
     QList<PassageLocating::Candidate> m_documents;
     QStringList m_titles;
     QStringList m_original;
-    QHash<QUuid, qsizetype> m_index;
-    QHash<QUuid, QList<Pending>> m_pending;
+    IdTable<qsizetype> m_index;
+    IdTable<QList<Pending>> m_pending;
+    // Where a document's pending suggestions lie, for the check that a new
+    // one meets none (ReviewImportChecks::rangesConflict, two insertions at
+    // one place allowed): the ranges with text never overlap one another,
+    // so each check is a look at the neighbours.
+    struct PendingPlaces {
+        std::map<qint64, qint64> ranges; // start, end
+        std::multiset<qint64> points;
+        bool conflicts(TextRange range) const
+        {
+            const qint64 s = range.location;
+            const qint64 e = range.end();
+            const auto at = ranges.lower_bound(s);
+            if (at != ranges.cbegin() && std::prev(at)->second > s)
+                return true;
+            if (range.length == 0)
+                return false;
+            if (at != ranges.cend() && at->first < e)
+                return true;
+            const auto point = points.upper_bound(s);
+            return point != points.cend() && *point < e;
+        }
+        void add(TextRange range)
+        {
+            if (range.length == 0)
+                points.insert(range.location);
+            else
+                ranges.emplace(range.location, range.end());
+        }
+    };
+    IdTable<PendingPlaces> m_pendingPlaces;
     PassageLocating::ProjectionCache m_cache;
     std::optional<PassageLocating::PassageIndex> m_passages;
     ReviewImportChecks::DateMemo m_dates;
@@ -609,6 +929,30 @@ private:
         QHash<std::pair<QString, QString>, ImportedOnPassage> byAuthorAndQuote;
     };
     ImportedComments m_imported;
+    // The comments worked out but not yet written (deferredComment): by
+    // document, each edit of the text as it stands; the stretches of text
+    // their searches read (from the context to the passage's end), by
+    // where they start; the passages they quote, without white space, and
+    // without emphasis marks.
+    struct Deferred {
+        TextRange range;
+        QString replacement;
+    };
+    IdTable<QList<Deferred>> m_deferred;
+    IdTable<std::map<qint64, qint64>> m_deferredNear;
+    QSet<QString> m_deferredPassages;
+    QSet<QString> m_deferredPlainPassages;
+    // The spans of the text last checked for a change already there, by
+    // where they start, with the furthest end reached so far.
+    struct SpanOrder {
+        QUuid document;
+        QString text;
+        qsizetype count = 0;
+        QList<qsizetype> byStart;
+        QList<qint64> starts;
+        QList<qint64> furthestEnd;
+    };
+    SpanOrder m_spanOrder;
     qsizetype m_done = 0;
     qsizetype m_total = 0;
 };
@@ -625,6 +969,13 @@ QString commentNotAttachedReason()
 {
     return QStringLiteral("The passage was found, but a comment can't be attached there \u2014 it cuts through "
                           "another comment or a tracked change.");
+}
+
+QString commentOffPassageReason()
+{
+    return QCoreApplication::translate("WordReviewPlacement",
+                                       "The Word file holds it on no passage of the text, so there is nowhere to put "
+                                       "it.");
 }
 
 QString changeNotFoundReason()

@@ -90,6 +90,8 @@ Placement place(const QList<Document> &documents, const WordReview::Result &revi
 // closing message give them.
 QString commentNotFoundReason();
 QString commentNotAttachedReason();
+// A comment (and its replies) that the Word file holds on no passage.
+QString commentOffPassageReason();
 QString changeNotFoundReason();
 QString changeThroughMarkupReason();
 QString changeOverlapReason();

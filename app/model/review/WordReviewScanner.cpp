@@ -1,5 +1,6 @@
 #include "app/model/review/WordReviewScanner.h"
 
+#include "app/model/review/WordChangeEdges.h"
 #include "app/model/review/WordReviewComments.h"
 #include "app/model/review/WordReviewDates.h"
 #include "app/model/review/WordReviewText.h"
@@ -67,12 +68,28 @@ QString lastCharacters(const QString &text, qsizetype end, int count)
 
 class Scanner {
 public:
-    Scanner(const QString &markdown, const Threads &threads) : m_text(markdown), m_threads(threads) {}
+    Scanner(const QString &markdown, const Threads &threads, QChar blankMark)
+        : m_text(markdown), m_threads(threads), m_blankMark(blankMark)
+    {
+    }
 
     void run()
     {
         scanText(0, m_text.size(), nullptr);
         flushChange();
+        // A comment whose end never came (the converter lost it) is a
+        // comment where it began, never none.
+        QList<Pending> open;
+        for (const Pending &pending : std::as_const(m_pending))
+            if (pending.named)
+                open.append(pending);
+        std::sort(open.begin(), open.end(), [](const Pending &a, const Pending &b) { return a.order < b.order; });
+        for (const Pending &pending : std::as_const(open)) {
+            auto [text, replies] = splitReplies(pending.body);
+            replies += m_threads.replies.value(pending.id);
+            m_result.comments.append(Comment{pending.author, pending.date, QString(), text, replies,
+                                             textBefore(pending.start)});
+        }
     }
 
     Result &result() { return m_result; }
@@ -84,12 +101,22 @@ private:
         std::optional<QDateTime> date;
         QString body;
         qsizetype start = 0; // a UTF-16 offset into the base text, which only grows
+        QString id;
+        bool named = false; // the start had an id
+        qsizetype order = 0;
     };
     struct HeldDeletion {
         QString author;
         std::optional<QDateTime> date;
         QString text;
         QString anchor;
+    };
+    // A paragraph mark the reviewer inserted or deleted: the break that
+    // follows belongs to the change.
+    struct ParagraphMark {
+        bool inserted = true;
+        QString author;
+        std::optional<QDateTime> date;
     };
 
     void scanText(qsizetype from, qsizetype to, QString *handler)
@@ -172,21 +199,45 @@ private:
 
     void handleText(QStringView raw, QString *handler)
     {
-        const QString t = unescapeMarkdown(raw.toString());
+        QString t = unescapeMarkdown(raw.toString());
+        // Marked blanks outside a change: around a changed paragraph mark.
+        if (!handler && !m_blankMark.isNull() && t.contains(m_blankMark))
+            t = restoreChangeEdges(t, m_blankMark);
         if (t.isEmpty())
             return;
         if (handler) {
             *handler += t;
             return;
         }
+        if (m_paragraphMark) {
+            const ParagraphMark mark = *std::exchange(m_paragraphMark, std::nullopt);
+            // The break up to its last line feed; blanks after it begin the
+            // next paragraph.
+            qsizetype blank = 0;
+            while (blank < t.size() && t.at(blank).isSpace())
+                ++blank;
+            const qsizetype lead = QStringView(t).first(blank).lastIndexOf(u'\n') + 1;
+            if (lead > 0) {
+                const QString paragraphBreak = t.left(lead);
+                if (mark.inserted)
+                    insert(mark.author, mark.date, paragraphBreak);
+                else
+                    remove(mark.author, mark.date, paragraphBreak, true);
+                if (lead < t.size())
+                    topLevelText(t.mid(lead));
+                return;
+            }
+        }
+        topLevelText(t);
+    }
+
+    void topLevelText(const QString &t)
+    {
         if (!isBlank(t)) {
             flushChange();
             m_lastInsertion.reset();
         }
-        if (m_awaitingAfter) {
-            m_result.changes[*m_awaitingAfter].after = firstCharacters(t, 2);
-            m_awaitingAfter.reset();
-        }
+        fillAfter(t);
         m_clean += t;
     }
 
@@ -195,6 +246,73 @@ private:
         QString buffer;
         scanText(span.contentStart, span.contentEnd, &buffer);
         return buffer;
+    }
+
+    // An inserted or deleted text with its edge blanks where the reviewer
+    // put them.
+    QString collectChange(const Span &span) { return restoreChangeEdges(collect(span), m_blankMark); }
+
+    // `paragraphMark`: the break after a deleted paragraph mark, which joins
+    // the deletion it follows.
+    void remove(const QString &author, const std::optional<QDateTime> &date, const QString &deleted,
+                bool paragraphMark = false)
+    {
+        if (paragraphMark && m_held && m_held->author == author && m_heldEnd == m_clean.size()) {
+            m_clean += deleted;
+            m_held->text += deleted;
+            m_heldEnd = m_clean.size();
+            return;
+        }
+        flushChange();
+        const QString anchor = textBefore(std::nullopt);
+        const bool joins = m_lastInsertion && m_result.changes.at(*m_lastInsertion).quote.isEmpty()
+            && m_result.changes.at(*m_lastInsertion).author == author;
+        if (joins)
+            m_awaitingAfter.removeAll(*m_lastInsertion);
+        // The deleted text is what follows the changes before it.
+        fillAfter(deleted);
+        m_clean += deleted;
+        if (joins) {
+            Change &joined = m_result.changes[*m_lastInsertion];
+            joined.quote = deleted;
+            joined.after.clear();
+            m_awaitingAfter.append(*m_lastInsertion);
+            m_lastInsertion.reset();
+        } else {
+            m_held = HeldDeletion{author, date, deleted, anchor};
+        }
+        m_heldEnd = m_clean.size();
+    }
+
+    void insert(const QString &author, const std::optional<QDateTime> &date, const QString &inserted)
+    {
+        if (m_held) {
+            m_result.changes.append(Change{m_held->author, m_held->date, m_held->text, inserted, m_held->anchor, {}});
+            m_held.reset();
+            m_insertionEnd.reset();
+        } else if (m_lastInsertion && m_insertionEnd == m_clean.size()
+                   && m_result.changes.at(*m_lastInsertion).author == author
+                   && m_result.changes.at(*m_lastInsertion).quote.isEmpty()) {
+            // The same insertion, split where its formatting changes.
+            m_result.changes[*m_lastInsertion].replacement += inserted;
+            return;
+        } else {
+            m_result.changes.append(Change{author, date, QString(), inserted, textBefore(std::nullopt), {}});
+            m_lastInsertion = m_result.changes.size() - 1;
+            m_insertionEnd = m_clean.size();
+        }
+        m_awaitingAfter.append(m_result.changes.size() - 1);
+    }
+
+    // The text that follows the changes still waiting for it: their `after`.
+    void fillAfter(const QString &text)
+    {
+        if (m_awaitingAfter.isEmpty() || text.isEmpty())
+            return;
+        const QString after = firstCharacters(text, 2);
+        for (const qsizetype index : std::as_const(m_awaitingAfter))
+            m_result.changes[index].after = after;
+        m_awaitingAfter.clear();
     }
 
     void handleSpan(const Span &span, QString *handler)
@@ -221,6 +339,9 @@ private:
             static const QRegularExpression pilcrows(QStringLiteral(" \u00B6(?: \u00B6)* "));
             pending.body.replace(pilcrows, QStringLiteral("\n"));
             pending.start = m_clean.size();
+            pending.id = key;
+            pending.named = id != span.attributes.cend();
+            pending.order = m_pendingOrder++;
             m_pending.insert(key, pending);
         } else if (span.kind == u"comment-end") {
             scanText(span.contentStart, span.contentEnd, handler);
@@ -240,30 +361,16 @@ private:
             m_result.comments.append(
                 Comment{pending.author, pending.date, tail.trimmed(), text, replies, textBefore(s + lead)});
         } else if (span.kind == u"deletion") {
-            flushChange();
-            const QString anchor = textBefore(std::nullopt);
-            const QString deleted = wrapFormats(collect(span), span.underline, span.mark);
-            m_clean += deleted;
-            if (m_lastInsertion && m_result.changes.at(*m_lastInsertion).quote.isEmpty()
-                && m_result.changes.at(*m_lastInsertion).author == author) {
-                Change &joined = m_result.changes[*m_lastInsertion];
-                joined.quote = deleted;
-                joined.after.clear();
-                m_awaitingAfter = m_lastInsertion;
-                m_lastInsertion.reset();
-            } else {
-                m_held = HeldDeletion{author, date, deleted, anchor};
-            }
+            const QString deleted = wrapFormats(collectChange(span), span.underline, span.mark);
+            if (!deleted.isEmpty())
+                remove(author, date, deleted);
         } else if (span.kind == u"insertion") {
-            const QString inserted = wrapFormats(collect(span), span.underline, span.mark);
-            if (m_held) {
-                m_result.changes.append(Change{m_held->author, m_held->date, m_held->text, inserted, m_held->anchor, {}});
-                m_held.reset();
-            } else {
-                m_result.changes.append(Change{author, date, QString(), inserted, textBefore(std::nullopt), {}});
-                m_lastInsertion = m_result.changes.size() - 1;
-            }
-            m_awaitingAfter = m_result.changes.size() - 1;
+            const QString inserted = wrapFormats(collectChange(span), span.underline, span.mark);
+            if (!inserted.isEmpty())
+                insert(author, date, inserted);
+        } else if (span.kind == u"paragraph-insertion" || span.kind == u"paragraph-deletion") {
+            if (!handler)
+                m_paragraphMark = ParagraphMark{span.kind == u"paragraph-insertion", author, date};
         } else if (span.underline || span.mark) {
             handleText(wrapFormats(collect(span), span.underline, span.mark), handler);
         } else {
@@ -276,7 +383,7 @@ private:
         if (!m_held)
             return;
         m_result.changes.append(Change{m_held->author, m_held->date, m_held->text, QString(), m_held->anchor, {}});
-        m_awaitingAfter = m_result.changes.size() - 1;
+        m_awaitingAfter.append(m_result.changes.size() - 1);
         m_held.reset();
     }
 
@@ -291,12 +398,19 @@ private:
 
     const QString &m_text;
     const Threads &m_threads;
+    const QChar m_blankMark;
     Result m_result;
     QString m_clean;
     QHash<QString, Pending> m_pending;
     std::optional<HeldDeletion> m_held;
     std::optional<qsizetype> m_lastInsertion;
-    std::optional<qsizetype> m_awaitingAfter;
+    QList<qsizetype> m_awaitingAfter;
+    std::optional<ParagraphMark> m_paragraphMark;
+    qsizetype m_pendingOrder = 0;
+    // Where the base text ended when the held deletion and the last pure
+    // insertion were read.
+    qsizetype m_heldEnd = -1;
+    std::optional<qsizetype> m_insertionEnd;
 };
 
 bool isLineBreak(char32_t scalar)
@@ -364,16 +478,16 @@ QString wrapFormats(const QString &text, bool underline, bool mark)
     return wrapped;
 }
 
-Scan scanMarkdownWithBase(const QString &markdown, const Threads &threads)
+Scan scanMarkdownWithBase(const QString &markdown, const Threads &threads, QChar blankMark)
 {
-    Scanner scanner(markdown, threads);
+    Scanner scanner(markdown, threads, blankMark);
     scanner.run();
     return Scan{std::move(scanner.result()), std::move(scanner.clean())};
 }
 
-Result scanMarkdown(const QString &markdown, const Threads &threads)
+Result scanMarkdown(const QString &markdown, const Threads &threads, QChar blankMark)
 {
-    return scanMarkdownWithBase(markdown, threads).result;
+    return scanMarkdownWithBase(markdown, threads, blankMark).result;
 }
 
 } // namespace velto::WordReview

@@ -4,6 +4,7 @@
 #include "VeltoCore/history/CharacterMerge.h"
 #include "app/model/project/ProjectModel.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace velto {
@@ -49,10 +50,11 @@ void WordReviewUndo::apply(bool forward)
             model.setDocumentText(*target, edit.id);
     }
     if (!kept.isEmpty())
-        model.presentError(QStringLiteral("The Word review import could not be %1 in %2: the text it changed there "
-                                          "was edited since. Those documents are as you left them.")
-                               .arg(forward ? QStringLiteral("redone") : QStringLiteral("undone"),
-                                    kept.join(QStringLiteral(", "))));
+        model.presentError((forward ? QCoreApplication::translate("WordReviewUndo", "The Word review import could not be redone in %1: the text it changed there "
+                                        "was edited since. Those documents are as you left them.")
+                                    : QCoreApplication::translate("WordReviewUndo", "The Word review import could not be undone in %1: the text it changed there "
+                                        "was edited since. Those documents are as you left them."))
+                               .arg(kept.join(QStringLiteral(", "))));
     model.editTicker().bump();
 }
 

@@ -1,6 +1,7 @@
 #include "app/model/review/WordTrackedChanges.h"
 
 #include "VeltoCore/text/review/CriticMarkup.h"
+#include "app/model/review/WordChangeSpans.h"
 #include "app/model/review/WordFormattingExport.h"
 #include "app/model/review/WordMarkup.h"
 
@@ -17,9 +18,15 @@ namespace {
 using CriticMarkup::Kind;
 using CriticMarkup::Node;
 
+// Who made a change and when, from its author tag.
+struct Tag {
+    QString author;
+    std::optional<QDateTime> date;
+};
+
 struct Render {
     const QString &text;
-    const QHash<qint64, QString> &authors;
+    const QHash<qint64, Tag> &tags;
     const QString &defaultAuthor;
     const QDateTime &date;
     int counter;
@@ -32,14 +39,18 @@ QString render(Render &r, const QList<Node> &nodes, qint64 from, qint64 to)
     for (const Node &node : nodes) {
         const CriticMarkup::Span &span = node.span;
         out += r.text.mid(cursor, span.nsRange.location - cursor);
-        const QString author = r.authors.value(span.nsRange.end(), r.defaultAuthor);
+        const Tag tag = r.tags.value(span.nsRange.end(), Tag{r.defaultAuthor, std::nullopt});
+        const QString &author = tag.author;
+        // A change keeps the date it came with; one made here is dated now.
+        const QDateTime date = tag.date.value_or(r.date);
+        const bool atParagraphStart = span.nsRange.location == 0 || r.text.at(span.nsRange.location - 1) == u'\n';
         switch (span.kind) {
         case Kind::addition:
-            out += WordMarkup::trackedChange(QString(), span.newText(), author, r.date, r.counter);
+            out += WordChangeSpans::change(QString(), span.newText(), author, date, atParagraphStart);
             r.counter += 2;
             break;
         case Kind::deletion:
-            out += WordMarkup::trackedChange(span.oldText(), QString(), author, r.date, r.counter);
+            out += WordChangeSpans::change(span.oldText(), QString(), author, date, atParagraphStart);
             r.counter += 2;
             break;
         case Kind::substitution:
@@ -47,11 +58,11 @@ QString render(Render &r, const QList<Node> &nodes, qint64 from, qint64 to)
                 // The same words in another look: a formatting change, never
                 // the new side's asterisks as text.
                 int next = r.counter;
-                out += WordFormattingExport::formattingChangeMarkup(*looks, author, r.date, next);
+                out += WordFormattingExport::formattingChangeMarkup(*looks, author, date, next);
                 r.counter += std::max(2, next - r.counter + (next - r.counter) % 2);
                 break;
             }
-            out += WordMarkup::trackedChange(span.oldText(), span.newText(), author, r.date, r.counter);
+            out += WordChangeSpans::change(span.oldText(), span.newText(), author, date, atParagraphStart);
             r.counter += 2;
             break;
         case Kind::highlight: {
@@ -87,15 +98,16 @@ QString exportTextWithSuggestions(const QString &text, const QUuid &documentID, 
     const QList<CriticMarkup::Span> spans = CriticMarkup::spans(text);
     if (spans.isEmpty())
         return text;
-    QHash<qint64, QString> authors;
+    QHash<qint64, Tag> tags;
     for (const CriticMarkup::Span &span : spans) {
         if (!CriticMarkup::isAttribution(span))
             continue;
-        const QString name = span.oldView().mid(1).toString();
+        const QStringView tagText = span.oldView().mid(1);
+        const QString name = CriticMarkup::attributionName(tagText);
         if (!name.isEmpty())
-            authors.insert(span.nsRange.location, name);
+            tags.insert(span.nsRange.location, Tag{name, CriticMarkup::attributionDate(tagText)});
     }
-    Render r{text, authors, defaultAuthor, date, firstRevisionNumber(documentID)};
+    Render r{text, tags, defaultAuthor, date, firstRevisionNumber(documentID)};
     return render(r, CriticMarkup::parse(text), 0, text.size());
 }
 

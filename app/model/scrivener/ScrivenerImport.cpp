@@ -1,5 +1,6 @@
 #include "app/model/scrivener/ScrivenerImport.h"
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "VeltoCore/foundation/Unicode.h"
 #include "VeltoCore/history/ResearchNaming.h"
 #include "app/model/commands/MarkdownImport.h"
@@ -40,7 +41,7 @@ BinderItem importFolder(const QString &title, bool compiled, const QList<BinderI
 // The folders the import opened in the binder, saved once.
 void expand(ProjectModel &model, const QList<QUuid> &ids)
 {
-    QSet<QUuid> expanded = model.expandedFolders();
+    IdSet expanded = model.expandedFolders();
     for (const QUuid &id : ids)
         expanded.insert(id);
     model.setExpandedFolders(expanded);
@@ -286,7 +287,7 @@ void apply(ProjectModel &model, const Outcome &outcome, bool newProject)
         newProject ? placeIntoNewProject(model, outcome) : placeIntoOpenProject(model, outcome);
     // The window keeps its view for the selection that follows.
     model.setStayInGroupViewOnce(true);
-    model.setEditorSelection(selected ? QSet<QUuid>{*selected} : QSet<QUuid>{});
+    model.setEditorSelection(selected ? IdSet{*selected} : IdSet{});
     const ProjectServices &services = model.services();
     if (services.writeManifest)
         services.writeManifest();

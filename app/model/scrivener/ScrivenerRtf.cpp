@@ -147,6 +147,55 @@ QByteArray withoutUnderline(const QByteArray &rtf)
     return out;
 }
 
+QByteArray withParagraphMarks(const QByteArray &rtf)
+{
+    if (!rtf.contains("\\\n") && !rtf.contains("\\\r"))
+        return rtf;
+    QByteArray out;
+    out.reserve(rtf.size() + rtf.size() / 16);
+    const auto isLetter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    qsizetype i = 0;
+    while (i < rtf.size()) {
+        if (rtf[i] != '\\' || i + 1 >= rtf.size()) {
+            out.append(rtf[i++]);
+            continue;
+        }
+        const char next = rtf[i + 1];
+        if (next == '\n' || next == '\r') {
+            // The control symbol of a line end: a paragraph mark.
+            out.append("\\par ");
+            i += 2;
+            continue;
+        }
+        if (!isLetter(next)) {
+            // Any other control symbol ("\\\\", "\\{", "\\'e9"), whole.
+            out.append(rtf.constData() + i, 2);
+            i += 2;
+            continue;
+        }
+        // A control word with its number and the space that ends it; binary
+        // data after "\\bin" is copied unread.
+        qsizetype end = i + 1;
+        while (end < rtf.size() && isLetter(rtf[end]))
+            ++end;
+        const QByteArrayView word(rtf.constData() + i + 1, end - i - 1);
+        const qsizetype numberStart = end;
+        if (end < rtf.size() && rtf[end] == '-')
+            ++end;
+        while (end < rtf.size() && isDigit(rtf[end]))
+            ++end;
+        const QByteArray number(rtf.constData() + numberStart, end - numberStart);
+        if (end < rtf.size() && rtf[end] == ' ')
+            ++end;
+        if (word == "bin")
+            end = std::min(rtf.size(), end + std::max<qsizetype>(0, number.toLongLong()));
+        out.append(rtf.constData() + i, end - i);
+        i = end;
+    }
+    return out;
+}
+
 namespace {
 
 // Pandoc over RTF bytes, sandboxed: a text cannot make it read files or
@@ -161,7 +210,7 @@ std::optional<QString> runPandoc(const QString &pandocPath, const QByteArray &rt
                          plain ? QStringLiteral("plain") : QStringLiteral("gfm-raw_html"),
                          QStringLiteral("--wrap=none"), QStringLiteral("--sandbox")};
     request.environment = QProcessEnvironment::systemEnvironment();
-    request.input = withoutUnderline(rtf);
+    request.input = withParagraphMarks(withoutUnderline(rtf));
     if (!process.start(request).isEmpty())
         return std::nullopt;
     constexpr int slice = 100;

@@ -55,6 +55,13 @@ std::optional<QList<QString>> convertTogether(const QString &pandocPath, const Q
 // symbols, escaped characters and binary data stay as they are.
 QByteArray withoutUnderline(const QByteArray &rtf);
 
+// The text with every backslash that ends a line read as the paragraph
+// mark it is ("\\" followed by a line feed or a carriage return means
+// "\\par"): Apple's RTF writer ends its paragraphs so, and the converter
+// would make them line breaks of one paragraph. An escaped backslash at a
+// line's end and binary data stay as they are.
+QByteArray withParagraphMarks(const QByteArray &rtf);
+
 // The protection itself, for tests: the notations replaced by tokens, and
 // the tokens put back into the converted text.
 struct Protected {

@@ -1,5 +1,6 @@
 #include "app/model/search/SearchBinder.h"
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "app/model/project/FileDocuments.h"
 #include "app/model/project/ProjectModel.h"
 #include "app/model/project/ProjectPaths.h"
@@ -13,7 +14,7 @@
 namespace velto {
 
 SearchBinder::SearchBinder(BinderItem root, std::optional<QUuid> trashFolder, QString projectFolder,
-                           QHash<QUuid, QString> found)
+                           IdTable<QString> found)
     : m_root(std::move(root)), m_trashFolder(std::move(trashFolder)), m_projectFolder(std::move(projectFolder)),
       m_found(std::move(found))
 {
@@ -21,7 +22,7 @@ SearchBinder::SearchBinder(BinderItem root, std::optional<QUuid> trashFolder, QS
 
 std::shared_ptr<SearchBinder> SearchBinder::of(ProjectModel &model)
 {
-    QHash<QUuid, QString> found;
+    IdTable<QString> found;
     if (model.projectURL().isEmpty()) {
         // A single-file window names its one file itself.
         model.root().forEachDescendant([&](const BinderItem &item) {
@@ -43,7 +44,7 @@ std::shared_ptr<SearchBinder> SearchBinder::of(ProjectModel &model)
 const QList<SearchEntry> &SearchBinder::entries() const
 {
     std::call_once(m_entriesMade, [this] {
-        QSet<QUuid> trashed;
+        IdSet trashed;
         const BinderItem *trash = nullptr;
         for (const BinderItem &child : m_root.children)
             if (m_trashFolder && child.id == *m_trashFolder)
@@ -59,7 +60,7 @@ const QList<SearchEntry> &SearchBinder::entries() const
     return m_entries;
 }
 
-const QHash<QUuid, SearchBinder::Named> &SearchBinder::named() const
+const IdTable<SearchBinder::Named> &SearchBinder::named() const
 {
     std::call_once(m_namesTaken, [this] {
         if (m_projectFolder.isEmpty())
@@ -82,7 +83,7 @@ QString SearchBinder::fileOf(const QUuid &id) const
     return ProjectPaths::documentFile(m_projectFolder, named->fileName, named->isResource);
 }
 
-const QHash<QUuid, QString> &SearchBinder::files() const
+const IdTable<QString> &SearchBinder::files() const
 {
     std::call_once(m_filesFound, [this] {
         m_files = m_found;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "VeltoCore/model/BinderItem.h"
 
 #include <QHash>
@@ -34,7 +35,7 @@ public:
     // `found` are files known already (an open document's, which the model
     // keeps); the others are found in `projectFolder`.
     SearchBinder(BinderItem root, std::optional<QUuid> trashFolder, QString projectFolder,
-                 QHash<QUuid, QString> found);
+                 IdTable<QString> found);
 
     static std::shared_ptr<SearchBinder> of(ProjectModel &model);
     // Whether a search reads the item's text: a document, not a folder or a
@@ -46,7 +47,7 @@ public:
     const QList<SearchEntry> &entries() const;
     // The file of every document (empty: none, or its file leads out of the
     // project). Found on the first call, side by side; safe from any thread.
-    const QHash<QUuid, QString> &files() const;
+    const IdTable<QString> &files() const;
     // One document's file, found now (empty: none, or not a searched
     // document): for a search that reads only some documents. Safe from any
     // thread.
@@ -57,15 +58,15 @@ private:
         QString fileName;
         bool isResource = false;
     };
-    const QHash<QUuid, Named> &named() const;
+    const IdTable<Named> &named() const;
 
     BinderItem m_root;
     std::optional<QUuid> m_trashFolder;
     QString m_projectFolder;
     mutable QList<SearchEntry> m_entries;
-    QHash<QUuid, QString> m_found; // never changed once taken
-    mutable QHash<QUuid, QString> m_files;
-    mutable QHash<QUuid, Named> m_named;
+    IdTable<QString> m_found; // never changed once taken
+    mutable IdTable<QString> m_files;
+    mutable IdTable<Named> m_named;
     mutable std::once_flag m_entriesMade;
     mutable std::once_flag m_filesFound;
     mutable std::once_flag m_namesTaken;

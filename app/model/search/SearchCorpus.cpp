@@ -1,5 +1,6 @@
 #include "app/model/search/SearchCorpus.h"
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "app/model/project/FileDocuments.h"
 #include "app/model/project/ProjectModel.h"
 #include "app/model/search/SearchParts.h"
@@ -121,7 +122,7 @@ QString SearchCorpus::labelName(const QString &color) const
 
 void SearchCorpus::buildTagIndex() const
 {
-    QHash<QString, QSet<QUuid>> index;
+    QHash<QString, IdSet> index;
     for (const SearchSnapshot::Entry &entry : m_snapshot.entries) {
         const BinderItem &item = entry.item;
         if (entry.inTrash || !SearchBinder::isSearchedDocument(item))
@@ -137,7 +138,7 @@ void SearchCorpus::buildTagIndex() const
     m_tagIndex = std::move(index);
 }
 
-QSet<QUuid> SearchCorpus::documentsWithTag(const QString &tag) const
+IdSet SearchCorpus::documentsWithTag(const QString &tag) const
 {
     if (!m_tagIndex)
         buildTagIndex();

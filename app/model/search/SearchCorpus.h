@@ -1,5 +1,6 @@
 #pragma once
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "VeltoCore/model/BinderItem.h"
 #include "app/model/search/SearchBinder.h"
 #include "app/model/watch/OwnFileWrites.h"
@@ -31,8 +32,8 @@ struct SearchSnapshot {
     QList<Entry> entries;
     // The file of a document (empty: none); an open one is searched in its
     // text in `openTexts` instead.
-    QHash<QUuid, QString> files;
-    QHash<QUuid, QString> openTexts;
+    IdTable<QString> files;
+    IdTable<QString> openTexts;
     QMap<QString, QString> labelNames;
 
     // `binder` is the window's as SearchBinder::of gives it, which the
@@ -64,7 +65,7 @@ private:
     };
     QMutex m_mutex;
     QHash<QString, FileText> m_files;
-    QHash<QUuid, Tagged> m_tags;
+    IdTable<Tagged> m_tags;
 };
 
 // A snapshot with every document's text loaded, on the thread that searches.
@@ -79,15 +80,15 @@ public:
     // The documents (outside the Trash) whose stored or inline tags hold the
     // tag, compared ignoring case after cleaning it (Tags::normalized; the
     // text as given when that leaves nothing).
-    QSet<QUuid> documentsWithTag(const QString &tag) const;
+    IdSet documentsWithTag(const QString &tag) const;
 
 private:
     void buildTagIndex() const;
 
     SearchSnapshot m_snapshot;
     SearchTextStore &m_store;
-    QHash<QUuid, QString> m_texts;
-    mutable std::optional<QHash<QString, QSet<QUuid>>> m_tagIndex;
+    IdTable<QString> m_texts;
+    mutable std::optional<QHash<QString, IdSet>> m_tagIndex;
 };
 
 } // namespace velto

@@ -1,5 +1,6 @@
 #include "app/model/search/SearchHits.h"
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "app/model/search/SearchCorpus.h"
 #include "app/model/search/SearchParts.h"
 #include "app/model/search/SearchQuery.h"
@@ -143,7 +144,7 @@ QList<SearchHit> compute(const QString &rawQuery, const SearchCorpus &corpus, co
 
     if (isTagSearch(query)) {
         const QString tag = query.startsWith(QLatin1StringView("tag:"), Qt::CaseInsensitive) ? query.mid(4) : query;
-        const QSet<QUuid> tagged = corpus.documentsWithTag(tag);
+        const IdSet tagged = corpus.documentsWithTag(tag);
         for (const SearchSnapshot::Entry &entry : corpus.entries()) {
             if (tagged.contains(entry.item.id))
                 hits.append({entry.item.id, entry.item.title, QString()});

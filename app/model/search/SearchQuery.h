@@ -1,5 +1,7 @@
 #pragma once
 
+#include "VeltoCore/foundation/SeededHash.h"
+
 #include <QList>
 #include <QSet>
 #include <QString>
@@ -41,7 +43,7 @@ struct Context {
     // when the project gives none).
     std::function<QString(const QString &color)> labelName;
     // The documents that carry a tag.
-    std::function<QSet<QUuid>(const QString &tag)> documentsWithTag;
+    std::function<IdSet(const QString &tag)> documentsWithTag;
     // Whether a document's text contains the text, ignoring case.
     std::function<bool(const QUuid &id, const QString &needle)> textContains;
 };

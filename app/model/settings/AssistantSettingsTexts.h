@@ -17,7 +17,6 @@ inline const QString formerLocalEndpoint = QStringLiteral("http://127.0.0.1:1143
 QString enableHelp();
 QString providerHelp(AIProvider provider);
 QString claudeAppHowItWorks();
-QString onDeviceModelText();
 
 // The command rows of the two agents.
 QString commandHelp(AIProvider agent, bool detected, const QString &detectedPath);

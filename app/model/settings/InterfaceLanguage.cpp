@@ -27,7 +27,24 @@ QString languagePart(const QString &code)
 
 QString g_running;
 
+// The plural forms of the program's own English texts ("%n comment(s)"
+// reads "1 comment", "2 comments"), built into the library. Loaded when
+// any application starts, the program's or a test's, so English reads
+// right without a choice of language; a language chosen later is loaded
+// after it and answers first.
+void installEnglishPlurals()
+{
+    QCoreApplication *application = QCoreApplication::instance();
+    auto *plurals = new QTranslator(application);
+    if (plurals->load(QStringLiteral(":/velto/translations/velto_en.qm")))
+        QCoreApplication::installTranslator(plurals);
+    else
+        delete plurals;
+}
+
 } // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(installEnglishPlurals)
 
 const QList<Language> &languages()
 {

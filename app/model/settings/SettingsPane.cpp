@@ -1,5 +1,6 @@
 #include "app/model/settings/SettingsPane.h"
 
+#include "app/model/core/MenuPaths.h"
 #include "app/model/core/Preferences.h"
 
 #include <QCoreApplication>
@@ -71,6 +72,11 @@ QString title(SettingsPane pane)
         break;
     }
     return QCoreApplication::translate("SettingsPanes", "Tools & Storage");
+}
+
+QString menuPath(SettingsPane pane)
+{
+    return MenuPaths::path({"Edit", "Preferences…"}, title(pane));
 }
 
 QString symbol(SettingsPane pane)

@@ -19,6 +19,9 @@ QString rawValue(SettingsPane pane);
 std::optional<SettingsPane> fromRawValue(const QString &raw);
 // "General", "Editor", …, "Tools & Storage", "Account".
 QString title(SettingsPane pane);
+// Where a sentence says the pane is: "Edit ▸ Preferences… ▸ Account", in
+// the interface language.
+QString menuPath(SettingsPane pane);
 // The symbol of its tab (PanelStyle names).
 QString symbol(SettingsPane pane);
 // Whether this program has the pane (every pane now).

@@ -2,6 +2,9 @@
 
 #include "app/model/compile/tools/ToolDiagnostics.h"
 #include "app/model/compile/tools/ToolLocations.h"
+#include "app/model/settings/SettingsPane.h"
+
+#include <QCoreApplication>
 
 namespace velto::ToolSetup {
 
@@ -43,28 +46,28 @@ ToolReport report(const ToolContext &context)
 
     ToolSetupRow pandocRow =
         row(context, QStringLiteral("pandoc"),
-            QStringLiteral("Markdown compiling: PDF, Word (.docx), LaTeX, EPUB, HTML — and the rendered preview."),
+            QCoreApplication::translate("ToolSetupRows", "Markdown compiling: PDF, Word (.docx), LaTeX, EPUB, HTML — and the rendered preview."),
             pandoc, pandocSource(context), ToolSettings::pandocPathKey, {QStringLiteral("sudo apt install pandoc")});
     ToolSetupRow crossrefRow = row(
         context, QStringLiteral("pandoc-crossref"),
-        QStringLiteral("Numbered figure/table/equation cross-references (@fig:, @tbl:, @eq:)."), crossref,
+        QCoreApplication::translate("ToolSetupRows", "Numbered figure/table/equation cross-references (@fig:, @tbl:, @eq:)."), crossref,
         std::nullopt, ToolSettings::pandocCrossrefPathKey,
         {QStringLiteral("https://github.com/lierdakil/pandoc-crossref/releases"), true});
     if (!crossref && crossrefStatus(context))
-        crossrefRow.note = QStringLiteral("A copy was found, but it was built for a different pandoc version — "
+        crossrefRow.note = QCoreApplication::translate("ToolSetupRows", "A copy was found, but it was built for a different pandoc version — "
                                           "install matching versions together or choose a compatible copy.");
     ToolSetupRow typstRow = row(context, QStringLiteral("typst"),
-                                QStringLiteral("Fast PDF engine and native Typst documents."), typst,
+                                QCoreApplication::translate("ToolSetupRows", "Fast PDF engine and native Typst documents."), typst,
                                 typstSource(context), ToolSettings::typstPathKey,
                                 {QStringLiteral("https://github.com/typst/typst/releases"), true});
     if (!isTypstEnabled(context))
-        typstRow.note = QStringLiteral("Turned off in Preferences ▸ Compile — switch it back on to use Typst.");
+        typstRow.note = QCoreApplication::translate("ToolSetupRows", "Turned off in %1 — switch it back on to use Typst.").arg(SettingsPanes::menuPath(SettingsPane::compile));
     ToolSetupRow quartoRow = row(context, QStringLiteral("quarto"),
-                                 QStringLiteral("Quarto documents, journal formats and the Quarto renderer."),
+                                 QCoreApplication::translate("ToolSetupRows", "Quarto documents, journal formats and the Quarto renderer."),
                                  quarto, std::nullopt, ToolSettings::quartoPathKey,
                                  {QStringLiteral("https://quarto.org/docs/get-started/"), true});
     if (!context.settings.enableQuarto)
-        quartoRow.note = QStringLiteral("Turned off in Preferences ▸ Compile — switch it back on to use Quarto.");
+        quartoRow.note = QCoreApplication::translate("ToolSetupRows", "Turned off in %1 — switch it back on to use Quarto.").arg(SettingsPanes::menuPath(SettingsPane::compile));
     report.rows = {pandocRow, crossrefRow, typstRow, quartoRow};
     return report;
 }
@@ -82,7 +85,7 @@ QList<std::pair<QString, QString>> pdfEngineChoices(const QStringList &usable, c
     for (const QString &engine : usable)
         choices.append({engine, engine});
     if (!usable.contains(stored))
-        choices.append({stored + QStringLiteral(" (not installed)"), stored});
+        choices.append({stored + QCoreApplication::translate("ToolSetupRows", " (not installed)"), stored});
     return choices;
 }
 
@@ -92,17 +95,17 @@ QString textFontTip(const QString &engine)
 {
     if (engineTakesTextFont(engine))
         return QString();
-    return QStringLiteral("The text font applies to xelatex and lualatex; ") + engine
-        + QStringLiteral(" uses its own fonts.");
+    return QCoreApplication::translate("ToolSetupRows", "The text font applies to xelatex and lualatex; %1 uses its own fonts.")
+        .arg(engine);
 }
 
 QString statusSentence(bool typstFound, bool pandocFound)
 {
     if (!typstFound)
-        return QStringLiteral("Install the tools below to unlock compiling and the rendered preview.");
+        return QCoreApplication::translate("ToolSetupRows", "Install the tools below to unlock compiling and the rendered preview.");
     if (pandocFound)
-        return QStringLiteral("Everything's in place — every compile format is available.");
-    return QStringLiteral("PDF and Typst compiling work now. Add pandoc for Word, LaTeX, EPUB, and the rendered preview.");
+        return QCoreApplication::translate("ToolSetupRows", "Everything's in place — every compile format is available.");
+    return QCoreApplication::translate("ToolSetupRows", "PDF and Typst compiling work now. Add pandoc for Word, LaTeX, EPUB, and the rendered preview.");
 }
 
 QString installEverythingCommand()
@@ -112,7 +115,7 @@ QString installEverythingCommand()
 
 QString installEverythingDescription()
 {
-    return QStringLiteral("One command in a terminal installs pandoc and a LaTeX engine from your system's packages. "
+    return QCoreApplication::translate("ToolSetupRows", "One command in a terminal installs pandoc and a LaTeX engine from your system's packages. "
                           "pandoc-crossref, Typst and Quarto are not packaged for Debian 12: each row below links to "
                           "its download page, and “Choose Installed Binary…” points Velto Writer at a copy you have.");
 }
@@ -130,7 +133,7 @@ QString installScriptText()
 
 QString footnote()
 {
-    return QStringLiteral("Writing, organizing, citing, and the boards never need these — they power compiling, "
+    return QCoreApplication::translate("ToolSetupRows", "Writing, organizing, citing, and the boards never need these — they power compiling, "
                           "exports, and the rendered preview.");
 }
 

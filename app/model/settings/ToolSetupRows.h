@@ -58,7 +58,7 @@ ToolReport report(const ToolContext &context);
 
 // The pane's text of a resolved path (none: not found).
 std::optional<QString> describeToolPath(const std::optional<QString> &path);
-inline constexpr auto notFoundText = "not found — see Set Up External Tools";
+inline constexpr auto notFoundText = QT_TRANSLATE_NOOP("ToolSetupRows", "not found — see Set Up External Tools");
 
 // The engine picker: each usable engine, then the stored one marked
 // " (not installed)" when it is not among them. Pairs of (label, value).

@@ -1,6 +1,7 @@
 #include "app/model/snapshots/DocumentSnapshots.h"
 
 #include "VeltoCore/foundation/Dates.h"
+#include "VeltoCore/foundation/SeededHash.h"
 #include "VeltoCore/foundation/Uuid.h"
 #include "app/model/project/ProjectModel.h"
 
@@ -127,7 +128,7 @@ void DocumentSnapshots::snapshotDocuments(const QList<QUuid> &items, const QStri
     const auto snapshots = store();
     if (!snapshots)
         return;
-    QSet<QUuid> done;
+    IdSet done;
     for (const QUuid &id : items) {
         if (done.contains(id))
             continue;

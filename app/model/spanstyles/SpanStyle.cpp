@@ -3,6 +3,7 @@
 #include "VeltoCore/foundation/Uuid.h"
 #include "app/model/core/Preferences.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -20,15 +21,15 @@ struct LookName {
 };
 
 constexpr LookName lookNames[] = {
-    {SpanStyle::Look::smallCaps, "smallCaps", "Small capitals"},
-    {SpanStyle::Look::bold, "bold", "Bold"},
-    {SpanStyle::Look::italic, "italic", "Italic"},
-    {SpanStyle::Look::underline, "underline", "Underlined"},
-    {SpanStyle::Look::strikethrough, "strikethrough", "Strikethrough"},
-    {SpanStyle::Look::mono, "mono", "Monospaced"},
-    {SpanStyle::Look::tint, "tint", "Coloured text"},
-    {SpanStyle::Look::highlight, "highlight", "Highlighted"},
-    {SpanStyle::Look::dropCap, "dropCap", "Drop cap"},
+    {SpanStyle::Look::smallCaps, "smallCaps", QT_TRANSLATE_NOOP("SpanStyle", "Small capitals")},
+    {SpanStyle::Look::bold, "bold", QT_TRANSLATE_NOOP("SpanStyle", "Bold")},
+    {SpanStyle::Look::italic, "italic", QT_TRANSLATE_NOOP("SpanStyle", "Italic")},
+    {SpanStyle::Look::underline, "underline", QT_TRANSLATE_NOOP("SpanStyle", "Underlined")},
+    {SpanStyle::Look::strikethrough, "strikethrough", QT_TRANSLATE_NOOP("SpanStyle", "Strikethrough")},
+    {SpanStyle::Look::mono, "mono", QT_TRANSLATE_NOOP("SpanStyle", "Monospaced")},
+    {SpanStyle::Look::tint, "tint", QT_TRANSLATE_NOOP("SpanStyle", "Coloured text")},
+    {SpanStyle::Look::highlight, "highlight", QT_TRANSLATE_NOOP("SpanStyle", "Highlighted")},
+    {SpanStyle::Look::dropCap, "dropCap", QT_TRANSLATE_NOOP("SpanStyle", "Drop cap")},
 };
 
 const LookName &nameOf(SpanStyle::Look look)
@@ -119,7 +120,7 @@ std::optional<SpanStyle::Look> SpanStyle::lookFromRaw(const QString &raw)
 
 QString SpanStyle::label(Look look)
 {
-    return QString::fromUtf8(nameOf(look).label);
+    return QCoreApplication::translate("SpanStyle", nameOf(look).label);
 }
 
 namespace SpanStyles {

@@ -6,6 +6,8 @@
 
 #include <QLocale>
 
+#include <algorithm>
+
 namespace velto::SpellingLanguage {
 namespace {
 
@@ -129,6 +131,33 @@ void chooseForProject(Preferences &prefs, const QString &project, const QString 
         prefs.remove(projectKey(project));
     else
         prefs.setString(projectKey(project), dictionary);
+}
+
+QString languageTag(const QString &dictionary)
+{
+    const QStringList parts = normalized(dictionary).split(u'_');
+    const QString language = parts.value(0).toLower();
+    const auto letters = [](const QString &text, qsizetype from, qsizetype to) {
+        return text.size() >= from && text.size() <= to
+            && std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c >= u'a' && c <= u'z'; });
+    };
+    if (!letters(language, 2, 3) || language == QLatin1String("c"))
+        return {};
+    const QString country = parts.value(1);
+    const bool hasCountry = country.size() == 2 && letters(country.toLower(), 2, 2);
+    return hasCountry ? language + u'-' + country.toUpper() : language;
+}
+
+QString bookLanguage(const Preferences &prefs, const QString &project, const std::optional<QStringList> &installed,
+                     const QString &desktopLocale)
+{
+    if (const QString own = languageTag(projectChoice(prefs, project)); !own.isEmpty())
+        return own;
+    if (installed) {
+        if (const QString checking = languageTag(bestMatch(*installed, desktopLocale)); !checking.isEmpty())
+            return checking;
+    }
+    return languageTag(desktopLocale);
 }
 
 QString displayName(const QString &dictionary)

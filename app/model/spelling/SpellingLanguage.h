@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <QUuid>
+#include <optional>
 
 namespace velto {
 class Preferences;
@@ -49,6 +50,18 @@ QString effective(const Preferences &prefs, const Scope &scope, const QStringLis
 // its project, the project the desktop).
 void chooseForDocument(Preferences &prefs, const QUuid &document, const QString &dictionary);
 void chooseForProject(Preferences &prefs, const QString &project, const QString &dictionary);
+
+// The language tag a document declares for a dictionary ("en-US" for
+// "en_US", "de" for "de", "de-DE" for "de_DE_frami"); empty when it names
+// no language.
+QString languageTag(const QString &dictionary);
+// The language a compiled book of the project declares: the project's own
+// spelling choice, else the dictionary that checks its text by the
+// desktop's language (`installed`: the installed dictionaries, none while
+// they are not known yet), else the desktop's language itself; empty when
+// nothing names a language (the "C" locale and no dictionary).
+QString bookLanguage(const Preferences &prefs, const QString &project, const std::optional<QStringList> &installed,
+                     const QString &desktopLocale);
 
 // "English (United States)", "German (Germany)", "French": how a menu
 // names a dictionary.

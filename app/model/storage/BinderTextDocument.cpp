@@ -1,18 +1,16 @@
 #include "app/model/storage/BinderTextDocument.h"
 
-#include "VeltoCore/foundation/AtomicFile.h"
-#include "VeltoCore/foundation/DocumentWriteLock.h"
 #include "VeltoCore/foundation/PathGuard.h"
 #include "VeltoCore/foundation/Unicode.h"
 #include "app/model/storage/CloudDriveProbe.h"
 #include "app/model/storage/StorageFiles.h"
 #include "app/model/storage/StorageLog.h"
 #include "app/model/storage/StorageRuntime.h"
+#include "app/model/storage/WriteLane.h"
 #include "VeltoCore/sync/SyncDecision.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QMutexLocker>
 #include <QPointer>
 
 #include <utility>
@@ -48,6 +46,13 @@ BinderTextDocument::BinderTextDocument(Environment environment, QObject *parent)
     if (m_env.typingJournalFolder.isEmpty())
         m_env.typingJournalFolder = TypingJournal::defaultFolder();
     m_journal = TypingJournal(m_env.typingJournalFolder);
+    // Without a project's writer thread the document writes at once itself.
+    if (m_env.lane) {
+        m_lane = m_env.lane;
+    } else {
+        m_ownLane = std::make_unique<WriteLane>(false);
+        m_lane = m_ownLane.get();
+    }
 }
 
 BinderTextDocument::~BinderTextDocument()
@@ -56,6 +61,8 @@ BinderTextDocument::~BinderTextDocument()
         m_env.runtime->cancel(m_autosaveDebounce);
     if (m_journalFlush)
         m_env.runtime->cancel(m_journalFlush);
+    if (m_retryTask)
+        m_env.runtime->cancel(m_retryTask);
 }
 
 BinderTextDocument *BinderTextDocument::makeByReading(const QString &path, Environment environment)
@@ -175,10 +182,22 @@ void BinderTextDocument::recordSeenHash(const QByteArray &digest)
         m_seenHashes.removeFirst();
 }
 
+void BinderTextDocument::recordOwnWrite(const QByteArray &digest)
+{
+    for (const QByteArray &seen : std::as_const(m_seenHashes)) {
+        if (seen != digest && !m_supersededHashes.contains(seen)) {
+            m_supersededHashes.append(seen);
+            if (m_supersededHashes.size() > maxSeenHashes)
+                m_supersededHashes.removeFirst();
+        }
+    }
+    m_supersededHashes.removeAll(digest);
+    recordSeenHash(digest);
+}
+
 bool BinderTextDocument::isOwnWrite(const QByteArray &digest) const
 {
-    QMutexLocker locker(&m_ownWriteLock);
-    return m_latestOwnWriteHash && *m_latestOwnWriteHash == digest;
+    return m_ownWrite->is(digest);
 }
 
 Status BinderTextDocument::revertToFile()
@@ -240,6 +259,9 @@ void BinderTextDocument::editText(const QString &newText)
     }
     m_text = newText;
     markChanged();
+    // Typing on over a file someone emptied is the writer's answer: the
+    // text goes back into it.
+    settleEmptiedQuestion();
     scheduleJournalFlush();
     if (onEdited)
         onEdited(this);
@@ -353,46 +375,235 @@ void BinderTextDocument::autosaveNow()
 
 void BinderTextDocument::autosaveAndWait()
 {
-    // Writes run synchronously on the main thread, so saving now is waiting.
     autosaveNow();
+    // The write runs on the project's writer thread: the caller waits a
+    // bounded time for it; a disk that does not answer is given up on here
+    // and the write lands when it can.
+    if (m_writeInFlight)
+        (void)m_lane->waitUntil([this] { return !m_writeInFlight; }, synchronousWaitMs);
 }
 
 Status BinderTextDocument::autosave()
 {
-    Status status = checkAutosavingSafety();
-    if (!status) {
-        // The file changed outside: the outside-change check takes the copy
-        // in first, and the save that follows it goes ahead.
-        qCInfo(storagelog::store(), "Autosave deferred for item %s: %s",
-               qUtf8Printable(m_itemID.toString(QUuid::WithoutBraces).toUpper()), qUtf8Printable(status.error()));
-        return status;
+    cancelRetry();
+    if (const std::optional<QString> refused = saveRefusal())
+        return finishFailedSave(*refused);
+    // The file was emptied by another program and the writer has not said
+    // whether the text goes back into it.
+    if (m_emptiedQuestion)
+        return Status::success();
+    if (m_writeInFlight) {
+        // One write at a time: the newer text goes when this one is back.
+        m_saveAgain = true;
+        return Status::success();
     }
-    status = writeSafely();
-    // A copy merged in while saving is shown at once (the write lock is
-    // released by now), before another keystroke can publish the text
-    // without it; saved or not, the text holds it.
-    if (std::exchange(m_mergedOnSave, false) && onExternalChange)
-        onExternalChange(this);
-    if (!status) {
-        qCWarning(storagelog::store(), "Autosave failed for item %s: %s",
-                  qUtf8Printable(m_itemID.toString(QUuid::WithoutBraces).toUpper()),
-                  qUtf8Printable(status.error()));
-        // A file moved or replaced underneath is repaired silently once;
-        // any other failure, or the same one again, is the writer's to see.
-        if (!selfHealDanglingReference(status.error()))
-            reportSaveFailure(status.error());
-    }
-    return status;
+    DocumentWriteRequest request;
+    request.path = m_filePath;
+    request.text = m_text;
+    request.projectFolder = findProjectFolder(m_filePath).value_or(QString());
+    if (m_lastKnownDiskHash)
+        request.known << *m_lastKnownDiskHash;
+    request.known << m_seenHashes;
+    if (const std::optional<QByteArray> own = m_ownWrite->get())
+        request.known << *own;
+    request.keepFirst = m_keepFirst;
+    request.hadFile = m_lastKnownDiskHash.has_value() || m_lastWriteDate.has_value();
+    request.hooks = m_env.hooks;
+    request.ownWrite = m_ownWrite;
+    request.lockWait = writeLockWait;
+    // A copy to keep when the write fails: at the first failure, then once
+    // a minute while saves keep failing.
+    const QDateTime now = m_env.runtime->now();
+    request.keepOnFailure = !m_failureReported || !m_keptSince || m_keptSince->msecsTo(now) >= recoveryRefreshMs;
+    request.recoveryFolder =
+        !m_env.confinementRoot.isEmpty() ? m_env.confinementRoot : findProjectFolder(m_filePath).value_or(QString());
+    request.keptDigest = m_keptDigest;
+
+    m_writeInFlight = true;
+    m_saveAgain = false;
+    m_writeGivenAt = m_env.runtime->now();
+    auto outcome = std::make_shared<DocumentWriteOutcome>();
+    QPointer<BinderTextDocument> self(this);
+    m_lane->post([request, outcome] { *outcome = writeOrKeep(request); },
+                 [self, outcome] {
+                     if (self)
+                         self->takeWriteOutcome(*outcome);
+                 });
+    // An inline lane has written already; a threaded one tells later.
+    if (!m_lane->isThreaded())
+        return m_lastSaveStatus;
+    return Status::success();
 }
 
-std::optional<QString> BinderTextDocument::keepTextCopy(const QString &text) const
+std::optional<QString> BinderTextDocument::saveRefusal() const
+{
+    if (m_isAwaitingDownload)
+        return tr("The file %1 is still downloading.").arg(Unicode::quotedName(lastPathComponent()));
+    if (m_filePath.isEmpty())
+        return tr("The document has no file.");
+    if (isConfinementBlocked())
+        return tr("The file %1 lies outside the project folder.").arg(Unicode::quotedName(lastPathComponent()));
+    if (m_refusal)
+        return *m_refusal;
+    return std::nullopt;
+}
+
+void BinderTextDocument::takeWriteOutcome(const DocumentWriteOutcome &outcome)
+{
+    m_writeInFlight = false;
+    m_writeGivenAt.reset();
+    switch (outcome.kind) {
+    case DocumentWriteOutcome::Kind::unseenCopy:
+        takeUnseenCopy(outcome);
+        return;
+    case DocumentWriteOutcome::Kind::failed:
+        (void)finishFailedSave(outcome.error, &outcome);
+        return;
+    case DocumentWriteOutcome::Kind::written:
+        break;
+    }
+    m_lastSaveStatus = Status::success();
+    const QString &savedText = outcome.text;
+    if (outcome.keptFirst) {
+        m_keepFirst.reset();
+        QPointer<BinderTextDocument> self(this);
+        const QString incoming = m_keptIncoming;
+        m_env.runtime->schedule(0, [self, incoming]() {
+            if (self && self->onConflictArchived)
+                self->onConflictArchived(self, incoming);
+        });
+    }
+    const bool wasFailing = m_failureReported;
+    m_failureReported = false;
+    m_lastFailureReason.clear();
+    m_retryAttempt = 0;
+    m_lastKnownDiskHash = outcome.digest;
+    // Known at once, not when the bookkeeping after the write runs: a
+    // change notice read back late (after later saves, on a busy machine)
+    // is this very copy, never another writer's change to merge in (which
+    // put the keys it holds in twice), and an outside change read before
+    // the bookkeeping merges from what the file holds.
+    m_baselineText = savedText;
+    recordOwnWrite(outcome.digest);
+    if (outcome.modified)
+        m_fileModificationDate = outcome.modified;
+    m_changed = m_text != savedText;
+    // What was typed is in the file now; typing that came during the write
+    // is journalled again over the file as it is now.
+    if (m_changed)
+        flushJournal();
+    else
+        dropTypingJournal();
+    if (wasFailing && onSaveRecovered)
+        onSaveRecovered(this);
+    if (outcome.recreated) {
+        qCWarning(storagelog::store(), "The file %s had been removed by another program and was written again",
+                  qUtf8Printable(lastPathComponent()));
+        if (onFileRecreated)
+            onFileRecreated(this);
+    }
+
+    QPointer<BinderTextDocument> self(this);
+    const QByteArray savedDigest = outcome.digest;
+    m_env.runtime->schedule(0, [self, savedText, savedDigest]() {
+        if (self)
+            self->finishWrite(savedText, savedDigest);
+    });
+    qCDebug(storagelog::store(), "Saved item %s → %s (%lld chars)",
+            qUtf8Printable(m_itemID.toString(QUuid::WithoutBraces).toUpper()), qUtf8Printable(lastPathComponent()),
+            static_cast<long long>(m_text.size()));
+    // A save asked for while this write was under way (closing, saving
+    // everything) goes at once with the newer text.
+    if (m_changed && std::exchange(m_saveAgain, false))
+        (void)autosave();
+}
+
+void BinderTextDocument::takeUnseenCopy(const DocumentWriteOutcome &outcome)
+{
+    // A copy on disk that this document has never seen is merged in, or
+    // kept first when it cannot be: never written over unseen.
+    const QString name = QFileInfo(m_filePath).fileName();
+    const QString incoming = decodeOrEmpty(outcome.diskBytes);
+    // Another writer (velto-mcp adding a remark) wrote since this document
+    // last looked: its change is merged in and written with the text.
+    const std::optional<QString> merged = m_env.hooks->merge(m_baselineText, m_text, incoming, name);
+    if (merged) {
+        logVersionComparison(outcome.diskBytes, m_filePath, "save-race-merged", StorageFiles::modificationDate(m_filePath));
+        m_text = *merged;
+        m_baselineText = incoming;
+        recordSeenHash(outcome.diskDigest);
+        markChanged();
+        // Shown at once, before another keystroke can publish the text
+        // without it; saved or not, the text holds it.
+        if (onExternalChange)
+            onExternalChange(this);
+    } else {
+        logVersionComparison(outcome.diskBytes, m_filePath, "save-race-preserved",
+                             StorageFiles::modificationDate(m_filePath));
+        m_keepFirst = outcome.diskDigest;
+        m_keptIncoming = incoming;
+    }
+    (void)autosave();
+}
+
+Status BinderTextDocument::finishFailedSave(const QString &reason, const DocumentWriteOutcome *written)
+{
+    m_lastSaveStatus = Failure{reason};
+    qCWarning(storagelog::store(), "Autosave failed for item %s: %s",
+              qUtf8Printable(m_itemID.toString(QUuid::WithoutBraces).toUpper()), qUtf8Printable(reason));
+    // A file moved or replaced underneath is repaired silently once; any
+    // other failure, or the same one again, is the writer's to see.
+    if (!selfHealDanglingReference(reason))
+        reportSaveFailure(reason, written);
+    // Tried again until it lands, a little later each time, even when
+    // nobody types: the disk may have room again any moment.
+    if (m_changed && !m_refusal && !m_isAwaitingDownload && !isConfinementBlocked())
+        scheduleRetry();
+    m_saveAgain = false;
+    return m_lastSaveStatus;
+}
+
+void BinderTextDocument::scheduleRetry()
+{
+    if (m_retryTask)
+        return;
+    const qint64 delay = std::min<qint64>(retryFirstMs << std::min(m_retryAttempt, 6), retryCeilingMs);
+    ++m_retryAttempt;
+    QPointer<BinderTextDocument> self(this);
+    m_retryTask = m_env.runtime->schedule(delay, [self]() {
+        if (!self)
+            return;
+        self->m_retryTask = 0;
+        if (self->m_changed)
+            (void)self->autosave();
+    });
+}
+
+void BinderTextDocument::cancelRetry()
+{
+    if (m_retryTask) {
+        m_env.runtime->cancel(m_retryTask);
+        m_retryTask = 0;
+    }
+}
+
+std::optional<qint64> BinderTextDocument::writeWaitingMs() const
+{
+    if (!m_writeGivenAt)
+        return std::nullopt;
+    return m_writeGivenAt->msecsTo(m_env.runtime->now());
+}
+
+std::optional<QString> BinderTextDocument::keepTextCopy(const QString &text, bool whereItCan) const
 {
     if (!m_env.hooks->keepRecoveryCopy)
         return std::nullopt;
-    const QString folder =
+    const QString project =
         !m_env.confinementRoot.isEmpty() ? m_env.confinementRoot : findProjectFolder(m_filePath).value_or(QString());
     const QString name = m_filePath.isEmpty() ? QStringLiteral("Untitled.md") : QFileInfo(m_filePath).fileName();
-    const std::optional<QString> kept = m_env.hooks->keepRecoveryCopy(text.toUtf8(), name, folder);
+    const std::optional<QString> kept = whereItCan && m_env.hooks->keepWhereItCan
+                                            ? m_env.hooks->keepWhereItCan(text.toUtf8(), name, project)
+                                            : m_env.hooks->keepRecoveryCopy(text.toUtf8(), name, project);
     if (kept)
         qCWarning(storagelog::store(), "Kept unsaved text of %s in %s", qUtf8Printable(name), qUtf8Printable(*kept));
     else
@@ -400,12 +611,12 @@ std::optional<QString> BinderTextDocument::keepTextCopy(const QString &text) con
     return kept;
 }
 
-std::optional<QString> BinderTextDocument::keepRecoveryCopy()
+std::optional<QString> BinderTextDocument::keepRecoveryCopy(bool whereItCan)
 {
     const QByteArray digest = storageDigest(m_text.toUtf8());
     if (m_keptDigest && *m_keptDigest == digest)
         return m_keptAt;
-    const std::optional<QString> kept = keepTextCopy(m_text);
+    const std::optional<QString> kept = keepTextCopy(m_text, whereItCan);
     if (kept) {
         m_keptDigest = digest;
         m_keptAt = kept;
@@ -413,21 +624,43 @@ std::optional<QString> BinderTextDocument::keepRecoveryCopy()
     return kept;
 }
 
-void BinderTextDocument::reportSaveFailure(const QString &reason)
+void BinderTextDocument::reportSaveFailure(const QString &reason, const DocumentWriteOutcome *written)
 {
     // While saves keep failing, the kept copy follows the text at most once
-    // a minute; closing keeps the last text in any case.
+    // a minute; closing keeps the last text in any case. The writer thread
+    // keeps it after a failed write (its flush to the disk never holds the
+    // window); only a refusal without a write keeps it here.
     const QDateTime now = m_env.runtime->now();
+    const auto keep = [&]() -> std::optional<QString> {
+        if (!written || !written->recoveryTried)
+            return keepRecoveryCopy();
+        if (written->keptAt) {
+            m_keptDigest = written->keptDigest;
+            m_keptAt = written->keptAt;
+            qCWarning(storagelog::store(), "Kept unsaved text of %s in %s", qUtf8Printable(lastPathComponent()),
+                      qUtf8Printable(*written->keptAt));
+        } else if (!(m_keptDigest && *m_keptDigest == written->keptDigest)) {
+            qCCritical(storagelog::store(), "Unsaved text of %s could not be kept anywhere",
+                       qUtf8Printable(lastPathComponent()));
+            return std::nullopt;
+        }
+        return m_keptAt;
+    };
     if (m_failureReported) {
         if (!m_keptSince || m_keptSince->msecsTo(now) >= recoveryRefreshMs) {
             m_keptSince = now;
-            (void)keepRecoveryCopy();
+            (void)keep();
         }
+        // Still failing: the writer goes on being told, with where the
+        // last copy is.
+        m_lastFailureReason = reason;
+        if (onSaveFailed)
+            onSaveFailed(this, SaveFailure{lastPathComponent(), reason, m_keptAt, true});
         return;
     }
     m_keptSince = now;
     m_lastFailureReason = reason;
-    const std::optional<QString> kept = keepRecoveryCopy();
+    const std::optional<QString> kept = keep();
     m_failureReported = true;
     if (kept)
         m_reportedDigest = m_keptDigest;
@@ -435,11 +668,16 @@ void BinderTextDocument::reportSaveFailure(const QString &reason)
         onSaveFailed(this, SaveFailure{lastPathComponent(), reason, kept});
 }
 
-bool BinderTextDocument::rescueUnsavedText(const QString &reason)
+bool BinderTextDocument::isTextKept() const
+{
+    return !m_changed || (m_keptDigest && *m_keptDigest == storageDigest(m_text.toUtf8()));
+}
+
+bool BinderTextDocument::rescueUnsavedText(const QString &reason, bool whereItCan)
 {
     if (!m_changed)
         return true;
-    const std::optional<QString> kept = keepRecoveryCopy();
+    const std::optional<QString> kept = keepRecoveryCopy(whereItCan);
     const bool alreadyReported = kept && m_reportedDigest && m_reportedDigest == m_keptDigest;
     if (!alreadyReported) {
         m_failureReported = true;
@@ -453,160 +691,23 @@ bool BinderTextDocument::rescueUnsavedText(const QString &reason)
     return kept.has_value();
 }
 
-Status BinderTextDocument::checkAutosavingSafety()
-{
-    if (m_filePath.isEmpty())
-        return Status::success();
-    const std::optional<QByteArray> bytes = StorageFiles::readRegularFile(m_filePath);
-    if (bytes) {
-        const QByteArray digest = storageDigest(*bytes);
-        if ((m_lastKnownDiskHash && *m_lastKnownDiskHash == digest) || isOwnWrite(digest)
-            || m_seenHashes.contains(digest)) {
-            refreshModificationDate();
-            qCDebug(storagelog::store(), "Autosave safety: disk state already known for %s — no conflict",
-                    qUtf8Printable(lastPathComponent()));
-            return Status::success();
-        }
-    }
-    // The general check: a file that changed on disk since this document
-    // last read or wrote it is not overwritten blindly. The outside-change
-    // check then takes the copy in, and the next autosave goes ahead.
-    const std::optional<QDateTime> onDisk = StorageFiles::modificationDate(m_filePath);
-    if (bytes && onDisk && m_fileModificationDate && *onDisk != *m_fileModificationDate) {
-        QPointer<BinderTextDocument> self(this);
-        m_env.runtime->schedule(0, [self]() {
-            if (self)
-                self->checkForOutsideChange();
-        });
-        return Failure{tr("The file %1 has been changed by another application.").arg(Unicode::quotedName(lastPathComponent()))};
-    }
-    return Status::success();
-}
-
-Status BinderTextDocument::writeSafely()
-{
-    if (m_isAwaitingDownload)
-        return Failure{tr("The file %1 is still downloading.").arg(Unicode::quotedName(lastPathComponent()))};
-    if (m_filePath.isEmpty())
-        return Failure{tr("The document has no file.")};
-    if (isConfinementBlocked())
-        return Failure{tr("The file %1 lies outside the project folder.").arg(Unicode::quotedName(lastPathComponent()))};
-    if (m_refusal)
-        return Failure{*m_refusal};
-
-    // Produce the bytes.
-    m_savingSnapshot = m_text;
-    QByteArray data = m_text.toUtf8();
-    QByteArray dataDigest = storageDigest(data);
-    {
-        QMutexLocker locker(&m_ownWriteLock);
-        m_latestOwnWriteHash = dataDigest;
-    }
-
-    const std::optional<QString> projectFolder = findProjectFolder(m_filePath);
-
-    // velto-mcp and other windows write documents of this folder too: the
-    // re-read, the comparison and the write happen under one lock, so no
-    // writer replaces a copy it has not compared.
-    const Result<DocumentWriteLock> lock = DocumentWriteLock::acquire(m_filePath, writeLockWait);
-    if (!lock) {
-        m_savingSnapshot.reset();
-        return Failure{lock.error()};
-    }
-
-    // A copy on disk that this document has never seen is merged in, or
-    // kept first when it cannot be.
-    if (const std::optional<QByteArray> onDisk = StorageFiles::readRegularFile(m_filePath)) {
-        const QByteArray digest = storageDigest(*onDisk);
-        const bool known = (m_lastKnownDiskHash && *m_lastKnownDiskHash == digest) || digest == dataDigest
-                           || isOwnWrite(digest) || m_seenHashes.contains(digest);
-        const QString incoming = known ? QString() : decodeOrEmpty(*onDisk);
-        // Another writer (velto-mcp adding a remark) wrote since this
-        // document last looked: its change is merged in and written with
-        // the text, never replaced.
-        const std::optional<QString> merged =
-            known ? std::nullopt
-                  : m_env.hooks->merge(m_baselineText, m_text, incoming, QFileInfo(m_filePath).fileName());
-        if (merged) {
-            logVersionComparison(*onDisk, m_filePath, "save-race-merged", StorageFiles::modificationDate(m_filePath));
-            m_text = *merged;
-            m_savingSnapshot = m_text;
-            data = m_text.toUtf8();
-            dataDigest = storageDigest(data);
-            {
-                QMutexLocker locker(&m_ownWriteLock);
-                m_latestOwnWriteHash = dataDigest;
-            }
-            m_baselineText = incoming;
-            recordSeenHash(digest);
-            m_mergedOnSave = true;
-        } else if (!known) {
-            logVersionComparison(*onDisk, m_filePath, "save-race-preserved",
-                                 StorageFiles::modificationDate(m_filePath));
-            if (!m_env.hooks->preserveCopy(*onDisk, QFileInfo(m_filePath).fileName(),
-                                           projectFolder.value_or(QFileInfo(m_filePath).absolutePath()))) {
-                // Without a kept copy the other version is not overwritten.
-                m_savingSnapshot.reset();
-                return Failure{tr("Another version of %1 is on disk and could not be kept.")
-                                   .arg(Unicode::quotedName(lastPathComponent()))};
-            }
-            QPointer<BinderTextDocument> self(this);
-            m_env.runtime->schedule(0, [self, incoming]() {
-                if (self && self->onConflictArchived)
-                    self->onConflictArchived(self, incoming);
-            });
-        }
-    }
-
-    const Status written = AtomicFile::write(m_filePath, data);
-    if (!written) {
-        m_savingSnapshot.reset();
-        return written;
-    }
-
-    const QString savedText = m_savingSnapshot.value_or(m_text);
-    m_savingSnapshot.reset();
-    m_failureReported = false;
-    m_lastFailureReason.clear();
-    const QByteArray savedBytes = savedText.toUtf8();
-    const QByteArray savedDigest = storageDigest(savedBytes);
-    m_lastKnownDiskHash = savedDigest;
-    // Known at once, not when the bookkeeping after the write runs: a
-    // change notice read back late (after later saves, on a busy machine)
-    // is this very copy, never another writer's change to merge in (which
-    // put the keys it holds in twice), and an outside change read before
-    // the bookkeeping merges from what the file holds.
-    m_baselineText = savedText;
-    recordSeenHash(savedDigest);
-    m_changed = false;
-    refreshModificationDate();
-    // What was typed is in the file now.
-    dropTypingJournal();
-
-    if (projectFolder)
-        m_env.hooks->recordVersion(savedBytes, QFileInfo(m_filePath).fileName(), *projectFolder);
-
-    QPointer<BinderTextDocument> self(this);
-    m_env.runtime->schedule(0, [self, savedText, savedDigest]() {
-        if (self)
-            self->finishWrite(savedText, savedDigest);
-    });
-    qCDebug(storagelog::store(), "Saved item %s → %s (%lld chars)",
-            qUtf8Printable(m_itemID.toString(QUuid::WithoutBraces).toUpper()), qUtf8Printable(lastPathComponent()),
-            static_cast<long long>(m_text.size()));
-    return Status::success();
-}
-
 void BinderTextDocument::finishWrite(const QString &written, const QByteArray &digest)
 {
     m_baselineText = written;
-    recordSeenHash(digest);
+    recordOwnWrite(digest);
     m_lastWriteDate = m_env.runtime->now();
     if (onWritten)
         onWritten(this, written);
-    if (m_text != written) {
+    // Edits came during the write: saved at once when a save was asked for
+    // meanwhile (closing, saving everything), else as typing is.
+    const bool again = std::exchange(m_saveAgain, false);
+    // A write under way already carries the newer text.
+    if (m_text != written && !m_writeInFlight) {
         markChanged();
-        scheduleAutosave();
+        if (again)
+            (void)autosave();
+        else
+            scheduleAutosave();
     }
 }
 
@@ -700,13 +801,40 @@ void BinderTextDocument::applyOutsideChange(const QByteArray &bytes, const QStri
     const std::optional<QDateTime> modified = StorageFiles::modificationDate(path);
     if (modified)
         m_fileModificationDate = modified;
-    if (isOwnWrite(digest))
+    // The echo of this document's own write, while it is under way or as
+    // what it knows the disk holds; the same bytes after another program
+    // wrote something else in between are that program's restore.
+    if (isOwnWrite(digest) && (m_writeInFlight || m_lastKnownDiskHash == digest))
         return;
 
-    const SyncDecision outcome = SyncDecisions::decide(digest, m_lastKnownDiskHash, m_seenHashes, m_changed,
+    // Judged against what this document last read or wrote: a state it saw
+    // earlier counts as stale only when its own write came after it; one it
+    // only read (another program put it there, then something else, then
+    // put it back) is a change like any other.
+    const SyncDecision outcome = SyncDecisions::decide(digest, m_lastKnownDiskHash, m_supersededHashes, m_changed,
                                                        outsideDateWindowSeconds, modified, m_lastWriteDate);
     const QString name = QFileInfo(path).fileName();
     const QByteArray item = m_itemID.toString(QUuid::WithoutBraces).toUpper().toUtf8();
+    if (outcome == SyncDecision::adoptRemote || outcome == SyncDecision::mergeWithLocal) {
+        const QString incoming = decodeOrEmpty(bytes);
+        if (incoming == m_text) {
+            // Another program wrote exactly the text shown (a restored
+            // copy, the same edit made twice): the disk holds it now.
+            m_lastKnownDiskHash = digest;
+            recordSeenHash(digest);
+            m_baselineText = incoming;
+            m_changed = false;
+            dropTypingJournal();
+            settleEmptiedQuestion();
+            return;
+        }
+        if (isOnlyWhiteSpace(incoming) && !isOnlyWhiteSpace(m_text)) {
+            askAboutEmptiedFile(bytes, digest, incoming, path);
+            return;
+        }
+        // Any other copy answers the question the empty one asked.
+        settleEmptiedQuestion();
+    }
     switch (outcome) {
     case SyncDecision::ignoreEcho:
         return;
@@ -743,6 +871,68 @@ void BinderTextDocument::applyOutsideChange(const QByteArray &bytes, const QStri
     }
 }
 
+void BinderTextDocument::askAboutEmptiedFile(const QByteArray &bytes, const QByteArray &digest, const QString &incoming,
+                                             const QString &path)
+{
+    // The writer's last words are never replaced by an empty text unasked:
+    // the text stays, unsaved (journalled over the empty file, so a crash
+    // brings it back), and nothing is written until the writer answers,
+    // types on, or closes the window (which keeps the text in the file).
+    qCWarning(storagelog::presenter(), "%s was emptied by another program — keeping the text and asking the writer",
+              qUtf8Printable(QFileInfo(path).fileName()));
+    logVersionComparison(bytes, path, "emptied-outside", StorageFiles::modificationDate(path));
+    m_lastKnownDiskHash = digest;
+    recordSeenHash(digest);
+    m_emptiedIncoming = incoming;
+    if (m_autosaveDebounce) {
+        m_env.runtime->cancel(m_autosaveDebounce);
+        m_autosaveDebounce = 0;
+    }
+    cancelRetry();
+    markChanged();
+    flushJournal();
+    const bool wasOpen = m_emptiedQuestion;
+    m_emptiedQuestion = true;
+    if (!wasOpen && onEmptiedOutside)
+        onEmptiedOutside(this);
+}
+
+void BinderTextDocument::settleEmptiedQuestion()
+{
+    if (!std::exchange(m_emptiedQuestion, false))
+        return;
+    m_emptiedIncoming.clear();
+    if (onEmptiedSettled)
+        onEmptiedSettled(this);
+}
+
+void BinderTextDocument::keepTextOverEmptiedFile()
+{
+    if (!m_emptiedQuestion)
+        return;
+    settleEmptiedQuestion();
+    markChanged();
+    autosaveNow();
+}
+
+void BinderTextDocument::takeEmptiedFile()
+{
+    if (!m_emptiedQuestion)
+        return;
+    const QString incoming = m_emptiedIncoming;
+    settleEmptiedQuestion();
+    // The text is kept as a conflict copy first, however short.
+    if (!isOnlyWhiteSpace(m_text))
+        keepLongerText(m_filePath);
+    m_text = incoming;
+    m_baselineText = incoming;
+    m_changed = false;
+    m_dirtySince.reset();
+    dropTypingJournal();
+    if (onExternalChange)
+        onExternalChange(this);
+}
+
 void BinderTextDocument::preserveDiskCopy(const QString &path)
 {
     const std::optional<QByteArray> current = StorageFiles::readRegularFile(path);
@@ -761,10 +951,15 @@ void BinderTextDocument::guardShrink(const QString &replacement, const QString &
     const qsizetype incomingCount = Unicode::graphemeCount(replacement);
     if (incomingCount + shrinkGuardCharacters >= localCount)
         return;
-    const QString name = QFileInfo(path).fileName();
     qCInfo(storagelog::presenter(),
            "Adoption shrinks %s by %lld chars — preserving the longer local text as a conflict copy first",
-           qUtf8Printable(name), static_cast<long long>(localCount - incomingCount));
+           qUtf8Printable(QFileInfo(path).fileName()), static_cast<long long>(localCount - incomingCount));
+    keepLongerText(path);
+}
+
+void BinderTextDocument::keepLongerText(const QString &path)
+{
+    const QString name = QFileInfo(path).fileName();
     std::optional<QString> keptAt;
     if (const std::optional<QString> projectFolder = findProjectFolder(path)) {
         keptAt = m_env.hooks->writeConflictCopy(m_text.toUtf8(), name, QDir(*projectFolder).filePath(".velto-conflicts"));

@@ -3,23 +3,25 @@
 #include "VeltoCore/foundation/Result.h"
 #include "VeltoCore/history/ReassertGate.h"
 #include "app/model/storage/DocumentHooks.h"
+#include "app/model/storage/DocumentWrite.h"
 #include "app/model/storage/TypingJournal.h"
 
 #include <QByteArray>
 #include <QDateTime>
 #include <QList>
-#include <QMutex>
 #include <QObject>
 #include <QString>
 #include <QUuid>
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace velto {
 
 class StorageRuntime;
 class CloudDriveProbe;
+class WriteLane;
 
 // A conflict version of a file offered by a cloud drive: its bytes and date,
 // and what can be done with it. Linux has no such versions; the resolution
@@ -38,12 +40,17 @@ struct SaveFailure {
     QString fileName;
     QString reason;
     std::optional<QString> keptAt;
+    // Saves failed before in the same streak: the writer was told already,
+    // and is told again that they still fail.
+    bool repeated = false;
 };
 
 // The open document of one binder item: owns its text while a project
 // window has it open, reads and autosaves its Markdown file in place, and
 // notices when the file changes underneath it. A copy on disk that it has
-// never seen is kept before it is overwritten. Main thread only.
+// never seen is kept before it is overwritten. The writes themselves run on
+// the project's writer thread, one at a time per document; a write that
+// fails is tried again until it lands. Main thread only.
 class BinderTextDocument final : public QObject {
     Q_OBJECT
 public:
@@ -57,6 +64,9 @@ public:
         // Where the journals of typing not yet saved are kept; empty for
         // TypingJournal::defaultFolder().
         QString typingJournalFolder;
+        // The project's writer thread; none: each document writes at once
+        // on the main thread (tests with a manual clock).
+        WriteLane *lane = nullptr;
     };
 
     static constexpr int maxSeenHashes = 30;
@@ -72,6 +82,11 @@ public:
     // How long a save waits for another writer of the folder (velto-mcp
     // holds the lock for one read and one write).
     static constexpr std::chrono::milliseconds writeLockWait{2000};
+    // The longest autosaveAndWait() waits for a write on the writer thread.
+    static constexpr qint64 synchronousWaitMs = 3000;
+    // A failed write is tried again after this, doubling up to the ceiling.
+    static constexpr qint64 retryFirstMs = 1000;
+    static constexpr qint64 retryCeilingMs = 30 * 1000;
 
     explicit BinderTextDocument(Environment environment, QObject *parent = nullptr);
     ~BinderTextDocument() override;
@@ -118,6 +133,17 @@ public:
     std::optional<QDateTime> fileModificationDate() const { return m_fileModificationDate; }
     bool externalCheckInFlight() const { return m_externalCheckInFlight; }
     bool hasPendingAutosave() const { return m_autosaveDebounce != 0; }
+    // A write of this document is on the writer thread now.
+    bool isWriting() const { return m_writeInFlight; }
+    // How long that write has waited since it was given; nothing without one.
+    std::optional<qint64> writeWaitingMs() const;
+    // A failed write waits to be tried again.
+    bool hasPendingRetry() const { return m_retryTask != 0; }
+    // The last save failed (and none succeeded since).
+    bool isFailing() const { return m_failureReported; }
+    // The unsaved text is kept somewhere (a recovery copy of exactly this
+    // text), or there is no unsaved text.
+    bool isTextKept() const;
     std::optional<QDateTime> dirtySince() const { return m_dirtySince; }
 
     // Callbacks, always invoked on the main thread.
@@ -128,8 +154,17 @@ public:
     std::function<void(BinderTextDocument *)> onEdited;
     // A save failed and was not repaired: the text stays in the document,
     // unsaved, and a copy of it is kept outside the failing path. Reported
-    // once until a save succeeds again.
+    // at the first failure, then again with `repeated` at each failed try
+    // until a save succeeds (onSaveRecovered).
     std::function<void(BinderTextDocument *, const SaveFailure &)> onSaveFailed;
+    std::function<void(BinderTextDocument *)> onSaveRecovered;
+    // The document's file had been removed by another program; the save
+    // just made wrote it again from the open text.
+    std::function<void(BinderTextDocument *)> onFileRecreated;
+    // The file was emptied by another program (the question opens), and
+    // the question closed (answered, typed over, or another copy came).
+    std::function<void(BinderTextDocument *)> onEmptiedOutside;
+    std::function<void(BinderTextDocument *)> onEmptiedSettled;
     // An outside change took much of the text away: the longer text the
     // document had is kept at `keptAt` (a path, or a phrase saying where),
     // or nowhere when no copy could be written.
@@ -139,6 +174,9 @@ public:
     void loadDiskState(const QByteArray &bytes);
     void adoptDiskState(const QByteArray &bytes, const QString &text);
     void recordSeenHash(const QByteArray &digest);
+    // This document wrote `digest`: every state it saw before is one it
+    // moved past, and one of them coming back is stale, not news.
+    void recordOwnWrite(const QByteArray &digest);
     bool isOwnWrite(const QByteArray &digest) const;
     // Reads the file into the document, dropping unsaved text.
     Status revertToFile();
@@ -150,23 +188,30 @@ public:
     // Saving.
     void scheduleAutosave();
     void autosaveNow();
-    // Saves at once and returns when done (writes here are synchronous).
+    // Saves at once and waits up to synchronousWaitMs for the write, the
+    // event loop turning meanwhile (user input stays queued).
     void autosaveAndWait();
-    // One platform-style autosave: the safety check, then the safe write.
+    // Hands the text to the writer thread: the write compares the disk with
+    // what this document knows, merges or keeps an unseen copy, and writes.
+    // With an inline lane the write is done on return and its status
+    // answered; else the answer is success and the outcome comes later.
     Status autosave();
     // Keeps the current text where the writer can find it (beside the
     // project's conflict copies, else the user's data folder) without
     // touching the document; where, or nothing. The same text is kept once.
-    std::optional<QString> keepRecoveryCopy();
+    // `whereItCan`: the project folder is not tried (its disk does not
+    // answer), and when nothing else takes the text it is kept in memory
+    // (the program is about to end).
+    std::optional<QString> keepRecoveryCopy(bool whereItCan = false);
     void recordConflictOrigin(const QString &copyPath) const;
     // Keeps any text under this document's name the same way (an edit
     // that has no binder item left to go to).
-    std::optional<QString> keepTextCopy(const QString &text) const;
+    std::optional<QString> keepTextCopy(const QString &text, bool whereItCan = false) const;
     // The document is about to go (closing, switching projects) with text
     // that could not be saved: keeps it and reports it through
     // onSaveFailed unless this very text was reported kept already. False
     // when it could be kept nowhere.
-    bool rescueUnsavedText(const QString &reason);
+    bool rescueUnsavedText(const QString &reason, bool whereItCan = false);
 
     // Typing a crash left unsaved: when the file still holds what the
     // journal of this document was written over, the journal's text becomes
@@ -184,6 +229,13 @@ public:
     void noticeFileChanged();
     void applyOutsideChange(const QByteArray &bytes, const QString &path);
     void resolveCloudConflictVersions(const QList<CloudConflictVersion> &versions);
+    // Another program emptied the file while the document holds text: the
+    // text stays, unsaved and unwritten, until the writer answers.
+    bool isAskingAboutEmptiedFile() const { return m_emptiedQuestion; }
+    // The answers: the text goes back into the file, or the empty file is
+    // taken (the longer text kept as a conflict copy first).
+    void keepTextOverEmptiedFile();
+    void takeEmptiedFile();
     bool fileConflictCopy(const QString &text);
 
     // The folder holding "velto.json" among the file's folder and its three
@@ -194,17 +246,27 @@ private:
     void markChanged() { m_changed = true; }
     void scheduleJournalFlush();
     void flushJournal();
-    Status checkAutosavingSafety();
-    Status writeSafely();
+    std::optional<QString> saveRefusal() const;
+    void takeWriteOutcome(const DocumentWriteOutcome &outcome);
+    void takeUnseenCopy(const DocumentWriteOutcome &outcome);
+    // `written`: the failed write's outcome (its recovery copy, if kept).
+    Status finishFailedSave(const QString &reason, const DocumentWriteOutcome *written = nullptr);
+    void scheduleRetry();
+    void cancelRetry();
     void finishWrite(const QString &written, const QByteArray &digest);
     bool selfHealDanglingReference(const QString &error);
-    void reportSaveFailure(const QString &reason);
+    void reportSaveFailure(const QString &reason, const DocumentWriteOutcome *written = nullptr);
     void finishOutsideRead(const std::optional<QByteArray> &bytes, const QString &path);
     void adoptRemote(const QByteArray &bytes, const QByteArray &digest, const QString &path);
     void mergeWithLocal(const QByteArray &bytes, const QByteArray &digest, const QString &path);
     void preserveDiskCopy(const QString &path);
+    void askAboutEmptiedFile(const QByteArray &bytes, const QByteArray &digest, const QString &incoming,
+                             const QString &path);
+    void settleEmptiedQuestion();
     // Keeps the current text first when `replacement` is much shorter.
     void guardShrink(const QString &replacement, const QString &path);
+    // Files the current text as a conflict copy and tells where.
+    void keepLongerText(const QString &path);
     void refreshModificationDate();
     void logVersionComparison(const QByteArray &incoming, const QString &path, const char *cause,
                               const std::optional<QDateTime> &modified) const;
@@ -219,21 +281,34 @@ private:
     QString m_filePath;
     std::optional<QByteArray> m_lastKnownDiskHash;
     QList<QByteArray> m_seenHashes;
+    // The seen states that a write of this document came after, oldest first.
+    QList<QByteArray> m_supersededHashes;
     std::optional<QDateTime> m_lastWriteDate;
     std::optional<QDateTime> m_fileModificationDate;
-    mutable QMutex m_ownWriteLock;
-    std::optional<QByteArray> m_latestOwnWriteHash;
+    std::shared_ptr<OwnWriteDigest> m_ownWrite = std::make_shared<OwnWriteDigest>();
+    std::unique_ptr<WriteLane> m_ownLane;
+    WriteLane *m_lane = nullptr;
+    bool m_writeInFlight = false;
+    // A save was asked for while a write was under way.
+    bool m_saveAgain = false;
+    std::optional<QDateTime> m_writeGivenAt;
+    Status m_lastSaveStatus;
+    // An unseen copy that could not be merged: kept before the next write
+    // goes over it, and its text told through onConflictArchived.
+    std::optional<QByteArray> m_keepFirst;
+    QString m_keptIncoming;
+    bool m_emptiedQuestion = false;
+    QString m_emptiedIncoming;
+    quint64 m_retryTask = 0;
+    int m_retryAttempt = 0;
     bool m_isDetached = false;
     bool m_isAwaitingDownload = false;
     bool m_changed = false;
     quint64 m_autosaveDebounce = 0;
-    std::optional<QString> m_savingSnapshot;
     QDateTime m_lastSelfHeal;
     std::optional<QDateTime> m_dirtySince;
     bool m_externalCheckInFlight = false;
     bool m_recheckRequested = false;
-    // The save just made merged another writer's copy into the text.
-    bool m_mergedOnSave = false;
     ReassertGate m_reassertGate{reassertIntervalSeconds};
     // The text last kept as a recovery copy, and where.
     std::optional<QByteArray> m_keptDigest;

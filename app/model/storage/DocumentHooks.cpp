@@ -58,6 +58,9 @@ const DocumentHooks &DocumentHooks::standard()
         h.keepRecoveryCopy = [](const QByteArray &bytes, const QString &fileName, const QString &projectFolder) {
             return RecoveryCopies::keep(bytes, fileName, projectFolder, QDateTime::currentDateTimeUtc());
         };
+        h.keepWhereItCan = [](const QByteArray &bytes, const QString &fileName, const QString &projectFolder) {
+            return RecoveryCopies::keepWhereItCan(bytes, fileName, projectFolder, QDateTime::currentDateTimeUtc());
+        };
         return h;
     }();
     return hooks;

@@ -39,6 +39,12 @@ struct DocumentHooks {
     std::function<std::optional<QString>(const QByteArray &bytes, const QString &fileName,
                                          const QString &projectFolder)>
         keepRecoveryCopy;
+    // The same when the project's disk does not answer and the program is
+    // about to end: the user's data folder, else memory for the rest of
+    // the session; where, or nothing.
+    std::function<std::optional<QString>(const QByteArray &bytes, const QString &fileName,
+                                         const QString &projectFolder)>
+        keepWhereItCan;
 
     static const DocumentHooks &standard();
 };

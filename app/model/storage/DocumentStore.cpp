@@ -6,10 +6,13 @@
 #include "app/model/storage/StorageFiles.h"
 #include "app/model/storage/StorageLog.h"
 #include "app/model/storage/StorageRuntime.h"
+#include "app/model/storage/WriteLane.h"
 
 #include <QFileInfo>
 #include <QFileSystemWatcher>
 #include <QPointer>
+
+#include <algorithm>
 
 namespace velto {
 
@@ -27,6 +30,11 @@ void closeDocument(BinderTextDocument *document)
     document->onWritten = nullptr;
     document->onEdited = nullptr;
     document->onSaveFailed = nullptr;
+    document->onSaveRecovered = nullptr;
+    document->onFileRecreated = nullptr;
+    document->onLongerTextKept = nullptr;
+    document->onEmptiedOutside = nullptr;
+    document->onEmptiedSettled = nullptr;
     document->deleteLater();
 }
 
@@ -61,6 +69,11 @@ DocumentStore::~DocumentStore()
         document->onWritten = nullptr;
         document->onEdited = nullptr;
         document->onSaveFailed = nullptr;
+        document->onSaveRecovered = nullptr;
+        document->onFileRecreated = nullptr;
+        document->onLongerTextKept = nullptr;
+        document->onEmptiedOutside = nullptr;
+        document->onEmptiedSettled = nullptr;
     }
 }
 
@@ -186,6 +199,22 @@ void DocumentStore::registerDocument(const QUuid &id, BinderTextDocument *docume
         if (self && self->onLongerTextKept)
             self->onLongerTextKept(doc->itemID(), keptAt);
     };
+    document->onSaveRecovered = [self](BinderTextDocument *doc) {
+        if (self && self->onSaveRecovered)
+            self->onSaveRecovered(doc->itemID());
+    };
+    document->onFileRecreated = [self](BinderTextDocument *doc) {
+        if (self && self->onFileRecreated)
+            self->onFileRecreated(doc->itemID());
+    };
+    document->onEmptiedOutside = [self](BinderTextDocument *doc) {
+        if (self && self->onEmptiedOutside)
+            self->onEmptiedOutside(doc->itemID());
+    };
+    document->onEmptiedSettled = [self](BinderTextDocument *doc) {
+        if (self && self->onEmptiedSettled)
+            self->onEmptiedSettled(doc->itemID());
+    };
     m_documents.insert(id, document);
     watch(document->filePath());
 }
@@ -293,9 +322,64 @@ void DocumentStore::autosaveDirtyDocuments()
 
 void DocumentStore::saveAllAndWait()
 {
+    // Every write is given first, so they go down one after the other
+    // while the window waits once for all of them.
+    // A text whose file another program emptied goes back into it: saving
+    // everything keeps what the writer sees.
     const auto documents = m_documents.values();
-    for (BinderTextDocument *doc : documents)
-        doc->autosaveAndWait();
+    for (BinderTextDocument *doc : documents) {
+        if (doc->isAskingAboutEmptiedFile())
+            doc->keepTextOverEmptiedFile();
+        else
+            doc->autosaveNow();
+    }
+    waitForWrites(BinderTextDocument::synchronousWaitMs);
+}
+
+bool DocumentStore::waitForWrites(qint64 milliseconds)
+{
+    const auto writing = [this] {
+        return std::any_of(m_documents.cbegin(), m_documents.cend(),
+                           [](const BinderTextDocument *doc) { return doc->isWriting(); });
+    };
+    if (!m_env.lane)
+        return !writing();
+    return m_env.lane->waitUntil([&writing] { return !writing(); }, milliseconds);
+}
+
+bool DocumentStore::isWriting() const
+{
+    return std::any_of(m_documents.cbegin(), m_documents.cend(),
+                       [](const BinderTextDocument *doc) { return doc->isWriting(); });
+}
+
+std::optional<qint64> DocumentStore::longestWriteWaitMs() const
+{
+    std::optional<qint64> longest;
+    for (const BinderTextDocument *doc : m_documents)
+        if (const std::optional<qint64> waiting = doc->writeWaitingMs(); waiting && (!longest || *waiting > *longest))
+            longest = waiting;
+    return longest;
+}
+
+QList<QUuid> DocumentStore::failingIDs() const
+{
+    // Saves that fail, and texts held back from a file another program
+    // emptied: neither is being saved.
+    QList<QUuid> ids;
+    for (auto it = m_documents.cbegin(); it != m_documents.cend(); ++it)
+        if (it.value()->hasUnautosavedChanges() && (it.value()->isFailing() || it.value()->isAskingAboutEmptiedFile()))
+            ids << it.key();
+    return ids;
+}
+
+QList<QUuid> DocumentStore::unkeptIDs() const
+{
+    QList<QUuid> ids;
+    for (auto it = m_documents.cbegin(); it != m_documents.cend(); ++it)
+        if (!it.value()->isTextKept())
+            ids << it.key();
+    return ids;
 }
 
 Status DocumentStore::revertDocument(const QUuid &id, const QString &path)
@@ -303,13 +387,13 @@ Status DocumentStore::revertDocument(const QUuid &id, const QString &path)
     return openDocument(id, path)->revertToFile();
 }
 
-bool DocumentStore::keepUnsavedText()
+bool DocumentStore::keepUnsavedText(bool whereItCan)
 {
     bool allKept = true;
     const auto documents = m_documents.values();
     for (BinderTextDocument *doc : documents)
         if (doc->hasUnautosavedChanges())
-            allKept = doc->rescueUnsavedText(tr("It was closed before its text could be saved.")) && allKept;
+            allKept = doc->rescueUnsavedText(tr("It was closed before its text could be saved."), whereItCan) && allKept;
     return allKept;
 }
 
@@ -319,16 +403,26 @@ std::optional<QString> DocumentStore::keepTextOf(const QUuid &id, const QString 
     return doc ? doc->keepTextCopy(text) : std::nullopt;
 }
 
-void DocumentStore::closeAll()
+bool DocumentStore::closeAll(bool evenUnkept, bool whereItCan)
 {
-    // Whatever could not be saved is kept before its document goes.
-    (void)keepUnsavedText();
+    // Whatever could not be saved is kept before its document goes; text
+    // that could be kept nowhere keeps its document open.
+    if (!keepUnsavedText(whereItCan) && !evenUnkept)
+        return false;
     const auto documents = m_documents.values();
     m_documents.clear();
     for (BinderTextDocument *doc : documents) {
         unwatch(doc->filePath());
         closeDocument(doc);
     }
+    // Their folders are watched no more either: a window that opens another
+    // project next watches that project's files only.
+    if (m_watcher) {
+        const QStringList watched = m_watcher->files() + m_watcher->directories();
+        if (!watched.isEmpty())
+            m_watcher->removePaths(watched);
+    }
+    return true;
 }
 
 void DocumentStore::close(const QUuid &id)

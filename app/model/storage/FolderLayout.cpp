@@ -1,5 +1,6 @@
 #include "app/model/storage/FolderLayout.h"
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "VeltoCore/foundation/Unicode.h"
 
 #include "VeltoCore/foundation/DocumentWriteLock.h"
@@ -210,7 +211,7 @@ std::vector<MoveOutcome> makeMoves(const std::vector<PlannedMove> &moves)
 // every list on the way would be copied), then written along their paths
 // alone. Walked with a stack of its own: a binder may be thousands of
 // levels deep.
-void setFileNamesInPreorder(QList<BinderItem> &items, QHash<QUuid, QString> &names)
+void setFileNamesInPreorder(QList<BinderItem> &items, IdTable<QString> &names)
 {
     struct Level {
         const QList<BinderItem> *list;
@@ -258,7 +259,7 @@ void noticeRewrite(const QUuid &id, LayoutContext &context)
 // file's own encoding; a file whose encoding cannot hold the new text is
 // left as it was, and the writer is told.
 bool rewriteLinksInFiles(const QList<MovedPair> &pairs, LayoutContext &context, const LayoutPlan *plan,
-                         const QHash<QUuid, QString> &newFileNames)
+                         const IdTable<QString> &newFileNames)
 {
     bool anyChanged = false;
     QStringList refused;
@@ -344,7 +345,7 @@ bool rewriteLinksInFiles(const QList<MovedPair> &pairs, LayoutContext &context, 
 }
 
 void relinkAfterMove(const QList<MovedPair> &pairs, LayoutContext &context, const LayoutPlan *plan,
-                     const QHash<QUuid, QString> &newFileNames)
+                     const IdTable<QString> &newFileNames)
 {
     if (pairs.isEmpty())
         return;
@@ -795,11 +796,11 @@ void rollBack(const QList<MovedDocument> &moves, const LayoutJournal &journal, L
         *context.luaFilterPaths = *journal.luaFiltersBefore;
 }
 
-void applyNewFileNames(const QHash<QUuid, QString> &names, LayoutContext &context)
+void applyNewFileNames(const IdTable<QString> &names, LayoutContext &context)
 {
     if (names.isEmpty() || !context.root)
         return;
-    QHash<QUuid, QString> remaining = names;
+    IdTable<QString> remaining = names;
     // The root itself carries no file; its children are the binder.
     setFileNamesInPreorder(context.root->children, remaining);
     if (context.invalidateTreeIndex)
@@ -808,7 +809,7 @@ void applyNewFileNames(const QHash<QUuid, QString> &names, LayoutContext &contex
 
 void rollBackMoves(const QList<MovedDocument> &moves, LayoutContext &context)
 {
-    QHash<QUuid, QString> restored;
+    IdTable<QString> restored;
     const QDir project(context.projectFolder);
     for (auto it = moves.crbegin(); it != moves.crend(); ++it) {
         const QString from = project.filePath(it->from);

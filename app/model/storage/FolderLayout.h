@@ -137,7 +137,7 @@ struct LayoutPass {
     // The items' new file names, written into the binder in one walk once
     // the pass is through (a search of the tree per moved file would make
     // moving every file of a large binder quadratic).
-    QHash<QUuid, QString> newFileNames;
+    IdTable<QString> newFileNames;
     // Folders the pass made or found in place for the files it moved.
     QSet<QString> readyFolders;
     bool changed = false;
@@ -211,7 +211,7 @@ void rollBackMoves(const QList<MovedDocument> &moves, LayoutContext &context);
 
 // Writes the new file names a pass gathered into the binder, each into the
 // first item carrying its identifier, in one walk of the tree.
-void applyNewFileNames(const QHash<QUuid, QString> &names, LayoutContext &context);
+void applyNewFileNames(const IdTable<QString> &names, LayoutContext &context);
 // The same, and everything else the pass journaled: rewritten links (a file
 // only while it still holds the rewritten text), board items and the Lua
 // filter list.

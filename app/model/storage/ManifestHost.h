@@ -1,5 +1,6 @@
 #pragma once
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "VeltoCore/model/BinderItem.h"
 #include "VeltoCore/model/ProjectManifest.h"
 #include "app/model/storage/FolderLayout.h"
@@ -51,6 +52,19 @@ public:
     virtual QString errorMessage() const = 0;
     virtual void presentError(const QString &message) = 0;
     virtual void dismissError() = 0;
+    // A write of "velto.json" failed (again, with `repeated`): told where it
+    // does not take the keyboard; the alert without such a place. Settled
+    // once a write landed.
+    virtual void reportManifestFailure(const QString &message, bool repeated)
+    {
+        if (!repeated)
+            presentError(message);
+    }
+    virtual void manifestFailureSettled(const QString &messagePrefix)
+    {
+        if (errorMessage().startsWith(messagePrefix))
+            dismissError();
+    }
 
     // The automatic orphan clean-up, once per opening before the first write,
     // given the walk of the document folders this write made.
@@ -58,7 +72,7 @@ public:
     // After a reload merged another copy's binder: clear an editor selection
     // whose item is gone, bring Research files in line (old file names by
     // item) and merge research duplicates.
-    virtual void afterManifestReload(const QHash<QUuid, QString> &) {}
+    virtual void afterManifestReload(const IdTable<QString> &) {}
     // A project linked to the cloud service takes the written bytes and the
     // document moves since the last hand-over; true when they were queued.
     virtual bool queueManifestForServer(const QByteArray &, const QList<MovedDocument> &) { return false; }

@@ -1,5 +1,6 @@
 #include "app/model/storage/ManifestPersistence.h"
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "VeltoCore/foundation/Unicode.h"
 
 #include "VeltoCore/foundation/AtomicFile.h"
@@ -16,6 +17,7 @@
 #include "app/model/storage/StorageFiles.h"
 #include "app/model/storage/StorageLog.h"
 #include "app/model/storage/StorageRuntime.h"
+#include "app/model/storage/WriteLane.h"
 #include "app/model/storage/WorkerRelease.h"
 
 #include <QDir>
@@ -153,6 +155,13 @@ bool ManifestPersistence::preserveManifestCopy(const QByteArray &bytes)
     for (qsizetype i = VersionVault::keepPerFile; i < copies.size(); ++i)
         store.remove(copies[i].path);
     return true;
+}
+
+void ManifestPersistence::setWriteLane(WriteLane *lane)
+{
+    m_writer.setLane(lane);
+    if (lane && lane->isThreaded())
+        m_backgroundFromBytes = 0;
 }
 
 void ManifestPersistence::writeManifest()
@@ -449,8 +458,7 @@ void ManifestPersistence::finishWrite(const QByteArray &bytes, const BinderItem 
     m_retryAttempt = 0;
     ++m_writeSerial;
     m_manifestSize = bytes.size();
-    if (m_host.errorMessage().startsWith(failurePrefix))
-        m_host.dismissError();
+    m_host.manifestFailureSettled(failurePrefix);
     const QByteArray digest = manifestDigest(bytes);
     const bool alreadySeen = m_seenHashes.contains(digest);
     m_lastManifestHash = digest;
@@ -539,7 +547,8 @@ void ManifestPersistence::recordVersion(const QByteArray &bytes, bool alreadyOnD
     // thread may write, takes it off the main thread: a large binder's copy
     // goes to the disk while the window opens. Any other copy waits for one
     // still being written, so the history keeps them in order.
-    if (alreadyOnDisk && m_hooks == &DocumentHooks::standard()) {
+    // On the window's writer thread the copy follows the write in order.
+    if ((alreadyOnDisk || m_writer.writesOnLane()) && m_hooks == &DocumentHooks::standard()) {
         const DocumentHooks *hooks = m_hooks;
         m_writer.runInOrder([hooks, bytes, folder] { hooks->recordVersion(bytes, manifestFileName, folder); });
         return;
@@ -612,8 +621,9 @@ Status ManifestPersistence::writeManifestCoordinated(const QString &path, const 
 
 void ManifestPersistence::reportFailure(const QString &error)
 {
-    if (m_retryAttempt == 0)
-        m_host.presentError(failurePrefix + ' ' + error);
+    // Told at the first failure and again at each failed try, until a
+    // write lands.
+    m_host.reportManifestFailure(failurePrefix + ' ' + error, m_retryAttempt > 0);
 }
 
 void ManifestPersistence::scheduleManifestSave()
@@ -740,7 +750,14 @@ void ManifestPersistence::applyManifestFromDisk(const QByteArray &bytes, bool fr
     applyManifestFromDisk(bytes, fromServer, storageDigest(bytes));
 }
 
-void ManifestPersistence::applyManifestFromDisk(const QByteArray &bytes, bool fromServer, const QByteArray &digest)
+void ManifestPersistence::applyManifestFromDisk(const QByteArray &bytes, bool fromServer,
+                                                const std::shared_ptr<const ProjectManifest> &decoded)
+{
+    applyManifestFromDisk(bytes, fromServer, storageDigest(bytes), decoded);
+}
+
+void ManifestPersistence::applyManifestFromDisk(const QByteArray &bytes, bool fromServer, const QByteArray &digest,
+                                                const std::shared_ptr<const ProjectManifest> &given)
 {
     const QString folder = m_host.projectFolder();
     if (folder.isEmpty())
@@ -776,7 +793,7 @@ void ManifestPersistence::applyManifestFromDisk(const QByteArray &bytes, bool fr
         m_reloadRequested = true;
         return;
     }
-    Result<ProjectManifest> decoded = ProjectManifest::decode(bytes);
+    Result<ProjectManifest> decoded = given ? Result<ProjectManifest>(*given) : ProjectManifest::decode(bytes);
     if (!decoded) {
         if (onlyAdoptionWaits)
             scheduleManifestSave();
@@ -809,7 +826,7 @@ void ManifestPersistence::applyManifestFromDisk(const QByteArray &bytes, bool fr
     rememberManifestHash(digest);
     m_host.applyManifestToModel(decoded.value());
 
-    QHash<QUuid, QString> oldFileNames;
+    IdTable<QString> oldFileNames;
     for (const auto &[item, depth] : m_host.root().flattened(0)) {
         Q_UNUSED(depth);
         if (item.fileName)
@@ -1055,7 +1072,7 @@ bool ManifestPersistence::mergeRemoteManifest(const ProjectManifest &remote)
     }
     m_host.setDeletedIDs(deleted);
 
-    QSet<QUuid> tombstones;
+    IdSet tombstones;
     for (auto it = deleted.cbegin(); it != deleted.cend(); ++it) {
         if (const std::optional<QUuid> id = UuidText::parse(it.key()))
             tombstones.insert(*id);

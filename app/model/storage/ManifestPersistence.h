@@ -15,6 +15,7 @@
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -24,6 +25,7 @@ class CloudDriveProbe;
 class DocumentStore;
 class ManifestHost;
 class StorageRuntime;
+class WriteLane;
 
 // Saves "velto.json" from the project model and takes in copies of it
 // written by others: the folder layout goes first, an unseen copy on disk is
@@ -62,6 +64,10 @@ public:
     ~ManifestPersistence() override;
 
     void setDocumentStore(DocumentStore *documents) { m_documents = documents; }
+    // Writes on the project's writer thread, in one order with the
+    // documents; a threaded lane takes every write off the window's thread,
+    // however small the manifest.
+    void setWriteLane(WriteLane *lane);
 
     // Writing. writeManifest() may leave the encoding and the write to the
     // writer thread; saveManifestNow() returns with the file written (or
@@ -91,8 +97,13 @@ public:
     // Reading what others wrote.
     void checkManifestForOutsideChange();
     void applyManifestFromDisk(const QByteArray &bytes, bool fromServer);
+    // The same with the bytes decoded already (the server's, read where
+    // they arrived), so the window's thread does not decode them again.
+    void applyManifestFromDisk(const QByteArray &bytes, bool fromServer,
+                               const std::shared_ptr<const ProjectManifest> &decoded);
     // The same with the bytes' digest, taken where they were read.
-    void applyManifestFromDisk(const QByteArray &bytes, bool fromServer, const QByteArray &digest);
+    void applyManifestFromDisk(const QByteArray &bytes, bool fromServer, const QByteArray &digest,
+                               const std::shared_ptr<const ProjectManifest> &decoded = nullptr);
 
     // Opening a project: forgets the previous project's merge state and
     // records the manifest bytes as read.

@@ -3,8 +3,10 @@
 #include "VeltoCore/foundation/AtomicFile.h"
 #include "app/model/storage/DocumentHooks.h"
 #include "app/model/storage/StorageFiles.h"
+#include "app/model/storage/WriteLane.h"
 
 #include <QMetaObject>
+#include <QPointer>
 #include <QMutexLocker>
 #include <QPointer>
 
@@ -31,14 +33,36 @@ ManifestDiskCheck checkManifestOnDisk(const QString &path, const QByteArray &byt
 }
 
 ManifestWriter::ManifestWriter(std::function<void(const ManifestWriteOutcome &)> deliver, QObject *parent)
-    : QObject(parent), m_deliver(std::move(deliver))
+    : QObject(parent), m_deliver(std::move(deliver)), m_shared(std::make_shared<Shared>())
 {
     m_pool.setMaxThreadCount(1);
 }
 
 ManifestWriter::~ManifestWriter()
 {
+    waitForDone();
+}
+
+void ManifestWriter::waitForDone()
+{
+    // A lane the window gave up on is not waited for: its writes land
+    // when the disk answers, holding nothing of this object.
+    if (m_lane)
+        m_lane->drain();
     m_pool.waitForDone();
+}
+
+void ManifestWriter::start(std::function<void()> task, bool delivers)
+{
+    if (m_lane) {
+        QPointer<ManifestWriter> self(this);
+        m_lane->post(std::move(task), [self, delivers] {
+            if (self && delivers)
+                self->deliverFinished();
+        });
+    } else {
+        m_pool.start(std::move(task));
+    }
 }
 
 ManifestWriteOutcome ManifestWriter::write(const ManifestWriteRequest &request, std::optional<QByteArray> &ownDigest,
@@ -97,39 +121,50 @@ quint64 ManifestWriter::submit(ManifestWriteRequest request)
 {
     const quint64 serial = ++m_submitted;
     request.serial = serial;
-    QMutexLocker lock(&m_mutex);
-    const bool waiting = m_queued.has_value();
-    m_queued = std::move(request);
-    if (!waiting)
-        m_pool.start([this] { runQueued(); });
+    QMutexLocker lock(&m_shared->mutex);
+    const bool waiting = m_shared->queued.has_value();
+    m_shared->queued = std::move(request);
+    lock.unlock();
+    if (waiting)
+        return serial;
+    if (m_lane) {
+        start([shared = m_shared] { runQueued(*shared); }, true);
+    } else {
+        start([this] {
+            runQueued(*m_shared);
+            QMetaObject::invokeMethod(this, [this] { deliverFinished(); }, Qt::QueuedConnection);
+        });
+    }
     return serial;
 }
 
 void ManifestWriter::runInOrder(std::function<void()> task)
 {
-    m_pool.start(std::move(task));
+    start(std::move(task));
 }
 
-void ManifestWriter::runQueued()
+void ManifestWriter::runQueued(Shared &shared)
 {
     std::optional<ManifestWriteRequest> request;
     {
-        QMutexLocker lock(&m_mutex);
-        request.swap(m_queued);
+        QMutexLocker lock(&shared.mutex);
+        request.swap(shared.queued);
     }
     if (!request)
         return;
-    ManifestWriteOutcome outcome = write(*request, m_ownDigest, m_ownPath);
-    {
-        QMutexLocker lock(&m_mutex);
-        m_finished.append(std::move(outcome));
-    }
-    QMetaObject::invokeMethod(this, [this] { deliverFinished(); }, Qt::QueuedConnection);
+    ManifestWriteOutcome outcome = write(*request, shared.ownDigest, shared.ownPath);
+    QMutexLocker lock(&shared.mutex);
+    shared.finished.append(std::move(outcome));
 }
 
 void ManifestWriter::settle()
 {
-    m_pool.waitForDone();
+    if (m_lane && m_lane->isThreaded()) {
+        // Bounded: a disk that does not answer leaves the write to land later.
+        (void)m_lane->waitFor(std::chrono::milliseconds(settleWaitMs));
+    } else {
+        waitForDone();
+    }
     deliverFinished();
 }
 
@@ -137,8 +172,8 @@ void ManifestWriter::deliverFinished()
 {
     QList<ManifestWriteOutcome> finished;
     {
-        QMutexLocker lock(&m_mutex);
-        finished.swap(m_finished);
+        QMutexLocker lock(&m_shared->mutex);
+        finished.swap(m_shared->finished);
     }
     for (const ManifestWriteOutcome &outcome : finished) {
         m_delivered = std::max(m_delivered, outcome.serial);

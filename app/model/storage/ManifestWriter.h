@@ -10,9 +10,12 @@
 #include <QString>
 #include <QThreadPool>
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace velto {
+
+class WriteLane;
 
 // How the copy of "velto.json" on disk stands against bytes about to be
 // written over it.
@@ -70,22 +73,30 @@ struct ManifestWriteOutcome {
 // replaces it: the later manifest carries everything the earlier would.
 // A copy someone else wrote is never written over here: the outcome says so
 // and the main thread merges it. Outcomes come back to the main thread in
-// order through `deliver`, or at once through settle().
+// order through `deliver`, or at once through settle(). Given the project's
+// writer thread (setLane) it writes there, in one order with the documents;
+// else on a thread of its own.
 class ManifestWriter final : public QObject {
     Q_OBJECT
 public:
     explicit ManifestWriter(std::function<void(const ManifestWriteOutcome &)> deliver, QObject *parent = nullptr);
     ~ManifestWriter() override;
 
+    // Writes on the project's writer thread from now on (null: its own).
+    void setLane(WriteLane *lane) { m_lane = lane; }
+    bool writesOnLane() const { return m_lane != nullptr; }
     // Gives a request its serial number (returned) and queues it.
     quint64 submit(ManifestWriteRequest request);
     // Runs `task` on the writer's thread after what was given before it.
     void runInOrder(std::function<void()> task);
     // Waits for every request and task given so far, then delivers the
-    // outcomes not delivered yet, on the calling (main) thread.
+    // outcomes not delivered yet, on the calling (main) thread. On the
+    // project's writer thread the wait is bounded (settleWaitMs): a disk
+    // that does not answer leaves the write to land later.
     void settle();
+    static constexpr qint64 settleWaitMs = 3000;
     // Waits for the thread without delivering anything (the owner is going).
-    void waitForDone() { m_pool.waitForDone(); }
+    void waitForDone();
     // True from a submit until its outcome (or a later one) was delivered.
     bool busy() const { return m_delivered < m_submitted; }
 
@@ -96,17 +107,25 @@ public:
                                       QString &ownPath);
 
 private:
-    void runQueued();
+    // What the writer's thread works on: a write may outlive this object
+    // on a lane the window gave up on (a disk that does not answer).
+    struct Shared {
+        QMutex mutex;
+        std::optional<ManifestWriteRequest> queued;
+        QList<ManifestWriteOutcome> finished;
+        // Written and read on the writer's thread only.
+        std::optional<QByteArray> ownDigest;
+        QString ownPath;
+    };
+    static void runQueued(Shared &shared);
     void deliverFinished();
+    // `delivers`: the outcomes are delivered after the task.
+    void start(std::function<void()> task, bool delivers = false);
 
     std::function<void(const ManifestWriteOutcome &)> m_deliver;
+    std::shared_ptr<Shared> m_shared;
     QThreadPool m_pool;
-    QMutex m_mutex;
-    std::optional<ManifestWriteRequest> m_queued;
-    QList<ManifestWriteOutcome> m_finished;
-    // Written and read on the writer's thread only.
-    std::optional<QByteArray> m_ownDigest;
-    QString m_ownPath;
+    WriteLane *m_lane = nullptr;
     // Main thread.
     quint64 m_submitted = 0;
     quint64 m_delivered = 0;

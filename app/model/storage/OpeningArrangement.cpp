@@ -106,6 +106,9 @@ Outcome arrangeFiles(const QString &folder, const std::atomic_bool *cancelled)
         outcome.asRead.reset();
         return outcome;
     }
+    // Documents renamed or moved by another program are found before any
+    // pass could take their files for unused ones.
+    outcome.missingFiles = MissingFiles::relink(manifest.items, folder);
     // The files of a cloud working copy move only where its sync hears of
     // each move: the window lays them out as it takes the binder.
     if (isWorkingCopy(folder)) {

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "VeltoCore/foundation/BoundedRead.h"
+#include "VeltoCore/foundation/SeededHash.h"
 #include "VeltoCore/model/ProjectManifest.h"
 #include "app/model/project/BinderIndex.h"
 #include "app/model/storage/FolderLayout.h"
 #include "app/model/storage/ManifestRepair.h"
+#include "app/model/storage/MissingFiles.h"
 
 #include <QByteArray>
 #include <QList>
@@ -48,6 +50,8 @@ struct Outcome {
     std::optional<ProjectManifest> manifest;
     QUuid rootID;
     ManifestRepair::Outcome repaired;
+    // Documents whose files were found under other names, or not at all.
+    MissingFiles::Outcome missingFiles;
     // Files moved; board items naming an old place follow once the board
     // is loaded.
     int moved = 0;
@@ -57,7 +61,7 @@ struct Outcome {
     // Where every item of the binder (a root with `rootID` and the items of
     // `manifest`) sits, so that the window need not index it.
     BinderItem indexedRoot;
-    QHash<QUuid, ItemLocation> index;
+    IdTable<ItemLocation> index;
     QList<MovedPair> boardPairs;
     // Sentences for the window's error alert.
     QStringList errors;

@@ -144,7 +144,7 @@ void ProjectOpener::open(const QString &requestedFolder, const QString &folder,
         if (arranged->laidOut)
             m_host.offerBinderIndex(arranged->indexedRoot, arranged->index);
         adopt(folder, arranged->file, *arranged->asRead, std::move(*arranged->manifest), arranged->rootID,
-              arranged->repaired, arranged->laidOut, arranged->digest);
+              arranged->repaired, arranged->laidOut, arranged->digest, arranged->missingFiles);
         if (!arranged->boardPairs.isEmpty())
             m_host.relinkBoardItems(arranged->boardPairs);
         for (const QString &error : std::as_const(arranged->errors))
@@ -207,12 +207,16 @@ void ProjectOpener::open(const QString &requestedFolder, const QString &folder,
     ProjectManifest manifest = decoded.value();
     const QUuid rootID = manifest.boardRootID.value_or(QUuid::createUuid());
     const ManifestRepair::Outcome repaired = ManifestRepair::repair(manifest.items, folder, {rootID});
-    adopt(folder, manifestFile, decoded.value(), std::move(manifest), rootID, repaired);
+    // Documents renamed or moved by another program while the project was
+    // closed are found before any pass could take their files for unused.
+    const MissingFiles::Outcome missingFiles = MissingFiles::relink(manifest.items, folder);
+    adopt(folder, manifestFile, decoded.value(), std::move(manifest), rootID, repaired, false, {}, missingFiles);
 }
 
 void ProjectOpener::adopt(const QString &folder, const BoundedRead::FileContent &manifestFile,
                           const ProjectManifest &asRead, ProjectManifest manifest, const QUuid &rootID,
-                          const ManifestRepair::Outcome &repaired, bool laidOut, const QByteArray &digest)
+                          const ManifestRepair::Outcome &repaired, bool laidOut, const QByteArray &digest,
+                          const MissingFiles::Outcome &missingFiles)
 {
     const QString name = QFileInfo(folder).fileName();
     const QString manifestPath = QDir(folder).filePath("velto.json");
@@ -247,6 +251,8 @@ void ProjectOpener::adopt(const QString &folder, const BoundedRead::FileContent 
     m_host.adoptManifest(folder, manifest, rootID);
     if (const std::optional<QString> notice = ManifestRepair::notice(repaired))
         m_host.presentError(*notice);
+    if (!missingFiles.isEmpty())
+        m_host.tellMissingFiles(missingFiles);
 
     QStringList bibliographies;
     for (const QString &path : manifest.bibliographyPaths())

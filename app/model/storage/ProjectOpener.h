@@ -1,8 +1,10 @@
 #pragma once
 
 #include "VeltoCore/foundation/BoundedRead.h"
+#include "VeltoCore/foundation/SeededHash.h"
 #include "app/model/storage/ManifestHost.h"
 #include "app/model/storage/ManifestRepair.h"
+#include "app/model/storage/MissingFiles.h"
 #include "app/model/storage/OpeningArrangement.h"
 
 #include <QObject>
@@ -39,7 +41,7 @@ public:
     virtual void adoptManifest(const QString &folder, const ProjectManifest &manifest, const QUuid &rootID) = 0;
     // Where every item of `root` sits, found on the opening's worker: the
     // model takes it for the binder it adopts when that is still `root`.
-    virtual void offerBinderIndex(const BinderItem &, const QHash<QUuid, ItemLocation> &) {}
+    virtual void offerBinderIndex(const BinderItem &, const IdTable<ItemLocation> &) {}
     // Outside bibliography files (absolute paths), without writing the manifest.
     virtual void restoreExternalBibliographies(const QStringList &) {}
     // Board, comments, suggestions and editing locks.
@@ -48,6 +50,10 @@ public:
     // counts, server sync and indexing.
     virtual void startProjectServices() {}
     virtual void showNotice(const QString &, const QString &) {}
+    // Documents whose files were linked again under their new names, or
+    // not found (MissingFiles): the writer is told, and offered the files
+    // that may be theirs.
+    virtual void tellMissingFiles(const MissingFiles::Outcome &) {}
 };
 
 // Opens a project folder into a project model: refuses sealed copies and
@@ -97,7 +103,8 @@ private:
     void open(const QString &requestedFolder, const QString &folder, std::optional<OpeningArrangement::Outcome> arranged);
     void adopt(const QString &folder, const BoundedRead::FileContent &manifestFile, const ProjectManifest &asRead,
                ProjectManifest manifest, const QUuid &rootID, const ManifestRepair::Outcome &repaired,
-               bool laidOut = false, const QByteArray &digest = {});
+               bool laidOut = false, const QByteArray &digest = {},
+               const MissingFiles::Outcome &missingFiles = {});
 
     ProjectOpeningHost &m_host;
     ManifestPersistence &m_persistence;

@@ -1,5 +1,6 @@
 #include "app/model/storage/RecoveryCopies.h"
 
+#include "app/model/core/MenuPaths.h"
 #include "VeltoCore/foundation/Unicode.h"
 
 #include "VeltoCore/foundation/AtomicFile.h"
@@ -7,9 +8,13 @@
 #include "VeltoCore/history/HistoryFolder.h"
 #include "VeltoCore/history/ConflictStore.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QStandardPaths>
+
+#include <unistd.h>
 
 namespace velto::RecoveryCopies {
 
@@ -25,11 +30,21 @@ std::optional<QString> keepInProject(const QByteArray &bytes, const QString &fil
     const ConflictStore store(projectFolder);
     if (!store.preserve(bytes, fileName, store.directory()))
         return std::nullopt;
-    return QStringLiteral("the project's kept versions (Project ▸ File History ▸ Recover Synced Edits…)");
+    return QCoreApplication::translate("RecoveryCopies", "the project's kept versions (%1)")
+        .arg(MenuPaths::path({"Project", "File History", "Recover Synced Edits…"}));
 }
+
+std::optional<QString> keepInFolder(const QString &base, const QByteArray &bytes, const QString &fileName,
+                                    const QString &projectFolder, const QDateTime &now);
 
 std::optional<QString> keepInDataFolder(const QByteArray &bytes, const QString &fileName, const QString &projectFolder,
                                         const QDateTime &now)
+{
+    return keepInFolder(recoveredFolder(), bytes, fileName, projectFolder, now);
+}
+
+std::optional<QString> keepInFolder(const QString &base, const QByteArray &bytes, const QString &fileName,
+                                    const QString &projectFolder, const QDateTime &now)
 {
     const QString project = projectFolder.isEmpty() ? QStringLiteral("Single Files")
                                                     : QFileInfo(QDir::cleanPath(projectFolder)).completeBaseName();
@@ -40,7 +55,7 @@ std::optional<QString> keepInDataFolder(const QByteArray &bytes, const QString &
         extension = QStringLiteral("md");
     const QString stem = HistoryFolder::withoutExtension(safeName) + QStringLiteral(" (unsaved ")
                          + Dates::formatFixed(now, QStringLiteral("yyyy-MM-dd HHmmss"));
-    const QDir folder(QDir(recoveredFolder()).filePath(project.isEmpty() ? QStringLiteral("Untitled") : project));
+    const QDir folder(QDir(base).filePath(project.isEmpty() ? QStringLiteral("Untitled") : project));
     AtomicFile::Options options;
     options.createFolders = true;
     options.refuseExisting = true;
@@ -64,6 +79,45 @@ QString recoveredFolder()
 {
     const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     return QDir(data).filePath(QStringLiteral("Velto/Recovered"));
+}
+
+QString inMemoryFolder()
+{
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!runtime.isEmpty() && QDir::isAbsolutePath(runtime) && QFileInfo(runtime).isDir())
+        return QDir(runtime).filePath(QStringLiteral("Velto/Unsaved"));
+    return QStringLiteral("/dev/shm/velto-%1/Unsaved").arg(::getuid());
+}
+
+std::optional<QString> keepInMemory(const QByteArray &bytes, const QString &fileName, const QString &projectFolder,
+                                    const QDateTime &now)
+{
+    const QString folder = inMemoryFolder();
+    // Private to the writer from its top: /dev/shm is shared by everyone.
+    const QString top = folder.startsWith(QStringLiteral("/dev/shm/")) ? QFileInfo(folder).absolutePath() : folder;
+    if (!QDir().mkpath(top) || !QFile::setPermissions(top, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner))
+        return std::nullopt;
+    const std::optional<QString> kept = keepInFolder(folder, bytes, fileName, projectFolder, now);
+    if (!kept)
+        return std::nullopt;
+    return QCoreApplication::translate("RecoveryCopies", "memory until you log out, in %1").arg(*kept);
+}
+
+std::optional<QString> keepWhereItCan(const QByteArray &bytes, const QString &fileName, const QString &projectFolder,
+                                      const QDateTime &now)
+{
+    if (const std::optional<QString> kept = keepInDataFolder(bytes, fileName, projectFolder, now))
+        return kept;
+    return keepInMemory(bytes, fileName, projectFolder, now);
+}
+
+QStringList keptInMemory()
+{
+    QStringList kept;
+    QDirIterator files(inMemoryFolder(), QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext())
+        kept << files.next();
+    return kept;
 }
 
 std::optional<QString> keep(const QByteArray &bytes, const QString &fileName, const QString &projectFolder,

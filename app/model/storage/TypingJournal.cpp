@@ -1,5 +1,7 @@
 #include "app/model/storage/TypingJournal.h"
 
+#include "VeltoCore/foundation/FileFaults.h"
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -20,6 +22,8 @@ QByteArray journalDigestText(const QByteArray &digest)
 
 bool writeJournalBytes(const QString &path, const QByteArray &bytes, bool truncate)
 {
+    if (FileFaults::check(FileFaults::Step::open, path) || FileFaults::check(FileFaults::Step::write, path))
+        return false;
     QFile file(path);
     const QIODevice::OpenMode mode =
         QIODevice::WriteOnly | QIODevice::Unbuffered | (truncate ? QIODevice::Truncate : QIODevice::Append);

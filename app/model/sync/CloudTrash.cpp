@@ -1,4 +1,5 @@
 #include "app/model/sync/CloudTrash.h"
+#include "app/model/sync/ProjectSyncHost.h"
 
 #include "app/model/commands/NewDocumentFiles.h"
 #include "app/model/project/ProjectModel.h"
@@ -152,6 +153,11 @@ Result<QUuid> restore(ProjectModel &model, const QString &container, const Kept 
         parent = ResearchPlacement::researchFolderID(model.root());
     } else if (const std::optional<BinderItem> draft = BinderItem::draftContainer(model.root().children)) {
         parent = draft->id;
+    }
+    // New to the server, whatever name it had there before it was deleted.
+    if (!kept.resource) {
+        if (const std::optional<QString> path = ServerPaths::of(item, model.draftFolderName()))
+            model.syncHost().noteGoneFromServer(*path);
     }
     NewDocumentFiles::appendInto(model, parent, item);
     NewDocumentFiles::finishNewItem(model, item.id);

@@ -1,5 +1,6 @@
 #include "app/model/sync/DocumentSyncEvents.h"
 
+#include "app/model/core/MenuPaths.h"
 #include "VeltoCore/foundation/Unicode.h"
 
 #include "app/model/cloud/SyncMonitor.h"
@@ -11,6 +12,8 @@ namespace velto {
 namespace {
 // Activity from elsewhere keeps the window "syncing" this long.
 constexpr qint64 remoteActivityWindowMilliseconds = 4000;
+// A save that has waited this long for the disk is said in the status.
+constexpr qint64 diskWaitNoticeMs = 3000;
 } // namespace
 
 DocumentSyncEvents::DocumentSyncEvents(ProjectModel &model, SyncStatusStore &status, Hooks hooks, QObject *parent)
@@ -22,15 +25,16 @@ QString DocumentSyncEvents::cloudConflictText(const QString &title)
 {
     return QCoreApplication::translate("DocumentSyncEvents",
                                        "%1 was also changed on another device. Velto kept one version and "
-                                       "saved the other in Project \u25B8 File History \u25B8 Recover Synced Edits\u2026.")
-        .arg(Unicode::quotedName(title));
+                                       "saved the other in %2.")
+        .arg(Unicode::quotedName(title), MenuPaths::path({"Project", "File History", "Recover Synced Edits…"}));
 }
 
 QString DocumentSyncEvents::archivedConflictText(const QString &title)
 {
-    return QStringLiteral("A different version of ") + Unicode::quotedName(title) +
-           QStringLiteral(" arrived while you had unsaved edits. Your text was kept; the incoming version is "
-                          "recoverable via Project \u25B8 File History \u25B8 Browse All Versions\u2026");
+    return QCoreApplication::translate("DocumentSyncEvents",
+                                       "A different version of %1 arrived while you had unsaved edits. Your text was "
+                                       "kept; the incoming version is recoverable via %2")
+        .arg(Unicode::quotedName(title), MenuPaths::path({"Project", "File History", "Browse All Versions…"}));
 }
 
 QString DocumentSyncEvents::titleOf(const QUuid &id) const
@@ -98,7 +102,12 @@ void DocumentSyncEvents::refreshSyncPhase()
     SyncPhase phase = SyncPhase::synced(m_lastSyncedAt);
     const bool unsaved = (m_hooks.hasUnsavedChanges && m_hooks.hasUnsavedChanges()) ||
                          (m_hooks.manifestSavePending && m_hooks.manifestSavePending());
-    if (unsaved) {
+    const std::optional<qint64> waiting = m_hooks.writeWaitingMs ? m_hooks.writeWaitingMs() : std::nullopt;
+    if (m_hooks.savesFailing && m_hooks.savesFailing()) {
+        phase = SyncPhase::notSaved();
+    } else if (waiting && *waiting >= diskWaitNoticeMs) {
+        phase = SyncPhase::waitingForDisk();
+    } else if (unsaved) {
         phase = SyncPhase::saving();
     } else if (m_lastRemoteSyncActivity && m_lastRemoteSyncActivity->msecsTo(now) < remoteActivityWindowMilliseconds) {
         phase = SyncPhase::syncing();

@@ -30,6 +30,10 @@ public:
         std::function<SyncMonitor *()> syncMonitor;
         std::function<void()> runDailyBackupIfDue;
         std::function<bool()> hasUnsavedChanges;
+        // Some document's saves fail (and are tried again).
+        std::function<bool()> savesFailing;
+        // How long the oldest save under way has waited for the disk.
+        std::function<std::optional<qint64>()> writeWaitingMs;
         std::function<bool()> manifestSavePending;
         std::function<QStringList()> openFileURLs;
         // Whether the cloud drive is uploading or downloading any of them.

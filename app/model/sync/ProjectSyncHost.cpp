@@ -1,5 +1,6 @@
 #include "app/model/sync/ProjectSyncHost.h"
 
+#include "app/model/core/MenuPaths.h"
 #include "app/model/cloud/CloudAccountRules.h"
 #include "app/model/cloud/CloudAuthor.h"
 #include "app/model/cloud/CloudServices.h"
@@ -21,6 +22,7 @@
 
 #include "VeltoCore/cloud/CloudCancellation.h"
 #include "VeltoCore/cloud/ServerAPI.h"
+#include "VeltoCore/cloud/ServerHash.h"
 #include "VeltoCore/cloud/ServerKeychain.h"
 #include "VeltoCore/cloud/ServerProjectImporter.h"
 #include "VeltoCore/foundation/SeededHash.h"
@@ -273,8 +275,8 @@ std::optional<QString> ProjectSyncHost::viewOnlyText() const
         return std::nullopt;
     return QCoreApplication::translate("ProjectSyncHost",
                                        "You opened this project with a View link: you see the others\u2019 changes "
-                                       "as they make them, and nothing you do here reaches Velto Cloud. Ask the "
-                                       "owner for an Edit link to write in it.");
+                                       "as they make them, and this window changes nothing in it. Ask the owner "
+                                       "for an Edit link to write in it.");
 }
 
 void ProjectSyncHost::noteRemoteSyncActivity()
@@ -286,11 +288,11 @@ void ProjectSyncHost::noteRemoteSyncActivity()
         m_hooks.refreshSyncPhase();
 }
 
-void ProjectSyncHost::setPresence(const QList<RosterUser> &users)
+void ProjectSyncHost::setPresence(const Roster &roster)
 {
-    if (users == m_serverPresence)
+    if (roster == m_serverPresence)
         return;
-    m_serverPresence = users;
+    m_serverPresence = roster;
     emit serverPresenceChanged();
 }
 
@@ -424,7 +426,7 @@ std::function<bool(const QString &relative)> ProjectSyncHost::serverDocumentTest
 }
 
 void ProjectSyncHost::finishStart(const ServerProjectLink &link, const QString &container,
-                                  const std::optional<QString> &passcode)
+                                  const std::optional<QString> &passcode, const QString &knownRole)
 {
     // Collaborators know this writer by the cloud account unless a name is set.
     const QString name = CloudAuthor::name(m_model.preferences());
@@ -436,14 +438,47 @@ void ProjectSyncHost::finishStart(const ServerProjectLink &link, const QString &
     m_serverSync = ServerSyncCoordinator::create(link, passcode, container, *this, name,
                                                  ServerPaths::collaboratorColor(name), options);
     m_toldStopped = false;
+    m_filesCompared = false;
     m_serverContainer = container;
+    m_serverPassword = passcode;
+    // A link just opened told its role as it was read: a View window
+    // knows it before anything it wrote while opening (its folder layout)
+    // could be sent and refused.
+    if (!knownRole.isEmpty())
+        setServerRole(knownRole);
+    if (m_serverSync->isLockedOut()) {
+        // Another running program syncs this working copy: it is not
+        // claimed, and nothing goes to the server or comes from it (no
+        // room, no boards, comments or files); the window saves on this
+        // computer, and the stopped phase tells the writer so.
+        m_heldManifest.reset();
+        m_heldMoves.clear();
+        m_heldDeletions.clear();
+        emit serverSyncChanged();
+        m_serverSync->start();
+        if (m_model.services().updateLiveDocumentSession)
+            m_model.services().updateLiveDocumentSession();
+        return;
+    }
+    // The key lives in this run's memory only (no keyring, or one that
+    // keeps nothing; a key found in a keyring never gets here from
+    // memory): said now, in the window's notice, which asks nothing and
+    // takes no keys, not found out after a restart as sync that is
+    // silently off. A joined, published or moved project alike.
+    if (secretsForThisRunOnly())
+        m_model.showNotice(CloudAccountRules::sharedProjectThisRunOnlyNotice(), QStringLiteral("exclamationmark.circle"));
+    // The others see this writer by the name in force, also after a sign-in.
+    connect(&m_model.preferences(), &Preferences::valueChanged, this, &ProjectSyncHost::followWriterName,
+            Qt::UniqueConnection);
+    if (CloudServices *cloud = CloudServices::started()) {
+        connect(&cloud->store(), &CloudAccountStore::sessionChanged, this, &ProjectSyncHost::followWriterName,
+                Qt::UniqueConnection);
+        connect(&cloud->store(), &CloudAccountStore::accountChanged, this, &ProjectSyncHost::followWriterName,
+                Qt::UniqueConnection);
+    }
     loadResourceBaseline(container);
     initializeResourceBaseline();
-    // A working copy another program syncs is not claimed: the stopped
-    // phase tells the writer why this window does not sync it.
-    if (!m_serverSync->isLockedOut())
-        claimWorkingCopy(container);
-    m_serverPassword = passcode;
+    claimWorkingCopy(container);
     // The boards settle their copy against the server's.
     if (!m_boardServer)
         m_boardServer = std::make_unique<ProjectSyncBoardServer>(*this);
@@ -463,6 +498,15 @@ void ProjectSyncHost::finishStart(const ServerProjectLink &link, const QString &
     if (m_model.services().updateLiveDocumentSession)
         m_model.services().updateLiveDocumentSession();
     boards.syncBoardWithServer();
+}
+
+void ProjectSyncHost::followWriterName()
+{
+    if (!m_serverSync || m_serverSync->isLockedOut())
+        return;
+    const QString name = CloudAuthor::name(m_model.preferences());
+    if (name != m_serverSync->userName())
+        m_serverSync->renameWriter(name, ServerPaths::collaboratorColor(name));
 }
 
 void ProjectSyncHost::learnServerRole()
@@ -575,12 +619,12 @@ void ProjectSyncHost::joinStep(const ServerProjectLink &link, std::optional<QStr
             return;
         }
         // Any other failure is the import's to report.
-        self->importLink(link, passcode, token);
+        self->importLink(link, passcode, token, meta ? meta.value().role : QString());
     });
 }
 
 void ProjectSyncHost::importLink(const ServerProjectLink &link, const std::optional<QString> &passcode,
-                                 quint64 token)
+                                 quint64 token, const QString &role)
 {
     auto outcome = std::make_shared<std::optional<ServerOutcome<ServerProjectImporter::Imported>>>();
     ServerProjectImporter::Environment environment;
@@ -601,7 +645,7 @@ void ProjectSyncHost::importLink(const ServerProjectLink &link, const std::optio
             if (const ServerOutcome<ServerProjectImporter::Imported> &imported = **outcome; imported)
                 SyncDownloadBases::record(imported->container, imported->documents);
         },
-        [self, outcome, link, passcode, token, cancel] {
+        [self, outcome, link, passcode, token, cancel, role] {
             if (!self)
                 return;
             if (self->m_joinCancel == cancel) {
@@ -631,14 +675,18 @@ void ProjectSyncHost::importLink(const ServerProjectLink &link, const std::optio
             self->m_suppressAutoReconnect = true;
             const QString workingCopy = imported->workingCopy;
             const QString container = imported->container;
+            const QString notWritten = ServerProjectImporter::notWrittenSentence(imported->notWritten);
             const quint64 opening = ++self->m_openingToken;
-            self->m_openProject(workingCopy, [self, link, passcode, workingCopy, container, opening] {
+            self->m_openProject(workingCopy, [self, link, passcode, workingCopy, container, opening, role, notWritten] {
                 if (!self || self->m_openingToken != opening)
                     return;
                 self->m_suppressAutoReconnect = false;
                 if (QDir::cleanPath(self->projectFolder()) != QDir::cleanPath(workingCopy))
                     return; // the opening was refused and told why, or cancelled
-                self->finishStart(link, container, passcode);
+                self->finishStart(link, container, passcode, role);
+                if (self && !notWritten.isEmpty())
+                    self->m_model.presentWarning(QCoreApplication::translate("ProjectSyncHost", "Not Downloaded"),
+                                                 notWritten);
                 // The key lives in this run's memory only: said now (in the
                 // window's notice, which asks nothing and takes no keys), not
                 // found out after a restart as sync that is silently off.
@@ -751,7 +799,7 @@ void ProjectSyncHost::flushPendingServerPushes()
 {
     if (!m_serverSync)
         return;
-    const QList<QUuid> pending = m_pushTimers.keys();
+    const QList<QUuid> pending = idKeys(m_pushTimers);
     for (const QUuid &id : pending) {
         delete m_pushTimers.take(id);
         if (!m_serverSync)
@@ -796,6 +844,78 @@ void ProjectSyncHost::queueServerPush(const BinderItem &item)
         queueServerPush(child);
 }
 
+void ProjectSyncHost::sendChangedDocumentFiles(const std::optional<QList<QUuid>> &only)
+{
+    const std::shared_ptr<ServerSyncCoordinator> sync = m_model.serverSync();
+    if (!sync || viewOnly())
+        return;
+    struct Candidate {
+        QUuid id;
+        QString path;
+        QString file;
+        QString baseHash;
+        std::optional<QString> openText; // the open document's text, else the file is read
+        std::optional<QString> text;     // what differs from the base, once compared
+    };
+    std::optional<IdSet> wanted;
+    if (only) {
+        wanted.emplace();
+        for (const QUuid &id : *only)
+            wanted->insert(id);
+    }
+    const ServerSyncState &state = sync->monitor().state();
+    auto candidates = std::make_shared<QList<Candidate>>();
+    for (auto it = serverPathIndex().cbegin(); it != serverPathIndex().cend(); ++it) {
+        const BinderItem &item = it.value();
+        if (item.isResource || (wanted && !wanted->contains(item.id)))
+            continue;
+        const std::optional<QString> baseHash = state.baseHash(it.key());
+        if (!baseHash || isLivePath(it.key()) || m_pushTimers.contains(item.id))
+            continue;
+        Candidate candidate{item.id, it.key(), m_model.fileURL(item), *baseHash, m_model.documents().text(item.id), {}};
+        if (candidate.file.isEmpty() && !candidate.openText)
+            continue;
+        candidates->append(std::move(candidate));
+    }
+    if (candidates->isEmpty())
+        return;
+    const std::shared_ptr<ServerSyncState> bases = ServerSyncState::shared(sync->syncFolder());
+    QPointer<ProjectSyncHost> self(this);
+    StorageRuntime::system().runInBackground(
+        [candidates, bases] {
+            for (Candidate &candidate : *candidates) {
+                std::optional<QString> text = candidate.openText ? candidate.openText : readUtf8(candidate.file);
+                if (!text || ServerHash::hex(*text) == candidate.baseHash)
+                    continue;
+                // A sealed project's hashes are of the sealed texts: the
+                // base's own text tells.
+                if (bases->storedBase(candidate.baseHash) == text)
+                    continue;
+                candidate.text = std::move(text);
+            }
+        },
+        [self, sync, candidates] {
+            if (!self || self->m_model.serverSync() != sync || self->viewOnly())
+                return;
+            for (const Candidate &candidate : std::as_const(*candidates)) {
+                if (!candidate.text)
+                    continue;
+                // What happened meanwhile wins: an edit whose own push is
+                // on its way, a session that took the document, an open
+                // text that moved on.
+                const std::optional<BinderItem> item = self->itemForServerPath(candidate.path);
+                if (!item || item->id != candidate.id || self->isLivePath(candidate.path)
+                    || self->m_pushTimers.contains(candidate.id))
+                    continue;
+                const std::optional<QString> open = self->m_model.documents().text(candidate.id);
+                if (open && open != candidate.text)
+                    continue;
+                qCInfo(syncStoreLog, "A document changed outside the program goes to the server.");
+                sync->queueDocumentWrite(*candidate.text, candidate.path);
+            }
+        });
+}
+
 void ProjectSyncHost::queueServerResourcePush(const BinderItem &item)
 {
     if (!m_serverSync || !item.isResource || viewOnly())
@@ -831,9 +951,19 @@ void ProjectSyncHost::handOverManifest(const QByteArray &bytes)
     // Each moved document travels with its text, so the server's copy under
     // the new name is the one written here.
     QList<SyncMovedDocument> moved;
+    QList<std::pair<QString, QString>> created; // path, text
     for (const HeldMove &move : std::as_const(m_heldMoves)) {
         const std::optional<BinderItem> item = m_model.itemWithID(move.id);
         const std::optional<QString> text = item ? openText(*item) : std::nullopt;
+        // The server holds nothing under the old name any more (a document
+        // put back after it was deleted for good there): a new document,
+        // created where it lies now. A rename from a name the server lacks
+        // would fail, and the document's room would open on nothing.
+        if (m_goneFromServer.remove(move.from)) {
+            if (text)
+                created.append({move.to, *text});
+            continue;
+        }
         moved.append({move.from, move.to, text.value_or(QString())});
     }
     const QList<MovedResource> resources = m_pendingResourceMoves.values();
@@ -843,6 +973,8 @@ void ProjectSyncHost::handOverManifest(const QByteArray &bytes)
     m_heldMoves.clear();
     m_heldDeletions.clear();
     m_pendingResourceMoves.clear();
+    for (const auto &[path, text] : std::as_const(created))
+        m_serverSync->queueDocumentCreate(text, path);
     m_serverSync->queueManifest(bytes, moved, resources, deletions);
     // Whatever put a file into the binder (an import, a pasted picture, a
     // capture, a file put back, a move) saved the manifest after it: the
@@ -1092,8 +1224,9 @@ void ProjectSyncHost::archiveConflict(const QString &text, const QString &relati
     presentError(QCoreApplication::translate("ProjectSyncHost",
                                              "%1 was also changed by a collaborator while you edited it. The "
                                              "server\u2019s version is shown; yours was kept as the conflict copy "
-                                             "%2 (Project \u25B8 File History \u25B8 Recover Synced Edits\u2026).")
-                     .arg(Unicode::quotedName(title), Unicode::quotedName(QFileInfo(*copy).fileName())));
+                                             "%2 (%3).")
+                     .arg(Unicode::quotedName(title), Unicode::quotedName(QFileInfo(*copy).fileName()),
+                          MenuPaths::path({"Project", "File History", "Recover Synced Edits…"})));
 }
 
 bool ProjectSyncHost::liveSessionHolds(const QString &relative)
@@ -1131,7 +1264,8 @@ void ProjectSyncHost::liveSessionChanged()
     }
 }
 
-void ProjectSyncHost::manifestDidChange(const QByteArray &manifest, qint64 rev)
+void ProjectSyncHost::manifestDidChange(const QByteArray &manifest, qint64 rev,
+                                        const std::shared_ptr<const ProjectManifest> &decoded)
 {
     Q_UNUSED(rev);
     const QString folder = projectFolder();
@@ -1139,6 +1273,7 @@ void ProjectSyncHost::manifestDidChange(const QByteArray &manifest, qint64 rev)
         return;
     const QString path = QDir(folder).filePath(QStringLiteral("velto.json"));
     QByteArray adopted = manifest;
+    bool merged = false;
     // A local manifest still queued is merged with the server's, never
     // overwritten: against the manifest last agreed with the server, and
     // the merge replaces what is queued (the older local bytes must not be
@@ -1147,15 +1282,16 @@ void ProjectSyncHost::manifestDidChange(const QByteArray &manifest, qint64 rev)
         QFile file(path);
         const QByteArray local = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
         const std::optional<QByteArray> base = manifestMergeBase(m_serverSync->monitor().state().manifestBase());
-        if (const std::optional<QByteArray> merged = SyncManifestMerge::merge(base, local, manifest)) {
-            adopted = *merged;
+        if (const std::optional<QByteArray> both = SyncManifestMerge::merge(base, local, manifest)) {
+            adopted = *both;
+            merged = true;
             m_serverSync->queueManifest(adopted, {}, {}, {});
         }
     }
     (void)AtomicFile::write(path, adopted);
     // The documents the binder loses with the server's manifest were
     // deleted for good elsewhere: this computer's copies are kept aside.
-    QHash<QUuid, BinderItem> before;
+    IdTable<BinderItem> before;
     preOrder(m_model.root().children, [&](const BinderItem &item) {
         if (!item.isFolder && !item.isResource && item.fileName)
             before.insert(item.id, item);
@@ -1164,13 +1300,15 @@ void ProjectSyncHost::manifestDidChange(const QByteArray &manifest, qint64 rev)
     // place confined for every document cost a large binder seconds on
     // the window's thread, and the files of documents that left the binder
     // stay where they were.
+    // Decoded where it arrived, off the window's thread; bytes merged here
+    // are other bytes, read again.
     if (m_hooks.applyManifestFromServer)
-        m_hooks.applyManifestFromServer(adopted);
+        m_hooks.applyManifestFromServer(adopted, merged ? nullptr : decoded);
     keepDeletedDocuments(before, {});
     noteRemoteSyncActivity();
 }
 
-void ProjectSyncHost::keepDeletedDocuments(const QHash<QUuid, BinderItem> &before, const QHash<QUuid, QString> &files)
+void ProjectSyncHost::keepDeletedDocuments(const IdTable<BinderItem> &before, const IdTable<QString> &files)
 {
     if (m_serverContainer.isEmpty() || projectFolder().isEmpty())
         return;
@@ -1194,14 +1332,24 @@ void ProjectSyncHost::keepDeletedDocuments(const QHash<QUuid, BinderItem> &befor
             continue;
         m_model.documents().close(it.key());
         const QString relative = QDir(projectFolder()).relativeFilePath(file);
-        if (CloudTrash::keep(m_serverContainer, file, relative, it->title, false))
+        if (CloudTrash::keep(m_serverContainer, file, relative, it->title, false)) {
             kept.append(it->title);
+            if (const std::optional<QString> path = serverPath(*it))
+                noteGoneFromServer(*path);
+        }
     }
     if (kept.isEmpty())
         return;
     kept.sort(Qt::CaseInsensitive);
     m_model.presentWarning(QStringLiteral("Deleted on Velto Cloud"),
                            CloudTrash::documentsKeptText(kept, CloudTrash::folder(m_serverContainer)));
+}
+
+void ProjectSyncHost::noteGoneFromServer(const QString &path)
+{
+    m_goneFromServer.insert(path);
+    if (m_serverSync)
+        m_serverSync->forgetDocument(path);
 }
 
 std::optional<QByteArray> ProjectSyncHost::manifestMergeBase(const std::optional<QByteArray> &agreed) const
@@ -1375,15 +1523,21 @@ std::optional<QString> ProjectSyncHost::notOnServerText(const QUuid &item)
     return std::nullopt;
 }
 
-void ProjectSyncHost::rosterDidChange(const QList<RosterUser> &users)
+void ProjectSyncHost::rosterDidChange(const Roster &roster)
 {
-    setPresence(users);
+    setPresence(roster);
 }
 
 void ProjectSyncHost::syncPhaseDidChange(const ServerSyncPhase &phase)
 {
     if (phase.kind == ServerSyncPhase::Kind::synced || phase.kind == ServerSyncPhase::Kind::syncing) {
         noteRemoteSyncActivity();
+        // The first look at the server is over (its changes are in the
+        // files): what the files hold beyond it goes up.
+        if (phase.kind == ServerSyncPhase::Kind::synced && !m_filesCompared) {
+            m_filesCompared = true;
+            sendChangedDocumentFiles();
+        }
     } else if (m_hooks.refreshSyncPhase) {
         m_hooks.refreshSyncPhase();
     }

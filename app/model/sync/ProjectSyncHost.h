@@ -1,6 +1,7 @@
 #pragma once
 
 #include "VeltoCore/cloud/ServerProjectLink.h"
+#include "VeltoCore/foundation/SeededHash.h"
 #include "VeltoCore/model/BinderItem.h"
 #include "VeltoCore/sync/ManifestOutbox.h"
 #include "VeltoCore/sync/ServerSyncHost.h"
@@ -125,7 +126,9 @@ public:
     std::function<bool(const QString &relative)> serverDocumentTest() const;
     const std::optional<QString> &serverPassword() const { return m_serverPassword; }
     const std::optional<QUrl> &serverShareURL() const { return m_serverShareURL; }
-    const QList<RosterUser> &serverPresence() const { return m_serverPresence; }
+    const QList<RosterUser> &serverPresence() const { return m_serverPresence.users; }
+    // How many the server listed present (more than serverPresence() keeps).
+    qsizetype serverPresenceListed() const { return m_serverPresence.listed; }
     qint64 serverEpoch() const { return m_serverEpoch; }
     // The access the link grants, as the server last said ("owner", "edit"
     // or "view"; empty until it said). A view link reads and follows the
@@ -167,6 +170,14 @@ public:
     // server; resources are uploaded.
     void queueServerPush(const BinderItem &item);
     void queueServerResourcePush(const BinderItem &item);
+    // Sends every document whose text (its file, or its open text) is not
+    // what the server was last known to hold: a change made to a file
+    // while the program was not running, or by another program while the
+    // document was not open, which no edit in this window would send. The
+    // files are read and compared on a worker. All documents the server
+    // knows (none given), or those of the items given; live documents and
+    // documents whose own push is on its way are left to those.
+    void sendChangedDocumentFiles(const std::optional<QList<QUuid>> &only = std::nullopt);
     // The manifest persistence wrote "velto.json"; true when it was queued.
     // A linked working copy whose sync is not running yet (the first write
     // of an opening comes before the link is read) has it held, with its
@@ -199,12 +210,13 @@ public:
     std::optional<QString> localText(const QString &relative) override;
     void adoptRemoteText(const QString &text, const QString &relative) override;
     void archiveConflict(const QString &text, const QString &relative) override;
-    void manifestDidChange(const QByteArray &manifest, qint64 rev) override;
+    void manifestDidChange(const QByteArray &manifest, qint64 rev,
+                           const std::shared_ptr<const ProjectManifest> &decoded = nullptr) override;
     std::optional<QByteArray> mergeManifest(const std::optional<QByteArray> &base, const QByteArray &local,
                                             const QByteArray &remote) override;
     void commentsDidChange() override;
     void resourceDidChange(const QString &relative, const std::optional<QByteArray> &bytes, bool deleted) override;
-    void rosterDidChange(const QList<RosterUser> &users) override;
+    void rosterDidChange(const Roster &roster) override;
     void syncPhaseDidChange(const ServerSyncPhase &phase) override;
     // The alert of a sync that stopped for good: what happened (the status
     // says it too) and the folder that holds the words.
@@ -213,7 +225,11 @@ public:
     // manifest (deleted for good elsewhere) into the trash beside the
     // project, and tells the writer. `before`: the documents and their files
     // as the binder had them.
-    void keepDeletedDocuments(const QHash<QUuid, BinderItem> &before, const QHash<QUuid, QString> &files);
+    void keepDeletedDocuments(const IdTable<BinderItem> &before, const IdTable<QString> &files);
+    // The server holds nothing at this document path any more (deleted for
+    // good there): what the engine knew of it is forgotten, and a document
+    // that moves away from it later is created where it goes, not renamed.
+    void noteGoneFromServer(const QString &path);
 
     // Binder resources the server did not list when last asked, each with
     // the sentence that says why: one here too large to send, or one whose
@@ -246,6 +262,10 @@ public:
     // Keeps the losing text as a conflict copy; the path of the copy, or
     // none when it could not be written.
     std::optional<QString> archiveServerConflict(const QString &text, const QString &relative);
+    // The writer's name among the collaborators may have changed (signed
+    // in or out, a name set): the engine names the writer anew.
+    void followWriterName();
+
     // The passcode was refused: asks for the new one and, once the server
     // takes it, keeps it in the keyring and syncs again.
     void reenterPasscode(const ServerProjectLink &link);
@@ -253,7 +273,9 @@ public:
     // What the window's other parts give the host (each may be unset).
     struct Hooks {
         // Writes "velto.json" bytes that came from the server into the model.
-        std::function<void(const QByteArray &bytes)> applyManifestFromServer;
+        // `decoded`, when given, is the bytes decoded already.
+        std::function<void(const QByteArray &bytes, const std::shared_ptr<const ProjectManifest> &decoded)>
+            applyManifestFromServer;
         // The window's "Syncing…" follows a change that came from the server.
         std::function<void()> noteRemoteActivity;
         std::function<void()> refreshSyncPhase;
@@ -278,9 +300,13 @@ signals:
 
 private:
     struct Reconnect;
-    void finishStart(const ServerProjectLink &link, const QString &container, const std::optional<QString> &passcode);
+    // `knownRole`: the link's role where the server told it as the link was
+    // read (empty: asked once the sync starts).
+    void finishStart(const ServerProjectLink &link, const QString &container, const std::optional<QString> &passcode,
+                     const QString &knownRole = QString());
     void joinStep(const ServerProjectLink &link, std::optional<QString> passcode, bool retried, quint64 token);
-    void importLink(const ServerProjectLink &link, const std::optional<QString> &passcode, quint64 token);
+    void importLink(const ServerProjectLink &link, const std::optional<QString> &passcode, quint64 token,
+                    const QString &role);
     void reenterStep(const ServerProjectLink &link, const QString &passcode);
     void loadResourceBaseline(const QString &container);
     bool isLinkedWorkingCopy() const;
@@ -295,7 +321,7 @@ private:
     std::optional<QString> openText(const BinderItem &item);
     QString projectFolder() const;
     bool isLivePath(const QString &path) const;
-    void setPresence(const QList<RosterUser> &users);
+    void setPresence(const Roster &roster);
     void setShareURL(const std::optional<QUrl> &url);
     void presentError(const QString &message);
     std::shared_ptr<SecretStore> secrets() const;
@@ -312,7 +338,7 @@ private:
     QString m_serverContainer;
     std::optional<QString> m_serverPassword;
     std::optional<QUrl> m_serverShareURL;
-    QList<RosterUser> m_serverPresence;
+    Roster m_serverPresence;
     qint64 m_serverEpoch = 0;
     QString m_serverRole;
     bool m_suppressAutoReconnect = false;
@@ -328,9 +354,12 @@ private:
     bool m_joining = false;
     // The writer was told that this coordinator stopped syncing for good.
     bool m_toldStopped = false;
+    // The documents' files were compared with the server's texts once this
+    // coordinator had synced.
+    bool m_filesCompared = false;
     std::shared_ptr<CloudCancellation> m_joinCancel;
     std::optional<QDateTime> m_lastRemoteSyncActivity;
-    QHash<QUuid, QTimer *> m_pushTimers;
+    IdTable<QTimer *> m_pushTimers;
     QMap<QString, QDateTime> m_resourceMTimes;
     bool m_resourceBaselineInitialized = false;
     std::optional<QHash<QString, BinderItem>> m_pathIndex;
@@ -345,6 +374,7 @@ private:
     std::optional<QByteArray> m_heldManifest;
     QMap<QString, HeldMove> m_heldMoves; // by old path
     QSet<QString> m_heldDeletions;
+    QSet<QString> m_goneFromServer; // document paths, see noteGoneFromServer
     QMap<QString, MovedResource> m_pendingResourceMoves; // by old server path
     std::optional<QByteArray> m_openedManifest;
     std::unique_ptr<BoardServer> m_boardServer;

@@ -1,6 +1,7 @@
 #include "app/model/tags/ProjectTags.h"
 
 #include "VeltoCore/foundation/Regex.h"
+#include "VeltoCore/foundation/SeededHash.h"
 #include "app/model/project/ProjectModel.h"
 #include "app/model/tags/Tags.h"
 
@@ -22,13 +23,13 @@ QList<BinderItem> ProjectTags::taggedDocuments() const
     return result;
 }
 
-QSet<QUuid> ProjectTags::documentsWithTag(const QString &tag)
+IdSet ProjectTags::documentsWithTag(const QString &tag)
 {
     const QString wanted = Tags::normalized(tag).value_or(tag).toLower();
     const QMap<QString, QList<QUuid>> index = m_model.buildTagIndex();
     for (auto it = index.begin(); it != index.end(); ++it)
         if (it.key().toLower() == wanted)
-            return QSet<QUuid>(it.value().begin(), it.value().end());
+            return IdSet(it.value().begin(), it.value().end());
     return {};
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "VeltoCore/model/BinderItem.h"
 
 #include <QList>
@@ -24,7 +25,7 @@ public:
 
     // The documents whose stored or inline tags hold `tag` ("#Revise" and
     // "revise" alike), from the model's index.
-    QSet<QUuid> documentsWithTag(const QString &tag);
+    IdSet documentsWithTag(const QString &tag);
     void removeTag(const QString &tag, const QUuid &item);
     void renameTag(const QString &oldTag, const QString &newName);
 

@@ -119,11 +119,11 @@ std::optional<QUuid> newDocumentFromTemplate(ProjectModel &model, const QUuid &t
     // item does, rather than switching the window to the editor.
     model.setStayInGroupViewOnce(true);
     NewDocumentFiles::finishNewItem(model, newID);
-    scheduleCaretPlacement(expanded->caretOffset, newID);
+    scheduleCaretPlacement(model, expanded->caretOffset, newID);
     return newID;
 }
 
-void scheduleCaretPlacement(const std::optional<qint64> &offset, const QUuid &documentID)
+void scheduleCaretPlacement(ProjectModel &model, const std::optional<qint64> &offset, const QUuid &documentID)
 {
     if (!offset)
         return;
@@ -133,8 +133,10 @@ void scheduleCaretPlacement(const std::optional<qint64> &offset, const QUuid &do
     QCoreApplication *app = QCoreApplication::instance();
     if (!app)
         return;
-    QTimer::singleShot(caretDelayMilliseconds, app, [request] {
-        NotificationBus::instance().post(NotificationBus::Name::PlaceCaret, request);
+    QPointer<ProjectModel> project(&model);
+    QTimer::singleShot(caretDelayMilliseconds, app, [request, project] {
+        if (project)
+            NotificationBus::instance().postFor(project, NotificationBus::Name::PlaceCaret, request);
     });
 }
 

@@ -71,9 +71,9 @@ std::optional<QUuid> newDocumentFromTemplate(ProjectModel &model, const QUuid &t
                                              const std::optional<QUuid> &parentID,
                                              const NewDocumentSettings &settings);
 
-// Posts "veltoPlaceCaret" with {"doc", "offset"} 0.35 s later; nothing
-// without an offset.
-void scheduleCaretPlacement(const std::optional<qint64> &offset, const QUuid &documentID);
+// Posts "veltoPlaceCaret" with {"doc", "offset"} 0.35 s later, for the
+// model's window; nothing without an offset.
+void scheduleCaretPlacement(ProjectModel &model, const std::optional<qint64> &offset, const QUuid &documentID);
 
 } // namespace ProjectTemplates
 

@@ -1,5 +1,6 @@
 #include "app/model/templates/StarterSnippets.h"
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "app/model/commands/NewDocumentFiles.h"
 #include "app/model/project/ProjectModel.h"
 
@@ -95,7 +96,7 @@ int addStarterSnippets(ProjectModel &model)
         ++added;
     }
     if (added > 0) {
-        QSet<QUuid> expanded = model.expandedFolders();
+        IdSet expanded = model.expandedFolders();
         expanded.insert(folder->id);
         model.setExpandedFolders(expanded);
         model.saveExpandedFolders();

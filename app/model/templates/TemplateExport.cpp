@@ -1,5 +1,6 @@
 #include "app/model/templates/TemplateExport.h"
 
+#include "VeltoCore/foundation/AtomicFile.h"
 #include "VeltoCore/foundation/PathGuard.h"
 
 #include "VeltoCore/history/TemplateStore.h"
@@ -11,7 +12,6 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace velto::TemplateExport {
 
@@ -63,7 +63,7 @@ Status copyFolder(const QString &from, const QString &to)
                 return Failure{QStringLiteral("The folder \u201C%1\u201D could not be made.").arg(target)};
         } else if (info.isFile()) {
             QDir().mkpath(QFileInfo(target).absolutePath());
-            if (!QFile::copy(path, target))
+            if (!AtomicFile::copyNew(path, target))
                 return Failure{QStringLiteral("\u201C%1\u201D could not be copied.").arg(info.fileName())};
         }
     }
@@ -118,9 +118,9 @@ Status exportTemplate(ProjectModel &model, const QString &target)
     if (!QDir().mkpath(place))
         return Failure{QStringLiteral("Could not export template: the folder could not be made.")};
     const TemplateFile file = templateFile(model, QFileInfo(place).completeBaseName());
-    QSaveFile json(QDir(place).filePath(QStringLiteral("template.json")));
-    if (!json.open(QIODevice::WriteOnly) || json.write(file.encoded()) < 0 || !json.commit())
-        return Failure{QStringLiteral("Could not export template: ") + json.errorString()};
+    if (const Status written = AtomicFile::write(QDir(place).filePath(QStringLiteral("template.json")), file.encoded());
+        !written)
+        return Failure{QStringLiteral("Could not export template: ") + written.error()};
     const QString research = QDir(project).filePath(QStringLiteral("Research"));
     if (QFileInfo(research).isDir() && !QFileInfo(research).isSymLink()) {
         const Status copied = copyFolder(research, QDir(place).filePath(QStringLiteral("Research")));

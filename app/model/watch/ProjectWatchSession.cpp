@@ -2,6 +2,7 @@
 
 #include "app/model/board/ProjectBoardSession.h"
 #include "app/model/project/ProjectModel.h"
+#include "app/model/sync/ProjectSyncHost.h"
 
 #include <QPointer>
 
@@ -50,6 +51,10 @@ ProjectWatcherHooks ProjectWatchSession::hooks()
     hooks.boardFileChanged = [self] {
         if (self)
             ProjectBoardSession::of(self->m_model).boardFileMayHaveChanged();
+    };
+    hooks.documentFilesChanged = [self](const std::optional<QList<QUuid>> &items) {
+        if (self)
+            self->m_model.syncHost().sendChangedDocumentFiles(items);
     };
     return hooks;
 }

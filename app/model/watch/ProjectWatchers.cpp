@@ -198,6 +198,8 @@ void ProjectWatchers::handleBatch(const QList<FolderEvent> &events)
             m_hooks.scheduleBibliographyReload();
         if (m_hooks.boardFileChanged)
             m_hooks.boardFileChanged();
+        if (m_hooks.documentFilesChanged)
+            m_hooks.documentFilesChanged(std::nullopt);
         return;
     }
 
@@ -221,6 +223,7 @@ void ProjectWatchers::handleBatch(const QList<FolderEvent> &events)
         batchPaths.append(event.path);
     const bool linked = m_hooks.isServerLinked && m_hooks.isServerLinked();
     OwnFileWrites &ownWrites = OwnFileWrites::of(model);
+    QList<QUuid> changedDocuments;
     for (const FolderEvent &event : events) {
         const QString name = lastComponent(event.path);
         if (event.path.startsWith(researchPrefix) && !event.has(FolderEvent::IsDirectory)
@@ -256,6 +259,8 @@ void ProjectWatchers::handleBatch(const QList<FolderEvent> &events)
             model.dropCachedDocumentValues(item->id, false);
             if (item->isResource && m_hooks.queueServerResourcePush)
                 m_hooks.queueServerResourcePush(item->id);
+            if (!item->isResource && !event.has(FolderEvent::Removed) && !changedDocuments.contains(item->id))
+                changedDocuments.append(item->id);
         } else if (linked) {
             if (const auto resource = resourceItemForPath(event.path); resource && m_hooks.queueServerResourcePush)
                 m_hooks.queueServerResourcePush(resource->id);
@@ -266,6 +271,8 @@ void ProjectWatchers::handleBatch(const QList<FolderEvent> &events)
         contentChanged = true;
     }
 
+    if (!changedDocuments.isEmpty() && m_hooks.documentFilesChanged)
+        m_hooks.documentFilesChanged(changedDocuments);
     if (manifestChanged && m_hooks.checkManifestForOutsideChange)
         m_hooks.checkManifestForOutsideChange();
     if (boardChanged && m_hooks.boardFileChanged)

@@ -35,6 +35,9 @@ struct ProjectWatcherHooks {
     // Cloud service: whether the project is linked, and a resource upload.
     std::function<bool()> isServerLinked;
     std::function<void(const QUuid &item)> queueServerResourcePush;
+    // Documents' files another program changed (none: anything may have
+    // changed), for the cloud service to compare with its texts.
+    std::function<void(const std::optional<QList<QUuid>> &items)> documentFilesChanged;
     // Cloud drive: placeholders not yet downloaded.
     std::function<bool(const QString &path)> needsDownload;
     std::function<void(const QString &path)> startDownloading;

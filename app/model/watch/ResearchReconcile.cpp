@@ -1,5 +1,6 @@
 #include "app/model/watch/ResearchReconcile.h"
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "app/model/sync/ProjectSyncHost.h"
 
 #include "VeltoCore/history/ResearchNaming.h"
@@ -56,7 +57,7 @@ void removeEntry(ProjectModel &model, const QUuid &id, const std::optional<QUuid
     model.invalidateTreeIndex();
     model.forgetItemCaches(id);
     if (model.editorSelection().contains(id)) {
-        QSet<QUuid> selection = model.editorSelection();
+        IdSet selection = model.editorSelection();
         selection.remove(id);
         if (keeper)
             selection.insert(*keeper);
@@ -246,7 +247,7 @@ Outcome runWithDisk(ProjectModel &model, const QStringList &diskList, bool selec
             ++newFilesByName[name.toLower()];
     }
 
-    QSet<QUuid> relinked;
+    IdSet relinked;
     QList<ItemFileRename::MovedPair> moves;
     std::optional<QUuid> last;
     // A document the server of a synced copy holds is named by the binder
@@ -307,7 +308,7 @@ Outcome runWithDisk(ProjectModel &model, const QStringList &diskList, bool selec
         model.setRoot(root);
         model.invalidateTreeIndex();
         // A selected junk entry is gone: nothing stays selected in its place.
-        QSet<QUuid> selection = model.editorSelection();
+        IdSet selection = model.editorSelection();
         for (const QUuid &id : std::as_const(junk))
             selection.remove(id);
         if (selection != model.editorSelection())

@@ -1,5 +1,6 @@
 #include "app/model/welcome/ImportedProject.h"
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "VeltoCore/foundation/Unicode.h"
 #include "app/model/commands/MarkdownImport.h"
 #include "app/model/project/ProjectModel.h"
@@ -76,7 +77,7 @@ void liftIntoDraft(ProjectModel &model, const QUuid &importedFolder)
         return;
     model.setRoot(root);
     model.invalidateTreeIndex();
-    QSet<QUuid> expanded = model.expandedFolders();
+    IdSet expanded = model.expandedFolders();
     expanded.insert(*draft);
     model.setExpandedFolders(expanded);
     model.saveExpandedFolders();

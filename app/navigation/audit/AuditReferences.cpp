@@ -1,5 +1,6 @@
 // The checks of cross-references, citations and the bibliography, the
 // finding order, and the runs that put every check together.
+#include "VeltoCore/foundation/SeededHash.h"
 #include "app/navigation/audit/ManuscriptAudit.h"
 
 #include "VeltoCore/foundation/Regex.h"
@@ -151,7 +152,7 @@ QList<AuditFinding> checkReferences(const QList<Source> &sources, const QSet<QSt
     for (auto it = references.constBegin(); it != references.constEnd(); ++it) {
         if (definitions.contains(it.key()))
             continue;
-        QSet<QUuid> reported;
+        IdSet reported;
         for (const Source *source : it.value()) {
             if (reported.contains(source->id))
                 continue;

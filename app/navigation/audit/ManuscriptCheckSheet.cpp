@@ -9,10 +9,12 @@
 
 #include <QCheckBox>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPainter>
+#include <QPen>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -87,6 +89,37 @@ public:
     }
 };
 
+// The findings list. While it has no row (the check still reading the
+// manuscript) the keyboard may rest on it all the same, and with no
+// current row to mark, its edge shows that it has the keyboard, in the
+// highlight colour as the window's other keyboard pages do.
+class FindingList final : public QTreeWidget {
+public:
+    using QTreeWidget::QTreeWidget;
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        QTreeWidget::paintEvent(event);
+        if (!hasFocus() || currentIndex().isValid())
+            return;
+        QPainter painter(viewport());
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRectF(viewport()->rect()).adjusted(1, 1, -1, -1));
+    }
+    void focusInEvent(QFocusEvent *event) override
+    {
+        QTreeWidget::focusInEvent(event);
+        viewport()->update();
+    }
+    void focusOutEvent(QFocusEvent *event) override
+    {
+        QTreeWidget::focusOutEvent(event);
+        viewport()->update();
+    }
+};
+
 } // namespace
 
 ManuscriptCheckSheet::ManuscriptCheckSheet(ProjectModel &model, Preferences &preferences, QWidget *parent)
@@ -116,7 +149,7 @@ ManuscriptCheckSheet::ManuscriptCheckSheet(ProjectModel &model, Preferences &pre
     outer->addLayout(header);
     outer->addWidget(new Divider(this));
 
-    m_list = new QTreeWidget(this);
+    m_list = new FindingList(this);
     m_list->setObjectName(QStringLiteral("findingList"));
     m_list->setHeaderHidden(true);
     m_list->setColumnCount(1);
@@ -272,6 +305,9 @@ void ManuscriptCheckSheet::rebuildList(const QList<AuditFinding> &findings)
         // not bury the others: they wait folded.
         group->setExpanded(ofKind.size() <= foldedAbove);
     }
+    // The list opens with a current row, so the keyboard's place in it shows.
+    if (!m_list->currentItem() && m_list->topLevelItemCount() > 0)
+        m_list->setCurrentItem(m_list->topLevelItem(0));
 }
 
 void ManuscriptCheckSheet::changeEvent(QEvent *event)

@@ -4,6 +4,7 @@
 #include "app/model/navigation/NavigatorRows.h"
 #include "app/model/navigation/TextReveal.h"
 #include "app/model/project/ProjectModel.h"
+#include "VeltoCore/text/review/CriticMarkup.h"
 #include "VeltoCore/foundation/BackgroundWork.h"
 
 #include <QCoreApplication>
@@ -218,7 +219,16 @@ void ProjectAudit::run(bool compiledOnly)
         {});
 }
 
-void ProjectAudit::runBeforeCompile(std::function<void(const QList<AuditFinding> &)> done)
+QList<ManuscriptAudit::Source> ProjectAudit::asCompiled(QList<ManuscriptAudit::Source> sources,
+                                                        TrackedChangeOutput changes)
+{
+    const bool accept = changes != TrackedChangeOutput::reject;
+    for (ManuscriptAudit::Source &source : sources)
+        source.text = accept ? CriticMarkup::acceptedText(source.text) : CriticMarkup::originalText(source.text);
+    return sources;
+}
+
+void ProjectAudit::runBeforeCompile(TrackedChangeOutput changes, std::function<void(const QList<AuditFinding> &)> done)
 {
     if (m_running || !m_model) {
         if (done)
@@ -228,8 +238,8 @@ void ProjectAudit::runBeforeCompile(std::function<void(const QList<AuditFinding>
     const QList<PlannedText> planned = plannedSources(true);
     const QList<BibEntry> entries = ProjectBibliography::of(*m_model).entries();
     start(
-        [planned, entries](const ManuscriptAudit::CheckProgress &progress) {
-            return ManuscriptAudit::runBeforeCompile(readSources(planned, progress), entries);
+        [planned, entries, changes](const ManuscriptAudit::CheckProgress &progress) {
+            return ManuscriptAudit::runBeforeCompile(asCompiled(readSources(planned, progress), changes), entries);
         },
           [done](const QList<AuditFinding> &found) {
               QList<AuditFinding> problems;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/model/compile/assembly/CompileOptions.h"
 #include "app/model/project/PlannedTexts.h"
 #include "app/navigation/audit/ManuscriptAudit.h"
 
@@ -42,9 +43,17 @@ public:
     // Starts a run, unless one is running.
     void run(bool compiledOnly);
     // The check before a compile: the compiled documents without the term
-    // and figure checks. The whole result is kept as the findings;
-    // `done` gets the problems alone.
-    void runBeforeCompile(std::function<void(const QList<AuditFinding> &problems)> done);
+    // and figure checks, read as they are compiled (asCompiled). The whole
+    // result is kept as the findings; `done` gets the problems alone.
+    void runBeforeCompile(TrackedChangeOutput changes,
+                          std::function<void(const QList<AuditFinding> &problems)> done);
+    // The texts as the compiled document has them: review markup resolved
+    // as the card resolves it, so comments and the authors' tags of
+    // changes ({>>@name<<}) are never read as citations. Rejected changes
+    // leave the original text; changes shown in the book are checked as
+    // accepted, the text they propose.
+    static QList<ManuscriptAudit::Source> asCompiled(QList<ManuscriptAudit::Source> sources,
+                                                     TrackedChangeOutput changes);
     // Selects the finding's document and shows its text there; a finding
     // that belongs to no document does nothing.
     void reveal(const AuditFinding &finding);

@@ -2,6 +2,7 @@
 
 #include "VeltoCore/foundation/Regex.h"
 
+#include <QCoreApplication>
 #include <QHash>
 
 namespace velto::FigureList {
@@ -91,21 +92,18 @@ std::optional<QList<Entry>> scan(const QList<ManuscriptAudit::Source> &sources)
 QString subtitle(const std::optional<QList<Entry>> &entries)
 {
     if (!entries)
-        return QStringLiteral("Reading the manuscript\u2026");
-    qsizetype figures = 0;
-    qsizetype tables = 0;
+        return QCoreApplication::translate("FigureList", "Reading the manuscript\u2026");
+    int figures = 0;
+    int tables = 0;
     qsizetype unreferenced = 0;
     for (const Entry &entry : *entries) {
         ++(entry.isTable ? tables : figures);
         unreferenced += entry.references == 0 ? 1 : 0;
     }
-    QString text = QStringLiteral("%1 figure%2 \u00B7 %3 table%4")
-                       .arg(figures)
-                       .arg(figures == 1 ? QString() : QStringLiteral("s"))
-                       .arg(tables)
-                       .arg(tables == 1 ? QString() : QStringLiteral("s"));
+    QString text = QCoreApplication::translate("FigureList", "%n figure(s)", nullptr, figures) + QStringLiteral(" \u00B7 ")
+        + QCoreApplication::translate("FigureList", "%n table(s)", nullptr, tables);
     if (unreferenced > 0)
-        text += QStringLiteral(" \u00B7 %1 never referenced").arg(unreferenced);
+        text += QStringLiteral(" \u00B7 ") + QCoreApplication::translate("FigureList", "%1 never referenced").arg(unreferenced);
     return text;
 }
 

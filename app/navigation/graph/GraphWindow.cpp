@@ -1,11 +1,13 @@
 #include "app/navigation/graph/GraphWindow.h"
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "app/model/core/Preferences.h"
 #include "app/model/project/ProjectModel.h"
 #include "app/navigation/graph/GraphCanvas.h"
 #include "app/navigation/graph/GraphPhysics.h"
 #include "app/panels/PanelStyle.h"
 #include "app/panels/PanelWidgets.h"
+#include "app/panels/WindowKeys.h"
 
 #include "VeltoCore/model/BinderItem.h"
 #include "VeltoCore/foundation/BackgroundWork.h"
@@ -74,6 +76,7 @@ GraphWindow::GraphWindow(ProjectModel &model, Preferences &preferences)
     : QWidget(nullptr, Qt::Window), m_model(&model), m_preferences(preferences), m_physics(new GraphPhysics(this))
 {
     setAttribute(Qt::WA_DeleteOnClose);
+    WindowKeys::closeWithKeyboard(*this);
     setWindowTitle(tr("Graph View \u2014 %1").arg(model.projectName()));
     setMinimumSize(760, 520);
     resize(1100, 800);
@@ -255,7 +258,7 @@ void GraphWindow::rebuild()
     settings.localMode = m_preferences.boolValue(key(Keys::localMode), false);
     settings.localDepth = int(m_preferences.integerValue(key(Keys::localDepth), 1));
     const QList<PlannedText> planned = plannedNotes();
-    const QHash<QUuid, QString> clusters = LinkGraph::clusterNames(m_model->root());
+    const IdTable<QString> clusters = LinkGraph::clusterNames(m_model->root());
     const QMap<QString, QList<QUuid>> tags = settings.showTags ? m_model->buildTagIndex()
                                                                 : QMap<QString, QList<QUuid>>();
     const std::optional<QUuid> focus = m_model->primarySelectionID();

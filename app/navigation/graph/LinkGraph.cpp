@@ -1,5 +1,6 @@
 #include "app/navigation/graph/LinkGraph.h"
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "app/model/tags/TagColor.h"
 
 #include "VeltoCore/foundation/NaturalOrder.h"
@@ -13,7 +14,7 @@ namespace velto::LinkGraph {
 namespace {
 
 void walkClusters(const BinderItem &item, const QString &top, const std::optional<QString> &chapter, int depth,
-                  QHash<QUuid, QString> &names)
+                  IdTable<QString> &names)
 {
     for (const BinderItem &child : item.children) {
         const QString childTop = depth == 0 ? child.title : top;
@@ -50,18 +51,18 @@ QString linkTarget(QString target)
 
 } // namespace
 
-QHash<QUuid, QString> clusterNames(const BinderItem &root)
+IdTable<QString> clusterNames(const BinderItem &root)
 {
-    QHash<QUuid, QString> names;
+    IdTable<QString> names;
     walkClusters(root, QString(), std::nullopt, 0, names);
     return names;
 }
 
-Graph build(const QList<Document> &documents, const QHash<QUuid, QString> &clusters,
+Graph build(const QList<Document> &documents, const IdTable<QString> &clusters,
             const QMap<QString, QList<QUuid>> &tagIndex, const Settings &settings, const std::optional<QUuid> &focus)
 {
     QList<Node> all;
-    QHash<QUuid, int> byID;
+    IdTable<int> byID;
     QHash<QString, int> byTitle;
     for (const Document &document : documents) {
         const int index = int(all.size());

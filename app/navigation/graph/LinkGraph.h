@@ -1,5 +1,7 @@
 #pragma once
 
+#include "VeltoCore/foundation/SeededHash.h"
+
 #include <QColor>
 #include <QHash>
 #include <QList>
@@ -56,9 +58,9 @@ struct Graph {
 // Document → its cluster: the chapter folder inside "Draft" or
 // "Manuscript" (that folder's own title directly in it), else the top-level
 // folder; none for a document directly under the root.
-QHash<QUuid, QString> clusterNames(const BinderItem &root);
+IdTable<QString> clusterNames(const BinderItem &root);
 
-Graph build(const QList<Document> &documents, const QHash<QUuid, QString> &clusters,
+Graph build(const QList<Document> &documents, const IdTable<QString> &clusters,
             const QMap<QString, QList<QUuid>> &tagIndex, const Settings &settings,
             const std::optional<QUuid> &focus);
 

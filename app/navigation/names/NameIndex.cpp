@@ -2,6 +2,7 @@
 
 #include "VeltoCore/foundation/Regex.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QSet>
 #include <QTextBoundaryFinder>
@@ -274,18 +275,20 @@ QList<Name> scan(const QList<ManuscriptAudit::Source> &draft, const QStringList 
 QString summary(const std::optional<QList<Name>> &names)
 {
     if (!names)
-        return QStringLiteral("Reading the manuscript\u2026");
+        return QCoreApplication::translate("NameIndex", "Reading the manuscript\u2026");
     const qsizetype count = names->size();
     const qsizetype pinnedCount =
         std::count_if(names->begin(), names->end(), [](const Name &name) { return name.pinned; });
     const qsizetype drifting =
         std::count_if(names->begin(), names->end(), [](const Name &name) { return name.similarTo.has_value(); });
-    QString text = QStringLiteral("%1 name%2").arg(count).arg(count == 1 ? QString() : QStringLiteral("s"));
+    QString text = QCoreApplication::translate("NameIndex", "%n name(s)", nullptr, int(count));
     if (pinnedCount > 0)
-        text += QStringLiteral(" \u00B7 %1 pinned").arg(pinnedCount);
+        text += QStringLiteral(" \u00B7 ") + QCoreApplication::translate("NameIndex", "%1 pinned").arg(pinnedCount);
     if (drifting > 0)
-        text += QStringLiteral(" \u00B7 %1 possible spelling drift").arg(drifting);
-    return text + QStringLiteral(" \u2014 click a name or a document to jump to it");
+        text += QStringLiteral(" \u00B7 ")
+            + QCoreApplication::translate("NameIndex", "%1 possible spelling drift").arg(drifting);
+    return text + QStringLiteral(" \u2014 ")
+        + QCoreApplication::translate("NameIndex", "click a name or a document to jump to it");
 }
 
 } // namespace velto::NameIndex

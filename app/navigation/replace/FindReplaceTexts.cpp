@@ -1,15 +1,24 @@
 #include "app/navigation/replace/FindReplaceTexts.h"
 
+#include "VeltoCore/foundation/SeededHash.h"
+
+#include <QCoreApplication>
 #include <QSet>
 
 namespace velto::FindReplaceTexts {
 
 namespace {
 
-QString counted(qsizetype count, const char *one)
+QString documents(qsizetype count)
 {
-    return QStringLiteral("%1 %2%3").arg(count).arg(QString::fromLatin1(one),
-                                                   count == 1 ? QString() : QStringLiteral("s"));
+    const int n = int(count);
+    return QCoreApplication::translate("FindReplaceTexts", "%n document(s)", nullptr, n);
+}
+
+QString occurrences(qsizetype count)
+{
+    const int n = int(count);
+    return QCoreApplication::translate("FindReplaceTexts", "%n occurrence(s)", nullptr, n);
 }
 
 } // namespace
@@ -21,7 +30,7 @@ qsizetype selectedCount(const QList<ReplaceMatch> &matches)
 
 qsizetype selectedDocumentCount(const QList<ReplaceMatch> &matches)
 {
-    QSet<QUuid> documents;
+    IdSet documents;
     for (const ReplaceMatch &match : matches) {
         if (match.enabled)
             documents.insert(match.documentID);
@@ -38,10 +47,10 @@ QString summary(const QList<ReplaceMatch> &matches)
 {
     if (matches.isEmpty())
         return QString();
-    return QStringLiteral("%1 of %2 selected, in %3")
+    return QCoreApplication::translate("FindReplaceTexts", "%1 of %2 selected, in %3")
         .arg(selectedCount(matches))
         .arg(matches.size())
-        .arg(counted(selectedDocumentCount(matches), "document"));
+        .arg(documents(selectedDocumentCount(matches)));
 }
 
 QString report(qsizetype selected, const ProjectReplace::Report &outcome)
@@ -50,18 +59,17 @@ QString report(qsizetype selected, const ProjectReplace::Report &outcome)
     if (outcome.documentsChanged > 0) {
         // The occurrences replaced: those chosen, less those that had
         // changed since the search and were left alone.
-        parts << QStringLiteral("Replaced %1 in %2.")
-                     .arg(counted(std::max<qsizetype>(0, selected - outcome.skipped), "occurrence"),
-                          counted(outcome.documentsChanged, "document"));
+        parts << QCoreApplication::translate("FindReplaceTexts", "Replaced %1 in %2.")
+                     .arg(occurrences(std::max<qsizetype>(0, selected - outcome.skipped)),
+                          documents(outcome.documentsChanged));
     } else {
-        parts << QStringLiteral("Nothing was changed.");
+        parts << QCoreApplication::translate("FindReplaceTexts", "Nothing was changed.");
     }
     // A file that could not be rewritten says so itself.
-    if (outcome.skipped > 0 && outcome.failures.isEmpty())
-        parts << QStringLiteral("%1 had changed since the search and %2 left as %3.")
-                     .arg(counted(outcome.skipped, "occurrence"))
-                     .arg(outcome.skipped == 1 ? QStringLiteral("was") : QStringLiteral("were"))
-                     .arg(outcome.skipped == 1 ? QStringLiteral("it was") : QStringLiteral("they were"));
+    if (outcome.skipped > 0 && outcome.failures.isEmpty()) {
+        const int skipped = int(outcome.skipped);
+        parts << QCoreApplication::translate("FindReplaceTexts", "%n occurrence(s) had changed since the search and were left as they were.", nullptr, skipped);
+    }
     parts << outcome.failures;
     return parts.join(u' ');
 }

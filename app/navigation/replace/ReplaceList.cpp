@@ -1,5 +1,6 @@
 #include "app/navigation/replace/ReplaceList.h"
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "app/navigation/replace/ReplaceRowLayout.h"
 #include "app/panels/PanelStyle.h"
 
@@ -19,7 +20,7 @@ void ReplaceListModel::setMatches(const QList<ReplaceMatch> &matches)
     m_lines.clear();
     // Documents in the order of their first match, each with its matches.
     QList<QUuid> order;
-    QHash<QUuid, QList<qsizetype>> byDocument;
+    IdTable<QList<qsizetype>> byDocument;
     for (qsizetype index = 0; index < m_matches.size(); ++index) {
         const QUuid &document = m_matches.at(index).documentID;
         if (!byDocument.contains(document))

@@ -212,7 +212,9 @@ void TagIndexSheet::showRows()
             // A capsule of the quaternary grey.
             chip->setStyleSheet(QStringLiteral("QToolButton { background: rgba(128, 128, 128, 0.16); border: none;"
                                                " border-radius: 9px; padding: 2px 7px; }"
-                                               "QToolButton:hover { background: rgba(128, 128, 128, 0.28); }"));
+                                               "QToolButton:hover { background: rgba(128, 128, 128, 0.28); }"
+                                               // Reached by Tab: ringed.
+                                               "QToolButton:focus { border: 2px solid palette(highlight); padding: 0px 5px; }"));
             chip->setFont(PanelStyle::font(chip->font(), PanelStyle::TextStyle::caption));
             chip->setCursor(Qt::PointingHandCursor);
             connect(chip, &QToolButton::clicked, this, [this, row, doc] { openDocument(row, doc); });

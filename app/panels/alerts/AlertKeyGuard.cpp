@@ -3,9 +3,28 @@
 #include <QDialog>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QWidget>
 
 namespace velto {
+
+namespace {
+
+// A field the writer types into: its keys are words, not answers.
+bool isTypingField(const QWidget *widget)
+{
+    if (const auto *line = qobject_cast<const QLineEdit *>(widget))
+        return !line->isReadOnly();
+    if (const auto *rich = qobject_cast<const QTextEdit *>(widget))
+        return !rich->isReadOnly();
+    if (const auto *plain = qobject_cast<const QPlainTextEdit *>(widget))
+        return !plain->isReadOnly();
+    return false;
+}
+
+} // namespace
 
 bool AlertKeyGuard::answersAlert(int key)
 {
@@ -15,6 +34,15 @@ bool AlertKeyGuard::answersAlert(int key)
 bool AlertKeyGuard::ignores(int key, qint64 sinceShownMs)
 {
     return answersAlert(key) && sinceShownMs >= 0 && sinceShownMs < guardMs;
+}
+
+bool AlertKeyGuard::ignoresInField(int key, qint64 sinceShownMs, bool typedInField)
+{
+    // A space typed into a field is a space; a Return or Escape after the
+    // writer typed there is the end of what they typed, read as they typed.
+    if (key == Qt::Key_Space || typedInField)
+        return false;
+    return ignores(key, sinceShownMs);
 }
 
 AlertKeyGuard::AlertKeyGuard(QDialog &dialog) : QObject(&dialog)
@@ -48,8 +76,10 @@ bool AlertKeyGuard::eventFilter(QObject *watched, QEvent *event)
 {
     switch (event->type()) {
     case QEvent::Show:
-        if (watched == parent())
+        if (watched == parent()) {
             m_shown.start();
+            m_typedInField = false;
+        }
         break;
     case QEvent::ChildAdded:
     case QEvent::ChildPolished:
@@ -58,12 +88,22 @@ bool AlertKeyGuard::eventFilter(QObject *watched, QEvent *event)
             child->installEventFilter(this);
         break;
     case QEvent::KeyPress:
-    case QEvent::ShortcutOverride:
-        if (ignores(static_cast<QKeyEvent *>(event)->key(), m_shown.elapsed())) {
+    case QEvent::ShortcutOverride: {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        // The keys go where the keyboard is in the dialog, whichever of its
+        // widgets passes them on.
+        const auto *dialog = static_cast<QDialog *>(parent());
+        const bool inField = isTypingField(dialog->focusWidget());
+        const bool ignored = inField ? ignoresInField(key->key(), m_shown.elapsed(), m_typedInField)
+                                     : ignores(key->key(), m_shown.elapsed());
+        if (ignored) {
             event->accept();
             return true;
         }
+        if (inField && event->type() == QEvent::KeyPress && !key->text().isEmpty() && !answersAlert(key->key()))
+            m_typedInField = true;
         break;
+    }
     default:
         break;
     }

@@ -10,7 +10,10 @@ namespace velto {
 // An alert that appears while the writer types would be answered by the
 // next Return or space before anyone read it. For a short while after it
 // shows, the keys that answer an alert do nothing; every other key, and
-// every key after that, reaches it as usual.
+// every key after that, reaches it as usual. A sheet that opens with the
+// keyboard in a text field (a palette's filter, a comment) takes what is
+// typed there at once: a space is a space, and a Return or Escape after
+// the writer typed in the field is theirs.
 class AlertKeyGuard final : public QObject {
     Q_OBJECT
 public:
@@ -21,6 +24,9 @@ public:
     static bool answersAlert(int key);
     // Whether a key pressed `sinceShownMs` after the alert appeared is ignored.
     static bool ignores(int key, qint64 sinceShownMs);
+    // The same for a key that goes to a text field of the dialog, after
+    // the writer typed in one since it showed (`typedInField`) or not.
+    static bool ignoresInField(int key, qint64 sinceShownMs, bool typedInField);
 
     // Guards `dialog` from each time it shows, for as long as it lives.
     static void install(QDialog &dialog);
@@ -37,6 +43,7 @@ private:
     explicit AlertKeyGuard(QDialog &dialog);
 
     QElapsedTimer m_shown;
+    bool m_typedInField = false;
 };
 
 } // namespace velto

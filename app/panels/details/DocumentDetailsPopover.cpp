@@ -40,26 +40,26 @@ DocumentDetailsPopover::DocumentDetailsPopover(ProjectModel &model, const QUuid 
     m_fields->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
     m_label = new QComboBox(fields);
     m_status = new QComboBox(fields);
-    m_fields->addRow(QStringLiteral("Label"), m_label);
-    m_fields->addRow(QStringLiteral("Status"), m_status);
+    m_fields->addRow(tr("Label"), m_label);
+    m_fields->addRow(tr("Status"), m_status);
     m_compileDivider = new Divider(fields);
     m_sectionType = new QComboBox(fields);
-    m_include = new QCheckBox(QStringLiteral("Include in Compile"), fields);
-    m_unnumbered = new QCheckBox(QStringLiteral("Unnumbered Heading"), fields);
+    m_include = new QCheckBox(tr("Include in Compile"), fields);
+    m_unnumbered = new QCheckBox(tr("Unnumbered Heading"), fields);
     m_target = new QLineEdit(fields);
     m_target->setAlignment(Qt::AlignRight);
     m_fields->addRow(m_compileDivider);
-    m_fields->addRow(QStringLiteral("Section Type"), m_sectionType);
+    m_fields->addRow(tr("Section Type"), m_sectionType);
     m_fields->addRow(QString(), m_include);
     m_fields->addRow(QString(), m_unnumbered);
-    m_fields->addRow(QStringLiteral("Target (words)"), m_target);
+    m_fields->addRow(tr("Target (words)"), m_target);
 
     auto *synopsisSection = new QWidget(form);
     auto *synopsisColumn = new QVBoxLayout(synopsisSection);
     synopsisColumn->setContentsMargins(14, 10, 14, 14);
     synopsisColumn->setSpacing(6);
     auto *synopsisHeader = new ToneLabel(Tone::secondary, TextStyle::caption, synopsisSection);
-    synopsisHeader->setText(QStringLiteral("Synopsis"));
+    synopsisHeader->setText(tr("Synopsis"));
     m_synopsis = new QPlainTextEdit(synopsisSection);
     m_synopsis->setTabChangesFocus(true);
     m_synopsis->setMinimumHeight(72);
@@ -75,7 +75,7 @@ DocumentDetailsPopover::DocumentDetailsPopover(ProjectModel &model, const QUuid 
 
     // Nothing to show.
     auto *empty = new ToneLabel(Tone::secondary, TextStyle::body, m_pages);
-    empty->setText(QStringLiteral("No document selected."));
+    empty->setText(tr("No document selected."));
     empty->setContentsMargins(16, 16, 16, 16);
     empty->setAlignment(Qt::AlignCenter);
 

@@ -23,15 +23,15 @@ bool showsCompileOptions(ProjectModel &model, const BinderItem &item)
 
 QList<Choice> sectionTypeChoices(const BinderItem &item)
 {
-    QList<Choice> choices{{QStringLiteral("Section (default)"), QString()}};
+    QList<Choice> choices{{QObject::tr("Section (default)"), QString()}};
     for (const QString &name : item.availableSectionTypes())
-        choices.append({name.toLower() == u"container" ? QStringLiteral("Container (No Heading)") : name, name});
+        choices.append({name.toLower() == u"container" ? QObject::tr("Container (No Heading)") : name, name});
     return choices;
 }
 
 QList<Choice> labelChoices(const ProjectModel &model)
 {
-    QList<Choice> choices{{QStringLiteral("No Label"), QString()}};
+    QList<Choice> choices{{QObject::tr("No Label"), QString()}};
     for (const QString &color : BinderItem::labelOptions())
         choices.append({model.labelName(color), color});
     return choices;
@@ -39,7 +39,7 @@ QList<Choice> labelChoices(const ProjectModel &model)
 
 QList<Choice> statusChoices(const QStringList &statusOptions)
 {
-    QList<Choice> choices{{QStringLiteral("No Status"), QString()}};
+    QList<Choice> choices{{QObject::tr("No Status"), QString()}};
     for (const QString &name : statusOptions)
         choices.append({name, name});
     return choices;

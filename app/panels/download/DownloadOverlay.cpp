@@ -25,11 +25,10 @@ DownloadOverlay::DownloadOverlay(QWidget *covered) : QWidget(covered)
     busy->setFixedSize(96, 6);
     stack->addWidget(busy, 0, Qt::AlignHCenter);
     m_headline = new ToneLabel(PanelStyle::Tone::secondary, PanelStyle::TextStyle::callout, this);
-    m_headline->setText(QStringLiteral("Downloading from the cloud drive\u2026"));
+    m_headline->setText(tr("Downloading from the cloud drive\u2026"));
     stack->addWidget(m_headline, 0, Qt::AlignHCenter);
     m_explanation = new ToneLabel(PanelStyle::Tone::tertiary, PanelStyle::TextStyle::caption, this);
-    m_explanation->setText(QStringLiteral(
-        "This document changed on another device. It opens as soon as the new version arrives."));
+    m_explanation->setText(tr("This document changed on another device. It opens as soon as the new version arrives."));
     m_explanation->setWordWrap(true);
     m_explanation->setAlignment(Qt::AlignHCenter);
     m_explanation->setMaximumWidth(300);

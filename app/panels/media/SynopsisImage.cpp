@@ -33,7 +33,7 @@ SynopsisImage::SynopsisImage(const QString &path, QWidget *parent) : QWidget(par
 {
     setMinimumHeight(90);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    setToolTip(QStringLiteral("Double-click to open in the default app"));
+    setToolTip(tr("Double-click to open in the default app"));
     act = [](DoubleClick action, const QString &file) {
         if (action == DoubleClick::reveal)
             DesktopReveal::revealInFileManager(file);

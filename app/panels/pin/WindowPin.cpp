@@ -3,6 +3,7 @@
 #include "app/panels/PanelStyle.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QWidget>
 #include <QWindow>
@@ -13,7 +14,7 @@ namespace {
 
 // Wayland lets no program keep its own window above the others; the pin is
 // hidden there, and says so where it shows.
-const QString x11Only = QStringLiteral(" \u2014 works under X11 only");
+QString x11Only() { return u' ' + QCoreApplication::translate("velto::WindowPin", "\u2014 works under X11 only"); }
 
 // A shown window changes its flags through its platform window: setting
 // them on the widget would hide and re-create it.
@@ -63,16 +64,16 @@ void WindowPin::showUnpinned()
 {
     const QPalette palette = m_window ? m_window->palette() : QGuiApplication::palette();
     m_action->setIcon(PanelStyle::symbol(QStringLiteral("pin"), palette.color(QPalette::WindowText), 16));
-    m_action->setText(QStringLiteral("Pin window on top"));
-    m_action->setToolTip(QStringLiteral("Keep this window on top (pin)") + x11Only);
+    m_action->setText(tr("Pin window on top"));
+    m_action->setToolTip(tr("Keep this window on top (pin)") + x11Only());
 }
 
 void WindowPin::showPinned()
 {
     const QPalette palette = m_window ? m_window->palette() : QGuiApplication::palette();
     m_action->setIcon(PanelStyle::symbol(QStringLiteral("pin.fill"), PanelStyle::accent(palette), 16));
-    m_action->setText(QStringLiteral("Unpin window"));
-    m_action->setToolTip(QStringLiteral("Stop keeping this window on top") + x11Only);
+    m_action->setText(tr("Unpin window"));
+    m_action->setToolTip(tr("Stop keeping this window on top") + x11Only());
 }
 
 } // namespace velto

@@ -1,5 +1,6 @@
 #include "app/panels/quick/NavigatorDialog.h"
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "app/model/bibliography/ProjectBibliography.h"
 #include "app/model/core/NotificationBus.h"
 #include "app/model/core/Preferences.h"
@@ -219,10 +220,10 @@ void NavigatorDialog::refill()
         // The index keys a tag by the first form written: any case matches.
         const QString wanted = Tags::normalized(tag).value_or(tag);
         const QMap<QString, QList<QUuid>> index = model.buildTagIndex();
-        QSet<QUuid> set;
+        IdSet set;
         for (auto it = index.constBegin(); it != index.constEnd(); ++it) {
             if (it.key().compare(wanted, Qt::CaseInsensitive) == 0)
-                set.unite(QSet<QUuid>(it.value().begin(), it.value().end()));
+                set.unite(IdSet(it.value().begin(), it.value().end()));
         }
         return set;
     };
@@ -483,8 +484,8 @@ QDialog *NavigatorDialog::renameTagAlert(const QString &tag)
 void NavigatorDialog::citeAtCaret(const QString &key)
 {
     const std::optional<QUuid> current = currentDocument();
-    NotificationBus::instance().post(
-        NotificationBus::Name::InsertCitation,
+    NotificationBus::instance().postFor(
+        m_model, NotificationBus::Name::InsertCitation,
         QVariantMap{{QStringLiteral("key"), key}, {QStringLiteral("docID"), current ? uuidText(*current) : QString()}});
 }
 

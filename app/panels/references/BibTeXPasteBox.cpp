@@ -24,7 +24,7 @@ constexpr int maximumLines = 5;
 
 PasteField::PasteField(QWidget *parent) : QPlainTextEdit(parent)
 {
-    setPlaceholderText(QStringLiteral("Paste a BibTeX entry (@article{…}) — Return adds it"));
+    setPlaceholderText(tr("Paste a BibTeX entry (@article{…}) — Return adds it"));
     setFont(PanelStyle::monospaced(font(), TextStyle::caption));
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -83,7 +83,7 @@ BibTeXPasteBox::BibTeXPasteBox(ProjectBibliography &bibliography, QWidget *paren
     m_symbol = new SymbolLabel(QStringLiteral("plus.circle"), Tone::secondary, 14, this);
     m_field = new PasteField(this);
     m_add = new QToolButton(this);
-    m_add->setText(QStringLiteral("Add"));
+    m_add->setText(tr("Add"));
     m_add->setFont(PanelStyle::font(font(), TextStyle::caption));
     m_add->hide();
     m_messageLine = new ToneLabel(Tone::secondary, TextStyle::caption2, this);
@@ -102,7 +102,7 @@ BibTeXPasteBox::BibTeXPasteBox(ProjectBibliography &bibliography, QWidget *paren
     auto *column = tightColumn(this);
     column->addLayout(row);
     column->addLayout(messageRow);
-    setToolTip(QStringLiteral("Appends the entry to the Bibliography file and refreshes the list"));
+    setToolTip(tr("Appends the entry to the Bibliography file and refreshes the list"));
 
     connect(m_field, &PasteField::submitted, this, &BibTeXPasteBox::add);
     connect(m_add, &QToolButton::clicked, this, &BibTeXPasteBox::add);

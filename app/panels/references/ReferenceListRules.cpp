@@ -2,16 +2,13 @@
 
 #include "app/model/bibliography/ProjectBibliography.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace velto::ReferenceListRules {
 
 namespace {
-
-QString plural(qsizetype count, const QString &singular)
-{
-    return QString::number(count) + u' ' + singular + (count == 1 ? QString() : QStringLiteral("s"));
-}
 
 QStringList atPrefixed(const QStringList &keys)
 {
@@ -76,73 +73,77 @@ QString duplicateSummary(const QMap<QString, int> &duplicateCounts)
     qsizetype repeats = 0;
     for (const int count : duplicateCounts)
         repeats += count - 1;
-    return QStringLiteral(" · ") + plural(duplicateCounts.size(), QStringLiteral("duplicated key")) + QStringLiteral(" (")
-         + plural(repeats, QStringLiteral("repeat")) + u')';
+    const int keys = int(duplicateCounts.size());
+    const int repeated = int(repeats);
+    return QStringLiteral(" · ")
+        + QCoreApplication::translate("ReferenceListRules", "%1 (%2)").arg(QCoreApplication::translate("ReferenceListRules", "%n duplicated key(s)", nullptr, keys), QCoreApplication::translate("ReferenceListRules", "%n repeat(s)", nullptr, repeated));
 }
 
 QString statusText(qsizetype shown, qsizetype total, qsizetype selectedCount,
                    const QMap<QString, int> &duplicateCounts, const QMap<QString, QStringList> &similarKeys)
 {
     if (selectedCount > 0)
-        return QString::number(selectedCount) + QStringLiteral(" selected");
-    QString text = QString::number(shown) + QStringLiteral(" of ") + QString::number(total) + QStringLiteral(" entries");
+        return QCoreApplication::translate("ReferenceListRules", "%1 selected").arg(selectedCount);
+    const int entries = int(total);
+    QString text = QCoreApplication::translate("ReferenceListRules", "%1 of %n entries", nullptr, entries).arg(shown);
     text += duplicateSummary(duplicateCounts);
     if (!similarKeys.isEmpty())
-        text += QStringLiteral(" · ") + QString::number(similarKeys.size()) + QStringLiteral(" similar");
+        text += QStringLiteral(" · ") + QCoreApplication::translate("ReferenceListRules", "%1 similar").arg(similarKeys.size());
     return text;
 }
 
 QString rowInsertHelp(const QString &rowKey, const QSet<QString> &selected)
 {
     if (selected.contains(rowKey) && selected.size() >= 2)
-        return QStringLiteral("Insert the %1 selected citations at the cursor").arg(selected.size());
-    return QStringLiteral("Insert [@%1] at the cursor").arg(rowKey);
+        return QCoreApplication::translate("ReferenceListRules", "Insert the %1 selected citations at the cursor").arg(selected.size());
+    return QCoreApplication::translate("ReferenceListRules", "Insert [@%1] at the cursor").arg(rowKey);
 }
 
 QString insertMenuTitle(qsizetype count)
 {
-    return count == 1 ? QStringLiteral("Insert Citation") : QStringLiteral("Insert %1 Citations").arg(count);
+    return count == 1 ? QCoreApplication::translate("ReferenceListRules", "Insert Citation") : QCoreApplication::translate("ReferenceListRules", "Insert %1 Citations").arg(count);
 }
 
-QString copyMenuTitle(qsizetype count) { return count == 1 ? QStringLiteral("Copy Key") : QStringLiteral("Copy Keys"); }
+QString copyMenuTitle(qsizetype count) { return count == 1 ? QCoreApplication::translate("ReferenceListRules", "Copy Key") : QCoreApplication::translate("ReferenceListRules", "Copy Keys"); }
 
 QString deleteMenuTitle(qsizetype count)
 {
-    return count == 1 ? QStringLiteral("Delete Entry…") : QStringLiteral("Delete %1 Entries…").arg(count);
+    return count == 1 ? QCoreApplication::translate("ReferenceListRules", "Delete Entry…") : QCoreApplication::translate("ReferenceListRules", "Delete %1 Entries…").arg(count);
 }
 
 QString insertButtonTitle(qsizetype selectedCount)
 {
-    return selectedCount == 1 ? QStringLiteral("Insert") : QStringLiteral("Insert %1").arg(selectedCount);
+    return selectedCount == 1 ? QCoreApplication::translate("ReferenceListRules", "Insert") : QCoreApplication::translate("ReferenceListRules", "Insert %1").arg(selectedCount);
 }
 
 QString deleteConfirmationTitle(qsizetype selectedCount)
 {
-    return selectedCount < 2 ? QStringLiteral("Delete this entry from the bibliography?")
-                             : QStringLiteral("Delete %1 entries from the bibliography?").arg(selectedCount);
+    return selectedCount < 2 ? QCoreApplication::translate("ReferenceListRules", "Delete this entry from the bibliography?")
+                             : QCoreApplication::translate("ReferenceListRules", "Delete %1 entries from the bibliography?").arg(selectedCount);
 }
 
 QString deleteActionTitle(qsizetype selectedCount)
 {
-    return selectedCount < 2 ? QStringLiteral("Delete Entry") : QStringLiteral("Delete %1 Entries").arg(selectedCount);
+    return selectedCount < 2 ? QCoreApplication::translate("ReferenceListRules", "Delete Entry") : QCoreApplication::translate("ReferenceListRules", "Delete %1 Entries").arg(selectedCount);
 }
 
 QString cleanUpButtonTitle(qsizetype duplicatedKeys)
 {
-    return QStringLiteral("Clean Up ") + plural(duplicatedKeys, QStringLiteral("Duplicate")) + QStringLiteral("…");
+    const int keys = int(duplicatedKeys);
+    return QCoreApplication::translate("ReferenceListRules", "Clean Up %n Duplicate(s)…", nullptr, keys);
 }
 
 QString duplicateBadge(int count) { return QStringLiteral("×") + QString::number(count); }
 
 QString duplicateBadgeHelp(int count)
 {
-    return QStringLiteral("This key appears %1 times in the .bib files — Clean Up Duplicates keeps the first")
+    return QCoreApplication::translate("ReferenceListRules", "This key appears %1 times in the .bib files — Clean Up Duplicates keeps the first")
         .arg(count);
 }
 
 QString similarMarkHelp(const QStringList &otherKeys)
 {
-    return QStringLiteral("Same title and year as %1 — probably the same work under different keys")
+    return QCoreApplication::translate("ReferenceListRules", "Same title and year as %1 — probably the same work under different keys")
         .arg(atPrefixed(otherKeys).join(QStringLiteral(", ")));
 }
 
@@ -153,11 +154,11 @@ PasteReaction pasteReaction(const BibliographyAddOutcome &outcome)
     case BibliographyAddOutcome::Kind::added:
         reaction.clearText = true;
         if (outcome.added >= 2)
-            reaction.message = QStringLiteral("Added %1 entries.").arg(outcome.added);
+            reaction.message = QCoreApplication::translate("ReferenceListRules", "Added %1 entries.").arg(outcome.added);
         break;
     case BibliographyAddOutcome::Kind::addedSkipping:
         reaction.clearText = true;
-        reaction.message = QStringLiteral("Added %1, skipped %2 already present: %3")
+        reaction.message = QCoreApplication::translate("ReferenceListRules", "Added %1, skipped %2 already present: %3")
                                .arg(outcome.added)
                                .arg(outcome.skipped.size())
                                .arg(atPrefixed(outcome.skipped).join(QStringLiteral(", ")));
@@ -167,14 +168,14 @@ PasteReaction pasteReaction(const BibliographyAddOutcome &outcome)
         reaction.beep = true;
         reaction.message =
             outcome.skipped.size() == 1
-                ? QStringLiteral("Already in the bibliography as @%1 — change the key if this is a different work.")
+                ? QCoreApplication::translate("ReferenceListRules", "Already in the bibliography as @%1 — change the key if this is a different work.")
                       .arg(outcome.skipped.first())
-                : QStringLiteral("All %1 pasted entries are already in the bibliography.").arg(outcome.skipped.size());
+                : QCoreApplication::translate("ReferenceListRules", "All %1 pasted entries are already in the bibliography.").arg(outcome.skipped.size());
         break;
     case BibliographyAddOutcome::Kind::unreadable:
         reaction.error = true;
         reaction.beep = true;
-        reaction.message = QStringLiteral("Not a BibTeX entry — expected @type{key, …}.");
+        reaction.message = QCoreApplication::translate("ReferenceListRules", "Not a BibTeX entry — expected @type{key, …}.");
         break;
     }
     return reaction;

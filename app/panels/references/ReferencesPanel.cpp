@@ -53,13 +53,13 @@ ReferencesPanel::ReferencesPanel(ProjectModel &model, ProjectBibliography &bibli
 
     // 1. Search row.
     m_search = new QLineEdit(this);
-    m_search->setPlaceholderText(QStringLiteral("Search references…"));
+    m_search->setPlaceholderText(tr("Search references…"));
     m_search->setFrame(false);
     QPalette searchPalette = m_search->palette();
     searchPalette.setColor(QPalette::Base, Qt::transparent);
     m_search->setPalette(searchPalette);
     auto *reload = new SymbolButton(QStringLiteral("arrow.clockwise"), Tone::secondary, this);
-    reload->setToolTip(QStringLiteral("Reload .bib files and refresh the reference list"));
+    reload->setToolTip(tr("Reload .bib files and refresh the reference list"));
     auto *searchRow = new QHBoxLayout;
     searchRow->setContentsMargins(8, 8, 8, 8);
     searchRow->setSpacing(6);
@@ -85,10 +85,10 @@ ReferencesPanel::ReferencesPanel(ProjectModel &model, ProjectBibliography &bibli
         });
         return button;
     };
-    m_fromDOI = importButton(QStringLiteral("number"), QStringLiteral("DOI…"), QStringLiteral("Import a reference by DOI"),
+    m_fromDOI = importButton(QStringLiteral("number"), tr("DOI…"), tr("Import a reference by DOI"),
                              ProjectSheet::DOILookup);
-    m_fromZotero = importButton(QStringLiteral("books.vertical"), QStringLiteral("Zotero…"),
-                                QStringLiteral("Find and import a reference from Zotero"), ProjectSheet::ZoteroSearch);
+    m_fromZotero = importButton(QStringLiteral("books.vertical"), tr("Zotero…"),
+                                tr("Find and import a reference from Zotero"), ProjectSheet::ZoteroSearch);
     importRow->addWidget(m_fromDOI);
     importRow->addWidget(m_fromZotero);
     importRow->addStretch(1);
@@ -117,12 +117,12 @@ ReferencesPanel::ReferencesPanel(ProjectModel &model, ProjectBibliography &bibli
     m_cleanUp->setToolButtonStyle(Qt::ToolButtonTextOnly);
     m_cleanUp->setFont(PanelStyle::font(font(), TextStyle::caption));
     m_cleanUp->setToolTip(
-        QStringLiteral("Repeated keys: keep each key's FIRST entry (the one citations already use) and remove the repeats"));
+        tr("Repeated keys: keep each key's FIRST entry (the one citations already use) and remove the repeats"));
     m_trash = new SymbolButton(QStringLiteral("trash"), Tone::secondary, this);
-    m_trash->setToolTip(QStringLiteral("Delete the selected entries from the bibliography (Delete)"));
+    m_trash->setToolTip(tr("Delete the selected entries from the bibliography (Delete)"));
     m_insert = new QPushButton(this);
     m_insert->setFont(PanelStyle::font(font(), TextStyle::caption));
-    m_insert->setToolTip(QStringLiteral("Cite the selected entries at the cursor — one [@a; @b; …] citation"));
+    m_insert->setToolTip(tr("Cite the selected entries at the cursor — one [@a; @b; …] citation"));
     styleProminentButton();
 
     auto *bottomBar = new QHBoxLayout;
@@ -140,7 +140,7 @@ ReferencesPanel::ReferencesPanel(ProjectModel &model, ProjectBibliography &bibli
     listColumn->addLayout(bottomBar);
 
     auto *empty = new ToneLabel(Tone::secondary, TextStyle::caption, this);
-    empty->setText(QStringLiteral("No references yet.\nPaste a BibTeX entry above, or add .bib files\n"
+    empty->setText(tr("No references yet.\nPaste a BibTeX entry above, or add .bib files\n"
                                   "to the project's Bibliography folder."));
     empty->setAlignment(Qt::AlignCenter);
     m_pages = new QStackedWidget(this);
@@ -269,7 +269,7 @@ void ReferencesPanel::insertCitations(const QStringList &keys)
     if (keys.isEmpty() || !m_model)
         return;
     const auto document = m_model->currentDocumentItem();
-    CitationInsertion::post(keys, document ? std::optional<QUuid>(document->id) : std::nullopt);
+    CitationInsertion::post(m_model.data(), keys, document ? std::optional<QUuid>(document->id) : std::nullopt);
 }
 
 void ReferencesPanel::copyCitations(const QStringList &keys)
@@ -299,7 +299,7 @@ void ReferencesPanel::confirmDelete()
         return;
     const qsizetype count = m_selected.size();
     if (!confirm(ReferenceListRules::deleteConfirmationTitle(count),
-                 QStringLiteral("The BibTeX source is removed from the project's .bib file. Documents citing these "
+                 tr("The BibTeX source is removed from the project's .bib file. Documents citing these "
                                 "keys keep the raw @key text."),
                  ReferenceListRules::deleteActionTitle(count)))
         return;
@@ -311,11 +311,11 @@ void ReferencesPanel::confirmCleanUp()
 {
     if (!m_bibliography || !confirm)
         return;
-    if (confirm(QStringLiteral("Remove repeated BibTeX entries?"),
-                QStringLiteral("For every key that appears more than once, the FIRST entry is kept (the one citations "
+    if (confirm(tr("Remove repeated BibTeX entries?"),
+                tr("For every key that appears more than once, the FIRST entry is kept (the one citations "
                                "already resolve to) and the repeats are removed. Entries flagged as “similar” (same "
                                "title under different keys) are left alone."),
-                QStringLiteral("Clean Up Duplicates")))
+                tr("Clean Up Duplicates")))
         m_bibliography->removeDuplicateEntries();
 }
 

@@ -1,5 +1,6 @@
 #include "app/panels/search/SearchResultsView.h"
 
+#include "app/model/core/MenuPaths.h"
 #include "app/model/project/ProjectModel.h"
 #include "app/model/search/ProjectSearchResults.h"
 #include "app/model/search/SearchHits.h"
@@ -67,17 +68,16 @@ SearchResultsView::SearchResultsView(ProjectModel &model, QWidget *parent) : QWi
 
     // Header.
     auto *title = new ToneLabel(Tone::primary, TextStyle::headline, this);
-    title->setText(QStringLiteral("Search Results"));
+    title->setText(tr("Search Results"));
     m_saved = new ToneLabel(Tone::secondary, TextStyle::caption, this);
-    m_saved->setText(QStringLiteral("Saved"));
+    m_saved->setText(tr("Saved"));
     m_save = new SymbolButton(QString(), Tone::accent, this);
-    m_save->setText(QStringLiteral("Save"));
+    m_save->setText(tr("Save"));
     m_save->setToolButtonStyle(Qt::ToolButtonTextOnly);
     m_save->setFont(PanelStyle::font(font(), TextStyle::caption));
-    m_save->setToolTip(QStringLiteral(
-        "Save this search as a collection — rerun it live from the binder's ✨ menu or Edit ▸ Collections"));
+    m_save->setToolTip(tr("Save this search as a collection — rerun it live from the binder's ✨ menu or %1").arg(MenuPaths::path({"Edit", "Collections"})));
     auto *done = new SymbolButton(QString(), Tone::accent, this);
-    done->setText(QStringLiteral("Done"));
+    done->setText(tr("Done"));
     done->setToolButtonStyle(Qt::ToolButtonTextOnly);
     done->setFont(PanelStyle::font(font(), TextStyle::caption));
     auto *header = new QHBoxLayout;
@@ -182,7 +182,7 @@ void SearchResultsView::showHits()
     // "No matches." only once the current text was searched; until then the
     // previous hits (or nothing) stay.
     const bool current = m_results->query() == SearchHits::trimmedQuery(m_model->searchQuery());
-    m_noMatches->setText(current && !m_results->isPending() ? QStringLiteral("No matches.") : QString());
+    m_noMatches->setText(current && !m_results->isPending() ? tr("No matches.") : QString());
     m_pages->setCurrentIndex(hits.isEmpty() ? 1 : 0);
     selectFromModel();
 }

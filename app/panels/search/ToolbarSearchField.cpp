@@ -43,7 +43,7 @@ void focusFieldWhenInWindow(QWidget *field, int attempts, std::function<void(boo
 
 ToolbarSearchField::ToolbarSearchField(QWidget *parent) : QLineEdit(parent)
 {
-    setPlaceholderText(QStringLiteral("Search project…"));
+    setPlaceholderText(tr("Search project…"));
     setFrame(false);
     setAttribute(Qt::WA_MacShowFocusRect, false);
     QPalette palette = this->palette();

@@ -13,7 +13,7 @@ ResizableSplitHandle::ResizableSplitHandle(ResizableSplitView *view, qsizetype i
     : QWidget(parent), m_view(view), m_index(index)
 {
     setCursor(Qt::SplitHCursor);
-    setToolTip(QStringLiteral("Drag to resize panes"));
+    setToolTip(tr("Drag to resize panes"));
     setAccessibleName(QStringLiteral("Resize pane divider"));
     setAttribute(Qt::WA_Hover);
     setMouseTracking(true);
@@ -106,7 +106,7 @@ QSize SplitPaneLayout::sizeHint() const
 
 QSize SplitPaneLayout::minimumSize() const
 {
-    // The row may run past the edge rather than hold the window wide.
+    // The panes shrink together rather than hold the window wide.
     int height = 0;
     for (QLayoutItem *item : m_items)
         height = std::max(height, item->minimumSize().height());

@@ -39,8 +39,8 @@ private:
 
 // Lays panes side by side with a handle between each two, sharing the
 // width by weight while each pane keeps its minimum (SplitLayoutMath).
-// When the minimums exceed the width, the panes keep them and the row runs
-// past the right edge.
+// When the minimums exceed the width, every pane shrinks below its minimum
+// by the same share, and the row still ends at the right edge.
 class SplitPaneLayout : public QLayout {
     Q_OBJECT
 public:

@@ -72,6 +72,17 @@ QList<double> paneWidths(double available, const QList<double> &weights, const Q
             widths[i] = minimum(i);
         return widths;
     }
+    // A window narrower than every pane's minimum: each pane gives up the
+    // same share of its minimum, so the row ends at the edge and the last
+    // pane (the preview) is not cut off.
+    double minimumSum = 0;
+    for (qsizetype i = 0; i < n; ++i)
+        minimumSum += std::max(0.0, minimum(i));
+    if (minimumSum > available) {
+        for (qsizetype i = 0; i < n; ++i)
+            widths[i] = std::max(0.0, minimum(i)) * available / minimumSum;
+        return widths;
+    }
     QList<bool> free(n, true);
     double remaining = available;
     while (std::find(free.begin(), free.end(), true) != free.end()) {

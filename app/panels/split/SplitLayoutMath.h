@@ -24,8 +24,10 @@ double availableWidth(double givenWidth, qsizetype paneCount, double handleWidth
 
 // The pane widths for an available width: panes whose share would fall
 // below their minimum get the minimum, and the rest is shared again by
-// weight among the others, until every share holds. Nothing available:
-// the minimums. The sum exceeds the width when the minimums do.
+// weight among the others, until every share holds. When the minimums
+// together exceed the width, each pane gets its minimum scaled by the same
+// factor, so the widths fill the width exactly. Nothing available: the
+// minimums.
 QList<double> paneWidths(double available, const QList<double> &weights, const QList<double> &minimums);
 
 // The weights after the handle between panes `index` and `index + 1`

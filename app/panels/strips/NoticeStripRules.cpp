@@ -1,5 +1,7 @@
 #include "app/panels/strips/NoticeStripRules.h"
 
+#include <QCoreApplication>
+
 namespace velto::NoticeStripRules {
 
 bool isActive(const EditingLock &lock, const QDateTime &now)
@@ -26,12 +28,12 @@ LockPresentation lockPresentation(const std::optional<EditingLock> &lock, const 
 QString frontMatterSummary(qsizetype errors, qsizetype count)
 {
     if (errors == 1)
-        return QStringLiteral("YAML: a line pandoc will refuse");
+        return QCoreApplication::translate("NoticeStripRules", "YAML: a line pandoc will refuse");
     if (errors >= 2)
-        return QStringLiteral("YAML: %1 lines pandoc will refuse").arg(errors);
+        return QCoreApplication::translate("NoticeStripRules", "YAML: %1 lines pandoc will refuse").arg(errors);
     if (count == 1)
-        return QStringLiteral("YAML: one thing worth a look");
-    return QStringLiteral("YAML: %1 things worth a look").arg(count);
+        return QCoreApplication::translate("NoticeStripRules", "YAML: one thing worth a look");
+    return QCoreApplication::translate("NoticeStripRules", "YAML: %1 things worth a look").arg(count);
 }
 
 FrontMatterPresentation frontMatterPresentation(const QList<YAMLProblem> &problems)
@@ -47,10 +49,9 @@ FrontMatterPresentation frontMatterPresentation(const QList<YAMLProblem> &proble
     presentation.summary = frontMatterSummary(errors, problems.size());
     presentation.symbol = errors > 0 ? QStringLiteral("exclamationmark.triangle") : QStringLiteral("info.circle");
     for (qsizetype i = 0; i < problems.size() && i < listedProblems; ++i)
-        presentation.rows.append(QStringLiteral("Line ") + QString::number(problems[i].line) + QStringLiteral(": ")
-                                 + problems[i].message);
+        presentation.rows.append(QCoreApplication::translate("NoticeStripRules", "Line %1: %2").arg(problems[i].line).arg(problems[i].message));
     if (problems.size() > listedProblems)
-        presentation.moreRow = QStringLiteral("…and %1 more").arg(problems.size() - listedProblems);
+        presentation.moreRow = QCoreApplication::translate("NoticeStripRules", "…and %1 more").arg(problems.size() - listedProblems);
     return presentation;
 }
 

@@ -164,7 +164,7 @@ MetadataNoticeStrip::MetadataNoticeStrip(ProjectModel &model, const QUuid &docum
 void MetadataNoticeStrip::setExpanded(bool expanded)
 {
     m_expanded = expanded;
-    m_toggle->setText(m_expanded ? QStringLiteral("Hide") : QStringLiteral("Show"));
+    m_toggle->setText(m_expanded ? tr("Hide") : tr("Show"));
     m_rows->setVisible(m_expanded);
 }
 

@@ -29,6 +29,16 @@ SyncStatusPresentation SyncStatusPresentation::of(const SyncPhase &phase, const 
         presentation.symbol = QStringLiteral("ellipsis.circle");
         presentation.label = QCoreApplication::translate("SyncStatusPresentation", "Saving…");
         break;
+    case SyncPhase::Kind::notSaved:
+        presentation.symbol = QStringLiteral("exclamationmark.triangle");
+        presentation.label = QCoreApplication::translate("SyncStatusPresentation", "Not Saved");
+        presentation.toolTip = QCoreApplication::translate("SyncStatusPresentation", "Saving failed and is tried again — your text stays in this window; click to save now");
+        break;
+    case SyncPhase::Kind::waitingForDisk:
+        presentation.symbol = QStringLiteral("hourglass");
+        presentation.label = QCoreApplication::translate("SyncStatusPresentation", "Waiting for Disk…");
+        presentation.toolTip = QCoreApplication::translate("SyncStatusPresentation", "The disk has not answered for seconds — your text stays in this window and is saved when it answers");
+        break;
     case SyncPhase::Kind::syncing:
         presentation.symbol = QStringLiteral("arrow.triangle.2.circlepath");
         presentation.label = shared ? QCoreApplication::translate("SyncStatusPresentation", "Syncing…") : QCoreApplication::translate("SyncStatusPresentation", "Updating…");

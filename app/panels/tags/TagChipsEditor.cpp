@@ -7,6 +7,7 @@
 #include "app/panels/PanelWidgets.h"
 #include "app/panels/tags/FlowLayout.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPainter>
@@ -30,13 +31,13 @@ public:
         name->setText(offered ? QStringLiteral("+ ") + tag : tag);
         row->addWidget(name);
         if (offered) {
-            setToolTip(QStringLiteral("Add this existing tag"));
+            setToolTip(QCoreApplication::translate("velto::TagChipsEditor", "Add this existing tag"));
             setCursor(Qt::PointingHandCursor);
         } else {
             button = new SymbolButton(QStringLiteral("xmark"), PanelStyle::Tone::secondary, this);
             button->setIconSize(QSize(9, 9));
-            button->setToolTip(QStringLiteral("Remove this tag"));
-            button->setAccessibleName(QStringLiteral("Remove %1").arg(tag));
+            button->setToolTip(QCoreApplication::translate("velto::TagChipsEditor", "Remove this tag"));
+            button->setAccessibleName(QCoreApplication::translate("velto::TagChipsEditor", "Remove %1").arg(tag));
             row->addWidget(button);
         }
     }
@@ -88,7 +89,7 @@ TagChipsEditor::TagChipsEditor(ProjectModel &model, const QUuid &itemID, QWidget
     m_chipFlow = new FlowLayout(m_chips, 4);
     column->addWidget(m_chips);
     m_field = new QLineEdit(this);
-    m_field->setPlaceholderText(QStringLiteral("Add tag \u2014 Space or Return commits"));
+    m_field->setPlaceholderText(tr("Add tag \u2014 Space or Return commits"));
     m_field->setClearButtonEnabled(false);
     column->addWidget(m_field);
     m_offers = new QWidget(this);

@@ -1,4 +1,5 @@
 #include "app/pdf/views/PdfRenderState.h"
+#include "VeltoCore/foundation/AtomicFile.h"
 
 #include <QFile>
 #include <QPointer>
@@ -80,8 +81,8 @@ bool PdfRenderState::saveTo(const QString &target) const
 {
     if (!m_pdf)
         return false;
-    QFile::remove(target);
-    return QFile::copy(*m_pdf, target);
+    // The chosen file is replaced whole, or left as it was.
+    return AtomicFile::copyFile(*m_pdf, target).ok();
 }
 
 } // namespace velto

@@ -1,5 +1,6 @@
 #include "app/preview/web/PreviewWebView.h"
 
+#include "VeltoCore/foundation/AtomicFile.h"
 #include "app/editor/rules/EditorPreferences.h"
 #include "app/model/compile/tools/PrivateScratch.h"
 #include "app/model/core/NotificationBus.h"
@@ -22,7 +23,6 @@
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QScrollBar>
@@ -181,6 +181,9 @@ void PreviewWebView::makeBrowser()
     auto *browser = new ConfinedTextBrowser(this);
     browser->setOpenLinks(false);
     browser->setFrameShape(QFrame::NoFrame);
+    // The keyboard reads it with a caret, and Tab moves on from it.
+    browser->setTextInteractionFlags(browser->textInteractionFlags() | Qt::TextSelectableByKeyboard);
+    browser->setTabChangesFocus(true);
     browser->document()->setDocumentMargin(16);
     connect(browser, &QTextBrowser::anchorClicked, this, [](const QUrl &url) {
         const QString scheme = url.scheme();
@@ -303,8 +306,11 @@ void PreviewWebView::load()
     pageWriter().start([self, html, nonce, file, previous, generation, inPlace] {
         bool written = false;
         if (!file.isEmpty()) {
-            QSaveFile save(file);
-            written = save.open(QIODevice::WriteOnly) && save.write(html.toUtf8()) >= 0 && save.commit();
+            // A page the view reads once: no flush to the disk, but never a
+            // torn or empty page.
+            AtomicFile::Options options;
+            options.durable = false;
+            written = AtomicFile::writeText(file, html, options).ok();
         }
         if (!previous.isEmpty())
             QFile::remove(previous);

@@ -1,5 +1,6 @@
 #include "app/reading/preview/OfficePreviews.h"
 
+#include "VeltoCore/foundation/AtomicFile.h"
 #include "VeltoCore/foundation/BoundedRead.h"
 #include "app/model/compile/tools/ProcessGroup.h"
 #include "app/reading/rules/QuoteText.h"
@@ -63,8 +64,9 @@ Pages asPdf(const QString &file, const QString &program)
         return {QString(), QStringLiteral("No temporary folder could be made.")};
     const QString input = work.filePath(QStringLiteral("input.") + QuoteText::extensionOf(file));
     {
-        QFile copy(input);
-        if (!copy.open(QIODevice::WriteOnly) || copy.write(content.bytes) != content.bytes.size())
+        AtomicFile::Options scratch;
+        scratch.durable = false;
+        if (!AtomicFile::write(input, content.bytes, scratch))
             return {QString(), QStringLiteral("No temporary copy could be made.")};
     }
     const QString profile = work.filePath(QStringLiteral("profile"));
@@ -92,7 +94,7 @@ Pages asPdf(const QString &file, const QString &program)
     // Into the cache in one step: a reader never sees half a file.
     const QString partial = cached + QStringLiteral(".part");
     QFile::remove(partial);
-    if (!QFile::copy(produced, partial) || !QFile::rename(partial, cached)) {
+    if (!AtomicFile::copyNew(produced, partial) || !QFile::rename(partial, cached)) {
         QFile::remove(partial);
         return {QString(), QStringLiteral("The converted pages could not be kept.")};
     }
@@ -117,7 +119,7 @@ std::optional<QString> asHtml(const QString &file)
     if (!work.isValid())
         return std::nullopt;
     const QString input = work.filePath(QStringLiteral("input.") + reader);
-    if (!QFile::copy(file, input))
+    if (!AtomicFile::copyNew(file, input, false))
         return std::nullopt;
     // --sandbox: the document cannot make pandoc read or fetch anything else.
     const ProcessGroup::ShortRun run =

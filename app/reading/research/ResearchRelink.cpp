@@ -1,5 +1,6 @@
 #include "app/reading/research/ResearchRelink.h"
 
+#include "VeltoCore/foundation/AtomicFile.h"
 #include "VeltoCore/foundation/PathGuard.h"
 #include "VeltoCore/foundation/Unicode.h"
 #include "app/model/project/ProjectModel.h"
@@ -30,9 +31,8 @@ Outcome restore(ProjectModel &model, const QUuid &item, const QString &chosen)
         model.presentError(QObject::tr("Couldn't copy the file: the chosen file is not a regular file."));
         return Outcome::failed;
     }
-    QFile source(chosen);
-    if (!source.copy(*target)) {
-        model.presentError(QObject::tr("Couldn't copy the file: %1").arg(source.errorString()));
+    if (const Status copied = AtomicFile::copyNew(chosen, *target); !copied) {
+        model.presentError(QObject::tr("Couldn't copy the file: %1").arg(copied.error()));
         return Outcome::failed;
     }
     model.showNotice(QObject::tr("Restored %1").arg(Unicode::quotedName(entry->title)),

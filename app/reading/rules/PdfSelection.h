@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/pdf/pages/PdfPages.h"
+#include "app/model/pdfpages/PdfPages.h"
 #include "app/reading/rules/HighlightRules.h"
 
 #include <QList>

@@ -483,8 +483,10 @@ void ReadingPane::insertIntoEditor(const QString &text)
 {
     if (!m_target)
         return;
-    NotificationBus::instance().post(
-        NotificationBus::Name::InsertText,
+    // Into this window's document only: a copy of the project open in
+    // another window has the same document ids.
+    NotificationBus::instance().postFor(
+        &m_model, NotificationBus::Name::InsertText,
         QVariantMap{{QStringLiteral("text"), text},
                     {QStringLiteral("docID"), m_target->toString(QUuid::WithoutBraces).toUpper()}});
 }

@@ -1,11 +1,14 @@
 #include "app/shell/menus/CommandController.h"
 
+#include "app/editor/keys/CommandKeys.h"
 #include "app/editor/view/CitationTextView.h"
 #include "app/model/composition/CompositionState.h"
 #include "app/model/core/Preferences.h"
 #include "app/model/live/LiveCoEditing.h"
 #include "app/model/project/NestedStores.h"
 #include "app/model/project/ProjectModel.h"
+#include "app/model/sync/ProjectSyncHost.h"
+#include "app/widgets/KeyboardOwner.h"
 #include "app/shell/menus/CommandAccelerators.h"
 #include "app/shell/menus/CommandStateReader.h"
 #include "app/shell/menus/CommandTable.h"
@@ -14,10 +17,14 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QTimer>
 #include <algorithm>
 
@@ -28,10 +35,26 @@ CommandController::CommandController(QMainWindow &window, ProjectModel *model, P
     : QObject(&window), m_window(&window), m_model(model), m_preferences(preferences)
 {
     buildMenuBar(window);
+    // No text field of any window acts on a key the menus give a command.
+    CommandKeys::install(&CommandTable::ownerInTextField);
+    CommandKeys::guardTextFields();
+    KeyboardOwner::follow();
     qApp->installEventFilter(this);
     registerHandler(CommandId::CloseWindow, [target = QPointer<QMainWindow>(&window)] {
-        if (target)
-            target->close();
+        if (!target)
+            return;
+        // A window over this one (the references, a tool window) is closed
+        // when it is the active one: the key is pressed in it.
+        QWidget *active = QApplication::activeWindow();
+        if (active && active != target && !qobject_cast<QDialog *>(active)) {
+            for (QWidget *owner = active->parentWidget(); owner; owner = owner->parentWidget()) {
+                if (owner == target) {
+                    active->close();
+                    return;
+                }
+            }
+        }
+        target->close();
     });
     if (handlers.quit)
         registerHandler(CommandId::Quit, std::move(handlers.quit));
@@ -111,6 +134,22 @@ void CommandController::buildMenuBar(QMainWindow &window)
     MenuKeyboard::assignAccelerators(window.menuBar()->actions(), CommandAccelerators::altShortcutLetters());
 }
 
+void CommandController::followSelection(QWidget *focus)
+{
+    // Cut and Copy follow what is selected in the text field with the
+    // keyboard, also while no menu is open.
+    disconnect(m_selectionWatch);
+    m_selectionWatch = {};
+    if (!focus || !m_window || focus->window() != m_window.data())
+        return;
+    if (auto *line = qobject_cast<QLineEdit *>(focus))
+        m_selectionWatch = connect(line, &QLineEdit::selectionChanged, this, &CommandController::scheduleRefresh);
+    else if (auto *text = qobject_cast<QTextEdit *>(focus))
+        m_selectionWatch = connect(text, &QTextEdit::copyAvailable, this, &CommandController::scheduleRefresh);
+    else if (auto *plain = qobject_cast<QPlainTextEdit *>(focus))
+        m_selectionWatch = connect(plain, &QPlainTextEdit::copyAvailable, this, &CommandController::scheduleRefresh);
+}
+
 void CommandController::connectSignals()
 {
     connect(&m_preferences, &Preferences::valueChanged, this, &CommandController::scheduleRefresh);
@@ -130,6 +169,7 @@ void CommandController::connectSignals()
             connect(editor, &CitationTextView::historyChanged, this, &CommandController::scheduleRefresh),
             connect(editor, &CitationTextView::marksPresenceChanged, this, &CommandController::scheduleRefresh)};
     });
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) { followSelection(now); });
     if (!m_model)
         return;
     connect(m_model, &ProjectModel::published, this, &CommandController::scheduleRefresh);
@@ -139,6 +179,8 @@ void CommandController::connectSignals()
     LiveCoEditing &live = LiveCoEditing::of(*m_model);
     connect(&live, &LiveCoEditing::sessionChanged, this, &CommandController::scheduleRefresh);
     connect(&live, &LiveCoEditing::authorshipChanged, this, &CommandController::scheduleRefresh);
+    // A View link's access, once the server said it, takes every change away.
+    connect(&m_model->syncHost(), &ProjectSyncHost::serverRoleChanged, this, &CommandController::scheduleRefresh);
 }
 
 void CommandController::setCompositionState(CompositionState *composition)
@@ -221,8 +263,29 @@ bool CommandController::isInScope(const QAction &action, const QWidget *focus)
            });
 }
 
+bool CommandController::binderHasKeyboard() const
+{
+    // While the menu bar holds the keyboard (Alt and a letter, then Escape),
+    // the keys are for the widget that had it before.
+    const QWidget *owner = m_window ? KeyboardOwner::of(m_window) : nullptr;
+    return owner && m_binderScope && m_binderScope->isVisible()
+           && (owner == m_binderScope || m_binderScope->isAncestorOf(owner)) && !CommandKeys::isTextField(owner);
+}
+
 bool CommandController::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::Shortcut) {
+        // A binder command's key out of the binder does nothing. Qt counts a
+        // menu bar that holds the keyboard as the widget of every action in
+        // its menus, so the binder's keys would move items while the writer
+        // is in the text.
+        auto *item = qobject_cast<QAction *>(watched);
+        if (!item || item->parent() != this)
+            return false;
+        const auto at = std::find(m_actions.cbegin(), m_actions.cend(), item);
+        return at != m_actions.cend() && CommandTable::actsOnBinder(CommandId(at - m_actions.cbegin()))
+               && !binderHasKeyboard();
+    }
     if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
         return false;
     auto *widget = static_cast<QWidget *>(watched);

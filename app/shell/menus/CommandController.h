@@ -39,9 +39,10 @@ class ProjectModel;
 // A key is never both a command and a character: the key of a command that
 // is off (or hidden) does nothing in the window, unless the widget with the
 // keyboard acts on that key itself (it says so by accepting the key's
-// ShortcutOverride, as text fields do for their editing keys). So Alt+S
-// with no snapshot to take types no "s". The binder's commands take their
-// keys only while the binder has the keyboard.
+// ShortcutOverride, as text fields do for their editing keys; see
+// CommandKeys for which ones they may). So Alt+S with no snapshot to take
+// types no "s". The binder's commands take their keys only while the
+// binder's list has the keyboard, also through the menu bar.
 class CommandController final : public QObject {
     Q_OBJECT
 public:
@@ -124,10 +125,14 @@ private:
     // Whether a key press that reached `receiver` is a command's key that
     // must do nothing there.
     bool swallowsKey(QWidget &receiver, const QKeyEvent &press);
+    // Whether the binder's list has the window's keyboard (the widget that
+    // had it, while the menu bar holds it).
+    bool binderHasKeyboard() const;
     // Whether the action's key acts with the keyboard at `focus`.
     static bool isInScope(const QAction &action, const QWidget *focus);
     void fillDynamic(CommandId submenu);
     void connectSignals();
+    void followSelection(QWidget *focus);
 
     QPointer<QMainWindow> m_window;
     QPointer<QWidget> m_binderScope;
@@ -147,6 +152,7 @@ private:
     // The editor last given the keyboard, whose changes the items follow.
     QPointer<QWidget> m_followedEditor;
     QList<QMetaObject::Connection> m_editorConnections;
+    QMetaObject::Connection m_selectionWatch;
 };
 
 } // namespace velto

@@ -37,6 +37,8 @@ QString ticked(const QString &title, bool on) { return on ? QStringLiteral("✓ 
 
 bool isEnabled(CommandId id, const CommandState &s)
 {
+    if (s.viewOnly && CommandTable::changesProject(id))
+        return false;
     // The Format menu: every entry edits the focused editor's text.
     if (inRange(id, C::HeadingsMenu, C::CleanUpText))
         return !noEditorFocused(s);

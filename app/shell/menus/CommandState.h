@@ -30,6 +30,8 @@ struct CommandState {
     bool canMoveToCloud = true;  // not linked and not moving already
     bool isLinked = false;
     bool isLinkedWorkingCopy = false;
+    // Opened with a View link: nothing of the project may change here.
+    bool viewOnly = false;
     bool cloudSignedIn = false;
     // A live co-editing session is open for the document in the editor.
     bool liveSessionOpen = false;

@@ -1,5 +1,6 @@
 #include "app/shell/menus/CommandStateReader.h"
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "app/model/analysis/FigureProvenance.h"
 #include "app/model/cloud/CloudAccountState.h"
 #include "app/model/commands/DocumentCommands.h"
@@ -37,7 +38,7 @@ bool hasText(const QString &query)
 // the rest of a refresh.
 std::optional<QUuid> primarySelection(const ProjectModel &model)
 {
-    const QSet<QUuid> &selection = model.editorSelection();
+    const IdSet &selection = model.editorSelection();
     if (selection.size() <= 1)
         return selection.isEmpty() ? std::nullopt : std::optional<QUuid>(*selection.constBegin());
     std::vector<std::pair<const QList<BinderItem> *, qsizetype>> stack{{&model.root().children, 0}};
@@ -96,6 +97,7 @@ CommandState readCommandState(ProjectModel *model, const Preferences &prefs, con
                            QFileInfo::exists(QDir(model->projectURL()).filePath(FigureProvenances::fileName));
     state.isLinked = model->serverSync() != nullptr;
     state.isLinkedWorkingCopy = state.isLinked || !model->syncHost().linkedContainer().isEmpty();
+    state.viewOnly = model->syncHost().viewOnly();
     state.cloudSignedIn = CloudAccountState::isSignedIn();
     if (state.isLinked) {
         const LiveCoEditing &live = LiveCoEditing::of(*model);

@@ -3,6 +3,7 @@
 #include "app/shell/menus/DesktopKeys.h"
 
 #include <QCoreApplication>
+#include <QHash>
 
 #include <array>
 
@@ -221,7 +222,7 @@ const std::vector<MenuEntry> table = {
     menu(QT_TRANSLATE_NOOP("CommandTable", "Project")),
     {Item, C::QuickOpen, QT_TRANSLATE_NOOP("CommandTable", "Quick Open Document…"), "Ctrl+Shift+L"},
     {Item, C::GoToNavigator, QT_TRANSLATE_NOOP("CommandTable", "Go To…"), "Ctrl+L"},
-    {Submenu, C::GoToMenu, QT_TRANSLATE_NOOP("CommandTable", "Go To"), ""},
+    {Submenu, C::GoToMenu, QT_TRANSLATE_NOOP("CommandTable", "Go To Document"), ""},
     end(),
     separator(),
     {Item, C::NavigateBack, QT_TRANSLATE_NOOP("CommandTable", "Back"), "Ctrl+["},
@@ -468,7 +469,6 @@ bool isReservedByDesktop(const QKeySequence &sequence)
 bool actsOnBinder(CommandId id)
 {
     switch (id) {
-    case CommandId::Duplicate:
     case CommandId::MoveToTrash:
     case CommandId::MoveItemUp:
     case CommandId::MoveItemDown:
@@ -478,6 +478,116 @@ bool actsOnBinder(CommandId id)
     default:
         return false;
     }
+}
+
+bool changesProject(CommandId id)
+{
+    using C = CommandId;
+    // Everything of the Format menu writes into the focused editor's text.
+    if (int(id) >= int(C::HeadingsMenu) && int(id) <= int(C::ClearStyles))
+        return true;
+    switch (id) {
+    case C::NewDocument:
+    case C::NewTypstDocument:
+    case C::NewLuaFilter:
+    case C::NewFolder:
+    case C::ImportMenu:
+    case C::ImportResearchFiles:
+    case C::ImportWordDocument:
+    case C::ImportMarkdownFile:
+    case C::ImportScrivenerProject:
+    case C::ImportScript:
+    case C::ImportWebPage:
+    case C::ReplaceInProject:
+    case C::SaveCurrentSearch:
+    case C::Duplicate:
+    case C::Rename:
+    case C::MoveToTrash:
+    case C::MoveItemMenu:
+    case C::MoveItemUp:
+    case C::MoveItemDown:
+    case C::IndentItem:
+    case C::OutdentItem:
+    case C::BookmarkThisDocument:
+    case C::TodaysJournalEntry:
+    case C::JournalPanel:
+    case C::FilesDeletedOnCloud:
+    case C::SnapshotsMenu:
+    case C::TakeSnapshot:
+    case C::TakeSnapshotWithName:
+    case C::RevertToSaved:
+    case C::RecoverSyncedEdits:
+    case C::ProjectSettings:
+    case C::RenameProject:
+    case C::CleanUpUnusedFiles:
+    case C::RunResearchScript:
+    case C::RunStaleScripts:
+    case C::InsertTemplateMenu:
+    case C::AddStarterSnippets:
+    case C::ReferenceFromDOI:
+    case C::ReferenceFromZotero:
+    case C::Suggesting:
+    case C::CleanUpTrackedChanges:
+    case C::RevisionModeMenu:
+    case C::RevisionPassOff:
+    case C::RevisionPass1:
+    case C::RevisionPass2:
+    case C::RevisionPass3:
+    case C::RevisionPass4:
+    case C::RevisionPass5:
+    case C::RemoveMarksFromDocument:
+    case C::RemoveAllRevisionMarks:
+    case C::AcceptChange:
+    case C::RejectChange:
+    case C::MarkAsReviewed:
+    case C::AddComment:
+    case C::SuggestEdit:
+    case C::ImportReviewFromWord:
+    case C::ImportReviewFromPDF:
+    case C::BuildResponseToReviewers:
+    case C::RewriteSelection:
+    case C::CheckBibliographyHealth:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool editsTheFocusedField(CommandId id)
+{
+    switch (id) {
+    case CommandId::Undo:
+    case CommandId::Redo:
+    case CommandId::Cut:
+    case CommandId::Copy:
+    case CommandId::Paste:
+    case CommandId::SelectAll:
+        return true;
+    default:
+        return false;
+    }
+}
+
+CommandKeys::Owner ownerInTextField(QKeyCombination key)
+{
+    using Owner = CommandKeys::Owner;
+    static const QHash<QKeyCombination, Owner> owners = [] {
+        QHash<QKeyCombination, Owner> byKey;
+        for (const MenuEntry &entry : table) {
+            if (entry.id == noCommand || !*entry.shortcut)
+                continue;
+            const QKeySequence sequence = shortcut(entry.id);
+            if (sequence.isEmpty())
+                continue;
+            const Owner owner = editsTheFocusedField(entry.id) || actsOnBinder(entry.id) ? Owner::text : Owner::command;
+            // A key two commands share is a command's if either is.
+            Owner &known = byKey[sequence[0]];
+            if (known != Owner::command)
+                known = owner;
+        }
+        return byKey;
+    }();
+    return owners.value(key, Owner::none);
 }
 
 bool couldTypeText(const QKeySequence &sequence)

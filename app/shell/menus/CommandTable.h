@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/editor/keys/CommandKeys.h"
 #include "app/shell/menus/CommandId.h"
 
 #include <QKeySequence>
@@ -48,10 +49,23 @@ QString toolTip(const MenuEntry &entry);
 QKeySequence shortcut(CommandId id);
 // Key sequences no window may bind: the desktop takes them first.
 bool isReservedByDesktop(const QKeySequence &sequence);
-// Commands on the binder's selection (duplicating, trashing, moving items):
-// their keys act only while the binder has the keyboard, so the same keys
-// keep their meaning in a text (Ctrl+Backspace deletes the previous word).
+// Commands on the binder's items (trashing and moving them): their keys act
+// only while the binder's list has the keyboard, so the same keys keep their
+// meaning in a text (Ctrl+Backspace deletes the previous word, Ctrl+Shift+Left
+// selects it). Duplicate is no such command: Ctrl+D, a text field's "delete
+// the next character" on X11, duplicates the document from the editor too.
 bool actsOnBinder(CommandId id);
+// Commands that change the project: its binder, its documents' text or its
+// files (a new item, a rename, an import, a snapshot, a review mark). A
+// window opened with a View link offers none of them.
+bool changesProject(CommandId id);
+// The Edit menu's editing commands (undo, the clipboard, select all): in a
+// text field they are the field's own editing, so it keeps their keys.
+bool editsTheFocusedField(CommandId id);
+// Whose a key is in a text field: a command's (the field never acts on it),
+// the field's own (no command has it, or one whose meaning there is the
+// field's: editsTheFocusedField and actsOnBinder), or nobody's.
+CommandKeys::Owner ownerInTextField(QKeyCombination key);
 // Whether a key sequence, pressed where text is typed, could put text in or
 // take it out: a character, Return, Tab, Backspace or Delete without Ctrl
 // or Alt (Shift allowed). No command may use one.

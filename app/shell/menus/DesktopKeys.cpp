@@ -73,19 +73,20 @@ bool isReserved(const QKeySequence &sequence)
 const std::vector<Instead> &instead()
 {
     static const std::vector<Instead> list = {
-        {"Alt+Shift+Up, Alt+Shift+Down", "window managers send windows to another workspace",
-         "Previous Change and Next Change are Alt+PgUp and Alt+PgDown; in outline mode Alt+Up and Alt+Down move "
-         "an item"},
-        {"Alt+Shift+Left, Alt+Shift+Right", "window managers send windows to another workspace",
-         "Collapse All and Expand All are Alt+Left and Alt+Right"},
-        {"Alt+click, Alt+drag", "window managers move the window",
-         "Shift-click the Composition Mode button for a writing room in a window; middle-click a binder document "
-         "to show it in the split editor; drag the board with the middle button or with Space held"},
-        {"Ctrl+Alt+F", "Xfce opens the file manager",
-         "Shift+F11 switches the writing room between full screen and a window"},
-        {"Ctrl+Alt+Shift+R", "GNOME records the screen", "Show Research Folder in File Manager is Ctrl+Alt+Shift+F"},
-        {"Alt+E, Alt+R, Alt+H", "they open the Edit, Review and Help menus",
-         "Edit Equation is Ctrl+Shift+M, Run Research Script is F5, Project Health is Ctrl+Alt+H"},
+        {"Alt+Shift+Up, Alt+Shift+Down", QT_TRANSLATE_NOOP("DesktopKeys", "window managers send windows to another workspace"),
+         QT_TRANSLATE_NOOP("DesktopKeys", "Previous Change and Next Change are Alt+PgUp and Alt+PgDown; in outline mode Alt+Up and Alt+Down move "
+         "an item")},
+        {"Alt+Shift+Left, Alt+Shift+Right", QT_TRANSLATE_NOOP("DesktopKeys", "window managers send windows to another workspace"),
+         QT_TRANSLATE_NOOP("DesktopKeys", "Collapse All and Expand All are Alt+Left and Alt+Right")},
+        {"Alt+click, Alt+drag", QT_TRANSLATE_NOOP("DesktopKeys", "window managers move the window"),
+         QT_TRANSLATE_NOOP("DesktopKeys", "Shift-click the Composition Mode button for a writing room in a window; middle-click a binder document "
+         "to show it in the split editor; drag the board with the middle button or with Space held")},
+        {"Ctrl+Alt+F", QT_TRANSLATE_NOOP("DesktopKeys", "Xfce opens the file manager"),
+         QT_TRANSLATE_NOOP("DesktopKeys", "Shift+F11 switches the writing room between full screen and a window")},
+        {"Ctrl+Alt+Shift+R", QT_TRANSLATE_NOOP("DesktopKeys", "GNOME records the screen"),
+         QT_TRANSLATE_NOOP("DesktopKeys", "Show Research Folder in File Manager is Ctrl+Alt+Shift+F")},
+        {"Alt+E, Alt+R, Alt+H", QT_TRANSLATE_NOOP("DesktopKeys", "they open the Edit, Review and Help menus"),
+         QT_TRANSLATE_NOOP("DesktopKeys", "Edit Equation is Ctrl+Shift+M, Run Research Script is F5, Project Health is Ctrl+Alt+H")},
     };
     return list;
 }

@@ -59,7 +59,7 @@ void importWordDocuments(ProjectModel &model, QMainWindow *window)
             weak->presentError(WordImport::missingPandocMessage);
             return;
         }
-        const QStringList files = QFileDialog::getOpenFileNames(parent, QStringLiteral("Import Word Document"));
+        const QStringList files = QFileDialog::getOpenFileNames(parent, QCoreApplication::translate("ImportCommands", "Import Word Document"));
         if (weak && !files.isEmpty())
             WordImport::importFiles(*weak, files, pandoc);
     });
@@ -69,11 +69,11 @@ void importWordDocuments(ProjectModel &model, QMainWindow *window)
 
 QString ImportPanels::chooseScrivenerPackage(QWidget *parent)
 {
-    QFileDialog dialog(parent, QStringLiteral("Import Scrivener Project"));
+    QFileDialog dialog(parent, QCoreApplication::translate("ImportCommands", "Import Scrivener Project"));
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly, true);
-    dialog.setLabelText(QFileDialog::FileName, QStringLiteral("Project:"));
-    dialog.setLabelText(QFileDialog::Accept, QStringLiteral("Import"));
+    dialog.setLabelText(QFileDialog::FileName, QCoreApplication::translate("ImportCommands", "Project:"));
+    dialog.setLabelText(QFileDialog::Accept, QCoreApplication::translate("ImportCommands", "Import"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return QString();
     const QString chosen = dialog.selectedFiles().first();
@@ -86,20 +86,20 @@ QString ImportPanels::chooseScrivenerPackage(QWidget *parent)
 
 QString ImportPanels::chooseMarkdownFileOrFolder(QWidget *parent)
 {
-    QFileDialog dialog(parent, QStringLiteral("Import Markdown"));
+    QFileDialog dialog(parent, QCoreApplication::translate("ImportCommands", "Import Markdown"));
     // The widget panel, so it can take a folder as well as a file.
     dialog.setOption(QFileDialog::DontUseNativeDialog, true);
     dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setNameFilters({QStringLiteral("Markdown (*.md *.markdown *.mdown *.mkd *.txt *.qmd)"),
-                           QStringLiteral("All files (*)")});
-    dialog.setLabelText(QFileDialog::Accept, QStringLiteral("Choose"));
+    dialog.setNameFilters({QCoreApplication::translate("ImportCommands", "Markdown (*.md *.markdown *.mdown *.mkd *.txt *.qmd)"),
+                           QCoreApplication::translate("ImportCommands", "All files (*)")});
+    dialog.setLabelText(QFileDialog::Accept, QCoreApplication::translate("ImportCommands", "Choose"));
     QString highlighted;
     QObject::connect(&dialog, &QFileDialog::currentChanged, &dialog,
                      [&highlighted](const QString &path) { highlighted = path; });
     QString chosenFolder;
     if (auto *buttons = dialog.findChild<QDialogButtonBox *>()) {
-        QPushButton *folderButton = buttons->addButton(QStringLiteral("Choose &Folder"), QDialogButtonBox::ActionRole);
-        folderButton->setToolTip(QStringLiteral("Import the selected folder whole, or the folder shown"));
+        QPushButton *folderButton = buttons->addButton(QCoreApplication::translate("ImportCommands", "Choose &Folder"), QDialogButtonBox::ActionRole);
+        folderButton->setToolTip(QCoreApplication::translate("ImportCommands", "Import the selected folder whole, or the folder shown"));
         QObject::connect(folderButton, &QPushButton::clicked, &dialog, [&] {
             const QFileInfo selected(highlighted);
             chosenFolder = !highlighted.isEmpty() && selected.isDir() ? selected.absoluteFilePath()
@@ -144,8 +144,8 @@ void registerImportCommands(CommandController &commands, ProjectModel &model, QM
             if (!weak || weak->projectURL().isEmpty())
                 return;
             const QString path = QFileDialog::getOpenFileName(
-                parent, QStringLiteral("Import Script"), QString(),
-                QStringLiteral("Scripts (*.py *.r *.R *.qmd *.md *.txt);;All files (*)"));
+                parent, QCoreApplication::translate("ImportCommands", "Import Script"), QString(),
+                QCoreApplication::translate("ImportCommands", "Scripts (*.py *.r *.R *.qmd *.md *.txt);;All files (*)"));
             if (weak && !path.isEmpty())
                 AnalysisScripts::importScript(*weak, path);
         },

@@ -13,25 +13,31 @@
 #include "app/model/composition/CompositionState.h"
 #include "app/model/core/NotificationBus.h"
 #include "app/model/core/Preferences.h"
+#include "app/model/expansion/TemplateExpansion.h"
 #include "app/model/live/LiveCoEditing.h"
 #include "app/model/preview/PreviewPaneModel.h"
 #include "app/model/project/ProjectModel.h"
 #include "app/model/projectcopy/ProjectCopy.h"
+#include "app/model/projects/PanelFolders.h"
 #include "app/model/projects/RecentProjects.h"
 #include "app/model/sync/ProjectSyncHost.h"
 #include "app/model/about/VeltoUpdater.h"
 #include "app/model/readaloud/ReadAloudController.h"
 #include "app/model/targets/SprintController.h"
 #include "app/model/templates/LuaFilters.h"
-#include "app/panels/KeyboardOwner.h"
+#include "app/model/templates/ProjectTemplates.h"
+#include "app/widgets/KeyboardOwner.h"
 #include "app/shell/FilePanels.h"
 #include "app/shell/KeyedWindows.h"
+#include "app/shell/TemplatePromptDialogs.h"
 #include "app/shell/WindowManager.h"
 #include "app/shell/menus/CommandController.h"
 #include "app/shell/menus/ImportCommands.h"
 #include "app/shell/menus/WordReviewCommand.h"
 #include "app/preview/PreviewWindow.h"
+#include "app/window/RootWindow.h"
 #include "app/window/RootWindowSheets.h"
+#include "app/window/content/ProjectContentView.h"
 #include "app/window/state/EditorConfiguration.h"
 #include "app/window/state/MenuPreferences.h"
 #include "app/window/state/WindowSettings.h"
@@ -42,12 +48,15 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QProcessEnvironment>
+#include <QTextEdit>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QTimer>
 #include <QUndoStack>
@@ -74,9 +83,24 @@ const QString authorSnippet = QStringLiteral("  - name: Given Family\n"
                                              "    affiliations:\n"
                                              "      - Department, University, City, Country\n");
 
+// Whether a text field has text selected; true for a widget that has no
+// selection of its own to ask about.
+bool hasSelectionToTake(const QObject *widget)
+{
+    if (const auto *line = qobject_cast<const QLineEdit *>(widget))
+        return line->hasSelectedText();
+    if (const auto *text = qobject_cast<const QTextEdit *>(widget))
+        return text->textCursor().hasSelection();
+    if (const auto *plain = qobject_cast<const QPlainTextEdit *>(widget))
+        return plain->textCursor().hasSelection();
+    return true;
+}
+
 // Sends a standard editing action to the focused widget, which decides
 // what it means there (a text field, the editor, the binder's rename field).
-void registerFocusAction(CommandController &commands, CommandId id, const char *slot, QWidget *window)
+// Cut and Copy need something selected.
+void registerFocusAction(CommandController &commands, CommandId id, const char *slot, QWidget *window,
+                         bool takesSelection = false)
 {
     const QByteArray signature = QByteArray(slot) + "()";
     const auto target = [signature, weakWindow = QPointer<QWidget>(window)]() -> QObject * {
@@ -92,7 +116,10 @@ void registerFocusAction(CommandController &commands, CommandId id, const char *
             if (QObject *widget = target())
                 QMetaObject::invokeMethod(widget, slot);
         },
-        [target] { return target() != nullptr; });
+        [target, takesSelection] {
+            const QObject *widget = target();
+            return widget && (!takesSelection || hasSelectionToTake(widget));
+        });
 }
 
 // Undo and Redo: a text field with the window's keyboard undoes its own
@@ -227,8 +254,8 @@ void registerFileCommands(CommandController &commands, ProjectModel &model, cons
             if (!weak)
                 return;
             if (weak->projectURL().isEmpty()) {
-                weak->presentError(QStringLiteral(
-                    "Open or create a Velto project first — Markdown imports need a binder to land in."));
+                weak->presentError(
+                    QCoreApplication::translate("ModelCommands", "Open or create a Velto project first — Markdown imports need a binder to land in."));
                 return;
             }
             const QString path = ImportPanels::chooseMarkdownFileOrFolder(parent);
@@ -251,14 +278,23 @@ void registerFileCommands(CommandController &commands, ProjectModel &model, cons
 
     if (BinderOperations *binder = context.binder) {
         QPointer<BinderOperations> operations(binder);
-        commands.registerHandler(C::NewDocument, [weak, operations] {
-            if (weak && operations)
-                operations->addNewDocument(weak->primarySelectionID(), QStringLiteral("md"));
-        });
-        commands.registerHandler(C::NewTypstDocument, [weak, operations] {
-            if (weak && operations)
-                operations->addNewDocument(weak->primarySelectionID(), QStringLiteral("typ"));
-        });
+        QPointer<QMainWindow> window(context.window);
+        // The new document takes the next keys, wherever the writer was.
+        const auto newDocument = [weak, operations, window](const QString &extension) {
+            return [weak, operations, window, extension] {
+                if (!weak || !operations)
+                    return;
+                const std::optional<QUuid> before = weak->primarySelectionID();
+                operations->addNewDocument(before, extension);
+                const std::optional<QUuid> made = weak->primarySelectionID();
+                auto *root = qobject_cast<RootWindow *>(window.data());
+                auto *content = root ? qobject_cast<ProjectContentView *>(root->content()) : nullptr;
+                if (content && made && made != before)
+                    content->giveKeyboardToNewDocument(*made);
+            };
+        };
+        commands.registerHandler(C::NewDocument, newDocument(QStringLiteral("md")));
+        commands.registerHandler(C::NewTypstDocument, newDocument(QStringLiteral("typ")));
         commands.registerHandler(C::NewFolder, [weak, operations] {
             if (weak && operations)
                 operations->addFolder(weak->primarySelectionID());
@@ -307,8 +343,11 @@ void registerFileCommands(CommandController &commands, ProjectModel &model, cons
             if (!weak)
                 return;
             ProjectCopy::Hooks hooks;
-            hooks.chooseDestination = [window](const QString &title, const QString &, const QString &proposed) {
-                const QString path = QFileDialog::getSaveFileName(window, title, proposed);
+            // The panel opens beside the project, the name proposed in it.
+            const QString folder = PanelFolders::besideProject(weak);
+            hooks.chooseDestination = [window, folder](const QString &title, const QString &, const QString &proposed) {
+                const QString path =
+                    QFileDialog::getSaveFileName(window, title, PanelFolders::proposedPath(folder, proposed));
                 return path.isEmpty() ? std::nullopt : std::optional<QString>(path);
             };
             hooks.openProject = [manager](const QString &path) {
@@ -335,8 +374,8 @@ void registerEditCommands(CommandController &commands, ProjectModel &model, cons
     QUndoStack *stack = context.binder ? context.binder->undoStack() : nullptr;
     registerUndo(commands, C::Undo, context.window, stack);
     registerUndo(commands, C::Redo, context.window, stack);
-    registerFocusAction(commands, C::Cut, "cut", context.window);
-    registerFocusAction(commands, C::Copy, "copy", context.window);
+    registerFocusAction(commands, C::Cut, "cut", context.window, true);
+    registerFocusAction(commands, C::Copy, "copy", context.window, true);
     registerFocusAction(commands, C::Paste, "paste", context.window);
     registerFocusAction(commands, C::SelectAll, "selectAll", context.window);
     registerSheet(commands, C::ReplaceInProject, model, context.sheets, ProjectSheet::FindReplace);
@@ -413,7 +452,7 @@ void registerPreviewCommands(CommandController &commands, ProjectModel &model)
         const QString host = QString::fromLatin1(inWindow ? PreviewPaneModel::windowHost : PreviewPaneModel::paneHost);
         QTimer::singleShot(0, weak.data(), [weak, host] {
             if (weak)
-                NotificationBus::instance().post(NotificationBus::Name::PrintPreview,
+                NotificationBus::instance().postFor(weak, NotificationBus::Name::PrintPreview,
                                                  QVariant::fromValue<QObject *>(weak.data()),
                                                  {{QStringLiteral("host"), host}});
         });
@@ -478,10 +517,10 @@ void registerViewCommands(CommandController &commands, ProjectModel &model, cons
     };
     // Zoom steps the editor (the room's own zoom while this window shows the
     // composition room), or asks a freeform canvas in front to zoom.
-    const auto zoom = [controller, &prefs, inComposition](const char *board, void (*step)(Preferences &, bool)) {
-        return [controller, &prefs, board, step, inComposition] {
+    const auto zoom = [controller, weak, &prefs, inComposition](const char *board, void (*step)(Preferences &, bool)) {
+        return [controller, weak, &prefs, board, step, inComposition] {
             if (controller && controller->state().isFreeformActive())
-                NotificationBus::instance().post(NotificationBus::Name::BoardZoom, QString::fromLatin1(board));
+                NotificationBus::instance().postFor(weak, NotificationBus::Name::BoardZoom, QString::fromLatin1(board));
             else
                 step(prefs, inComposition());
         };
@@ -518,7 +557,7 @@ void registerRecoverSyncedEdits(CommandController &commands, ProjectModel &model
                 return;
             const QList<ConflictCopy> all = copies->copies();
             if (all.isEmpty()) {
-                weak->showNotice(QStringLiteral("No synced edits to recover"), QStringLiteral("checkmark.circle"));
+                weak->showNotice(QCoreApplication::translate("ModelCommands", "No synced edits to recover"), QStringLiteral("checkmark.circle"));
                 return;
             }
             const auto newest = std::max_element(all.begin(), all.end(), [](const ConflictCopy &a, const ConflictCopy &b) {
@@ -639,12 +678,29 @@ void registerWriteAndReviewCommands(CommandController &commands, ProjectModel &m
             MenuPreferences::setStyleCategory(prefs, name, !MenuPreferences::styleCategoryOn(prefs, name));
         });
     }
+    // Write > Insert Template: the project's template documents first,
+    // each inserted at the caret of the editor that has the keyboard.
+    QPointer<QWidget> window(context.window);
+    commands.setDynamicItems(C::InsertTemplateMenu, [weak, window] {
+        QList<CommandController::DynamicItem> items;
+        if (!weak)
+            return items;
+        for (const BinderItem &item : ProjectTemplates::templateDocuments(weak->root())) {
+            items.append({item.title, [weak, window, id = item.id] {
+                              TemplatePromptDialogs prompts(window);
+                              if (weak)
+                                  TemplateExpansion::insertTemplate(*weak, id, &prompts);
+                          }});
+        }
+        return items;
+    });
     commands.registerHandler(C::AuthorEntry, [weak] {
         const auto primary = weak ? weak->primarySelectionID() : std::nullopt;
         if (!primary)
             return;
-        NotificationBus::instance().post(
-            NotificationBus::Name::InsertText,
+        // Into this window's document only (a copy shares its ids).
+        NotificationBus::instance().postFor(
+            weak, NotificationBus::Name::InsertText,
             QVariantMap{{QStringLiteral("text"), authorSnippet},
                         {QStringLiteral("docID"), primary->toString(QUuid::WithoutBraces).toUpper()}});
     });
@@ -696,7 +752,7 @@ void registerWriteAndReviewCommands(CommandController &commands, ProjectModel &m
             const std::optional<BinderItem> current = weak ? weak->currentDocumentItem() : std::nullopt;
             if (!current)
                 return;
-            if (!reading.start(weak->documentText(current->id), current->id))
+            if (!reading.start(weak->documentText(current->id), current->id, weak))
                 weak->presentError(reading.unavailableReason());
         },
         [weak] {
@@ -821,8 +877,8 @@ void registerCompileAndHelpCommands(CommandController &commands, ProjectModel &m
         QMessageBox::information(window, message.title, message.text);
     });
     commands.registerHandler(C::About, [window] {
-        QMessageBox::about(window, QStringLiteral("About Velto Writer"),
-                           QStringLiteral("Velto Writer %1\nA writing environment for long, structured documents.")
+        QMessageBox::about(window, QCoreApplication::translate("ModelCommands", "About Velto Writer"),
+                           QCoreApplication::translate("ModelCommands", "Velto Writer %1\nA writing environment for long, structured documents.")
                                .arg(QApplication::applicationVersion()));
     });
 }

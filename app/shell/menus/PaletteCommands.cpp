@@ -8,6 +8,7 @@
 #include "app/model/settings/SettingsPane.h"
 #include "app/model/targets/SprintController.h"
 #include "app/model/templates/ProjectTemplates.h"
+#include "app/shell/TemplatePromptDialogs.h"
 #include "app/shell/menus/CommandController.h"
 #include "app/shell/menus/CommandTable.h"
 #include "app/shell/menus/MenuAccelerators.h"
@@ -15,6 +16,8 @@
 #include "VeltoCore/model/BinderItem.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QSet>
 #include <QPointer>
@@ -34,64 +37,64 @@ struct CommandRow {
 };
 
 constexpr CommandRow documentRows[] = {
-    {"New Document", "doc.badge.plus", C::NewDocument},
-    {"New Folder", "folder.badge.plus", C::NewFolder},
-    {"Duplicate", "plus.square.on.square", C::Duplicate},
-    {"Sync Now", "arrow.triangle.2.circlepath", C::SyncNow},
+    {QT_TRANSLATE_NOOP("PaletteCommands", "New Document"), "doc.badge.plus", C::NewDocument},
+    {QT_TRANSLATE_NOOP("PaletteCommands", "New Folder"), "folder.badge.plus", C::NewFolder},
+    {QT_TRANSLATE_NOOP("PaletteCommands", "Duplicate"), "plus.square.on.square", C::Duplicate},
+    {QT_TRANSLATE_NOOP("PaletteCommands", "Sync Now"), "arrow.triangle.2.circlepath", C::SyncNow},
 };
 
-constexpr CommandRow researchFolderRow = {"Show Research Folder in File Manager", "folder", C::ShowResearchFolder};
+constexpr CommandRow researchFolderRow = {QT_TRANSLATE_NOOP("PaletteCommands", "Show Research Folder in File Manager"), "folder", C::ShowResearchFolder};
 
 constexpr CommandRow navigationRows[] = {
-    {"Back", "chevron.left", C::NavigateBack},
-    {"Forward", "chevron.right", C::NavigateForward},
-    {"Bookmarks\u2026", "bookmark", C::Bookmarks},
-    {"Show References", "books.vertical", C::ShowReferences},
-    {"Comments & Suggestions", "text.bubble", C::CommentsAndSuggestions},
+    {QT_TRANSLATE_NOOP("PaletteCommands", "Back"), "chevron.left", C::NavigateBack},
+    {QT_TRANSLATE_NOOP("PaletteCommands", "Forward"), "chevron.right", C::NavigateForward},
+    {QT_TRANSLATE_NOOP("PaletteCommands", "Bookmarks\u2026"), "bookmark", C::Bookmarks},
+    {QT_TRANSLATE_NOOP("PaletteCommands", "Show References"), "books.vertical", C::ShowReferences},
+    {QT_TRANSLATE_NOOP("PaletteCommands", "Comments & Suggestions"), "text.bubble", C::CommentsAndSuggestions},
 };
 
 constexpr CommandRow markupRows[] = {
-    {"Markup: Full Markup", "eye", C::MarkupFull},
-    {"Markup: Simple Markup", "eye", C::MarkupSimple},
-    {"Markup: No Markup", "eye", C::MarkupNone},
+    {QT_TRANSLATE_NOOP("PaletteCommands", "Markup: Full Markup"), "eye", C::MarkupFull},
+    {QT_TRANSLATE_NOOP("PaletteCommands", "Markup: Simple Markup"), "eye", C::MarkupSimple},
+    {QT_TRANSLATE_NOOP("PaletteCommands", "Markup: No Markup"), "eye", C::MarkupNone},
 };
 
 constexpr CommandRow windowRows[] = {
-    {"Show Preview", "eye", C::ShowPreview},
-    {"Show Inspector", "info.circle", C::ShowInspector},
-    {"Show Binder", "sidebar.left", C::ShowBinder},
-    {"Compile Project\u2026", "square.and.arrow.up", C::CompileProject},
-    {"Project Settings\u2026", "gearshape", C::ProjectSettings},
-    {"Quick Open Document\u2026", "doc.text.magnifyingglass", C::QuickOpen},
-    {"Go To\u2026", "magnifyingglass", C::GoToNavigator},
-    {"Tag Index\u2026", "number", C::TagIndex},
-    {"Graph View\u2026", "circle.hexagongrid", C::GraphView},
-    {"Format All Tables", "tablecells", C::FormatAllTables},
-    {"Toggle Checkbox", "checklist", C::ToggleCheckbox},
-    {"Move Line Up", "arrow.up.to.line.compact", C::MoveLineUp},
-    {"Move Line Down", "arrow.down.to.line.compact", C::MoveLineDown},
-    {"Duplicate Line", "rectangle.on.rectangle", C::DuplicateLine},
-    {"Bookmark This Document", "bookmark", C::BookmarkThisDocument},
-    {"Today's Journal Entry", "book.closed", C::TodaysJournalEntry},
-    {"Journal Calendar\u2026", "calendar", C::JournalPanel},
-    {"Composition Mode", "rectangle.inset.filled", C::CompositionMode},
+    {QT_TRANSLATE_NOOP("PaletteCommands", "Show Preview"), "eye", C::ShowPreview},
+    {QT_TRANSLATE_NOOP("PaletteCommands", "Show Inspector"), "info.circle", C::ShowInspector},
+    {QT_TRANSLATE_NOOP("PaletteCommands", "Show Binder"), "sidebar.left", C::ShowBinder},
+    {QT_TRANSLATE_NOOP("PaletteCommands", "Compile Project\u2026"), "square.and.arrow.up", C::CompileProject},
+    {QT_TRANSLATE_NOOP("PaletteCommands", "Project Settings\u2026"), "gearshape", C::ProjectSettings},
+    {QT_TRANSLATE_NOOP("PaletteCommands", "Quick Open Document\u2026"), "doc.text.magnifyingglass", C::QuickOpen},
+    {QT_TRANSLATE_NOOP("PaletteCommands", "Go To\u2026"), "magnifyingglass", C::GoToNavigator},
+    {QT_TRANSLATE_NOOP("PaletteCommands", "Tag Index\u2026"), "number", C::TagIndex},
+    {QT_TRANSLATE_NOOP("PaletteCommands", "Graph View\u2026"), "circle.hexagongrid", C::GraphView},
+    {QT_TRANSLATE_NOOP("PaletteCommands", "Format All Tables"), "tablecells", C::FormatAllTables},
+    {QT_TRANSLATE_NOOP("PaletteCommands", "Toggle Checkbox"), "checklist", C::ToggleCheckbox},
+    {QT_TRANSLATE_NOOP("PaletteCommands", "Move Line Up"), "arrow.up.to.line.compact", C::MoveLineUp},
+    {QT_TRANSLATE_NOOP("PaletteCommands", "Move Line Down"), "arrow.down.to.line.compact", C::MoveLineDown},
+    {QT_TRANSLATE_NOOP("PaletteCommands", "Duplicate Line"), "rectangle.on.rectangle", C::DuplicateLine},
+    {QT_TRANSLATE_NOOP("PaletteCommands", "Bookmark This Document"), "bookmark", C::BookmarkThisDocument},
+    {QT_TRANSLATE_NOOP("PaletteCommands", "Today's Journal Entry"), "book.closed", C::TodaysJournalEntry},
+    {QT_TRANSLATE_NOOP("PaletteCommands", "Journal Calendar\u2026"), "calendar", C::JournalPanel},
+    {QT_TRANSLATE_NOOP("PaletteCommands", "Composition Mode"), "rectangle.inset.filled", C::CompositionMode},
 };
 
-constexpr CommandRow welcomeRow = {"Welcome Window", "house", C::WelcomeWindow};
-constexpr CommandRow sprintStartRow = {"Start Writing Sprint (25 min)", "timer", C::Sprint25};
-constexpr CommandRow sprintEndRow = {"End Writing Sprint", "timer", C::EndSprint};
+constexpr CommandRow welcomeRow = {QT_TRANSLATE_NOOP("PaletteCommands", "Welcome Window"), "house", C::WelcomeWindow};
+constexpr CommandRow sprintStartRow = {QT_TRANSLATE_NOOP("PaletteCommands", "Start Writing Sprint (25 min)"), "timer", C::Sprint25};
+constexpr CommandRow sprintEndRow = {QT_TRANSLATE_NOOP("PaletteCommands", "End Writing Sprint"), "timer", C::EndSprint};
 
 constexpr CommandRow reviewRows[] = {
-    {"Add Starter Snippets to Templates", "text.badge.plus", C::AddStarterSnippets},
-    {"Review Changes Bar", "pencil.line", C::ReviewChangesBar},
-    {"Next Change", "chevron.down", C::NextChange},
-    {"Previous Change", "chevron.up", C::PreviousChange},
-    {"Accept Change", "checkmark", C::AcceptChange},
-    {"Reject Change", "xmark", C::RejectChange},
-    {"Cite from Zotero\u2026", "books.vertical", C::ReferenceFromZotero},
-    {"Add Reference by DOI\u2026", "number", C::ReferenceFromDOI},
-    {"Mark as Reviewed", "checkmark.seal", C::MarkAsReviewed},
-    {"Take Snapshot with Name\u2026", "camera.badge.clock", C::TakeSnapshotWithName},
+    {QT_TRANSLATE_NOOP("PaletteCommands", "Add Starter Snippets to Templates"), "text.badge.plus", C::AddStarterSnippets},
+    {QT_TRANSLATE_NOOP("PaletteCommands", "Review Changes Bar"), "pencil.line", C::ReviewChangesBar},
+    {QT_TRANSLATE_NOOP("PaletteCommands", "Next Change"), "chevron.down", C::NextChange},
+    {QT_TRANSLATE_NOOP("PaletteCommands", "Previous Change"), "chevron.up", C::PreviousChange},
+    {QT_TRANSLATE_NOOP("PaletteCommands", "Accept Change"), "checkmark", C::AcceptChange},
+    {QT_TRANSLATE_NOOP("PaletteCommands", "Reject Change"), "xmark", C::RejectChange},
+    {QT_TRANSLATE_NOOP("PaletteCommands", "Cite from Zotero\u2026"), "books.vertical", C::ReferenceFromZotero},
+    {QT_TRANSLATE_NOOP("PaletteCommands", "Add Reference by DOI\u2026"), "number", C::ReferenceFromDOI},
+    {QT_TRANSLATE_NOOP("PaletteCommands", "Mark as Reviewed"), "checkmark.seal", C::MarkAsReviewed},
+    {QT_TRANSLATE_NOOP("PaletteCommands", "Take Snapshot with Name\u2026"), "camera.badge.clock", C::TakeSnapshotWithName},
 };
 
 // The key the window binds to a command, as the menu shows it.
@@ -121,7 +124,7 @@ PaletteCommand commandRow(CommandController &commands, const QString &title, con
 
 PaletteCommand commandRow(CommandController &commands, const CommandRow &row)
 {
-    return commandRow(commands, QString::fromUtf8(row.title), row.symbol, row.id);
+    return commandRow(commands, QCoreApplication::translate("PaletteCommands", row.title), row.symbol, row.id);
 }
 
 template <std::size_t N>
@@ -136,7 +139,7 @@ void appendRows(CommandController &commands, QList<PaletteCommand> &list, const 
 PaletteCommand bibliographyRow(ProjectModel &model)
 {
     PaletteCommand command;
-    command.title = QStringLiteral("Bibliography Panel");
+    command.title = QCoreApplication::translate("PaletteCommands", "Bibliography Panel");
     command.symbol = QStringLiteral("books.vertical");
     QPointer<ProjectModel> weak(&model);
     command.run = [weak] {
@@ -154,7 +157,7 @@ void appendSettingsRows(CommandController &commands, QList<PaletteCommand> &list
     for (const SettingsPane pane : SettingsPanes::all()) {
         if (!SettingsPanes::isAvailable(pane))
             continue;
-        PaletteCommand command = commandRow(commands, QStringLiteral("Preferences \u25B8 ") + SettingsPanes::title(pane),
+        PaletteCommand command = commandRow(commands, QCoreApplication::translate("PaletteCommands", "Preferences \u25B8 %1").arg(SettingsPanes::title(pane)),
                                             "gearshape", C::Preferences);
         command.shortcut.clear();
         QPointer<CommandController> weak(&commands);
@@ -176,7 +179,7 @@ void appendDocuments(ProjectModel &model, QList<PaletteCommand> &list)
         if (item.isFolder)
             continue;
         PaletteCommand command;
-        command.title = QStringLiteral("Open: ") + (item.title.isEmpty() ? QStringLiteral("Untitled") : item.title);
+        command.title = QCoreApplication::translate("PaletteCommands", "Open: %1").arg(item.title.isEmpty() ? QCoreApplication::translate("PaletteCommands", "Untitled") : item.title);
         command.symbol = QStringLiteral("doc.text");
         command.run = [weak, id = item.id] {
             if (!weak)
@@ -193,11 +196,12 @@ void appendTemplates(ProjectModel &model, QList<PaletteCommand> &list)
     QPointer<ProjectModel> weak(&model);
     for (const BinderItem &item : ProjectTemplates::templateDocuments(model.root())) {
         PaletteCommand command;
-        command.title = QStringLiteral("Insert Template: ") + item.title;
+        command.title = QCoreApplication::translate("PaletteCommands", "Insert Template: %1").arg(item.title);
         command.symbol = QStringLiteral("text.insert");
         command.run = [weak, id = item.id] {
+            TemplatePromptDialogs prompts(QApplication::activeWindow());
             if (weak)
-                TemplateExpansion::insertTemplate(*weak, id, nullptr);
+                TemplateExpansion::insertTemplate(*weak, id, &prompts);
         };
         list.append(command);
     }
@@ -209,7 +213,7 @@ void appendCitations(ProjectModel &model, QList<PaletteCommand> &list)
     const BibliographyIndex &index = ProjectBibliography::of(model).index();
     for (const QString &key : index.keys) {
         PaletteCommand command;
-        command.title = QStringLiteral("Cite @") + key;
+        command.title = QCoreApplication::translate("PaletteCommands", "Cite %1").arg(u'@' + key);
         if (const auto summary = index.summaries.constFind(key); summary != index.summaries.constEnd())
             command.title += QStringLiteral(" \u2014 ") + *summary;
         command.symbol = QStringLiteral("quote.opening");
@@ -220,7 +224,7 @@ void appendCitations(ProjectModel &model, QList<PaletteCommand> &list)
             const QVariantMap request{
                 {QStringLiteral("key"), key},
                 {QStringLiteral("docID"), primary ? primary->toString(QUuid::WithoutBraces).toUpper() : QString()}};
-            NotificationBus::instance().post(NotificationBus::Name::InsertCitation, request);
+            NotificationBus::instance().postFor(weak, NotificationBus::Name::InsertCitation, request);
         };
         list.append(command);
     }
@@ -234,15 +238,15 @@ void appendSelectedDocument(CommandController &commands, ProjectModel &model, QL
     const std::optional<BinderItem> item = primary ? model.itemWithID(*primary) : std::nullopt;
     if (!item || item->isFolder)
         return;
-    list.append(commandRow(commands, QStringLiteral("Open in Quick Reference Window"), "macwindow.on.rectangle",
+    list.append(commandRow(commands, QCoreApplication::translate("PaletteCommands", "Open in Quick Reference Window"), "macwindow.on.rectangle",
                            C::OpenInQuickReference));
     const QString file = model.fileURL(*item);
     if (file.isEmpty())
         return;
-    list.append(commandRow(commands, QStringLiteral("Open in Default App"), "arrow.up.forward.app",
+    list.append(commandRow(commands, QCoreApplication::translate("PaletteCommands", "Open in Default App"), "arrow.up.forward.app",
                            C::OpenInDefaultApp));
     PaletteCommand reveal;
-    reveal.title = QStringLiteral("Show in File Manager");
+    reveal.title = QCoreApplication::translate("PaletteCommands", "Show in File Manager");
     reveal.symbol = QStringLiteral("folder");
     reveal.enabled = bool(model.services().revealPath);
     QPointer<ProjectModel> weak(&model);
@@ -288,11 +292,11 @@ void appendMenuCommands(CommandController &commands, const QSet<CommandId> &offe
     for (const MenuEntry &entry : CommandTable::entries()) {
         switch (entry.kind) {
         case EntryKind::Menu:
-            path = {QString::fromUtf8(entry.title)};
+            path = {CommandTable::title(entry)};
             break;
         case EntryKind::Submenu: {
             const QMenu *submenu = commands.submenu(entry.id);
-            path.append(submenu ? MenuAccelerators::plainTitle(submenu->title()) : QString::fromUtf8(entry.title));
+            path.append(submenu ? MenuAccelerators::plainTitle(submenu->title()) : CommandTable::title(entry));
             break;
         }
         case EntryKind::End:
@@ -330,11 +334,11 @@ QList<PaletteCommand> paletteCommands(CommandController &commands, ProjectModel 
     list.append(bibliographyRow(model));
     appendRows(commands, list, markupRows);
     appendRows(commands, list, windowRows);
-    list.append(commandRow(commands, model.splitDocID() ? QStringLiteral("Close Split Editor")
-                                                        : QStringLiteral("Split Editor"),
+    list.append(commandRow(commands, model.splitDocID() ? QCoreApplication::translate("PaletteCommands", "Close Split Editor")
+                                                        : QCoreApplication::translate("PaletteCommands", "Split Editor"),
                            "rectangle.split.2x1", C::SplitEditor));
-    list.append(commandRow(commands, model.thirdDocID() ? QStringLiteral("Close Third Pane")
-                                                        : QStringLiteral("Third Pane"),
+    list.append(commandRow(commands, model.thirdDocID() ? QCoreApplication::translate("PaletteCommands", "Close Third Pane")
+                                                        : QCoreApplication::translate("PaletteCommands", "Third Pane"),
                            "rectangle.split.3x1", C::ThirdPane));
     list.append(commandRow(commands, welcomeRow));
     list.append(commandRow(commands, sprintStartRow));

@@ -25,6 +25,7 @@
 #include "app/window/content/ProjectContentView.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QFileDialog>
@@ -75,10 +76,10 @@ void registerReviewModelCommands(CommandController &commands, ProjectContentView
         [model, view] {
             if (!model || model->projectURL().isEmpty())
                 return;
-            QFileDialog dialog(view ? view->window() : nullptr, QStringLiteral("Import Review from PDF"));
-            dialog.setLabelText(QFileDialog::Accept, QStringLiteral("Import"));
+            QFileDialog dialog(view ? view->window() : nullptr, QCoreApplication::translate("ReviewCommands", "Import Review from PDF"));
+            dialog.setLabelText(QFileDialog::Accept, QCoreApplication::translate("ReviewCommands", "Import"));
             dialog.setFileMode(QFileDialog::ExistingFile);
-            dialog.setNameFilter(QStringLiteral("PDF documents (*.pdf *.PDF)"));
+            dialog.setNameFilter(QCoreApplication::translate("ReviewCommands", "PDF documents (*.pdf *.PDF)"));
             if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty() || !model)
                 return;
             PdfReviewImport::importPDFReview(*model, dialog.selectedFiles().constFirst());
@@ -109,8 +110,8 @@ void registerReviewModelCommands(CommandController &commands, ProjectContentView
             const QString proposed = QDir(QFileInfo(model->projectURL()).absolutePath())
                                          .filePath(model->projectName() + QStringLiteral(".veltotemplate"));
             const QString target = QFileDialog::getSaveFileName(view ? view->window() : nullptr,
-                                                                QStringLiteral("Export Project Template"), proposed,
-                                                                QStringLiteral("Project templates (*.veltotemplate)"));
+                                                                QCoreApplication::translate("ReviewCommands", "Export Project Template"), proposed,
+                                                                QCoreApplication::translate("ReviewCommands", "Project templates (*.veltotemplate)"));
             if (target.isEmpty() || !model || model->projectURL().isEmpty())
                 return;
             const Status written = TemplateExport::exportTemplate(*model, target);
@@ -229,7 +230,11 @@ void registerAll(CommandController &commands, ProjectContentView &content)
     // Print Editor Text: the editor holding the keyboard focus prints its
     // text (the others ignore the request), so the item needs one.
     commands.registerHandler(
-        C::PrintEditorText, [] { NotificationBus::instance().post(NotificationBus::Name::PrintEditor); },
+        C::PrintEditorText,
+        [model] {
+            if (model)
+                NotificationBus::instance().postFor(model, NotificationBus::Name::PrintEditor);
+        },
         [view] {
             const MarkdownEditor *editor = focusedEditor(view);
             return editor && editor->coordinator().currentDocID.has_value();

@@ -3,6 +3,7 @@
 #include "app/shell/menus/CommandTable.h"
 #include "app/shell/menus/DesktopKeys.h"
 
+#include <QCoreApplication>
 #include <QKeySequence>
 #include <QStringList>
 
@@ -11,8 +12,8 @@ namespace velto::ShortcutList {
 QString markdown()
 {
     QStringList lines;
-    lines << QStringLiteral("# Keyboard shortcuts") << QString()
-          << QStringLiteral("Alt with a menu's underlined letter opens the menu; a letter then chooses an item.");
+    lines << QStringLiteral("# ") + QCoreApplication::translate("ShortcutList", "Keyboard shortcuts") << QString()
+          << QCoreApplication::translate("ShortcutList", "Alt with a menu's underlined letter opens the menu; a letter then chooses an item.");
     QString menu;
     QStringList items;
     const auto flush = [&] {
@@ -23,7 +24,7 @@ QString markdown()
     for (const MenuEntry &entry : CommandTable::entries()) {
         if (entry.kind == EntryKind::Menu) {
             flush();
-            menu = QString::fromUtf8(entry.title);
+            menu = CommandTable::title(entry);
             continue;
         }
         if (entry.id == noCommand || (entry.kind != EntryKind::Item && entry.kind != EntryKind::Check))
@@ -31,16 +32,17 @@ QString markdown()
         const QKeySequence key = CommandTable::shortcut(entry.id);
         if (key.isEmpty())
             continue;
-        items << QStringLiteral("- ") + QString::fromUtf8(entry.title) + QStringLiteral(": `")
+        items << QStringLiteral("- ") + CommandTable::title(entry) + QStringLiteral(": `")
                      + key.toString(QKeySequence::NativeText) + u'`';
     }
     flush();
-    lines << QString() << QStringLiteral("## Keys your desktop keeps") << QString()
-          << QStringLiteral("Linux desktops use some keys and clicks themselves, so they never reach Velto Writer:")
+    lines << QString() << QStringLiteral("## ") + QCoreApplication::translate("ShortcutList", "Keys your desktop keeps") << QString()
+          << QCoreApplication::translate("ShortcutList", "Linux desktops use some keys and clicks themselves, so they never reach Velto Writer:")
           << QString();
     for (const DesktopKeys::Instead &entry : DesktopKeys::instead()) {
         lines << QStringLiteral("- **") + QString::fromUtf8(entry.desktopKey) + QStringLiteral("** (")
-                     + QString::fromUtf8(entry.takenBy) + QStringLiteral("): ") + QString::fromUtf8(entry.useInstead)
+                     + QCoreApplication::translate("DesktopKeys", entry.takenBy) + QStringLiteral("): ")
+                     + QCoreApplication::translate("DesktopKeys", entry.useInstead)
                      + u'.';
     }
     return lines.join(u'\n');

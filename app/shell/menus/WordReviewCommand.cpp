@@ -6,6 +6,7 @@
 #include "app/shell/menus/CommandController.h"
 #include "app/shell/menus/CommandId.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -32,15 +33,15 @@ void registerWordReviewImport(CommandController &commands, ProjectModel &model, 
         [weak, weakWindow, weakStack, running, controller] {
             if (!weak || weak->projectURL().isEmpty() || *running)
                 return;
-            QFileDialog dialog(weakWindow, QStringLiteral("Import Review from Word"));
-            dialog.setLabelText(QFileDialog::Accept, QStringLiteral("Import"));
+            QFileDialog dialog(weakWindow, QCoreApplication::translate("WordReviewCommand", "Import Review from Word"));
+            dialog.setLabelText(QFileDialog::Accept, QCoreApplication::translate("WordReviewCommand", "Import"));
             dialog.setFileMode(QFileDialog::ExistingFile);
-            dialog.setNameFilters({QStringLiteral("Word documents (*.docx *.DOCX)"), QStringLiteral("All files (*)")});
+            dialog.setNameFilters({QCoreApplication::translate("WordReviewCommand", "Word documents (*.docx *.DOCX)"), QCoreApplication::translate("WordReviewCommand", "All files (*)")});
             dialog.setDirectory(QFileInfo(weak->projectURL()).absolutePath());
             // The panel's own line says what to choose (the desktop's native
             // panel, when there is one, has no room for it).
             if (auto *grid = qobject_cast<QGridLayout *>(dialog.layout())) {
-                auto *message = new QLabel(QStringLiteral("Choose the edited .docx a co-author sent back."), &dialog);
+                auto *message = new QLabel(QCoreApplication::translate("WordReviewCommand", "Choose the edited .docx a co-author sent back."), &dialog);
                 message->setWordWrap(true);
                 grid->addWidget(message, grid->rowCount(), 0, 1, grid->columnCount());
             }

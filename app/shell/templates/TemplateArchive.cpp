@@ -7,6 +7,7 @@
 #include "VeltoCore/foundation/AtomicFile.h"
 #include "VeltoCore/foundation/PathGuard.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
@@ -54,15 +55,15 @@ Status renameWithoutReplacing(const QString &source, const QString &destination)
     if (error == EINVAL && !QFileInfo::exists(destination) && ::rename(from.constData(), to.constData()) == 0)
         return Status::success();
     if (error == EEXIST)
-        return failure(QStringLiteral("A project already exists at that location. Choose a different name or location."));
-    return failure(QStringLiteral("The project couldn’t be moved into place: %1")
+        return failure(QCoreApplication::translate("TemplateArchive", "A project already exists at that location. Choose a different name or location."));
+    return failure(QCoreApplication::translate("TemplateArchive", "The project couldn’t be moved into place: %1")
                        .arg(QString::fromLocal8Bit(std::strerror(error))));
 }
 
 Status copyTree(const QString &source, const QString &target)
 {
     if (!QDir().mkpath(target))
-        return failure(QStringLiteral("The folder %1 couldn’t be created.").arg(Unicode::quotedName(target)));
+        return failure(QCoreApplication::translate("TemplateArchive", "The folder %1 couldn’t be created.").arg(Unicode::quotedName(target)));
     QDirIterator it(source, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
                     QDirIterator::Subdirectories);
     const QDir base(source);
@@ -73,9 +74,9 @@ Status copyTree(const QString &source, const QString &target)
             continue; // never written by the unpacking; nothing to follow
         if (info.isDir()) {
             if (!QDir().mkpath(copy))
-                return failure(QStringLiteral("The folder %1 couldn’t be created.").arg(Unicode::quotedName(copy)));
-        } else if (!QFile::copy(info.filePath(), copy)) {
-            return failure(QStringLiteral("The file %1 couldn’t be copied.").arg(Unicode::quotedName(info.fileName())));
+                return failure(QCoreApplication::translate("TemplateArchive", "The folder %1 couldn’t be created.").arg(Unicode::quotedName(copy)));
+        } else if (!AtomicFile::copyNew(info.filePath(), copy)) {
+            return failure(QCoreApplication::translate("TemplateArchive", "The file %1 couldn’t be copied.").arg(Unicode::quotedName(info.fileName())));
         }
     }
     return Status::success();
@@ -85,13 +86,13 @@ Status copyTree(const QString &source, const QString &target)
 
 QString invalidArchiveMessage()
 {
-    return QStringLiteral("The downloaded file isn’t a valid Velto project template.");
+    return QCoreApplication::translate("TemplateArchive", "The downloaded file isn’t a valid Velto project template.");
 }
 
 Status moveWithoutReplacing(const QString &source, const QString &destination)
 {
     if (QFileInfo::exists(destination) || QFileInfo(destination).isSymLink())
-        return failure(QStringLiteral("A project already exists at that location. Choose a different name or location."));
+        return failure(QCoreApplication::translate("TemplateArchive", "A project already exists at that location. Choose a different name or location."));
     const QByteArray from = QFile::encodeName(source);
     const QByteArray to = QFile::encodeName(destination);
     if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
@@ -102,7 +103,7 @@ Status moveWithoutReplacing(const QString &source, const QString &destination)
     // complete copy into place.
     QTemporaryDir staging(QFileInfo(destination).absolutePath() + QStringLiteral("/.velto-template-XXXXXX"));
     if (!staging.isValid())
-        return failure(QStringLiteral("The project couldn’t be copied into place: %1").arg(staging.errorString()));
+        return failure(QCoreApplication::translate("TemplateArchive", "The project couldn’t be copied into place: %1").arg(staging.errorString()));
     const QString copy = staging.filePath(QFileInfo(destination).fileName());
     if (Status copied = copyTree(source, copy); !copied)
         return copied;
@@ -129,19 +130,19 @@ Status createProject(const QByteArray &archive, const QString &destination)
 
     QTemporaryDir temporary;
     if (!temporary.isValid())
-        return failure(QStringLiteral("A temporary folder couldn’t be created: %1").arg(temporary.errorString()));
+        return failure(QCoreApplication::translate("TemplateArchive", "A temporary folder couldn’t be created: %1").arg(temporary.errorString()));
     const QString root = temporary.path();
     for (qsizetype i = 0; i < entries->size(); ++i) {
         const MiniZip::Entry &entry = entries->at(i);
         const QString relative = paths[i].join(u'/');
         if (entry.name.endsWith(u'/')) {
             if (!QDir(root).mkpath(relative))
-                return failure(QStringLiteral("The folder %1 couldn’t be created.").arg(Unicode::quotedName(relative)));
+                return failure(QCoreApplication::translate("TemplateArchive", "The folder %1 couldn’t be created.").arg(Unicode::quotedName(relative)));
             continue;
         }
         const QString parent = QFileInfo(QDir(root).filePath(relative)).absolutePath();
         if (!QDir().mkpath(parent))
-            return failure(QStringLiteral("The folder %1 couldn’t be created.").arg(Unicode::quotedName(parent)));
+            return failure(QCoreApplication::translate("TemplateArchive", "The folder %1 couldn’t be created.").arg(Unicode::quotedName(parent)));
         const Result<QString> target = PathGuard::confine(root, relative, PathGuard::Access::WriteFile);
         if (!target)
             return failure(invalidArchiveMessage());

@@ -2,14 +2,14 @@
 
 #include <QByteArray>
 #include <QObject>
+#include <QPointer>
 #include <QStringList>
 #include <QUrl>
 #include <functional>
 
-class QNetworkAccessManager;
-class QNetworkReply;
-
 namespace velto {
+
+class HttpExchange;
 
 // Fetches one template archive. Only the allowed schemes are followed
 // (HTTPS; tests allow plain HTTP on the loopback), redirects are not
@@ -45,9 +45,7 @@ private:
     void finish(bool ok, const QByteArray &bytes, const QString &error);
 
     Options m_options;
-    QNetworkAccessManager *m_network = nullptr;
-    QNetworkReply *m_reply = nullptr;
-    QByteArray m_body;
+    QPointer<HttpExchange> m_exchange;
     Completion m_done;
 };
 

@@ -3,6 +3,7 @@
 #include "VeltoCore/foundation/Regex.h"
 #include "VeltoCore/foundation/Unicode.h"
 
+#include <QCoreApplication>
 #include <QUrlQuery>
 
 namespace velto::TemplateLink {
@@ -86,7 +87,7 @@ QString projectName(const QUrl &link)
 
 QString invalidLinkMessage()
 {
-    return QStringLiteral("This template link isn’t valid.");
+    return QCoreApplication::translate("TemplateLink", "This template link isn’t valid.");
 }
 
 } // namespace velto::TemplateLink

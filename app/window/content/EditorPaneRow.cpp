@@ -1,5 +1,6 @@
 #include "app/window/content/EditorPaneRow.h"
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "VeltoCore/model/BinderItem.h"
 #include "VeltoCore/foundation/Clock.h"
 #include "VeltoCore/mcp/WorkspaceServices.h"
@@ -75,15 +76,16 @@ EditorPaneRow::EditorPaneRow(ProjectModel &model, Preferences &prefs, EditingLoc
     // Whatever document it shows, the main editor shows one text with the
     // window's other editors of it.
     DocumentViews::of(model).attach(*m_editor);
-    m_main->setMinimumWidth(int(PaneWidths::editorMin));
     m_download = new DownloadOverlay(m_editor);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    // Panes whose minimums exceed the row run past its edge, clipped by the
-    // row, instead of pushing over the panel beside it or holding the
-    // window wide: a narrow window stays possible with a panel open.
+    // The panes' minimums are the split's to keep: in a row narrower than
+    // they are, every pane gives up the same share (the preview at the
+    // right edge stays in view), instead of pushing over the panel beside
+    // it or holding the window wide, so a narrow window stays possible
+    // with a panel open.
     setMinimumWidth(int(PaneWidths::editorMin / 2));
 
     m_previewToggle = new SymbolButton(QStringLiteral("eye"), PanelStyle::Tone::secondary, m_header);
@@ -113,7 +115,7 @@ bool EditorPaneRow::showsStack() const
 void EditorPaneRow::openDocumentAlone(const QUuid &id)
 {
     m_isolated = id;
-    if (m_model.editorSelection() == QSet<QUuid>{id})
+    if (m_model.editorSelection() == IdSet{id})
         showSelection();
     else
         m_model.setEditorSelection({id});
@@ -151,9 +153,9 @@ void EditorPaneRow::showSelection()
 {
     // The preview follows whatever the editors end up showing.
     const auto followPreview = qScopeGuard([this] { updatePreviewDocument(); });
-    const QSet<QUuid> &selection = m_model.editorSelection();
+    const IdSet &selection = m_model.editorSelection();
     // Any other selection ends the isolation of a document.
-    if (m_isolated && selection != QSet<QUuid>{*m_isolated})
+    if (m_isolated && selection != IdSet{*m_isolated})
         m_isolated.reset();
     // Beside the paired board only the paired document is edited.
     const HeldItems together =
@@ -184,11 +186,12 @@ void EditorPaneRow::showSelection()
     const std::optional<BinderItem> item = primary ? m_model.itemWithID(*primary) : std::nullopt;
     const bool writable = item && !item->isFolder && !item->isResource && item->fileName.has_value();
     const std::optional<QUuid> shown = writable ? std::optional<QUuid>(item->id) : std::nullopt;
-    if (shown == m_shownDocument) {
+    if (shown == m_shownDocument && m_shownOpening == m_model.projectOpenGeneration()) {
         m_main->setCurrentWidget(shown ? m_page : restingPage(item));
         return;
     }
     m_shownDocument = shown;
+    m_shownOpening = m_model.projectOpenGeneration();
     m_header->showDocument(shown);
     if (!writable) {
         // The editor writes its document's last keystrokes and rests.
@@ -460,7 +463,8 @@ void EditorPaneRow::storeWeights(const QString &key, const QList<double> &weight
 
 void EditorPaneRow::addCommentRequested(const QVariant &object)
 {
-    if (!m_shownDocument || m_model.primarySelectionID() != m_shownDocument)
+    if (!m_shownDocument || m_model.primarySelectionID() != m_shownDocument
+        || !NotificationBus::instance().isFor(&m_model, window() && window()->isActiveWindow()))
         return;
     const QString text = m_model.documentText(*m_shownDocument);
     const std::optional<EditorRequests::CommentRequest> request = EditorRequests::commentRequest(object, text);
@@ -475,6 +479,9 @@ void EditorPaneRow::addCommentRequested(const QVariant &object)
 
 void EditorPaneRow::splitRequested(const QVariant &object, const QVariantMap &userInfo)
 {
+    // The split is this window's: a copy of the project shows the same ids.
+    if (!NotificationBus::instance().isFor(&m_model, window() && window()->isActiveWindow()))
+        return;
     QList<QUuid> shown;
     if (m_shownDocument)
         shown.append(*m_shownDocument);

@@ -147,6 +147,10 @@ private:
     EditorPaneSet m_paneSet;
     bool m_paneSetBuilt = false;
     std::optional<QUuid> m_shownDocument;
+    // The project opening the shown document belongs to: a window that
+    // opens another folder (a project moved to the cloud, or back) shows an
+    // item of the same identifier from the new folder's file.
+    quint64 m_shownOpening = 0;
     bool m_paired = false;
     std::optional<QUuid> m_pairedDocument;
 };

@@ -1,5 +1,7 @@
 #include "app/window/content/FloatingReferences.h"
 
+#include "app/panels/WindowKeys.h"
+
 #include "app/window/content/RightPanelColumn.h"
 #include "app/window/state/WindowGeometry.h"
 
@@ -34,6 +36,7 @@ void FloatingReferences::toggle()
         layout->setContentsMargins(0, 0, 0, 0);
         layout->addWidget(makeReferencesView(m_model, m_window));
         m_window->resize(startWidth, startHeight);
+        WindowKeys::closeWithKeyboard(*m_window);
     }
     if (m_projectWindow) {
         const QPointF origin =

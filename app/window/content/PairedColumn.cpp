@@ -1,5 +1,6 @@
 #include "app/window/content/PairedColumn.h"
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "app/board/rules/CorkboardRules.h"
 #include "app/model/core/Preferences.h"
 #include "app/model/project/GroupSelectionStore.h"
@@ -57,10 +58,10 @@ public:
     QList<QUuid> editorSelection() const override { return m_model.itemsInTreeOrder(m_model.editorSelection()); }
     void setEditorSelection(const QList<QUuid> &ids) override
     {
-        m_model.setEditorSelection(QSet<QUuid>(ids.cbegin(), ids.cend()));
+        m_model.setEditorSelection(IdSet(ids.cbegin(), ids.cend()));
     }
-    QSet<QUuid> cardSelection() const override { return m_model.groupSelection().ids(); }
-    void setCardSelection(const QSet<QUuid> &ids) override
+    IdSet cardSelection() const override { return m_model.groupSelection().ids(); }
+    void setCardSelection(const IdSet &ids) override
     {
         if (m_model.groupSelection().ids() != ids)
             m_model.groupSelection().setIds(ids);

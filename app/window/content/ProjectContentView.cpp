@@ -1,6 +1,8 @@
 #include "app/window/content/ProjectContentView.h"
 
 #include "app/model/assist/RewriteRequests.h"
+#include "app/model/project/StorageNotices.h"
+#include "app/window/content/StorageNoticeBar.h"
 #include "app/model/core/NotificationBus.h"
 
 #include "app/panels/toast/TransientNoticeView.h"
@@ -18,6 +20,7 @@
 #include "app/binder/ArrowKeyRouter.h"
 #include "app/binder/BinderListView.h"
 #include "app/binder/BinderSidebar.h"
+#include "app/board/view/CorkboardView.h"
 #include "app/panels/PanelWidgets.h"
 #include "app/panels/search/SearchResultsView.h"
 #include "app/panels/search/ToolbarSearchField.h"
@@ -34,6 +37,7 @@
 #include "app/window/composition/CompositionHost.h"
 #include "app/model/composition/CompositionState.h"
 #include "app/window/state/EditorPaneSet.h"
+#include "app/window/state/PanesFollowWindowWidth.h"
 #include "app/window/state/TypingFocusLayout.h"
 #include "app/window/state/WindowGeometry.h"
 #include "app/window/state/WindowSettings.h"
@@ -248,9 +252,14 @@ ProjectContentView::ProjectContentView(ProjectModel &model, ProjectContentOption
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(m_toolbar);
+    // What happens to the files (a save that fails, a disk that does not
+    // answer, a file another program emptied) is said above the text, in a
+    // bar that never takes the keyboard.
+    m_storageBar = new StorageNoticeBar(StorageNotices::of(model), this);
+    layout->addWidget(m_storageBar);
     layout->addWidget(m_columns, 1);
     // The writing room stands in for the whole layout while the window is
-    // in the composition.
+    // in the composition (the bar stays above it).
     new CompositionHost(*this, model, m_prefs, *layout, {m_toolbar, m_columns});
 
     m_widthSettle = m_options.steps();
@@ -290,7 +299,12 @@ ProjectContentView::ProjectContentView(ProjectModel &model, ProjectContentOption
     updateToolbar();
 }
 
-ProjectContentView::~ProjectContentView() = default;
+ProjectContentView::~ProjectContentView()
+{
+    // The children go after this object has stopped being one: a focus
+    // change their going away causes must not reach it through the model.
+    disconnect(&m_model, nullptr, this, nullptr);
+}
 
 void ProjectContentView::openRewriteRequest(const QVariant &object)
 {
@@ -678,6 +692,28 @@ void ProjectContentView::toggleBinder()
     setBinderVisible(!m_sidebarShown);
 }
 
+void ProjectContentView::giveKeyboardToNewDocument(const QUuid &id)
+{
+    if (m_panes->isVisible() && m_panes->shownDocument() == id) {
+        m_panes->editor()->textView()->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    QWidget *view = m_modeStack->currentWidget();
+    if (!view || view == m_panes || !view->isVisible())
+        return;
+    // The board's card or the outliner's row asks for its title, as their
+    // own new items do.
+    auto *board = qobject_cast<CorkboardView *>(view);
+    if (!board)
+        board = view->findChild<CorkboardView *>();
+    if (board && board->isVisible()) {
+        board->renameOnceShown(id);
+        return;
+    }
+    m_renameRequests->inlineRenameID = id;
+    emit m_renameRequests->changed();
+}
+
 void ProjectContentView::setInspectorVisible(bool visible)
 {
     // The model closes the other right-hand panels and stores the layout.
@@ -768,12 +804,23 @@ NarrowWindowInputs ProjectContentView::narrowInputs() const
     inputs.hasSplit = set.hasSplit();
     inputs.hasThird = set.hasThird();
     inputs.inspectorShown = m_model.showInspector();
+    inputs.otherRightPanelShown = m_model.showAssistant() || m_model.showJournal() || m_model.showReview()
+                                  || m_model.showBibliography();
     inputs.binderShown = m_sidebarShown;
     return inputs;
 }
 
 void ProjectContentView::windowWidthSettled(double width)
 {
+    // A width the window was given for a column the writer showed or hid
+    // is no narrowing or widening of the writer's.
+    if (PanesFollowWindowWidth::takeWindowResizedForPanes(m_model)) {
+        NarrowWindowRules::widthTakenAsIs(width, narrowInputs(), m_narrow);
+        return;
+    }
+    // The window's width hides or brings back these panels: the window
+    // keeps that width for them.
+    const PanesFollowWindowWidth followingWidth(m_model);
     apply(NarrowWindowRules::windowWidthSettled(width, narrowInputs(), m_narrow));
 }
 

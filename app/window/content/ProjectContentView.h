@@ -36,6 +36,7 @@ class SyncStatusStore;
 class ToolbarFade;
 class ToolbarSearchField;
 class TypingFocusLayout;
+class StorageNoticeBar;
 class WindowToolbar;
 
 // Builds the binder sidebar of a window (null leaves the column empty).
@@ -90,6 +91,8 @@ public:
     EditorPaneRow &panes() const { return *m_panes; }
     RightPanelColumn &rightColumn() const { return *m_right; }
     WindowToolbar &toolbar() const { return *m_toolbar; }
+    // The bar above the text that says what happens to the files.
+    StorageNoticeBar &storageBar() const { return *m_storageBar; }
     ToolbarFade &toolbarFade() const { return *m_toolbarFade; }
     QWidget *sidebar() const { return m_sidebar; }
     QWidget *searchHeader() const { return m_searchHeader; }
@@ -136,6 +139,10 @@ public slots:
     void endSearch();
     // Gives the keyboard to the binder's rows when the binder is shown.
     void focusBinder();
+    // A document just made from the keyboard (Ctrl+N, wherever it was
+    // pressed) takes the next keys: its text where an editor shows it, else
+    // its title where the board or the outline shows it.
+    void giveKeyboardToNewDocument(const QUuid &id);
     // Tab in the binder: the keyboard goes to the view beside it, the
     // largest editor in sight; false when there is none.
     bool focusGroupView();
@@ -182,6 +189,7 @@ private:
     ProjectContentOptions m_options;
     ModeMemory m_modeMemory;
     WindowToolbar *m_toolbar;
+    StorageNoticeBar *m_storageBar = nullptr;
     ToolbarFade *m_toolbarFade;
     QSplitter *m_columns;
     QWidget *m_sidebar;

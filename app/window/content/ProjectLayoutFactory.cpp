@@ -50,6 +50,9 @@ OutlineView *createOutline(ProjectContentView &content, QWidget *parent, QPointe
         if (view)
             view->switchViewMode(GroupViewMode::editor);
     };
+    // Rename (and a new document's title) asks the row shown here.
+    if (!options.renameRequests)
+        options.renameRequests = &content.renameRequests();
     options.openInQuickReference = [view](const QUuid &id) {
         if (view)
             QuickReferenceWindow::open(view->model(), view->preferences(), id, view->window());

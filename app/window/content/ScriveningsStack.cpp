@@ -74,6 +74,8 @@ ScriveningsStack::ScriveningsStack(ProjectModel &model, Preferences &prefs, QWid
     // A section that is not built yet shows the text it will show once it
     // is: a reveal scrolls there, builds it and asks again.
     connect(&NotificationBus::instance(), &NotificationBus::revealInEditor, this, [this](const QVariant &object) {
+        if (!NotificationBus::instance().isFor(&m_model, window() && window()->isActiveWindow()))
+            return;
         const QVariantMap request = object.toMap();
         const QUuid id(request.value(QStringLiteral("doc")).toString());
         const int index = indexOf(id);
@@ -81,8 +83,8 @@ ScriveningsStack::ScriveningsStack(ProjectModel &model, Preferences &prefs, QWid
             return;
         if (!revealDocument(id))
             return;
-        QTimer::singleShot(0, this, [object] {
-            NotificationBus::instance().post(NotificationBus::Name::RevealInEditor, object);
+        QTimer::singleShot(0, this, [this, object] {
+            NotificationBus::instance().postFor(&m_model, NotificationBus::Name::RevealInEditor, object);
         });
     });
 }
@@ -178,6 +180,10 @@ void ScriveningsStack::reestimate()
 
 void ScriveningsStack::showDocuments(const HeldItems &items)
 {
+    if (m_opening != m_model.projectOpenGeneration()) {
+        clear();
+        m_opening = m_model.projectOpenGeneration();
+    }
     if (m_entriesPending) {
         // Listed while hidden and never shown: the new list replaces it.
         m_entriesPending = false;

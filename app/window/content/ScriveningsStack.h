@@ -128,6 +128,9 @@ private:
     // (more than entriesMadeWithTheShow of them): its entries wait for the
     // stack to show.
     bool m_entriesPending = false;
+    // The project opening the sections' documents belong to: another
+    // folder's documents of the same identifiers get sections of their own.
+    quint64 m_opening = 0;
 };
 
 } // namespace velto

@@ -63,9 +63,10 @@ QString SecondaryEditorPane::title() const
 
 void SecondaryEditorPane::showDocument(const QUuid &id)
 {
-    if (id == m_document)
+    if (id == m_document && m_opening == m_model.projectOpenGeneration())
         return;
     m_document = id;
+    m_opening = m_model.projectOpenGeneration();
     applySettings();
 }
 

@@ -57,6 +57,8 @@ private:
     MarkdownEditor *m_editor;
     EditorBars *m_bars = nullptr;
     QUuid m_document;
+    // The project opening it belongs to (another folder: another file).
+    quint64 m_opening = 0;
     ReadingPane *m_reading = nullptr;
     std::optional<QUuid> m_quoteTarget;
 };

@@ -44,12 +44,14 @@ struct PanelItem {
 };
 
 const PanelItem panelItems[] = {
-    {RightPanel::review, "Comments & Suggestions", "document-edit-sign",
-     "Show the comments and suggested changes on this document"},
-    {RightPanel::bibliography, "Bibliography", "bookmarks",
-     "Show the project's bibliography — search, cite, add references"},
-    {RightPanel::inspector, "Inspector", "documentinfo", "Show the inspector — synopsis, notes, metadata (Alt+Ctrl+I)"},
-    {RightPanel::assistant, "Assistant", "tools-wizard", "Show the writing assistant — chat, rewrite, review"},
+    {RightPanel::review, QT_TRANSLATE_NOOP("velto::WindowToolbar", "Comments & Suggestions"), "document-edit-sign",
+     QT_TRANSLATE_NOOP("velto::WindowToolbar", "Show the comments and suggested changes on this document")},
+    {RightPanel::bibliography, QT_TRANSLATE_NOOP("velto::WindowToolbar", "Bibliography"), "bookmarks",
+     QT_TRANSLATE_NOOP("velto::WindowToolbar", "Show the project's bibliography — search, cite, add references")},
+    {RightPanel::inspector, QT_TRANSLATE_NOOP("velto::WindowToolbar", "Inspector"), "documentinfo",
+     QT_TRANSLATE_NOOP("velto::WindowToolbar", "Show the inspector — synopsis, notes, metadata (Alt+Ctrl+I)")},
+    {RightPanel::assistant, QT_TRANSLATE_NOOP("velto::WindowToolbar", "Assistant"), "tools-wizard",
+     QT_TRANSLATE_NOOP("velto::WindowToolbar", "Show the writing assistant — chat, rewrite, review")},
 };
 
 void setPanelShown(ProjectModel &model, RightPanel panel, bool shown)

@@ -11,13 +11,13 @@ ImportProgressDialog::ImportProgressDialog(ImportJobs &jobs, QWidget *window)
     : QProgressDialog(window), m_jobs(&jobs), m_timer(new QTimer(this))
 {
     setObjectName(QStringLiteral("ImportProgressDialog"));
-    setWindowTitle(QStringLiteral("Importing"));
+    setWindowTitle(tr("Importing"));
     setWindowModality(Qt::NonModal);
     setMinimumDuration(400);
     setAutoClose(false);
     setAutoReset(false);
     setMinimumWidth(420);
-    setCancelButtonText(QStringLiteral("Cancel"));
+    setCancelButtonText(tr("Cancel"));
     m_timer->setInterval(100);
     connect(m_timer, &QTimer::timeout, this, &ImportProgressDialog::refresh);
     connect(this, &QProgressDialog::canceled, this, [this] {

@@ -1,6 +1,7 @@
 #include "app/window/inspectors/CommentsSection.h"
 
 #include "VeltoCore/text/comments/InlineComments.h"
+#include "app/model/core/MenuPaths.h"
 #include "app/model/core/NotificationBus.h"
 #include "app/model/health/HealthTexts.h"
 #include "app/model/project/EditTicker.h"
@@ -90,7 +91,7 @@ CommentsSection::CommentsSection(ProjectModel &model, const QUuid &documentID, Q
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(8);
     m_hint = new ToneLabel(PanelStyle::Tone::tertiary, PanelStyle::TextStyle::caption, this);
-    m_hint->setText(hintText);
+    m_hint->setText(hintText());
     m_hint->setWordWrap(true);
     column->addWidget(m_hint);
     m_openCards = new QVBoxLayout;
@@ -119,10 +120,15 @@ CommentsSection::CommentsSection(ProjectModel &model, const QUuid &documentID, Q
     refresh();
 }
 
+QString CommentsSection::hintText()
+{
+    return tr("Select text in the editor and choose %1 (Alt+M).").arg(MenuPaths::path({"Review", "Add Comment…"}));
+}
+
 QString CommentsSection::titleFor(const QList<DocComment> &comments)
 {
     const auto open = std::count_if(comments.cbegin(), comments.cend(), [](const DocComment &c) { return !c.resolved; });
-    return open == 0 ? QStringLiteral("Comments") : QStringLiteral("Comments (%1)").arg(open);
+    return open == 0 ? tr("Comments") : tr("Comments (%1)").arg(open);
 }
 
 QString CommentsSection::dateText(const QDateTime &date, const QString &text, const QDateTime &now)
@@ -238,7 +244,7 @@ void CommentsSection::reveal(const DocComment &comment)
         request.insert(QStringLiteral("context"), comment.quote);
     }
     if (m_model.primarySelectionID() == comment.documentID) {
-        NotificationBus::instance().post(NotificationBus::Name::RevealInEditor, request);
+        NotificationBus::instance().postFor(&m_model, NotificationBus::Name::RevealInEditor, request);
         return;
     }
     // The document is selected first; its editor takes the request once it
@@ -248,7 +254,7 @@ void CommentsSection::reveal(const DocComment &comment)
     for (const int delay : {revealDelayMs, 600}) {
         QTimer::singleShot(delay, &m_model, [model, request] {
             if (model)
-                NotificationBus::instance().post(NotificationBus::Name::RevealInEditor, request);
+                NotificationBus::instance().postFor(model, NotificationBus::Name::RevealInEditor, request);
         });
     }
 }
@@ -266,11 +272,10 @@ void CommentsSection::remove(const DocComment &comment)
     const InspectorPrompts::Confirm ask = confirm;
     const QString body = comment.body.size() > 80 ? comment.body.left(80) + QChar(0x2026) : comment.body;
     ProjectReview::of(m_model).comments().deleteSidecarComment(comment, [ask, body] {
-        return ask && ask(QStringLiteral("Delete this comment?"),
-                          QStringLiteral("\u201C%1\u201D is removed for good: no editor shows it, so Edit \u25B8 "
-                                         "Undo cannot bring it back.")
-                              .arg(body),
-                          QStringLiteral("Delete"), true);
+        return ask && ask(tr("Delete this comment?"),
+                          tr("\u201C%1\u201D is removed for good: no editor shows it, so %2 cannot bring it back.")
+                              .arg(body, MenuPaths::path({"Edit", "Undo"})),
+                          tr("Delete"), true);
     });
     refresh();
 }
@@ -355,8 +360,8 @@ CommentCard::CommentCard(CommentsSection &section, const DocComment &comment, bo
         column->addWidget(new InspectorBox(m_bodyEditor, InspectorBox::Look::text, this));
         auto *buttons = new QHBoxLayout;
         buttons->addStretch(1);
-        auto *cancel = new QPushButton(QStringLiteral("Cancel"), this);
-        auto *save = new QPushButton(QStringLiteral("Save"), this);
+        auto *cancel = new QPushButton(tr("Cancel"), this);
+        auto *save = new QPushButton(tr("Save"), this);
         save->setDefault(true);
         for (QPushButton *button : {cancel, save}) {
             button->setFont(PanelStyle::font(button->font(), PanelStyle::TextStyle::caption));
@@ -381,7 +386,7 @@ CommentCard::CommentCard(CommentsSection &section, const DocComment &comment, bo
     QFont medium = author->font();
     medium.setWeight(QFont::Medium);
     author->setFont(medium);
-    author->setText(comment.author.isEmpty() ? QStringLiteral("Comment") : comment.author);
+    author->setText(comment.author.isEmpty() ? tr("Comment") : comment.author);
     meta->addWidget(author);
     QStringList metaParts{author->text()};
     if (!comment.createdText.isEmpty()) {
@@ -393,21 +398,21 @@ CommentCard::CommentCard(CommentsSection &section, const DocComment &comment, bo
     if (comment.location < 0) {
         meta->addWidget(new SymbolLabel(QStringLiteral("exclamationmark.triangle"), PanelStyle::Tone::orange, 10, this));
         auto *gone = new ToneLabel(PanelStyle::Tone::orange, PanelStyle::TextStyle::caption2, this);
-        gone->setText(QStringLiteral("passage gone"));
+        gone->setText(tr("passage gone"));
         meta->addWidget(gone);
         metaParts.append(gone->text());
     }
     if (comment.source == DocComment::Source::server) {
         auto *cloud = new ToneLabel(PanelStyle::Tone::tertiary, PanelStyle::TextStyle::caption2, this);
         cloud->setText(QStringLiteral("Velto Cloud"));
-        cloud->setToolTip(QStringLiteral("Posted on Velto Cloud \u2014 resolving, reopening or deleting it changes it "
+        cloud->setToolTip(tr("Posted on Velto Cloud \u2014 resolving, reopening or deleting it changes it "
                                          "there for everyone."));
         meta->addWidget(cloud);
         metaParts.append(cloud->text());
     } else if (!comment.isInline()) {
         auto *legacy = new ToneLabel(PanelStyle::Tone::tertiary, PanelStyle::TextStyle::caption2, this);
-        legacy->setText(QStringLiteral("legacy"));
-        legacy->setToolTip(QStringLiteral("From the old comments sidecar \u2014 listed read-only. New comments live "
+        legacy->setText(tr("legacy"));
+        legacy->setToolTip(tr("From the old comments sidecar \u2014 listed read-only. New comments live "
                                           "in the document text and sync with it."));
         meta->addWidget(legacy);
         metaParts.append(legacy->text());
@@ -450,15 +455,15 @@ CommentCard::CommentCard(CommentsSection &section, const DocComment &comment, bo
         auto *row = new QHBoxLayout;
         row->setSpacing(6);
         m_replyField = growingField(this, 1, 4);
-        m_replyField->setPlaceholderText(QStringLiteral("Reply\u2026"));
+        m_replyField->setPlaceholderText(tr("Reply\u2026"));
         m_replyField->setAccessibleName(QStringLiteral("Reply"));
         m_replyField->installEventFilter(this);
         // The field takes the card's whole width, its buttons below it, so
         // a reply reads as it is typed instead of folding into a sliver.
         column->addWidget(new InspectorBox(m_replyField, InspectorBox::Look::text, this));
         row->addStretch(1);
-        m_send = new QPushButton(QStringLiteral("Send"), this);
-        auto *cancel = new QPushButton(QStringLiteral("Cancel"), this);
+        m_send = new QPushButton(tr("Send"), this);
+        auto *cancel = new QPushButton(tr("Cancel"), this);
         for (QPushButton *button : {cancel, m_send}) {
             button->setFont(PanelStyle::font(button->font(), PanelStyle::TextStyle::caption));
             button->setAutoDefault(false);
@@ -473,7 +478,7 @@ CommentCard::CommentCard(CommentsSection &section, const DocComment &comment, bo
         column->addLayout(row);
     } else if (comment.isInline() && !editing) {
         m_replyButton = new SymbolButton(QStringLiteral("arrowshape.turn.up.left"), PanelStyle::Tone::secondary, this);
-        m_replyButton->setText(QStringLiteral("Reply"));
+        m_replyButton->setText(tr("Reply"));
         m_replyButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         m_replyButton->setIconSize(QSize(11, 11));
         m_replyButton->setFont(PanelStyle::font(m_replyButton->font(), PanelStyle::TextStyle::caption));
@@ -489,14 +494,14 @@ void CommentCard::fillMenu(QMenu &menu)
 {
     const DocComment comment = m_comment;
     CommentsSection &section = m_section;
-    menu.addAction(comment.resolved ? QStringLiteral("Reopen") : QStringLiteral("Resolve"), &section,
+    menu.addAction(comment.resolved ? tr("Reopen") : tr("Resolve"), &section,
                    [&section, comment] { section.toggleResolved(comment); });
     if (comment.isInline()) {
-        menu.addAction(QStringLiteral("Edit\u2026"), &section, [&section, comment] { section.startEditing(comment); });
-        menu.addAction(QStringLiteral("Reply\u2026"), &section, [&section, comment] { section.startReply(comment); });
+        menu.addAction(tr("Edit\u2026"), &section, [&section, comment] { section.startEditing(comment); });
+        menu.addAction(tr("Reply\u2026"), &section, [&section, comment] { section.startReply(comment); });
     }
     menu.addSeparator();
-    menu.addAction(QStringLiteral("Delete"), &section, [&section, comment] { section.remove(comment); });
+    menu.addAction(tr("Delete"), &section, [&section, comment] { section.remove(comment); });
 }
 
 QStringList CommentCard::menuTitles() const

@@ -31,8 +31,7 @@ class ToneLabel;
 class CommentsSection final : public QWidget {
     Q_OBJECT
 public:
-    static inline const QString hintText =
-        QStringLiteral("Select text in the editor and choose Review \u25B8 Add Comment (Alt+M).");
+    static QString hintText();
     static constexpr int revealDelayMs = 150;
 
     CommentsSection(ProjectModel &model, const QUuid &documentID, QWidget *parent = nullptr);

@@ -95,7 +95,7 @@ InspectorLinksPage::InspectorLinksPage(ProjectModel &model, const QUuid &itemID,
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(14);
-    auto *bookmarkCard = new InspectorCard(QStringLiteral("Bookmark"), this);
+    auto *bookmarkCard = new InspectorCard(tr("Bookmark"), this);
     m_bookmark = new QToolButton(bookmarkCard);
     m_bookmark->setCheckable(true);
     m_bookmark->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
@@ -108,11 +108,11 @@ InspectorLinksPage::InspectorLinksPage(ProjectModel &model, const QUuid &itemID,
     m_cards.append(bookmarkCard);
     const std::optional<BinderItem> item = m_model.itemWithID(m_itemID);
     if (!(item && item->isResource)) {
-        m_outCard = new InspectorCard(QStringLiteral("Links To"), this);
+        m_outCard = new InspectorCard(tr("Links To"), this);
         m_outCard->body()->setSpacing(2);
         m_cards.append(m_outCard);
     }
-    m_fromCard = new InspectorCard(QStringLiteral("Linked From"), this);
+    m_fromCard = new InspectorCard(tr("Linked From"), this);
     m_fromCard->body()->setSpacing(2);
     m_cards.append(m_fromCard);
     for (InspectorCard *card : std::as_const(m_cards))
@@ -146,11 +146,11 @@ void InspectorLinksPage::showBookmark()
 {
     const bool on = m_model.isBookmarked(m_itemID);
     m_bookmark->setChecked(on);
-    m_bookmark->setText(on ? QStringLiteral("Bookmarked") : QStringLiteral("Bookmark This Document"));
+    m_bookmark->setText(on ? tr("Bookmarked") : tr("Bookmark This Document"));
     m_bookmark->setIcon(PanelStyle::symbol(on ? QStringLiteral("bookmark.fill") : QStringLiteral("bookmark"),
                                            PanelStyle::accent(palette()), 14));
-    m_bookmark->setToolTip(on ? QStringLiteral("Remove this document from the project bookmarks")
-                              : QStringLiteral("Add this document to the project bookmarks, listed in the toolbar's "
+    m_bookmark->setToolTip(on ? tr("Remove this document from the project bookmarks")
+                              : tr("Add this document to the project bookmarks, listed in the toolbar's "
                                                "bookmark popover"));
 }
 
@@ -176,9 +176,9 @@ QWidget *InspectorLinksPage::mentionRow(const BinderItem &mention, QWidget *pare
     title->setElided(true);
     layout->addWidget(title, 1);
     auto *link = new QToolButton(row);
-    link->setText(QStringLiteral("Link"));
+    link->setText(tr("Link"));
     link->setFont(PanelStyle::font(link->font(), PanelStyle::TextStyle::caption2));
-    link->setToolTip(QStringLiteral("Turn the first mention in \u201C%1\u201D into a [[link]]").arg(mention.title));
+    link->setToolTip(tr("Turn the first mention in \u201C%1\u201D into a [[link]]").arg(mention.title));
     layout->addWidget(link);
     connect(link, &QToolButton::clicked, this, [this, mention] { linkMention(mention); });
     return row;
@@ -187,9 +187,9 @@ QWidget *InspectorLinksPage::mentionRow(const BinderItem &mention, QWidget *pare
 QToolButton *InspectorLinksPage::canvasButton(const BinderItem &owner, QWidget *parent)
 {
     const QString text =
-        owner.id == m_model.root().id ? QStringLiteral("Canvas") : QStringLiteral("Canvas \u2014 ") + owner.title;
+        owner.id == m_model.root().id ? tr("Canvas") : tr("Canvas \u2014 ") + owner.title;
     auto *button = rowButton(new SymbolLabel(QStringLiteral("rectangle.dashed"), PanelStyle::Tone::secondary, 12),
-                             text, PanelStyle::Tone::primary, QStringLiteral("Show this file on the canvas"), parent);
+                             text, PanelStyle::Tone::primary, tr("Show this file on the canvas"), parent);
     connect(button, &QToolButton::clicked, this, [this, owner] { showOnCanvas(owner); });
     return button;
 }
@@ -199,17 +199,17 @@ void InspectorLinksPage::fillLists()
     if (m_outCard) {
         clearCard(m_outCard);
         if (m_outlinks.isEmpty())
-            m_outCard->body()->addWidget(emptyLine(QStringLiteral("This document links nowhere."), m_outCard));
+            m_outCard->body()->addWidget(emptyLine(tr("This document links nowhere."), m_outCard));
         for (const BinderItem &target : std::as_const(m_outlinks))
             m_outCard->body()->addWidget(documentButton(
-                target, QStringLiteral("Open \u201C%1\u201D").arg(target.title), m_outCard));
+                target, tr("Open \u201C%1\u201D").arg(target.title), m_outCard));
     }
     clearCard(m_fromCard);
     if (m_backlinks.isEmpty() && m_mentions.isEmpty() && m_boardRefs.isEmpty())
-        m_fromCard->body()->addWidget(emptyLine(QStringLiteral("No documents link here."), m_fromCard));
+        m_fromCard->body()->addWidget(emptyLine(tr("No documents link here."), m_fromCard));
     for (const BinderItem &source : std::as_const(m_backlinks))
         m_fromCard->body()->addWidget(documentButton(
-            source, QStringLiteral("Open \u201C%1\u201D in the editor").arg(source.title), m_fromCard));
+            source, tr("Open \u201C%1\u201D in the editor").arg(source.title), m_fromCard));
     for (const BinderItem &mention : std::as_const(m_mentions))
         m_fromCard->body()->addWidget(mentionRow(mention, m_fromCard));
     for (const BinderItem &owner : std::as_const(m_boardRefs))

@@ -1,5 +1,6 @@
 #include "app/window/inspectors/InspectorMetadataPage.h"
 
+#include "app/model/core/MenuPaths.h"
 #include "app/model/health/HealthTexts.h"
 #include "app/model/project/ProjectModel.h"
 #include "app/panels/PanelWidgets.h"
@@ -84,9 +85,9 @@ void InspectorMetadataPage::buildKeywords()
 {
     auto *card = new InspectorCard(tr("Keywords"), this);
     m_tags = new TagChipsEditor(m_model, m_itemID, card);
-    m_tags->setToolTip(QStringLiteral("Type a tag and press Space or Return to add it (the # is optional). Inline "
-                                      "#tags typed in the text join the same index \u2014 browse both in Go \u25B8 "
-                                      "Go to Document\u2026 \u25B8 Tags."));
+    m_tags->setToolTip(tr("Type a tag and press Space or Return to add it (the # is optional). Inline #tags typed in "
+                          "the text join the same index \u2014 browse both in %1.")
+                           .arg(MenuPaths::path({"Project", "Go To…"}, tr("Tags"))));
     card->body()->addWidget(m_tags);
     m_cards.append(card);
 }
@@ -170,7 +171,7 @@ void InspectorMetadataPage::buildCompile()
     auto *note = new ToneLabel(PanelStyle::Tone::secondary, PanelStyle::TextStyle::caption2, m_markupCard);
     note->setWordWrap(true);
     note->setTextFormat(Qt::RichText);
-    note->setText(QStringLiteral("Raw blocks reach only their own format: a <code>{=latex}</code> block is dropped "
+    note->setText(tr("Raw blocks reach only their own format: a <code>{=latex}</code> block is dropped "
                                  "from Word and HTML, and vice versa. <code>%1</code> becomes a page break in all of "
                                  "them.")
                       .arg(BinderItem::pageBreakToken().toHtmlEscaped()));

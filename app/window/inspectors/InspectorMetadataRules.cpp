@@ -3,6 +3,8 @@
 #include "app/model/readability/ReadabilityStats.h"
 #include "app/panels/details/DocumentDetailsRules.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 namespace velto::InspectorMetadataRules {
@@ -38,25 +40,24 @@ TargetProgress targetProgress(qint64 words, qint64 target)
 
 QString readingEase(double flesch)
 {
-    const QString band = flesch >= 70 ? QStringLiteral("easy")
-                         : flesch >= 50 ? QStringLiteral("plain")
-                         : flesch >= 30 ? QStringLiteral("dense")
-                                        : QStringLiteral("very dense");
+    const QString band = flesch >= 70 ? QCoreApplication::translate("InspectorMetadataRules", "easy")
+                         : flesch >= 50 ? QCoreApplication::translate("InspectorMetadataRules", "plain")
+                         : flesch >= 30 ? QCoreApplication::translate("InspectorMetadataRules", "dense")
+                                        : QCoreApplication::translate("InspectorMetadataRules", "very dense");
     return QString::number(qint64(std::round(flesch))) + QStringLiteral(" \u00B7 ") + band;
 }
 
 QString sentenceLength(double average, double variation)
 {
-    const QString variety = variation < 0.35 ? QStringLiteral("low")
-                            : variation < 0.6 ? QStringLiteral("medium")
-                                              : QStringLiteral("high");
-    return QString::number(qint64(std::round(average))) + QStringLiteral(" words avg \u00B7 ") + variety
-         + QStringLiteral(" variety");
+    const QString variety = variation < 0.35 ? QCoreApplication::translate("InspectorMetadataRules", "low variety")
+                            : variation < 0.6 ? QCoreApplication::translate("InspectorMetadataRules", "medium variety")
+                                              : QCoreApplication::translate("InspectorMetadataRules", "high variety");
+    return QCoreApplication::translate("InspectorMetadataRules", "%1 words avg · %2").arg(qint64(std::round(average))).arg(variety);
 }
 
 QString passiveVoice(double share)
 {
-    return QString::number(qint64(std::round(share * 100.0))) + QStringLiteral("% of sentences");
+    return QCoreApplication::translate("InspectorMetadataRules", "%1% of sentences").arg(qint64(std::round(share * 100.0)));
 }
 
 bool isNotesDocument(const BinderItem &item)

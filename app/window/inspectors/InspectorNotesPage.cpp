@@ -93,7 +93,7 @@ QWidget *InspectorNotesPage::buildSectionFields()
     m_sectionType = new QComboBox(m_sectionFields);
     m_sectionType->setAccessibleName(tr("Section Type"));
     column->addWidget(labelledRow(tr("Section Type"), m_sectionType,
-                                  QStringLiteral("Section compiles the title as a heading; Text drops the heading; "
+                                  tr("Section compiles the title as a heading; Text drops the heading; "
                                                  "Heading compiles the title alone"),
                                   m_sectionFields));
     connect(m_sectionType, &QComboBox::activated, this,
@@ -110,7 +110,7 @@ QWidget *InspectorNotesPage::buildSectionFields()
     m_target->setAccessibleName(tr("Target"));
     row->addWidget(m_target);
     auto *words = new ToneLabel(PanelStyle::Tone::secondary, PanelStyle::TextStyle::callout, target);
-    words->setText(QStringLiteral("words"));
+    words->setText(tr("words"));
     row->addWidget(words);
     row->addStretch(1);
     m_ring = new TargetRing(target);
@@ -120,7 +120,7 @@ QWidget *InspectorNotesPage::buildSectionFields()
     m_percent->setFont(PanelStyle::monospaced(m_percent->font(), PanelStyle::TextStyle::caption));
     row->addWidget(m_percent);
     m_targetRow = labelledRow(tr("Target"), target,
-                              QStringLiteral("Word-count goal for this document (0 = none) \u2014 also in the "
+                              tr("Word-count goal for this document (0 = none) \u2014 also in the "
                                              "toolbar's target ring, the corkboard cards, and the outline's Words "
                                              "column"),
                               m_sectionFields);
@@ -169,7 +169,7 @@ QWidget *InspectorNotesPage::buildSynopsis(const QString &mediaPath, bool isImag
     card->body()->addWidget(resizable(box, mediaSynopsisHeightKey, 64, 40, 300));
     if (isImage) {
         m_caption = new QCheckBox(tr("Use Synopsis as Caption"), card);
-        m_caption->setToolTip(QStringLiteral("Copy Markdown Link becomes ![synopsis](file) \u2014 pandoc typesets the "
+        m_caption->setToolTip(tr("Copy Markdown Link becomes ![synopsis](file) \u2014 pandoc typesets the "
                                              "synopsis as the figure caption"));
         m_caption->setFont(PanelStyle::font(m_caption->font(), PanelStyle::TextStyle::caption));
         card->body()->addWidget(m_caption);

@@ -1,5 +1,6 @@
 #include "app/window/inspectors/InspectorPanels.h"
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "app/editor/MarkdownEditor.h"
 #include "app/model/project/GroupSelectionStore.h"
 #include "app/model/project/ProjectModel.h"
@@ -185,7 +186,7 @@ GroupInspector::GroupInspector(ProjectModel &model, QWidget *parent) : Inspector
 
 InspectorRules::GroupChoice GroupInspector::choice()
 {
-    const QSet<QUuid> &ids = m_model.groupSelection().ids();
+    const IdSet &ids = m_model.groupSelection().ids();
     return InspectorRules::groupChoice(QList<QUuid>(ids.cbegin(), ids.cend()), m_model.primarySelectionID(),
                                        lookupIn(m_model));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "app/window/inspectors/InspectorRules.h"
 
 #include <QList>
@@ -47,7 +48,7 @@ private:
 
     QString m_key;
     QPointer<SecondaryEditorPane> m_focusedPane;
-    QSet<QUuid> m_selectionAtFocus;
+    IdSet m_selectionAtFocus;
     QWidget *m_content = nullptr;
 };
 

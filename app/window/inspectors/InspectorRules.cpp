@@ -1,8 +1,11 @@
 #include "app/window/inspectors/InspectorRules.h"
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "app/model/binder/BinderPlacement.h"
 #include "app/model/project/ProjectModel.h"
 #include "app/panels/details/DocumentDetailsRules.h"
+
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <cmath>
@@ -19,13 +22,13 @@ struct TabInfo {
 };
 
 const TabInfo tabInfos[] = {
-    {InspectorTab::notes, "notes", "Synopsis & Notes", "note.text"},
-    {InspectorTab::metadata, "metadata", "Metadata & Compile", "tag"},
-    {InspectorTab::links, "links", "Links", "link"},
-    {InspectorTab::snapshots, "snapshots", "Snapshots", "camera"},
-    {InspectorTab::history, "history", "File History", "clock.arrow.circlepath"},
-    {InspectorTab::review, "review", "Comments & Suggestions", "text.bubble"},
-    {InspectorTab::bibliography, "bibliography", "Bibliography", "books.vertical"},
+    {InspectorTab::notes, "notes", QT_TRANSLATE_NOOP("InspectorTabs", "Synopsis & Notes"), "note.text"},
+    {InspectorTab::metadata, "metadata", QT_TRANSLATE_NOOP("InspectorTabs", "Metadata & Compile"), "tag"},
+    {InspectorTab::links, "links", QT_TRANSLATE_NOOP("InspectorTabs", "Links"), "link"},
+    {InspectorTab::snapshots, "snapshots", QT_TRANSLATE_NOOP("InspectorTabs", "Snapshots"), "camera"},
+    {InspectorTab::history, "history", QT_TRANSLATE_NOOP("InspectorTabs", "File History"), "clock.arrow.circlepath"},
+    {InspectorTab::review, "review", QT_TRANSLATE_NOOP("InspectorTabs", "Comments & Suggestions"), "text.bubble"},
+    {InspectorTab::bibliography, "bibliography", QT_TRANSLATE_NOOP("InspectorTabs", "Bibliography"), "books.vertical"},
 };
 
 const TabInfo &infoOf(InspectorTab tab)
@@ -59,7 +62,7 @@ std::optional<InspectorTab> fromRawValue(const QString &raw)
     return std::nullopt;
 }
 
-QString title(InspectorTab tab) { return QString::fromUtf8(infoOf(tab).title); }
+QString title(InspectorTab tab) { return QCoreApplication::translate("InspectorTabs", infoOf(tab).title); }
 QString symbol(InspectorTab tab) { return QString::fromLatin1(infoOf(tab).symbol); }
 
 } // namespace InspectorTabs
@@ -132,7 +135,7 @@ QString summaryText(int words, bool isFolder, const QLocale &locale)
     return text;
 }
 
-std::optional<QUuid> reviewTarget(const QSet<QUuid> &groupSelection, const std::optional<QUuid> &primary,
+std::optional<QUuid> reviewTarget(const IdSet &groupSelection, const std::optional<QUuid> &primary,
                                   const ItemLookup &lookup)
 {
     const std::optional<QUuid> id =

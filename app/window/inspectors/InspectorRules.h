@@ -1,5 +1,6 @@
 #pragma once
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "VeltoCore/model/BinderItem.h"
 
 #include <QList>
@@ -64,7 +65,7 @@ QString summaryText(int words, bool isFolder, const QLocale &locale = QLocale())
 
 // The review panel: one board card, else the editor's primary selection;
 // shown only when it exists and is neither a folder nor a resource.
-std::optional<QUuid> reviewTarget(const QSet<QUuid> &groupSelection, const std::optional<QUuid> &primary,
+std::optional<QUuid> reviewTarget(const IdSet &groupSelection, const std::optional<QUuid> &primary,
                                   const ItemLookup &lookup);
 
 // The inspector slot of the board modes.

@@ -12,7 +12,7 @@ namespace velto {
 InspectorTitleField::InspectorTitleField(ProjectModel &model, const QUuid &itemID, QWidget *parent)
     : QLineEdit(parent), m_model(model), m_itemID(itemID)
 {
-    setPlaceholderText(QStringLiteral("Title"));
+    setPlaceholderText(tr("Title"));
     setAccessibleName(QStringLiteral("Title"));
     setText(storedTitle());
     connect(this, &QLineEdit::returnPressed, this, &InspectorTitleField::commit);

@@ -332,8 +332,7 @@ QWidget *InspectorView::buildReviewPage()
     auto *suggestions = new InspectorCard(tr("Suggestions"), content);
     m_suggestionsCard = suggestions;
     m_suggesting = new CompactSwitch(tr("Suggesting"), suggestions);
-    m_suggesting->setToolTip(QStringLiteral(
-        "Suggesting \u2014 record edits as reviewable insertions and deletions; Editing (direct) when off"));
+    m_suggesting->setToolTip(tr("Suggesting \u2014 record edits as reviewable insertions and deletions; Editing (direct) when off"));
     m_suggesting->setOn(m_model.isTrackingChanges());
     connect(m_suggesting, &CompactSwitch::toggled, this, [this](bool on) {
         if (on != m_model.isTrackingChanges())
@@ -343,7 +342,7 @@ QWidget *InspectorView::buildReviewPage()
     suggestions->body()->addWidget(new SuggestionsSection(m_model, m_itemID, suggestions));
     // Suggested edits kept beside the text are read over it in the editor's place.
     m_reviewSuggested = new QPushButton(tr("Review Suggested Edits"), suggestions);
-    m_reviewSuggested->setToolTip(QStringLiteral("Read the suggested edits kept beside this document's text over it, "
+    m_reviewSuggested->setToolTip(tr("Read the suggested edits kept beside this document's text over it, "
                                                  "in place of the editor"));
     connect(m_reviewSuggested, &QPushButton::clicked, this,
             [this] { ProjectReview::of(m_model).windowState().setReviewingChanges(true); });

@@ -4,6 +4,7 @@
 #include "app/model/binder/ItemEdits.h"
 #include "app/model/project/ProjectModel.h"
 
+#include <QCoreApplication>
 #include <QSet>
 #include <algorithm>
 
@@ -29,7 +30,7 @@ QList<PickerEntry> leadingEntries(const QString &common, const QString &noneTitl
 {
     QList<PickerEntry> entries;
     if (common == mixedTag())
-        entries.append({QStringLiteral("Mixed"), mixedTag(), {}});
+        entries.append({QCoreApplication::translate("MultiSelectionRules", "Mixed"), mixedTag(), {}});
     entries.append({noneTitle, QString(), {}});
     return entries;
 }
@@ -62,7 +63,7 @@ QString commonValue(const QList<BinderItem> &found, Field field)
 
 QList<PickerEntry> labelEntries(const QString &common, const std::function<QString(const QString &)> &labelName)
 {
-    QList<PickerEntry> entries = leadingEntries(common, QStringLiteral("None"));
+    QList<PickerEntry> entries = leadingEntries(common, QCoreApplication::translate("MultiSelectionRules", "None"));
     for (const QString &colour : BinderItem::labelOptions())
         entries.append({labelName ? labelName(colour) : colour, colour, colour});
     return entries;
@@ -70,7 +71,7 @@ QList<PickerEntry> labelEntries(const QString &common, const std::function<QStri
 
 QList<PickerEntry> statusEntries(const QString &common, const QStringList &statusOptions)
 {
-    QList<PickerEntry> entries = leadingEntries(common, QStringLiteral("None"));
+    QList<PickerEntry> entries = leadingEntries(common, QCoreApplication::translate("MultiSelectionRules", "None"));
     for (const QString &status : statusOptions)
         entries.append({status, status, {}});
     return entries;
@@ -80,14 +81,14 @@ bool isContainer(const BinderItem &item) { return item.isFolder || !item.childre
 
 QList<PickerEntry> sectionTypeEntries(const QString &common, const QList<BinderItem> &found)
 {
-    QList<PickerEntry> entries = leadingEntries(common, QStringLiteral("Section (default)"));
+    QList<PickerEntry> entries = leadingEntries(common, QCoreApplication::translate("MultiSelectionRules", "Section (default)"));
     const bool containerOffered =
         std::all_of(found.cbegin(), found.cend(), [](const BinderItem &item) { return isContainer(item); });
     for (const QString &type : BinderItem::sectionTypeOptions()) {
         const bool container = type.toLower() == QLatin1String("container");
         if (container && !containerOffered)
             continue;
-        entries.append({container ? QStringLiteral("Container (No Heading)") : type, type, {}});
+        entries.append({container ? QCoreApplication::translate("MultiSelectionRules", "Container (No Heading)") : type, type, {}});
     }
     return entries;
 }

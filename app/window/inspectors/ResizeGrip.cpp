@@ -13,7 +13,7 @@ ResizeGrip::ResizeGrip(Range range, std::function<double()> height, QWidget *par
     setFixedHeight(13);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setCursor(Qt::SizeVerCursor);
-    setToolTip(QStringLiteral("Drag to resize"));
+    setToolTip(tr("Drag to resize"));
 }
 
 double ResizeGrip::draggedHeight(double base, double translation, Range range)

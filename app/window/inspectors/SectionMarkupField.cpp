@@ -38,11 +38,11 @@ SectionMarkupField::SectionMarkupField(const QString &title, const QString &help
     header->addWidget(caption);
     header->addStretch(1);
     m_clear = new SymbolButton(QStringLiteral("xmark.circle.fill"), PanelStyle::Tone::tertiary, this);
-    m_clear->setToolTip(QStringLiteral("Clear"));
+    m_clear->setToolTip(tr("Clear"));
     m_clear->setAccessibleName(QStringLiteral("Clear %1").arg(title));
     header->addWidget(m_clear);
     m_presets = new SymbolButton(QStringLiteral("plus"), PanelStyle::Tone::secondary, this);
-    m_presets->setToolTip(QStringLiteral("Insert markup"));
+    m_presets->setToolTip(tr("Insert markup"));
     m_presets->setAccessibleName(QStringLiteral("Insert markup into %1").arg(title));
     m_presets->setPopupMode(QToolButton::InstantPopup);
     m_presets->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; width: 0; }"));

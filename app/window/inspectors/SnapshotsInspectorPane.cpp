@@ -1,6 +1,7 @@
 #include "app/window/inspectors/SnapshotsInspectorPane.h"
 
 #include "app/editor/rules/EditorPreferences.h"
+#include "app/model/core/MenuPaths.h"
 #include "app/model/core/Preferences.h"
 #include "app/model/project/ProjectModel.h"
 #include "app/model/review/ProjectReview.h"
@@ -46,34 +47,34 @@ SnapshotsInspectorPane::SnapshotsInspectorPane(ProjectModel &model, const QUuid 
     rows->setSpacing(6);
     auto *top = new QHBoxLayout;
     top->setSpacing(4);
-    top->addWidget(headline(QStringLiteral("Snapshots"), controls));
+    top->addWidget(headline(tr("Snapshots"), controls));
     top->addStretch(1);
-    m_take = symbolButton(QStringLiteral("plus"), QStringLiteral("Take a snapshot of the text as it is now (Alt+S)"),
+    m_take = symbolButton(QStringLiteral("plus"), tr("Take a snapshot of the text as it is now (Alt+S)"),
                           controls);
-    m_delete = symbolButton(QStringLiteral("minus"), QStringLiteral("Delete the selected snapshot"), controls);
+    m_delete = symbolButton(QStringLiteral("minus"), tr("Delete the selected snapshot"), controls);
     top->addWidget(m_take);
     top->addWidget(m_delete);
     rows->addLayout(top);
     auto *actions = new QHBoxLayout;
     actions->setSpacing(6);
-    m_compare = smallButton(QStringLiteral("Compare"),
-                            QStringLiteral("Show what changed between the selected snapshot and the current text"),
+    m_compare = smallButton(tr("Compare"),
+                            tr("Show what changed between the selected snapshot and the current text"),
                             controls);
     m_compare->setCheckable(true);
     actions->addWidget(m_compare);
-    m_more = InspectorHistoryParts::moreButton(QStringLiteral("More \u2014 rename, review as tracked changes, the full Snapshots window"),
+    m_more = InspectorHistoryParts::moreButton(tr("More \u2014 rename, review as tracked changes, the full Snapshots window"),
                         controls);
     auto *menu = new QMenu(m_more);
-    QAction *renameAction = menu->addAction(QStringLiteral("Rename\u2026"), this, [this] {
+    QAction *renameAction = menu->addAction(tr("Rename\u2026"), this, [this] {
         if (const auto snapshot = selected())
             rename(*snapshot);
     });
-    QAction *reviewAction = menu->addAction(QStringLiteral("Review as Tracked Changes\u2026"), this, [this] {
+    QAction *reviewAction = menu->addAction(tr("Review as Tracked Changes\u2026"), this, [this] {
         if (const auto snapshot = selected())
             review(*snapshot);
     });
     menu->addSeparator();
-    menu->addAction(QStringLiteral("Open Snapshots Window\u2026"), this, &SnapshotsInspectorPane::openSnapshotsWindow);
+    menu->addAction(tr("Open Snapshots Window\u2026"), this, &SnapshotsInspectorPane::openSnapshotsWindow);
     connect(menu, &QMenu::aboutToShow, this, [this, renameAction, reviewAction] {
         renameAction->setEnabled(selected().has_value());
         reviewAction->setEnabled(selected().has_value());
@@ -81,8 +82,8 @@ SnapshotsInspectorPane::SnapshotsInspectorPane(ProjectModel &model, const QUuid 
     m_more->setMenu(menu);
     actions->addWidget(m_more);
     actions->addStretch(1);
-    m_rollBack = smallButton(QStringLiteral("Roll Back"),
-                             QStringLiteral("Replace the text with the selected snapshot (the current text is "
+    m_rollBack = smallButton(tr("Roll Back"),
+                             tr("Replace the text with the selected snapshot (the current text is "
                                             "snapshotted first)"),
                              controls);
     actions->addWidget(m_rollBack);
@@ -95,11 +96,11 @@ SnapshotsInspectorPane::SnapshotsInspectorPane(ProjectModel &model, const QUuid 
     m_listArea = new QStackedWidget(split);
     m_listArea->setMinimumHeight(90);
     const EmptyState empty = emptyState(QStringLiteral("camera.on.rectangle"), m_listArea);
-    empty.line->setText(QStringLiteral("No snapshots yet"));
-    empty.caption->setText(QStringLiteral("Click + before a big revision; rolling back is one click from here."));
+    empty.line->setText(tr("No snapshots yet"));
+    empty.caption->setText(tr("Click + before a big revision; rolling back is one click from here."));
     m_empty = empty.widget;
     m_listArea->addWidget(m_empty);
-    m_list = twoColumnList(QStringLiteral("Date"), QStringLiteral("Title"), m_listArea);
+    m_list = twoColumnList(tr("Date"), tr("Title"), m_listArea);
     m_listArea->addWidget(m_list);
     m_detail = new QStackedWidget(split);
     m_detail->setMinimumHeight(120);
@@ -107,7 +108,7 @@ SnapshotsInspectorPane::SnapshotsInspectorPane(ProjectModel &model, const QUuid 
     m_detail->setBackgroundRole(QPalette::Base);
     m_message = detailMessage(m_detail);
     m_detail->addWidget(m_message);
-    m_diff = new InspectorDiffList(identicalText, m_detail);
+    m_diff = new InspectorDiffList(identicalText(), m_detail);
     m_detail->addWidget(m_diff);
     m_textView = new QPlainTextEdit(m_detail);
     m_textView->setReadOnly(true);
@@ -223,7 +224,7 @@ void SnapshotsInspectorPane::fillList()
         auto *row = new QTreeWidgetItem(m_list);
         row->setData(0, snapshotIDRole, snapshot.id);
         row->setText(0, ReviewSheetParts::rowDate(snapshot.date));
-        row->setText(1, snapshot.label.isEmpty() ? QStringLiteral("Untitled") : snapshot.label);
+        row->setText(1, snapshot.label.isEmpty() ? tr("Untitled") : snapshot.label);
         if (snapshot.label.isEmpty())
             row->setForeground(1, PanelStyle::secondary(palette()));
         if (m_selection && snapshot.id == *m_selection)
@@ -283,11 +284,11 @@ void SnapshotsInspectorPane::showDetail()
     m_rollBack->setEnabled(chosen);
     m_compare->setChecked(compare());
     if (!chosen) {
-        m_message->setText(m_snapshots.isEmpty() ? QString() : QStringLiteral("Select a snapshot to see its text."));
+        m_message->setText(m_snapshots.isEmpty() ? QString() : tr("Select a snapshot to see its text."));
         m_detail->setCurrentWidget(m_message);
     } else if (compare() && m_textRead) {
         if (m_comparing) {
-            m_message->setText(QStringLiteral("Comparing\u2026"));
+            m_message->setText(tr("Comparing\u2026"));
             m_detail->setCurrentWidget(m_message);
         } else {
             m_detail->setCurrentWidget(m_diff);
@@ -313,10 +314,10 @@ void SnapshotsInspectorPane::takeSnapshot()
 void SnapshotsInspectorPane::askToDelete(const Snapshot &snapshot)
 {
     select(snapshot.id);
-    if (!confirm || !confirm(QStringLiteral("Delete this snapshot?"),
-                             QStringLiteral("The snapshot is removed from the project. The document itself isn't "
+    if (!confirm || !confirm(tr("Delete this snapshot?"),
+                             tr("The snapshot is removed from the project. The document itself isn't "
                                             "changed."),
-                             QStringLiteral("Delete"), true))
+                             tr("Delete"), true))
         return;
     if (DocumentSnapshots *snapshots = store())
         snapshots->deleteSnapshot(snapshot, m_docID);
@@ -327,11 +328,11 @@ void SnapshotsInspectorPane::askToDelete(const Snapshot &snapshot)
 void SnapshotsInspectorPane::askToRollBack(const Snapshot &snapshot)
 {
     select(snapshot.id);
-    if (!confirm || !confirm(QStringLiteral("Roll back to this snapshot?"),
-                             QStringLiteral("The document's text is replaced by the snapshot's. The current text is "
-                                            "kept as a snapshot first (\u201CBefore restore\u201D), and Edit \u25B8 "
-                                            "Undo works too."),
-                             QStringLiteral("Roll Back"), false))
+    if (!confirm || !confirm(tr("Roll back to this snapshot?"),
+                             tr("The document's text is replaced by the snapshot's. The current text is kept as a "
+                                "snapshot first (“Before restore\u201D), and %1 works too.")
+                                 .arg(MenuPaths::path({"Edit", "Undo"})),
+                             tr("Roll Back"), false))
         return;
     // The store snapshots the current text as "Before restore" first.
     if (DocumentSnapshots *snapshots = store())
@@ -343,8 +344,8 @@ void SnapshotsInspectorPane::askToRollBack(const Snapshot &snapshot)
 void SnapshotsInspectorPane::rename(const Snapshot &snapshot)
 {
     const std::optional<QString> label =
-        askText ? askText(QStringLiteral("Rename Snapshot"), QStringLiteral("Title"), snapshot.label,
-                          QStringLiteral("Rename"))
+        askText ? askText(tr("Rename Snapshot"), tr("Title"), snapshot.label,
+                          tr("Rename"))
                 : std::nullopt;
     if (!label)
         return;
@@ -379,11 +380,11 @@ void SnapshotsInspectorPane::showContextMenu(const QPoint &at)
         return;
     QMenu menu(this);
     const Snapshot chosen = *snapshot;
-    menu.addAction(QStringLiteral("Rename\u2026"), this, [this, chosen] { rename(chosen); });
-    menu.addAction(QStringLiteral("Roll Back\u2026"), this, [this, chosen] { askToRollBack(chosen); });
-    menu.addAction(QStringLiteral("Review as Tracked Changes\u2026"), this, [this, chosen] { review(chosen); });
+    menu.addAction(tr("Rename\u2026"), this, [this, chosen] { rename(chosen); });
+    menu.addAction(tr("Roll Back\u2026"), this, [this, chosen] { askToRollBack(chosen); });
+    menu.addAction(tr("Review as Tracked Changes\u2026"), this, [this, chosen] { review(chosen); });
     menu.addSeparator();
-    menu.addAction(QStringLiteral("Delete\u2026"), this, [this, chosen] { askToDelete(chosen); });
+    menu.addAction(tr("Delete\u2026"), this, [this, chosen] { askToDelete(chosen); });
     menu.exec(m_list->viewport()->mapToGlobal(at));
 }
 

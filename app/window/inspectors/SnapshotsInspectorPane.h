@@ -31,7 +31,7 @@ class SnapshotsInspectorPane final : public QWidget {
     Q_OBJECT
 public:
     static inline const QString compareKey = QStringLiteral("inspectorSnapshotCompare");
-    static inline const QString identicalText = QStringLiteral("The snapshot matches the current text.");
+    static QString identicalText() { return tr("The snapshot matches the current text."); }
 
     SnapshotsInspectorPane(ProjectModel &model, const QUuid &docID, QWidget *parent = nullptr);
 

@@ -49,7 +49,7 @@ VersionsInspectorPane::VersionsInspectorPane(ProjectModel &model, const QUuid &d
     rows->setSpacing(6);
     auto *top = new QHBoxLayout;
     top->setSpacing(6);
-    top->addWidget(headline(QStringLiteral("File History"), controls));
+    top->addWidget(headline(tr("File History"), controls));
     top->addStretch(1);
     m_spinner = new QProgressBar(controls);
     m_spinner->setRange(0, 0);
@@ -57,7 +57,7 @@ VersionsInspectorPane::VersionsInspectorPane(ProjectModel &model, const QUuid &d
     m_spinner->setFixedSize(36, 6);
     m_spinner->hide();
     top->addWidget(m_spinner);
-    m_refresh = symbolButton(QStringLiteral("arrow.clockwise"), QStringLiteral("Look for versions again"), controls);
+    m_refresh = symbolButton(QStringLiteral("arrow.clockwise"), tr("Look for versions again"), controls);
     top->addWidget(m_refresh);
     rows->addLayout(top);
 
@@ -69,30 +69,30 @@ VersionsInspectorPane::VersionsInspectorPane(ProjectModel &model, const QUuid &d
     segmentRow->setSpacing(0);
     m_modes = new QButtonGroup(this);
     m_modes->setExclusive(false);
-    for (const auto &[title, value] : {std::pair{QStringLiteral("Changes"), QStringLiteral("diff")},
-                                       std::pair{QStringLiteral("Full Text"), QStringLiteral("text")}}) {
+    for (const auto &[title, value] : {std::pair{tr("Changes"), QStringLiteral("diff")},
+                                       std::pair{tr("Full Text"), QStringLiteral("text")}}) {
         QPushButton *segment = smallButton(title, QString(), segments);
         segment->setCheckable(true);
         segment->setProperty("mode", value);
         m_modes->addButton(segment);
         segmentRow->addWidget(segment);
     }
-    segments->setToolTip(QStringLiteral("Changes compares the version with the text in the editor now"));
+    segments->setToolTip(tr("Changes compares the version with the text in the editor now"));
     actions->addWidget(segments);
-    m_more = InspectorHistoryParts::moreButton(QStringLiteral("More \u2014 review as tracked changes, the full version browser"), controls);
+    m_more = InspectorHistoryParts::moreButton(tr("More \u2014 review as tracked changes, the full version browser"), controls);
     auto *menu = new QMenu(m_more);
-    QAction *reviewAction = menu->addAction(QStringLiteral("Review as Tracked Changes\u2026"), this, [this] {
+    QAction *reviewAction = menu->addAction(tr("Review as Tracked Changes\u2026"), this, [this] {
         if (const auto version = selectedVersion())
             review(*version);
     });
     menu->addSeparator();
-    menu->addAction(QStringLiteral("Open Version Browser\u2026"), this, &VersionsInspectorPane::openVersionBrowser);
+    menu->addAction(tr("Open Version Browser\u2026"), this, &VersionsInspectorPane::openVersionBrowser);
     connect(menu, &QMenu::aboutToShow, this,
             [this, reviewAction] { reviewAction->setEnabled(selectedVersion().has_value()); });
     m_more->setMenu(menu);
     actions->addWidget(m_more);
     actions->addStretch(1);
-    m_restore = smallButton(QStringLiteral("Restore"), QStringLiteral("Replace the text with this version (undoable)"),
+    m_restore = smallButton(tr("Restore"), tr("Replace the text with this version (undoable)"),
                             controls);
     actions->addWidget(m_restore);
     rows->addLayout(actions);
@@ -107,10 +107,10 @@ VersionsInspectorPane::VersionsInspectorPane(ProjectModel &model, const QUuid &d
     m_empty = empty.widget;
     m_emptyLine = empty.line;
     m_emptyCaption = empty.caption;
-    m_emptyCaption->setText(QStringLiteral("Versions are recorded as the document autosaves \u2014 on this computer "
+    m_emptyCaption->setText(tr("Versions are recorded as the document autosaves \u2014 on this computer "
                                            "and, through the project's synced history, on your other devices."));
     m_listArea->addWidget(m_empty);
-    m_list = twoColumnList(QStringLiteral("Date"), QStringLiteral("Source"), m_listArea);
+    m_list = twoColumnList(tr("Date"), tr("Source"), m_listArea);
     m_listArea->addWidget(m_list);
     m_detail = new QStackedWidget(split);
     m_detail->setMinimumHeight(120);
@@ -118,7 +118,7 @@ VersionsInspectorPane::VersionsInspectorPane(ProjectModel &model, const QUuid &d
     m_detail->setBackgroundRole(QPalette::Base);
     m_message = detailMessage(m_detail);
     m_detail->addWidget(m_message);
-    m_diffList = new InspectorDiffList(identicalText, m_detail);
+    m_diffList = new InspectorDiffList(identicalText(), m_detail);
     m_detail->addWidget(m_diffList);
     m_textView = new QPlainTextEdit(m_detail);
     m_textView->setReadOnly(true);
@@ -168,10 +168,10 @@ void VersionsInspectorPane::setMode(const QString &mode)
 QString VersionsInspectorPane::sourceOf(const BrowserVersion &version)
 {
     if (version.isConflict)
-        return QStringLiteral("Conflict copy");
+        return tr("Conflict copy");
     if (version.isSynced)
-        return QStringLiteral("Synced history");
-    return version.device && !version.device->isEmpty() ? *version.device : QStringLiteral("This Computer");
+        return tr("Synced history");
+    return version.device && !version.device->isEmpty() ? *version.device : tr("This Computer");
 }
 
 std::optional<BrowserVersion> VersionsInspectorPane::selectedVersion() const
@@ -273,8 +273,8 @@ void VersionsInspectorPane::fillList()
     colourSources();
     m_filling = false;
     m_listArea->setCurrentWidget(m_versions.isEmpty() ? m_empty : static_cast<QWidget *>(m_list));
-    m_emptyLine->setText(isLoading() ? QStringLiteral("Looking for versions\u2026")
-                                     : QStringLiteral("No earlier versions"));
+    m_emptyLine->setText(isLoading() ? tr("Looking for versions\u2026")
+                                     : tr("No earlier versions"));
     m_emptyCaption->setVisible(!isLoading());
     const bool chosen = selectedVersion().has_value();
     m_restore->setEnabled(chosen);
@@ -341,7 +341,7 @@ void VersionsInspectorPane::showDetail()
     const bool chosen = selectedVersion().has_value();
     m_restore->setEnabled(chosen);
     if (!chosen) {
-        m_message->setText(m_versions.isEmpty() ? QString() : QStringLiteral("Select a version to see it."));
+        m_message->setText(m_versions.isEmpty() ? QString() : tr("Select a version to see it."));
         m_detail->setCurrentWidget(m_message);
     } else if (m_previewing) {
         m_message->setText(QString());
@@ -358,11 +358,11 @@ void VersionsInspectorPane::showDetail()
 void VersionsInspectorPane::askToRestore(const BrowserVersion &version)
 {
     select(version.id());
-    if (!confirm || !confirm(QStringLiteral("Restore this version?"),
-                             QStringLiteral("The document's text is replaced by this version \u2014 one edit you can "
-                                            "undo; the current text is kept as a snapshot first (\u201CBefore "
+    if (!confirm || !confirm(tr("Restore this version?"),
+                             tr("The document's text is replaced by this version \u2014 one edit you can "
+                                            "undo; the current text is kept as a snapshot first (“Before "
                                             "restore\u201D)."),
-                             QStringLiteral("Restore"), false))
+                             tr("Restore"), false))
         return;
     if (const auto chosen = selectedVersion())
         m_model.restoreVersion(m_docID, chosen->path);
@@ -387,13 +387,13 @@ void VersionsInspectorPane::showContextMenu(const QPoint &at)
         return;
     const QString id = row->data(0, versionPathRole).toString();
     QMenu menu(this);
-    menu.addAction(QStringLiteral("Restore\u2026"), this, [this, id] {
+    menu.addAction(tr("Restore\u2026"), this, [this, id] {
         for (const BrowserVersion &version : std::as_const(m_versions))
             if (version.id() == id)
                 return askToRestore(version);
     });
     // Acts on the row clicked and leaves the selection alone.
-    menu.addAction(QStringLiteral("Review as Tracked Changes\u2026"), this, [this, id] {
+    menu.addAction(tr("Review as Tracked Changes\u2026"), this, [this, id] {
         for (const BrowserVersion &version : std::as_const(m_versions))
             if (version.id() == id)
                 return review(version);

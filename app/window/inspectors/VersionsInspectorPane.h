@@ -33,7 +33,7 @@ class VersionsInspectorPane final : public QWidget {
     Q_OBJECT
 public:
     static inline const QString modeKey = QStringLiteral("versionBrowserMode");
-    static inline const QString identicalText = QStringLiteral("This version matches the current text.");
+    static QString identicalText() { return tr("This version matches the current text."); }
 
     VersionsInspectorPane(ProjectModel &model, const QUuid &docID, QWidget *parent = nullptr);
 

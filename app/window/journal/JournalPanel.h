@@ -1,5 +1,6 @@
 #pragma once
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "app/model/journal/JournalEntryList.h"
 
 #include <QDate>
@@ -88,7 +89,7 @@ private:
     QWidget *m_list = nullptr;
     QVBoxLayout *m_listLayout = nullptr;
     QLabel *m_empty = nullptr;
-    QHash<QUuid, QWidget *> m_entryWidgets;
+    IdTable<QWidget *> m_entryWidgets;
     bool m_refreshPending = false;
 };
 

@@ -1,5 +1,7 @@
 #include "app/window/quickref/QuickReferenceWindow.h"
 
+#include "app/panels/WindowKeys.h"
+
 #include "app/model/project/EditTicker.h"
 #include "app/model/project/ProjectModel.h"
 #include "app/panels/PanelStyle.h"
@@ -79,6 +81,7 @@ QuickReferenceWindow::QuickReferenceWindow(ProjectModel &model, Preferences &pre
 {
     setObjectName(QStringLiteral("quickReferenceWindow"));
     setAttribute(Qt::WA_DeleteOnClose, false);
+    WindowKeys::closeWithKeyboard(*this);
     setMinimumSize(360, 300);
     setMaximumSize(6000, 6000);
     auto *layout = new QVBoxLayout(this);

@@ -23,14 +23,14 @@ namespace {
 const QList<std::pair<QString, QString>> &canvasStyles()
 {
     static const QList<std::pair<QString, QString>> styles{
-        {QString(), QStringLiteral("App Default")},
-        {QStringLiteral("dots"), QStringLiteral("Dotted Grid")},
-        {QStringLiteral("cork"), QStringLiteral("Cork")},
-        {QStringLiteral("paper"), QStringLiteral("Paper (warm)")},
-        {QStringLiteral("slate"), QStringLiteral("Slate (dark)")},
-        {QStringLiteral("plain"), QStringLiteral("Plain")},
-        {QStringLiteral("custom"), QStringLiteral("Custom Colour…")},
-        {QStringLiteral("image"), QStringLiteral("Image…")},
+        {QString(), QObject::tr("App Default")},
+        {QStringLiteral("dots"), QObject::tr("Dotted Grid")},
+        {QStringLiteral("cork"), QObject::tr("Cork")},
+        {QStringLiteral("paper"), QObject::tr("Paper (warm)")},
+        {QStringLiteral("slate"), QObject::tr("Slate (dark)")},
+        {QStringLiteral("plain"), QObject::tr("Plain")},
+        {QStringLiteral("custom"), QObject::tr("Custom Colour…")},
+        {QStringLiteral("image"), QObject::tr("Image…")},
     };
     return styles;
 }

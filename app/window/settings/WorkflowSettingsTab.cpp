@@ -8,6 +8,7 @@
 
 #include "VeltoCore/model/BinderItem.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,6 +16,17 @@
 #include <QVBoxLayout>
 
 namespace velto {
+
+namespace {
+
+// The colours' own names, as the label fields show them when empty.
+[[maybe_unused]] constexpr const char *labelColourNames[] = {
+    QT_TRANSLATE_NOOP("LabelColours", "Red"),   QT_TRANSLATE_NOOP("LabelColours", "Orange"),
+    QT_TRANSLATE_NOOP("LabelColours", "Yellow"), QT_TRANSLATE_NOOP("LabelColours", "Green"),
+    QT_TRANSLATE_NOOP("LabelColours", "Blue"),  QT_TRANSLATE_NOOP("LabelColours", "Purple"),
+    QT_TRANSLATE_NOOP("LabelColours", "Gray")};
+
+} // namespace
 
 
 WorkflowSettingsTab::WorkflowSettingsTab(ProjectSettingsDraft &draft, QWidget *parent)
@@ -36,8 +48,8 @@ WorkflowSettingsTab::WorkflowSettingsTab(ProjectSettingsDraft &draft, QWidget *p
         swatch->setPixmap(LabelSwatch::icon(key).pixmap(12, 12));
         row->addWidget(swatch);
         auto *field = new QLineEdit(m_draft.names.value(key), this);
-        field->setPlaceholderText(key);
-        field->setAccessibleName(key);
+        field->setPlaceholderText(QCoreApplication::translate("LabelColours", key.toUtf8().constData()));
+        field->setAccessibleName(field->placeholderText());
         connect(field, &QLineEdit::textEdited, this, [this, key](const QString &text) { m_draft.names.insert(key, text); });
         row->addWidget(field, 1);
         labels->addLayout(row);

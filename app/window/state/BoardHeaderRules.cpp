@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QCoreApplication>
+
 namespace velto::BoardHeaderRules {
 
 bool pairedHeaderShowsProjectName(const std::optional<QUuid> &group, bool groupExists, const QUuid &root)
@@ -20,19 +22,19 @@ PathEntry pathEntry(int position, int count, const QString &title, bool isFolder
             entry.kind = PathEntry::Kind::renameField;
         } else {
             entry.kind = PathEntry::Kind::titleButton;
-            entry.help = QStringLiteral("Click to rename \u201C%1\u201D").arg(title);
+            entry.help = QCoreApplication::translate("BoardHeaderRules", "Click to rename \u201C%1\u201D").arg(title);
         }
         return entry;
     }
     entry.kind = PathEntry::Kind::ancestorLink;
-    entry.help = isFolder ? QStringLiteral("Open \u201C%1\u201D in the corkboard").arg(title)
-                          : QStringLiteral("Open \u201C%1\u201D in the editor").arg(title);
+    entry.help = isFolder ? QCoreApplication::translate("BoardHeaderRules", "Open \u201C%1\u201D in the corkboard").arg(title)
+                          : QCoreApplication::translate("BoardHeaderRules", "Open \u201C%1\u201D in the editor").arg(title);
     return entry;
 }
 
 QString backLinkHelp()
 {
-    return QStringLiteral("Back to the top-level board");
+    return QCoreApplication::translate("BoardHeaderRules", "Back to the top-level board");
 }
 
 Switcher switcher(bool showsOutline, bool outlineRootLocked)
@@ -41,10 +43,10 @@ Switcher switcher(bool showsOutline, bool outlineRootLocked)
     result.showsLock = showsOutline;
     result.showsCardSize = !showsOutline;
     result.lockSymbol = outlineRootLocked ? QStringLiteral("lock.fill") : QStringLiteral("lock.open");
-    result.lockHelp = outlineRootLocked ? QStringLiteral("Unlock the outline folder so it can follow binder selection")
-                                        : QStringLiteral("Lock the outline to this folder while the editor follows selection");
+    result.lockHelp = outlineRootLocked ? QCoreApplication::translate("BoardHeaderRules", "Unlock the outline folder so it can follow binder selection")
+                                        : QCoreApplication::translate("BoardHeaderRules", "Lock the outline to this folder while the editor follows selection");
     result.lockAccessibleName =
-        outlineRootLocked ? QStringLiteral("Unlock outline folder") : QStringLiteral("Lock outline folder");
+        outlineRootLocked ? QCoreApplication::translate("BoardHeaderRules", "Unlock outline folder") : QCoreApplication::translate("BoardHeaderRules", "Lock outline folder");
     return result;
 }
 
@@ -65,11 +67,11 @@ PairedEditorSide pairedEditorSide(bool documentSet, bool exists, bool isFolder, 
 LockButton editorLockButton(bool locked, const QString &documentTitle)
 {
     if (locked)
-        return {QStringLiteral("lock.fill"), QStringLiteral("Unlock the editor to show the selected corkboard card"),
-                QStringLiteral("Unlock editor selection")};
+        return {QStringLiteral("lock.fill"), QCoreApplication::translate("BoardHeaderRules", "Unlock the editor to show the selected corkboard card"),
+                QCoreApplication::translate("BoardHeaderRules", "Unlock editor selection")};
     return {QStringLiteral("lock.open"),
-            QStringLiteral("Lock the editor to %1; corkboard selection will not replace it").arg(documentTitle),
-            QStringLiteral("Lock editor to %1").arg(documentTitle)};
+            QCoreApplication::translate("BoardHeaderRules", "Lock the editor to %1; corkboard selection will not replace it").arg(documentTitle),
+            QCoreApplication::translate("BoardHeaderRules", "Lock editor to %1").arg(documentTitle)};
 }
 
 } // namespace velto::BoardHeaderRules

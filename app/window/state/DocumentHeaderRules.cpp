@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
+
 namespace velto::DocumentHeaderRules {
 
 bool hasNoHeading(const BinderItem &item)
@@ -24,18 +26,18 @@ QString shownTitle(const BinderItem &item)
 
 QString titleHelp(bool canRename)
 {
-    return canRename ? QStringLiteral("Double-click to rename (Ctrl+R)") : QString();
+    return canRename ? QCoreApplication::translate("DocumentHeaderRules", "Double-click to rename (Ctrl+R)") : QString();
 }
 
 QList<Badge> badges(const BinderItem &item)
 {
     QList<Badge> list;
     if (hasNoHeading(item))
-        list.append({(item.sectionType + QStringLiteral(" · no heading")).toUpper(), BadgeTone::secondary});
+        list.append({QCoreApplication::translate("DocumentHeaderRules", "%1 · no heading").arg(item.sectionType).toUpper(), BadgeTone::secondary});
     if (item.unnumberedHeading)
-        list.append({QStringLiteral("UNNUMBERED"), BadgeTone::orange});
+        list.append({QCoreApplication::translate("DocumentHeaderRules", "Unnumbered").toUpper(), BadgeTone::orange});
     if (item.unlistedHeading)
-        list.append({QStringLiteral("UNLISTED"), BadgeTone::purple});
+        list.append({QCoreApplication::translate("DocumentHeaderRules", "Unlisted").toUpper(), BadgeTone::purple});
     return list;
 }
 

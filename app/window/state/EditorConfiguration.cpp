@@ -115,7 +115,10 @@ RevealInProject &revealerOf(ProjectModel &model)
             window->activateWindow();
         }
     };
-    hooks.postRevealInEditor = &RevealInProject::postOnBus;
+    hooks.postRevealInEditor = [guarded](const QVariantMap &payload) {
+        if (guarded)
+            RevealInProject::postOnBus(guarded, payload);
+    };
     return *new RevealInProject(model, std::move(hooks), &model);
 }
 
@@ -126,6 +129,7 @@ EditorInputs build(const Preferences &prefs, ProjectModel &model, const BinderIt
     EditorInputs inputs;
     applySettings(prefs, inputs);
     inputs.docID = item.id;
+    inputs.project = &model;
     inputs.text = projectDocumentBinding(model, item.id);
     // A project opened with a View link is read here, never written.
     inputs.readOnly = model.documentRefusal(item.id).has_value() || model.syncHost().viewOnly();

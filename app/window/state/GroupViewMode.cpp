@@ -1,5 +1,7 @@
 #include "app/window/state/GroupViewMode.h"
 
+#include <QCoreApplication>
+
 namespace velto::GroupViewModes {
 
 QString rawValue(GroupViewMode mode)
@@ -62,13 +64,13 @@ QString pickerTooltip(GroupViewMode mode)
 {
     switch (mode) {
     case GroupViewMode::editor:
-        return QStringLiteral("Editor");
+        return QCoreApplication::translate("GroupViewMode", "Editor");
     case GroupViewMode::corkboard:
-        return QStringLiteral("Corkboard");
+        return QCoreApplication::translate("GroupViewMode", "Corkboard");
     case GroupViewMode::outline:
-        return QStringLiteral("Outline");
+        return QCoreApplication::translate("GroupViewMode", "Outline");
     case GroupViewMode::freeform:
-        return QStringLiteral("Canvas");
+        return QCoreApplication::translate("GroupViewMode", "Canvas");
     case GroupViewMode::corkboardEditor:
         break;
     }

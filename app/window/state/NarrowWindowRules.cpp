@@ -26,31 +26,59 @@ NarrowWindowActions windowWidthSettled(double width, const NarrowWindowInputs &i
     if (!inputs.applies())
         return actions;
     const double threshold = binderCollapseWidth(inputs);
+    const auto record = [&] {
+        state.lastWidth = width;
+        state.wasNarrow = width < threshold;
+        state.wasNarrowForInspector = width < WindowWidths::inspectorCollapse;
+        state.initialWidthSeen = true;
+    };
+    // The width a window opens at is the one the writer left it at (or the
+    // program's first choice), its panels as they were: it is taken as it
+    // is. Only a change of width after that hides or brings back a panel.
+    if (!state.initialWidthSeen) {
+        record();
+        return actions;
+    }
+    // Whether the last width was narrow for the panes shown now: a window
+    // crosses into narrow only by being made narrower, never because a
+    // pane opened (a split editor, which may even widen it).
+    const bool wasNarrow = state.lastWidth < threshold;
+    const bool wasNarrowForInspector = state.lastWidth < WindowWidths::inspectorCollapse;
 
     if (width < WindowWidths::inspectorCollapse) {
-        if ((!state.wasNarrowForInspector || !state.initialWidthSeen) && inputs.inspectorShown) {
+        if (!wasNarrowForInspector && inputs.inspectorShown) {
             actions.hideInspector = true;
             state.autoHiddenInspector = true;
         }
-    } else if (state.wasNarrowForInspector && state.autoHiddenInspector) {
-        actions.showInspector = !inputs.inspectorShown;
+    } else if (wasNarrowForInspector && state.autoHiddenInspector) {
+        // A panel the writer opened in the column meanwhile (Rewrite's
+        // assistant, which may itself have widened the window) keeps it.
+        actions.showInspector = !inputs.inspectorShown && !inputs.otherRightPanelShown;
         state.autoHiddenInspector = false;
     }
 
     if (width < threshold) {
-        if ((!state.wasNarrow || !state.initialWidthSeen) && inputs.binderShown) {
+        if (!wasNarrow && inputs.binderShown) {
             actions.collapseBinder = true;
             state.autoCollapsedBinder = true;
         }
-    } else if (state.wasNarrow && state.autoCollapsedBinder) {
+    } else if (wasNarrow && state.autoCollapsedBinder) {
         actions.expandBinder = !inputs.binderShown;
         state.autoCollapsedBinder = false;
     }
 
-    state.wasNarrow = width < threshold;
+    record();
+    return actions;
+}
+
+void widthTakenAsIs(double width, const NarrowWindowInputs &inputs, NarrowWindowState &state)
+{
+    if (!inputs.applies())
+        return;
+    state.lastWidth = width;
+    state.wasNarrow = width < binderCollapseWidth(inputs);
     state.wasNarrowForInspector = width < WindowWidths::inspectorCollapse;
     state.initialWidthSeen = true;
-    return actions;
 }
 
 NarrowWindowActions sidebarWidthSettled(double width, const NarrowWindowInputs &inputs, NarrowWindowState &state)

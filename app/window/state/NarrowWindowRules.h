@@ -26,6 +26,8 @@ struct NarrowWindowInputs {
     bool hasSplit = false;
     bool hasThird = false;
     bool inspectorShown = false;
+    // Another panel (the assistant, say) holds the right-hand column.
+    bool otherRightPanelShown = false;
     bool binderShown = true; // the sidebar column is on screen
 
     bool applies() const { return !isSingleFile && windowSized && autoHidePanels; }
@@ -38,6 +40,7 @@ struct NarrowWindowState {
     bool initialWidthSeen = false;
     bool autoHiddenInspector = false;
     bool autoCollapsedBinder = false;
+    double lastWidth = 0; // the width last settled at
     friend bool operator==(const NarrowWindowState &, const NarrowWindowState &) = default;
 };
 
@@ -51,16 +54,22 @@ struct NarrowWindowActions {
     friend bool operator==(const NarrowWindowActions &, const NarrowWindowActions &) = default;
 };
 
-// Panels hide only on the way into a narrow window (or on the first width
-// the window settles at), and come back only on the way out, and only when
-// they were hidden automatically: a panel the writer hid or showed by hand
-// keeps the writer's choice.
+// Panels hide only on the way into a narrow window, and come back only on
+// the way out, and only when they were hidden automatically: a panel the
+// writer hid or showed by hand keeps the writer's choice. The first width a
+// window settles at, as it opens, changes no panel: the window comes back
+// as it was left. Narrow is judged for the panes shown now: a window that
+// is narrow only because a pane opened (a split editor, which may even
+// widen it) keeps its panels until it is made narrower.
 namespace NarrowWindowRules {
 
 // The window width below which the binder collapses: 800, or 1080 with the
 // preview as a pane; plus 320 for a split editor and 320 more for a third.
 double binderCollapseWidth(const NarrowWindowInputs &inputs);
 NarrowWindowActions windowWidthSettled(double width, const NarrowWindowInputs &inputs, NarrowWindowState &state);
+// A width the window was given for a column the writer showed or hid: taken
+// as it is, like the width a window opens at; later widths are judged from it.
+void widthTakenAsIs(double width, const NarrowWindowInputs &inputs, NarrowWindowState &state);
 // A sidebar dragged very narrow collapses; a width inside the column's
 // range is stored as the writer's.
 NarrowWindowActions sidebarWidthSettled(double width, const NarrowWindowInputs &inputs, NarrowWindowState &state);

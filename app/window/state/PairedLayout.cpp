@@ -1,5 +1,7 @@
 #include "app/window/state/PairedLayout.h"
 
+#include "VeltoCore/foundation/SeededHash.h"
+
 #include <QJsonObject>
 
 namespace velto {
@@ -38,7 +40,7 @@ std::optional<PairedBinder::Item> PairedLayout::itemOf(const std::optional<QUuid
     return id ? m_binder.item(*id) : std::nullopt;
 }
 
-void PairedLayout::setCards(const QSet<QUuid> &cards)
+void PairedLayout::setCards(const IdSet &cards)
 {
     if (m_binder.cardSelection() != cards)
         m_binder.setCardSelection(cards);
@@ -92,7 +94,7 @@ std::optional<PairedSync> PairedLayout::enter(const std::optional<QUuid> &id)
     m_document = shown;
 
     // The board selects the candidate, not the locked document.
-    m_binder.setCardSelection(candidate ? QSet<QUuid>{*candidate} : QSet<QUuid>{});
+    m_binder.setCardSelection(candidate ? IdSet{*candidate} : IdSet{});
 
     PairedSync sync;
     sync.cards = m_binder.cardSelection();
@@ -172,7 +174,7 @@ void PairedLayout::followEditorSelection()
         return;
     const QList<QUuid> selection = m_binder.editorSelection();
     if (m_showsOutline && m_outlineRootLocked) {
-        QSet<QUuid> inside;
+        IdSet inside;
         for (const QUuid &id : selection) {
             if (isInsideBoard(id))
                 inside.insert(id);
@@ -186,7 +188,7 @@ void PairedLayout::followEditorSelection()
         return;
     if (m_board != *parent)
         m_board = *parent;
-    QSet<QUuid> cards;
+    IdSet cards;
     for (const QUuid &id : selection) {
         const std::optional<PairedBinder::Item> selected = m_binder.item(id);
         if (selected && !selected->isFolder && m_binder.parent(id) == *parent)
@@ -263,7 +265,7 @@ void PairedLayout::toggleEditorLock()
         return;
     }
     m_locked = false;
-    const QSet<QUuid> cards = m_binder.cardSelection();
+    const IdSet cards = m_binder.cardSelection();
     if (cards.size() != 1)
         return;
     const std::optional<PairedBinder::Item> card = m_binder.item(*cards.cbegin());

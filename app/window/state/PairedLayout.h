@@ -1,5 +1,7 @@
 #pragma once
 
+#include "VeltoCore/foundation/SeededHash.h"
+
 #include <QJsonValue>
 #include <QList>
 #include <QMap>
@@ -38,8 +40,8 @@ public:
     virtual QList<QUuid> editorSelection() const = 0;
     virtual void setEditorSelection(const QList<QUuid> &ids) = 0;
     // The board's card selection.
-    virtual QSet<QUuid> cardSelection() const = 0;
-    virtual void setCardSelection(const QSet<QUuid> &ids) = 0;
+    virtual IdSet cardSelection() const = 0;
+    virtual void setCardSelection(const IdSet &ids) = 0;
     // Whether the window shows the paired mode now.
     virtual bool pairedModeShown() const = 0;
 };
@@ -64,7 +66,7 @@ struct PairedSync {
     Kind kind = Kind::container;
     quint64 token = 0;
     QUuid boardGroup;
-    QSet<QUuid> cards;
+    IdSet cards;
     std::optional<QUuid> primary;
     QUuid target;
 };
@@ -122,7 +124,7 @@ public:
 private:
     void renewToken() { ++m_token; }
     std::optional<PairedBinder::Item> itemOf(const std::optional<QUuid> &id) const;
-    void setCards(const QSet<QUuid> &cards);
+    void setCards(const IdSet &cards);
 
     PairedBinder &m_binder;
     std::optional<QUuid> m_board;

@@ -1,5 +1,7 @@
 #include "app/window/state/ScriveningsGeometry.h"
 
+#include "VeltoCore/foundation/SeededHash.h"
+
 #include <QHash>
 #include <QSet>
 
@@ -25,7 +27,7 @@ std::optional<QList<int>> ScriveningsGeometry::keptInOrder(const QList<QUuid> &b
     // Nothing shown before: nothing to keep, and no table of the new list.
     if (before.isEmpty())
         return std::nullopt;
-    QHash<QUuid, int> where;
+    IdTable<int> where;
     where.reserve(before.size());
     for (qsizetype i = 0; i < before.size(); ++i) {
         if (where.contains(before.at(i)))
@@ -34,7 +36,7 @@ std::optional<QList<int>> ScriveningsGeometry::keptInOrder(const QList<QUuid> &b
     }
     QList<int> kept;
     kept.reserve(now.size());
-    QSet<QUuid> seen;
+    IdSet seen;
     seen.reserve(now.size());
     int last = -1;
     for (const QUuid &id : now) {

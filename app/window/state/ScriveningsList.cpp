@@ -1,8 +1,10 @@
 #include "app/window/state/ScriveningsList.h"
 
+#include "VeltoCore/foundation/SeededHash.h"
+
 namespace velto {
 
-HeldItems ScriveningsList::documents(const QSet<QUuid> &selection, const Lookup &lookup, bool forDocuments,
+HeldItems ScriveningsList::documents(const IdSet &selection, const Lookup &lookup, bool forDocuments,
                                      const std::optional<QUuid> &isolated)
 {
     if (selection.size() != 1 || !lookup)

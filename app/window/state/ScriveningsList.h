@@ -1,5 +1,6 @@
 #pragma once
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "VeltoCore/model/BinderItem.h"
 #include "VeltoCore/model/HeldItems.h"
 
@@ -24,7 +25,7 @@ public:
     // them when `forDocuments` is on. `isolated` names an item shown alone.
     // The documents are held in the one copy of the selected item the
     // look-up gave, not copied one by one.
-    static HeldItems documents(const QSet<QUuid> &selection, const Lookup &lookup, bool forDocuments,
+    static HeldItems documents(const IdSet &selection, const Lookup &lookup, bool forDocuments,
                                        const std::optional<QUuid> &isolated);
 
     enum class RowKind { placeholder, resource, editors };

@@ -118,10 +118,11 @@ TEST_F(AssistantModesPaneTest, TheStoredModeChoosesThePanelAndEveryModeStartsAfr
     bench->prefs.set(Prefs::assistantPaneMode, u"ask"_qs);
     EXPECT_TRUE(pane.assistantPanel()->state().question().isEmpty());
 
-    // The provider menu: nine entries, the choice made current, the tick raised.
+    // The provider menu: the eight that work here (no on-device model), the
+    // choice made current, the tick raised.
     QMenu *menu = pane.providerMenu()->menu();
     emit menu->aboutToShow();
-    ASSERT_EQ(menu->actions().size(), 9);
+    ASSERT_EQ(menu->actions().size(), 8);
     menu->actions().at(3)->trigger(); // Local model
     EXPECT_EQ(AIProviders::current(bench->prefs), AIProvider::local);
     EXPECT_EQ(pane.providerTick(), 1);

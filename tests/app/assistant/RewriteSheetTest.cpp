@@ -216,11 +216,11 @@ protected:
     {
         AIProviders::makeCurrent(bench.prefs, AIProvider::claudeApp);
         id = QUuid::createUuid();
-        texts.insert(id, QStringLiteral("# Arrival\n\nThe ferry left Orla on the quay.\n\nNobody met her.\n"));
+        text = QStringLiteral("# Arrival\n\nThe ferry left Orla on the quay.\n\nNobody met her.\n");
         EditorInputs inputs;
         inputs.docID = id;
-        inputs.text.get = [this] { return texts.value(id); };
-        inputs.text.set = [this](const QString &text) { texts.insert(id, text); };
+        inputs.text.get = [this] { return text; };
+        inputs.text.set = [this](const QString &changed) { text = changed; };
         editor = std::make_unique<MarkdownEditor>(inputs);
         editor->resize(600, 400);
         editor->show();
@@ -253,7 +253,7 @@ protected:
 
     AssistantBench bench;
     QUuid id;
-    QHash<QUuid, QString> texts;
+    QString text; // the document's stored text
     std::unique_ptr<MarkdownEditor> editor;
     std::unique_ptr<RewriteSheet> sheet;
     QString board;
@@ -263,7 +263,7 @@ TEST_F(RewriteIntoTheEditorTest, ARewriteOfAParagraphWithItsLineBreakStaysAParag
 {
     const QString rewritten = QStringLiteral("# Arrival\n\nThe ferry left Orla early.\n\nNobody met her.\n");
     rewriteParagraph(true);
-    const QString suggested = texts.value(id);
+    const QString suggested = text;
     EXPECT_EQ(CriticMarkup::accept(suggested), rewritten) << suggested.toStdString();
     EXPECT_EQ(CriticMarkup::reject(suggested), QStringLiteral("# Arrival\n\nThe ferry left Orla on the quay.\n\nNobody met her.\n"))
         << suggested.toStdString();
@@ -273,7 +273,7 @@ TEST_F(RewriteIntoTheEditorTest, ARewriteOfAParagraphWithItsLineBreakStaysAParag
 TEST_F(RewriteIntoTheEditorTest, ARewritePutInForAParagraphWithItsLineBreakStaysAParagraph)
 {
     rewriteParagraph(false);
-    EXPECT_EQ(texts.value(id), QStringLiteral("# Arrival\n\nThe ferry left Orla early.\n\nNobody met her.\n"));
+    EXPECT_EQ(text, QStringLiteral("# Arrival\n\nThe ferry left Orla early.\n\nNobody met her.\n"));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // bibliography documents.
 #include "BinderTestSupport.h"
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "app/binder/BibliographyMenu.h"
 #include "app/binder/BinderSidebar.h"
 #include "app/model/bibliography/ExternalBibliographies.h"
@@ -18,6 +19,9 @@ namespace {
 
 TEST(BibliographyMenuFace, CountsReferencesInWords)
 {
+    // The English counts read through the program's plural forms, loaded
+    // with the application.
+    ensureWidgetApplication();
     const struct {
         qsizetype count;
         const char *help;
@@ -101,10 +105,10 @@ TEST_F(BibliographyMenuTest, OpeningTheFolderSelectsItsFirstBibliographyDocument
     model->setExpandedFolders({});
 
     sidebar->bibliographyButton()->click(); // the face does what the entry does
-    EXPECT_EQ(model->editorSelection(), QSet<QUuid>{first});
+    EXPECT_EQ(model->editorSelection(), IdSet{first});
     EXPECT_TRUE(model->expandedFolders().contains(id(QStringLiteral("Bibliography"))));
     choose(QStringLiteral("Open Bibliography Folder"));
-    EXPECT_EQ(model->editorSelection(), QSet<QUuid>{first});
+    EXPECT_EQ(model->editorSelection(), IdSet{first});
 }
 
 TEST_F(BibliographyMenuTest, AttachedFilesAreListedEachWithItsDetachAndDetachAllEmptiesTheList)

@@ -4,6 +4,7 @@
 // without following links out of what was dropped.
 #include "BinderTestSupport.h"
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "app/binder/BinderDragDrop.h"
 #include "app/model/imports/ImportJobs.h"
 
@@ -167,7 +168,7 @@ TEST_F(BinderDragDropTest, FilesFromOutsideAreCopiedIntoResearchWithoutFollowing
     EXPECT_TRUE(alias.isFile());
     EXPECT_FALSE(alias.isSymLink());
     // The last item the import touched is selected.
-    EXPECT_EQ(model->editorSelection(), QSet<QUuid>{id(QStringLiteral("alias"))});
+    EXPECT_EQ(model->editorSelection(), IdSet{id(QStringLiteral("alias"))});
 
     // Another file of the same name gets a free name.
     write(secret.filePath(QStringLiteral("chart.png")), "another chart");
@@ -221,7 +222,7 @@ TEST_F(BinderDragDropTest, FilesResearchAlreadyHoldsAreNotCopiedAgain)
         ASSERT_TRUE(model->transientNotice());
         EXPECT_EQ(model->transientNotice()->text, c.notice);
         EXPECT_EQ(model->transientNotice()->systemImage, QStringLiteral("doc.on.doc"));
-        EXPECT_EQ(model->editorSelection(), QSet<QUuid>{id(c.selected)});
+        EXPECT_EQ(model->editorSelection(), IdSet{id(c.selected)});
     }
     EXPECT_EQ(tree(), QStringLiteral("Draft(One,Two,Part(Three)),Research(Data,table,fresh),Notes,Trash"));
     EXPECT_EQ(QDir(projectFolder + QStringLiteral("/Research")).entryList(QDir::Files),

@@ -3,6 +3,7 @@
 // and the order in which several dragged rows are moved.
 #include "BinderTestSupport.h"
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "app/binder/BinderDropRules.h"
 
 using namespace velto;
@@ -149,9 +150,9 @@ TEST_F(BinderDropRulesTest, DraggedRowsActInBinderOrderTopmostOnly)
 {
     openStandard();
     // A payload naming one row of a larger selection carries the selection.
-    const QSet<QUuid> selection = ids({QStringLiteral("Three"), QStringLiteral("One")});
+    const IdSet selection = ids({QStringLiteral("Three"), QStringLiteral("One")});
     const QList<QUuid> carried = BinderDropRules::draggedIDs({id(QStringLiteral("Three"))}, std::nullopt, selection);
-    EXPECT_EQ(QSet<QUuid>(carried.cbegin(), carried.cend()), selection);
+    EXPECT_EQ(IdSet(carried.cbegin(), carried.cend()), selection);
     EXPECT_EQ(BinderDropRules::draggedIDs({id(QStringLiteral("Notes"))}, std::nullopt, selection),
               QList<QUuid>{id(QStringLiteral("Notes"))});
 

@@ -3,6 +3,7 @@
 // tree, the row sizes of the two settings and the trace's form of ids.
 #include "BinderTestSupport.h"
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "VeltoCore/text/comments/InlineComments.h"
 #include "app/binder/BinderReviewCounts.h"
 #include "app/binder/BinderRowFace.h"
@@ -48,7 +49,7 @@ TEST(BinderRowsTest, FlatteningHidesJournalFoldersAndFollowsOpenFolders)
                               document(QStringLiteral("Journal")), nested, docWithChildren, closed, marked});
     // Every folder is open except "Closed"; its inner folder is open but
     // stays out of sight.
-    QSet<QUuid> expanded;
+    IdSet expanded;
     for (const auto &entry : root.flattened(0)) {
         if (entry.first.title != u"Closed")
             expanded.insert(entry.first.id);
@@ -154,8 +155,8 @@ TEST(BinderRowsTest, TraceWritesSetsOfShortIdsInOrder)
     const QUuid a(QStringLiteral("C3D4A000-0000-0000-0000-000000000000"));
     const QUuid b(QStringLiteral("1a2b0000-0000-0000-0000-000000000000"));
     EXPECT_EQ(BinderTrace::ids(std::nullopt), QStringLiteral("nil"));
-    EXPECT_EQ(BinderTrace::ids(QSet<QUuid>{}), QStringLiteral("[]"));
-    EXPECT_EQ(BinderTrace::ids(QSet<QUuid>{a, b}), QStringLiteral("[1A2B,C3D4]"));
+    EXPECT_EQ(BinderTrace::ids(IdSet{}), QStringLiteral("[]"));
+    EXPECT_EQ(BinderTrace::ids(IdSet{a, b}), QStringLiteral("[1A2B,C3D4]"));
 }
 
 class BinderRowsModelTest : public BinderFixture {};
@@ -163,14 +164,14 @@ class BinderRowsModelTest : public BinderFixture {};
 TEST_F(BinderRowsModelTest, AllOpenAgreesWithTheModelsExpandAllState)
 {
     openStandard();
-    const QList<QSet<QUuid>> cases = {
+    const QList<IdSet> cases = {
         {},
         ids({QStringLiteral("Draft")}),
         ids({QStringLiteral("Draft"), QStringLiteral("Part")}),
         ids({QStringLiteral("Part"), QStringLiteral("Research")}),
         ids({QStringLiteral("Research"), QStringLiteral("Trash")}),
     };
-    for (const QSet<QUuid> &expanded : cases) {
+    for (const IdSet &expanded : cases) {
         model->setExpandedFolders(expanded);
         EXPECT_EQ(BinderRows::allOpen(model->root(), expanded), model->allFoldersExpanded()) << expanded.size();
     }

@@ -10,6 +10,9 @@
 #include "app/panels/rename/RenameField.h"
 
 #include <QDir>
+#include <QToolButton>
+
+#include <cmath>
 
 using namespace velto;
 using namespace velto::testing;
@@ -17,6 +20,18 @@ using namespace velto::testing;
 namespace {
 
 class BinderScreenshotTest : public BinderFixture {};
+
+// The contrast of two colours as the accessibility guidelines count it.
+double contrast(const QColor &a, const QColor &b)
+{
+    const auto luminance = [](const QColor &color) {
+        const auto channel = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(color.redF()) + 0.7152 * channel(color.greenF()) + 0.0722 * channel(color.blueF());
+    };
+    const double x = luminance(a);
+    const double y = luminance(b);
+    return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
+}
 
 } // namespace
 
@@ -69,5 +84,38 @@ TEST_F(BinderScreenshotTest, LightAndDark)
         if (!folder.isEmpty())
             renaming.save(QDir(folder).filePath(dark ? QStringLiteral("binder-rename-dark.png")
                                                      : QStringLiteral("binder-rename-light.png")));
+    }
+}
+
+// The footer's buttons (new, import, expand, the corkboard, the library)
+// drew their symbols in the palette the sidebar was made in: black on dark
+// grey once the window turned dark. They follow the palette both ways.
+TEST_F(BinderScreenshotTest, TheFootersSymbolsReadInEitherPalette)
+{
+    open({folder(QStringLiteral("Draft"), {document(QStringLiteral("Chapter one"), QStringLiteral("Draft/Chapter.md"))})});
+    BinderSidebar sidebar(*model);
+    sidebar.setOperations(operations.get());
+    sidebar.resize(260, 380);
+    sidebar.show();
+    QApplication::processEvents();
+    const QList<QToolButton *> buttons = sidebar.findChildren<QToolButton *>();
+    ASSERT_GE(buttons.size(), 4);
+    for (const bool dark : {true, false, true}) {
+        sidebar.setPalette(dark ? darkPalette() : QPalette());
+        QApplication::processEvents();
+        const QColor bar = sidebar.palette().color(QPalette::Window);
+        for (QToolButton *button : buttons) {
+            if (button->icon().isNull() || !button->isVisible())
+                continue;
+            const QImage symbol = button->icon().pixmap(QSize(32, 32)).toImage();
+            double best = 0;
+            for (int y = 0; y < symbol.height(); ++y)
+                for (int x = 0; x < symbol.width(); ++x) {
+                    const QColor pixel = symbol.pixelColor(x, y);
+                    if (pixel.alpha() > 96)
+                        best = std::max(best, contrast(pixel, bar));
+                }
+            EXPECT_GE(best, 3.0) << (dark ? "dark: " : "light: ") << button->toolTip().left(30).toStdString();
+        }
     }
 }

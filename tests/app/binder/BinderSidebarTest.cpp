@@ -5,6 +5,7 @@
 // sidebar are kept there to be looked at.
 #include "BinderTestSupport.h"
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "app/binder/ArrowKeyRouter.h"
 #include "app/binder/BinderListView.h"
 #include "app/binder/BinderRowModel.h"
@@ -150,7 +151,7 @@ TEST_F(BinderSidebarTest, ListSelectionAndModelSelectionAreOne)
     BinderListView *list = sidebar->listView();
     const QModelIndex two = sidebar->rowModel()->indexOf(id(QStringLiteral("Two")));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualRect(two).center());
-    EXPECT_EQ(model->editorSelection(), QSet<QUuid>{id(QStringLiteral("Two"))});
+    EXPECT_EQ(model->editorSelection(), IdSet{id(QStringLiteral("Two"))});
 
     const QModelIndex notes = sidebar->rowModel()->indexOf(id(QStringLiteral("Notes")));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier, list->visualRect(notes).center());
@@ -167,18 +168,18 @@ TEST_F(BinderSidebarTest, ListSelectionAndModelSelectionAreOne)
     QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, chevron.center());
     settle();
     EXPECT_TRUE(model->expandedFolders().contains(id(QStringLiteral("Part"))));
-    EXPECT_EQ(model->editorSelection(), QSet<QUuid>{id(QStringLiteral("One"))});
+    EXPECT_EQ(model->editorSelection(), IdSet{id(QStringLiteral("One"))});
 
     // A middle click (or Alt+click, where the window manager leaves it)
     // shows a document in the split editor and keeps the selection.
     const QModelIndex notesNow = sidebar->rowModel()->indexOf(id(QStringLiteral("Notes")));
     QTest::mouseClick(list->viewport(), Qt::MiddleButton, Qt::NoModifier, list->visualRect(notesNow).center());
     EXPECT_EQ(model->splitDocID(), id(QStringLiteral("Notes")));
-    EXPECT_EQ(model->editorSelection(), QSet<QUuid>{id(QStringLiteral("One"))});
+    EXPECT_EQ(model->editorSelection(), IdSet{id(QStringLiteral("One"))});
     model->setSplitDocID(std::nullopt);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::AltModifier, list->visualRect(notesNow).center());
     EXPECT_EQ(model->splitDocID(), id(QStringLiteral("Notes")));
-    EXPECT_EQ(model->editorSelection(), QSet<QUuid>{id(QStringLiteral("One"))});
+    EXPECT_EQ(model->editorSelection(), IdSet{id(QStringLiteral("One"))});
 }
 
 TEST_F(BinderSidebarTest, ArrowsOpenCloseAndClimbReturnRenamesEscapeClears)
@@ -189,13 +190,13 @@ TEST_F(BinderSidebarTest, ArrowsOpenCloseAndClimbReturnRenamesEscapeClears)
     EXPECT_TRUE(model->expandedFolders().contains(id(QStringLiteral("Part"))));
     key(Qt::Key_Left);
     EXPECT_FALSE(model->expandedFolders().contains(id(QStringLiteral("Part"))));
-    EXPECT_EQ(model->editorSelection(), QSet<QUuid>{id(QStringLiteral("Part"))});
+    EXPECT_EQ(model->editorSelection(), IdSet{id(QStringLiteral("Part"))});
     key(Qt::Key_Left); // closed and nested: the parent is selected
-    EXPECT_EQ(model->editorSelection(), QSet<QUuid>{id(QStringLiteral("Draft"))});
+    EXPECT_EQ(model->editorSelection(), IdSet{id(QStringLiteral("Draft"))});
     key(Qt::Key_Left); // open: it closes
     EXPECT_FALSE(model->expandedFolders().contains(id(QStringLiteral("Draft"))));
     key(Qt::Key_Left); // closed at the top level: nothing
-    EXPECT_EQ(model->editorSelection(), QSet<QUuid>{id(QStringLiteral("Draft"))});
+    EXPECT_EQ(model->editorSelection(), IdSet{id(QStringLiteral("Draft"))});
 
     model->setEditorSelection({id(QStringLiteral("Trash"))});
     key(Qt::Key_Return); // the Trash keeps its title
@@ -242,7 +243,7 @@ TEST_F(BinderSidebarTest, ArrowsWithNothingToTakeThemWalkTheRowsAfterAClickInThe
         focus->clearFocus();
     QTest::keyClick(sidebar.get(), Qt::Key_Down);
     settle();
-    EXPECT_EQ(model->editorSelection(), QSet<QUuid>{id(QStringLiteral("Two"))});
+    EXPECT_EQ(model->editorSelection(), IdSet{id(QStringLiteral("Two"))});
     EXPECT_EQ(QApplication::focusWidget(), sidebar->listView());
 }
 
@@ -282,7 +283,7 @@ TEST_F(BinderSidebarTest, ShowingNewResearchFilesListsAndSelectsThemOrSaysNothin
     sidebar->showNewResearchFiles();
     const BinderItem scan = item(QStringLiteral("scan"));
     EXPECT_EQ(scan.fileName, QStringLiteral("Research/scan.pdf"));
-    EXPECT_EQ(model->editorSelection(), QSet<QUuid>{scan.id});
+    EXPECT_EQ(model->editorSelection(), IdSet{scan.id});
     EXPECT_TRUE(model->errorMessage().isEmpty());
 
     sidebar->showNewResearchFiles();
@@ -320,7 +321,7 @@ TEST_F(BinderSidebarTest, EscapeCancelsTheRenameAndReturnOrTabKeepTheTitleAndLea
         EXPECT_FALSE(sidebar->isRenaming());
         EXPECT_EQ(openFields(), 0); // no field opened on the next row
         EXPECT_EQ(QApplication::focusWidget(), sidebar->listView());
-        EXPECT_EQ(model->editorSelection(), QSet<QUuid>{notes});
+        EXPECT_EQ(model->editorSelection(), IdSet{notes});
     }
     // The field belongs to the list until it closes, exactly once.
     EXPECT_EQ(Warnings::seen(), QStringList{});
@@ -351,7 +352,7 @@ TEST_F(BinderSidebarTest, MovesKeepTheMovedRowSelected)
         m.act();
         settle();
         EXPECT_TRUE(tree().startsWith(m.tree)) << tree().toStdString();
-        EXPECT_EQ(model->editorSelection(), QSet<QUuid>{m.selected});
+        EXPECT_EQ(model->editorSelection(), IdSet{m.selected});
         EXPECT_EQ(sidebar->listView()->selectionModel()->selectedIndexes(),
                   QModelIndexList{sidebar->rowModel()->indexOf(m.selected)});
     }
@@ -373,7 +374,7 @@ TEST_F(BinderSidebarTest, ARightClickLeavesTheSelectionAsItIs)
     QTest::mouseClick(list->viewport(), Qt::RightButton, Qt::NoModifier, list->visualRect(notes).center());
     settle();
     closer.stop();
-    EXPECT_EQ(model->editorSelection(), QSet<QUuid>{one});
+    EXPECT_EQ(model->editorSelection(), IdSet{one});
 }
 
 namespace {

@@ -4,6 +4,7 @@
 // the sidebar's tests: the standard folders are written with `folder` and
 // `document`, and trees are read back as outlines ("Draft(One,Two),Research").
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "tests/app/model/support/OperationsTestSupport.h"
 #include "tests/QStringPrinting.h"
 
@@ -40,9 +41,9 @@ protected:
               document(QStringLiteral("Notes"), QStringLiteral("Notes.md")), standardFolder(QStringLiteral("Trash"))});
     }
 
-    QSet<QUuid> ids(const QStringList &titles) const
+    IdSet ids(const QStringList &titles) const
     {
-        QSet<QUuid> result;
+        IdSet result;
         for (const QString &title : titles)
             result.insert(id(title));
         return result;

@@ -3,6 +3,7 @@
 // themselves or inside their own subtree; and the move, one undo step.
 #include "BinderTestSupport.h"
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "app/binder/CardDrops.h"
 
 using namespace velto;
@@ -79,7 +80,7 @@ TEST_F(CardDropsTest, NoIndicatorNextToItselfInsideItselfOrInItsSubtree)
 TEST_F(CardDropsTest, AGapLandsBesideTheNearestCardOfItsRow)
 {
     // Two rows of 100 × 80 cards, 18 apart: A B C / D.
-    const QHash<QUuid, QRectF> frames{{id(QStringLiteral("A")), QRectF(0, 0, 100, 80)},
+    const IdTable<QRectF> frames{{id(QStringLiteral("A")), QRectF(0, 0, 100, 80)},
                                       {id(QStringLiteral("B")), QRectF(118, 0, 100, 80)},
                                       {id(QStringLiteral("C")), QRectF(236, 0, 100, 80)},
                                       {id(QStringLiteral("D")), QRectF(0, 98, 100, 80)}};

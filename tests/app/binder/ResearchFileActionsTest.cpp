@@ -3,6 +3,7 @@
 // and the citation-key naming question.
 #include "BinderTestSupport.h"
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "app/binder/BinderMenus.h"
 #include "app/binder/BinderSidebar.h"
 #include "app/binder/CiteKeyNamingDialog.h"
@@ -246,7 +247,7 @@ TEST_F(ResearchFileActionsTest, RecognisedTextIsFiledAsASelectedNoteInResearch)
     EXPECT_FALSE(filed.includeInCompile);
     EXPECT_EQ(filed.fileName, QStringLiteral("Research/Scan — Text.md"));
     EXPECT_TRUE(readFile(QStringLiteral("Research/Scan — Text.md")).endsWith("Line one\nLine two"));
-    EXPECT_EQ(model->editorSelection(), QSet<QUuid>{*note});
+    EXPECT_EQ(model->editorSelection(), IdSet{*note});
     EXPECT_EQ(model->transientNotice()->text, QStringLiteral("Extracted 2 lines from “\u2068Scan\u2069”"));
 
     // A second reading takes a free name and never replaces the first note.

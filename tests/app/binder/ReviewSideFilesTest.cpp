@@ -3,6 +3,7 @@
 // them and counted per document together with the comments in the text.
 #include "BinderTestSupport.h"
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "VeltoCore/text/comments/InlineComments.h"
 #include "app/binder/BinderReviewCounts.h"
 #include "app/model/binder/ReviewSideFiles.h"
@@ -41,13 +42,13 @@ QByteArray array(const QList<QByteArray> &records)
 
 TEST(ReviewSideFileRecords, CountOnlyOpenOnesAsTheReviewModelReadsThem)
 {
-    const QHash<QUuid, int> comments =
+    const IdTable<int> comments =
         ReviewSideFiles::openComments(array({comment(docA, false), comment(docA, false), comment(docA, true),
                                              comment(docB, false)}));
     EXPECT_EQ(comments.value(docA), 2);
     EXPECT_EQ(comments.value(docB), 1);
 
-    const QHash<QUuid, int> suggestions = ReviewSideFiles::openSuggestions(
+    const IdTable<int> suggestions = ReviewSideFiles::openSuggestions(
         array({suggestion(docA, "open", false), suggestion(docA, "open", true), suggestion(docA, "accepted", false),
                suggestion(docA, "rejected", false)}));
     EXPECT_EQ(suggestions.value(docA), 1);

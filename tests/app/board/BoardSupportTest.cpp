@@ -1,6 +1,7 @@
 // The board's shared support: shape outlines, the dot grid, group-drag
 // ghosts, the attach menu's rules and the card menu's entries.
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "app/board/rules/AttachmentRules.h"
 #include "app/board/rules/BoardDragStates.h"
 #include "app/board/rules/BoardShapes.h"
@@ -95,7 +96,7 @@ TEST(GroupDragTest, GhostsOfTheMovingObjectsAndCards)
     connector.id = QUuid::createUuid();
     connector.kind = BoardItem::Kind::Connector;
     const QUuid card = QUuid::createUuid(), unlisted = QUuid::createUuid(), stray = QUuid::createUuid();
-    const QHash<QUuid, QRectF> cardRects{{card, QRectF(0, 0, 220, 150)}, {unlisted, QRectF(5, 5, 1, 1)}};
+    const IdTable<QRectF> cardRects{{card, QRectF(0, 0, 220, 150)}, {unlisted, QRectF(5, 5, 1, 1)}};
     EXPECT_TRUE(GroupDragGhosts::ghostRects(state, {line}, cardRects).isEmpty());
 
     state.setIds({line.id, connector.id});
@@ -172,7 +173,7 @@ TEST(AttachmentRulesTest, PickedFilesAreCopiedIntoAPrivateFolder)
 TEST(CardMenuRulesTest, TargetsAreTheSelectionOnlyWhenTheCardBelongsToIt)
 {
     const QUuid a = QUuid::createUuid(), b = QUuid::createUuid(), c = QUuid::createUuid();
-    const auto order = [&](const QSet<QUuid> &ids) {
+    const auto order = [&](const IdSet &ids) {
         QList<QUuid> list;
         for (const QUuid &id : {a, b, c})
             if (ids.contains(id))

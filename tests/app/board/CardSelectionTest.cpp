@@ -1,5 +1,6 @@
 // Which cards a corkboard shows, and how clicks and arrow keys select them.
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "app/board/rules/CardSelection.h"
 #include "app/board/rules/CorkboardRules.h"
 
@@ -21,9 +22,9 @@ protected:
             cards.append(QUuid::createUuid());
     }
     QUuid card(int i) const { return cards.at(i); }
-    QSet<QUuid> set(std::initializer_list<int> indexes) const
+    IdSet set(std::initializer_list<int> indexes) const
     {
-        QSet<QUuid> result;
+        IdSet result;
         for (int i : indexes)
             result.insert(card(i));
         return result;
@@ -88,7 +89,7 @@ TEST_F(CardSelectionTest, PruningKeepsTheContainersCards)
 
 TEST_F(CardSelectionTest, BesideTheEditorDocumentsGoToTheEditor)
 {
-    const QSet<QUuid> documents = set({0, 1});
+    const IdSet documents = set({0, 1});
     const auto isDocument = [&documents](const QUuid &id) { return documents.contains(id); };
     // A folder and a document together: the document alone.
     EXPECT_EQ(CardSelection::editorHandOff(set({0, 3}), {}, false, isDocument).editorSelection, set({0}));

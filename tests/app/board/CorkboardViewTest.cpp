@@ -4,6 +4,7 @@
 // reorder or go into a folder, the card menus, and the attach menu's routes
 // onto the shown folder's board.
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "app/binder/EdgeAutoScroll.h"
 #include "tests/app/support/ModalAnswer.h"
 #include "app/board/rules/CorkboardRules.h"
@@ -122,7 +123,7 @@ protected:
         QTest::mouseClick(&canvas(), Qt::LeftButton, modifiers, centreOf(title));
     }
     QStringList selectedTitles() const { return titlesOf(board->selectedIDs()); }
-    QStringList titlesOf(const QSet<QUuid> &ids) const
+    QStringList titlesOf(const IdSet &ids) const
     {
         QStringList titles;
         for (const QUuid &each : ids)
@@ -485,7 +486,7 @@ TEST_F(CorkboardViewTest, ItsOwnNewItemsDropsAndMovesKeepAFollowingBoardOnItsFol
     const std::optional<QUuid> folder = model->primarySelectionID();
     ASSERT_TRUE(folder);
     EXPECT_TRUE(board->shownCardIDs().contains(*folder));
-    EXPECT_EQ(board->selectedIDs(), QSet<QUuid>{*folder});
+    EXPECT_EQ(board->selectedIDs(), IdSet{*folder});
     ASSERT_NE(canvas().renameField(), nullptr);
     QTest::keyClick(canvas().renameField(), Qt::Key_Escape);
 

@@ -3,15 +3,20 @@
 // moved and deleted, the marquee, connectors that follow a move, and the
 // zoom about the pointer.
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "tests/app/board/FreeformFixture.h"
 
 #include "app/board/view/BoardFloatingBars.h"
 #include "app/model/board/BoardEditing.h"
 #include "app/model/project/GroupSelectionStore.h"
 #include "tests/app/support/DarkPalette.h"
+#include "tests/app/support/ModalAnswer.h"
 
+#include <QContextMenuEvent>
 #include <QDir>
+#include <QFile>
 #include <QImage>
+#include <QMenu>
 
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -62,7 +67,7 @@ TEST_F(FreeformCanvasTest, NotesAreMadeMovedSelectedAndDeleted)
     EXPECT_EQ(note.width, 180);
     EXPECT_EQ(note.height, 120);
     EXPECT_EQ(note.color.value_or(QString()), QStringLiteral("Blue"));
-    EXPECT_EQ(canvas().selectedObjects(), QSet<QUuid>{note.id});
+    EXPECT_EQ(canvas().selectedObjects(), IdSet{note.id});
     // It opens for typing; what is typed is stored when the field lets go,
     // also when the board goes away.
     ASSERT_TRUE(QTest::qWaitFor([this] { return canvas().editor() != nullptr; }, 2000));
@@ -351,6 +356,77 @@ TEST_F(FreeformCanvasTest, AnEmptyBoardOffersToPlaceItsDocuments)
     settle();
     EXPECT_EQ(board->shownCardIDs().size(), 3);
     EXPECT_FALSE(canvas().emptyHint()->isVisible());
+}
+
+// The card menu of the freeform board, opened by a right click on a card:
+// its board-only entries are there and act (a card's stored place goes,
+// a card leaves the board, documents become notes and leave the binder).
+TEST_F(FreeformCanvasTest, TheCardMenuUnpinsRemovesAndTurnsDocumentsIntoNotes)
+{
+    QStringList trashed;
+    ProjectBoardSession::of(*model).editing().setSystemTrash([&trashed](const QString &path) { trashed << path; });
+    for (const auto &[title, words] : {std::pair{"A", "The ferry left at dawn."}, std::pair{"B", "Orla counted gulls."}}) {
+        QFile file(QDir(model->projectURL()).filePath(QStringLiteral("Draft/%1.md").arg(QLatin1String(title))));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(words);
+    }
+    // Right-clicks a card and answers the menu: its entries' titles, and
+    // the entry chosen, if any.
+    const auto menuOf = [this](const QString &card, const QString &choose = {}) {
+        QStringList titles;
+        ModalAnswer answer([&](QWidget *shown) {
+            auto *menu = qobject_cast<QMenu *>(shown);
+            if (!menu)
+                return false;
+            QAction *chosen = nullptr;
+            for (QAction *action : menu->actions()) {
+                if (!action->isSeparator())
+                    titles << action->text();
+                if (!choose.isEmpty() && action->text() == choose)
+                    chosen = action;
+            }
+            menu->close();
+            if (chosen)
+                chosen->trigger();
+            return true;
+        });
+        const QPoint at = onScreen(canvas().cardRect(id(card)).value_or(QRectF()).center());
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, viewport()->mapToGlobal(at));
+        QCoreApplication::sendEvent(viewport(), &event);
+        settle();
+        EXPECT_TRUE(answer.answered());
+        return titles;
+    };
+
+    // A card in its automatic slot has no place to lose.
+    QStringList titles = menuOf(QStringLiteral("A"));
+    EXPECT_FALSE(titles.contains(QStringLiteral("Unpin from Board")));
+    EXPECT_TRUE(titles.contains(QStringLiteral("Remove from Board")));
+    EXPECT_TRUE(titles.contains(QStringLiteral("Convert to Board Note")));
+
+    board->commitCardPosition(id(QStringLiteral("A")), QPointF(400, 300));
+    settle();
+    titles = menuOf(QStringLiteral("A"), QStringLiteral("Unpin from Board"));
+    EXPECT_TRUE(titles.contains(QStringLiteral("Unpin from Board")));
+    EXPECT_FALSE(item(QStringLiteral("A")).boardX);
+    EXPECT_FALSE(item(QStringLiteral("A")).boardY);
+
+    menuOf(QStringLiteral("C"), QStringLiteral("Remove from Board"));
+    EXPECT_FALSE(item(QStringLiteral("C")).onBoard);
+    EXPECT_EQ(tree(), QStringLiteral("Draft(A,B,C),Research,Trash"));
+
+    // Two selected cards: both become notes, with their documents' words.
+    model->groupSelection().setIds({id(QStringLiteral("A")), id(QStringLiteral("B"))});
+    settle();
+    titles = menuOf(QStringLiteral("B"), QStringLiteral("Convert 2 Cards to Board Notes"));
+    EXPECT_TRUE(titles.contains(QStringLiteral("Remove Cards from Board")));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return objects().size() == 2; }, 2000));
+    EXPECT_EQ(tree(), QStringLiteral("Draft(C),Research,Trash"));
+    EXPECT_EQ(objects().at(0).text, QStringLiteral("The ferry left at dawn."));
+    EXPECT_EQ(objects().at(1).text, QStringLiteral("Orla counted gulls."));
+    EXPECT_EQ(objects().at(0).kind, BoardItem::Kind::Text);
+    EXPECT_EQ(canvas().selectedObjects(), IdSet{objects().at(1).id});
+    EXPECT_EQ(trashed.size(), 2);
 }
 
 } // namespace

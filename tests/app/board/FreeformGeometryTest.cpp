@@ -2,6 +2,7 @@
 // sides, hit test and frames; snapping a dragged card with its guides, the
 // move that is stored, and a frame resized from a corner.
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "app/board/rules/BoardViewport.h"
 #include "app/board/rules/ConnectorGeometry.h"
 #include "app/board/rules/FreeformDrag.h"
@@ -79,7 +80,7 @@ TEST(ConnectorGeometryTest, FramesHitsAndMovesFollowTheObjectsAndCards)
     const BoardItem second = connector(left, right);
     const BoardItem toCard = connector(left, card);
     items << first << second << toCard;
-    QHash<QUuid, QRectF> frames = ConnectorGeometry::frames(items, {});
+    IdTable<QRectF> frames = ConnectorGeometry::frames(items, {});
     EXPECT_EQ(frames.value(left), QRectF(0, 0, 100, 60));
     EXPECT_FALSE(frames.contains(first.id));
     // The card is off the board: its connector is unseen and never hit.

@@ -4,6 +4,7 @@
 // where a connector was dropped, cropping, captions and renames, the
 // object menu, the backdrop levels and the export to PNG and PDF.
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "tests/app/board/FreeformFixture.h"
 
 #include "app/board/view/BoardFloatingBars.h"
@@ -121,10 +122,10 @@ TEST_F(FreeformObjectsTest, ASelectionMovesTogetherAndAFrameCarriesItsContents)
     put({first, second, frame, inside});
     click(QPointF(690, 360));
     click(QPointF(990, 360), Qt::ShiftModifier);
-    EXPECT_EQ(canvas().selectedObjects(), (QSet<QUuid>{first.id, second.id}));
+    EXPECT_EQ(canvas().selectedObjects(), (IdSet{first.id, second.id}));
     // The one dragged moves live, the other shows where it will land.
     drag(QPointF(690, 360), QPoint(40, 20), [this, &second] {
-        EXPECT_EQ(canvas().groupDrag().ids(), QSet<QUuid>{second.id});
+        EXPECT_EQ(canvas().groupDrag().ids(), IdSet{second.id});
         EXPECT_EQ(canvas().groupDrag().offset(), QSizeF(40, 20));
     });
     EXPECT_EQ(QPointF(stored(first.id).x, stored(first.id).y), QPointF(640, 320));
@@ -133,12 +134,12 @@ TEST_F(FreeformObjectsTest, ASelectionMovesTogetherAndAFrameCarriesItsContents)
     // Shift with a drag toggles and moves nothing.
     drag(QPointF(680, 380), QPoint(60, 60), {}, Qt::ShiftModifier);
     EXPECT_EQ(QPointF(stored(first.id).x, stored(first.id).y), QPointF(640, 320));
-    EXPECT_EQ(canvas().selectedObjects(), QSet<QUuid>{second.id});
+    EXPECT_EQ(canvas().selectedObjects(), IdSet{second.id});
     // A frame dragged by its title band takes what lies in it along.
     click(QPointF(760, 570));
-    ASSERT_EQ(canvas().selectedObjects(), QSet<QUuid>{frame.id});
+    ASSERT_EQ(canvas().selectedObjects(), IdSet{frame.id});
     drag(QPointF(760, 570), QPoint(30, 30), [this, &inside] {
-        EXPECT_EQ(canvas().groupDrag().ids(), QSet<QUuid>{inside.id});
+        EXPECT_EQ(canvas().groupDrag().ids(), IdSet{inside.id});
     });
     EXPECT_EQ(QPointF(stored(frame.id).x, stored(frame.id).y), QPointF(590, 590));
     EXPECT_EQ(QPointF(stored(inside.id).x, stored(inside.id).y), QPointF(650, 650));
@@ -234,7 +235,7 @@ TEST_F(FreeformObjectsTest, AConnectorDroppedOnTheEmptyBoardMakesALinkedObject)
     EXPECT_EQ(objects().at(2).fromID, note.id);
     EXPECT_EQ(objects().at(2).toID, linked.id);
     EXPECT_EQ(objects().at(2).directed, false);
-    EXPECT_EQ(canvas().selectedObjects(), QSet<QUuid>{linked.id});
+    EXPECT_EQ(canvas().selectedObjects(), IdSet{linked.id});
     ASSERT_TRUE(QTest::qWaitFor([this] { return canvas().editor() != nullptr; }, 2000));
     // Connect mode stays on for the next one; Escape leaves it.
     EXPECT_TRUE(canvas().connectMode());
@@ -381,7 +382,7 @@ TEST_F(FreeformObjectsTest, TheObjectMenuLocksDuplicatesOrdersAndDeletes)
     EXPECT_EQ(objects().last().id, first.id);
     choose(first.id, QStringLiteral("Duplicate"));
     ASSERT_EQ(objects().size(), 3);
-    EXPECT_EQ(canvas().selectedObjects(), QSet<QUuid>{objects().last().id});
+    EXPECT_EQ(canvas().selectedObjects(), IdSet{objects().last().id});
     // With two selected, the menu of one of them deletes both.
     canvas().setSelectedObjects({first.id, second.id});
     choose(second.id, QStringLiteral("Delete Objects from Board"));

@@ -2,6 +2,7 @@
 // palette's buttons, drops of files, web addresses, cards and text, the
 // zoom steps, the link tool, and Map the Manuscript.
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "tests/app/board/FreeformFixture.h"
 
 #include "app/board/rules/BoardPlacement.h"
@@ -88,7 +89,7 @@ TEST(ManuscriptMapTest, EdgesJoinDocumentsAndTheRingStartsWithTheBestConnected)
     const QUuid a = documents.at(0).id;
     const QUuid b = documents.at(1).id;
     const QUuid c = documents.at(2).id;
-    const QHash<QUuid, QUuid> owners = ManuscriptMap::owners(documents);
+    const IdTable<QUuid> owners = ManuscriptMap::owners(documents);
     EXPECT_EQ(owners.value(inner.id), b);
     // A link from inside B counts for B; one within a document, a repeat
     // and a link out of the board do not count.
@@ -158,7 +159,7 @@ TEST_F(FreeformToolsTest, ThePalettesButtonsAddObjectsWhereTheNextOneGoes)
     const BoardItem frame = objects().last();
     EXPECT_EQ(frame.kind, BoardItem::Kind::Frame);
     EXPECT_EQ(QSizeF(frame.width, frame.height), QSizeF(360, 260));
-    EXPECT_EQ(canvas().selectedObjects(), QSet<QUuid>{frame.id});
+    EXPECT_EQ(canvas().selectedObjects(), IdSet{frame.id});
     EXPECT_FALSE(canvas().editingID());
     palette().control(QStringLiteral("shapes"))->click();
     ASSERT_TRUE(palette().shapes()->isVisible());

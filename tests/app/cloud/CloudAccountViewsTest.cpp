@@ -116,13 +116,14 @@ TEST_F(CloudAccountViewsTest, TheCloudColumnListsTheAccountsProjectsAndTheRemove
     EXPECT_TRUE(section.primaryActionButton()->isVisible());
     EXPECT_EQ(section.primaryActionButton()->text(), u"Download and Open");
     QMenu menu;
-    section.fillProjectMenu(menu, *section.selectedProject(), {QStringLiteral("Novel")});
+    section.fillProjectMenu(menu, *section.selectedProject(),
+                            {{section.selectedProject()->id, QStringLiteral("Created today")}});
     QStringList items;
     for (QAction *action : menu.actions())
         items << (action->isSeparator() ? QStringLiteral("-") : action->text());
     EXPECT_EQ(items.mid(2), (QStringList{"Download and Open", "-", "Remove from My Cloud List", "-",
                                          "Delete from Velto Cloud\u2026"}));
-    EXPECT_TRUE(items.first().startsWith(u"Not on this computer \u2014 click to download \u00B7 Created "));
+    EXPECT_EQ(items.first(), u"Not on this computer \u2014 click to download \u00B7 Created today");
     auto *removed = child<QPushButton>(section, "removedCloudProjects");
     EXPECT_TRUE(removed->text().endsWith(u"Removed (1)"));
 }

@@ -31,6 +31,8 @@
 
 #include <QApplication>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDeadlineTimer>
@@ -220,6 +222,26 @@ TEST_F(CompileDialogTest, ACardWhoseToolIsMissingSaysSoAndCompilesNothing)
     QTest::mouseClick(window.cardRow()->buttons().at(0), Qt::LeftButton);
     EXPECT_FALSE(bar->rendererNotice()->isVisible());
     EXPECT_TRUE(bar->compileButton()->isEnabled());
+
+    // Typst is there but the pandoc is too old to write it: the same.
+    ToolAvailability oldPandoc = toolsWith(true, {QStringLiteral("xelatex"), QStringLiteral("typst")});
+    oldPandoc.typst = QStringLiteral("/usr/bin/typst");
+    oldPandoc.typstWriterMissing =
+        QStringLiteral("pandoc 2.17 cannot write Typst (pandoc 3.1.2 or later can). Update pandoc, or export the PDF "
+                       "through LaTeX instead.");
+    window.sheet().setTools(oldPandoc, ToolContext{});
+    QTest::mouseClick(window.cardRow()->buttons().at(11), Qt::LeftButton);
+    EXPECT_TRUE(bar->rendererNotice()->isVisible()) << window.sheet().exportCardRaw().toStdString();
+    EXPECT_FALSE(bar->compileButton()->isEnabled());
+    texts.clear();
+    for (const QLabel *label : bar->rendererNotice()->findChildren<QLabel *>())
+        texts.append(label->text());
+    EXPECT_TRUE(texts.contains(u"pandoc too old for Typst"_qs)) << texts.join(u'|').toStdString();
+    EXPECT_EQ(bar->rendererNotice()->toolTip(), *oldPandoc.typstWriterMissing);
+    keepPictures(window, QStringLiteral("compile-typst-pandoc-too-old"));
+    QTest::mouseClick(window.cardRow()->buttons().at(0), Qt::LeftButton);
+    EXPECT_FALSE(bar->rendererNotice()->isVisible());
+    EXPECT_TRUE(bar->compileButton()->isEnabled());
 }
 
 TEST_F(CompileDialogTest, TheCompileMenusFormatsWriteOneFileWhateverTheLastCardChose)
@@ -350,6 +372,13 @@ TEST_F(CompileDialogTest, TheFilterOrderSheetWritesTheDefaultsFile)
                                                PandocFilterList::Filter::citeproc()}));
     EXPECT_EQ(sheet->editor()->list()->count(), 2);
     EXPECT_EQ(sheet->editor()->list()->height(), FilterListEditor::listHeight(2));
+    // The sheet says "Filter order" once, as its headline.
+    sheet->show();
+    QCoreApplication::processEvents();
+    int headings = 0;
+    for (const QLabel *label : sheet->findChildren<QLabel *>())
+        headings += label->isVisible() && label->text() == QStringLiteral("Filter order") ? 1 : 0;
+    EXPECT_EQ(headings, 1);
     const QString file = projectFolder + QStringLiteral("/compile.yaml");
     sheet->reject();
     EXPECT_FALSE(QFileInfo::exists(file)) << "Cancel writes nothing";
@@ -396,7 +425,7 @@ TEST_F(CompileDialogTest, ProblemsAndTheLastExport)
     for (int i = 0; i < 5; ++i)
         findings.append({AuditFinding::Kind::brokenReference, QStringLiteral("@fig:%1").arg(i), {}, {}, {},
                          QStringLiteral("no such label")});
-    window.sheet().setAudit([&findings](auto done) { done(findings); });
+    window.sheet().setAudit([&findings](auto, auto done) { done(findings); });
     bool blocked = false;
     window.sheet().runChecks([&blocked](bool b) { blocked = b; });
     EXPECT_TRUE(blocked);
@@ -423,20 +452,50 @@ TEST_F(CompileDialogTest, ProblemsAndTheLastExport)
     keepPictures(window, QStringLiteral("compile-window"));
 }
 
+// On a 1366x768 screen with the options open the findings that answer
+// Compile, with Compile Anyway, are in view, not below the window's body.
+TEST_F(CompileDialogTest, TheFindingsThatAnswerCompileAreInViewOnALowScreen)
+{
+    CompileDialog &window = open();
+    window.sheet().setOptionsExpanded(true);
+    QCoreApplication::processEvents();
+    window.fitTo(QRect(0, 0, 1366, 768));
+    QCoreApplication::processEvents();
+    window.sheet().setAudit([](auto, auto done) {
+        done({{AuditFinding::Kind::brokenReference, QStringLiteral("@fig:gone"), {}, {}, {},
+               QStringLiteral("no such label")}});
+    });
+    window.sheet().runChecks([](bool) {});
+    ProblemsPanel *panel = window.problemsPanel();
+    ASSERT_TRUE(panel->isVisible());
+    QTest::qWait(50);
+    const QRect viewport = window.body()->viewport()->rect();
+    for (QWidget *part : {static_cast<QWidget *>(panel->headline()), static_cast<QWidget *>(panel->compileAnywayButton())}) {
+        const QRect shown(part->mapTo(window.body()->viewport(), QPoint(0, 0)), part->size());
+        EXPECT_TRUE(viewport.contains(shown)) << part->metaObject()->className();
+    }
+    keepPictures(window, QStringLiteral("compile-findings-low-screen"));
+}
+
 // The window's manuscript check is the one every compile runs first.
 TEST_F(CompileDialogTest, TheManuscriptCheckTheWindowIsGivenRunsBeforeACompile)
 {
     int checks = 0;
+    std::optional<TrackedChangeOutput> asked;
     CompileDialog::OtherSheets other;
-    other.audit = [&checks](auto done) {
+    other.audit = [&checks, &asked](TrackedChangeOutput changes, auto done) {
         ++checks;
+        asked = changes;
         done({{AuditFinding::Kind::brokenReference, QStringLiteral("@fig:gone"), {}, {}, {},
                QStringLiteral("no such label")}});
     };
     CompileDialog &window = open(toolsWith(true, {QStringLiteral("xelatex")}), std::move(other));
+    // The check reads the text as the card resolves its changes.
+    window.sheet().preferences().setString(QStringLiteral("trackedChangeOutput"), QStringLiteral("reject"));
     bool blocked = false;
     window.sheet().runChecks([&blocked](bool b) { blocked = b; });
     EXPECT_EQ(checks, 1);
+    EXPECT_EQ(asked, TrackedChangeOutput::reject);
     EXPECT_TRUE(blocked);
     EXPECT_TRUE(window.problemsPanel()->isVisible());
 }

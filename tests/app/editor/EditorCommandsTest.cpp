@@ -96,6 +96,37 @@ TEST_F(EditorCommandsTest, InsertionsReplaceTheSelection)
     EXPECT_EQ(text(), QStringLiteral("x\n#pagebreak()\n\n"));
 }
 
+// A footnote is about the words selected: it goes after them and they stay,
+// the caret inside its brackets.
+TEST_F(EditorCommandsTest, AFootnoteGoesAfterTheSelectedWordsWhichStay)
+{
+    open(QStringLiteral("by postmark and"));
+    select(3, 8);
+    editor->commands().applyFormat(QStringLiteral("footnote"));
+    EXPECT_EQ(text(), QStringLiteral("by postmark^[] and"));
+    EXPECT_EQ(view->selectedRange(), TextRange(13, 0));
+    QTest::keyClicks(view, QStringLiteral("First class"));
+    EXPECT_EQ(text(), QStringLiteral("by postmark^[First class] and"));
+
+    // A word selected with its space (Ctrl+Shift+Right): the note follows
+    // the word.
+    open(QStringLiteral("by postmark and"));
+    select(3, 9);
+    editor->commands().insertFootnote();
+    EXPECT_EQ(text(), QStringLiteral("by postmark^[] and"));
+
+    // At a caret it goes there; in Typst it is Typst's note.
+    open(QStringLiteral("ab"));
+    select(1);
+    editor->commands().insertFootnote();
+    EXPECT_EQ(text(), QStringLiteral("a^[]b"));
+    open(QStringLiteral("by post"), [](EditorInputs &inputs) { inputs.isTypst = true; });
+    select(3, 4);
+    editor->commands().insertFootnote();
+    EXPECT_EQ(text(), QStringLiteral("by post#footnote[]"));
+    EXPECT_EQ(view->selectedRange(), TextRange(17, 0));
+}
+
 // The editor keeps the head and hands the tail, with its tracked changes as
 // markup, to whoever makes the new document.
 TEST_F(EditorCommandsTest, SplittingKeepsTheHeadAndPostsTheTail)

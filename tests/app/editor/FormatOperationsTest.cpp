@@ -51,6 +51,38 @@ TEST(FormatOperations, EachBlockCommandRewritesTheSelectedLines)
     }
 }
 
+// From a caret a line's new marker leaves the caret among its words: the
+// line selected, the next key (Return to go on with the list) took it.
+// Selected lines stay selected.
+TEST(FormatOperations, ABlockCommandFromACaretKeepsTheCaretInItsWords)
+{
+    const struct {
+        const char *name;
+        QString text;
+        TextRange selection;
+        std::function<LineEdit(const QString &, TextRange)> command;
+        TextRange after;
+    } cases[] = {
+        {"bullet, caret at the end", QStringLiteral("Alpha line"), TextRange(10, 0),
+         [](const QString &t, TextRange s) { return applyListStyle(t, s, ListKind::bullet, false); }, TextRange(12, 0)},
+        {"bullet, caret at the start goes past the marker", QStringLiteral("Alpha line"), TextRange(0, 0),
+         [](const QString &t, TextRange s) { return applyListStyle(t, s, ListKind::bullet, false); }, TextRange(2, 0)},
+        {"heading over a list marker, caret in a word", QStringLiteral("x\n1. Intro\ny"), TextRange(6, 0),
+         [](const QString &t, TextRange s) { return setHeadingLevel(t, s, 2, false); }, TextRange(6, 0)},
+        {"body from a heading", QStringLiteral("### Title"), TextRange(9, 0),
+         [](const QString &t, TextRange s) { return setHeadingLevel(t, s, 0, false); }, TextRange(5, 0)},
+        {"a caret inside the old marker comes to the words", QStringLiteral("### Title"), TextRange(1, 0),
+         [](const QString &t, TextRange s) { return setHeadingLevel(t, s, 1, false); }, TextRange(2, 0)},
+        {"selected lines stay selected", QStringLiteral("a\nb"), TextRange(0, 3),
+         [](const QString &t, TextRange s) { return applyListStyle(t, s, ListKind::bullet, false); }, TextRange(0, 7)},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto [text, selection] = applied(c.text, c.command(c.text, c.selection));
+        EXPECT_EQ(selection, c.after) << text.toStdString();
+    }
+}
+
 TEST(FormatOperations, InlineMarkersWrapAndUnwrap)
 {
     struct Case {

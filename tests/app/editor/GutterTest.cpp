@@ -164,6 +164,17 @@ TEST(GutterTest, NumbersWrappedRowsAndChangesHeadingsFromTheMenu)
     EXPECT_GT(rows.size(), 4); // the paragraph wrapped
     EXPECT_EQ(rows.last().start, editor->textView()->editorText().size());
 
+    // A paint of one band looks at the paragraphs reaching into it alone,
+    // with the numbers they have among all the rows.
+    const GutterView::Row &inWrapped = rows[2];
+    const QList<GutterView::Row> banded = gutter->visibleRows(std::pair(inWrapped.rect.top() + 1, inWrapped.rect.bottom() - 1));
+    ASSERT_EQ(banded.size(), rows.size() - 3); // the wrapped paragraph's rows
+    for (qsizetype i = 0; i < banded.size(); ++i) {
+        EXPECT_EQ(banded[i].number, rows[i + 1].number);
+        EXPECT_EQ(banded[i].start, rows[i + 1].start);
+    }
+    EXPECT_TRUE(gutter->visibleCues(std::pair(inWrapped.rect.top() + 1, inWrapped.rect.bottom() - 1)).isEmpty());
+
     // The cue ends five points before the title.
     const QList<GutterView::Cue> cues = gutter->visibleCues();
     ASSERT_EQ(cues.size(), 1);

@@ -3,6 +3,7 @@
 #include "app/editor/MarkdownEditor.h"
 #include "app/editor/MarkupConcealer.h"
 #include "app/editor/format/EditorNotifications.h"
+#include "app/editor/layout/BlockFormats.h"
 #include "app/editor/layout/EditorDocumentLayout.h"
 #include "app/editor/rules/EditorPreferences.h"
 #include "app/editor/view/CitationTextView.h"
@@ -15,6 +16,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <gtest/gtest.h>
@@ -416,4 +418,54 @@ TEST_F(MarkdownEditorTest, TheSentenceReadAloudIsTintedInItsDocumentsEditorsOnly
     EXPECT_EQ(notifications->readAloudRange(), TextRange(14, 12));
     post(doc, 0, 0);
     EXPECT_EQ(notifications->readAloudRange().length, 0);
+}
+
+TEST_F(MarkdownEditorTest, AKeyIsStyledAsTheWholePassStylesItAndLaysItsParagraphOutOnce)
+{
+    const QString text = QStringLiteral(
+        "# A heading\n\n"
+        "Plain words, then **bold words** and *emphasis*, a `code span` and [@doe2020] in one paragraph.\n"
+        "A second line of it, with ==marked== text and a {>>comment<<} at its end\n\n"
+        "The last paragraph.");
+    const QUuid id = store.add(text);
+    EditorInputs inputs = store.inputs(id);
+    inputs.hideMarkup = true;
+    open(inputs);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(editor.get()));
+    CitationTextView *view = editor->textView();
+    view->setFocus();
+    editor->coordinator().runPendingWork();
+    EditorDocumentLayout *layout = view->editorLayout();
+    // Where the key goes (after the text given, in the text the keys before
+    // left), and whether it goes on a
+    // run of one style: then its paragraph is laid out once for it, as a
+    // stock text view does; elsewhere (right after a closing mark, at a
+    // paragraph's start) the rules may style it apart, which costs a
+    // second layout.
+    const struct {
+        const char *after;
+        bool withinARun;
+    } cases[] = {
+        {"bold words**", false}, {"its end\n\n", false}, {"one paragraph.\n", false}, {"Plain wo", true},
+        {"**bold wo", true},     {"`code", true},         {"at its end", true},        {"A heading", true},
+    };
+    for (const auto &c : cases) {
+        const QString mark = QString::fromUtf8(c.after);
+        const qint64 at = view->editorText().indexOf(mark) + mark.size();
+        ASSERT_GE(at, mark.size()) << c.after;
+        view->setSelectedRange(TextRange(at, 0));
+        drainEvents();
+        view->viewport()->repaint();
+        const int laidOut = layout->layoutsMade();
+        QTest::keyClicks(view, QStringLiteral("z"));
+        view->viewport()->repaint();
+        if (c.withinARun) {
+            EXPECT_EQ(layout->layoutsMade() - laidOut, 1) << c.after;
+        }
+        const QTextBlock block = view->document()->findBlock(int(at));
+        ASSERT_TRUE(BlockHighlight::of(block)) << c.after;
+        const QList<QTextLayout::FormatRange> typed = BlockHighlight::of(block)->formats;
+        editor->coordinator().fullPass();
+        EXPECT_EQ(BlockHighlight::of(block)->formats, typed) << c.after;
+    }
 }

@@ -1,8 +1,10 @@
 // Parts-of-speech colours and focus dimming: the class sets as raw strings,
 // the focus around the caret, and the tagger's words on a hand-tagged sample.
 
+#include "app/editor/EditorCoordinator.h"
 #include "app/editor/MarkdownEditor.h"
 #include "app/editor/assist/EditorAssist.h"
+#include "app/editor/layout/EditorDocumentLayout.h"
 #include "app/editor/lint/FocusDimming.h"
 #include "app/editor/lint/PartsOfSpeech.h"
 #include "app/editor/lint/PartsOfSpeechOverlay.h"
@@ -13,8 +15,15 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
+#include <QPaintEvent>
+#include <QRegion>
+#include <QScrollBar>
+#include <QTextBlock>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <memory>
+#include <utility>
 
 using namespace velto;
 namespace POS = velto::PartsOfSpeech;
@@ -213,4 +222,116 @@ TEST(SpeechMarksTest, LongTextsAndMalformedAnswersGiveNoWords)
     EXPECT_EQ(POS::wordsFromAnswer(answer, 5),
               (QList<POS::Word>{{TextRange(0, 3), POS::Class::nouns}, {TextRange(4, 1), POS::Class::adverbs}}));
     EXPECT_EQ(POS::paragraphs(QStringLiteral("ab\n\nc")), (QList<TextRange>{{0, 2}, {3, 0}, {4, 1}}));
+}
+
+TEST(SpeechMarksTest, TheFocusMovesWithTheEditsMadeInAndAroundIt)
+{
+    // The focus [10, 20) through an edit at `from` taking out `removed`
+    // units and putting in `added`.
+    const struct {
+        qint64 from, removed, added;
+        TextRange after;
+    } cases[] = {
+        {2, 0, 3, TextRange(13, 10)},  // before it: moved
+        {5, 5, 0, TextRange(5, 10)},   // before it, up to its start: moved back
+        {10, 0, 1, TextRange(10, 11)}, // at its start: taken in
+        {15, 0, 4, TextRange(10, 14)}, // inside: grown
+        {12, 3, 0, TextRange(10, 7)},  // inside: shrunk
+        {19, 0, 2, TextRange(10, 12)}, // before its last unit
+        {20, 0, 2, TextRange(10, 12)}, // at its end: taken in
+        {25, 2, 9, TextRange(10, 10)}, // after it: unchanged
+        {8, 4, 1, TextRange(8, 9)},    // over its start
+        {18, 5, 0, TextRange(10, 8)},  // over its end
+        {5, 20, 1, TextRange(5, 1)},   // over all of it
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(FocusDimming::afterEdit(TextRange(10, 10), c.from, c.removed, c.added), c.after)
+            << c.from << " " << c.removed << " " << c.added;
+}
+
+namespace {
+
+// The parts of a widget painted, gathered until taken.
+class FocusPaintedRegion final : public QObject {
+public:
+    explicit FocusPaintedRegion(QWidget *widget) : m_widget(widget) { widget->installEventFilter(this); }
+    QRegion take() { return std::exchange(m_region, QRegion()); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_widget && event->type() == QEvent::Paint)
+            m_region += static_cast<QPaintEvent *>(event)->region();
+        return false;
+    }
+
+private:
+    QWidget *m_widget;
+    QRegion m_region;
+};
+
+} // namespace
+
+TEST(SpeechMarksTest, FocusDimmingPaintsAgainOnlyTheParagraphsTheFocusLeavesAndEnters)
+{
+    test::DocumentStore store;
+    QString text;
+    for (int i = 0; i < 30; ++i)
+        text += QStringLiteral("Paragraph %1 of the chapter, where the tide comes in over the harbour wall.\n\n").arg(i);
+    const QUuid id = store.add(text);
+    EditorInputs inputs = store.inputs(id);
+    inputs.focusMode = FocusMode::paragraph;
+    auto owned = std::make_unique<MarkdownEditor>(inputs);
+    MarkdownEditor &editor = *owned;
+    editor.resize(700, 600);
+    editor.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor));
+    CitationTextView *view = editor.textView();
+    view->setFocus();
+    const auto bandOf = [&](int paragraph) {
+        const QTextBlock block = view->document()->findBlockByNumber(paragraph * 2);
+        const QRectF rect = view->editorLayout()->blockBoundingRect(block);
+        return QRect(0, int(rect.top()) - view->verticalScrollBar()->value(), view->viewport()->width(),
+                     int(rect.height()));
+    };
+    const auto caretInto = [&](int paragraph) {
+        view->setSelectedRange(TextRange(view->document()->findBlockByNumber(paragraph * 2).position() + 4, 0));
+    };
+    caretInto(2);
+    FocusPaintedRegion painted(view->viewport());
+    // What the opening left to do (the dictionary loading, the passes) is
+    // painted first.
+    editor.coordinator().runPendingWork();
+    const auto settle = [&] {
+        for (int i = 0; i < 30 && !(QTest::qWait(100), painted.take()).isEmpty(); ++i) {
+        }
+    };
+    // The paragraphs below the caret are laid out at idle: until they are,
+    // their places (the bands looked at below) are only estimates.
+    for (int i = 0; i < 100 && view->editorLayout()->hasPendingBlocks(); ++i)
+        QTest::qWait(20);
+    ASSERT_FALSE(view->editorLayout()->hasPendingBlocks());
+    settle();
+
+    // A key typed inside the focus: the focus stays, and only the text
+    // around the key is painted again, not the dimmed rest.
+    QTest::keyClicks(view, QStringLiteral("x"));
+    QTest::qWait(50);
+    const QRegion typed = painted.take();
+    EXPECT_FALSE(typed.isEmpty());
+    EXPECT_TRUE(QRegion(bandOf(2).adjusted(0, -4, 0, 4)).contains(typed.boundingRect())) << typed.boundingRect().top();
+    EXPECT_FALSE(typed.intersects(bandOf(6))) << typed.boundingRect().top() << " " << bandOf(6).top();
+
+    // The caret going to another paragraph: the one it left is dimmed, the
+    // one it entered shows, and those between are not painted again.
+    settle();
+    caretInto(5);
+    QTest::qWait(50);
+    const QRegion moved = painted.take();
+    EXPECT_TRUE(moved.contains(bandOf(2).center()));
+    EXPECT_TRUE(moved.contains(bandOf(5).center()));
+    EXPECT_FALSE(moved.contains(bandOf(3).center()));
+    EXPECT_FALSE(moved.contains(bandOf(8).center()));
+    owned.reset();
+    test::drainEvents(); // the teardown's write reaches the store
 }

@@ -5,12 +5,14 @@
 #include "app/editor/spelling/SpellingWords.h"
 #include "app/editor/view/CitationTextView.h"
 #include "app/model/core/Preferences.h"
+#include "app/model/settings/InterfaceLanguage.h"
 #include "app/model/spelling/SpellingLanguage.h"
 #include "support/EditorTestSupport.h"
 
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTextBlock>
 #include <gtest/gtest.h>
@@ -84,6 +86,37 @@ QString installTinyDictionary()
 }
 
 } // namespace
+
+// The install script brings the spelling dictionaries of every language
+// the interface is offered in (English in its American and British
+// spelling), and the checker lists them: a British spelling is right in
+// British English and wrong in American.
+TEST(SpellCheckerTest, TheInterfacesLanguagesHaveTheirDictionaries)
+{
+    QFile script(QStringLiteral(VELTO_TEST_SOURCE_DIR "/../../../scripts/install-deps"));
+    ASSERT_TRUE(script.open(QIODevice::ReadOnly));
+    const QString packages = QString::fromUtf8(script.readAll());
+    QStringList wanted{u"en-us"_qs, u"en-gb"_qs};
+    for (const InterfaceLanguage::Language &language : InterfaceLanguage::offeredLanguages())
+        if (language.code != u"en")
+            wanted << language.code;
+    for (const QString &code : wanted)
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("\\bhunspell-%1(-[a-z]+)?\\b").arg(code)).match(packages).hasMatch())
+            << code.toStdString();
+
+    SpellChecker &checker = SpellChecker::shared();
+    const QStringList installed = checker.dictionaries();
+    if (!installed.contains(u"en_GB"_qs) || !installed.contains(u"en_US"_qs))
+        GTEST_SKIP() << "scripts/install-deps has not run here: " << installed.join(u',').toStdString();
+    QObject receiver;
+    int loaded = 0;
+    for (const QString &tag : {u"en_GB"_qs, u"en_US"_qs})
+        checker.loadLanguageInBackground(tag, &receiver, [&] { ++loaded; });
+    QTRY_COMPARE_WITH_TIMEOUT(loaded, 2, 20000);
+    EXPECT_TRUE(checker.isCorrect(u"harbour"_qs, u"en_GB"_qs));
+    EXPECT_FALSE(checker.isCorrect(u"harbour"_qs, u"en_US"_qs));
+    EXPECT_TRUE(checker.isCorrect(u"harbor"_qs, u"en_US"_qs));
+}
 
 // A document checked with the dictionary chosen for it: its words are
 // right there, the default dictionary's are not; a dictionary that is not

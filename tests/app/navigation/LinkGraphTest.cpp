@@ -1,3 +1,4 @@
+#include "VeltoCore/foundation/SeededHash.h"
 #include "app/navigation/graph/GraphCanvas.h"
 #include "app/navigation/graph/GraphFit.h"
 #include "app/navigation/graph/GraphLabels.h"
@@ -262,7 +263,7 @@ TEST(LinkGraphTest, ClustersLinksTagsAndNeighbourhoods)
     const BinderItem notes = item(u"Notes"_qs);
     BinderItem root;
     root.children = {item(u"Draft"_qs, true, {intro, part}), item(u"Research"_qs, true, {notes}), item(u"Loose"_qs)};
-    const QHash<QUuid, QString> clusters = LinkGraph::clusterNames(root);
+    const IdTable<QString> clusters = LinkGraph::clusterNames(root);
     EXPECT_EQ(clusters.value(intro.id), u"Draft"_qs);
     EXPECT_EQ(clusters.value(harbour.id), u"Part One"_qs);
     EXPECT_EQ(clusters.value(notes.id), u"Research"_qs);

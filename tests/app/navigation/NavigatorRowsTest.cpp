@@ -1,3 +1,4 @@
+#include "VeltoCore/foundation/SeededHash.h"
 #include "app/model/navigation/NavigatorReview.h"
 
 #include "VeltoCore/model/BinderItem.h"
@@ -22,9 +23,9 @@ BinderItem node(const QString &title, bool folder = false, QList<BinderItem> chi
     return made;
 }
 
-std::function<QSet<QUuid>(const QString &)> noTags()
+std::function<IdSet(const QString &)> noTags()
 {
-    return [](const QString &) { return QSet<QUuid>(); };
+    return [](const QString &) { return IdSet(); };
 }
 
 } // namespace
@@ -151,7 +152,7 @@ TEST(NavigatorRowsTest, AllTabSectionsNumberRowsAcrossSections)
 TEST(NavigatorRowsTest, TextSearchCaps)
 {
     QList<SearchedDocument> documents;
-    QHash<QUuid, QString> texts;
+    IdTable<QString> texts;
     for (int index = 0; index < 5; ++index) {
         const QUuid id = QUuid::createUuid();
         documents.append({id, u"Other %1"_qs.arg(index)});
@@ -205,7 +206,7 @@ TEST(NavigatorRowsTest, ReviewStopsCommentsThenChangesPerDocument)
 {
     const QUuid first = QUuid::createUuid();
     const QUuid second = QUuid::createUuid();
-    const QHash<QUuid, QString> texts = {
+    const IdTable<QString> texts = {
         {first, u"A {==moon==}{>>Check the phase<<} and {--old--}{>>@Ann<<}, {++new++} "
                 "{>>[resolved]: done<<} {~~was~>   ~~}"_qs},
         {second, u"Plain text"_qs},
@@ -228,7 +229,7 @@ TEST(NavigatorRowsTest, ReviewStopsTakeSideFileItemsInTheirPlace)
     const QUuid first = QUuid::createUuid();
     const QUuid second = QUuid::createUuid();
     const QUuid trashed = QUuid::createUuid(); // not among the listed documents
-    const QHash<QUuid, QString> texts = {
+    const IdTable<QString> texts = {
         {first, u"A {==tide==}{>>Which one?<<} turns, {~~ebb~>flood~~}."_qs},
     };
     const auto comment = [](QUuid document, QString quote, qint64 location, QString body, bool resolved) {
@@ -292,7 +293,7 @@ TEST(NavigatorRowsTest, ManuscriptFiguresCountReferencesOverTheManuscript)
 {
     const QUuid first = QUuid::createUuid();
     const QUuid second = QUuid::createUuid();
-    const QHash<QUuid, QString> texts = {
+    const IdTable<QString> texts = {
         {first, u"![A map of the bay](map.png){#fig:map width=50%}\n\nAs @fig:map shows.\n"_qs},
         {second, u": Tides by month {#tbl:tides}\n\nSee @fig:map, not @fig:map2.\n"_qs},
     };

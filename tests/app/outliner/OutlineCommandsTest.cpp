@@ -4,6 +4,7 @@
 // up selected with their title field asked for.
 #include "OutlinerTestSupport.h"
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "app/outliner/OutlineCommands.h"
 
 using namespace velto;
@@ -121,7 +122,7 @@ TEST_F(OutlineCommandsTest, NewSectionsComeUpSelectedWithTheirTitleFieldAskedFor
     runLater();
     const BinderItem created = item(QStringLiteral("Untitled"));
     EXPECT_EQ(tree().left(24), QStringLiteral("Draft(A,B,Untitled,C,Par"));
-    EXPECT_EQ(model->groupSelection().ids(), QSet<QUuid>{created.id});
+    EXPECT_EQ(model->groupSelection().ids(), IdSet{created.id});
     EXPECT_EQ(renames, QStringList{QStringLiteral("Untitled")});
 
     // Inside the selected row, which opens to show it.

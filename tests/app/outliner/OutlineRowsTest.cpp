@@ -4,6 +4,7 @@
 // nothing).
 #include "OutlinerTestSupport.h"
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "app/model/binder/BinderOperations.h"
 #include "app/outliner/OutlineItemModel.h"
 
@@ -23,7 +24,7 @@ TEST_F(OutlineRowsTest, RowsArePreOrderWithDepthsCutBelowCollapsedItems)
     openOutline();
     const BinderItem draft = item(QStringLiteral("Draft"));
     const struct {
-        QSet<QUuid> collapsed;
+        IdSet collapsed;
         QString expected;
     } cases[] = {
         {{}, QStringLiteral("A:1 B:1 C:1 Part:1 P1:2 P2:2 Deep:3 D:1")},
@@ -44,7 +45,7 @@ TEST_F(OutlineRowsTest, TheOutlinedFolderIsTheSelectionsFolderUnlessPinned)
     openOutline();
     const struct {
         std::optional<QString> pinned;
-        QSet<QUuid> selection;
+        IdSet selection;
         QString expected;
     } cases[] = {
         {std::nullopt, {}, QString()},                                         // the root

@@ -4,6 +4,7 @@
 // removes a row and then drags it.
 #include "OutlinerTestSupport.h"
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "app/outliner/OutlineSelection.h"
 
 using namespace velto;
@@ -59,7 +60,7 @@ TEST_F(OutlineSelectionTest, ClicksSelectExtendAndRangeFromTheAnchor)
     };
     for (const auto &c : cases) {
         select(c.before);
-        const QSet<QUuid> dragged = selection->press(id(c.row), c.held);
+        const IdSet dragged = selection->press(id(c.row), c.held);
         EXPECT_EQ(shared(), c.after) << c.row.toStdString();
         EXPECT_EQ(titles(dragged), c.dragged) << c.row.toStdString();
     }
@@ -101,7 +102,7 @@ TEST_F(OutlineSelectionTest, ACtrlClickThatRemovesARowAndThenDragsItCarriesItAlo
     };
     for (const auto &c : cases) {
         select({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")});
-        const QSet<QUuid> dragged = selection->press(id(QStringLiteral("B")), Qt::ControlModifier);
+        const IdSet dragged = selection->press(id(QStringLiteral("B")), Qt::ControlModifier);
         EXPECT_EQ(titles(dragged), QStringList{QStringLiteral("B")});
         if (c.drags) {
             selection->dragStarted(dragged);

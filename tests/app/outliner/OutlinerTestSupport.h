@@ -4,6 +4,7 @@
 // temporary project with the window's binder operations and undo stack)
 // with helpers that name rows by title.
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "tests/app/binder/BinderTestSupport.h"
 
 #include "app/outliner/OutlineRows.h"
@@ -46,9 +47,9 @@ protected:
         }
         return result;
     }
-    QStringList titles(const QSet<QUuid> &set) const
+    QStringList titles(const IdSet &set) const
     {
-        QStringList list = titles(set.values());
+        QStringList list = titles(idList(set));
         list.sort();
         return list;
     }

@@ -2,7 +2,7 @@
 // and drags, rename endings, reference list texts, notice strips and the
 // sync bar.
 #include "app/model/bibliography/ProjectBibliography.h"
-#include "app/panels/ColorFromHex.h"
+#include "app/widgets/ColorFromHex.h"
 #include "app/panels/details/DocumentDetailsRules.h"
 #include "app/panels/references/ReferenceListRules.h"
 #include "app/panels/rename/RenameSession.h"
@@ -87,7 +87,13 @@ TEST(PanelRulesTest, SplitLayoutWidths)
         // The first two are short and take 100 each; 100 is then not more
         // than 100 × 0.5 / 0.5, so the third is not short.
         {"three short", 300, initialWeights({1, 1, 2}, 3), {100, 100, 100}, {100, 100, 100}},
-        {"minimums above the width", 500, initialWeights({1, 1}, 2), {300, 300}, {300, 300}},
+        // Every pane shrinks by the same share of its minimum, and the row
+        // fills the width: a narrow window with two editors and the
+        // preview shows all three.
+        {"minimums above the width", 500, initialWeights({1, 1}, 2), {300, 300}, {250, 250}},
+        {"two editors and the preview in 747", 747, initialWeights({2, 2, 1}, 3), {320, 320, 280},
+         {320 * 747.0 / 920, 320 * 747.0 / 920, 280 * 747.0 / 920}},
+        {"minimums just fit", 920, initialWeights({2, 2, 1}, 3), {320, 320, 280}, {320, 320, 280}},
         {"nothing available", 0, initialWeights({1, 1}, 2), {120, 80}, {120, 80}},
         {"less than nothing", -40, initialWeights({1, 1}, 2), {120, 80}, {120, 80}},
         {"one short pane", 1000, initialWeights({1, 9}, 2), {300, 100}, {300, 700}},
@@ -240,7 +246,7 @@ TEST(PanelRulesTest, ReferenceListTexts)
     const QList<Case> cases = {
         {ReferenceListRules::statusText(12, 40, 0, duplicates, similar),
          "12 of 40 entries · 4 duplicated keys (5 repeats) · 2 similar"},
-        {ReferenceListRules::statusText(0, 1, 0, {{u"a"_qs, 2}}, {}), "0 of 1 entries · 1 duplicated key (1 repeat)"},
+        {ReferenceListRules::statusText(0, 1, 0, {{u"a"_qs, 2}}, {}), "0 of 1 entry · 1 duplicated key (1 repeat)"},
         {ReferenceListRules::statusText(0, 3, 3, duplicates, similar), "3 selected"},
         {ReferenceListRules::rowInsertHelp(u"a"_qs, {u"a"_qs, u"b"_qs}), "Insert the 2 selected citations at the cursor"},
         {ReferenceListRules::rowInsertHelp(u"c"_qs, {u"a"_qs, u"b"_qs}), "Insert [@c] at the cursor"},

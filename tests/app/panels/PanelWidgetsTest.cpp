@@ -298,6 +298,30 @@ TEST_F(PanelWidgetsTest, SplitViewFollowsItsHandleAndReportsOnce)
     EXPECT_EQ(left->width(), 400);
 }
 
+TEST_F(PanelWidgetsTest, PanesNarrowerThanTheirMinimumsStillEndAtTheRightEdge)
+{
+    // Two editors and the preview in a window of 795 with the binder
+    // collapsed: the minimums (320, 320, 280 and two handles of 24) are
+    // more than the width, and every pane gives up the same share.
+    auto *left = new QWidget;
+    auto *right = new QWidget;
+    auto *preview = new QWidget;
+    ResizableSplitView view({left, right, preview}, {2, 2, 1}, {320, 320, 280}, 24);
+    showAt(view, 795, 300);
+    const double share = (795.0 - 48) / 920;
+    EXPECT_NEAR(left->width(), 320 * share, 1);
+    EXPECT_NEAR(right->width(), 320 * share, 1);
+    EXPECT_NEAR(preview->width(), 280 * share, 1);
+    EXPECT_EQ(preview->geometry().right(), view.width() - 1);
+    EXPECT_LT(left->geometry().right(), right->geometry().left());
+
+    // Wide enough again: the minimums hold and the weights share the rest.
+    view.resize(1400, 300);
+    QCoreApplication::processEvents();
+    EXPECT_GE(preview->width(), 280);
+    EXPECT_EQ(preview->geometry().right(), view.width() - 1);
+}
+
 TEST_F(PanelWidgetsTest, PanelEdgeCommitsItsWidthOnceAtTheEnd)
 {
     QWidget window;

@@ -3,6 +3,7 @@
 // VELTO_PANEL_SCREENSHOTS naming a folder, their pictures light and dark
 // are kept there.
 #include "PanelWidgetFixture.h"
+#include "VeltoCore/foundation/SeededHash.h"
 #include "tests/app/support/DarkPalette.h"
 
 #include "app/model/core/NotificationBus.h"
@@ -115,9 +116,9 @@ TEST_F(QuickSheetsTest, QuickOpenRanksTitlesAndOpensTheChoiceAfterClosing)
     press(*sheet.filterField(), Qt::Key_Down);
     press(*sheet.filterField(), Qt::Key_Return);
     EXPECT_EQ(sheet.result(), QDialog::Accepted);
-    EXPECT_EQ(model->editorSelection(), QSet<QUuid>{index.id}); // not before the sheet has closed
+    EXPECT_EQ(model->editorSelection(), IdSet{index.id}); // not before the sheet has closed
     QApplication::processEvents();
-    EXPECT_EQ(model->editorSelection(), QSet<QUuid>{theIntro.id});
+    EXPECT_EQ(model->editorSelection(), IdSet{theIntro.id});
 
     QuickOpenDialog none(*model);
     showAt(none, 460, 400);
@@ -196,7 +197,7 @@ TEST_F(QuickSheetsTest, NavigatorTabsKeysAndJumps)
     navigator.setHighlighted(hit->row);
     press(*navigator.filterField(), Qt::Key_Return);
     EXPECT_FALSE(navigator.isVisible());
-    EXPECT_EQ(model->editorSelection(), QSet<QUuid>{theIntro.id});
+    EXPECT_EQ(model->editorSelection(), IdSet{theIntro.id});
     EXPECT_TRUE(reveals.isEmpty());
     ASSERT_TRUE(reveals.wait(2000));
     const QVariantMap request = reveals.first().first().toMap();

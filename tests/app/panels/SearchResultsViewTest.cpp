@@ -1,5 +1,6 @@
 #include "PanelWidgetFixture.h"
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "app/model/search/ProjectSearchResults.h"
 #include "app/panels/search/SearchResultsView.h"
 #include "app/panels/search/ToolbarSearchField.h"
@@ -95,20 +96,20 @@ TEST_F(SearchResultsViewTest, ListsHitsAndOpensTheClickedOne)
     EXPECT_FALSE(view->showsNoMatches());
 
     QTest::mouseClick(view->list()->viewport(), Qt::LeftButton, {}, rowRect(1).center());
-    EXPECT_EQ(model->editorSelection(), QSet<QUuid>{tide.id});
+    EXPECT_EQ(model->editorSelection(), IdSet{tide.id});
     // A click on the selected row opens its item again.
     model->setEditorSelection({});
     EXPECT_TRUE(view->list()->selectionModel()->selectedRows().isEmpty());
     model->setEditorSelection({tide.id});
     QTest::mouseClick(view->list()->viewport(), Qt::LeftButton, {}, rowRect(1).center());
-    EXPECT_EQ(model->editorSelection(), QSet<QUuid>{tide.id});
+    EXPECT_EQ(model->editorSelection(), IdSet{tide.id});
 
     // With several items selected, the first in binder order shows.
     model->setEditorSelection({tide.id, dawn.id});
     const auto rows = view->list()->selectionModel()->selectedRows();
     ASSERT_EQ(rows.size(), 1);
     EXPECT_EQ(rows.first().row(), 0);
-    EXPECT_EQ(model->editorSelection(), (QSet<QUuid>{tide.id, dawn.id}));
+    EXPECT_EQ(model->editorSelection(), (IdSet{tide.id, dawn.id}));
 }
 
 TEST_F(SearchResultsViewTest, SavingAndEndingTheSearch)

@@ -12,6 +12,7 @@
 #include "app/review/ReviewDiffView.h"
 #include "app/review/SuggestedEditsSection.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -131,6 +132,28 @@ TEST_F(SuggestedEditsTest, SuggestIsOnOnlyForAChangeOrAReason)
     EXPECT_TRUE(cancelled);
     for (const bool dark : {false, true})
         picture(sheet, QStringLiteral("new-suggestion"), dark);
+}
+
+// The keyboard is never held in the Suggest box: Tab moves on to the reason
+// and Shift+Tab back, and Escape typed there cancels the sheet.
+TEST_F(SuggestedEditsTest, TheSuggestBoxLetsTheKeyboardGo)
+{
+    NewSuggestionSheet sheet(QStringLiteral("by"), QStringLiteral("by"), prefs);
+    bool cancelled = false;
+    sheet.onCancel = [&] { cancelled = true; };
+    sheet.show();
+    sheet.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&sheet));
+    CitationTextView *box = sheet.editor()->textView();
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), sheet.rationaleField());
+    EXPECT_EQ(sheet.replacement(), QStringLiteral("by")) << "Tab went into the text";
+    QTest::keyClick(sheet.rationaleField(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), box);
+    QTest::keyClick(box, Qt::Key_Escape);
+    EXPECT_TRUE(cancelled);
+    EXPECT_FALSE(sheet.isVisible());
 }
 
 // The records kept beside the text are listed where the review sends the

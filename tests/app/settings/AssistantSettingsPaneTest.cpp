@@ -11,7 +11,9 @@
 #include "app/panels/HelpTip.h"
 #include "app/settings/AssistantSettingsPane.h"
 #include "app/settings/RewritePromptsEditor.h"
+#include "tests/app/support/DarkPalette.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -206,6 +208,52 @@ TEST(RewritePromptsEditor, PromptsAreEditedDeletedAddedAndReset)
     EXPECT_FALSE(editor.scrolls());
     editor.reset();
     EXPECT_EQ(editor.prompts(), RewritePrompts::builtIn());
+}
+
+// The rows are rebuilt after each change while the editor is on screen:
+// every prompt keeps a visible field and delete button.
+TEST(RewritePromptsEditor, EveryRowStaysOnScreenAfterEachChange)
+{
+    settingsApplication();
+    Preferences prefs{QString()};
+    RewritePromptsEditor editor(prefs);
+    editor.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor));
+    const auto allShown = [&editor] {
+        const QList<QLineEdit *> fields = editor.promptFields();
+        if (fields.size() != editor.prompts().size())
+            return false;
+        for (int index = 0; index < fields.size(); ++index) {
+            if (!fields.at(index)->isVisible() || !editor.deleteButton(index) || !editor.deleteButton(index)->isVisible())
+                return false;
+        }
+        return true;
+    };
+    EXPECT_TRUE(allShown());
+    editor.addField()->setPlainText(u"Say it plainly."_qs);
+    QTest::mouseClick(editor.addButton(), Qt::LeftButton);
+    ASSERT_EQ(editor.prompts().size(), 6);
+    EXPECT_TRUE(allShown()) << "after Add";
+    QTest::mouseClick(editor.deleteButton(0), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(editor.prompts().size(), 5);
+    EXPECT_TRUE(allShown()) << "after a delete";
+    QLineEdit *first = editor.promptFields().first();
+    first->setText(u"Cut it by half."_qs);
+    QTest::keyClick(first, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(editor.prompts().first(), u"Cut it by half."_qs);
+    EXPECT_TRUE(allShown()) << "after an edit";
+    QTest::mouseClick(editor.resetButton(), Qt::LeftButton);
+    EXPECT_TRUE(allShown()) << "after Reset";
+
+    // The delete buttons' symbols follow a change to dark.
+    const QImage light = editor.deleteButton(0)->icon().pixmap(16, 16).toImage();
+    QApplication::setPalette(darkPalette());
+    QCoreApplication::processEvents();
+    EXPECT_NE(editor.deleteButton(0)->icon().pixmap(16, 16).toImage(), light);
+    QApplication::setPalette(QPalette());
+    QCoreApplication::processEvents();
 }
 
 } // namespace

@@ -7,6 +7,9 @@
 #include "app/settings/MenuCheckStyle.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QRadioButton>
+#include <QVBoxLayout>
 #include <QImage>
 #include <QMenu>
 
@@ -75,4 +78,51 @@ TEST(MenuCheckStyleTest, ADarkMenuShowsItsCheckMarkInTheTextColour)
     EXPECT_GE(brightestBefore(on), 7.0);
     EXPECT_GE(brightestBefore(off), 1.8);
     menu.setStyle(nullptr);
+}
+
+// Unchecked check boxes and radio buttons stood dark on a dark window: in
+// both palettes each box's edge stands off the window, and a checked one's
+// mark reads as text does.
+TEST(MenuCheckStyleTest, CheckBoxesAndRadioButtonsStandOutInBothPalettes)
+{
+    settingsApplication();
+    MenuCheckStyle style;
+    for (const bool dark : {false, true}) {
+        const QPalette palette = dark ? AppearanceController::darkPalette() : AppearanceController::lightPalette();
+        QWidget window;
+        window.setStyle(&style);
+        window.setPalette(palette);
+        window.setAutoFillBackground(true);
+        auto *column = new QVBoxLayout(&window);
+        QList<QAbstractButton *> buttons;
+        for (const bool checked : {false, true}) {
+            auto *box = new QCheckBox(QStringLiteral("Show file extensions"), &window);
+            auto *radio = new QRadioButton(QStringLiteral("Light"), &window);
+            for (QAbstractButton *button : {static_cast<QAbstractButton *>(box), static_cast<QAbstractButton *>(radio)}) {
+                button->setStyle(&style);
+                button->setChecked(checked);
+                column->addWidget(button);
+                buttons << button;
+            }
+        }
+        window.ensurePolished();
+        window.adjustSize();
+        const QColor background = palette.color(QPalette::Window);
+        for (QAbstractButton *button : buttons) {
+            const QImage image = button->grab().toImage();
+            // The indicator: the square at the start of the button.
+            const int side = std::min(image.height(), 20 * image.width() / button->width());
+            double edge = 0;
+            for (int y = 0; y < side; ++y)
+                for (int x = 0; x < side; ++x)
+                    edge = std::max(edge, contrast(image.pixelColor(x, y), background));
+            const std::string what = std::string(dark ? "dark " : "light ") + button->metaObject()->className()
+                                     + (button->isChecked() ? " checked" : " unchecked");
+            // The stock dark box stood at 1.2 against its window.
+            EXPECT_GE(edge, button->isChecked() ? 4.5 : dark ? 3.0 : 1.5) << what;
+        }
+        for (QAbstractButton *button : buttons)
+            button->setStyle(nullptr);
+        window.setStyle(nullptr);
+    }
 }

@@ -33,7 +33,9 @@
 #include "app/window/state/EditorConfiguration.h"
 #include "app/window/state/FormatBarPlacement.h"
 #include "app/window/state/WindowSettings.h"
+#include "app/model/settings/InterfaceLanguage.h"
 #include "tests/app/support/DarkPalette.h"
+#include "tests/app/support/WaitUntil.h"
 
 #include <QCheckBox>
 #include <QJsonArray>
@@ -264,6 +266,12 @@ TEST_F(SettingsWindowTest, GeneralRowsActOnTheirKeys)
     match->click();
     EXPECT_EQ(bench.prefs.get(Prefs::appearance), u"light"_qs) << "switching it off always gives Light";
     EXPECT_TRUE(explicitChoice->isEnabled());
+    // By the keyboard: the arrows go from Light to Dark and back, choosing.
+    QTest::keyClick(explicitChoice->button(0), Qt::Key_Right);
+    EXPECT_EQ(bench.prefs.get(Prefs::appearance), u"dark"_qs);
+    EXPECT_TRUE(explicitChoice->button(1)->isChecked());
+    QTest::keyClick(explicitChoice->button(1), Qt::Key_Left);
+    EXPECT_EQ(bench.prefs.get(Prefs::appearance), u"light"_qs);
 
     // Quick capture templates: Defaults only while a template differs.
     EXPECT_FALSE(pane.templateDefaultsButton()->isEnabled());
@@ -540,6 +548,33 @@ TEST_F(SettingsWindowTest, Screenshots)
         }
     }
     QApplication::setPalette(light);
+}
+
+// Escape with the language list open closes the list and leaves the
+// window; the next Escape closes the window.
+TEST_F(SettingsWindowTest, EscapeClosesAnOpenListFirst)
+{
+    QPointer<SettingsWindow> window = new SettingsWindow(bench.environment());
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    auto *language = window->findChild<QComboBox *>(QString::fromLatin1(InterfaceLanguage::key));
+    ASSERT_NE(language, nullptr);
+    ASSERT_TRUE(language->isVisible()) << "the language list is on the pane Preferences opens on";
+    language->setFocus();
+    language->showPopup();
+    ASSERT_TRUE(waitUntil([] { return QApplication::activePopupWidget() != nullptr; }, 2000));
+    QWidget *list = QApplication::activePopupWidget();
+    QWidget *keys = list->focusWidget() ? list->focusWidget() : list;
+    QTest::keyClick(keys, Qt::Key_Escape);
+    ASSERT_TRUE(waitUntil([] { return QApplication::activePopupWidget() == nullptr; }, 2000)) << "the list stays open";
+    EXPECT_TRUE(window && window->isVisible()) << "Escape closed Preferences with the list";
+    if (!window)
+        return;
+    QTest::keyClick(window->focusWidget() ? window->focusWidget() : window.data(), Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(!window || !window->isVisible());
+    delete window.data();
 }
 
 // Escape and Ctrl+W did nothing in Preferences: it closes with either, as

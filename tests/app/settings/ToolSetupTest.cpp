@@ -87,7 +87,7 @@ TEST_F(ToolSetupTest, TheSheetSaysWhatIsFoundAndWhatToInstall)
     bench.prefs.set(Prefs::enableTypst, false);
     const ToolReport off = report();
     EXPECT_FALSE(row(off, u"typst"_qs).found());
-    EXPECT_EQ(row(off, u"typst"_qs).note, u"Turned off in Preferences ▸ Compile — switch it back on to use Typst."_qs);
+    EXPECT_EQ(row(off, u"typst"_qs).note, u"Turned off in Edit ▸ Preferences… ▸ Compile — switch it back on to use Typst."_qs);
     EXPECT_TRUE(row(off, u"typst"_qs).hint.isAddress);
     EXPECT_FALSE(off.pdfEngines.contains(u"typst"_qs));
     EXPECT_EQ(ToolSetup::pdfEngineChoices(off.pdfEngines, u"typst"_qs).last(),

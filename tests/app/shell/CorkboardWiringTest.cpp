@@ -2,6 +2,7 @@
 // shown folder's cards as a grid or in tracks, and the corkboard beside the
 // editor takes the editor in and gives it back.
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "support/WholeWindow.h"
 #include "tests/app/support/DarkPalette.h"
 
@@ -111,11 +112,11 @@ TEST_F(CorkboardWiringTest, TheBindersTabGoesToTheBoardOrTheOutlineAndArrowsFoll
     QTest::keyClick(pane->board().canvas(), Qt::Key_Right);
     const QList<QUuid> cards = manuscriptChildren();
     ASSERT_GE(cards.size(), 2);
-    EXPECT_EQ(pane->board().selectedIDs(), QSet<QUuid>{cards.at(0)});
+    EXPECT_EQ(pane->board().selectedIDs(), IdSet{cards.at(0)});
     // The keyboard went nowhere in particular: the arrow still finds the board.
     pane->board().canvas()->clearFocus();
     QTest::keyClick(window, Qt::Key_Right);
-    EXPECT_EQ(pane->board().selectedIDs(), QSet<QUuid>{cards.at(1)});
+    EXPECT_EQ(pane->board().selectedIDs(), IdSet{cards.at(1)});
     EXPECT_EQ(QApplication::focusWidget(), pane->board().canvas());
 
     ASSERT_TRUE(commands().trigger(C::ViewOutline));
@@ -163,7 +164,7 @@ TEST_F(CorkboardWiringTest, ADocumentFromATemplateStaysOnTheBoardWithItsTitleOpe
     const std::optional<QUuid> made = model().primarySelectionID();
     ASSERT_TRUE(made);
     EXPECT_TRUE(manuscriptChildren().contains(*made));
-    EXPECT_EQ(pane->board().selectedIDs(), QSet<QUuid>{*made});
+    EXPECT_EQ(pane->board().selectedIDs(), IdSet{*made});
 }
 
 // The board beside the editor trades its cards for a title-only outline of

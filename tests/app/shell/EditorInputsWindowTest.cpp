@@ -19,6 +19,7 @@
 #include "app/model/bibliography/ProjectBibliography.h"
 #include "app/model/binder/BinderOperations.h"
 #include "app/model/project/ProjectStorage.h"
+#include "app/model/storage/WriteLane.h"
 #include "app/model/project/NestedStores.h"
 #include "app/panels/targets/TargetsPopover.h"
 #include "app/shell/DocumentWindowFactory.h"
@@ -272,7 +273,10 @@ TEST_F(EditorInputsWindowTest, LeavingADocumentSavesItAndSelectionAsTitleRenames
     const QString file = model().fileURL(*model().itemWithID(arrivalID));
     model().selectItem(lettersID);
     QCoreApplication::processEvents();
-    EXPECT_TRUE(readFile(file).endsWith("The end.")) << readFile(file).right(30).toStdString();
+    // Handed to the window's writer thread on leaving, not left for the
+    // next autosave; it lands on its own.
+    EXPECT_TRUE(window->storage().writeLane().pending() > 0 || readFile(file).endsWith("The end."));
+    EXPECT_TRUE(waitUntil([&] { return readFile(file).endsWith("The end."); })) << readFile(file).right(30).toStdString();
 
     // "Set as Document Title" is offered and renames the binder item.
     CitationTextView &letters = *editor().textView();

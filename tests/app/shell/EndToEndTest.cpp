@@ -6,6 +6,8 @@
 
 #include "tests/app/shell/support/EndToEndFixture.h"
 
+#include <QDir>
+
 namespace velto::testing {
 namespace {
 
@@ -61,6 +63,20 @@ TEST_F(EndToEndTest, SigtermWhileADialogIsOpenSavesAndEnds)
     EXPECT_EQ(session.terminateProgram(), 0) << "SIGTERM did not end the program";
     EXPECT_TRUE(ProjectFiles::documents(project).value(firstChapterID()).contains(words.toUtf8()))
         << "the typed words were not saved";
+}
+
+// A logout while the program still shows the alert of its launch (a folder
+// that is no project): the program ends, it does not go on to open the
+// empty window.
+TEST_F(EndToEndTest, SigtermWhileTheStartUpAlertIsUpEndsTheProgram)
+{
+    const QString folder = temp.filePath(QStringLiteral("NotAProject"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    ASSERT_TRUE(session.startProgram(QStringLiteral(VELTO_BINARY), {folder}));
+    ASSERT_TRUE(session.waitForWindow(QStringLiteral("^Couldn\u2019t Open")))
+        << "the launch's alert did not show";
+    EXPECT_EQ(session.terminateProgram(15000), 0) << "SIGTERM did not end the program";
+    EXPECT_TRUE(session.visibleWindows(QStringLiteral("^Velto Writer$")).isEmpty());
 }
 
 // The writer quits from the keyboard; launching again with no arguments

@@ -2,12 +2,17 @@
 // writer works. Splitting the editor leaves it in the pane typed in, so the
 // next letters go on into the text and never into the binder.
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "support/WholeWindow.h"
 
 #include "app/window/FocusedEditor.h"
 #include "app/window/content/SecondaryEditorPane.h"
 
 #include <QApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QStackedWidget>
+#include <QTextEdit>
 #include <QClipboard>
 #include <QMenu>
 #include <QMenuBar>
@@ -52,7 +57,7 @@ TEST_F(KeyboardStaysWindowTest, ADoubleClickInTheEditorAfterTheBinderGivesTheEdi
     ASSERT_FALSE(row.isNull());
     QTest::mousePress(handle, Qt::LeftButton, {}, at(list->viewport(), row));
     QCoreApplication::processEvents();
-    ASSERT_EQ(model().editorSelection(), QSet<QUuid>{sample::lighthouse});
+    ASSERT_EQ(model().editorSelection(), IdSet{sample::lighthouse});
 
     CitationTextView *text = editor->textView();
     ASSERT_TRUE(text->isVisible());
@@ -78,7 +83,7 @@ TEST_F(KeyboardStaysWindowTest, SplittingTheEditorLeavesTheKeyboardInThePaneType
     typeHere(QStringLiteral("AAA"));
     ASSERT_TRUE(textOf(editor).contains(QStringLiteral("AAAferry")));
     ASSERT_EQ(window->focusWidget(), editor->textView());
-    const QList<QUuid> selection = model().editorSelection().values();
+    const QList<QUuid> selection = idList(model().editorSelection());
 
     ASSERT_TRUE(commands().trigger(C::SplitEditor));
     EXPECT_EQ(window->focusWidget(), editor->textView()) << window->focusWidget()->metaObject()->className();
@@ -89,7 +94,7 @@ TEST_F(KeyboardStaysWindowTest, SplittingTheEditorLeavesTheKeyboardInThePaneType
 
     EXPECT_EQ(window->focusWidget(), editor->textView());
     EXPECT_TRUE(textOf(editor).contains(QStringLiteral("AAABBBferry")));
-    EXPECT_EQ(model().editorSelection().values(), selection) << "the binder took no letter as a search";
+    EXPECT_EQ(idList(model().editorSelection()), selection) << "the binder took no letter as a search";
     EXPECT_EQ(window->focusedEditor().editor(), editor);
 
     // Closing the split again keeps it there too.
@@ -97,6 +102,56 @@ TEST_F(KeyboardStaysWindowTest, SplittingTheEditorLeavesTheKeyboardInThePaneType
     QCoreApplication::processEvents();
     typeHere(QStringLiteral("CCC"));
     EXPECT_TRUE(textOf(editor).contains(QStringLiteral("AAABBBCCCferry")));
+}
+
+// Ctrl+N, wherever the keyboard was: the next letters are the new
+// document's, its text where the editor shows it, its title where the
+// outliner or the corkboard does; never the binder's type-ahead.
+TEST_F(KeyboardStaysWindowTest, ANewDocumentTakesTheKeyboardWhereverCtrlNWasPressed)
+{
+    const auto pressNew = [this] {
+        QTest::keyClick(window->focusWidget(), Qt::Key_N, Qt::ControlModifier);
+        QCoreApplication::processEvents();
+        return model().primarySelectionID().value_or(QUuid());
+    };
+    // From the binder (Letters chosen in it), and from the editor.
+    for (const bool fromBinder : {true, false}) {
+        select(sample::letters);
+        focus(fromBinder ? static_cast<QWidget *>(binderList()) : mainEditor()->textView());
+        const QUuid made = pressNew();
+        ASSERT_NE(made, sample::letters);
+        ASSERT_TRUE(model().itemWithID(made)) << "no new document";
+        typeHere(QStringLiteral("Solitary"));
+        EXPECT_EQ(window->focusWidget(), mainEditor()->textView());
+        EXPECT_EQ(textOf(mainEditor()), QStringLiteral("Solitary")) << (fromBinder ? "from the binder" : "from the text");
+        EXPECT_EQ(model().primarySelectionID(), made) << "the binder took the letters as a search";
+    }
+    // From the outliner and the corkboard the new row or card asks for its
+    // title.
+    for (const GroupViewMode mode : {GroupViewMode::outline, GroupViewMode::corkboard}) {
+        select(sample::manuscript);
+        content()->switchViewMode(mode);
+        QCoreApplication::processEvents();
+        QWidget *view = content()->findChild<QStackedWidget *>()->currentWidget();
+        ASSERT_NE(view, nullptr);
+        focus(view);
+        const QUuid made = pressNew();
+        ASSERT_TRUE(model().itemWithID(made)) << "no new document";
+        // The title field takes the keyboard once the row or card is drawn.
+        const auto inField = [this] {
+            QWidget *field = window->focusWidget();
+            return qobject_cast<QLineEdit *>(field) || qobject_cast<QTextEdit *>(field)
+                   || qobject_cast<QPlainTextEdit *>(field);
+        };
+        EXPECT_TRUE(waitUntil(inField, 2000))
+            << "the keyboard is on " << (window->focusWidget() ? window->focusWidget()->metaObject()->className() : "nothing");
+        if (!inField())
+            continue;
+        typeHere(QStringLiteral("Solitary"));
+        QTest::keyClick(window->focusWidget(), Qt::Key_Return);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(model().itemWithID(made)->title, QStringLiteral("Solitary")) << int(mode);
+    }
 }
 
 TEST_F(KeyboardStaysWindowTest, AMenuOpenedFromTheKeyboardActsOnTheEditorThatHadTheKeyboard)
@@ -137,7 +192,17 @@ TEST_F(KeyboardStaysWindowTest, EditCutCopyPasteAndSelectAllActOnTheEditor)
     MarkdownEditor *editor = mainEditor();
     focus(editor->textView());
     const int ferry = int(textOf(editor).indexOf(QStringLiteral("ferry")));
+    // Cut and Copy have nothing to take without a selection, and follow it
+    // as it comes and goes, menus closed.
+    selectText(editor, ferry, 0);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(commands().action(C::Cut)->isEnabled());
+    EXPECT_FALSE(commands().action(C::Copy)->isEnabled());
+    EXPECT_TRUE(commands().action(C::Paste)->isEnabled());
     selectText(editor, ferry, 5);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(commands().action(C::Cut)->isEnabled());
+    EXPECT_TRUE(commands().action(C::Copy)->isEnabled());
     for (const C id : {C::Cut, C::Copy, C::Paste, C::SelectAll})
         EXPECT_TRUE(action(id)->isEnabled()) << int(id);
     // The Edit menu open over the editor, as the pointer opens it.

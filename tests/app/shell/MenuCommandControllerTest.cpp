@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMainWindow>
 #include <QMenu>
 #include <QSignalSpy>
@@ -254,7 +255,8 @@ TEST_F(MenuCommandControllerTest, AKeyIsACommandOrNothingAndBinderKeysNeedTheBin
     makeController();
     auto *central = new QWidget;
     auto *field = new QLineEdit(central);
-    auto *binder = new QLineEdit(central);
+    // The binder's list: a widget that takes the keyboard and types nothing.
+    auto *binder = new QListWidget(central);
     windowHolder->setCentralWidget(central);
     windowHolder->show();
     QApplication::setActiveWindow(windowHolder.get());

@@ -2,6 +2,7 @@
 // application goes.
 
 #include "support/ShellTestSupport.h"
+#include "tests/app/support/WaitUntil.h"
 
 #include "app/model/backup/ProjectBackup.h"
 #include "app/model/project/ProjectModel.h"
@@ -45,9 +46,10 @@ TEST(MenuQuitCommandTest, QuitWritesAnUnsavedDocumentFirst)
         ASSERT_TRUE(quit->isEnabled());
         quit->trigger();
 
+        // Quitting waits for the disk without holding the window.
+        ASSERT_TRUE(waitUntil([&exits] { return exits == 1; }));
         EXPECT_EQ(readFile(PathIdentity::canonical(project) + QStringLiteral("/Draft/Arrival-2a3b.md")),
                   "Typed before choosing Quit.\n");
-        EXPECT_EQ(exits, 1);
     }
     ProjectBackup::Group::wait(60000);
 }

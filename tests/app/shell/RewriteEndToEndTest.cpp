@@ -8,6 +8,7 @@
 
 #include <QJsonArray>
 #include <QPoint>
+#include <algorithm>
 
 namespace velto::testing {
 namespace {
@@ -43,9 +44,16 @@ TEST_F(RewriteEndToEndTest, ASelectedLineIsRewrittenThroughTheLocalServerAndRepl
     ASSERT_TRUE(window) << "no window named Sample was mapped";
     ASSERT_TRUE(session.clickAt(*window, QPoint(700, 440)));
     ASSERT_TRUE(session.pressKeys(*window, {u"ctrl+Home"_qs, u"shift+End"_qs}));
+    const std::optional<QSize> before = session.windowSize(*window);
     ASSERT_TRUE(session.pressKeys(*window, u"alt+shift+r"_qs));
     // The sheet takes the keyboard in its instruction field: Return sends.
     session.waitForQuiet();
+    // The rewrite comes beside the text, in the assistant's panel: the
+    // right-hand column was hidden, so the window widens by the column
+    // (340) as far as the 1600-wide screen lets it, and no further.
+    ASSERT_TRUE(before);
+    EXPECT_EQ(session.windowSize(*window), QSize(std::min(1600, before->width() + 340), before->height()))
+        << "the assistant's column should widen the window by its width";
     ASSERT_TRUE(session.pressKeys(*window, u"Return"_qs));
     QJsonObject sent;
     ASSERT_TRUE(waitUntil(

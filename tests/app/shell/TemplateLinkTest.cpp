@@ -3,6 +3,7 @@
 #include "app/shell/ShellLog.h"
 #include "app/shell/templates/TemplateLink.h"
 
+#include <QLoggingCategory>
 #include <QUrlQuery>
 #include <gtest/gtest.h>
 
@@ -79,6 +80,22 @@ TEST(ShellLogTest, LinksLoseTheirSecretsInLogs)
     EXPECT_EQ(shelllog::redacted(QStringLiteral("https://bad host/p#key with space")),
               QStringLiteral("https://bad host/p"));
     EXPECT_EQ(shelllog::redacted(QStringLiteral("/home/me/Book#1.velto")), QStringLiteral("/home/me/Book#1.velto"));
+}
+
+// Only warnings reach the terminal: no library's information or debug
+// lines (the web engine's block of its set-up at every start among them).
+TEST(ShellLogTest, OnlyWarningsReachTheTerminalByDefault)
+{
+    shelllog::quietByDefault();
+    for (const char *name : {"qt.webenginecontext", "js", "default", "app.velto.writer.store"}) {
+        const QLoggingCategory category(name);
+        EXPECT_FALSE(category.isDebugEnabled()) << name;
+        EXPECT_FALSE(category.isInfoEnabled()) << name;
+        EXPECT_TRUE(category.isWarningEnabled()) << name;
+    }
+    EXPECT_FALSE(QLoggingCategory::defaultCategory()->isInfoEnabled());
+    EXPECT_TRUE(shelllog::shell().isWarningEnabled());
+    QLoggingCategory::setFilterRules(QString());
 }
 
 } // namespace

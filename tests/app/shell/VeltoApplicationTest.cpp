@@ -14,8 +14,14 @@
 #include "app/shell/TerminationSignals.h"
 #include "app/shell/VeltoApplication.h"
 #include "app/shell/WindowFrames.h"
+#include "app/model/storage/RecoveryCopies.h"
+#include "app/window/ClosingPromptDialog.h"
 #include "app/window/RootWindow.h"
+#include "tests/foundation/support/SmallDisk.h"
 
+#include <QClipboard>
+#include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QTest>
 #include <algorithm>
 #include <csignal>
@@ -112,7 +118,9 @@ TEST_F(VeltoApplicationTest, QuitWritesUnsavedTextAndKeepsTheProjectForTheNextLa
     app->launch(LaunchRequest{{project}}, false);
     editArrival(QStringLiteral("Typed just before quitting.\n"));
     app->quit();
-    EXPECT_EQ(exits, 1);
+    // At once on a disk that answers in a moment; a slower one is waited
+    // for without holding the window.
+    ASSERT_TRUE(waitUntil([&] { return exits == 1; }));
     EXPECT_EQ(readFile(arrivalFile()), "Typed just before quitting.\n");
     EXPECT_EQ(OpenProjectList::read(prefs), QStringList{project});
     EXPECT_TRUE(prefs.contains(*WindowFrames::projectFrameKey(project)));
@@ -140,6 +148,133 @@ TEST_F(VeltoApplicationTest, SigtermQuitsTheWayQuitDoes)
     ::raise(SIGTERM);
     ASSERT_TRUE(waitUntil([&] { return exits == 1; }));
     EXPECT_EQ(readFile(arrivalFile()), "Saved on logout.\n");
+}
+
+TEST_F(VeltoApplicationTest, QuittingWithTextThatCouldBeKeptNowhereAsksFirst)
+{
+    app->launch(LaunchRequest{{project}}, false);
+    RootWindow *window = windows().first();
+    // Nothing the program writes lands: the project, the recovery folder
+    // and the typing journal's folder are all refused.
+    DiskFaults faults;
+    faults.fail(FileFaults::Step::open, EROFS);
+    const QString typed = QStringLiteral("Words no disk would take.\n");
+    editArrival(typed);
+    for (int way = 0; way < 2; ++way) {
+        SCOPED_TRACE(way == 0 ? "Quit" : "closing the last window");
+        if (way == 0)
+            app->quit();
+        else
+            window->close();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(exits, 0);
+        ASSERT_TRUE(window->isVisible());
+        ClosingPromptDialog *prompt = window->closingPrompt();
+        ASSERT_TRUE(prompt);
+        ASSERT_TRUE(waitUntil([&] { return prompt->isVisible(); }));
+        EXPECT_TRUE(prompt->shownText().contains(QStringLiteral("no copy of it could be kept anywhere")))
+            << prompt->shownText().toStdString();
+        const QString anyway = way == 0 ? QStringLiteral("Quit Anyway") : QStringLiteral("Close Anyway");
+        QStringList labels = prompt->buttonLabels();
+        QStringList wanted{QStringLiteral("Save Again"), QStringLiteral("Copy the Text"), anyway,
+                           QStringLiteral("Cancel")};
+        labels.sort();
+        wanted.sort();
+        EXPECT_EQ(labels, wanted);
+        // The text goes to the clipboard for the writer to paste elsewhere.
+        ASSERT_TRUE(prompt->press(ClosingPrompt::Button::copyText));
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), typed);
+        ASSERT_TRUE(prompt->press(ClosingPrompt::Button::cancel));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(exits, 0);
+        EXPECT_TRUE(window->isVisible());
+    }
+
+    // Room again: Save Again saves, and quitting goes on by itself.
+    app->quit();
+    ASSERT_TRUE(waitUntil([&] { return window->closingPrompt() && window->closingPrompt()->isVisible(); }));
+    faults.heal();
+    ASSERT_TRUE(window->closingPrompt()->press(ClosingPrompt::Button::saveAgain));
+    ASSERT_TRUE(waitUntil([&] { return exits == 1; }));
+    EXPECT_EQ(readFile(arrivalFile()), typed.toUtf8());
+}
+
+TEST_F(VeltoApplicationTest, ARetryThatLandsWhileTheQuestionIsOpenQuitsWithoutAnAnswer)
+{
+    app->launch(LaunchRequest{{project}}, false);
+    RootWindow *window = windows().first();
+    DiskFaults faults;
+    faults.fail(FileFaults::Step::open, EROFS);
+    const QString typed = QStringLiteral("Saved once there was room.\n");
+    editArrival(typed);
+    app->quit();
+    ASSERT_TRUE(waitUntil([&] { return window->closingPrompt() && window->closingPrompt()->isVisible(); }));
+    const int failuresBefore = faults.failures();
+    // The writer presses nothing: the next retry finds room.
+    faults.heal();
+    ASSERT_TRUE(waitUntil([&] { return exits == 1; }, 40000)) << "failures meanwhile: " << faults.failures() - failuresBefore;
+    EXPECT_EQ(readFile(arrivalFile()), typed.toUtf8());
+}
+
+TEST_F(VeltoApplicationTest, QuitAnywayAndSigtermKeepWhatNoDiskTookInMemoryForTheSession)
+{
+    for (const bool bySignal : {false, true}) {
+        SCOPED_TRACE(bySignal ? "SIGTERM" : "Quit Anyway");
+        app = makeApplication();
+        app->launch(LaunchRequest{{project}}, false);
+        RootWindow *window = windows().first();
+        const QString memory = RecoveryCopies::inMemoryFolder();
+        QDir(memory).removeRecursively();
+        // Every disk refuses; the session's memory folder alone takes files.
+        DiskFaults faults;
+        faults.spare(memory);
+        faults.fail(FileFaults::Step::open, EROFS);
+        const QString typed = bySignal ? QStringLiteral("Ended by the session.\n") : QStringLiteral("Quit anyway.\n");
+        editArrival(typed);
+        if (bySignal) {
+            app->terminate();
+        } else {
+            app->quit();
+            ASSERT_TRUE(waitUntil([&] { return window->closingPrompt() && window->closingPrompt()->isVisible(); }));
+            ASSERT_TRUE(window->closingPrompt()->press(ClosingPrompt::Button::closeAnyway));
+        }
+        ASSERT_TRUE(waitUntil([&] { return exits == (bySignal ? 2 : 1); }));
+        faults.heal();
+        const QStringList kept = RecoveryCopies::keptInMemory();
+        ASSERT_EQ(kept.size(), 1) << qPrintable(memory);
+        EXPECT_EQ(readFile(kept.first()), typed.toUtf8());
+        EXPECT_TRUE(kept.first().contains(QStringLiteral("/Sample/"))) << qPrintable(kept.first());
+        // The next start in the session tells the writer where it is.
+        app.reset();
+        warnings.clear();
+        app = makeApplication();
+        app->launch(LaunchRequest{}, true);
+        ASSERT_EQ(warnings.size(), 1);
+        EXPECT_TRUE(warnings.first().contains(memory)) << qPrintable(warnings.first());
+        QDir(memory).removeRecursively();
+    }
+}
+
+TEST_F(VeltoApplicationTest, QuittingWaitsForAStalledDiskWithoutHoldingTheWindow)
+{
+    app->launch(LaunchRequest{{project}}, false);
+    RootWindow *window = windows().first();
+    DiskFaults faults(QFileInfo(arrivalFile()).absolutePath());
+    faults.stall(FileFaults::Step::flush);
+    editArrival(QStringLiteral("Waited for.\n"));
+    QElapsedTimer held;
+    held.start();
+    app->quit();
+    // Back within the quiet wait; the question shows after a while, with
+    // a progress, and goes by itself once the disk answers.
+    EXPECT_LT(held.elapsed(), 1000);
+    EXPECT_EQ(exits, 0);
+    ASSERT_TRUE(waitUntil([&] { return window->closingPrompt() && window->closingPrompt()->isVisible(); }, 10000));
+    EXPECT_TRUE(window->closingPrompt()->shownText().contains(QStringLiteral("still on their way to the disk")));
+    EXPECT_TRUE(window->closingPrompt()->buttonLabels().contains(QStringLiteral("Quit Anyway")));
+    faults.release();
+    ASSERT_TRUE(waitUntil([&] { return exits == 1; }, 10000));
+    EXPECT_EQ(readFile(arrivalFile()), "Waited for.\n");
 }
 
 TEST_F(VeltoApplicationTest, ClosingTheLastWindowQuitsAndTheNextLaunchReopensTheProject)

@@ -195,11 +195,60 @@ TEST(WindowSizingTest, ShowingAndHidingTheBinderKeepsTheCentre)
     EXPECT_EQ(widened, QRect(375, 100, 1250, 700));
     layout.showBinder = false;
     EXPECT_EQ(WindowSizing::frameAfterPaneChange(widened, {true, false}, layout, screen), QRect(500, 100, 1000, 700));
+    // A window that cannot grow around its centre is kept on the screen,
+    // and one that cannot grow at all becomes as wide as the screen's room.
     layout.showBinder = true;
+    EXPECT_EQ(WindowSizing::frameAfterPaneChange(QRect(1000, 0, 1000, 700), hidden, layout, screen),
+              QRect(750, 0, 1250, 700));
     EXPECT_EQ(WindowSizing::frameAfterPaneChange(QRect(0, 0, 1000, 700), hidden, layout, QRect(0, 0, 1100, 900)),
               QRect(0, 0, 1100, 700));
+    // Narrowed, the window keeps the panes' minimum.
+    layout.showBinder = false;
+    EXPECT_EQ(WindowSizing::frameAfterPaneChange(QRect(0, 0, 700, 700), {true, false}, layout, screen),
+              QRect(30, 0, 640, 700));
+    layout.showBinder = true;
     layout.binderColumnWidth = 1;
     EXPECT_FALSE(WindowSizing::frameAfterPaneChange(QRect(0, 0, 1000, 700), hidden, layout, screen));
+}
+
+TEST(WindowSizingTest, ThePanesAreRecordedAtEveryChangeAndOnlyTheWritersMoveTheWindow)
+{
+    const std::optional<QString> book = QStringLiteral("project:/b/Book.velto");
+    WindowSizing::Layout layout;
+    layout.hasContent = true;
+    WindowSizing::PaneWidthRecord record;
+    record.sized(book, layout);
+    ASSERT_EQ(record.visibility, (WindowSizing::PaneVisibility{true, false}));
+
+    // A panel the window's width hid, or any while the window's size is
+    // not the program's, is recorded without a move, and never moves the
+    // window later either.
+    layout.showInspector = true;
+    EXPECT_FALSE(record.changed(book, layout, false));
+    EXPECT_EQ(record.visibility, (WindowSizing::PaneVisibility{true, true}));
+    EXPECT_FALSE(record.changed(book, layout, true));
+
+    // Another panel in the right-hand column that was already shown is no
+    // change of the pair.
+    layout.showInspector = false;
+    layout.showAssistant = true;
+    EXPECT_FALSE(record.changed(book, layout, true));
+
+    // The writer hides the column and the binder: the window follows from
+    // the pair it was last fitted to.
+    layout.showAssistant = false;
+    layout.showBinder = false;
+    EXPECT_EQ(record.changed(book, layout, true), (WindowSizing::PaneVisibility{true, true}));
+    EXPECT_EQ(record.visibility, (WindowSizing::PaneVisibility{false, false}));
+
+    // Another window's identity, or a window without content, is not this
+    // record's.
+    layout.showBinder = true;
+    EXPECT_FALSE(record.changed(QStringLiteral("project:/b/Other.velto"), layout, true));
+    EXPECT_FALSE(record.changed(std::nullopt, layout, true));
+    layout.hasContent = false;
+    EXPECT_FALSE(record.changed(book, layout, true));
+    EXPECT_EQ(record.visibility, (WindowSizing::PaneVisibility{false, false}));
 }
 
 } // namespace

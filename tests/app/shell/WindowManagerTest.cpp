@@ -3,6 +3,7 @@
 // and the cleanup of empty windows, driven with fake windows and a manual
 // clock.
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "support/ShellTestSupport.h"
 #include "VeltoCore/foundation/Unicode.h"
 
@@ -214,14 +215,14 @@ TEST_F(WindowManagerTest, ADocumentFileOfAProjectOpensTheProjectAtThatDocument)
     draft.children = {item};
     model.adoptProject(book, {draft});
     runtime.advance(600);
-    EXPECT_EQ(model.editorSelection(), QSet<QUuid>{item.id});
+    EXPECT_EQ(model.editorSelection(), IdSet{item.id});
     EXPECT_EQ(runtime.pendingCount(), 0);
     // A file of no item: the project opens and nothing is selected.
     const QString loose = book + QStringLiteral("/Notes/loose.md");
     writeFile(loose, "x");
     manager->openProject(loose);
     runtime.advance(10000);
-    EXPECT_EQ(model.editorSelection(), QSet<QUuid>{item.id});
+    EXPECT_EQ(model.editorSelection(), IdSet{item.id});
     EXPECT_EQ(runtime.pendingCount(), 0);
 }
 

@@ -5,6 +5,8 @@
 // title's "&" is a character.
 
 #include "support/WholeWindow.h"
+#include "tests/app/support/ModalAnswer.h"
+#include "tests/app/support/WaitUntil.h"
 
 #include "VeltoCore/history/ConflictStore.h"
 #include "VeltoCore/history/SnapshotStore.h"
@@ -18,11 +20,20 @@
 #include "app/review/ReviewBar.h"
 #include "app/review/SnapshotsView.h"
 #include "app/review/VersionBrowserView.h"
+#include "app/settings/WritingPresetRow.h"
+#include "app/settings/rules/WritingPreset.h"
+#include "app/model/sync/ProjectSyncHost.h"
+#include "app/shell/TemplatePromptDialogs.h"
+#include "VeltoCore/cloud/ServerProjectLink.h"
+#include "app/templatepicker/TemplatePickerDialog.h"
 #include "app/shell/menus/CommandTable.h"
 #include "app/shell/menus/ModelCommands.h"
 #include "app/window/RootWindowSheets.h"
 #include "app/window/SnapshotNamerAlert.h"
 
+#include <QDialog>
+#include <QFileDialog>
+#include <QTcpServer>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -122,6 +133,113 @@ TEST_F(WindowWiringTest, OpenRecentListsTheProjectTheWindowOpened)
     ASSERT_FALSE(recent->actions().isEmpty());
     EXPECT_EQ(recent->actions().first()->text(), CommandTable::menuText(recentProjectTitle(project, QDir::homePath())));
     EXPECT_TRUE(recent->actions().first()->isEnabled());
+}
+
+// Write > Insert Template lists the project's template documents before its
+// own entries; a chosen template asks for its placeholders and lands at the
+// caret of the editor that has the keyboard.
+TEST_F(WindowWiringTest, InsertTemplateListsTheProjectsTemplatesFirst)
+{
+    select(sample::arrival);
+    QMenu *menu = commands().submenu(C::InsertTemplateMenu);
+    ASSERT_NE(menu, nullptr);
+    const auto entries = [menu] {
+        emit menu->aboutToShow();
+        QStringList titles;
+        for (const QAction *action : menu->actions())
+            titles << (action->isSeparator() ? QStringLiteral("-") : QString(action->text()).remove(u'&'));
+        return titles;
+    };
+    EXPECT_EQ(entries(), (QStringList{"Author Entry (YAML)", "-", "Add Starter Snippets to Templates…"}));
+
+    ASSERT_TRUE(commands().trigger(C::AddStarterSnippets));
+    EXPECT_EQ(entries(), (QStringList{"Figure", "Table", "Equation", "Methods subsection", "Response to reviewer", "-",
+                                      "Author Entry (YAML)", "-", "Add Starter Snippets to Templates…"}));
+
+    MarkdownEditor *editor = mainEditor();
+    focus(editor->textView());
+    const int end = int(textOf(editor).size());
+    selectText(editor, end, 0);
+    QAction *equation = nullptr;
+    for (QAction *action : menu->actions())
+        if (QString(action->text()).remove(u'&') == QStringLiteral("Equation"))
+            equation = action;
+    ASSERT_NE(equation, nullptr);
+    ModalAnswer answer([](QWidget *shown) {
+        auto *field = shown->findChild<QLineEdit *>(QLatin1String(TemplatePromptDialogs::fieldName));
+        if (!field)
+            return false;
+        EXPECT_EQ(field->text(), QStringLiteral("label"));
+        field->setText(QStringLiteral("energy"));
+        qobject_cast<QDialog *>(shown)->accept();
+        return true;
+    });
+    equation->trigger();
+    EXPECT_TRUE(answer.answered());
+    EXPECT_EQ(textOf(editor).mid(end), QStringLiteral("$$\n\n$$ {#eq:energy}"));
+    EXPECT_EQ(editor->textView()->selectedRange(), TextRange(end + 3, 0));
+}
+
+// The panels that save a copy of the project open beside it, and the one
+// of a new project in the home folder: never in the folder the program was
+// started from.
+TEST_F(WindowWiringTest, SaveAndNewProjectPanelsOpenBesideTheProjectOrAtHome)
+{
+    QTemporaryDir started;
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(started.path());
+    // Runs a command and answers the file panel it shows: its folder.
+    const auto panelFolder = [this](CommandId id) {
+        QString seen;
+        ModalAnswer answer([&seen](QWidget *shown) {
+            auto *panel = qobject_cast<QFileDialog *>(shown);
+            if (!panel)
+                return false;
+            seen = QDir(panel->directory().absolutePath()).canonicalPath();
+            panel->reject();
+            return true;
+        });
+        EXPECT_TRUE(commands().trigger(id));
+        // The template picker comes first for a new project: its Choose…
+        // asks where.
+        EXPECT_TRUE(waitUntil([&answer] {
+            for (QWidget *top : QApplication::topLevelWidgets())
+                if (auto *picker = qobject_cast<TemplatePickerDialog *>(top); picker && picker->isVisible())
+                    picker->chooseButton()->click();
+            return answer.answered();
+        }));
+        return seen;
+    };
+    EXPECT_EQ(panelFolder(C::SaveAs), QFileInfo(project).dir().canonicalPath());
+    EXPECT_EQ(panelFolder(C::SaveACopy), QFileInfo(project).dir().canonicalPath());
+    EXPECT_EQ(panelFolder(C::NewProject), QDir(QDir::homePath()).canonicalPath());
+    QDir::setCurrent(before);
+}
+
+// File > Open Shared Project… from a window that shows something opens a
+// new window for the link, which asks nothing of its own (the editor's
+// look of a fresh installation) before the project's passcode or download.
+TEST_F(WindowWiringTest, ASharedProjectOpenedFromAWindowAsksNothingBeforeItsPasscode)
+{
+    ASSERT_TRUE(WritingPresets::needsPrompt(prefs));
+    QTcpServer closed;
+    ASSERT_TRUE(closed.listen(QHostAddress::LocalHost));
+    const quint16 port = closed.serverPort();
+    closed.close();
+    const std::optional<ServerProjectLink> link =
+        ServerProjectLink::parseText(QStringLiteral("http://127.0.0.1:%1/p/shared#owner").arg(port));
+    ASSERT_TRUE(link);
+    app->windowManager().openServerLink(*link);
+    ASSERT_TRUE(waitUntil([this] { return app->windows().rootWindows().size() == 2; }));
+    RootWindow *joining = app->windows().rootWindows().last();
+    ASSERT_NE(joining, window);
+    ASSERT_TRUE(waitUntil([joining] { return joining->content() && joining->content()->isVisible(); }));
+    for (int turn = 0; turn < 10; ++turn)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(joining->findChild<WritingPresetChooser *>(), nullptr);
+    // The server is out of reach: the window says so.
+    EXPECT_TRUE(waitUntil([joining] { return !joining->model().syncHost().isJoining(); }, 30000));
+    EXPECT_TRUE(joining->model().errorMessage().startsWith(u"Couldn\u2019t open shared project: "_qs));
 }
 
 TEST_F(WindowWiringTest, CleanUpTextTidiesTheFocusedEditor)

@@ -7,15 +7,21 @@
 #include "tests/app/support/ModalAnswer.h"
 
 #include "VeltoCore/text/review/CriticMarkup.h"
+#include "app/model/compile/tools/ToolContext.h"
 #include "app/review/WordReviewImportWindow.h"
 #include "tests/app/model/review/WordTestPackages.h"
 
+#include <QApplication>
+#include <QFile>
 #include <QFileDialog>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QStandardPaths>
 
 #include <algorithm>
+#include <functional>
 
 namespace velto::testing {
 namespace {
@@ -102,7 +108,9 @@ TEST_F(WordReviewImportWindowTest, AReviewedFileLandsInTheOpenChapterAndUndoTake
     const QString after = mainEditor()->publishedText();
     EXPECT_TRUE(after.contains(QStringLiteral("{==two suitcases==}{>>Ann (2024-03-05 09:00): Only two?<<}")))
         << after.toStdString();
-    EXPECT_TRUE(after.contains(QStringLiteral("a {--grey --}{>>@Bo<<}back of rock")));
+    // The change is signed with its date, in the editor as in the document.
+    EXPECT_TRUE(after.contains(QStringLiteral("a {--grey --}{>>@Bo (2024-03-05 ")) && after.contains(QStringLiteral(")<<}back of rock")))
+        << after.toStdString();
     EXPECT_EQ(CriticMarkup::originalText(after), before);
     EXPECT_EQ(model().documentText(sample::arrival), after);
 
@@ -114,6 +122,88 @@ TEST_F(WordReviewImportWindowTest, AReviewedFileLandsInTheOpenChapterAndUndoTake
     EXPECT_TRUE(waitUntil([&] { return model().documentText(sample::arrival) == before; }))
         << model().documentText(sample::arrival).toStdString();
     EXPECT_EQ(mainEditor()->publishedText(), before);
+}
+
+// The writer presses Return once too often in the file panel, or Space: the
+// key lands in the progress window and the import goes on; Escape cancels,
+// and a cancelled import says so.
+TEST_F(WordReviewImportWindowTest, KeysMeantForTheFilePanelNeverCancelAndACancelSaysSo)
+{
+    const QString pandoc = QStandardPaths::findExecutable(QStringLiteral("pandoc"));
+    if (pandoc.isEmpty())
+        GTEST_SKIP() << "pandoc is not installed";
+    // A pandoc slow enough to press keys while it converts.
+    const QString slow = temp.filePath(QStringLiteral("slow-pandoc"));
+    QFile script(slow);
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write(QStringLiteral("#!/bin/sh\ncase \"$*\" in *--version*) ;; *) sleep 2 ;; esac\nexec '%1' \"$@\"\n")
+                     .arg(pandoc)
+                     .toUtf8());
+    script.close();
+    script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    prefs.setString(QString::fromLatin1(ToolSettings::pandocPathKey), slow);
+
+    const QString docx = temp.filePath(QStringLiteral("Arrival reviewed.docx"));
+    ASSERT_TRUE(writeWordPackage(
+        {QStringLiteral("<w:p><w:r><w:t xml:space=\"preserve\">The ferry left Orla on the quay with </w:t></w:r>"
+                        "<w:commentRangeStart w:id=\"1\"/><w:r><w:t>two suitcases</w:t></w:r>"
+                        "<w:commentRangeEnd w:id=\"1\"/><w:r><w:commentReference w:id=\"1\"/></w:r></w:p>"),
+         QStringLiteral("<w:comment w:id=\"1\" w:author=\"Ann\" w:date=\"2024-03-05T09:00:00Z\"><w:p><w:r><w:t>Only "
+                        "two?</w:t></w:r></w:p></w:comment>"),
+         QString()},
+        docx));
+    select(sample::arrival);
+    const QString before = model().documentText(sample::arrival);
+
+    const auto startImport = [&] {
+        ModalAnswer panel([&](QWidget *shown) {
+            auto *dialog = qobject_cast<QFileDialog *>(shown);
+            if (!dialog)
+                return false;
+            dialog->selectFile(docx);
+            QMetaObject::invokeMethod(dialog, "accept");
+            return true;
+        });
+        action(C::ImportReviewFromWord)->trigger();
+        EXPECT_TRUE(panel.answered());
+        const QList<WordReviewImportWindow *> shown = window->findChildren<WordReviewImportWindow *>();
+        if (shown.size() != 1)
+            return static_cast<WordReviewImportWindow *>(nullptr);
+        shown.first()->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(shown.first()));
+        return shown.first();
+    };
+
+    QPointer<WordReviewImportWindow> progress = startImport();
+    ASSERT_TRUE(progress);
+    EXPECT_FALSE(progress->cancelButton()->isDefault());
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+        QWidget *target = QApplication::focusWidget();
+        ASSERT_TRUE(target && target->window() == progress.data());
+        QTest::keyClick(target, key);
+        ASSERT_TRUE(progress) << "a key closed the progress window: " << int(key);
+        EXPECT_TRUE(progress->isVisible());
+    }
+    ASSERT_TRUE(waitUntil([&] { return model().isErrorPresented(); }, 60000));
+    EXPECT_TRUE(model().errorMessage().startsWith(QStringLiteral("Imported 1 comment and 0 suggested edits.")))
+        << model().errorMessage().toStdString();
+    EXPECT_TRUE(model().documentText(sample::arrival).contains(QStringLiteral("{==two suitcases==}")));
+    model().setErrorPresented(false);
+    EXPECT_TRUE(waitUntil([&] { return !progress; }));
+    ASSERT_TRUE(waitUntil([&] { return action(C::ImportReviewFromWord)->isEnabled(); }));
+
+    // Escape is the writer's word for Cancel.
+    model().setDocumentText(before, sample::arrival);
+    progress = startImport();
+    ASSERT_TRUE(progress);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_TRUE(waitUntil([&] { return !progress; }));
+    ASSERT_TRUE(model().transientNotice());
+    EXPECT_EQ(model().transientNotice()->text,
+              QStringLiteral("Import cancelled \u2014 nothing came in from \u201CArrival reviewed.docx\u201D"));
+    QTest::qWait(2500); // the slow converter ends; its outcome is dropped
+    EXPECT_FALSE(model().isErrorPresented()) << model().errorMessage().toStdString();
+    EXPECT_EQ(model().documentText(sample::arrival), before);
 }
 
 } // namespace

@@ -371,10 +371,18 @@ TEST_F(WordsStayEndToEndTest, RepliesAndResolvesWhileSuggestingChangeTheCommentI
                 && session.pressKeys(*sheet, QStringLiteral("ctrl+Return")));
     ASSERT_TRUE(ProjectFiles::waitForText(project, firstChapterID(), QStringLiteral("Why here?<<}"), assistantPatience))
         << text(firstChapterID()).toStdString();
-    // View > Comments & Suggestions, from the command palette.
+    // View > Comments & Suggestions, from the command palette, typed once
+    // it is on screen with the keyboard (keys typed before it shows go to
+    // the text), and gone again before the window is clicked (the window
+    // manager hands the keyboard to the palette while it is there).
     ASSERT_TRUE(press({QStringLiteral("ctrl+shift+p")}));
-    session.waitForQuiet();
-    ASSERT_TRUE(typeHere(QStringLiteral("Comments & Suggestions")) && pressHere(QStringLiteral("Return")));
+    const std::optional<QString> palette = session.waitForWindow(QStringLiteral("^Command Palette"));
+    ASSERT_TRUE(palette) << "Ctrl+Shift+P showed no command palette";
+    ASSERT_TRUE(session.typeInto(*palette, QStringLiteral("Comments & Suggestions"))
+                && session.pressKeys(*palette, QStringLiteral("Return")));
+    ASSERT_TRUE(waitUntil([&] { return session.visibleWindows(QStringLiteral("^Command Palette")).isEmpty(); },
+                          assistantPatience))
+        << "the palette stayed open after Return";
     session.waitForQuiet();
     // The panel keeps to the window's right edge: its one card's Reply
     // button, then the card's menu (a right click) with Resolve first.

@@ -10,6 +10,7 @@
 #include "app/model/backup/ProjectBackup.h"
 #include "app/model/locks/EditingLocks.h"
 #include "app/model/project/ProjectStorage.h"
+#include "app/model/project/StorageNotices.h"
 #include "app/model/storage/BinderTextDocument.h"
 #include "app/model/storage/DocumentStore.h"
 #include "app/model/storage/ManifestPersistence.h"
@@ -98,6 +99,20 @@ protected:
     }
 
     QString pathOf(const QUuid &id) { return model->fileURL(model->itemWithID(id).value()); }
+
+    // What the window told of failing saves: the bar above the text (where
+    // a failed save is told, never in an alert that takes the keyboard),
+    // and the alert for anything else that failed.
+    QString toldOfFailure() const
+    {
+        QStringList told;
+        for (const StorageNotices::Notice &notice : StorageNotices::of(*model).notices())
+            if (notice.kind == StorageNotices::Kind::saveFailed)
+                told << notice.text;
+        if (model->isErrorPresented())
+            told << model->errorMessage();
+        return told.join(u'\n');
+    }
     DocumentStore &store() const { return storage->documentStore(); }
 
     ProjectManifest manifestOnDisk() const

@@ -2,6 +2,7 @@
 // Tab hands the keyboard to the editor beside it, and moving the selected
 // document keeps it selected and open.
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "WindowTestSupport.h"
 #include "tests/app/support/ProjectModelTestSupport.h"
 
@@ -96,7 +97,7 @@ TEST_F(BinderBesideEditorTest, MovingTheOpenDocumentUpTwiceKeepsItSelectedAndOpe
     for (int expectedRow : {1, 0}) {
         operations->moveUpOrDown(three, -1);
         settle();
-        EXPECT_EQ(model->editorSelection(), QSet<QUuid>{three});
+        EXPECT_EQ(model->editorSelection(), IdSet{three});
         EXPECT_EQ(model->root().children.first().children.at(expectedRow).id, three);
         EXPECT_EQ(shownText(), QStringLiteral("Text of three.\n"));
     }

@@ -2,6 +2,7 @@
 // an item, the summary line, and the Mixed/None pickers of several items
 // with their writes (by identifier, one manifest write per item).
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "tests/app/support/ProjectModelTestSupport.h"
 
 #include "app/window/inspectors/InspectorRules.h"
@@ -123,7 +124,7 @@ protected:
     BinderItem part = folder(QStringLiteral("Part"));
     BinderItem image = resource(QStringLiteral("Picture"), QStringLiteral("picture.png"));
     QUuid deleted = QUuid::createUuid();
-    QHash<QUuid, BinderItem> items;
+    IdTable<BinderItem> items;
 };
 
 TEST_F(InspectorChoiceTest, TheReviewPanelShowsOnlyDocumentsAndNeverFallsBackFromACard)

@@ -3,6 +3,7 @@
 // month grid that marks and opens days, and the calendar that follows the
 // selected entry.
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "tests/app/support/DarkPalette.h"
 #include "tests/app/support/ProjectModelTestSupport.h"
 #include "tests/app/support/WaitUntil.h"
@@ -96,7 +97,7 @@ TEST_F(JournalPanelTest, EntriesShowByYearAndMonthWithOlderYearsClosedOnFirstSig
     QWidget *tile = panel.entryWidget(idOf(QStringLiteral("2025-03-10")));
     ASSERT_NE(tile, nullptr);
     QTest::mouseClick(tile, Qt::LeftButton);
-    EXPECT_EQ(model->editorSelection(), QSet<QUuid>{idOf(QStringLiteral("2025-03-10"))});
+    EXPECT_EQ(model->editorSelection(), IdSet{idOf(QStringLiteral("2025-03-10"))});
 
     if (const QString shots = qEnvironmentVariable("VELTO_SHOT_DIR"); !shots.isEmpty()) {
         panel.grab().save(shots + QStringLiteral("/journal-light.png"));
@@ -129,7 +130,7 @@ TEST_F(JournalPanelTest, TheMonthGridMarksOpensAndFollowsTheSelectedEntry)
     QTest::mouseClick(grid, Qt::LeftButton, {}, grid->cellRect(cell).center());
     const QUuid created = idOf(QStringLiteral("2025-03-11"));
     ASSERT_FALSE(created.isNull());
-    EXPECT_EQ(model->editorSelection(), QSet<QUuid>{created});
+    EXPECT_EQ(model->editorSelection(), IdSet{created});
     EXPECT_TRUE(waitUntil([&] { return grid->hasEntry(QDate(2025, 3, 11)); }, 5000));
 
     // The calendar turns to the month of a selected entry of another month,

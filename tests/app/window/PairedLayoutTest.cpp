@@ -3,6 +3,7 @@
 // lock, repairs after the binder changed, the stored layout and the sizes
 // of the paired column and its headers.
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "app/model/core/Preferences.h"
 #include "app/window/state/BoardHeaderRules.h"
 #include "app/window/state/PairedLayout.h"
@@ -90,12 +91,12 @@ public:
         selection = ids;
         ++selectionWrites;
     }
-    QSet<QUuid> cardSelection() const override { return cards; }
-    void setCardSelection(const QSet<QUuid> &ids) override { cards = ids; }
+    IdSet cardSelection() const override { return cards; }
+    void setCardSelection(const IdSet &ids) override { cards = ids; }
     bool pairedModeShown() const override { return paired; }
 
     QList<QUuid> selection;
-    QSet<QUuid> cards;
+    IdSet cards;
     bool paired = true;
     int selectionWrites = 0;
 
@@ -133,7 +134,7 @@ TEST_F(PairedLayoutTest, EnteringChoosesTheBoardTheDocumentAndTheCards)
     std::optional<PairedSync> sync = layout.enter(draft);
     EXPECT_EQ(layout.boardContainerID(), draft);
     EXPECT_EQ(layout.editorDocumentID(), one);
-    EXPECT_EQ(binder.cards, QSet<QUuid>{one});
+    EXPECT_EQ(binder.cards, IdSet{one});
     ASSERT_TRUE(sync);
     EXPECT_EQ(sync->kind, PairedSync::Kind::container);
     layout.runSync(*sync);
@@ -160,7 +161,7 @@ TEST_F(PairedLayoutTest, EnteringChoosesTheBoardTheDocumentAndTheCards)
     layout.enter(chapter);
     EXPECT_EQ(layout.boardContainerID(), chapter);
     EXPECT_EQ(layout.editorDocumentID(), chapter);
-    EXPECT_EQ(binder.cards, QSet<QUuid>{chapter});
+    EXPECT_EQ(binder.cards, IdSet{chapter});
 }
 
 TEST_F(PairedLayoutTest, AQueuedSyncRunsOnlyWhileNothingChangedInBetween)
@@ -209,13 +210,13 @@ TEST_F(PairedLayoutTest, TheEditorLockKeepsTheDocumentUntilUnlocked)
     layout.followEditorSelection();
     EXPECT_EQ(layout.editorDocumentID(), one);
     EXPECT_EQ(layout.boardContainerID(), other);
-    EXPECT_EQ(binder.cards, QSet<QUuid>{elsewhere});
+    EXPECT_EQ(binder.cards, IdSet{elsewhere});
 
     // A folder: the board moves there, its first document's card selected.
     binder.select({draft});
     layout.primarySelectionChanged(draft);
     EXPECT_EQ(layout.boardContainerID(), draft);
-    EXPECT_EQ(binder.cards, QSet<QUuid>{one});
+    EXPECT_EQ(binder.cards, IdSet{one});
     EXPECT_EQ(layout.editorDocumentID(), one);
 
     // Unlocking shows the one selected card.
@@ -275,12 +276,12 @@ TEST_F(PairedLayoutTest, TheOutlineRootLockKeepsTheBoardWhileTheEditorFollows)
     layout.followEditorSelection();
     EXPECT_EQ(layout.editorDocumentID(), elsewhere);
     EXPECT_EQ(layout.boardContainerID(), draft);
-    EXPECT_EQ(binder.cards, QSet<QUuid>{one}); // nothing of the selection lies inside
+    EXPECT_EQ(binder.cards, IdSet{one}); // nothing of the selection lies inside
 
     binder.select({two, scene, elsewhere});
     layout.primarySelectionChanged(two);
     layout.followEditorSelection();
-    EXPECT_EQ(binder.cards, (QSet<QUuid>{two, scene}));
+    EXPECT_EQ(binder.cards, (IdSet{two, scene}));
     EXPECT_TRUE(layout.isInsideBoard(scene));
     EXPECT_FALSE(layout.isInsideBoard(elsewhere));
 
@@ -297,7 +298,7 @@ TEST_F(PairedLayoutTest, SeveralSelectedDocumentsKeepTheEditorAndSelectTheirCard
     layout.primarySelectionChanged(two);
     layout.followEditorSelection();
     EXPECT_EQ(layout.editorDocumentID(), one);
-    EXPECT_EQ(binder.cards, (QSet<QUuid>{one, two}));
+    EXPECT_EQ(binder.cards, (IdSet{one, two}));
 }
 
 TEST_F(PairedLayoutTest, ADeletedOrTrashedDocumentIsReplaced)
@@ -318,7 +319,7 @@ TEST_F(PairedLayoutTest, ADeletedOrTrashedDocumentIsReplaced)
     binder.select({draft});
     layout.repair();
     EXPECT_EQ(layout.editorDocumentID(), bib); // bibliographies count when restoring
-    EXPECT_EQ(binder.cards, QSet<QUuid>{bib});
+    EXPECT_EQ(binder.cards, IdSet{bib});
 
     // Nothing left: no document.
     for (const QUuid &id : {bib, picture, chapter, scene})
@@ -357,7 +358,7 @@ TEST_F(PairedLayoutTest, AStoredLayoutComesBackWithItsFallbacks)
     EXPECT_EQ(restored.boardContainerID(), other);
     EXPECT_FALSE(restored.editorLocked());
     EXPECT_EQ(restored.editorDocumentID(), elsewhere);
-    EXPECT_EQ(binder.cards, QSet<QUuid>{elsewhere});
+    EXPECT_EQ(binder.cards, IdSet{elsewhere});
 
     // Wrong shapes change nothing.
     EXPECT_FALSE(restored.restore(QJsonValue(QStringLiteral("x"))));

@@ -201,6 +201,27 @@ TEST_F(ProjectContentViewTest, TheSplitEditorOpensBesideAndItsSizesAreKeptPerCom
     EXPECT_EQ(content.panes().split()->weights(), (QList<double>{0.7, 0.3}));
 }
 
+TEST_F(ProjectContentViewTest, ASplitInAWindowNarrowerThanItsPanesKeepsEveryPaneInTheWindow)
+{
+    // Two editors need 320 points each and the handle between them: in a
+    // window of 600 the panes give up the same share of their minimums and
+    // the second still ends at the window's edge.
+    ProjectContentView &content = makeView(600);
+    model->selectItem(one.id);
+    content.toggleSplitEditor();
+    QCoreApplication::processEvents();
+    ResizableSplitView *split = content.panes().split();
+    ASSERT_EQ(split->paneCount(), 2);
+    SecondaryEditorPane *pane = content.panes().splitPane();
+    ASSERT_TRUE(pane);
+    ASSERT_TRUE(waitUntil([&] { return pane->isVisible() && pane->width() > 0; }));
+    const QRect inWindow(pane->mapTo(&content, QPoint(0, 0)), pane->size());
+    EXPECT_LE(inWindow.right(), content.width() - 1);
+    EXPECT_GT(pane->width(), 100);
+    QWidget *first = content.panes().editor();
+    EXPECT_NEAR(first->width(), pane->width(), 2);
+}
+
 TEST_F(ProjectContentViewTest, NarrowingHidesTheInspectorOnceTheWidthHasSettled)
 {
     model->setShowInspector(true);

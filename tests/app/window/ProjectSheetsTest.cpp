@@ -4,10 +4,13 @@
 // the project and a conflict copy. With VELTO_WINDOW_SCREENSHOTS naming a
 // folder, both are kept there in the light and dark palettes.
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "tests/app/support/DarkPalette.h"
 #include "VeltoCore/foundation/BackgroundWork.h"
 #include "tests/app/support/ProjectModelTestSupport.h"
+#include "tests/app/support/WaitUntil.h"
 
+#include "app/model/bibliography/ProjectBibliography.h"
 #include "app/model/conflicts/ConflictCopies.h"
 #include "app/model/spanstyles/SpanStyle.h"
 #include "app/model/snapshots/DocumentSnapshots.h"
@@ -37,6 +40,7 @@
 #include "app/window/state/EditorConfiguration.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QCheckBox>
 #include <QMouseEvent>
 #include <QSignalSpy>
@@ -295,6 +299,48 @@ TEST_F(ProjectSheetsTest, HealthSheetBrowsesTheSelectedDocumentsSnapshotsOnceItI
     EXPECT_EQ(browsed, 1);
 }
 
+// The check before a compile reads the text as the card compiles it: an
+// author's tag after a suggestion is no citation, and a key is looked for
+// only where the compiled text keeps it.
+TEST_F(ProjectSheetsTest, TheCheckBeforeACompileReadsTheTextAsCompiled)
+{
+    writeFile(QStringLiteral("Bibliography/refs.bib"), "@book{doe2020,\n title = {Harbours},\n year = {2020}\n}\n");
+    writeFile(QStringLiteral("Draft/one.md"),
+              "# One\n\nThe {++ferry left++}{>>@root<<} at dawn [@doe2020]. {>>@Editor: check this<<}\n"
+              "{--An old claim [@gone2001].--}{>>@root<<} {++A new claim [@new2024].++}{>>@root<<}\n");
+    writeFile(QStringLiteral("Draft/two.md"), "# Two\n\n{~~Was [@doe2020]~>Is [@doe2020]~~}{>>@Orla<<} so.\n");
+    BinderItem bib = document(QStringLiteral("Refs"), QStringLiteral("Bibliography/refs.bib"));
+    bib.includeInCompile = false;
+    BinderItem bibliography = folder(QStringLiteral("Bibliography"), {bib});
+    bibliography.includeInCompile = false;
+    BinderItem root = model->root();
+    root.children.append(bibliography);
+    model->setRoot(root);
+    model->invalidateTreeIndex();
+    ProjectBibliography::of(*model).reloadNow();
+    ASSERT_FALSE(ProjectBibliography::of(*model).entries().isEmpty());
+
+    const auto missing = [this](TrackedChangeOutput changes) {
+        std::optional<QStringList> tokens;
+        ProjectAudit::of(*model).runBeforeCompile(changes, [&tokens](const QList<AuditFinding> &problems) {
+            QStringList found;
+            for (const AuditFinding &problem : problems)
+                if (problem.kind == AuditFinding::Kind::missingCitation)
+                    found << problem.token;
+            tokens = found;
+        });
+        EXPECT_TRUE(waitUntil([&tokens] { return tokens.has_value(); }));
+        return tokens.value_or(QStringList{QStringLiteral("no answer")});
+    };
+    // Accepted: the new claim's key is missing; no tag, comment or deleted
+    // text is read.
+    EXPECT_EQ(missing(TrackedChangeOutput::accept), QStringList{QStringLiteral("new2024")});
+    // Shown in the book, the changes are checked as accepted.
+    EXPECT_EQ(missing(TrackedChangeOutput::show), QStringList{QStringLiteral("new2024")});
+    // Rejected: the old claim is the text that goes out.
+    EXPECT_EQ(missing(TrackedChangeOutput::reject), QStringList{QStringLiteral("gone2001")});
+}
+
 TEST_F(ProjectSheetsTest, ManuscriptCheckRunsOnceListsByKindAndShowsAFinding)
 {
     writeFile(QStringLiteral("Draft/one.md"), "# One\n\nSee @fig:gone and (MRI) here.\n");
@@ -307,6 +353,16 @@ TEST_F(ProjectSheetsTest, ManuscriptCheckRunsOnceListsByKindAndShowsAFinding)
     EXPECT_TRUE(audit.isRunning());
     EXPECT_EQ(sheet.summaryLabel()->text(), QStringLiteral("Reading the manuscript\u2026"));
     EXPECT_FALSE(sheet.checkAgainButton()->isEnabled());
+    // The keyboard on the list while it is still empty shows all the same
+    // (no event is taken here, so the check's answer waits).
+    QApplication::setActiveWindow(&sheet);
+    sheet.findingList()->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(sheet.findingList()->hasFocus());
+    ASSERT_TRUE(audit.isRunning());
+    ASSERT_EQ(sheet.findingList()->topLevelItemCount(), 0);
+    const QImage emptyWithKeyboard = sheet.findingList()->grab().toImage();
+    sheet.findingList()->clearFocus();
+    EXPECT_NE(sheet.findingList()->grab().toImage(), emptyWithKeyboard) << "the empty list shows no focus mark";
     ASSERT_TRUE(audit.waitForRun());
     EXPECT_TRUE(sheet.checkAgainButton()->isEnabled());
     // "# Two" directly over "### Skipped" skips a level; its section is
@@ -324,7 +380,7 @@ TEST_F(ProjectSheetsTest, ManuscriptCheckRunsOnceListsByKindAndShowsAFinding)
     const QRect broken = list->visualItemRect(sheet.findingItems().first());
     ASSERT_TRUE(broken.isValid());
     QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, broken.center());
-    EXPECT_EQ(model->editorSelection(), QSet<QUuid>{one.id});
+    EXPECT_EQ(model->editorSelection(), IdSet{one.id});
     ASSERT_TRUE(waitUntil([&] { return reveals.count() == 1; }));
     EXPECT_EQ(reveals.first().first().toMap().value(QStringLiteral("word")).toString(), QStringLiteral("@fig:gone"));
     EXPECT_TRUE(sheet.isVisible());
@@ -388,7 +444,7 @@ TEST_F(ProjectSheetsTest, FiguresAndTablesListTheManuscriptAndShowALabel)
                         Qt::NoModifier);
     QApplication::sendEvent(tides, &release);
     EXPECT_FALSE(sheet.isVisible());
-    EXPECT_EQ(model->editorSelection(), QSet<QUuid>{two.id});
+    EXPECT_EQ(model->editorSelection(), IdSet{two.id});
     ASSERT_TRUE(waitUntil([&] { return reveals.count() == 1; }));
     EXPECT_EQ(reveals.first().first().toMap().value(QStringLiteral("word")).toString(), QStringLiteral("{#tbl:tides"));
 
@@ -464,7 +520,7 @@ TEST_F(ProjectSheetsTest, TagIndexListsFiltersOpensAndRenames)
     const TagIndexRows::Row story = sheet.rows().last();
     sheet.openDocument(story, story.docs.last());
     EXPECT_FALSE(sheet.isVisible());
-    EXPECT_EQ(model->editorSelection(), QSet<QUuid>{story.docs.last().id});
+    EXPECT_EQ(model->editorSelection(), IdSet{story.docs.last().id});
 }
 
 TEST_F(ProjectSheetsTest, NameIndexPinsHidesRestoresAndJumps)
@@ -514,7 +570,7 @@ TEST_F(ProjectSheetsTest, NameIndexPinsHidesRestoresAndJumps)
     ASSERT_NE(chip, nullptr);
     chip->click();
     EXPECT_FALSE(sheet.isVisible());
-    EXPECT_EQ(model->editorSelection(), QSet<QUuid>{two.id});
+    EXPECT_EQ(model->editorSelection(), IdSet{two.id});
 }
 
 } // namespace

@@ -375,6 +375,45 @@ TEST(AlertKeyGuardTest, OnlyTheKeysThatAnswerAnAlertWaitAndOnlyForAMoment)
     };
     for (const Case &c : cases)
         EXPECT_EQ(AlertKeyGuard::ignores(c.key, c.sinceShownMs), c.ignored) << c.key << " at " << c.sinceShownMs;
+
+    // In a text field: a space is text, and Return or Escape once the
+    // writer typed there are theirs; before that they wait as in an alert.
+    struct FieldCase {
+        int key;
+        bool typed;
+        bool ignored;
+    };
+    const FieldCase inField[] = {
+        {Qt::Key_Space, false, false}, {Qt::Key_Return, false, true}, {Qt::Key_Escape, false, true},
+        {Qt::Key_Return, true, false}, {Qt::Key_Escape, true, false}, {Qt::Key_A, false, false},
+    };
+    for (const FieldCase &c : inField)
+        EXPECT_EQ(AlertKeyGuard::ignoresInField(c.key, 10, c.typed), c.ignored) << c.key << " typed " << c.typed;
+}
+
+// A sheet that opens on a text field (the command palette's filter) takes
+// what is typed the moment it shows: the words with their spaces, and the
+// Return that ends them.
+TEST(AlertKeyGuardTest, ASheetsFieldTakesWhatIsTypedAsItAppears)
+{
+    QDialog sheet;
+    auto *field = new QLineEdit(&sheet);
+    QObject::connect(field, &QLineEdit::returnPressed, &sheet, &QDialog::accept);
+    AlertKeyGuard::present(sheet);
+    field->setFocus();
+    QTest::keyClicks(field, QStringLiteral("Comments & Suggestions"));
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_EQ(field->text(), QStringLiteral("Comments & Suggestions"));
+    EXPECT_EQ(sheet.result(), QDialog::Accepted);
+    EXPECT_FALSE(sheet.isVisible());
+
+    // Shown again: a Return before anything is typed still waits.
+    field->clear();
+    AlertKeyGuard::present(sheet);
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_TRUE(sheet.isVisible()) << "a Return typed as the sheet appeared answered it";
+    sheet.reject();
 }
 
 // The rename alert opens on the current name; a bad name is refused in the

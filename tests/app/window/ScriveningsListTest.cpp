@@ -1,6 +1,7 @@
 // Which documents the editor mode edits together, and which editor row a
 // selection gives.
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "app/window/state/ScriveningsList.h"
 
 #include <gtest/gtest.h>
@@ -82,7 +83,7 @@ struct ScriveningsBinder {
         return out;
     }
     // The selected non-folder items in binder order (resources kept).
-    QList<BinderItem> selected(const QSet<QUuid> &selection) const
+    QList<BinderItem> selected(const IdSet &selection) const
     {
         QList<BinderItem> out;
         for (const auto &entry : root.flattened(0)) {
@@ -123,7 +124,7 @@ TEST(ScriveningsListTest, TheSelectionDecidesWhichDocumentsAreEditedTogether)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        QSet<QUuid> selection;
+        IdSet selection;
         for (const QString &title : c.selection)
             selection.insert(binder.id(title));
         const std::optional<QUuid> isolated =
@@ -194,7 +195,7 @@ TEST(ScriveningsListTest, TheRowFollowsTheStackOrTheSelectedDocuments)
 {
     const ScriveningsBinder binder;
     const auto rowFor = [&](const QStringList &titles, bool forDocuments) {
-        QSet<QUuid> selection;
+        IdSet selection;
         for (const QString &title : titles)
             selection.insert(binder.id(title));
         const QList<BinderItem> stack =

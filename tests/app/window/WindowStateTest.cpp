@@ -155,7 +155,9 @@ TEST(NarrowWindowRulesTest, PanelsHideOnTheWayIntoNarrowAndReturnOnlyIfHiddenAut
     NarrowWindowState state;
     NarrowWindowInputs inputs = sizedProject();
 
-    // 990 wide: the inspector hides, the binder stays (threshold 800).
+    // Opened full width, then narrowed to 990: the inspector hides, the
+    // binder stays (threshold 800).
+    EXPECT_EQ(NarrowWindowRules::windowWidthSettled(1366, inputs, state), NarrowWindowActions{});
     NarrowWindowActions actions = NarrowWindowRules::windowWidthSettled(990, inputs, state);
     EXPECT_TRUE(actions.hideInspector);
     EXPECT_FALSE(actions.collapseBinder);
@@ -175,6 +177,27 @@ TEST(NarrowWindowRulesTest, PanelsHideOnTheWayIntoNarrowAndReturnOnlyIfHiddenAut
     EXPECT_FALSE(actions.showInspector);
     EXPECT_FALSE(state.autoHiddenInspector);
 
+    // Narrowed, then the writer opens another panel in the column (Rewrite
+    // shows the assistant, and the window widens for it): widening brings
+    // back no inspector in its place.
+    NarrowWindowRules::windowWidthSettled(990, inputs, state);
+    ASSERT_TRUE(state.autoHiddenInspector);
+    inputs.inspectorShown = false;
+    inputs.otherRightPanelShown = true;
+    actions = NarrowWindowRules::windowWidthSettled(1330, inputs, state);
+    EXPECT_FALSE(actions.showInspector);
+    EXPECT_FALSE(state.autoHiddenInspector);
+    inputs.otherRightPanelShown = false;
+
+    // A width the window was given for a column the writer hid is taken as
+    // it is: no binder goes at 760, and a later width is judged from it.
+    NarrowWindowRules::windowWidthSettled(1100, inputs, state);
+    NarrowWindowRules::widthTakenAsIs(760, inputs, state);
+    EXPECT_EQ(state.lastWidth, 760);
+    EXPECT_FALSE(state.autoCollapsedBinder);
+    EXPECT_EQ(NarrowWindowRules::windowWidthSettled(700, inputs, state), NarrowWindowActions{});
+    NarrowWindowRules::windowWidthSettled(1100, inputs, state);
+
     // A binder hidden by hand is neither recorded nor brought back.
     inputs.binderShown = false;
     NarrowWindowRules::windowWidthSettled(700, inputs, state);
@@ -185,10 +208,58 @@ TEST(NarrowWindowRulesTest, PanelsHideOnTheWayIntoNarrowAndReturnOnlyIfHiddenAut
     NarrowWindowState fresh;
     NarrowWindowInputs preview = sizedProject();
     preview.showPreview = true;
+    NarrowWindowRules::windowWidthSettled(1200, preview, fresh);
     actions = NarrowWindowRules::windowWidthSettled(990, preview, fresh);
     EXPECT_TRUE(actions.collapseBinder);
     preview.binderShown = false;
     EXPECT_TRUE(NarrowWindowRules::windowWidthSettled(1100, preview, fresh).expandBinder);
+}
+
+// A window comes back as it was left: the width it opens at hides nothing,
+// however narrow for its panes (1024 with the preview or a split open, 990
+// with the inspector), and only a change of width after that counts.
+TEST(NarrowWindowRulesTest, TheWidthAWindowOpensAtHidesNoPanel)
+{
+    const struct {
+        bool preview, split;
+        double width;
+    } openings[] = {{true, false, 1024}, {false, true, 1024}, {false, false, 990}, {true, true, 700}};
+    for (const auto &opening : openings) {
+        NarrowWindowState state;
+        NarrowWindowInputs inputs = sizedProject();
+        inputs.showPreview = opening.preview;
+        inputs.hasSplit = opening.split;
+        EXPECT_EQ(NarrowWindowRules::windowWidthSettled(opening.width, inputs, state), NarrowWindowActions{})
+            << opening.width;
+        EXPECT_TRUE(state.initialWidthSeen);
+        EXPECT_FALSE(state.autoCollapsedBinder || state.autoHiddenInspector);
+        // Settling at the same width again is no change either.
+        EXPECT_EQ(NarrowWindowRules::windowWidthSettled(opening.width, inputs, state), NarrowWindowActions{});
+        // Widened past every threshold and narrowed again, the rules act.
+        NarrowWindowRules::windowWidthSettled(2000, inputs, state);
+        EXPECT_TRUE(NarrowWindowRules::windowWidthSettled(opening.width, inputs, state).collapseBinder
+                    || opening.width >= NarrowWindowRules::binderCollapseWidth(inputs));
+    }
+}
+
+// Opening the preview and a split editor makes the threshold jump (and the
+// split may widen the window): the binder stays, since the window was not
+// made narrower; narrowed afterwards, it goes.
+TEST(NarrowWindowRulesTest, APaneThatOpensHidesNoPanelOnlyNarrowingDoes)
+{
+    NarrowWindowState state;
+    NarrowWindowInputs inputs = sizedProject();
+    inputs.inspectorShown = false;
+    NarrowWindowRules::windowWidthSettled(1024, inputs, state);
+    inputs.showPreview = true;
+    inputs.hasSplit = true; // threshold 1400, and the split widened the window
+    EXPECT_EQ(NarrowWindowRules::windowWidthSettled(1190, inputs, state), NarrowWindowActions{});
+    EXPECT_FALSE(state.autoCollapsedBinder);
+    // Made wide enough and then narrower again: now it hides.
+    NarrowWindowRules::windowWidthSettled(1500, inputs, state);
+    EXPECT_TRUE(NarrowWindowRules::windowWidthSettled(1300, inputs, state).collapseBinder);
+    inputs.binderShown = false;
+    EXPECT_TRUE(NarrowWindowRules::windowWidthSettled(1450, inputs, state).expandBinder);
 }
 
 TEST(NarrowWindowRulesTest, NothingMovesUnlessTheRulesApply)

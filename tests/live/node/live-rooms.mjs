@@ -170,6 +170,37 @@ export const createLiveRooms = ({
       return runs
     },
     plainText: (project, path) => plainDocs.get(`${project}\n${path}`)?.getText('content').toString() ?? null,
+    // Makes a plain room's text this one, as one edit of the room's own
+    // (what a save through the REST routes stored while the room was open:
+    // its writers see it, and the room's next store keeps it). The edit is
+    // the span between the common start and end, never cutting a pair of
+    // surrogates. False when there is no such room.
+    setPlainText: (project, path, text) => {
+      const doc = plainDocs.get(`${project}\n${path}`)
+      if (!doc) return false
+      const content = doc.getText('content')
+      const old = content.toString()
+      if (old === text) return true
+      let start = 0
+      while (start < old.length && start < text.length && old[start] === text[start]) start++
+      let oldEnd = old.length
+      let newEnd = text.length
+      while (oldEnd > start && newEnd > start && old[oldEnd - 1] === text[newEnd - 1]) { oldEnd--; newEnd-- }
+      const high = (c) => c >= 0xd800 && c <= 0xdbff
+      const low = (c) => c >= 0xdc00 && c <= 0xdfff
+      if (start > 0 && high(old.charCodeAt(start - 1))) start--
+      if (oldEnd < old.length && low(old.charCodeAt(oldEnd))) { oldEnd++; newEnd++ }
+      doc.transact(() => {
+        if (oldEnd > start) content.delete(start, oldEnd - start)
+        if (newEnd > start) content.insert(start, text.slice(start, newEnd))
+      }, 'rest')
+      return true
+    },
+    // How many clients a room holds now, plain or encrypted.
+    connections: (project, path) => {
+      const name = `${project}\n${path}`
+      return (plainDocs.get(name)?.conns.size ?? 0) + (sealedRooms.get(name)?.clients.size ?? 0)
+    },
     // Its collaborative state, for a host to keep with the text.
     plainState: (project, path) => {
       const doc = plainDocs.get(`${project}\n${path}`)

@@ -40,9 +40,32 @@ test('--help prints the usage and reads nothing', async () => {
     assert.equal(lines[7], 'VELTO_MCP_AUTHOR sets the name on comments and suggestions (default: Claude).');
     assert.equal(lines[8], '');
   }
-  const notHelp = await run(['--helpful'], '');
+});
+
+test('an unknown option or a path that does not exist is refused at the start with a sentence', async () => {
+  const notHelp = await run(['--helpful'], '{"jsonrpc":"2.0","id":1,"method":"ping"}\n');
   assert.equal(notHelp.stdout, '');
-  assert.equal(notHelp.stderr, '[velto-mcp] started, 0 project(s)\n');
+  assert.equal(notHelp.code, 2);
+  assert.equal(notHelp.stderr,
+    '[velto-mcp] Unknown option \u201C--helpful\u201D. velto-mcp takes --read-only and the paths of projects (see --help).\n');
+  const { project: dir, cleanup } = makeProject();
+  try {
+    const bogus = await run(['--bogus', dir], '');
+    assert.equal(bogus.code, 2);
+    assert.match(bogus.stderr, /Unknown option \u201C--bogus\u201D/);
+    const missing = await run([dir + '/nowhere.velto'], '');
+    assert.equal(missing.code, 2);
+    assert.equal(missing.stderr, '[velto-mcp] \u201C' + dir + '/nowhere.velto\u201D does not exist: give the path of a ' +
+      '.velto project, or of a folder that contains projects.\n');
+    const inVariable = await run([], '', { VELTO_PROJECTS: dir + ':' + dir + '/gone' });
+    assert.equal(inVariable.code, 2);
+    assert.match(inVariable.stderr, /\/gone\u201D \(in VELTO_PROJECTS\) does not exist/);
+    const fine = await run(['--read-only', dir], '{"jsonrpc":"2.0","id":1,"method":"ping"}\n');
+    assert.equal(fine.code, 0);
+    assert.match(fine.stdout, /"id":1/);
+  } finally {
+    cleanup();
+  }
 });
 
 test('lines: batches, parse errors, blank lines, CR LF and a last line without newline', async () => {

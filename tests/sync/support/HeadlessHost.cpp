@@ -2,6 +2,7 @@
 
 #include "VeltoCore/cloud/ServerHash.h"
 #include "VeltoCore/foundation/AtomicFile.h"
+#include "VeltoCore/foundation/PrivateFolders.h"
 #include "VeltoCore/foundation/PathGuard.h"
 #include "VeltoCore/model/ProjectManifest.h"
 #include "VeltoCore/sync/SyncManifestMerge.h"
@@ -43,7 +44,8 @@ void collect(const QList<BinderItem> &items, QStringList &names, QStringList &id
 HeadlessHost::HeadlessHost(QString syncFolder)
     : m_syncFolder(std::move(syncFolder)), m_root(QDir(m_syncFolder).filePath(QStringLiteral("Project")))
 {
-    QDir().mkpath(m_root);
+    // As an import makes it: private inside its private container.
+    PrivateFolders::make(m_root);
 }
 
 std::optional<QByteArray> HeadlessHost::fileBytes(const QString &relative) const
@@ -135,9 +137,11 @@ void HeadlessHost::archiveConflict(const QString &text, const QString &relative)
     (void)AtomicFile::writeText(QDir(folder.value()).filePath(file), text);
 }
 
-void HeadlessHost::manifestDidChange(const QByteArray &manifest, qint64 rev)
+void HeadlessHost::manifestDidChange(const QByteArray &manifest, qint64 rev,
+                                     const std::shared_ptr<const ProjectManifest> &decoded)
 {
     Q_UNUSED(rev);
+    Q_UNUSED(decoded);
     ++manifestAdoptions;
     // Local changes still queued are merged in, never overwritten: against
     // the manifest last agreed with the server, as the program does.

@@ -46,12 +46,13 @@ public:
     std::optional<QString> localText(const QString &relative) override;
     void adoptRemoteText(const QString &text, const QString &relative) override;
     void archiveConflict(const QString &text, const QString &relative) override;
-    void manifestDidChange(const QByteArray &manifest, qint64 rev) override;
+    void manifestDidChange(const QByteArray &manifest, qint64 rev,
+                           const std::shared_ptr<const ProjectManifest> &decoded) override;
     std::optional<QByteArray> mergeManifest(const std::optional<QByteArray> &base, const QByteArray &local,
                                             const QByteArray &remote) override;
     void commentsDidChange() override { ++commentsChanges; }
     void resourceDidChange(const QString &relative, const std::optional<QByteArray> &bytes, bool deleted) override;
-    void rosterDidChange(const QList<RosterUser> &users) override { roster = users; }
+    void rosterDidChange(const Roster &users) override { roster = users.users; }
     void syncPhaseDidChange(const ServerSyncPhase &phase) override { phases.append(phase); }
     void syncActivityDidChange(const ServerSyncActivity &value) override { activity = value; }
     void reloadLink() override { ++reloadLinkCalls; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "VeltoCore/model/BinderItem.h"
 #include "VeltoCore/text/review/CriticMarkup.h"
 
@@ -48,7 +49,7 @@ struct CompileOptions {
     bool includeAnchors = false;
     // None compiles the manuscript; a set restricts it to these items and
     // everything below them (an empty set selects nothing).
-    std::optional<QSet<QUuid>> selection;
+    std::optional<IdSet> selection;
     CommentRendering commentRendering = CommentRendering::none;
     // Comments are to become Word comments.
     bool wordComments = false;

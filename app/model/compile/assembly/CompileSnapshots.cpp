@@ -1,5 +1,6 @@
 #include "app/model/compile/assembly/CompileSnapshots.h"
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "app/model/core/Preferences.h"
 #include "app/model/project/ProjectModel.h"
 
@@ -62,15 +63,15 @@ QString snapshotLabel(const QString &outputName, const QDateTime &when)
     return QStringLiteral("Compiled to ") + outputName + QStringLiteral(" — ") + localDateTime(when);
 }
 
-QList<BinderItem> compiledDocuments(ProjectModel &model, const std::optional<QSet<QUuid>> &selection)
+QList<BinderItem> compiledDocuments(ProjectModel &model, const std::optional<IdSet> &selection)
 {
     return compiledDocuments(model.root(), selection);
 }
 
-QList<BinderItem> compiledDocuments(const BinderItem &root, const std::optional<QSet<QUuid>> &selection)
+QList<BinderItem> compiledDocuments(const BinderItem &root, const std::optional<IdSet> &selection)
 {
     // The Trash is the first top-level folder of that name, as the model finds it.
-    QSet<QUuid> inTrash;
+    IdSet inTrash;
     for (const BinderItem &top : root.children) {
         if (!top.isFolder || top.title != QLatin1String("Trash"))
             continue;
@@ -80,7 +81,7 @@ QList<BinderItem> compiledDocuments(const BinderItem &root, const std::optional<
         }
         break;
     }
-    QSet<QUuid> chosen;
+    IdSet chosen;
     if (selection) {
         for (const QUuid &id : *selection) {
             const auto item = root.find(id);
@@ -154,7 +155,7 @@ void record(ProjectModel &model, const QString &digest)
 }
 
 int snapshotCompiledDocuments(ProjectModel &model, const QString &outputName,
-                              const std::optional<QSet<QUuid>> &selection)
+                              const std::optional<IdSet> &selection)
 {
     const std::optional<Plan> planned = plan(model, outputName);
     if (!planned)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "VeltoCore/model/BinderItem.h"
 
 #include <QByteArray>
@@ -40,9 +41,9 @@ QString snapshotLabel(const QString &outputName, const QDateTime &when);
 // binder order: no folders, resources, bibliographies or metadata, nothing
 // in the Trash; with a selection the selected items and everything below
 // them, else what is included in compile outside the special folders.
-QList<BinderItem> compiledDocuments(ProjectModel &model, const std::optional<QSet<QUuid>> &selection);
+QList<BinderItem> compiledDocuments(ProjectModel &model, const std::optional<IdSet> &selection);
 // The same over a copy of the binder; any thread.
-QList<BinderItem> compiledDocuments(const BinderItem &root, const std::optional<QSet<QUuid>> &selection);
+QList<BinderItem> compiledDocuments(const BinderItem &root, const std::optional<IdSet> &selection);
 
 // What taking the snapshots needs from the window: none when
 // "snapshotOnCompile" is off or the project has no folder.
@@ -69,7 +70,7 @@ void record(ProjectModel &model, const QString &digest);
 // cannot be written is skipped; the digest is stored only when at least one
 // was written.
 int snapshotCompiledDocuments(ProjectModel &model, const QString &outputName,
-                              const std::optional<QSet<QUuid>> &selection);
+                              const std::optional<IdSet> &selection);
 
 } // namespace CompileSnapshots
 

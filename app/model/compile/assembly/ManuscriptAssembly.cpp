@@ -1,5 +1,6 @@
 #include "app/model/compile/assembly/ManuscriptAssembly.h"
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "app/model/compile/tools/PandocInput.h"
 #include "app/model/project/ProjectModel.h"
 
@@ -287,6 +288,21 @@ QString compileMarkdown(const BinderItem &root, const TextOf &textOf, const Comp
     return pieces.join(QStringLiteral("\n\n"));
 }
 
+QList<QUuid> compiledDocuments(const BinderItem &root, const CompileOptions &options)
+{
+    QList<QUuid> documents;
+    CompileOptions plain = options;
+    plain.review = {};
+    QStringList pieces;
+    appendCompilePieces(
+        [&documents](const QUuid &id) {
+            documents.append(id);
+            return QString();
+        },
+        root.children, 1, false, true, plain, pieces);
+    return documents;
+}
+
 QString plainHeadingText(const QString &text, const QString &title)
 {
     static const Regex attributeBlock(QStringLiteral(R"(\s*\{[^}]*\}\s*$)"));
@@ -317,7 +333,7 @@ QString plainHeadingText(const QString &text, const QString &title)
     return lines.mid(rest).join(u'\n');
 }
 
-QList<QUuid> reviewMarkupCandidates(ProjectModel &model, const std::optional<QSet<QUuid>> &selection)
+QList<QUuid> reviewMarkupCandidates(ProjectModel &model, const std::optional<IdSet> &selection)
 {
     QList<QUuid> ids;
     model.root().forEachDescendant([&](const BinderItem &item) {
@@ -327,14 +343,14 @@ QList<QUuid> reviewMarkupCandidates(ProjectModel &model, const std::optional<QSe
     return ids;
 }
 
-bool isReviewMarkupCandidate(const BinderItem &item, const std::optional<QSet<QUuid>> &selection)
+bool isReviewMarkupCandidate(const BinderItem &item, const std::optional<IdSet> &selection)
 {
     if (item.isResource || item.isBib() || item.isMetadata())
         return false;
     return selection ? selection->contains(item.id) : item.includeInCompile;
 }
 
-bool manuscriptHasReviewMarkup(ProjectModel &model, const std::optional<QSet<QUuid>> &selection)
+bool manuscriptHasReviewMarkup(ProjectModel &model, const std::optional<IdSet> &selection)
 {
     const QList<QUuid> ids = reviewMarkupCandidates(model, selection);
     return std::any_of(ids.cbegin(), ids.cend(),

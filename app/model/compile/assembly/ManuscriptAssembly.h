@@ -1,5 +1,6 @@
 #pragma once
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "app/model/compile/assembly/CompileOptions.h"
 
 #include <QList>
@@ -43,6 +44,8 @@ QString compileMarkdown(ProjectModel &model, const CompileOptions &options);
 // The same over a copy of the binder and a reader of the documents' texts:
 // no model is touched, so it runs on any thread.
 QString compileMarkdown(const BinderItem &root, const TextOf &textOf, const CompileOptions &options);
+// The documents whose text a compile with these options takes, in order.
+QList<QUuid> compiledDocuments(const BinderItem &root, const CompileOptions &options);
 // The walk behind compileMarkdown, appending to `pieces`.
 void appendCompilePieces(ProjectModel &model, const QList<BinderItem> &items, int level, bool inheritedSelection,
                          bool topLevel, const CompileOptions &options, QStringList &pieces);
@@ -55,11 +58,11 @@ QString plainHeadingText(const QString &text, const QString &title);
 
 // True when a compiled document (of the selection, or included in compile
 // without one) still holds review markup.
-bool manuscriptHasReviewMarkup(ProjectModel &model, const std::optional<QSet<QUuid>> &selection);
+bool manuscriptHasReviewMarkup(ProjectModel &model, const std::optional<IdSet> &selection);
 // The documents that question reads, in binder order (no file is read).
-QList<QUuid> reviewMarkupCandidates(ProjectModel &model, const std::optional<QSet<QUuid>> &selection);
+QList<QUuid> reviewMarkupCandidates(ProjectModel &model, const std::optional<IdSet> &selection);
 // Whether that question reads the item (any thread).
-bool isReviewMarkupCandidate(const BinderItem &item, const std::optional<QSet<QUuid>> &selection);
+bool isReviewMarkupCandidate(const BinderItem &item, const std::optional<IdSet> &selection);
 
 } // namespace ManuscriptAssembly
 

@@ -2,6 +2,8 @@
 
 #include "VeltoCore/text/frontmatter/LineText.h"
 
+#include <QCoreApplication>
+
 namespace velto::ExportCardEditing {
 
 const QStringList &symbolChoices()
@@ -19,34 +21,54 @@ const QStringList &symbolChoices()
     return symbols;
 }
 
+namespace {
+
+// A stored choice shown in a summary: the value itself in English ("inline",
+// "reviewDocument"), its translation in another language.
+QString storedWord(const QString &value)
+{
+    static const char *const words[] = {
+        QT_TRANSLATE_NOOP("ExportCardEditing", "inline"),  QT_TRANSLATE_NOOP("ExportCardEditing", "reviewDocument"),
+        QT_TRANSLATE_NOOP("ExportCardEditing", "both"),    QT_TRANSLATE_NOOP("ExportCardEditing", "part"),
+        QT_TRANSLATE_NOOP("ExportCardEditing", "chapter"), QT_TRANSLATE_NOOP("ExportCardEditing", "section"),
+    };
+    for (const char *word : words) {
+        if (value == QLatin1String(word))
+            return QCoreApplication::translate("ExportCardEditing", word);
+    }
+    return value;
+}
+
+} // namespace
+
 QString summary(const ExportCardSpec &card)
 {
     const CompileProfile &profile = card.profile;
     QStringList chips{profile.format};
     if (profile.format == QLatin1String("Typst (.typ)"))
-        chips.append(profile.typstStandaloneOutput.value_or(true) ? QStringLiteral("standalone")
-                                                                 : QStringLiteral("body only"));
+        chips.append(profile.typstStandaloneOutput.value_or(true) ? QCoreApplication::translate("ExportCardEditing", "standalone")
+                                                                 : QCoreApplication::translate("ExportCardEditing", "body only"));
     if (profile.format == QLatin1String("PDF")) {
-        chips.append(profile.renderer == QLatin1String("typst") ? QStringLiteral("via Typst")
-                                                                : QStringLiteral("via ") + profile.pdfEngine);
+        chips.append(profile.renderer == QLatin1String("typst") ? QCoreApplication::translate("ExportCardEditing", "via Typst")
+                                                                : QCoreApplication::translate("ExportCardEditing", "via %1").arg(profile.pdfEngine));
         if (profile.mainFont && !profile.mainFont->isEmpty())
             chips.append(*profile.mainFont);
     }
     if (profile.includeTOC)
-        chips.append(QStringLiteral("contents"));
-    chips.append(profile.numberSections ? QStringLiteral("numbered sections") : QStringLiteral("unnumbered"));
+        chips.append(QCoreApplication::translate("ExportCardEditing", "contents"));
+    chips.append(profile.numberSections ? QCoreApplication::translate("ExportCardEditing", "numbered sections") : QCoreApplication::translate("ExportCardEditing", "unnumbered"));
     if (card.topLevelDivision != QLatin1String("default"))
-        chips.append(QStringLiteral("top level: ") + card.topLevelDivision);
+        chips.append(QCoreApplication::translate("ExportCardEditing", "top level: %1").arg(storedWord(card.topLevelDivision)));
     if (card.trackedChanges == QLatin1String("accept") || card.trackedChanges == QLatin1String("reject"))
-        chips.append(QStringLiteral("changes accepted"));
+        chips.append(QCoreApplication::translate("ExportCardEditing", "changes accepted"));
     else if (card.trackedChanges == QLatin1String("show"))
-        chips.append(QStringLiteral("tracked changes shown"));
+        chips.append(QCoreApplication::translate("ExportCardEditing", "tracked changes shown"));
     if (profile.comments != QLatin1String("none"))
-        chips.append(QStringLiteral("comments: ") + profile.comments);
+        chips.append(QCoreApplication::translate("ExportCardEditing", "comments: %1").arg(storedWord(profile.comments)));
     if (profile.submissionBundle)
-        chips.append(QStringLiteral("submission folder"));
+        chips.append(QCoreApplication::translate("ExportCardEditing", "submission folder"));
     if (profile.checkFirst)
-        chips.append(QStringLiteral("manuscript check first"));
+        chips.append(QCoreApplication::translate("ExportCardEditing", "manuscript check first"));
     return chips.join(QStringLiteral(" · "));
 }
 

@@ -1,5 +1,7 @@
 #include "app/model/compile/cards/ExportCardPreview.h"
 
+#include "VeltoCore/foundation/SeededHash.h"
+#include "app/model/core/MenuPaths.h"
 #include "app/model/project/FileDocuments.h"
 #include "app/model/project/ProjectModel.h"
 #include "app/model/project/ProjectPaths.h"
@@ -13,6 +15,7 @@
 #include "VeltoCore/text/html/FrontMatterHTML.h"
 #include "VeltoCore/text/review/CriticMarkup.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
@@ -67,7 +70,7 @@ struct SideCounts {
 };
 
 void collectEligibleItems(const BinderItem &top, Sources &sources, ProjectModel &model,
-                          const QHash<QUuid, SideCounts> &sideComments)
+                          const IdTable<SideCounts> &sideComments)
 {
     // In binder order, each item before its children, without recursion.
     struct Frame {
@@ -125,16 +128,6 @@ QString previewRow(const QString &left, const QString &right)
 bool isWordProcessorFormat(const QString &format)
 {
     return format == QLatin1String("Word (.docx)") || format == QLatin1String("OpenDocument (.odt)");
-}
-
-// "Part" or "Chapter" for the card's top-level division, none otherwise.
-std::optional<QString> previewDivisionWord(const ExportCardSpec &card)
-{
-    if (card.topLevelDivision == QLatin1String("part"))
-        return QStringLiteral("Part");
-    if (card.topLevelDivision == QLatin1String("chapter"))
-        return QStringLiteral("Chapter");
-    return std::nullopt;
 }
 
 const QString &previewBaseStyleSheet();
@@ -215,7 +208,7 @@ Sources collect(ProjectModel &model, const std::optional<QString> &cslPath, cons
 {
     Sources sources;
     // Each document's open comments kept beside its text, counted once.
-    QHash<QUuid, SideCounts> sideComments;
+    IdTable<SideCounts> sideComments;
     for (const SidecarComment &comment : ProjectReview::of(model).comments().sidecarComments()) {
         if (comment.resolved)
             continue;
@@ -341,10 +334,6 @@ QString escape(const QString &text)
     return escaped;
 }
 
-QString counted(int count, const QString &noun)
-{
-    return QString::number(count) + u' ' + noun + (count == 1 ? QString() : QStringLiteral("s"));
-}
 
 int exportedComments(const ExportCardSpec &card, const Facts &facts)
 {
@@ -378,13 +367,14 @@ QString pagesMock(const ExportCardSpec &card, const Facts &facts)
     QString badges;
     if (facts.changes > 0) {
         badges += card.trackedChanges == QLatin1String("show")
-            ? previewBadge(QStringLiteral("tracked changes shown"), "warn")
-            : previewBadge(counted(facts.changes, QStringLiteral("change")) + QStringLiteral(" accepted"), "ok");
+            ? previewBadge(QCoreApplication::translate("ExportCardPreview", "tracked changes shown"), "warn")
+            : previewBadge(QCoreApplication::translate("ExportCardPreview", "%n change(s) accepted", nullptr, facts.changes), "ok");
     }
-    if (exportedComments(card, facts) > 0 && profile.comments == QLatin1String("none"))
-        badges += previewBadge(counted(exportedComments(card, facts), QStringLiteral("comment")) + QStringLiteral(" left out"));
+    const int comments = exportedComments(card, facts);
+    if (comments > 0 && profile.comments == QLatin1String("none"))
+        badges += previewBadge(QCoreApplication::translate("ExportCardPreview", "%n comment(s) left out", nullptr, comments));
     if (profile.numberSections)
-        badges += previewBadge(QStringLiteral("numbered sections"));
+        badges += previewBadge(QCoreApplication::translate("ExportCardPreview", "numbered sections"));
     if (facts.csl)
         badges += previewBadge(escape(*facts.csl));
     QString toc;
@@ -401,20 +391,21 @@ QString reviewMock(const ExportCardSpec &card, const Facts &facts)
 {
     const CompileProfile &profile = card.profile;
     const bool show = card.trackedChanges == QLatin1String("show");
+    const int comments = exportedComments(card, facts);
     QString badges = show
-        ? previewBadge(counted(facts.changes, QStringLiteral("tracked change")) + QStringLiteral(" as Word revisions"), "warn")
-        : previewBadge(QStringLiteral("changes accepted"), "ok");
+        ? previewBadge(QCoreApplication::translate("ExportCardPreview", "%n tracked change(s) as Word revisions", nullptr, facts.changes), "warn")
+        : previewBadge(QCoreApplication::translate("ExportCardPreview", "changes accepted"), "ok");
     badges += profile.comments == QLatin1String("none")
-        ? previewBadge(QStringLiteral("comments left out"))
-        : previewBadge(counted(exportedComments(card, facts), QStringLiteral("comment")) + QStringLiteral(" as bubbles"),
+        ? previewBadge(QCoreApplication::translate("ExportCardPreview", "comments left out"))
+        : previewBadge(QCoreApplication::translate("ExportCardPreview", "%n comment(s) as bubbles", nullptr, comments),
                        "warn");
 
     QString text = QStringLiteral("<b>")
-        + (facts.headings.isEmpty() ? QStringLiteral("Introduction") : escape(facts.headings.first()))
+        + (facts.headings.isEmpty() ? escape(QCoreApplication::translate("ExportCardPreview", "Introduction")) : escape(facts.headings.first()))
         + QStringLiteral("</b><br>Lorem ipsum dolor sit amet, ");
     if (show) {
         text += facts.firstChange ? changeMarkup(facts.firstChange->oldText, facts.firstChange->newText)
-                                  : QStringLiteral("<ins>a suggested wording</ins>");
+                                  : QStringLiteral("<ins>") + escape(QCoreApplication::translate("ExportCardPreview", "a suggested wording")) + QStringLiteral("</ins>");
     } else {
         text += QStringLiteral("consectetur adipiscing");
     }
@@ -423,13 +414,15 @@ QString reviewMock(const ExportCardSpec &card, const Facts &facts)
                            "exercitation ullamco laboris nisi ut aliquip ex ea commodo consequat.");
     QString word = QStringLiteral("<div class=\"word\"><div class=\"text\">") + text + QStringLiteral("</div>");
     if (profile.comments != QLatin1String("none")) {
-        word += QStringLiteral("<div class=\"margin\"><div class=\"bubble\"><b>Reviewer</b><br>")
-            + (facts.firstComment ? escape(*facts.firstComment) : QStringLiteral("A reviewer's note appears here."))
+        word += QStringLiteral("<div class=\"margin\"><div class=\"bubble\"><b>") + escape(QCoreApplication::translate("ExportCardPreview", "Reviewer"))
+            + QStringLiteral("</b><br>")
+            + (facts.firstComment ? escape(*facts.firstComment) : escape(QCoreApplication::translate("ExportCardPreview", "A reviewer's note appears here.")))
             + QStringLiteral("</div></div>");
     }
     word += QStringLiteral("</div>");
-    const QString note = QStringLiteral("<div class=\"sub\" style=\"margin-top:6px\">Import the reviewed file back "
-                                        "with File ▸ Import ▸ Word Review…</div>");
+    const QString note = QStringLiteral("<div class=\"sub\" style=\"margin-top:6px\">")
+        + escape(QCoreApplication::translate("ExportCardPreview", "Import the reviewed file back with %1").arg(MenuPaths::path({"File", "Import", "Word Review…"})))
+        + QStringLiteral("</div>");
     return previewRow(word, ExportCardPreview::facts(card.title, card.subtitle, badges + note));
 }
 
@@ -442,30 +435,32 @@ QString folderMock(const ExportCardSpec &card, const Facts &facts)
     const QString indent = QStringLiteral("\u00A0\u00A0\u00A0");
     QString list = QStringLiteral("<ul class=\"files\">");
     list += file(QStringLiteral("📄 Manuscript.pdf"), QStringLiteral("PDF"));
-    list += file(QStringLiteral("📝 Manuscript.md"), QStringLiteral("source"));
+    list += file(QStringLiteral("📝 Manuscript.md"), escape(QCoreApplication::translate("ExportCardPreview", "source")));
     for (const QString &bib : facts.bibs)
         list += file(QStringLiteral("📚 ") + escape(bib), QStringLiteral("BibTeX"));
     if (facts.csl)
-        list += file(QStringLiteral("🎚 ") + escape(*facts.csl) + QStringLiteral(".csl"), QStringLiteral("style"));
+        list += file(QStringLiteral("🎚 ") + escape(*facts.csl) + QStringLiteral(".csl"), escape(QCoreApplication::translate("ExportCardPreview", "style")));
     list += file(QStringLiteral("📁 figures/"), QString::number(facts.figures.size()));
     for (const Facts::Figure &figure : facts.figures.mid(0, 4))
         list += file(indent + escape(figure.name), figure.size);
-    if (facts.figures.size() > 4)
-        list += file(indent + QStringLiteral("…and ") + QString::number(facts.figures.size() - 4)
-                         + QStringLiteral(" more"),
+    const int moreFigures = int(facts.figures.size()) - 4;
+    if (moreFigures > 0)
+        list += file(indent + escape(QCoreApplication::translate("ExportCardPreview", "…and %n more", nullptr,
+                                                                 moreFigures)),
                      QString());
     list += QStringLiteral("</ul>");
     return previewRow(pageSheet(facts, 2),
-               ExportCardPreview::facts(card.title, QStringLiteral("One folder, ready to zip and upload."), list));
+               ExportCardPreview::facts(card.title, QCoreApplication::translate("ExportCardPreview", "One folder, ready to zip and upload."), list));
 }
 
 QString contentsMock(const ExportCardSpec &card, const Facts &facts)
 {
-    const std::optional<QString> division = previewDivisionWord(card);
     QString sub;
-    if (division)
-        sub = QStringLiteral("Top level compiles as ") + division->toLower() + QStringLiteral("s · ");
-    sub += QString::number(facts.chapters.size()) + QStringLiteral(" at the top level");
+    if (card.topLevelDivision == QLatin1String("part"))
+        sub = QCoreApplication::translate("ExportCardPreview", "Top level compiles as parts · ");
+    else if (card.topLevelDivision == QLatin1String("chapter"))
+        sub = QCoreApplication::translate("ExportCardPreview", "Top level compiles as chapters · ");
+    sub += QCoreApplication::translate("ExportCardPreview", "%n at the top level", nullptr, int(facts.chapters.size()));
     QString list = QStringLiteral("<ul class=\"toc\">");
     for (qsizetype index = 0; index < std::min<qsizetype>(7, facts.chapters.size()); ++index) {
         const QString number = card.profile.numberSections ? QString::number(index + 1) : QString();
@@ -473,11 +468,14 @@ QString contentsMock(const ExportCardSpec &card, const Facts &facts)
             + escape(facts.chapters.at(index)) + QStringLiteral("<span class=\"dots\"></span><span class=\"n\">")
             + QString::number(3 + 11 * index) + QStringLiteral("</span></li>");
     }
-    if (facts.chapters.size() > 7)
-        list += QStringLiteral("<li><span class=\"n\"></span>…") + QString::number(facts.chapters.size() - 7)
-            + QStringLiteral(" more</li>");
+    const int moreChapters = int(facts.chapters.size()) - 7;
+    if (moreChapters > 0)
+        list += QStringLiteral("<li><span class=\"n\"></span>")
+            + escape(QCoreApplication::translate("ExportCardPreview", "…%n more", nullptr, moreChapters))
+            + QStringLiteral("</li>");
     list += QStringLiteral("</ul>");
-    return previewRow(pageSheet(facts, 0), QStringLiteral("<div class=\"facts\"><h3>Contents</h3><div class=\"sub\">")
+    return previewRow(pageSheet(facts, 0), QStringLiteral("<div class=\"facts\"><h3>") + escape(QCoreApplication::translate("ExportCardPreview", "Contents"))
+                                        + QStringLiteral("</h3><div class=\"sub\">")
                                         + escape(sub) + QStringLiteral("</div>") + list + QStringLiteral("</div>"));
 }
 
@@ -493,17 +491,17 @@ QString browserMock(const ExportCardSpec &card, const Facts &facts)
     }
     const QString heading = !facts.chapters.isEmpty() ? facts.chapters.first()
         : !facts.headings.isEmpty()                   ? facts.headings.first()
-                                                      : QStringLiteral("Manuscript");
+                                                      : QCoreApplication::translate("ExportCardPreview", "Manuscript");
     body += QStringLiteral("<main><h1>") + escape(heading)
         + QStringLiteral("</h1><p>Lorem ipsum dolor sit amet, consectetur adipiscing elit, sed do eiusmod tempor "
                          "incididunt ut labore et dolore magna aliqua.</p></main></div>");
     const QString browser =
         QStringLiteral("<div class=\"browser\"><div class=\"bar\"><i></i><i></i><i></i><div class=\"url\"></div></div>")
         + body + QStringLiteral("</div>");
-    QString badges = previewBadge(QStringLiteral("single self-contained .html"));
+    QString badges = previewBadge(QCoreApplication::translate("ExportCardPreview", "single self-contained .html"));
     if (toc)
-        badges += previewBadge(QStringLiteral("sidebar contents"));
-    badges += previewBadge(QStringLiteral("math and citations rendered"));
+        badges += previewBadge(QCoreApplication::translate("ExportCardPreview", "sidebar contents"));
+    badges += previewBadge(QCoreApplication::translate("ExportCardPreview", "math and citations rendered"));
     return previewRow(browser, ExportCardPreview::facts(card.title, card.subtitle, badges));
 }
 
@@ -532,32 +530,17 @@ QString page(const ExportCardSpec &card, const Facts &facts, const QString &kind
         + QStringLiteral("</div>") + drawing + QStringLiteral("</body></html>");
 }
 
-namespace {
-
-// Where the comments go, in the writer's words (the modes' stored names,
-// such as "reviewDocument", are no sentence).
-QString commentPlacement(const QString &mode)
-{
-    if (mode == u"reviewDocument")
-        return QStringLiteral("in a separate review file");
-    if (mode == u"both")
-        return QStringLiteral("in the document and a review file");
-    return QStringLiteral("in the document");
-}
-
-} // namespace
-
 QString summaryLine(const ExportCardSpec &card, const Facts &facts)
 {
     const CompileProfile &profile = card.profile;
     QStringList parts;
     if (profile.format == QLatin1String("PDF")) {
         if (profile.renderer == QLatin1String("typst"))
-            parts.append(QStringLiteral("PDF via Typst"));
+            parts.append(QCoreApplication::translate("ExportCardPreview", "PDF via Typst"));
         else if (profile.renderer == QLatin1String("quarto"))
-            parts.append(QStringLiteral("PDF via Quarto"));
+            parts.append(QCoreApplication::translate("ExportCardPreview", "PDF via Quarto"));
         else
-            parts.append(QStringLiteral("PDF via ") + profile.pdfEngine);
+            parts.append(QCoreApplication::translate("ExportCardPreview", "PDF via %1").arg(profile.pdfEngine));
         const bool fontEngine =
             profile.pdfEngine == QLatin1String("xelatex") || profile.pdfEngine == QLatin1String("lualatex");
         if (fontEngine && profile.mainFont && !profile.mainFont->isEmpty())
@@ -568,25 +551,34 @@ QString summaryLine(const ExportCardSpec &card, const Facts &facts)
     if (facts.csl)
         parts.append(*facts.csl);
     if (card.topLevelDivision != QLatin1String("default")) {
-        const std::optional<QString> division = previewDivisionWord(card);
-        parts.append((division ? division->toLower() : card.topLevelDivision) + QStringLiteral("s"));
+        if (card.topLevelDivision == QLatin1String("part"))
+            parts.append(QCoreApplication::translate("ExportCardPreview", "parts"));
+        else if (card.topLevelDivision == QLatin1String("chapter"))
+            parts.append(QCoreApplication::translate("ExportCardPreview", "chapters"));
+        else
+            parts.append(card.topLevelDivision + QStringLiteral("s"));
     }
     if (profile.includeTOC)
-        parts.append(QStringLiteral("contents"));
+        parts.append(QCoreApplication::translate("ExportCardPreview", "contents"));
     if (facts.changes > 0) {
         parts.append(card.trackedChanges == QLatin1String("show")
-                         ? counted(facts.changes, QStringLiteral("tracked change")) + QStringLiteral(" shown")
-                         : counted(facts.changes, QStringLiteral("change")) + QStringLiteral(" accepted"));
+                         ? QCoreApplication::translate("ExportCardPreview", "%n tracked change(s) shown", nullptr, facts.changes)
+                         : QCoreApplication::translate("ExportCardPreview", "%n change(s) accepted", nullptr, facts.changes));
     }
     if (const int comments = exportedComments(card, facts); comments > 0) {
-        parts.append(profile.comments == QLatin1String("none")
-                         ? QStringLiteral("comments left out")
-                         : counted(comments, QStringLiteral("comment")) + u' ' + commentPlacement(profile.comments));
+        if (profile.comments == QLatin1String("none"))
+            parts.append(QCoreApplication::translate("ExportCardPreview", "comments left out"));
+        else if (profile.comments == u"reviewDocument")
+            parts.append(QCoreApplication::translate("ExportCardPreview", "%n comment(s) in a separate review file", nullptr, comments));
+        else if (profile.comments == u"both")
+            parts.append(QCoreApplication::translate("ExportCardPreview", "%n comment(s) in the document and a review file", nullptr, comments));
+        else
+            parts.append(QCoreApplication::translate("ExportCardPreview", "%n comment(s) in the document", nullptr, comments));
     }
     if (profile.submissionBundle)
-        parts.append(QString::number(facts.figures.size()) + QStringLiteral(" figures + .bib in a folder"));
+        parts.append(QCoreApplication::translate("ExportCardPreview", "%n figure(s) + .bib in a folder", nullptr, int(facts.figures.size())));
     const int pages = std::max(1, int(std::ceil(facts.words / 450.0)));
-    parts.append(u'~' + counted(pages, QStringLiteral("page")));
+    parts.append(u'~' + QCoreApplication::translate("ExportCardPreview", "%n page(s)", nullptr, pages));
     return parts.join(QStringLiteral(" · "));
 }
 

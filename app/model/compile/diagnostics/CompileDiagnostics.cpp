@@ -5,6 +5,8 @@
 
 #include "VeltoCore/foundation/Regex.h"
 
+#include <QCoreApplication>
+
 namespace velto::CompileDiagnostics {
 
 namespace {
@@ -40,18 +42,19 @@ std::optional<QString> crossReferenceHint(const QString &output)
     }
     if (labels.isEmpty())
         return std::nullopt;
-    const bool one = labels.size() == 1;
     QStringList references;
     for (const QString &label : std::as_const(labels))
         references.append(u'@' + label);
     const QString &first = labels.first();
-    return QStringLiteral("Cross-reference") + (one ? QString() : QStringLiteral("s")) + u' '
-        + references.join(QStringLiteral(", ")) + u' ' + QStringLiteral("point") + (one ? QStringLiteral("s") : QString())
-        + QStringLiteral(" at nothing: no figure, table, or equation ")
-        + QStringLiteral("in the compiled documents carries that label ({#") + first + QStringLiteral("}). ")
-        + QStringLiteral("Either the anchor was renamed or removed, or the label is on a Quarto code cell ")
-        + QStringLiteral("(#| label: ") + first + QStringLiteral("), which only the Quarto engine can number — ")
-        + QStringLiteral("choose Quarto in the Export sheet for that.");
+    const int count = int(labels.size());
+    return QCoreApplication::translate("CompileDiagnostics",
+                                       "Cross-reference(s) %1 point(s) at nothing: no figure, table, or equation in "
+                                       "the compiled documents carries that label ({#%2}). Either the anchor was "
+                                       "renamed or removed, or the label is on a Quarto code cell (#| label: %2), "
+                                       "which only the Quarto engine can number — choose Quarto in the Export sheet "
+                                       "for that.",
+                                       nullptr, count)
+        .arg(references.join(QStringLiteral(", ")), first);
 }
 
 QStringList missingCitationKeys(const QString &output)
@@ -73,15 +76,77 @@ QString missingCitationsText(const QStringList &keys)
     for (const QString &key : keys.mid(0, 8))
         cited.append(u'@' + key);
     QString list = cited.join(QStringLiteral(", "));
-    if (keys.size() > 8)
-        list += QStringLiteral(" and %1 more").arg(keys.size() - 8);
-    const bool one = keys.size() == 1;
-    return QStringLiteral("The file was written, but ") + (one ? QStringLiteral("1 citation was") : QStringLiteral("%1 citations were").arg(keys.size()))
-        + QStringLiteral(" not found in the bibliography: ") + list + QStringLiteral(". ")
-        + (one ? QStringLiteral("It stands") : QStringLiteral("They stand"))
-        + QStringLiteral(" in the output as the key with a question mark. Check the key against the project's "
-                         "bibliography, and that the compile reads it (a Defaults file that sets its own "
-                         "\u201Cbibliography\u201D replaces the project's).");
+    if (keys.size() > 8) {
+        const int more = int(keys.size() - 8);
+        list += QCoreApplication::translate("CompileDiagnostics", " and %n more", nullptr, more);
+    }
+    const int count = int(keys.size());
+    return QCoreApplication::translate("CompileDiagnostics",
+                                       "The file was written, but %n citation(s) were not found in the "
+                                       "bibliography: %1. They stand in the output as the key with a question mark. "
+                                       "Check the key against the project's bibliography, and that the compile reads "
+                                       "it (a Defaults file that sets its own “bibliography\u201D replaces the "
+                                       "project's).",
+                                       nullptr, count)
+        .arg(list);
+}
+
+QStringList unconvertedFormulas(const QString &output)
+{
+    static const Regex warning(QStringLiteral(R"(Could not convert TeX math (.+?), rendering as TeX)"));
+    QStringList formulas;
+    for (const RegexMatch &match : warning.allMatches(output)) {
+        const QString formula = match.captured(1);
+        if (!formulas.contains(formula))
+            formulas.append(formula);
+    }
+    return formulas;
+}
+
+QStringList otherWarnings(const QString &output)
+{
+    const QLatin1StringView tag("[WARNING]");
+    QStringList warnings;
+    for (const QString &line : output.split(u'\n')) {
+        if (!line.startsWith(tag))
+            continue;
+        const QString text = line.mid(tag.size()).trimmed();
+        if (text.isEmpty() || text.startsWith(QLatin1StringView("Citeproc: citation "))
+            || text.startsWith(QLatin1StringView("Could not convert TeX math ")) || warnings.contains(text))
+            continue;
+        warnings.append(text);
+    }
+    return warnings;
+}
+
+QString toolWarningsText(const QString &formatTitle, const QStringList &formulas, const QStringList &warnings)
+{
+    QStringList parts;
+    if (!formulas.isEmpty()) {
+        QStringList named;
+        for (const QString &formula : formulas.mid(0, 8))
+            named.append(QStringLiteral("$") + formula + QStringLiteral("$"));
+        QString list = named.join(QStringLiteral(", "));
+        if (formulas.size() > 8)
+            list += QCoreApplication::translate("CompileDiagnostics", " and %1 more").arg(formulas.size() - 8);
+        parts.append(formulas.size() == 1
+                         ? QCoreApplication::translate("CompileDiagnostics",
+                                                       "The file was written, but %1 can't show this formula, which "
+                                                       "stands in it as TeX: %2.")
+                               .arg(formatTitle, list)
+                         : QCoreApplication::translate("CompileDiagnostics",
+                                                       "The file was written, but %1 can't show these %3 formulas, "
+                                                       "which stand in it as TeX: %2.")
+                               .arg(formatTitle, list, QString::number(formulas.size())));
+    }
+    if (!warnings.isEmpty()) {
+        QStringList shown = warnings.mid(0, 12);
+        if (warnings.size() > 12)
+            shown.append(QCoreApplication::translate("CompileDiagnostics", "and %1 more").arg(warnings.size() - 12));
+        parts.append(QCoreApplication::translate("CompileDiagnostics", "pandoc warned:") + u'\n'
+                     + shown.join(u'\n'));
+    }
+    return parts.join(QStringLiteral("\n\n"));
 }
 
 QStringList latexErrorExcerpts(const QString &output)
@@ -158,8 +223,8 @@ QString describeFailure(const QString &message, ProjectModel &model)
     const auto location = locate(text, model);
     if (!location)
         return text;
-    return QStringLiteral("In “") + location->title + QStringLiteral("”, line ") + QString::number(location->line)
-        + QStringLiteral(":\n\n    ") + location->excerpt + QStringLiteral("\n\n") + text;
+    return QCoreApplication::translate("CompileDiagnostics", "In “%1”, line %2:").arg(location->title).arg(location->line) + QStringLiteral("\n\n    ")
+        + location->excerpt + QStringLiteral("\n\n") + text;
 }
 
 } // namespace velto::CompileDiagnostics

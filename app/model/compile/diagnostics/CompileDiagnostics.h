@@ -35,6 +35,15 @@ QStringList missingCitationKeys(const QString &output);
 // The warning a compile that wrote its file ends with when citations were
 // not found: they stand in the output as their keys.
 QString missingCitationsText(const QStringList &keys);
+// The formulas pandoc reported it could not convert for the format (they
+// stand in the output as TeX), in output order, each once.
+QStringList unconvertedFormulas(const QString &output);
+// The converter's other warnings (neither a citation nor a formula), each
+// line once without its "[WARNING]" tag.
+QStringList otherWarnings(const QString &output);
+// The words a compile that wrote its file ends with when the format
+// (`formatTitle`) could not show some formulas, or the converter warned.
+QString toolWarningsText(const QString &formatTitle, const QStringList &formulas, const QStringList &warnings);
 std::optional<Location> locate(const QString &message, ProjectModel &model);
 // The source excerpts of the LaTeX error contexts, in output order.
 QStringList latexErrorExcerpts(const QString &output);

@@ -8,6 +8,8 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
+
 namespace velto::CardCommandText {
 
 namespace {
@@ -63,16 +65,18 @@ QString cardCommandText(const CompileSetup &setup, const PandocCapabilities &cap
         name = QStringLiteral("output");
     const QString output = name + u'.' + CompileFormats::fileExtension(format);
     if (CompileFormats::isSourceFormat(format))
-        return QStringLiteral("# ") + CompileFormats::fileExtension(format)
-            + QStringLiteral(" exports are written directly — no pandoc run.");
+        return QStringLiteral("# ")
+            + QCoreApplication::translate("CardCommandText", "%1 exports are written directly — no pandoc run.").arg(CompileFormats::fileExtension(format));
     QString header;
     switch (CompileDecisions::effectiveRenderer(setup.request, setup.tools)) {
     case CompileRenderer::quarto:
-        header = QStringLiteral("# This card renders with Quarto; the pandoc command it would run is:\n");
+        header = QStringLiteral("# ") + QCoreApplication::translate("CardCommandText", "This card renders with Quarto; the pandoc command it would run is:")
+            + u'\n';
         break;
     case CompileRenderer::typst:
         if (format == CompileFormat::pdf)
-            header = QStringLiteral("# This card renders the PDF with Typst; the pandoc command it would run is:\n");
+            header = QStringLiteral("# ")
+                + QCoreApplication::translate("CardCommandText", "This card renders the PDF with Typst; the pandoc command it would run is:") + u'\n';
         break;
     case CompileRenderer::pandoc:
         break;
@@ -85,7 +89,7 @@ QString cardCommandText(const CompileSetup &setup, const PandocCapabilities &cap
         program = QStringLiteral("pandoc");
     QString text = header + commandLines(program, std::get<QStringList>(arguments));
     if (const auto command = CompileDecisions::effectivePostProcessCommand(setup))
-        text += QStringLiteral("\n\n# then the post-process command:\n") + *command;
+        text += QStringLiteral("\n\n# ") + QCoreApplication::translate("CardCommandText", "then the post-process command:") + u'\n' + *command;
     return text;
 }
 
@@ -103,14 +107,14 @@ QString defaultsAnalysisSentence(bool inEffect, const std::optional<QString> &re
     if (!inEffect)
         return QString();
     if (!readablePath)
-        return QStringLiteral("\n\nVelto can’t read this file to see what it sets — pandoc will look for it when you "
-                              "compile.");
+        return QStringLiteral("\n\n")
+            + QCoreApplication::translate("CardCommandText", "Velto can’t read this file to see what it sets — pandoc will look for it when you compile.");
     if (keys.isEmpty())
-        return QStringLiteral("\n\nThe file sets no top-level options.");
+        return QStringLiteral("\n\n") + QCoreApplication::translate("CardCommandText", "The file sets no top-level options.");
     QStringList sorted(keys.begin(), keys.end());
     std::sort(sorted.begin(), sorted.end());
-    return QStringLiteral("\n\nIt sets: ") + sorted.join(QStringLiteral(", "))
-        + QStringLiteral(". Switches for these are left to the file.");
+    return QStringLiteral("\n\n")
+        + QCoreApplication::translate("CardCommandText", "It sets: %1. Switches for these are left to the file.").arg(sorted.join(QStringLiteral(", ")));
 }
 
 } // namespace velto::CardCommandText

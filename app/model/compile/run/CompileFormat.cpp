@@ -1,5 +1,7 @@
 #include "app/model/compile/run/CompileFormat.h"
 
+#include <QCoreApplication>
+
 namespace velto::CompileFormats {
 
 namespace {
@@ -31,6 +33,18 @@ const FormatRow &rowOf(CompileFormat format) { return formatRows[int(format)]; }
 } // namespace
 
 QString title(CompileFormat format) { return QString::fromUtf16(rowOf(format).title); }
+
+// The titles in the interface language; the stored title stays English.
+[[maybe_unused]] constexpr const char *shownTitles[] = {
+    QT_TRANSLATE_NOOP("CompileFormats", "Word (.docx)"),        QT_TRANSLATE_NOOP("CompileFormats", "OpenDocument (.odt)"),
+    QT_TRANSLATE_NOOP("CompileFormats", "Rich Text (.rtf)"),    QT_TRANSLATE_NOOP("CompileFormats", "LaTeX (.tex)"),
+    QT_TRANSLATE_NOOP("CompileFormats", "Typst (.typ)"),        QT_TRANSLATE_NOOP("CompileFormats", "Slides (Reveal.js)"),
+    QT_TRANSLATE_NOOP("CompileFormats", "Markdown (.md)"),      QT_TRANSLATE_NOOP("CompileFormats", "Quarto (.qmd)")};
+
+QString shownTitle(CompileFormat format)
+{
+    return QCoreApplication::translate("CompileFormats", title(format).toUtf8().constData());
+}
 
 QString symbolName(CompileFormat format) { return QString::fromLatin1(rowOf(format).symbol); }
 

@@ -17,6 +17,8 @@ namespace CompileFormats {
 
 // "PDF", "Word (.docx)", … : the display title and the stored text.
 QString title(CompileFormat format);
+// The title as the interface language shows it.
+QString shownTitle(CompileFormat format);
 // The freedesktop icon name shown beside the format.
 QString symbolName(CompileFormat format);
 // The output's file extension without a dot ("slides" is "html" too).

@@ -208,7 +208,7 @@ Assembled assemble(const CompileSetup &setup, const CompileSources &sources)
     const auto textOf = [&sources](const QUuid &id) { return sources.text(id); };
     if (wordComments)
         assembled.wordCommentEntries = CommentExport::wordCommentEntries(
-            sources.reviewDocuments, textOf, sources.storedComments, assembled.wordCommentNumbers);
+            sources.reviewDocuments, textOf, sources.storedComments, assembled.wordCommentNumbers, sources.collaborator);
 
     // 2. The body.
     CompileOptions options;
@@ -223,6 +223,17 @@ Assembled assemble(const CompileSetup &setup, const CompileSources &sources)
     options.review = sources.exportHooks(assembled.wordCommentNumbers);
     QString body = IncludeLines::expandIncludes(sources.projectFolder,
                                                 ManuscriptAssembly::compileMarkdown(sources.root, textOf, options));
+    // Only the comments whose marks the compiled text holds go to Word: a
+    // document left out of the compile, or a comment its settings drop,
+    // takes its notes along.
+    if (!assembled.wordCommentEntries.isEmpty()) {
+        static const Regex rangeEnd(QStringLiteral(R"re(<w:commentRangeEnd w:id="(\d+)"/>)re"));
+        QSet<int> marked;
+        for (const RegexMatch &match : rangeEnd.allMatches(body))
+            marked.insert(match.captured(1).toInt());
+        assembled.wordCommentEntries.removeIf(
+            [&marked](const WordMarkup::CommentEntry &entry) { return !marked.contains(entry.id); });
+    }
 
     // 3. Cross-references in Quarto's hyphen form.
     if (quartoRun) {
@@ -360,10 +371,12 @@ Assembled assemble(const CompileSetup &setup, const CompileSources &sources)
     const bool latexFonts = (format == CompileFormat::pdf || format == CompileFormat::latex)
         && renderer != CompileRenderer::typst && xeOrLua;
     bool rtlFont = false;
+    bool languageNamed = has(QStringLiteral("lang"));
     if (!sourceFormat) {
         if (const auto rtl = TextDirection::dominantRTL(body, false)) {
-            if (!has(QStringLiteral("lang")))
+            if (!languageNamed)
                 header += QStringLiteral("lang: ") + rtl->lang + u'\n';
+            languageNamed = true;
             if (!has(QStringLiteral("dir")))
                 header += QStringLiteral("dir: rtl\n");
             if (latexFonts && !has(QStringLiteral("mainfont"))) {
@@ -372,6 +385,11 @@ Assembled assemble(const CompileSetup &setup, const CompileSources &sources)
             }
         }
     }
+    // The book's language (an EPUB's dc:language, a Word document's
+    // proofing language, hyphenation): the project's spelling language,
+    // never the converter's guess from the environment ("C").
+    if (!sourceFormat && !languageNamed && !sources.language.isEmpty())
+        header += QStringLiteral("lang: ") + sources.language + u'\n';
     if (latexFonts && !request.pdfMainFont.isEmpty() && !rtlFont && !has(QStringLiteral("mainfont")))
         header += quotedEntry(QStringLiteral("mainfont"), request.pdfMainFont);
 

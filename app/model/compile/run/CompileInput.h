@@ -1,5 +1,6 @@
 #pragma once
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "app/model/review/WordMarkup.h"
 
 #include <QDate>
@@ -30,7 +31,7 @@ struct Assembled {
     // with comments in the document), numbered as the markers are.
     QList<WordMarkup::CommentEntry> wordCommentEntries;
     // Their Word comment numbers by comment id.
-    QHash<QUuid, int> wordCommentNumbers;
+    IdTable<int> wordCommentNumbers;
 };
 
 // From the project model: main thread.

@@ -90,12 +90,14 @@ struct CompileRequest {
     // leaves in the window).
     void storeSettings(Preferences &preferences) const;
     // A compile of one format (the Compile menu's items) writes one file of
-    // it: a submission bundle or one file per section, stored by the card
-    // of an earlier compile, is not carried into it.
+    // it, and the manuscript alone: a submission bundle, one file per
+    // section or comments in the document (the writer's private notes),
+    // stored by the card of an earlier compile, are not carried into it.
     void keepToOneFile()
     {
         submissionBundle = false;
         splitFiles = false;
+        commentsRaw = QStringLiteral("none");
     }
 
     // Every field under its own name, the format by its title; a missing

@@ -14,6 +14,7 @@
 #include "VeltoCore/foundation/BoundedRead.h"
 #include "VeltoCore/foundation/Regex.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -56,11 +57,11 @@ std::optional<QString> typstWriterMissing(const ToolContext &context)
 
 QString cjkHint()
 {
-    return QStringLiteral(
-        "\n\nYour manuscript contains Chinese/Japanese/Korean text, which the LaTeX engines typeset with the xeCJK "
-        "package — your TeX installation doesn't include it. Two fixes:\n• Install it once in a terminal:  sudo apt "
-        "install texlive-lang-cjk\n• Or compile with the Typst renderer (Ctrl+Alt+3) — no LaTeX needed, CJK works out "
-        "of the box.");
+    return QStringLiteral("\n\n")
+        + QCoreApplication::translate("CompileRoutes", "Your manuscript contains Chinese/Japanese/Korean text, which the LaTeX engines typeset with the xeCJK "
+            "package — your TeX installation doesn't include it. Two fixes:\n• Install it once in a terminal:  sudo "
+            "apt install texlive-lang-cjk\n• Or compile with the Typst renderer (Ctrl+Alt+3) — no LaTeX needed, CJK "
+            "works out of the box.");
 }
 
 QString temporaryOutputPath(const QString &outputPath)
@@ -113,6 +114,8 @@ RouteResult runPandocRoute(const PandocJob &job, const ToolContext &context, Loc
     removeQuietly(job.temporaryOutput);
     RouteResult result = RouteResult::success();
     result.missingCitations = CompileDiagnostics::missingCitationKeys(outcome.result.standardError);
+    result.unconvertedFormulas = CompileDiagnostics::unconvertedFormulas(outcome.result.standardError);
+    result.warnings = CompileDiagnostics::otherWarnings(outcome.result.standardError);
     return result;
 }
 
@@ -120,12 +123,12 @@ RouteResult writeSourceOutput(const QString &markdown, const QString &output)
 {
     const QString temporary = temporaryOutputPath(output);
     if (temporary.isEmpty())
-        return RouteResult::failure(QStringLiteral("Velto Writer could not make its private temporary folder. Check "
-                                                   "the free space and permissions of ")
-                                    + QDir::tempPath() + u'.');
+        return RouteResult::failure(QCoreApplication::translate("CompileRoutes", "Velto Writer could not make its private temporary folder. Check "
+                                      "the free space and permissions of %1.")
+                                        .arg(QDir::tempPath()));
     if (!writeText(temporary, markdown)) {
         removeQuietly(temporary);
-        return RouteResult::failure(QStringLiteral("The export could not be written to the temporary folder."));
+        return RouteResult::failure(QCoreApplication::translate("CompileRoutes", "The export could not be written to the temporary folder."));
     }
     const Status placed = OutputPlacement::moveIntoPlace(temporary, output);
     removeQuietly(temporary);
@@ -179,10 +182,11 @@ RouteResult runQuartoRoute(const QuartoJob &job, const ToolContext &context, Loc
     const QDir folder(job.projectFolder);
     if (job.journalTarget && !QFileInfo::exists(folder.filePath(QStringLiteral("_extensions")))) {
         const QString journal = job.journalTarget->section(u'-', 0, 0);
-        return RouteResult::failure(QStringLiteral("quarto-to: ") + *job.journalTarget
-                                    + QStringLiteral(" needs its quarto extension installed in this project folder. In "
-                                                     "a terminal:\n  cd \"")
-                                    + job.projectFolder + QStringLiteral("\"\n  quarto add quarto-journals/") + journal);
+        return RouteResult::failure(QCoreApplication::translate("CompileRoutes", "quarto-to: %1 needs its quarto extension installed in this project folder. In "
+                                      "a terminal:")
+                                        .arg(*job.journalTarget)
+                                    + QStringLiteral("\n  cd \"") + job.projectFolder
+                                    + QStringLiteral("\"\n  quarto add quarto-journals/") + journal);
     }
     // Hidden names with a token of this run: nothing of the writer's is
     // overwritten, and two windows never share a working file.
@@ -198,7 +202,7 @@ RouteResult runQuartoRoute(const QuartoJob &job, const ToolContext &context, Loc
         QDir(folder.filePath(QStringLiteral(".velto-compile-") + token + QStringLiteral("_files"))).removeRecursively();
     };
     if (!writeText(input, job.markdown))
-        return RouteResult::failure(QStringLiteral("The Quarto document could not be written into the project folder."));
+        return RouteResult::failure(QCoreApplication::translate("CompileRoutes", "The Quarto document could not be written into the project folder."));
     const ToolOutcome outcome =
         PandocService::runQuarto(quartoArguments(job, inputName, outputName), job.projectFolder, context, run);
     if (!outcome.isFinished()) {
@@ -211,7 +215,7 @@ RouteResult runQuartoRoute(const QuartoJob &job, const ToolContext &context, Loc
     }
     if (!QFileInfo(produced).isFile()) {
         cleanUp();
-        return RouteResult::failure(QStringLiteral("Quarto finished but wrote no file."));
+        return RouteResult::failure(QCoreApplication::translate("CompileRoutes", "Quarto finished but wrote no file."));
     }
     const Status placed = OutputPlacement::moveIntoPlace(produced, job.output);
     cleanUp();
@@ -242,7 +246,7 @@ RouteResult runTypstRoute(const TypstJob &job, const ToolContext &context, Local
     const QString input = folder.filePath(QStringLiteral("velto-compile.typ"));
     const QString produced = folder.filePath(QStringLiteral("velto-output.pdf"));
     if (!writeText(input, source))
-        return RouteResult::failure(QStringLiteral("The Typst source could not be written into the project folder."));
+        return RouteResult::failure(QCoreApplication::translate("CompileRoutes", "The Typst source could not be written into the project folder."));
     const auto cleanUp = [&] {
         removeQuietly(input);
         removeQuietly(produced);
@@ -285,8 +289,8 @@ ConvertedText convertTypstRawBlocks(const QString &markdown, const QString &fold
                 return {fromOutcome(outcome), markdown};
             const auto converted = PandocService::strictUtf8(outcome.result.standardOutput);
             if (outcome.result.exitCode != 0 || !converted)
-                return {RouteResult::failure(QStringLiteral("Could not convert a Typst document for this output format: ")
-                                             + outcome.result.errorMessage(QStringLiteral("pandoc"))),
+                return {RouteResult::failure(QCoreApplication::translate("CompileRoutes", "Could not convert a Typst document for this output format: %1")
+                                                 .arg(outcome.result.errorMessage(QStringLiteral("pandoc")))),
                         markdown};
             replacement = converted->trimmed();
         }

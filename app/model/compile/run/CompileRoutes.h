@@ -30,16 +30,19 @@ struct RouteResult {
     QString message;
     bool located = false;
     QString toolName;
-    // After a success: the citation keys pandoc warned it did not find.
+    // After a success: the citation keys pandoc warned it did not find,
+    // the formulas it left as TeX, and its other warnings.
     QStringList missingCitations;
+    QStringList unconvertedFormulas;
+    QStringList warnings;
 
     static RouteResult success() { return {}; }
-    static RouteResult failure(QString message) { return {Status::failed, std::move(message), false, {}, {}}; }
+    static RouteResult failure(QString message) { return {Status::failed, std::move(message), false, {}, {}, {}, {}}; }
     static RouteResult toolFailure(QString message, QString tool)
     {
-        return {Status::failed, std::move(message), true, std::move(tool), {}};
+        return {Status::failed, std::move(message), true, std::move(tool), {}, {}, {}};
     }
-    static RouteResult cancelled() { return {Status::cancelled, {}, false, {}, {}}; }
+    static RouteResult cancelled() { return {Status::cancelled, {}, false, {}, {}, {}, {}}; }
     bool succeeded() const { return status == Status::succeeded; }
 };
 

@@ -1,5 +1,6 @@
 #include "app/model/compile/run/CompileSetup.h"
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "app/model/bibliography/PandocConfiguration.h"
 #include "app/model/compile/run/MetadataText.h"
 #include "app/model/compile/tools/PandocInput.h"
@@ -8,12 +9,14 @@
 #include "app/model/compile/trust/ProjectToolFiles.h"
 #include "app/model/project/ProjectModel.h"
 #include "app/model/review/ProjectFileOperations.h"
+#include "app/model/settings/SettingsPane.h"
 #include "app/model/templates/LuaFilters.h"
 
 #include "VeltoCore/foundation/BoundedRead.h"
 #include "VeltoCore/history/BuiltInLuaFilters.h"
 #include "VeltoCore/foundation/Regex.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -59,14 +62,13 @@ std::optional<QString> missingRendererText(const CompileRequest &request, const 
     if (!request.rendererRequired)
         return std::nullopt;
     if (request.rendererRaw == u"quarto" && !PandocService::quartoPath(tools))
-        return QStringLiteral("Quarto isn't installed, so nothing was compiled. Install it from ")
-            + PandocService::quartoWebAddress
-            + QStringLiteral(" (the .deb package installs on Debian and Ubuntu with “sudo apt install "
-                             "./quarto-*.deb”), or set its path in Edit > Preferences… > Compile.");
+        return QCoreApplication::translate("CompileSetup", "Quarto isn't installed, so nothing was compiled. Install it from %1 (the .deb package installs "
+                 "on Debian and Ubuntu with “sudo apt install ./quarto-*.deb”), or set its path in %2.")
+            .arg(PandocService::quartoWebAddress, SettingsPanes::menuPath(SettingsPane::compile));
     if (request.rendererRaw == u"typst" && !PandocService::typstPath(tools))
-        return QStringLiteral("Typst isn't installed, so nothing was compiled. Install it (“cargo install --locked "
-                              "typst-cli”, or a release from github.com/typst/typst), or set its path in Edit > "
-                              "Preferences… > Compile.");
+        return QCoreApplication::translate("CompileSetup", "Typst isn't installed, so nothing was compiled. Install it (“cargo install --locked "
+                 "typst-cli”, or a release from github.com/typst/typst), or set its path in %1.")
+            .arg(SettingsPanes::menuPath(SettingsPane::compile));
     return std::nullopt;
 }
 
@@ -105,7 +107,7 @@ bool usesTypst(const CompileSetup &setup)
     return !PandocService::bundledToolPath(setup.tools, setup.request.pdfEngine);
 }
 
-std::optional<QSet<QUuid>> selectedItemIDs(const CompileSetup &setup)
+std::optional<IdSet> selectedItemIDs(const CompileSetup &setup)
 {
     if (setup.request.scopeRaw == u"selection" && setup.model && !setup.model->editorSelection().isEmpty())
         return setup.model->editorSelection();
@@ -154,6 +156,12 @@ CommentRendering commentRendering(const CompileSetup &setup)
 bool wantsWordComments(const CompileSetup &setup)
 {
     return includesInDocument(commentRendering(setup)) && setup.request.format == CompileFormat::docx;
+}
+
+bool finishesWordFile(const CompileSetup &setup)
+{
+    return setup.request.format == CompileFormat::docx
+        && (wantsWordComments(setup) || trackedChangeMode(setup) == TrackedChangeOutput::show);
 }
 
 std::optional<QString> quartoTarget(const CompileSetup &setup)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "app/model/compile/assembly/CompileOptions.h"
 #include "app/model/compile/run/CompileRequest.h"
 #include "app/model/compile/tools/ToolContext.h"
@@ -51,7 +52,7 @@ std::optional<QString> missingRendererText(const CompileRequest &request, const 
 bool usesTypst(const CompileSetup &setup);
 // The binder selection when the scope is "selection" and something is
 // selected; none (the manuscript) otherwise.
-std::optional<QSet<QUuid>> selectedItemIDs(const CompileSetup &setup);
+std::optional<IdSet> selectedItemIDs(const CompileSetup &setup);
 // The markup family the body is rendered for.
 ReviewMarkupTarget markupTarget(const CompileSetup &setup);
 // True for PDF and LaTeX not typeset by Typst.
@@ -60,6 +61,10 @@ TrackedChangeOutput trackedChangeMode(const CompileSetup &setup);
 CommentRendering commentRendering(const CompileSetup &setup);
 // Comments into the document and the format is Word.
 bool wantsWordComments(const CompileSetup &setup);
+// The Word file the converter writes is finished afterwards (its comments,
+// its revisions' paragraph marks and numbers): Word comments or shown
+// tracked changes.
+bool finishesWordFile(const CompileSetup &setup);
 // The journal format a "quarto-to:" metadata line names for this format
 // (it must end in "-pdf" for PDF and LaTeX, "-docx", "-html"); none unless
 // the renderer is Quarto.

@@ -1,5 +1,6 @@
 #include "app/model/compile/run/CompileSources.h"
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "app/model/bibliography/BibliographySources.h"
 #include "app/model/bibliography/ConverterInputs.h"
 #include "app/model/compile/run/CompileInput.h"
@@ -32,7 +33,8 @@ CompileSources CompileSources::take(const CompileSetup &setup)
         if (!stored.isEmpty())
             sources.storedComments.insert(item.id, std::move(stored));
     }
-    sources.collaborator = ReviewDocuments::collaboratorName(model.preferences());
+    // Who the unsigned comments and changes are from, in the file sent out.
+    sources.collaborator = ReviewDocuments::senderName(model.preferences(), model.authors());
     sources.now = model.now();
     sources.today = CompileInput::todayText(sources.now.date());
 
@@ -41,6 +43,7 @@ CompileSources CompileSources::take(const CompileSetup &setup)
     sources.manuscriptTitle = model.manuscriptTitle();
     sources.authors = model.authors();
     sources.metadataYAML = model.metadataYAML();
+    sources.language = model.services().bookLanguage ? model.services().bookLanguage() : QString();
     // One small document, read here as the decisions below read it too.
     sources.frontMatterYAML = ProjectFileOperations::frontMatterDocumentYAML(model).value_or(QString());
     sources.luaFilterPaths = model.luaFilterPaths();
@@ -81,19 +84,19 @@ QString CompileSources::text(const QUuid &id) const
     return text;
 }
 
-QHash<QUuid, QString> CompileSources::openTexts() const
+IdTable<QString> CompileSources::openTexts() const
 {
-    QHash<QUuid, QString> open;
+    IdTable<QString> open;
     for (auto it = texts.constBegin(); it != texts.constEnd(); ++it)
         if (it->text)
             open.insert(it.key(), *it->text);
     return open;
 }
 
-ReviewExportHooks CompileSources::exportHooks(const QHash<QUuid, int> &wordNumbers) const
+ReviewExportHooks CompileSources::exportHooks(const IdTable<int> &wordNumbers) const
 {
     ReviewExportHooks hooks;
-    const auto stored = std::make_shared<const QHash<QUuid, QList<DocComment>>>(storedComments);
+    const auto stored = std::make_shared<const IdTable<QList<DocComment>>>(storedComments);
     hooks.exportTextWithComments = [stored, wordNumbers](const QString &text, const BinderItem &item,
                                                          bool wordComments, ReviewMarkupTarget target) {
         return CommentExport::exportTextWithComments(text, item.id, stored->value(item.id), wordNumbers, wordComments,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "app/model/compile/assembly/CompileOptions.h"
 #include "app/model/project/PlannedTexts.h"
 #include "app/model/review/DocComments.h"
@@ -29,11 +30,11 @@ struct CompileSetup;
 // read are kept in the copy, so a document read twice is read once).
 struct CompileSources {
     BinderItem root;
-    QHash<QUuid, PlannedText> texts;
+    IdTable<PlannedText> texts;
     // The documents outside the Trash in binder order, and their stored
     // (side-file and server) comments: what Word comment numbering reads.
     QList<QUuid> reviewDocuments;
-    QHash<QUuid, QList<DocComment>> storedComments;
+    IdTable<QList<DocComment>> storedComments;
     QString collaborator;
     QDateTime now;
     QString today;
@@ -43,9 +44,12 @@ struct CompileSources {
     QString manuscriptTitle;
     QString authors;
     QString metadataYAML;
+    // The language the book declares when its metadata names none: the
+    // project's spelling language (ProjectServices::bookLanguage).
+    QString language;
     QString frontMatterYAML;
     QStringList luaFilterPaths;
-    std::optional<QSet<QUuid>> selection;
+    std::optional<IdSet> selection;
     std::optional<QString> quartoTarget;
     bool affiliationsAsBlock = false;
     // Quarto's filters of the run ("--lua-filter", path, …).
@@ -63,13 +67,13 @@ struct CompileSources {
     // empty for an identifier the binder did not hold.
     QString text(const QUuid &id) const;
     // The open documents' texts as taken.
-    QHash<QUuid, QString> openTexts() const;
+    IdTable<QString> openTexts() const;
     // The comment and review-markup renderings over these sources, numbering
     // Word comments by `wordNumbers`.
-    ReviewExportHooks exportHooks(const QHash<QUuid, int> &wordNumbers) const;
+    ReviewExportHooks exportHooks(const IdTable<int> &wordNumbers) const;
 
 private:
-    mutable QHash<QUuid, QString> m_read;
+    mutable IdTable<QString> m_read;
 };
 
 } // namespace velto

@@ -22,6 +22,7 @@
 #include "app/model/core/Preferences.h"
 #include "app/model/links/IncludeLines.h"
 #include "app/model/project/ProjectModel.h"
+#include "app/model/projects/PanelFolders.h"
 #include "app/model/review/CommentExport.h"
 #include "app/model/review/ExportBadges.h"
 #include "app/model/review/ProjectReview.h"
@@ -73,8 +74,9 @@ CompileTask::~CompileTask()
 
 QString CompileTask::noEarlierExportText(CompileFormat format)
 {
-    return QStringLiteral("There's no earlier ") + CompileFormats::title(format)
-        + QStringLiteral(" export of this project to write again — compile once with Compile to choose where it goes.");
+    return tr("There's no earlier %1 export of this project to write again — compile once with Compile to choose "
+              "where it goes.")
+        .arg(CompileFormats::title(format));
 }
 
 QString CompileTask::filesInCloudText(const QStringList &names)
@@ -82,16 +84,21 @@ QString CompileTask::filesInCloudText(const QStringList &names)
     QStringList quoted;
     for (const QString &name : names.mid(0, 5))
         quoted.append(QStringLiteral("“") + name + QStringLiteral("”"));
-    QString text = QStringLiteral("Not compiled: ") + QLocale().toString(qlonglong(names.size()))
-        + QStringLiteral(" file(s) are still in the cloud and not on this computer — ") + quoted.join(QStringLiteral(", "));
-    if (names.size() >= 6)
-        text += QStringLiteral(" and ") + QLocale().toString(qlonglong(names.size() - 5)) + QStringLiteral(" more");
-    return text + QStringLiteral(". Check your connection, wait for the download, then compile again.");
+    QString list = quoted.join(QStringLiteral(", "));
+    if (names.size() >= 6) {
+        const int more = int(names.size() - 5);
+        list += tr(" and %Ln more", nullptr, more);
+    }
+    const int count = int(names.size());
+    return tr("Not compiled: %Ln file(s) are still in the cloud and not on this computer — %1. Check your "
+              "connection, wait for the download, then compile again.",
+              nullptr, count)
+        .arg(list);
 }
 
 QString CompileTask::cancelledText()
 {
-    return QStringLiteral("Compile cancelled. Your project and any completed output were left untouched.");
+    return tr("Compile cancelled. Your project and any completed output were left untouched.");
 }
 
 QString CompileTask::defaultFileName(const QString &projectName, CompileFormat format)
@@ -132,7 +139,7 @@ void CompileTask::stop()
 {
     if (!m_started || m_outcome != Outcome::running)
         return;
-    setErrorText(QStringLiteral("Stopping compile…"));
+    setErrorText(tr("Stopping compile…"));
     m_stopRequested = true;
     m_run->cancel();
 }
@@ -185,8 +192,7 @@ void CompileTask::start(bool reexport)
     m_host.ensureFilesDownloaded(
         [self](int count) {
             if (self)
-                self->setErrorText(QStringLiteral("Downloading ") + QLocale().toString(count)
-                                   + QStringLiteral(" project file(s) from the cloud…"));
+                self->setErrorText(tr("Downloading %Ln project file(s) from the cloud…", nullptr, count));
         },
         [self](const QStringList &missing) {
             if (self)
@@ -243,7 +249,11 @@ void CompileTask::chooseDestination()
     const CompileFormat format = request.format;
     const QString name = defaultFileName(model.projectName(), format);
     Preferences &preferences = model.preferences();
-    const std::optional<QString> lastFolder = OutputPlacement::lastExportFolder(preferences);
+    // The panels open at the last export's folder, else beside the project:
+    // never in the folder the program was started from.
+    std::optional<QString> lastFolder = OutputPlacement::lastExportFolder(preferences);
+    if (!lastFolder || !QFileInfo(*lastFolder).isDir())
+        lastFolder = PanelFolders::besideProject(&model);
     const bool split = request.splitFiles
         && (format == CompileFormat::latex || format == CompileFormat::markdown || format == CompileFormat::quartoSource);
 
@@ -267,8 +277,8 @@ void CompileTask::chooseDestination()
     }
     if (request.submissionBundle) {
         const auto folder = earlier ? std::optional<QString>(QFileInfo(earlier->path).absolutePath())
-                                    : m_host.chooseFolder(QStringLiteral("Create Bundle Here"),
-                                                          QStringLiteral("Choose where to put the submission folder."),
+                                    : m_host.chooseFolder(tr("Create Bundle Here"),
+                                                          tr("Choose where to put the submission folder."),
                                                           std::nullopt);
         if (!folder) {
             end(Outcome::declined);
@@ -285,10 +295,9 @@ void CompileTask::chooseDestination()
     if (earlier) {
         m_output = earlier->path;
     } else if (format == CompileFormat::latex || format == CompileFormat::typst || CompileFormats::isSourceFormat(format)) {
-        const QString message = split ? QStringLiteral("Choose a folder for the master document and its section files.")
-                                      : QStringLiteral("Choose a folder for “") + name
-                                            + QStringLiteral("” and its figures.");
-        const auto folder = m_host.chooseFolder(QStringLiteral("Export Here"), message, lastFolder);
+        const QString message = split ? tr("Choose a folder for the master document and its section files.")
+                                      : tr("Choose a folder for “%1” and its figures.").arg(name);
+        const auto folder = m_host.chooseFolder(tr("Export Here"), message, lastFolder);
         if (!folder) {
             end(Outcome::declined);
             return;
@@ -377,7 +386,7 @@ std::function<RouteResult(const QString &)> CompileTask::pandocRoute(const QStri
     job.temporaryOutput = CompileRoutes::temporaryOutputPath(output);
     if (job.temporaryOutput.isEmpty())
         return [](const QString &) {
-            return RouteResult::failure(QStringLiteral("Velto Writer could not make its private temporary folder."));
+            return RouteResult::failure(tr("Velto Writer could not make its private temporary folder."));
         };
     PandocCapabilities capabilities;
     if (const auto pandoc = PandocService::pandocPath(m_setup.tools);
@@ -525,17 +534,18 @@ void CompileTask::completeAfterMedia(const std::optional<QString> &mediaFailure)
         end(Outcome::failed);
         return;
     }
-    if (!CompileDecisions::wantsWordComments(m_setup) || m_wordComments.isEmpty()) {
+    if (!CompileDecisions::finishesWordFile(m_setup)) {
         completeAfterWordComments();
         return;
     }
-    const QList<WordMarkup::CommentEntry> entries = m_wordComments;
+    const QList<WordMarkup::CommentEntry> entries =
+        CompileDecisions::wantsWordComments(m_setup) ? m_wordComments : QList<WordMarkup::CommentEntry>();
     const QString output = m_output;
     auto failure = std::make_shared<QString>();
     QPointer<CompileTask> self(this);
     offMainThread(
         [entries, output, failure] {
-            const Status added = DocxComments::addComments(entries, output);
+            const Status added = DocxComments::finishWordFile(entries, output);
             if (!added)
                 *failure = added.error();
             return RouteResult::success();
@@ -557,8 +567,9 @@ void CompileTask::completeAfterMedia(const std::optional<QString> &mediaFailure)
             options.dropRepeatedTitleHeading = self->m_setup.request.dropRepeatedTitleHeading;
             const QString text =
                 IncludeLines::expandIncludes(model.projectURL(), ManuscriptAssembly::compileMarkdown(model, options));
-            const QString message = QStringLiteral("Word comments couldn't be added (") + *failure
-                + QStringLiteral("), so the document was rebuilt without them. It opens normally.");
+            const QString message =
+                tr("Word comments couldn't be added (%1), so the document was rebuilt without them. It opens normally.")
+                    .arg(*failure);
             self->offMainThread(self->pandocWork(text, self->m_output), [self, message](const RouteResult &) {
                 if (!self)
                     return;
@@ -652,26 +663,37 @@ void CompileTask::recordExport(const QString &path)
 
 void CompileTask::noteMissingCitations(const RouteResult &result)
 {
-    for (const QString &key : result.missingCitations)
-        if (!m_missingCitations.contains(key))
-            m_missingCitations.append(key);
+    const auto note = [](QStringList &into, const QStringList &found) {
+        for (const QString &one : found)
+            if (!into.contains(one))
+                into.append(one);
+    };
+    note(m_missingCitations, result.missingCitations);
+    note(m_unconvertedFormulas, result.unconvertedFormulas);
+    note(m_toolWarnings, result.warnings);
 }
 
 void CompileTask::reportMissingCitations(const QString &summary)
 {
-    if (m_missingCitations.isEmpty()) {
-        if (!summary.isEmpty())
-            m_host.report(summary);
-        return;
-    }
-    const QString warning = CompileDiagnostics::missingCitationsText(m_missingCitations);
-    m_host.report(summary.isEmpty() ? warning : summary + QStringLiteral("\n\n") + warning);
+    QStringList parts;
+    if (!summary.isEmpty())
+        parts.append(summary);
+    if (!m_missingCitations.isEmpty())
+        parts.append(CompileDiagnostics::missingCitationsText(m_missingCitations));
+    if (!m_unconvertedFormulas.isEmpty() || !m_toolWarnings.isEmpty())
+        parts.append(CompileDiagnostics::toolWarningsText(CompileFormats::title(m_setup.request.format),
+                                                          m_unconvertedFormulas, m_toolWarnings));
+    if (!parts.isEmpty())
+        m_host.report(parts.join(QStringLiteral("\n\n")));
 }
 
 void CompileTask::writeReviewDocument(const QString &output, std::function<void(std::optional<QString>)> done)
 {
     ProjectModel &model = *m_model;
-    const QString text = CommentExport::commentsAppendix(model, CompileInput::todayText(model.now().date()));
+    CompileOptions scope;
+    scope.selection = CompileDecisions::selectedItemIDs(m_setup);
+    const QString text = CommentExport::commentsAppendix(model, CompileInput::todayText(model.now().date()),
+                                                         ManuscriptAssembly::compiledDocuments(model.root(), scope));
     const QFileInfo info(output);
     const QString base = info.absolutePath() + u'/' + info.completeBaseName() + QStringLiteral(" — Comments");
     const QString markdownFile = base + QStringLiteral(".md");

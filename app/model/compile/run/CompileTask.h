@@ -1,5 +1,6 @@
 #pragma once
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "app/model/compile/run/CompileRequest.h"
 #include "app/model/compile/run/CompileRoutes.h"
 #include "app/model/compile/run/CompileSetup.h"
@@ -119,8 +120,9 @@ private:
     // output, the bundle folder, the split export's master file).
     void recordExport(const QString &path);
     void noteMissingCitations(const CompileRoutes::RouteResult &result);
-    // Tells the writer of the citations not found, if any, after the
-    // run's own summary (a bundle's), in one report.
+    // Tells the writer of the citations not found, the formulas left as
+    // TeX and the converter's warnings, if any, after the run's own summary
+    // (a bundle's), in one report.
     void reportMissingCitations(const QString &summary = QString());
 
     // Off the main thread, back on it unless the task is gone.
@@ -182,7 +184,7 @@ private:
     // taken from; the export log records them.
     struct HashedTexts {
         QHash<QString, QString> hashes;
-        QHash<QUuid, QString> openTexts;
+        IdTable<QString> openTexts;
     };
     std::optional<HashedTexts> m_hashedTexts;
     // What a single output was made of, kept for the snapshots its success
@@ -191,6 +193,10 @@ private:
     // Citation keys the converter did not find, over every run of this
     // compile: a compile that wrote its file with them ends with the warning.
     QStringList m_missingCitations;
+    // Formulas the format could not show, and the converter's other
+    // warnings, over every run: the compile's report names them.
+    QStringList m_unconvertedFormulas;
+    QStringList m_toolWarnings;
 };
 
 } // namespace velto

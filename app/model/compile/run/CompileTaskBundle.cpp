@@ -35,8 +35,7 @@ void CompileTask::buildSubmissionBundle(const QString &parentFolder)
     state.bundleFolder =
         QDir(parentFolder).filePath(SubmissionBundle::folderName(model.projectName(), model.now().toUTC().date()));
     if (!QDir().mkpath(state.bundleFolder)) {
-        failBundle(RouteResult::failure(QStringLiteral("The submission folder “") + state.bundleFolder
-                                        + QStringLiteral("” could not be made.")));
+        failBundle(RouteResult::failure(tr("The submission folder “%1” could not be made.").arg(state.bundleFolder)));
         return;
     }
     state.baseName = QFileInfo(state.defaultName).completeBaseName();
@@ -83,17 +82,18 @@ void CompileTask::exportNextDeliverable()
         ? std::function<RouteResult()>([markdown, output] {
               return PrivateScratch::replaceFile(output, markdown.toUtf8())
                   ? RouteResult::success()
-                  : RouteResult::failure(QStringLiteral("“") + output + QStringLiteral("” could not be written."));
+                  : RouteResult::failure(tr("“%1” could not be written.").arg(output));
           })
         : routeWork(markdown, output, convertRaw);
-    if (CompileDecisions::wantsWordComments(m_setup) && !m_wordComments.isEmpty()) {
+    if (CompileDecisions::finishesWordFile(m_setup)) {
         // Comments into the Word file; when that fails the file is made
         // again without them, silently.
-        const QList<WordMarkup::CommentEntry> entries = m_wordComments;
+        const QList<WordMarkup::CommentEntry> entries =
+            CompileDecisions::wantsWordComments(m_setup) ? m_wordComments : QList<WordMarkup::CommentEntry>();
         auto rebuild = pandocWork(CompileInput::assemble(m_setup).text, output);
         work = [work, entries, output, rebuild] {
             const RouteResult result = work();
-            if (result.succeeded() && !DocxComments::addComments(entries, output))
+            if (result.succeeded() && !DocxComments::finishWordFile(entries, output))
                 rebuild();
             return result;
         };
@@ -150,7 +150,7 @@ void CompileTask::carrySourceNeeds(const SubmissionExtras::Written &extras)
 void CompileTask::failBundle(const RouteResult &result)
 {
     if (result.status == RouteResult::Status::cancelled || m_stopRequested) {
-        setErrorText(QStringLiteral("Submission bundle cancelled. Any files already written remain in the bundle folder."));
+        setErrorText(tr("Submission bundle cancelled. Any files already written remain in the bundle folder."));
         end(Outcome::cancelled);
         return;
     }

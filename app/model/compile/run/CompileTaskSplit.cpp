@@ -1,3 +1,4 @@
+#include "VeltoCore/foundation/SeededHash.h"
 #include "app/model/compile/run/CompileHost.h"
 #include "app/model/compile/run/CompileTask.h"
 #include "app/model/compile/run/CompileTaskState.h"
@@ -34,14 +35,14 @@ void CompileTask::exportSplitFiles(const QString &folder)
     state.splitFolder = folder;
     state.sections = SplitExport::splitSections(m_model->root(), m_setup.request.splitDepth);
     if (state.sections.isEmpty()) {
-        setErrorText(QStringLiteral("Nothing to split — the draft has no sections."));
+        setErrorText(tr("Nothing to split — the draft has no sections."));
         end(Outcome::declined);
         return;
     }
     state.sectionFolder = SplitExport::sectionFolder(m_setup.request.format);
     if (!QDir().mkpath(QDir(folder).filePath(state.sectionFolder))) {
-        failSplit(RouteResult::failure(QStringLiteral("The folder “") + state.sectionFolder
-                                       + QStringLiteral("” could not be made in “") + folder + QStringLiteral("”.")));
+        failSplit(RouteResult::failure(
+            tr("The folder “%1” could not be made in “%2”.").arg(state.sectionFolder, folder)));
         return;
     }
     state.nextSection = 0;
@@ -57,7 +58,7 @@ QString CompileTask::sectionMarkdown(const BinderItem &section)
     ProjectModel &model = *m_model;
     CompileOptions options;
     options.insertTitles = m_setup.request.insertTitles;
-    options.selection = QSet<QUuid>{section.id};
+    options.selection = IdSet{section.id};
     options.commentRendering = CompileDecisions::commentRendering(m_setup);
     options.trackedChangeOutput = CompileDecisions::trackedChangeMode(m_setup);
     options.markupTarget = CompileDecisions::markupTarget(m_setup);
@@ -112,19 +113,19 @@ void CompileTask::cutSplitLaTeX()
     const QString latex = QString::fromUtf8(BoundedRead::bytes(m_output).value_or(QByteArray()));
     const std::optional<SplitExport::SplitLaTeX> split = SplitExport::splitLaTeX(latex, int(state.sections.size()));
     if (!split) {
-        failSplit(RouteResult::failure(QStringLiteral("pandoc's LaTeX could not be divided into its sections; “")
-                                       + m_output + QStringLiteral("” holds the whole manuscript.")));
+        failSplit(RouteResult::failure(
+            tr("pandoc's LaTeX could not be divided into its sections; “%1” holds the whole manuscript.").arg(m_output)));
         return;
     }
     for (qsizetype index = 0; index < split->sections.size(); ++index) {
         const QString file = QDir(state.splitFolder).filePath(state.relativePaths[index]);
         if (!PrivateScratch::replaceFile(file, split->sections[index].toUtf8())) {
-            failSplit(RouteResult::failure(QStringLiteral("“") + file + QStringLiteral("” could not be written.")));
+            failSplit(RouteResult::failure(tr("“%1” could not be written.").arg(file)));
             return;
         }
     }
     if (!PrivateScratch::replaceFile(m_output, SplitExport::latexMaster(*split, state.relativePaths).toUtf8())) {
-        failSplit(RouteResult::failure(QStringLiteral("“") + m_output + QStringLiteral("” could not be written.")));
+        failSplit(RouteResult::failure(tr("“%1” could not be written.").arg(m_output)));
         return;
     }
     finishSplit(false);
@@ -162,7 +163,7 @@ void CompileTask::exportNextSection()
                 markdown = converted.markdown;
             }
             if (!PrivateScratch::replaceFile(file, markdown.toUtf8()))
-                return RouteResult::failure(QStringLiteral("“") + file + QStringLiteral("” could not be written."));
+                return RouteResult::failure(tr("“%1” could not be written.").arg(file));
             return RouteResult::success();
         },
         [self = QPointer<CompileTask>(this), relative](const RouteResult &result) {
@@ -190,7 +191,7 @@ void CompileTask::writeSplitMaster()
     const QString text = format == CompileFormat::markdown ? SplitExport::markdownMaster(frontMatter, paths)
                                                            : SplitExport::quartoMaster(frontMatter, paths);
     if (!PrivateScratch::replaceFile(master, text.toUtf8())) {
-        failSplit(RouteResult::failure(QStringLiteral("“") + master + QStringLiteral("” could not be written.")));
+        failSplit(RouteResult::failure(tr("“%1” could not be written.").arg(master)));
         return;
     }
     finishSplit(true);
@@ -219,7 +220,7 @@ void CompileTask::finishSplit(bool fixUpMedia)
 void CompileTask::failSplit(const RouteResult &result)
 {
     if (result.status == RouteResult::Status::cancelled || m_stopRequested) {
-        setErrorText(QStringLiteral("Compile cancelled. Any files already written remain in the chosen folder."));
+        setErrorText(tr("Compile cancelled. Any files already written remain in the chosen folder."));
         end(Outcome::cancelled);
         return;
     }

@@ -1,5 +1,6 @@
 #include "app/model/compile/run/DocxComments.h"
 
+#include "app/model/compile/run/DocxRevisions.h"
 #include "app/model/review/ReviewDocuments.h"
 #include "app/archive/MiniZip.h"
 
@@ -10,6 +11,7 @@ namespace velto::DocxComments {
 namespace {
 
 const QString commentsPart = QStringLiteral("word/comments.xml");
+const QString documentPart = QStringLiteral("word/document.xml");
 const QString contentTypesPart = QStringLiteral("[Content_Types].xml");
 const QString relationshipsPart = QStringLiteral("word/_rels/document.xml.rels");
 const QByteArray commentsContentType =
@@ -67,10 +69,29 @@ Status addComments(const QList<WordMarkup::CommentEntry> &entries, const QString
 {
     if (entries.isEmpty())
         return Status::success();
+    return finishWordFile(entries, docxPath);
+}
+
+Status finishWordFile(const QList<WordMarkup::CommentEntry> &entries, const QString &docxPath)
+{
     Result<QList<MiniZip::Entry>> read = MiniZip::readEntries(docxPath);
     if (!read)
         return read.failure();
     QList<MiniZip::Entry> members = read.value();
+    bool revised = false;
+    for (MiniZip::Entry &member : members) {
+        if (member.name != documentPart)
+            continue;
+        const QString xml = QString::fromUtf8(member.data);
+        const QString finished = DocxRevisions::finishedDocument(xml);
+        if (finished != xml) {
+            member.data = finished.toUtf8();
+            revised = true;
+        }
+        break;
+    }
+    if (entries.isEmpty())
+        return revised ? MiniZip::writeArchive(members, docxPath) : Status::success();
     bool hasComments = false;
     bool typesDone = false;
     bool relationshipsDone = false;

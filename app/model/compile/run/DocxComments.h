@@ -18,6 +18,11 @@ namespace velto::DocxComments {
 // returned before anything changes.
 Status addComments(const QList<WordMarkup::CommentEntry> &entries, const QString &docxPath);
 
+// The Word file the converter wrote, finished: its revisions made whole
+// (DocxRevisions.h) and the entries' comments added. The file is written
+// only when that changes it.
+Status finishWordFile(const QList<WordMarkup::CommentEntry> &entries, const QString &docxPath);
+
 // The comments part for the entries.
 QByteArray commentsXml(const QList<WordMarkup::CommentEntry> &entries);
 

@@ -1,5 +1,6 @@
 #include "app/model/compile/run/ExportMedia.h"
 
+#include "VeltoCore/foundation/AtomicFile.h"
 #include "app/model/bibliography/ConverterInputs.h"
 #include "app/model/compile/tools/PandocInput.h"
 #include "app/model/compile/tools/PrivateScratch.h"
@@ -10,6 +11,7 @@
 #include "VeltoCore/foundation/PathGuard.h"
 #include "VeltoCore/foundation/Regex.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -50,8 +52,8 @@ QString freeName(const QString &name, QSet<QString> &used)
 
 void copyReplacing(const QString &source, const QString &target)
 {
-    QFile::remove(target);
-    QFile::copy(source, target);
+    // In place of the old copy at once: a failed copy leaves it.
+    (void)AtomicFile::copyFile(source, target);
 }
 
 } // namespace
@@ -99,9 +101,9 @@ std::optional<QString> fixUp(const Plan &plan)
     const QString exportFolder = QFileInfo(plan.output).absolutePath();
     const QString media = QDir(exportFolder).filePath(folderName);
     if (!QDir().mkpath(media))
-        return QStringLiteral("The document was exported, but its figures couldn’t be written next to it (the folder "
-                              "“")
-            + media + QStringLiteral("” could not be made). Try exporting to a folder you can write to.");
+        return QCoreApplication::translate("ExportMedia", "The document was exported, but its figures couldn’t be written next to it (the folder “%1” could "
+                 "not be made). Try exporting to a folder you can write to.")
+            .arg(media);
 
     static const Regex patterns[] = {
         Regex(QStringLiteral(R"(!\[[^\]]*\]\(\s*([^)\s]+))")),

@@ -1,9 +1,11 @@
 #include "app/model/compile/run/OutputPlacement.h"
 
+#include "VeltoCore/foundation/AtomicFile.h"
 #include "app/model/compile/run/CompileRequest.h"
 #include "app/model/compile/tools/ToolRunner.h"
 #include "app/model/core/Preferences.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -20,8 +22,7 @@ namespace {
 
 QString placementError(const QString &destination, const QString &reason)
 {
-    return QStringLiteral("The new file could not be put at “") + destination + QStringLiteral("” (") + reason
-        + QStringLiteral("). The previous file there is unchanged.");
+    return QCoreApplication::translate("OutputPlacement", "The new file could not be put at “%1” (%2). The previous file there is unchanged.").arg(destination, reason);
 }
 
 bool renameOver(const QString &from, const QString &to)
@@ -52,7 +53,7 @@ Status moveIntoPlace(const QString &source, const QString &destination)
     // Another file system: a complete copy beside the destination first.
     const QString staging = target.absolutePath() + QStringLiteral("/.velto-placing-")
         + QUuid::createUuid().toString(QUuid::WithoutBraces) + u'.' + target.suffix();
-    if (!QFile::copy(source, staging) || QFileInfo(staging).size() != QFileInfo(source).size()) {
+    if (!AtomicFile::copyNew(source, staging) || QFileInfo(staging).size() != QFileInfo(source).size()) {
         QFile::remove(staging);
         return Failure{placementError(destination, QStringLiteral("the copy could not be written"))};
     }
@@ -86,15 +87,14 @@ ToolOutcome runPostProcessCommand(const QString &command, const QString &file, c
     request.environment.insert(QStringLiteral("PATH"), path.isEmpty() ? QStringLiteral("/usr/local/bin")
                                                                       : QStringLiteral("/usr/local/bin:") + path);
     ToolOutcome outcome = PandocService::runTool(request, context, run);
-    if (outcome.status == ToolOutcome::Status::failed && !outcome.error.message.contains(QLatin1String("was stopped")))
-        outcome.error.message = QStringLiteral("Post-process command couldn't start: ") + outcome.error.message;
+    if (outcome.status == ToolOutcome::Status::failed && !outcome.timedOut)
+        outcome.error.message = QCoreApplication::translate("OutputPlacement", "Post-process command couldn't start: %1").arg(outcome.error.message);
     return outcome;
 }
 
 QString postProcessFailure(const ToolResult &result)
 {
-    return QStringLiteral("Post-process command failed (exit ") + QString::number(result.exitCode)
-        + QStringLiteral("): ") + result.standardError;
+    return QCoreApplication::translate("OutputPlacement", "Post-process command failed (exit %1): %2").arg(result.exitCode).arg(result.standardError);
 }
 
 std::optional<QString> lastExportFolder(const Preferences &preferences)

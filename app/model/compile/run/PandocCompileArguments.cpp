@@ -8,14 +8,18 @@
 
 #include "VeltoCore/foundation/BoundedRead.h"
 
+#include <QCoreApplication>
+
 namespace velto::PandocCompileArguments {
 
 namespace {
 
-const QString sandboxEngineMessage = QStringLiteral(
-    "PDF output in this build needs a PDF engine shipped with Velto Writer (the sandbox blocks the system's LaTeX). "
-    "Install the tectonic or typst program beside pandoc in the application's libexec folder, or compile to "
-    "LaTeX or Word and make the PDF outside.");
+QString sandboxEngineMessage()
+{
+    return QCoreApplication::translate("PandocCompileArguments", "PDF output in this build needs a PDF engine shipped with Velto Writer (the sandbox blocks the "
+             "system's LaTeX). Install the tectonic or typst program beside pandoc in the application's libexec "
+             "folder, or compile to LaTeX or Word and make the PDF outside.");
+}
 
 // The writer arguments of a format that pandoc does not take from the
 // output file's extension.
@@ -155,7 +159,7 @@ std::variant<QStringList, PandocError> pandocArguments(const CompileSetup &setup
             } else if (PandocService::bundledToolPath(setup.tools, QStringLiteral("typst"))) {
                 engine = QStringLiteral("typst");
             } else {
-                return PandocError{sandboxEngineMessage};
+                return PandocError{sandboxEngineMessage()};
             }
         }
     }

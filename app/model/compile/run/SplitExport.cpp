@@ -2,6 +2,8 @@
 
 #include "VeltoCore/foundation/Regex.h"
 
+#include <QCoreApplication>
+
 namespace velto::SplitExport {
 
 bool supportsSplit(CompileFormat format)
@@ -89,9 +91,9 @@ QString sectionFileName(int index, const QString &title, CompileFormat format)
 QString splitSummary(int sections, CompileFormat format)
 {
     if (sections == 0)
-        return QStringLiteral("Nothing to split at this level.");
-    return QString::number(sections) + (sections == 1 ? QStringLiteral(" file") : QStringLiteral(" files"))
-        + QStringLiteral(" plus the master, in ") + sectionFolder(format) + QStringLiteral("/.");
+        return QCoreApplication::translate("SplitExport", "Nothing to split at this level.");
+    return QCoreApplication::translate("SplitExport", "%n file(s) plus the master, in %1/.", nullptr, sections)
+        .arg(sectionFolder(format));
 }
 
 QString masterFileName(const QString &projectName, CompileFormat format)
@@ -171,11 +173,14 @@ QString quartoMaster(const QString &frontMatter, const QStringList &relativePath
 QString reportText(CompileFormat format, int sections)
 {
     if (format == CompileFormat::latex)
-        return QStringLiteral("Exported main.tex and ") + QString::number(sections)
-            + QStringLiteral(" section files. Upload the whole folder to an online LaTeX editor — main.tex is the "
-                             "document to compile; each section is \\input from it.");
-    return QStringLiteral("Exported ") + QString::number(sections)
-        + QStringLiteral(" section files and a master document that includes them.");
+        return QCoreApplication::translate("SplitExport",
+                                           "Exported main.tex and %n section file(s). Upload the whole folder to an "
+                                           "online LaTeX editor — main.tex is the document to compile; each section "
+                                           "is \\input from it.",
+                                           nullptr, sections);
+    return QCoreApplication::translate("SplitExport",
+                                       "Exported %n section file(s) and a master document that includes them.",
+                                       nullptr, sections);
 }
 
 } // namespace velto::SplitExport

@@ -1,9 +1,11 @@
 #include "app/model/compile/run/StyleChoices.h"
 
+#include "VeltoCore/foundation/AtomicFile.h"
 #include "app/model/bibliography/ConverterInputs.h"
 #include "app/model/project/ProjectModel.h"
 
 #include <QCollator>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -57,7 +59,7 @@ QString cslDisplayLabel(ProjectModel &model, const QString &defaultCSL)
 {
     if (const auto path = ConverterInputs::effectiveCSLPath(model, defaultCSL))
         return QFileInfo(*path).fileName();
-    return QStringLiteral("pandoc default (Chicago)");
+    return QCoreApplication::translate("StyleChoices", "pandoc default (Chicago)");
 }
 
 std::optional<QString> cslFileDisplayName(const QString &defaultCSL)
@@ -73,8 +75,8 @@ std::optional<QString> cslFileDisplayName(const QString &defaultCSL)
 QString clearStyleLabel(const QString &defaultCSL)
 {
     if (const auto name = cslFileDisplayName(defaultCSL))
-        return QStringLiteral("App default (") + *name + u')';
-    return QStringLiteral("pandoc default (Chicago)");
+        return QCoreApplication::translate("StyleChoices", "App default (%1)").arg(*name);
+    return QCoreApplication::translate("StyleChoices", "pandoc default (Chicago)");
 }
 
 QStringList projectCSLFiles(ProjectModel &model) { return projectFilesWithExtension(model, QStringLiteral("csl")); }
@@ -88,10 +90,10 @@ QString referenceDocxLabel(ProjectModel &model)
 {
     const std::optional<QString> stored = model.currentManifest().referenceDocx;
     if (!stored || stored->isEmpty())
-        return QStringLiteral("pandoc default styles");
+        return QCoreApplication::translate("StyleChoices", "pandoc default styles");
     QString label = QFileInfo(*stored).fileName();
     if (!ConverterInputs::effectiveReferenceDocxPath(model))
-        label += QStringLiteral(" (missing)");
+        label += QCoreApplication::translate("StyleChoices", " (missing)");
     return label;
 }
 
@@ -124,7 +126,7 @@ void adoptInstalledStyle(ProjectModel &model, const QString &installedFile)
         return;
     }
     const QString destination = QDir(folder).filePath(QFileInfo(installedFile).fileName());
-    if (QFileInfo::exists(destination) || QFile::copy(installedFile, destination))
+    if (QFileInfo::exists(destination) || AtomicFile::copyNew(installedFile, destination))
         storeCSL(model, destination);
     else
         storeCSL(model, QFileInfo(installedFile).absoluteFilePath());

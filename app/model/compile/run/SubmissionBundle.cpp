@@ -3,6 +3,8 @@
 #include "app/model/compile/run/CompileSetup.h"
 #include "app/model/project/ProjectModel.h"
 
+#include <QCoreApplication>
+
 namespace velto::SubmissionBundle {
 
 QList<CompileFormat> deliverables(const CompileRequest &request)
@@ -26,14 +28,12 @@ QString folderName(const QString &projectName, const QDate &utcDate)
 
 QString reportText(int deliverables, int figures, bool bibliography, const QStringList &missing)
 {
-    QString text = QStringLiteral("Submission bundle: ") + QString::number(deliverables) + QStringLiteral(" deliverable")
-        + (deliverables == 1 ? QString() : QStringLiteral("s")) + QStringLiteral(", ") + QString::number(figures)
-        + QStringLiteral(" figure") + (figures == 1 ? QString() : QStringLiteral("s"));
-    if (bibliography)
-        text += QStringLiteral(", References.bib");
-    text += QStringLiteral(", and a README.");
+    const QString files = QCoreApplication::translate("SubmissionBundle", "%n deliverable(s)", nullptr, deliverables)
+        + QStringLiteral(", ") + QCoreApplication::translate("SubmissionBundle", "%n figure(s)", nullptr, figures);
+    QString text = bibliography ? QCoreApplication::translate("SubmissionBundle", "Submission bundle: %1, References.bib, and a README.").arg(files)
+                                : QCoreApplication::translate("SubmissionBundle", "Submission bundle: %1, and a README.").arg(files);
     if (!missing.isEmpty())
-        text += QStringLiteral(" Couldn't find files for: ") + missing.join(QStringLiteral(", ")) + u'.';
+        text += u' ' + QCoreApplication::translate("SubmissionBundle", "Couldn't find files for: %1.").arg(missing.join(QStringLiteral(", ")));
     return text;
 }
 

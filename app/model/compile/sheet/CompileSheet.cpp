@@ -1,5 +1,6 @@
 #include "app/model/compile/sheet/CompileSheet.h"
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "app/model/compile/cards/ExportCard.h"
 #include "app/model/bibliography/ConverterInputs.h"
 #include "app/model/bibliography/BibliographySources.h"
@@ -480,9 +481,9 @@ void CompileSheet::projectChoicesChanged()
 
 void CompileSheet::commonStyleFetchFailed(const QString &name)
 {
-    m_model->presentError(QStringLiteral("Could not fetch the “") + name
-                          + QStringLiteral("” style. Check the internet connection, or download the .csl from the "
-                                           "Zotero style repository and pick it with “Choose CSL File…”."));
+    m_model->presentError(tr("Could not fetch the “%1” style. Check the internet connection, or download the .csl "
+                             "from the Zotero style repository and pick it with “Choose CSL File…”.")
+                              .arg(name));
 }
 
 std::optional<QString> CompileSheet::compileDefaultsPath() const
@@ -919,7 +920,7 @@ QStringList CompileSheet::bibliographyFiles() const { return BibliographySources
 void CompileSheet::learnReviewFacts()
 {
     ProjectModel &model = *m_model;
-    std::optional<QSet<QUuid>> selection;
+    std::optional<IdSet> selection;
     if (m_scope == QLatin1String("selection") && !model.editorSelection().isEmpty())
         selection = model.editorSelection();
     // Taken here, walked and read there.
@@ -982,7 +983,7 @@ void CompileSheet::runChecks(std::function<void(bool blocked)> done)
         return;
     }
     QPointer<CompileSheet> self(this);
-    m_audit([self, done](const QList<AuditFinding> &findings) {
+    m_audit(trackedChangeOutputFromRaw(settings().trackedChangeRaw), [self, done](const QList<AuditFinding> &findings) {
         if (!self) {
             done(true);
             return;
@@ -1064,13 +1065,13 @@ void CompileSheet::stopCompile()
 {
     if (!m_task)
         return;
-    setErrorText(QStringLiteral("Stopping compile…"));
+    setErrorText(tr("Stopping compile…"));
     m_task->stop();
 }
 
 bool CompileSheet::canCompile() const
 {
-    if (m_compiling || !m_tools.known || !m_tools.pandoc || missingRendererTool())
+    if (m_compiling || !m_tools.known || !m_tools.pandoc || missingRendererTool() || typstWriterRefusal())
         return false;
     return !(m_scope == QLatin1String("selection") && compilableSelectionCount() == 0);
 }
@@ -1087,6 +1088,15 @@ std::optional<QString> CompileSheet::missingRendererTool() const
     if (renderer == QLatin1String("typst") && !m_tools.typst)
         return QStringLiteral("Typst");
     return std::nullopt;
+}
+
+std::optional<QString> CompileSheet::typstWriterRefusal() const
+{
+    if (!m_tools.known || !m_tools.pandoc || !m_tools.typstWriterMissing)
+        return std::nullopt;
+    const bool throughTypst = m_format == CompileFormat::typst
+        || (m_format == CompileFormat::pdf && effectiveRenderer() == CompileRenderer::typst);
+    return throughTypst ? m_tools.typstWriterMissing : std::nullopt;
 }
 
 bool CompileSheet::pdfEngineMissing() const

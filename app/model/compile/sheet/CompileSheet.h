@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/model/audit/AuditFinding.h"
+#include "app/model/compile/assembly/CompileOptions.h"
 #include "app/model/compile/cards/ExportCardSpec.h"
 #include "app/model/compile/profiles/CompileProfile.h"
 #include "app/model/compile/run/CompileFormat.h"
@@ -39,9 +40,12 @@ class ProjectModel;
 class CompileSheet final : public QObject {
     Q_OBJECT
 public:
-    // The manuscript check the window runs before compiling; it answers
-    // every finding (the blocking ones stop the compile).
-    using Audit = std::function<void(std::function<void(const QList<AuditFinding> &)> done)>;
+    // The manuscript check the window runs before compiling, over the text
+    // as the card compiles it (its tracked changes accepted or rejected,
+    // comments and authors' tags gone); it answers every finding (the
+    // blocking ones stop the compile).
+    using Audit =
+        std::function<void(TrackedChangeOutput changes, std::function<void(const QList<AuditFinding> &)> done)>;
     // A compile task for a request (tests hand in their own).
     using TaskFactory = std::function<CompileTask *(ProjectModel &, const CompileRequest &, CompileHost &, QObject *)>;
 
@@ -245,6 +249,9 @@ public:
     // The tool of the chosen renderer when it is not installed ("Quarto",
     // "Typst"): nothing compiles then, rather than pandoc in its place.
     std::optional<QString> missingRendererTool() const;
+    // Why nothing compiles when the output goes through Typst and the
+    // installed pandoc cannot write it.
+    std::optional<QString> typstWriterRefusal() const;
 
 signals:
     // Any state the window shows changed.

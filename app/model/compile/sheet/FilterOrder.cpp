@@ -6,6 +6,7 @@
 
 #include "VeltoCore/foundation/AtomicFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -84,7 +85,7 @@ SaveOutcome save(const Draft &draft)
 
 QString refusalText(const Draft &draft)
 {
-    return QStringLiteral("“%1” is not UTF-8 text, so its filter order can't be saved here without replacing the "
+    return QCoreApplication::translate("FilterOrder", "“%1” is not UTF-8 text, so its filter order can't be saved here without replacing the "
                           "whole file. Open it in a text editor, or save it as UTF-8 first.")
         .arg(QFileInfo(draft.path).fileName());
 }

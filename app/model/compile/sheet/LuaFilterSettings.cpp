@@ -2,6 +2,7 @@
 
 #include "VeltoCore/text/frontmatter/LineText.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace velto::LuaFilterSettings {
@@ -46,10 +47,11 @@ QStringList removing(const QStringList &list, const QString &path)
 QString menuTitle(const QStringList &list)
 {
     if (list.isEmpty())
-        return QStringLiteral("None");
+        return QCoreApplication::translate("LuaFilterSettings", "None");
     if (list.size() == 1)
         return QFileInfo(list.first()).fileName();
-    return QString::number(list.size()) + QStringLiteral(" filters");
+    const int count = int(list.size());
+    return QCoreApplication::translate("LuaFilterSettings", "%n filter(s)", nullptr, count);
 }
 
 } // namespace velto::LuaFilterSettings

@@ -1,5 +1,6 @@
 #include "app/model/compile/sheet/ReviewFacts.h"
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "app/model/compile/assembly/ManuscriptAssembly.h"
 #include "app/model/project/ProjectModel.h"
 #include "app/model/review/ProjectComments.h"
@@ -15,7 +16,7 @@
 
 namespace velto {
 
-ReviewFactsSource ReviewFactsSource::of(ProjectModel &model, std::optional<QSet<QUuid>> selection)
+ReviewFactsSource ReviewFactsSource::of(ProjectModel &model, std::optional<IdSet> selection)
 {
     ReviewFactsSource source;
     source.m_root = model.root();
@@ -30,7 +31,7 @@ ReviewFactsSource ReviewFactsSource::of(ProjectModel &model, std::optional<QSet<
 ReviewFacts ReviewFactsSource::learn() const
 {
     // Both questions may read one document: it is read once.
-    QHash<QUuid, QString> texts;
+    IdTable<QString> texts;
     const auto text = [&](const BinderItem &item) -> const QString & {
         auto found = texts.find(item.id);
         if (found == texts.end())

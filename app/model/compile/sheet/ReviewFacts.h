@@ -1,5 +1,6 @@
 #pragma once
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "VeltoCore/model/BinderItem.h"
 #include "app/model/project/PlannedTexts.h"
 #include "app/model/review/DocComments.h"
@@ -31,7 +32,7 @@ class ReviewFactsSource {
 public:
     // `selection` limits the review markup to those items (the selection
     // scope); without it the documents included in compile count.
-    static ReviewFactsSource of(ProjectModel &model, std::optional<QSet<QUuid>> selection);
+    static ReviewFactsSource of(ProjectModel &model, std::optional<IdSet> selection);
 
     // Any thread; reads each document at most once, and stops reading for
     // a question once it is answered.
@@ -40,7 +41,7 @@ public:
 private:
     BinderItem m_root;
     std::optional<QUuid> m_trashFolder;
-    std::optional<QSet<QUuid>> m_selection;
+    std::optional<IdSet> m_selection;
     QList<SidecarComment> m_sidecarComments;
     TextPlanner m_planner;
 };

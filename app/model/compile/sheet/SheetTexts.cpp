@@ -1,9 +1,13 @@
 #include "app/model/compile/sheet/SheetTexts.h"
 
+#include "app/model/core/MenuPaths.h"
+
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QLocale>
 
 namespace velto::SheetTexts {
+
 
 OutputRoute outputRoute(CompileFormat format, CompileRenderer renderer, const QString &pdfEngine)
 {
@@ -35,44 +39,44 @@ QString commentsExplanation(const QString &commentsRaw, CompileFormat format, Co
     QStringList sentences;
     if (commentsRaw == QLatin1String("inline") || commentsRaw == QLatin1String("both")) {
         if (format != CompileFormat::pdf || renderer == CompileRenderer::typst)
-            sentences.append(QStringLiteral("Comments appear inline, marked and attributed — Word and HTML have no "
-                                            "margin notes."));
+            sentences.append(QCoreApplication::translate("SheetTexts", "Comments appear inline, marked and attributed — Word and HTML have no "
+                                  "margin notes."));
         else
-            sentences.append(QStringLiteral("Comments appear as margin notes — via todonotes when your TeX "
-                                            "installation has it, otherwise a plain margin box."));
+            sentences.append(QCoreApplication::translate("SheetTexts", "Comments appear as margin notes — via todonotes when your TeX "
+                                  "installation has it, otherwise a plain margin box."));
     }
     if (commentsRaw == QLatin1String("reviewDocument") || commentsRaw == QLatin1String("both"))
-        sentences.append(QStringLiteral("A “— Comments” file is written beside the output."));
+        sentences.append(QCoreApplication::translate("SheetTexts", "A “— Comments” file is written beside the output."));
     return sentences.join(u' ');
 }
 
 QString trackedChangeExplanation(const QString &trackedChangeRaw, OutputRoute route)
 {
     if (trackedChangeRaw == QLatin1String("reject"))
-        return QStringLiteral("Changes are rejected — the output is the original text, before your edits.");
+        return QCoreApplication::translate("SheetTexts", "Changes are rejected — the output is the original text, before your edits.");
     if (trackedChangeRaw != QLatin1String("show"))
-        return QStringLiteral("Changes are accepted — the output is the final text, with no marks.");
+        return QCoreApplication::translate("SheetTexts", "Changes are accepted — the output is the final text, with no marks.");
     switch (route) {
     case OutputRoute::word:
-        return QStringLiteral("Changes become native Word revisions — your reader accepts or rejects them in Word, "
-                              "and File ▸ Import ▸ Word Review… brings the result back.");
+        return QCoreApplication::translate("SheetTexts", "Changes become native Word revisions — your reader accepts or rejects them in Word, "
+                    "and %1 brings the result back.")
+            .arg(MenuPaths::path({"File", "Import", "Word Review…"}));
     case OutputRoute::latex:
-        return QStringLiteral("Insertions are underlined in blue and deletions struck through in red, inline in the "
-                              "PDF.");
+        return QCoreApplication::translate("SheetTexts", "Insertions are underlined in blue and deletions struck through in red, inline in the "
+                    "PDF.");
     case OutputRoute::html:
-        return QStringLiteral("Insertions and deletions are marked with <ins> and <del> tags.");
+        return QCoreApplication::translate("SheetTexts", "Insertions and deletions are marked with <ins> and <del> tags.");
     case OutputRoute::source:
-        return QStringLiteral("The CriticMarkup notation ({++…++}, {--…--}) is kept in the exported source.");
+        return QCoreApplication::translate("SheetTexts", "The CriticMarkup notation ({++…++}, {--…--}) is kept in the exported source.");
     case OutputRoute::none:
         break;
     }
-    return QStringLiteral("This format can't show tracked changes, so they'll be accepted (final text) instead.");
+    return QCoreApplication::translate("SheetTexts", "This format can't show tracked changes, so they'll be accepted (final text) instead.");
 }
 
 QString problemsHeadline(qsizetype count)
 {
-    return QString::number(count) + (count == 1 ? QStringLiteral(" problem") : QStringLiteral(" problems"))
-        + QStringLiteral(" would show in the compiled document");
+    return QCoreApplication::translate("SheetTexts", "%n problem(s) would show in the compiled document", nullptr, int(count));
 }
 
 QStringList problemLines(const QList<AuditFinding> &findings)
@@ -87,7 +91,8 @@ QString moreProblemsLine(qsizetype count)
 {
     if (count < 5)
         return {};
-    return QStringLiteral("…and ") + QString::number(count - 4) + QStringLiteral(" more.");
+    const int more = int(count) - 4;
+    return QCoreApplication::translate("SheetTexts", "…and %n more.", nullptr, more);
 }
 
 QString relativeDate(const QDateTime &date, const QDateTime &now)
@@ -95,68 +100,67 @@ QString relativeDate(const QDateTime &date, const QDateTime &now)
     const qint64 seconds = date.secsTo(now);
     const bool future = seconds < 0;
     const qint64 span = std::abs(seconds);
-    const auto phrase = [future](qint64 count, const char *unit) {
-        const QString text = QString::number(count) + u' ' + QLatin1String(unit) + (count == 1 ? QString() : QStringLiteral("s"));
-        return future ? QStringLiteral("in ") + text : text + QStringLiteral(" ago");
-    };
     if (span < 60)
-        return QStringLiteral("now");
-    if (span < 3600)
-        return phrase(span / 60, "minute");
-    if (span < 86400)
-        return phrase(span / 3600, "hour");
+        return QCoreApplication::translate("SheetTexts", "now");
+    if (span < 3600) {
+        const int minutes = int(span) / 60;
+        return future ? QCoreApplication::translate("SheetTexts", "in %n minute(s)", nullptr, minutes) : QCoreApplication::translate("SheetTexts", "%n minute(s) ago", nullptr, minutes);
+    }
+    if (span < 86400) {
+        const int hours = int(span) / 3600;
+        return future ? QCoreApplication::translate("SheetTexts", "in %n hour(s)", nullptr, hours) : QCoreApplication::translate("SheetTexts", "%n hour(s) ago", nullptr, hours);
+    }
     const qint64 days = date.toLocalTime().date().daysTo(now.toLocalTime().date());
     if (days == 1)
-        return QStringLiteral("yesterday");
+        return QCoreApplication::translate("SheetTexts", "yesterday");
     if (days == -1)
-        return QStringLiteral("tomorrow");
-    const qint64 dayCount = std::abs(days);
+        return QCoreApplication::translate("SheetTexts", "tomorrow");
+    const int dayCount = int(std::abs(days));
     if (dayCount < 7)
-        return phrase(dayCount, "day");
+        return future ? QCoreApplication::translate("SheetTexts", "in %n day(s)", nullptr, dayCount) : QCoreApplication::translate("SheetTexts", "%n day(s) ago", nullptr, dayCount);
     if (dayCount < 31)
-        return phrase(dayCount / 7, "week");
+        return future ? QCoreApplication::translate("SheetTexts", "in %n week(s)", nullptr, dayCount / 7) : QCoreApplication::translate("SheetTexts", "%n week(s) ago", nullptr, dayCount / 7);
     if (dayCount < 365)
-        return phrase(dayCount / 30, "month");
-    return phrase(dayCount / 365, "year");
+        return future ? QCoreApplication::translate("SheetTexts", "in %n month(s)", nullptr, dayCount / 30) : QCoreApplication::translate("SheetTexts", "%n month(s) ago", nullptr, dayCount / 30);
+    return future ? QCoreApplication::translate("SheetTexts", "in %n year(s)", nullptr, dayCount / 365) : QCoreApplication::translate("SheetTexts", "%n year(s) ago", nullptr, dayCount / 365);
 }
 
 QString lastExportText(const QString &path, const QDateTime &date, const QDateTime &now)
 {
-    return QStringLiteral("Last export: ") + QFileInfo(path).fileName() + QStringLiteral(" · ") + relativeDate(date, now);
+    return QCoreApplication::translate("SheetTexts", "Last export: %1 · %2").arg(QFileInfo(path).fileName(), relativeDate(date, now));
 }
 
 QString changedSinceText(int count)
 {
     if (count <= 0)
         return {};
-    return QStringLiteral("· ") + QString::number(count) + (count == 1 ? QStringLiteral(" document") : QStringLiteral(" documents"))
-        + QStringLiteral(" changed since");
+    return QCoreApplication::translate("SheetTexts", "· %n document(s) changed since", nullptr, count);
 }
 
 QString exportAgainHelp(const QString &path)
 {
-    return QStringLiteral("Write ") + QFileInfo(path).fileName()
-        + QStringLiteral(" again with the settings above — same place, no dialog (Alt+Shift+E from the Compile menu)");
+    return QCoreApplication::translate("SheetTexts", "Write %1 again with the settings above — same place, no dialog (Alt+Shift+E from the Compile menu)")
+        .arg(QFileInfo(path).fileName());
 }
 
 QString selectionChoice(int count)
 {
     if (count == 1)
-        return QStringLiteral("Selected document");
-    return QStringLiteral("Selected documents (") + QString::number(count) + u')';
+        return QCoreApplication::translate("SheetTexts", "Selected document");
+    return QCoreApplication::translate("SheetTexts", "Selected documents (%1)").arg(count);
 }
 
 QString compilingLabel(CompileRenderer renderer)
 {
     switch (renderer) {
     case CompileRenderer::quarto:
-        return QStringLiteral("Compiling with Quarto…");
+        return QCoreApplication::translate("SheetTexts", "Compiling with Quarto…");
     case CompileRenderer::typst:
-        return QStringLiteral("Compiling with Typst…");
+        return QCoreApplication::translate("SheetTexts", "Compiling with Typst…");
     case CompileRenderer::pandoc:
         break;
     }
-    return QStringLiteral("Compiling with Pandoc…");
+    return QCoreApplication::translate("SheetTexts", "Compiling with Pandoc…");
 }
 
 QString elapsedText(qint64 seconds)
@@ -174,7 +178,7 @@ QString bibliographySummary(const QStringList &files)
 {
     if (files.size() == 1)
         return QFileInfo(files.first()).fileName();
-    return QString::number(files.size()) + QStringLiteral(" bibliography files");
+    return QCoreApplication::translate("SheetTexts", "%n bibliography file(s)", nullptr, int(files.size()));
 }
 
 } // namespace velto::SheetTexts

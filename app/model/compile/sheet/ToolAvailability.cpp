@@ -1,5 +1,6 @@
 #include "app/model/compile/sheet/ToolAvailability.h"
 
+#include "app/model/compile/run/CompileRoutes.h"
 #include "app/model/compile/tools/ToolLocations.h"
 
 namespace velto {
@@ -14,6 +15,8 @@ ToolAvailability ToolAvailability::probe(const ToolContext &context)
     tools.typst = PandocService::typstPath(context);
     tools.pdfEngines = PandocService::availablePDFEngines(context);
     tools.pandocSource = PandocService::pandocSource(context);
+    if (tools.pandoc)
+        tools.typstWriterMissing = CompileRoutes::typstWriterMissing(context);
     return tools;
 }
 

@@ -19,6 +19,8 @@ struct ToolAvailability {
     std::optional<QString> typst;
     QStringList pdfEngines;
     std::optional<QString> pandocSource;
+    // Why the pandoc found cannot write Typst (too old), if it cannot.
+    std::optional<QString> typstWriterMissing;
 
     // Every answer for the context; any thread.
     static ToolAvailability probe(const ToolContext &context);

@@ -4,6 +4,7 @@
 #include "app/model/compile/tools/ToolDebugLog.h"
 #include "app/model/compile/tools/ToolProbes.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QMutex>
 #include <QMutexLocker>
@@ -44,8 +45,7 @@ QHash<QString, PandocCapabilities> &cache()
 
 QString installedVersionText(const PandocCapabilities &capabilities)
 {
-    return capabilities.version.isEmpty() ? QStringLiteral("The installed pandoc")
-                                          : QStringLiteral("The installed pandoc ") + capabilities.version;
+    return capabilities.version.isEmpty() ? QStringLiteral("pandoc") : QStringLiteral("pandoc ") + capabilities.version;
 }
 
 } // namespace
@@ -128,19 +128,18 @@ std::optional<PandocError> PandocCapabilities::typstOutputError() const
 {
     if (writesTypst())
         return std::nullopt;
-    return PandocError{installedVersionText(*this)
-                       + QStringLiteral(" cannot write Typst (pandoc ") + typstWriterSince
-                       + QStringLiteral(" or later can). Update pandoc, or export the PDF through LaTeX instead.")};
+    return PandocError{QCoreApplication::translate("PandocCapabilities", "The installed %1 cannot write Typst (pandoc %2 or later can). Update pandoc, or export "
+                         "the PDF through LaTeX instead.")
+                           .arg(installedVersionText(*this), typstWriterSince)};
 }
 
 std::optional<PandocError> PandocCapabilities::typstInputError() const
 {
     if (readsTypst())
         return std::nullopt;
-    return PandocError{installedVersionText(*this)
-                       + QStringLiteral(" cannot read Typst documents (pandoc ") + typstReaderSince
-                       + QStringLiteral(" or later can). Update pandoc, or compile the Typst documents with the "
-                                        "Typst renderer.")};
+    return PandocError{QCoreApplication::translate("PandocCapabilities", "The installed %1 cannot read Typst documents (pandoc %2 or later can). Update pandoc, or "
+                         "compile the Typst documents with the Typst renderer.")
+                           .arg(installedVersionText(*this), typstReaderSince)};
 }
 
 namespace PandocService {

@@ -12,7 +12,10 @@
 
 #include "VeltoCore/foundation/Regex.h"
 #include "VeltoCore/text/frontmatter/FrontMatter.h"
+#include "app/model/core/MenuPaths.h"
+#include "app/model/settings/SettingsPane.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -28,23 +31,24 @@ namespace {
 
 Q_LOGGING_CATEGORY(pandocLog, "app.velto.writer.presenter")
 
-const QString notFoundMessage =
-    QStringLiteral("Pandoc was not found. Install it with your package manager or set its path in Compile ▸ Set Up "
-                   "External Tools…");
+QString notFoundMessage()
+{
+    return QCoreApplication::translate("PandocRuns", "Pandoc was not found. Install it with your package manager or set its path in %1")
+        .arg(MenuPaths::path({"Compile", "Set Up External Tools…"}));
+}
 
 QString folderExplanation(const QString &folder, const QStringList &arguments, const std::optional<QString> &input)
 {
-    QString text = QStringLiteral("\n\nVelto: pandoc was given the folder “") + folder + QStringLiteral("”. ");
+    const QString text = QStringLiteral("\n\n") + QCoreApplication::translate("PandocRuns", "Velto: pandoc was given the folder “%1”.").arg(folder) + u' ';
     for (const QString &argument : arguments) {
         if (argument == folder || argument.endsWith(u'=' + folder))
-            return text + QStringLiteral("It's a command-line path (a tool/CSL/bibliography setting) — clear it in "
-                                         "the Compile pane of Edit ▸ Preferences…");
+            return text + QCoreApplication::translate("PandocRuns", "It's a command-line path (a tool/CSL/bibliography setting) — clear it in %1.")
+                              .arg(SettingsPanes::menuPath(SettingsPane::compile));
     }
     if (const auto line = inputLineMentioning(folder, input))
-        return text + QStringLiteral("It appears in your text — most likely a link or image pointing at a "
-                                     "folder:\n    ")
-            + *line;
-    return text + QStringLiteral("It came from a tool-path setting or the working directory.");
+        return text + QCoreApplication::translate("PandocRuns", "It appears in your text — most likely a link or image pointing at a folder:")
+            + QStringLiteral("\n    ") + *line;
+    return text + QCoreApplication::translate("PandocRuns", "It came from a tool-path setting or the working directory.");
 }
 
 // The failure of a render: the error text, or the status sentence.
@@ -135,7 +139,7 @@ ToolOutcome runPandoc(const QStringList &arguments, const std::optional<QString>
 {
     const auto pandoc = pandocPath(context);
     if (!pandoc)
-        return ToolOutcome::failed(notFoundMessage);
+        return ToolOutcome::failed(notFoundMessage());
     const QStringList prepared = sanitizeArguments(arguments, pandoc->startsWith(helperPrefix), workingFolder);
     const std::optional<QString> preparedInput = stripDirectoryReferences(input);
 
@@ -181,13 +185,13 @@ ToolOutcome runPandocToFile(const QStringList &arguments, const std::optional<QS
     if (!outcome.isFinished() || outcome.result.exitCode != 0 || !QFileInfo(staging).isFile()) {
         QFile::remove(staging);
         if (outcome.isFinished() && outcome.result.exitCode == 0)
-            return ToolOutcome::failed(QStringLiteral("pandoc finished but wrote no file."));
+            return ToolOutcome::failed(QCoreApplication::translate("PandocRuns", "pandoc finished but wrote no file."));
         return outcome;
     }
     if (std::rename(QFile::encodeName(staging).constData(), QFile::encodeName(destination).constData()) != 0) {
         QFile::remove(staging);
-        return ToolOutcome::failed(QStringLiteral("The new file could not replace “") + destination
-                                   + QStringLiteral("”. The previous file is unchanged."));
+        return ToolOutcome::failed(QCoreApplication::translate("PandocRuns", "The new file could not replace “%1”. The previous file is unchanged.")
+                                       .arg(destination));
     }
     outcome.value = destination;
     return outcome;
@@ -213,7 +217,7 @@ ToolOutcome renderHTML(const QString &markdown, const RenderSetup &setup, const 
 {
     const auto pandoc = pandocPath(context);
     if (!pandoc)
-        return ToolOutcome::failed(notFoundMessage);
+        return ToolOutcome::failed(notFoundMessage());
     const PandocCapabilities capabilities = PandocCapabilities::of(*pandoc, toolEnvironment(context));
     const RenderArguments parts = renderArguments(setup, context);
     QStringList arguments = {QStringLiteral("-f"), QStringLiteral("markdown")};
@@ -256,9 +260,9 @@ ToolOutcome renderPDFPreview(const QString &markdown, const RenderSetup &setup, 
     arguments += parts.filters;
     const QString folder = PrivateScratch::folder();
     if (folder.isEmpty())
-        return ToolOutcome::failed(QStringLiteral("Velto Writer could not make its private temporary folder for "
-                                                  "the PDF preview. Check the free space and permissions of ")
-                                   + QDir::tempPath() + u'.');
+        return ToolOutcome::failed(QCoreApplication::translate("PandocRuns", "Velto Writer could not make its private temporary folder for the PDF "
+                                     "preview. Check the free space and permissions of %1.")
+                                       .arg(QDir::tempPath()));
     const QString output = folder + QStringLiteral("/velto-pdf-preview-")
         + QUuid::createUuid().toString(QUuid::WithoutBraces) + QStringLiteral(".pdf");
     arguments += {QStringLiteral("-o"), output};
@@ -266,12 +270,11 @@ ToolOutcome renderPDFPreview(const QString &markdown, const RenderSetup &setup, 
     if (!outcome.isFinished())
         return outcome;
     if (outcome.result.exitCode != 0)
-        return renderFailure(outcome.result, QStringLiteral("The PDF engine (") + engine
-                                                 + QStringLiteral(") exited with status ")
-                                                 + QString::number(outcome.result.exitCode) + u'.');
+        return renderFailure(outcome.result,
+                             QCoreApplication::translate("PandocRuns", "The PDF engine (%1) exited with status %2.").arg(engine).arg(outcome.result.exitCode));
     if (!QFileInfo(output).isFile())
-        return ToolOutcome::failed(QStringLiteral("The PDF engine finished but produced no file. Check that ") + engine
-                                   + QStringLiteral(" is installed."));
+        return ToolOutcome::failed(
+            QCoreApplication::translate("PandocRuns", "The PDF engine finished but produced no file. Check that %1 is installed.").arg(engine));
     outcome.value = output;
     return outcome;
 }

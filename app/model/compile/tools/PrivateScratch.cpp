@@ -112,7 +112,7 @@ bool replaceWithCopy(const QString &source, const QString &target)
 {
     const QString staging = QFileInfo(target).absolutePath() + QStringLiteral("/.velto-staging-")
         + QUuid::createUuid().toString(QUuid::WithoutBraces);
-    if (!QFile::copy(source, staging))
+    if (!AtomicFile::copyNew(source, staging))
         return false;
     if (std::rename(QFile::encodeName(staging).constData(), QFile::encodeName(target).constData()) != 0) {
         QFile::remove(staging);

@@ -3,6 +3,9 @@
 #include "app/model/compile/tools/ToolLocations.h"
 #include "app/model/compile/tools/ToolRunLog.h"
 #include "app/model/compile/tools/ToolRunner.h"
+#include "app/model/core/MenuPaths.h"
+
+#include <QCoreApplication>
 
 namespace velto::PandocService {
 
@@ -22,8 +25,8 @@ ToolOutcome runQuarto(const QStringList &arguments, const QString &workingFolder
     const QString joined = arguments.join(u' ');
     const auto quarto = quartoPath(context);
     if (!quarto) {
-        const QString message = QStringLiteral("Quarto was not found. Install it from ") + quartoWebAddress
-            + QStringLiteral(" or set its path in Compile ▸ Set Up External Tools…");
+        const QString message = QCoreApplication::translate("QuartoTypstRuns", "Quarto was not found. Install it from %1 or set its path in %2")
+                                    .arg(quartoWebAddress, MenuPaths::path({"Compile", "Set Up External Tools…"}));
         recordRun(makeRunRecord(QStringLiteral("quarto"), QStringLiteral("(not found)"), joined, -1, message));
         return ToolOutcome::failed(message);
     }
@@ -42,8 +45,8 @@ ToolOutcome runTypst(const QStringList &arguments, const QString &workingFolder,
 {
     const auto typst = typstPath(context);
     if (!typst)
-        return ToolOutcome::failed(QStringLiteral("Typst was not found. Install it with your package manager or set "
-                                                  "its path in Compile ▸ Set Up External Tools…"));
+        return ToolOutcome::failed(QCoreApplication::translate("QuartoTypstRuns", "Typst was not found. Install it with your package manager or set its path in %1")
+                                       .arg(MenuPaths::path({"Compile", "Set Up External Tools…"})));
     return runTool({*typst, arguments, std::nullopt, workingFolder, {}}, context, run);
 }
 

@@ -3,6 +3,7 @@
 #include "app/model/compile/tools/ToolLocations.h"
 #include "app/model/compile/tools/ToolProbes.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace velto::PandocService {
@@ -20,23 +21,22 @@ std::optional<QString> diagnoseToolPath(const ToolContext &context, const QStrin
         return std::nullopt;
     const QString name = QFileInfo(stored).fileName();
     if (name.toLower() == u"mise" || name.toLower() == u"pixi")
-        return QStringLiteral("This points to the ") + name + QStringLiteral(" manager, not the ")
-            + toolName(settingsKey)
-            + QStringLiteral(" executable. Clear this path or choose the tool shim in ~/.local/share/mise/shims or "
-                             "binary in ~/.pixi/bin.");
+        return QCoreApplication::translate("ToolDiagnostics", "This points to the %1 manager, not the %2 executable. Clear this path or choose the tool shim in "
+                 "~/.local/share/mise/shims or binary in ~/.pixi/bin.")
+            .arg(name, toolName(settingsKey));
     if (isExecutableFile(stored))
         return std::nullopt;
     if (context.sandboxed && canLaunch(stored))
         return std::nullopt;
     const QFileInfo info(stored);
     if (info.isDir())
-        return QStringLiteral("This is a folder, not the ") + toolName(settingsKey)
-            + QStringLiteral(" executable. Choose the program file itself.");
+        return QCoreApplication::translate("ToolDiagnostics", "This is a folder, not the %1 executable. Choose the program file itself.").arg(toolName(settingsKey));
     if (info.exists())
-        return QStringLiteral("The file exists but can't be run — it is not an executable program. Choose the ")
-            + toolName(settingsKey) + QStringLiteral(" program itself, or make the file executable.");
-    return QStringLiteral("The saved path no longer exists (") + stored
-        + QStringLiteral(") — the tool may have been updated or moved. Choose… it again.");
+        return QCoreApplication::translate("ToolDiagnostics", "The file exists but can't be run — it is not an executable program. Choose the %1 program itself, "
+                 "or make the file executable.")
+            .arg(toolName(settingsKey));
+    return QCoreApplication::translate("ToolDiagnostics", "The saved path no longer exists (%1) — the tool may have been updated or moved. Choose… it again.")
+        .arg(stored);
 }
 
 bool crossrefStatus(const ToolContext &context)

@@ -6,6 +6,7 @@
 #include "app/model/core/Preferences.h"
 #include "VeltoCore/foundation/BackgroundWork.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSet>
@@ -242,10 +243,10 @@ std::optional<QString> sourceOf(const std::optional<QString> &resolved, const st
     if (!resolved)
         return std::nullopt;
     if (bundled && *bundled == *resolved)
-        return QStringLiteral("bundled");
+        return QCoreApplication::translate("ToolLocations", "bundled");
     if (*resolved == stored)
-        return QStringLiteral("custom");
-    return QStringLiteral("system");
+        return QCoreApplication::translate("ToolLocations", "custom");
+    return QCoreApplication::translate("ToolLocations", "system");
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 
 #include "app/model/compile/tools/PandocInput.h"
 
+#include <QCoreApplication>
+
 namespace velto {
 
 bool ToolResult::stderrHasOnlyWarnings() const
@@ -47,7 +49,7 @@ QString ToolOutcome::failureText() const
     case Status::failed:
         return error.message;
     case Status::cancelled:
-        return QStringLiteral("The run was cancelled.");
+        return QCoreApplication::translate("ToolOutcome", "The run was cancelled.");
     }
     return QString();
 }

@@ -44,6 +44,9 @@ struct ToolOutcome {
     // What an operation made of a finished run, where it makes something:
     // the converted text, or the path of the file it produced.
     QString value;
+    // A failure because the run went past its time limit and was stopped
+    // (told by this, not by the sentence, which is in the writer's language).
+    bool timedOut = false;
 
     static ToolOutcome finished(ToolResult result) { return {Status::finished, std::move(result), {}, {}}; }
     static ToolOutcome failed(QString message) { return {Status::failed, {}, {std::move(message)}, {}}; }

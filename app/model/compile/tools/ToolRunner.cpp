@@ -8,7 +8,10 @@
 #include "app/model/compile/tools/ToolLocations.h"
 
 #include "VeltoCore/history/ReassertGate.h"
+#include "app/model/core/MenuPaths.h"
+#include "app/model/settings/SettingsPane.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
@@ -60,13 +63,14 @@ QThreadPool &toolThreads()
 
 QString launchFailureMessage(const QString &executable, const QString &reason, const ToolContext &context)
 {
-    QString message = QStringLiteral("Could not launch ") + QFileInfo(executable).fileName() + QStringLiteral(": ")
-        + reason;
+    QString message = QCoreApplication::translate("ToolRunner", "Could not launch %1: %2").arg(QFileInfo(executable).fileName(), reason);
     if (context.sandboxed) {
         const auto bundled = bundledToolPath(context, QStringLiteral("pandoc"));
         if (!bundled || *bundled != executable)
-            message += QStringLiteral("\n\nThis sandboxed build can only run the tools inside its sandbox. "
-                                      "Clear the custom path in Compile ▸ Set Up External Tools… to use the bundled copy.");
+            message += QStringLiteral("\n\n")
+                + QCoreApplication::translate("ToolRunner", "This sandboxed build can only run the tools inside its sandbox. Clear the custom path in %1 to "
+                    "use the bundled copy.")
+                      .arg(MenuPaths::path({"Compile", "Set Up External Tools…"}));
     }
     return message;
 }
@@ -259,9 +263,12 @@ bool isSandboxed() { return isSandboxed(QProcessEnvironment::systemEnvironment()
 QString timeoutMessage(const QString &tool, double limitSeconds)
 {
     const qint64 minutes = qint64(limitSeconds / 60);
-    return tool + QStringLiteral(" ran for over ") + QString::number(minutes)
-        + QStringLiteral(" minutes and was stopped. A TeX engine waiting for input (a missing-package prompt) or a "
-                         "stalled render can hang forever — check the engine in Preferences ▸ Compile, then try again.");
+    return QCoreApplication::translate("ToolRunner",
+                                       "%1 ran for over %n minute(s) and was stopped. A TeX engine waiting for input "
+                                       "(a missing-package prompt) or a stalled render can hang forever — check the "
+                                       "engine in %2, then try again.",
+                                       nullptr, int(minutes))
+        .arg(tool, SettingsPanes::menuPath(SettingsPane::compile));
 }
 
 namespace {
@@ -315,8 +322,11 @@ ToolOutcome runLocal(const ToolRequest &request, const ToolContext &context, Loc
 
     if (stop == Stop::cancelled)
         return ToolOutcome::cancelled();
-    if (stop == Stop::timedOut)
-        return ToolOutcome::failed(timeoutMessage(toolNameOfPath(request.toolPath), *limitSeconds));
+    if (stop == Stop::timedOut) {
+        ToolOutcome outcome = ToolOutcome::failed(timeoutMessage(toolNameOfPath(request.toolPath), *limitSeconds));
+        outcome.timedOut = true;
+        return outcome;
+    }
     ToolResult result;
     result.standardOutput = child.takeStandardOutput();
     result.standardError = cleanToolMessages(strictUtf8(child.takeStandardError()).value_or(QString()));
@@ -345,9 +355,9 @@ ToolOutcome runTool(const ToolRequest &request, const ToolContext &context, Loca
             backend = helperBackend();
         }
         if (!backend)
-            return ToolOutcome::failed(tool + QStringLiteral(" is set to run through a helper application, which "
-                                                             "this build does not have. Choose the tool's own "
-                                                             "path in Preferences ▸ Compile."));
+            return ToolOutcome::failed(QCoreApplication::translate("ToolRunner", "%1 is set to run through a helper application, which this build does not "
+                                         "have. Choose the tool's own path in %2.")
+                                           .arg(tool, SettingsPanes::menuPath(SettingsPane::compile)));
         return backend->run(request, context, run);
     }
     const double limit = context.limits.timeLimitSeconds ? *context.limits.timeLimitSeconds

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "app/model/mcp/remote/MCPRemoteClient.h"
 #include "app/model/mcp/remote/MCPRemoteServer.h"
 
@@ -70,10 +71,10 @@ private:
     QString m_name;
     QString m_endpoint;
     QString m_bearerToken;
-    QSet<QUuid> m_connecting;
-    QHash<QUuid, QList<MCPRemoteTool>> m_tools;
-    QHash<QUuid, QString> m_messages;
-    QHash<QUuid, QPointer<MCPRemoteOperation>> m_operations;
+    IdSet m_connecting;
+    IdTable<QList<MCPRemoteTool>> m_tools;
+    IdTable<QString> m_messages;
+    IdTable<QPointer<MCPRemoteOperation>> m_operations;
 };
 
 } // namespace velto

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "app/editor/EditorInputs.h"
 #include "app/editor/review/TrackedMarks.h"
 
@@ -14,7 +15,7 @@ namespace velto::test {
 
 // Documents held in memory, with the writes and switches the editor made.
 struct DocumentStore {
-    QHash<QUuid, QString> texts;
+    IdTable<QString> texts;
     QList<std::pair<QUuid, QString>> writes;
     QList<QUuid> switches;
 

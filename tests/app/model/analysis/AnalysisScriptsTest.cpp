@@ -1,3 +1,4 @@
+#include "VeltoCore/foundation/SeededHash.h"
 #include "tests/app/model/support/OperationsTestSupport.h"
 #include "tests/QStringPrinting.h"
 
@@ -30,12 +31,12 @@ protected:
     }
 
     // The scripts whose figures the check on the worker finds stale.
-    QSet<QUuid> staleScripts()
+    IdSet staleScripts()
     {
-        std::optional<QSet<QUuid>> scripts;
-        FigureProvenances::checkStaleFigures(*model, [&scripts](const QSet<QUuid> &found) { scripts = found; });
+        std::optional<IdSet> scripts;
+        FigureProvenances::checkStaleFigures(*model, [&scripts](const IdSet &found) { scripts = found; });
         EXPECT_TRUE(waitUntil([&scripts] { return scripts.has_value(); }, 20000));
-        return scripts.value_or(QSet<QUuid>{});
+        return scripts.value_or(IdSet{});
     }
 
     QString alert()
@@ -135,8 +136,8 @@ TEST_F(AnalysisFixture, AScriptRunBringsItsFiguresWithTheirProvenance)
     // Of two checks in a row only the later one answers.
     writeFile(QStringLiteral("Research/data/raw.csv"), "3,4\n");
     bool earlierAnswered = false;
-    FigureProvenances::checkStaleFigures(*model, [&earlierAnswered](const QSet<QUuid> &) { earlierAnswered = true; });
-    EXPECT_EQ(staleScripts(), QSet<QUuid>{script.id});
+    FigureProvenances::checkStaleFigures(*model, [&earlierAnswered](const IdSet &) { earlierAnswered = true; });
+    EXPECT_EQ(staleScripts(), IdSet{script.id});
     EXPECT_FALSE(earlierAnswered);
     EXPECT_EQ(FigureStaleness::of(*model).staleFigureFiles(),
               (QSet<QString>{QStringLiteral("fig-scatter.png"), QStringLiteral("plot.svg")}));

@@ -97,7 +97,7 @@ TEST_F(AgentRunTest, FailuresOfTheAgentReachTheWriter)
     // Nothing there.
     bench->prefs.set(Prefs::aiClaudeCodePath, dir() + u"/missing"_qs);
     EXPECT_EQ(bench->send().message(), u"The Claude Code command line doesn't seem to be installed on this computer. "
-                                       "Install it, or choose another provider in Preferences ▸ Assistant."_qs);
+                                       "Install it, or choose another provider in Edit ▸ Preferences… ▸ Assistant."_qs);
 }
 
 TEST_F(AgentRunTest, AnAgentThatIgnoresTheStopSignalIsKilledWithEverythingItStarted)

@@ -74,10 +74,12 @@ TEST_F(AssistantServiceTest, RefusalsComeBeforeAnythingIsSent)
     choose(AIProvider::claudeApp);
     EXPECT_EQ(bench->send().message(),
               u"This provider opens the Claude app instead of answering here — use Send to Claude."_qs);
+    // An on-device model chosen elsewhere is none here: the default answers.
     choose(AIProvider::appleIntelligence);
-    EXPECT_TRUE(bench->send().message().startsWith(u"The on-device model isn't available: Linux has no system"_qs));
+    EXPECT_EQ(AIProviders::current(bench->prefs), AIProvider::claudeApp);
+    EXPECT_FALSE(AIProviders::all().contains(AIProvider::appleIntelligence));
     choose(AIProvider::custom);
-    EXPECT_EQ(bench->send().message(), u"Couldn't reach the local model — add the API URL and model in Preferences ▸ "
+    EXPECT_EQ(bench->send().message(), u"Couldn't reach the local model — add the API URL and model in Edit ▸ Preferences… ▸ "
                                        "Assistant. Is Ollama, LM Studio or Unsloth running?"_qs);
     // A key never travels over plain http to another computer.
     bench->prefs.set(Prefs::aiCustomEndpoint, u"http://192.0.2.1:8000/v1"_qs);
@@ -85,7 +87,7 @@ TEST_F(AssistantServiceTest, RefusalsComeBeforeAnythingIsSent)
     bench->storeKey(u"custom-api-key"_qs, u"secret"_qs);
     EXPECT_EQ(bench->send().error->kind, AIError::Kind::insecureKey);
     bench->prefs.set(Prefs::aiEnabled, false);
-    EXPECT_EQ(bench->send().message(), u"The writing assistant is off. Turn it on in Preferences ▸ Assistant."_qs);
+    EXPECT_EQ(bench->send().message(), u"The writing assistant is off. Turn it on in Edit ▸ Preferences… ▸ Assistant."_qs);
     bench->prefs.set(Prefs::aiProvider, u"somethingOld"_qs);
     EXPECT_EQ(AIProviders::current(bench->prefs), AIProvider::claudeApp);
     EXPECT_TRUE(server.requests().isEmpty());
@@ -183,11 +185,9 @@ TEST_F(AssistantServiceTest, ReadinessNamesWhatIsMissing)
     EXPECT_EQ(problem(), std::nullopt);
     choose(AIProvider::codexCLI);
     EXPECT_EQ(problem(), u"Couldn't find the `codex` command. Install OpenAI's Codex CLI and sign in with `codex login`, "
-                         "or set its path in Preferences ▸ Assistant."_qs);
-    choose(AIProvider::appleIntelligence);
-    EXPECT_EQ(problem(), AssistantReadiness::onDeviceReadiness());
+                         "or set its path in Edit ▸ Preferences… ▸ Assistant."_qs);
     bench->prefs.set(Prefs::aiEnabled, false);
-    EXPECT_EQ(problem(), u"The writing assistant is off. Turn it on in Preferences ▸ Assistant."_qs);
+    EXPECT_EQ(problem(), u"The writing assistant is off. Turn it on in Edit ▸ Preferences… ▸ Assistant."_qs);
 }
 
 TEST_F(AssistantServiceTest, TheHandOffLeavesTheTextOnTheClipboardAndOpensClaudeWhenItCan)
@@ -198,7 +198,7 @@ TEST_F(AssistantServiceTest, TheHandOffLeavesTheTextOnTheClipboardAndOpensClaude
     waitUntil([&] { return outcome.has_value(); }, 15000);
     ASSERT_TRUE(outcome->has_value());
     EXPECT_EQ((*outcome)->description(), u"Claude doesn't seem to be installed on this computer. Install it, or choose "
-                                         "another provider in Preferences ▸ Assistant."_qs);
+                                         "another provider in Edit ▸ Preferences… ▸ Assistant."_qs);
     EXPECT_EQ(bench->desktop->clipboard, u"Rewrite: a b"_qs);
     EXPECT_TRUE(bench->desktop->opened.isEmpty());
 

@@ -165,7 +165,7 @@ TEST(HttpChatDialects, RepliesBecomeTheAnswerOrTheWritersSentence)
          "<!DOCTYPE HTML><html><head><title>\n  401 Unauthorized \n</title></head></html>", {},
          u"The model replied with an error (401). 401 Unauthorized"_qs},
         {"compatible 403 text gets the key hint", &Dialects::compatibleReply, 403, "forbidden", {},
-         u"The model replied with an error (403). forbidden\n\nThis API requires a key. Add it under Preferences ▸ "
+         u"The model replied with an error (403). forbidden\n\nThis API requires a key. Add it under Edit ▸ Preferences… ▸ "
          "Assistant for the selected provider."_qs},
     };
     for (const Case &c : cases) {

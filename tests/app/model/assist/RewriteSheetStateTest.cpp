@@ -125,7 +125,7 @@ TEST_F(RewriteSheetStateTest, TheClaudeAppGetsThePromptAndTheRewriteIsPastedBack
     state->run();
     ASSERT_TRUE(waitUntil([&] { return state->error().has_value(); }, 15000));
     EXPECT_EQ(*state->error(), u"Claude doesn't seem to be installed on this computer. Install it, or choose another "
-                               "provider in Preferences ▸ Assistant. The passage is on your clipboard instead."_qs);
+                               "provider in Edit ▸ Preferences… ▸ Assistant. The passage is on your clipboard instead."_qs);
     EXPECT_EQ(board, u"one  two\nthree"_qs);
     EXPECT_TRUE(bench->desktop->clipboard.startsWith(u"You are assisting a working scholar"_qs));
     EXPECT_TRUE(bench->desktop->clipboard.endsWith(u"\n\n---\n\none  two\nthree"_qs));

@@ -19,9 +19,9 @@ TEST(CitationInsertionTest, PayloadCarriesBareKeysAndTheDocument)
         ++posted;
         object = o;
     });
-    CitationInsertion::post({}, doc);
+    CitationInsertion::post(nullptr, {}, doc);
     EXPECT_EQ(posted, 0);
-    CitationInsertion::post({u"a"_qs, u"b"_qs}, doc);
+    CitationInsertion::post(nullptr, {u"a"_qs, u"b"_qs}, doc);
     EXPECT_EQ(posted, 1);
     EXPECT_EQ(CitationInsertion::keys(object), (QStringList{u"a"_qs, u"b"_qs}));
     EXPECT_EQ(CitationInsertion::documentID(object), u"0F8FAD5B-D9CB-469F-A165-70867728950E"_qs);

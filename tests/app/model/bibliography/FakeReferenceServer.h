@@ -35,6 +35,8 @@ struct FakeRoute {
     QString bodyFile;
     int bodyBytes;
     int times = -1; // every request
+    bool endlessHeaders = false; // a status line and header lines without end
+    QString location;            // sent as the Location header when not empty
 };
 
 struct RecordedRequest {
@@ -74,6 +76,10 @@ public:
                 entry.insert("body", route.body);
             if (route.times >= 0)
                 entry.insert("times", route.times);
+            if (route.endlessHeaders)
+                entry.insert("endlessHeaders", true);
+            if (!route.location.isEmpty())
+                entry.insert("headers", QJsonObject{{"Location", route.location}});
             table.append(entry);
         }
         QFile routesFile(m_folder.filePath("routes.json"));

@@ -1,3 +1,4 @@
+#include "VeltoCore/foundation/SeededHash.h"
 #include "tests/app/model/support/OperationsTestSupport.h"
 
 #include "app/model/binder/BinderPlacement.h"
@@ -24,7 +25,7 @@ TEST_F(BinderMovesTest, MoveIntoAParentAppendsAndUndoRedoGoBackAndForth)
     EXPECT_TRUE(operations->moveItemsToParent(id("Intro"), id("Part Two")));
     const QString moved = tree();
     EXPECT_EQ(outline({item("Draft")}), QStringLiteral("Draft(Part One(Scene),Part Two(Other,Intro))"));
-    EXPECT_EQ(model->editorSelection(), QSet<QUuid>{id("Intro")});
+    EXPECT_EQ(model->editorSelection(), IdSet{id("Intro")});
     EXPECT_TRUE(model->expandedFolders().contains(id("Part Two")));
     EXPECT_EQ(scheduledSaves, 1);
     ASSERT_EQ(undo->count(), 1);
@@ -90,7 +91,7 @@ TEST_F(BinderMovesTest, DropsInFrontOfSiblingsAndTheDraftFolder)
 
     EXPECT_TRUE(operations->dropItems(id("Idea"), id("Draft"), model->root().id));
     EXPECT_EQ(outline(model->root().children.mid(0, 3)), QStringLiteral("Front,Idea,Draft(Part One(Scene),Part Two(Other),Intro)"));
-    EXPECT_EQ(model->editorSelection(), QSet<QUuid>{});
+    EXPECT_EQ(model->editorSelection(), IdSet{});
 
     EXPECT_TRUE(operations->dropOnBinderRoot(id("Intro"), id("Draft")));
     EXPECT_EQ(model->root().children.at(2).title, QStringLiteral("Intro"));
@@ -149,7 +150,7 @@ TEST_F(BinderMovesTest, PutBackRestoresThePlaceOrTheTopLevel)
     EXPECT_EQ(outline({item("Part One")}), QStringLiteral("Part One(Scene)"));
     EXPECT_FALSE(item("Scene").originParentID.has_value());
     EXPECT_FALSE(item("Scene").originIndex.has_value());
-    EXPECT_EQ(model->editorSelection(), QSet<QUuid>{id("Scene")});
+    EXPECT_EQ(model->editorSelection(), IdSet{id("Scene")});
 
     // Its parent went to the Trash since: back at the top level, old index.
     operations->moveToTrash(id("Other"), false);

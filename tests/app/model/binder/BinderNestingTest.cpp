@@ -1,3 +1,4 @@
+#include "VeltoCore/foundation/SeededHash.h"
 #include "tests/app/model/support/OperationsTestSupport.h"
 
 #include "app/model/binder/BinderPlacement.h"
@@ -73,7 +74,7 @@ TEST_F(BinderNestingTest, SetAsDraftFolderIsOneUndoableStep)
     EXPECT_EQ(tree(), "A,Notes,Draft," + standard);
     EXPECT_EQ(BinderPlacement::draftFolder(model->root())->title, QStringLiteral("Notes"));
     EXPECT_TRUE(model->expandedFolders().contains(id("Notes")));
-    EXPECT_EQ(model->editorSelection(), QSet<QUuid>{id("Notes")});
+    EXPECT_EQ(model->editorSelection(), IdSet{id("Notes")});
     EXPECT_EQ(undo->undoText(), QStringLiteral("Set as Draft Folder"));
 
     undo->undo();

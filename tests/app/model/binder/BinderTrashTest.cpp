@@ -1,3 +1,4 @@
+#include "VeltoCore/foundation/SeededHash.h"
 #include "tests/app/model/support/OperationsTestSupport.h"
 
 #include <QDirIterator>
@@ -81,11 +82,11 @@ TEST_F(BinderTrashTest, TrashingTheSelectionSelectsItsNeighbour)
     model->setEditorSelection({id("Three")});
     operations->moveToTrash(id("Part"), false);
     EXPECT_TRUE(model->stayInGroupViewOnce());
-    EXPECT_EQ(model->editorSelection(), QSet<QUuid>{id("Two")});
+    EXPECT_EQ(model->editorSelection(), IdSet{id("Two")});
 
     model->setStayInGroupViewOnce(false);
     operations->moveToTrash(id("Loose"), false);
-    EXPECT_EQ(model->editorSelection(), QSet<QUuid>{id("Two")});
+    EXPECT_EQ(model->editorSelection(), IdSet{id("Two")});
     EXPECT_FALSE(model->stayInGroupViewOnce());
 }
 
@@ -141,7 +142,7 @@ TEST_F(BinderTrashTest, SelectionsTrashTheirTopmostItemsAndAskOnceForTheRest)
     prompt.answer = true;
     // The selection moves to the neighbour in one change: an empty one in
     // between has the views follow the binder's root for a moment.
-    QList<QSet<QUuid>> published;
+    QList<IdSet> published;
     const QMetaObject::Connection watch =
         QObject::connect(&*model, &ProjectModel::published, [&](const QString &name) {
             if (name == u"editorSelection")
@@ -150,12 +151,12 @@ TEST_F(BinderTrashTest, SelectionsTrashTheirTopmostItemsAndAskOnceForTheRest)
     operations->deleteItems({id("Part"), id("Three"), id("One"), id("Loose"), id("Draft")});
     QObject::disconnect(watch);
     ASSERT_FALSE(published.isEmpty());
-    EXPECT_EQ(published.last(), QSet<QUuid>{id("Two")});
-    EXPECT_FALSE(published.contains(QSet<QUuid>{}));
+    EXPECT_EQ(published.last(), IdSet{id("Two")});
+    EXPECT_FALSE(published.contains(IdSet{}));
     EXPECT_EQ(prompt.asked.size(), 2);
     EXPECT_EQ(outline({model->trashFolder().value()}), QStringLiteral("Trash(Part(Three),Loose)"));
     EXPECT_TRUE(model->groupSelection().ids().isEmpty());
-    EXPECT_EQ(model->editorSelection(), QSet<QUuid>{id("Two")});
+    EXPECT_EQ(model->editorSelection(), IdSet{id("Two")});
     EXPECT_EQ(trashedFiles(), QStringList{QStringLiteral("one.md")});
 }
 

@@ -1,5 +1,6 @@
 // Card positions, frames, object order and removal on a board.
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "tests/app/support/ProjectModelTestSupport.h"
 
 #include "app/model/board/BoardAssets.h"
@@ -84,8 +85,8 @@ TEST_F(BoardEditingTest, FrameMovesWhatLiesInsideIt)
     boards->setBoardList(draft, {frame, inside, nested, locked, line, outside});
 
     const FrameContents contents = editing->frameContents(frame, draft);
-    EXPECT_EQ(contents.objects, (QSet<QUuid>{inside.id, nested.id}));
-    EXPECT_EQ(contents.cards, QSet<QUuid>{cardA}); // (20, 40) at scale 2
+    EXPECT_EQ(contents.objects, (IdSet{inside.id, nested.id}));
+    EXPECT_EQ(contents.cards, IdSet{cardA}); // (20, 40) at scale 2
 
     editing->moveFrameContents(frame, draft, 40, 20);
     const QList<BoardItem> list = boards->boardItemsForBoard(draft);
@@ -176,7 +177,7 @@ TEST_F(BoardEditingTest, CardsGoOnAndOffTheBoardWithOneManifestWrite)
     EXPECT_EQ(manifestWrites, 1);
 
     model->groupSelection().setIds({cardA, cardB});
-    editing->setOnBoard(QSet<QUuid>{cardA}, draft);
+    editing->setOnBoard(IdSet{cardA}, draft);
     EXPECT_EQ(manifestWrites, 2);
     EXPECT_TRUE(editing->unplacedChildItems(draft).isEmpty());
     editing->clearOnBoard({cardA, cardB});
@@ -208,8 +209,8 @@ TEST_F(BoardEditingTest, BoardFilesAreFoundInTheBinderAndRevealed)
 
     editing->revealItemInBinder(chart.id);
     EXPECT_TRUE(model->expandedFolders().contains(research.id));
-    EXPECT_EQ(model->editorSelection(), QSet<QUuid>{chart.id});
-    EXPECT_EQ(model->groupSelection().ids(), QSet<QUuid>{chart.id});
+    EXPECT_EQ(model->editorSelection(), IdSet{chart.id});
+    EXPECT_EQ(model->groupSelection().ids(), IdSet{chart.id});
 }
 
 TEST_F(BoardEditingTest, TheCanvasPictureIsCopiedInAndNeverDeletedOutside)

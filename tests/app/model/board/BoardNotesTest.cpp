@@ -1,5 +1,6 @@
 // Board notes turned into documents of the binder and back.
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "tests/app/support/ProjectModelTestSupport.h"
 
 #include "app/model/board/BoardEditing.h"
@@ -83,7 +84,7 @@ TEST_F(BoardNotesTest, ANoteBecomesADocumentWhereItStood)
     EXPECT_EQ(item.boardY, 40);
     EXPECT_EQ(model->root().children[0].children.last().id, *id);
     EXPECT_EQ(QString::fromUtf8(readFile("Draft/" + *item.fileName)), "Call the printer. \nAsk about paper stock.");
-    EXPECT_EQ(model->editorSelection(), QSet<QUuid>{*id});
+    EXPECT_EQ(model->editorSelection(), IdSet{*id});
     EXPECT_TRUE(model->stayInGroupViewOnce());
     EXPECT_TRUE(model->expandedFolders().contains(draft));
     EXPECT_EQ(board().size(), 2);
@@ -122,7 +123,7 @@ TEST_F(BoardNotesTest, ADocumentBecomesANoteAndItsFileGoesToTheTrash)
     EXPECT_FALSE(fromA->color);
     EXPECT_FALSE(model->root().find(cardA));
     EXPECT_TRUE(model->deletedItemIDs().contains(cardA));
-    EXPECT_EQ(model->editorSelection(), QSet<QUuid>{draft});
+    EXPECT_EQ(model->editorSelection(), IdSet{draft});
     EXPECT_TRUE(model->stayInGroupViewOnce());
     EXPECT_EQ(trashedFiles, QStringList{projectFolder + "/Draft/A.md"});
 

@@ -2,6 +2,7 @@
 // page's text without its scripts and styles, a safe file name of its own,
 // and the note with its source and date added to Research.
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "tests/app/model/support/OperationsTestSupport.h"
 
 #include "app/model/capture/WebPageCapture.h"
@@ -94,7 +95,7 @@ TEST_F(WebPageCaptureTest, APageBecomesANoteInResearchUnderASafeName)
     const QString saved = QString::fromUtf8(readFile(*notes[0].fileName));
     EXPECT_TRUE(saved.startsWith(QStringLiteral("# ../../Tides: a/b\n\n> Captured ")));
     EXPECT_TRUE(saved.contains(QStringLiteral(" from <https://example.org/tides>\n\nThe tide turns twice a day.\n")));
-    EXPECT_EQ(model->editorSelection(), QSet<QUuid>{notes[1].id});
+    EXPECT_EQ(model->editorSelection(), IdSet{notes[1].id});
 
     // A page without text files nothing and says why.
     EXPECT_FALSE(capture.file(address, "<script>render()</script>"));

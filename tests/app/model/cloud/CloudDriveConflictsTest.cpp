@@ -85,7 +85,7 @@ TEST_F(CloudDriveConflictsTest, OldDocumentCopiesAreFiledAndTheWriterToldOnce)
     EXPECT_TRUE(QFileInfo::exists(projectFolder + QStringLiteral("/Draft/Part/Chapter 2.md"))); // too young
     EXPECT_TRUE(model->isErrorPresented());
     EXPECT_EQ(model->errorMessage(), CloudConflicts::documentsNotice(1));
-    EXPECT_TRUE(model->errorMessage().startsWith(QStringLiteral("Another device's version of 1 document(s)")));
+    EXPECT_TRUE(model->errorMessage().startsWith(QStringLiteral("Another device's version of 1 document was")));
 
     // A copy whose filed name is taken stays where it is.
     writeFile(QStringLiteral("Draft/Part/Chapter (conflicted copy).md"), "theirs");

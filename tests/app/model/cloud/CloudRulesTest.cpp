@@ -161,12 +161,34 @@ TEST(CloudProjectRowsTest, TwoProjectsOfOneTitleNameTheirCreationDate)
     EXPECT_TRUE(Rows::createdDate(a).has_value());
     EXPECT_TRUE(Rows::createdDate(b).has_value());
     EXPECT_FALSE(Rows::createdDate(unreadable).has_value());
-    EXPECT_TRUE(Rows::statusLine(a, std::nullopt, duplicates).startsWith(u"Created "));
+    const Rows::TitleTwins twins = Rows::titleTwins({a, b, c, unreadable});
+    EXPECT_TRUE(Rows::statusLine(a, std::nullopt, twins).startsWith(u"Created "));
     ServerProjectImporter::CloudProjectPresence here;
     here.kind = Kind::onThisDevice;
-    EXPECT_TRUE(Rows::statusLine(b, here, duplicates).startsWith(u"On this computer \u00B7 Created "));
-    EXPECT_EQ(Rows::statusLine(c, std::nullopt, duplicates), QString());
-    EXPECT_EQ(Rows::statusLine(unreadable, std::nullopt, duplicates), QString());
+    EXPECT_TRUE(Rows::statusLine(b, here, twins).startsWith(u"On this computer \u00B7 Created "));
+    EXPECT_EQ(Rows::statusLine(c, std::nullopt, twins), QString());
+    // Without a date it is told by its identifier.
+    EXPECT_EQ(Rows::statusLine(unreadable, std::nullopt, twins), u"d"_qs);
+
+    // Projects of one title made the same day, even the same minute: no two
+    // rows look alike.
+    CloudProjectSummary morning = a;
+    morning.id = QStringLiteral("p7f3a90c1e2b4");
+    morning.created = QStringLiteral("2026-03-01T09:00:00Z");
+    CloudProjectSummary noon = morning;
+    noon.id = QStringLiteral("p11aa22bb33cc");
+    noon.created = QStringLiteral("2026-03-01T12:30:00Z");
+    CloudProjectSummary again = noon;
+    again.id = QStringLiteral("p99dd88ee77ff");
+    again.created = QStringLiteral("2026-03-01T12:30:00.400Z");
+    const QList<CloudProjectSummary> sameDay{morning, noon, again};
+    const Rows::TitleTwins sameDayTwins = Rows::titleTwins(sameDay);
+    QSet<QString> lines;
+    for (const CloudProjectSummary &project : sameDay)
+        lines.insert(Rows::statusLine(project, here, sameDayTwins));
+    EXPECT_EQ(lines.size(), 3) << qPrintable(QStringList(lines.cbegin(), lines.cend()).join(u" | "));
+    EXPECT_FALSE(Rows::statusLine(morning, here, sameDayTwins).contains(u"p7f3a90c"));
+    EXPECT_TRUE(Rows::statusLine(again, here, sameDayTwins).endsWith(u"p99dd88e"));
 }
 
 TEST(CloudPublishingTest, TheTextsOfAPublication)

@@ -3,6 +3,7 @@
 // cloud-drive monitor and its sweeps, the conflict-copy and placeholder
 // scans, Sync Now, and the application's activity.
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "tests/app/support/OpenedProjectSupport.h"
 
 #include "app/model/cloud/CloudConflicts.h"
@@ -130,7 +131,7 @@ TEST_F(WindowServicesTest, TheSweepChecksDocumentsAndTheManifestAndFindsPlacehol
     runtime.runDue();
     EXPECT_DOUBLE_EQ(services().syncMonitor()->scheduledInterval(), SyncMonitor::cadenceInterval(1, false));
     ASSERT_TRUE(scanned(services().notDownloadedFiles()));
-    EXPECT_EQ(services().notDownloadedFiles().notDownloadedIDs(), QSet<QUuid>{lettersID});
+    EXPECT_EQ(services().notDownloadedFiles().notDownloadedIDs(), IdSet{lettersID});
 }
 
 TEST_F(WindowServicesTest, TheStatusRefreshMakesTheDailyBackupAndShowsTheSyncPhase)

@@ -1,3 +1,4 @@
+#include "VeltoCore/foundation/SeededHash.h"
 #include "tests/app/support/ProjectModelTestSupport.h"
 
 #include "app/model/commands/CopyItems.h"
@@ -51,7 +52,7 @@ TEST_F(CopyItemsTest, DocumentCopyGetsANewFileNextToTheSource)
     EXPECT_EQ(copy.fileName, std::optional<QString>(QStringLiteral("Draft/Part/Scene-") + fragment + QStringLiteral(".md")));
     EXPECT_EQ(readFile(*copy.fileName), QByteArray("scene text"));
     EXPECT_EQ(model->root().children.first().children.at(1).id, *id); // right after the sibling
-    EXPECT_EQ(model->editorSelection(), QSet<QUuid>{*id});
+    EXPECT_EQ(model->editorSelection(), IdSet{*id});
     EXPECT_EQ(manifestWrites, 1);
 }
 

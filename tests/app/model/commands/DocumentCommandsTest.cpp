@@ -1,8 +1,15 @@
+#include "VeltoCore/foundation/SeededHash.h"
 #include "tests/app/support/ProjectModelTestSupport.h"
 
 #include "app/model/commands/DesktopReveal.h"
 #include "app/model/commands/DocumentCommands.h"
 #include "tests/QStringPrinting.h"
+#include "tests/app/support/WaitUntil.h"
+
+#include <QTemporaryFile>
+
+#include <cstdio>
+#include <unistd.h>
 
 using namespace velto;
 using namespace velto::testing;
@@ -58,7 +65,7 @@ TEST_F(DocumentCommandsTest, DuplicateStandsRightAfterWithACopyOfTheText)
     EXPECT_EQ(readFile(QStringLiteral("Draft/") + *item.fileName), QByteArray("my notes"));
     EXPECT_FALSE(item.onBoard);
     EXPECT_EQ(childIDs(part.id), (QList<QUuid>{notes.id, *copy, last.id}));
-    EXPECT_EQ(model->editorSelection(), QSet<QUuid>{*copy});
+    EXPECT_EQ(model->editorSelection(), IdSet{*copy});
     EXPECT_EQ(manifestWrites, 1);
     EXPECT_EQ(pushed, QList<QUuid>{*copy});
 
@@ -74,7 +81,7 @@ TEST_F(DocumentCommandsTest, DuplicatingASelectionInTheCorkboardSelectsTheCopies
     model->groupSelection().setIds({notes.id, last.id});
     ASSERT_TRUE(DocumentCommands::canDuplicateSelection(*model));
     ASSERT_TRUE(DocumentCommands::duplicateSelectedDocuments(*model));
-    const QSet<QUuid> copies = model->groupSelection().ids();
+    const IdSet copies = model->groupSelection().ids();
     EXPECT_EQ(copies.size(), 2);
     EXPECT_FALSE(copies.contains(notes.id));
     EXPECT_EQ(childIDs(part.id).size(), 4);
@@ -163,6 +170,35 @@ TEST_F(DocumentCommandsTest, RevealGoesThroughTheRevealService)
     EXPECT_EQ(revealed[1], projectFolder);
     EXPECT_TRUE(QFileInfo(revealed[2]).isDir());
     EXPECT_EQ(DesktopReveal::itemAddress(QStringLiteral("/tmp/a,b c.md")), QStringLiteral("file:///tmp/a%2Cb%20c.md"));
+}
+
+// A desktop without a file manager: the opener tried in its place says so
+// on its standard error, which never reaches the program's terminal (a
+// compile reveals its output every time).
+TEST(DesktopRevealTest, AnOpenerWithNothingToOpenWithSaysNothingOnTheTerminal)
+{
+    QTemporaryDir bin;
+    const QString ran = bin.filePath(QStringLiteral("ran"));
+    writeBytes(bin.filePath(QStringLiteral("xdg-open")),
+              "#!/bin/sh\necho \"xdg-open: no method available for opening '$1'\" >&2\necho \"$1\" > '" + ran.toUtf8()
+                  + "'\nexit 3\n");
+    QFile::setPermissions(bin.filePath(QStringLiteral("xdg-open")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QTemporaryFile terminal;
+    ASSERT_TRUE(terminal.open());
+    // No dbus-send on this PATH: the opener is what is left.
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", bin.path().toUtf8());
+    std::fflush(stderr);
+    const int saved = ::dup(2);
+    ::dup2(terminal.handle(), 2);
+    DesktopReveal::revealInFileManager(bin.path());
+    const bool opened = waitUntil([&ran] { return QFileInfo(ran).size() > 0; }, 10000);
+    std::fflush(stderr);
+    ::dup2(saved, 2);
+    ::close(saved);
+    qputenv("PATH", path);
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(terminal.readAll(), QByteArray());
 }
 
 namespace {

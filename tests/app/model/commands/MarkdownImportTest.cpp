@@ -1,4 +1,5 @@
 // Importing one Markdown file into the binder, cut at its headings.
+#include "VeltoCore/foundation/SeededHash.h"
 #include "tests/app/support/ProjectModelTestSupport.h"
 
 #include "app/model/commands/MarkdownImport.h"
@@ -27,7 +28,7 @@ TEST_F(ProjectFixture, MarkdownImportNestsSectionsUnderTheManuscriptFolder)
     EXPECT_EQ(imported.children.at(0).title, QStringLiteral("Front Matter"));
     EXPECT_EQ(imported.children.at(1).title, QStringLiteral("Part"));
     EXPECT_EQ(model->documentText(imported.children.at(1).id), QStringLiteral("Part text\n## Chapter\nChapter text\n"));
-    EXPECT_EQ(model->editorSelection(), QSet<QUuid>{imported.id});
+    EXPECT_EQ(model->editorSelection(), IdSet{imported.id});
 
     MarkdownImport::importFile(*model, source, 2, true);
     const BinderItem nested = model->itemWithID(draft.id)->children.last();

@@ -6,6 +6,11 @@
 
 #include "app/model/compile/run/CompileInput.h"
 #include "app/model/compile/run/CompileSetup.h"
+#include "app/model/projects/NewProject.h"
+#include "app/model/spelling/SpellingLanguage.h"
+
+#include "VeltoCore/history/ProjectTemplate.h"
+#include "VeltoCore/model/ProjectManifest.h"
 
 using namespace velto;
 using namespace velto::testing;
@@ -120,4 +125,58 @@ TEST_F(CompileInputTest, ACitingManuscriptGetsItsReferencesOnceButAFigureReferen
     const QString markdown = assemble(CompileFormat::markdown);
     EXPECT_TRUE(markdown.contains(QLatin1String("bibliography:\n  - \".velto-refs.bib\"\n")));
     EXPECT_EQ(readBytes(projectFolder + QStringLiteral("/.velto-refs.bib")), entry.trimmed().toUtf8() + '\n');
+}
+
+// A new project is compiled under the name the writer gave it, whatever
+// template it was made from, and no template's stand-in text (a title, an
+// empty author, a hint of what to write) reaches the book.
+TEST_F(CompileInputTest, ABookMadeFromAnyBuiltInTemplateIsTitledByItsProject)
+{
+    ASSERT_FALSE(ProjectTemplate::all().isEmpty());
+    for (const ProjectTemplate &made : ProjectTemplate::all()) {
+        SCOPED_TRACE(made.name.toStdString());
+        QTemporaryDir place;
+        const QString package = place.filePath(QStringLiteral("The Salt Road.velto"));
+        ASSERT_TRUE(NewProject::createProject(package, made).ok());
+        const auto manifest = ProjectManifest::decode(readBytes(package + QStringLiteral("/velto.json")));
+        ASSERT_TRUE(manifest.ok());
+        model = std::make_unique<ProjectModel>();
+        model->setPreferences(&prefs);
+        model->setClock(&clock);
+        model->setDocuments(std::make_shared<FileDocuments>());
+        model->openManifest(package, manifest.value());
+        for (const CompileFormat format : {CompileFormat::docx, CompileFormat::epub, CompileFormat::markdown}) {
+            const QString text = assemble(format);
+            EXPECT_TRUE(headerOf(text).startsWith(QStringLiteral("---\ntitle: \"The Salt Road\"\n"))) << text.toStdString();
+            EXPECT_FALSE(headerOf(text).contains(QLatin1String("Untitled"), Qt::CaseInsensitive)) << text.toStdString();
+            EXPECT_FALSE(text.contains(QLatin1String("author: \"\""))) << text.toStdString();
+            for (const TemplateNode &node : made.nodes) {
+                for (const TemplateNode &child : node.children) {
+                    EXPECT_TRUE(child.synopsis.isEmpty() || !text.contains(child.synopsis)) << text.toStdString();
+                }
+            }
+        }
+    }
+}
+
+// The book declares the project's spelling language unless the writer's
+// metadata names one; the converter never guesses it from the locale.
+TEST_F(CompileInputTest, TheBookDeclaresTheProjectsSpellingLanguage)
+{
+    open({folder(QStringLiteral("Draft"), {doc(QStringLiteral("One"), QStringLiteral("The harbour was quiet."))})});
+    const QString project = SpellingLanguage::scopeOf(*model, QUuid()).project;
+    // As the window answers: the dictionary that checks the project in the
+    // "C" locale.
+    model->services().bookLanguage = [this, project] {
+        return SpellingLanguage::bookLanguage(prefs, project, QStringList{u"en_GB"_qs, u"en_US"_qs}, u"C"_qs);
+    };
+    EXPECT_TRUE(headerOf(assemble(CompileFormat::epub)).contains(QLatin1String("\nlang: en-US\n")));
+    SpellingLanguage::chooseForProject(prefs, project, u"en_GB"_qs);
+    for (const CompileFormat format : {CompileFormat::epub, CompileFormat::docx, CompileFormat::pdf, CompileFormat::html})
+        EXPECT_EQ(headerOf(assemble(format)).count(QStringLiteral("\nlang: en-GB\n")), 1) << int(format);
+    // The writer's own word stands.
+    model->setMetadataYAML(QStringLiteral("lang: de-CH"));
+    const QString own = headerOf(assemble(CompileFormat::epub));
+    EXPECT_EQ(own.count(QStringLiteral("lang:")), 1) << own.toStdString();
+    EXPECT_TRUE(own.contains(QLatin1String("lang: de-CH")));
 }

@@ -1,3 +1,4 @@
+#include "VeltoCore/foundation/SeededHash.h"
 #include "tests/app/model/compile/support/CompileTestSupport.h"
 
 #include "app/model/compile/run/CompileHost.h"
@@ -144,7 +145,7 @@ TEST_F(CompileSheetTest, TheReviewFactsFollowTheScopeTheTrashOpenTextsAndConfine
         };
         edit(c.editedToMarkup, QStringLiteral("Now {==marked==}.\n"));
         edit(c.editedToPlain, QStringLiteral("No marks now.\n"));
-        QSet<QUuid> selection;
+        IdSet selection;
         for (Doc d : c.selected)
             selection.insert(item(d).id);
         model->setEditorSelection(selection);
@@ -438,9 +439,11 @@ TEST_F(CompileSheetTest, CompileAnywayAfterTheChecksStoppedExportAgainStillAsksN
 TEST_F(CompileSheetTest, AFormatOfTheCompileMenuWritesOneFileWhateverTheLastCardChose)
 {
     // The Journal submission card compiled last: its bundle (and a split
-    // export before it) are in the stored settings.
+    // export before it) are in the stored settings; and the Word for
+    // reviewers card before it, its comments in the document.
     prefs.setBool(QLatin1String(K::submissionBundle), true);
     prefs.setBool(QLatin1String(K::splitFiles), true);
+    prefs.setString(QLatin1String(K::comments), QStringLiteral("inline"));
     QuietHost host;
     CompileRequests::of(*model).quickCompile(CompileFormat::pdf, QStringLiteral("pandoc"));
     CompileSheet &sheet = show(false);
@@ -455,10 +458,13 @@ TEST_F(CompileSheetTest, AFormatOfTheCompileMenuWritesOneFileWhateverTheLastCard
     EXPECT_EQ(started->format, CompileFormat::pdf);
     EXPECT_FALSE(started->submissionBundle);
     EXPECT_FALSE(started->splitFiles);
+    // No private note in the margin of a quick PDF.
+    EXPECT_EQ(started->commentsRaw, QStringLiteral("none"));
     sheet.stopCompile();
     host.release();
     // The window's own Compile still does what its card says.
     EXPECT_TRUE(sheet.request().submissionBundle);
+    EXPECT_EQ(sheet.request().commentsRaw, QStringLiteral("inline"));
 }
 
 TEST_F(CompileSheetTest, OneCompileAtATimeAndTheChecksBefore)
@@ -477,7 +483,7 @@ TEST_F(CompileSheetTest, OneCompileAtATimeAndTheChecksBefore)
                         QStringLiteral("no figure has this label")};
     AuditFinding uncited{AuditFinding::Kind::uncitedReference, QStringLiteral("smith2020"), {}, {}, {}, {}};
     QList<AuditFinding> findings{uncited};
-    sheet.setAudit([&findings](auto done) { done(findings); });
+    sheet.setAudit([&findings](auto, auto done) { done(findings); });
     bool blocked = true;
     sheet.runChecks([&blocked](bool b) { blocked = b; });
     EXPECT_FALSE(blocked) << "an uncited reference never stops a compile";

@@ -1,3 +1,4 @@
+#include "VeltoCore/foundation/SeededHash.h"
 #include "tests/app/model/compile/support/CompileTestSupport.h"
 
 #include "app/model/compile/assembly/CompileSnapshots.h"
@@ -69,9 +70,9 @@ TEST_F(SnapshotsTest, TheCompiledDocumentsFollowTheCompilesScope)
     };
     EXPECT_EQ(ids(CompileSnapshots::compiledDocuments(*model, std::nullopt)), QList<QUuid>{kept.id});
     // A selection takes what lies below it, included or not, but never the Trash.
-    EXPECT_EQ(ids(CompileSnapshots::compiledDocuments(*model, QSet<QUuid>{chapter.id, trashed.id, research.id})),
+    EXPECT_EQ(ids(CompileSnapshots::compiledDocuments(*model, IdSet{chapter.id, trashed.id, research.id})),
               (QList<QUuid>{kept.id, out.id, research.id}));
-    EXPECT_EQ(CompileSnapshots::snapshotCompiledDocuments(*model, QStringLiteral("PDF"), QSet<QUuid>{}), 0);
+    EXPECT_EQ(CompileSnapshots::snapshotCompiledDocuments(*model, QStringLiteral("PDF"), IdSet{}), 0);
 
     ProjectModel single;
     single.setPreferences(&prefs);
@@ -88,7 +89,7 @@ TEST_F(SnapshotsTest, AWorkerTakesTheSnapshotsOfTheTextsItCompiled)
     const BinderItem one = doc(QStringLiteral("One"), QStringLiteral("on disk"));
     const BinderItem two = doc(QStringLiteral("Two"), QStringLiteral("two"));
     open({folder(QStringLiteral("Draft"), {one, two}), folder(QStringLiteral("Trash"), {doc(QStringLiteral("Gone"))})});
-    const QHash<QUuid, QString> compiled{{one.id, QStringLiteral("as compiled")}, {two.id, QStringLiteral("two")}};
+    const IdTable<QString> compiled{{one.id, QStringLiteral("as compiled")}, {two.id, QStringLiteral("two")}};
     const auto plan = CompileSnapshots::plan(*model, QStringLiteral("HTML"));
     ASSERT_TRUE(plan.has_value());
     const BinderItem root = model->root();

@@ -168,6 +168,24 @@ TEST_F(CompileTaskTest, APDFComesThroughXelatexAndTextExportsAskForAFolder)
     EXPECT_TRUE(readBytes(QDir(exports).filePath(u"The Dark Light.tex"_qs)).contains("\\begin{document}"));
 }
 
+// The first export's panel opens beside the project, later ones where the
+// last export went, or beside the project again once that folder is gone;
+// never in the folder the program was started from.
+TEST_F(CompileTaskTest, TheExportPanelOpensBesideTheProjectThenAtTheLastExport)
+{
+    const QString beside = QFileInfo(projectFolder).absolutePath();
+    host.saveFile = QDir(exports).filePath(u"Book.html"_qs);
+    ASSERT_EQ(run(request(CompileFormat::html))->outcome(), CompileTask::Outcome::succeeded);
+    EXPECT_EQ(host.panelOpenedIn, beside);
+    host.folder = exports;
+    ASSERT_EQ(run(request(CompileFormat::markdown))->outcome(), CompileTask::Outcome::succeeded);
+    EXPECT_EQ(host.panelOpenedIn, exports);
+    ASSERT_TRUE(QDir(exports).removeRecursively());
+    host.saveFile.reset();
+    EXPECT_EQ(run(request(CompileFormat::docx))->outcome(), CompileTask::Outcome::declined);
+    EXPECT_EQ(host.panelOpenedIn, beside);
+}
+
 TEST_F(CompileTaskTest, ExportAgainWritesTheSamePlaceSilentlyOrSaysThereIsNone)
 {
     const auto none = run(request(CompileFormat::markdown), true);
@@ -390,6 +408,32 @@ TEST_F(CompileTaskTest, TheCardCountsTheCommentsTheWordFileHolds)
         << ExportCardPreview::summaryLine(card, facts).toStdString();
 }
 
+// A document left out of the compile keeps its comments to itself: the
+// Word file and the separate review file hold only the compiled ones.
+TEST_F(CompileTaskTest, ACommentOfADocumentLeftOutNeverLeavesTheProject)
+{
+    const QString notes = projectFolder + QStringLiteral("/Research/character-notes.md");
+    writeBytes(notes, readBytes(notes) + "\n\nForty-one {==letters==}{>>Me (2024-03-05 09:00): Count them again.<<}.\n");
+    const QString chapter = projectFolder + QStringLiteral("/Draft/03-letters.md");
+    writeBytes(chapter, readBytes(chapter) + "\n\nThe {==tin==}{>>Ann (2024-03-05 09:10): What colour?<<} was old.\n");
+    openProject();
+    CompileRequest made = request(CompileFormat::docx);
+    made.commentsRaw = QStringLiteral("both");
+    made.trackedChangeRaw = QStringLiteral("show");
+    host.saveFile = QDir(exports).filePath(u"Review.docx"_qs);
+    ASSERT_EQ(run(made)->outcome(), CompileTask::Outcome::succeeded);
+    const QByteArray comments = member(*host.saveFile, u"word/comments.xml"_qs);
+    EXPECT_TRUE(comments.contains("What colour?"));
+    EXPECT_FALSE(comments.contains("Count them again.")) << comments.toStdString();
+    EXPECT_EQ(comments.count("<w:comment "), member(*host.saveFile, u"word/document.xml"_qs).count("<w:commentReference "));
+    // The separate review file beside it.
+    const QString review = QDir(exports).filePath(u"Review \u2014 Comments.docx"_qs);
+    ASSERT_TRUE(QFileInfo::exists(review)) << review.toStdString();
+    const QByteArray reviewText = member(review, u"word/document.xml"_qs);
+    EXPECT_TRUE(reviewText.contains("What colour?"));
+    EXPECT_FALSE(reviewText.contains("Count them again."));
+}
+
 // The filter order the compile window saves (compile.yaml, citeproc in its
 // list) still reads the project's bibliography; a citation that is nowhere
 // in it ends the compile with a warning, not a plain success.
@@ -421,6 +465,30 @@ TEST_F(CompileTaskTest, ASavedFilterOrderKeepsTheCitationsAndAMissingOneIsSaid)
     ASSERT_EQ(host.reports.size(), 1);
     EXPECT_TRUE(host.reports.first().contains(u"1 citation was not found in the bibliography: @nobody2001."_qs))
         << host.reports.first().toStdString();
+}
+
+// A format that cannot show a formula writes it as TeX; the compile says
+// so, naming each formula, instead of a plain success. A format that can
+// says nothing.
+TEST_F(CompileTaskTest, FormulasAFormatCannotShowAreNamedInTheReport)
+{
+    const QString chapter = projectFolder + QStringLiteral("/Draft/02-the-lighthouse.md");
+    writeBytes(chapter, readBytes(chapter) + "\nThe lamp's reach was $\\frac{a+b}{c^2}$, or $\\sqrt{h}$ miles.\n");
+    openProject();
+    host.saveFile = QDir(exports).filePath(u"Formulas.rtf"_qs);
+    auto task = run(request(CompileFormat::rtf));
+    ASSERT_EQ(task->outcome(), CompileTask::Outcome::succeeded) << outcomeText(*task).toStdString();
+    ASSERT_EQ(host.reports.size(), 1);
+    EXPECT_TRUE(host.reports.first().contains(
+        u"The file was written, but Rich Text (.rtf) can't show these 2 formulas, which stand in it as TeX: $\\frac{a+b}{c^2}$, "
+        "$\\sqrt{h}$."_qs))
+        << host.reports.first().toStdString();
+
+    host.reports.clear();
+    host.saveFile = QDir(exports).filePath(u"Formulas.html"_qs);
+    task = run(request(CompileFormat::html));
+    ASSERT_EQ(task->outcome(), CompileTask::Outcome::succeeded) << outcomeText(*task).toStdString();
+    EXPECT_TRUE(host.reports.isEmpty()) << host.reports.join(u'\n').toStdString();
 }
 
 TEST_F(CompileTaskTest, ASubmissionBundleHoldsEachDeliverableTheExtrasAndAReadme)

@@ -2,10 +2,12 @@
 // sets, initials, comment paragraphs, and the package's registration.
 
 #include "app/model/compile/run/DocxComments.h"
+#include "app/model/compile/run/DocxRevisions.h"
 #include "app/model/review/WordMarkup.h"
 #include "app/archive/MiniZip.h"
 #include "tests/QStringPrinting.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTimeZone>
 
@@ -94,6 +96,42 @@ TEST(DocxCommentsTest, AddingTwiceRegistersThePartOnce)
     ASSERT_TRUE(MiniZip::writeArchive({{u"word/document.xml"_qs, "<w:document/>"}}, bare).ok());
     EXPECT_TRUE(DocxComments::addComments(entries, bare).ok());
     EXPECT_EQ(MiniZip::readEntries(bare)->size(), 2);
+}
+
+// The converter writes a paragraph mark a change inserted as a self-closing
+// w:ins among the paragraph's runs, and numbers its insertions and
+// deletions each from 1: the finished part has the mark in the
+// paragraph's run properties and every revision numbered apart.
+TEST(DocxCommentsTest, RevisionsAreMadeWholeAfterTheConverter)
+{
+    const QString written =
+        u"<w:body><w:p><w:pPr><w:pStyle w:val=\"BodyText\" /></w:pPr><w:r><w:t>End.</w:t></w:r>"
+        "<w:ins w:id=\"0\" w:author=\"Me\" w:date=\"D\"/></w:p><w:p><w:ins w:id=\"1\" w:author=\"Me\">"
+        "<w:r><w:t>New.</w:t></w:r></w:ins><w:del w:id=\"1\" w:author=\"Me\"><w:r><w:delText>x</w:delText></w:r>"
+        "</w:del><w:del w:id=\"0\" w:author=\"Me\" w:date=\"D\"/></w:p><w:p><w:bookmarkStart w:id=\"20\" "
+        "w:name=\"b\"/><w:r><w:t>Plain.</w:t></w:r></w:p></w:body>"_qs;
+    EXPECT_EQ(DocxRevisions::finishedDocument(written),
+              u"<w:body><w:p><w:pPr><w:pStyle w:val=\"BodyText\" /><w:rPr><w:ins w:id=\"21\" w:author=\"Me\" "
+              "w:date=\"D\"/></w:rPr></w:pPr><w:r><w:t>End.</w:t></w:r></w:p><w:p><w:pPr><w:rPr><w:del w:id=\"22\" "
+              "w:author=\"Me\" w:date=\"D\"/></w:rPr></w:pPr><w:ins w:id=\"23\" w:author=\"Me\"><w:r><w:t>New.</w:t>"
+              "</w:r></w:ins><w:del w:id=\"24\" w:author=\"Me\"><w:r><w:delText>x</w:delText></w:r></w:del></w:p><w:p>"
+              "<w:bookmarkStart w:id=\"20\" w:name=\"b\"/><w:r><w:t>Plain.</w:t></w:r></w:p></w:body>"_qs);
+    const QString plain = u"<w:body><w:p><w:r><w:t>Plain.</w:t></w:r></w:p></w:body>"_qs;
+    EXPECT_EQ(DocxRevisions::finishedDocument(plain), plain);
+
+    // A Word file without revisions or comments is left untouched.
+    QTemporaryDir temp;
+    const QString path = temp.filePath(u"plain.docx"_qs);
+    ASSERT_TRUE(MiniZip::writeArchive({{u"word/document.xml"_qs, plain.toUtf8(), false}}, path).ok());
+    const QByteArray before = [&] {
+        QFile file(path);
+        file.open(QIODevice::ReadOnly);
+        return file.readAll();
+    }();
+    ASSERT_TRUE(DocxComments::finishWordFile({}, path).ok());
+    QFile after(path);
+    ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+    EXPECT_EQ(after.readAll(), before);
 }
 
 } // namespace

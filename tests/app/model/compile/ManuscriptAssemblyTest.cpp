@@ -1,3 +1,4 @@
+#include "VeltoCore/foundation/SeededHash.h"
 #include "tests/app/model/compile/support/CompileTestSupport.h"
 
 #include "app/model/compile/assembly/ManuscriptAssembly.h"
@@ -59,17 +60,17 @@ TEST_F(AssemblyTest, SelectionsPickItemsAndEverythingBelowThem)
     const QUuid underHidden = hiddenAbove.children.first().id;
 
     const struct {
-        std::optional<QSet<QUuid>> selection;
+        std::optional<IdSet> selection;
         QString expected;
     } cases[] = {
-        {QSet<QUuid>{chosen.id},
+        {IdSet{chosen.id},
          joined({QStringLiteral("# Chosen"), QStringLiteral("c"), QStringLiteral("## Left out"),
                  QStringLiteral("lo")})},
-        {QSet<QUuid>{}, QString()},
-        {QSet<QUuid>{underHidden}, QString()},
+        {IdSet{}, QString()},
+        {IdSet{underHidden}, QString()},
         // A selected top-level folder adds no heading; below a selection even
         // excluded items compile.
-        {QSet<QUuid>{model->root().children.first().id},
+        {IdSet{model->root().children.first().id},
          joined({QStringLiteral("# Chosen"), QStringLiteral("c"), QStringLiteral("## Left out"),
                  QStringLiteral("lo"), QStringLiteral("# Other"), QStringLiteral("o"),
                  QStringLiteral("# Hidden parent"), QStringLiteral("hp"), QStringLiteral("## Under hidden"),
@@ -183,7 +184,7 @@ TEST_F(AssemblyTest, TrackedChangesAreResolvedOrRenderedForTheOutput)
     EXPECT_EQ(compile(options), QStringLiteral("<w:ins/>"));
 
     EXPECT_TRUE(ManuscriptAssembly::manuscriptHasReviewMarkup(*model, std::nullopt));
-    EXPECT_FALSE(ManuscriptAssembly::manuscriptHasReviewMarkup(*model, QSet<QUuid>{}));
+    EXPECT_FALSE(ManuscriptAssembly::manuscriptHasReviewMarkup(*model, IdSet{}));
 }
 
 TEST(PlainHeadingText, DropsOnlyAHeadingThatRepeatsTheTitle)

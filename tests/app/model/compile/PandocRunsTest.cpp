@@ -185,7 +185,7 @@ TEST_F(PandocRunsTest, FailedRunsExplainFoldersAndAreRecorded)
     ASSERT_TRUE(outcome.isFinished());
     EXPECT_EQ(outcome.result.exitCode, 1);
     EXPECT_TRUE(outcome.result.standardError.endsWith(
-        QStringLiteral("It's a command-line path (a tool/CSL/bibliography setting) — clear it in the Compile pane of Edit ▸ Preferences…")));
+        QStringLiteral("It's a command-line path (a tool/CSL/bibliography setting) — clear it in Edit ▸ Preferences… ▸ Compile.")));
     outcome = PandocService::runPandoc({}, QStringLiteral("Intro\n![p](/media/pics)"), QString(), context, run);
     EXPECT_TRUE(outcome.result.standardError.endsWith(
         QStringLiteral("most likely a link or image pointing at a folder:\n    ![p](/media/pics)")));

@@ -1,3 +1,4 @@
+#include "VeltoCore/foundation/SeededHash.h"
 #include "tests/app/support/ProjectModelTestSupport.h"
 
 #include "app/model/conflicts/ConflictCopies.h"
@@ -73,7 +74,7 @@ TEST_F(ConflictCopiesTest, RecoveringPutsTheCopyBackBehindASnapshot)
 
     conflicts->recover(copy);
     EXPECT_EQ(model->documentText(chapter.id), QStringLiteral("Lost edits."));
-    EXPECT_EQ(model->editorSelection(), QSet<QUuid>{chapter.id});
+    EXPECT_EQ(model->editorSelection(), IdSet{chapter.id});
     EXPECT_EQ(noticeTexts, QStringList({"Snapshot taken", "Edits recovered"}));
     const QList<Snapshot> saved = snapshots->snapshots(chapter.id);
     ASSERT_EQ(saved.size(), 1);
@@ -86,7 +87,7 @@ TEST_F(ConflictCopiesTest, RecoveringPutsTheCopyBackBehindASnapshot)
     conflicts->recover(copy);
     EXPECT_EQ(noticeTexts.last(), QStringLiteral("Already up to date"));
     EXPECT_EQ(snapshots->snapshots(chapter.id).size(), 1);
-    EXPECT_EQ(model->editorSelection(), QSet<QUuid>{chapter.id});
+    EXPECT_EQ(model->editorSelection(), IdSet{chapter.id});
 
     // An empty copy is a copy like any other.
     ConflictStore::recordOrigin(file("").path, chapter.id);

@@ -1,3 +1,4 @@
+#include "VeltoCore/foundation/SeededHash.h"
 #include "tests/app/model/support/FakeTemplatePrompts.h"
 #include "tests/app/model/support/OperationsTestSupport.h"
 
@@ -57,7 +58,7 @@ TEST_F(JournalEntriesTest, OpeningADayCreatesItsEntryOnceAfterTheDraftFolder)
     EXPECT_FALSE(entry.includeInCompile);
     EXPECT_FALSE(item("Journal").includeInCompile);
     EXPECT_EQ(text("2026-08-14"), QStringLiteral("# 2026-08-14\n\n"));
-    EXPECT_EQ(model->editorSelection(), QSet<QUuid>{entry.id});
+    EXPECT_EQ(model->editorSelection(), IdSet{entry.id});
     EXPECT_TRUE(model->stayInGroupViewOnce());
     EXPECT_EQ(journal->pendingEmptyJournalID(), entry.id);
 

@@ -37,7 +37,7 @@ public:
     std::optional<QString> localText(const QString &) override { return std::nullopt; }
     void adoptRemoteText(const QString &, const QString &) override {}
     void archiveConflict(const QString &, const QString &) override {}
-    void manifestDidChange(const QByteArray &, qint64) override {}
+    void manifestDidChange(const QByteArray &, qint64, const std::shared_ptr<const ProjectManifest> &) override {}
     std::optional<QByteArray> mergeManifest(const std::optional<QByteArray> &, const QByteArray &,
                                             const QByteArray &) override
     {
@@ -45,7 +45,7 @@ public:
     }
     void commentsDidChange() override {}
     void resourceDidChange(const QString &, const std::optional<QByteArray> &, bool) override {}
-    void rosterDidChange(const QList<RosterUser> &) override {}
+    void rosterDidChange(const Roster &) override {}
     void syncPhaseDidChange(const ServerSyncPhase &) override {}
     void syncActivityDidChange(const ServerSyncActivity &) override {}
     void reloadLink() override {}

@@ -8,12 +8,23 @@
 #include "app/model/mcp/VeltoLocalMCPServer.h"
 #include "tests/app/support/OpenedProjectSupport.h"
 
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QHostAddress>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QNetworkInterface>
 #include <QTcpSocket>
 
+#include <arpa/inet.h>
+#include <atomic>
+#include <cerrno>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <thread>
+#include <unistd.h>
 #include <vector>
 
 using namespace velto;
@@ -396,15 +407,291 @@ TEST_F(LocalMCPServerTest, LiveEditsMergeWithTheWritersTypingOrAreRefused)
     EXPECT_TRUE(model->documentText(lettersID).contains(QStringLiteral("{>>MCP: Count?<<}")));
     EXPECT_TRUE(model->documentText(lettersID).contains(QStringLiteral("P.S. Write soon.")));
 
-    // The same line changed on both sides: refused, the document as it was.
+    // A suggestion on the very passage the comment wrapped: refused, the
+    // document as it was.
     const QString before = model->documentText(lettersID);
     QString otherwise = base;
-    otherwise.replace(QStringLiteral("forty-one letters"), QStringLiteral("forty-two letters"));
+    otherwise.replace(QStringLiteral("forty-one letters"),
+                      QStringLiteral("{~~forty-one letters~>forty-two letters~~}{>>MCP<<}"));
     EXPECT_EQ(LocalMCPProjects::applyLiveEdit(*model, lettersID, base, otherwise),
               LocalMCPProjects::changedSentence());
     EXPECT_EQ(model->documentText(lettersID), before);
     EXPECT_EQ(LocalMCPProjects::applyLiveEdit(*model, QUuid::createUuid(), base, otherwise),
               LocalMCPProjects::changedSentence());
+}
+
+// Twenty assistants at once, each commenting on and suggesting a change to
+// words of its own in one paragraph of the open document: every edit lands,
+// though each was worked out on the text as it was before the others.
+TEST_F(LocalMCPServerTest, EditsOfTheirOwnWordsFromManyClientsAllLandInTheOpenDocument)
+{
+    openModels = {model.get()};
+    prefs.set(Prefs::veltoMCPLocalAllowEdits, true);
+    startServer(/*lifetimeMs*/ 30000, /*maxConnections*/ 16);
+    QString paragraph = QStringLiteral("# Letters\n\n");
+    for (int i = 0; i < 20; ++i)
+        paragraph += QStringLiteral("alpha%1 beta%1, ").arg(i, 2, 10, QLatin1Char('0'));
+    paragraph += QStringLiteral("the end.\n");
+    model->setDocumentText(paragraph, lettersID);
+
+    std::vector<std::unique_ptr<QTcpSocket>> clients;
+    for (int i = 0; i < 20; ++i) {
+        const QString n = QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0'));
+        for (const QJsonObject &request :
+             {toolCall(QStringLiteral("add_comment"), {{QStringLiteral("document"), QStringLiteral("Letters")},
+                                                       {QStringLiteral("quote"), QStringLiteral("alpha") + n},
+                                                       {QStringLiteral("comment"), QStringLiteral("Why ") + n}}),
+              toolCall(QStringLiteral("suggest_edit"), {{QStringLiteral("document"), QStringLiteral("Letters")},
+                                                        {QStringLiteral("find"), QStringLiteral("beta") + n},
+                                                        {QStringLiteral("replace"), QStringLiteral("gamma") + n}})}) {
+            clients.push_back(open());
+            clients.back()->write(httpRequest(request));
+        }
+    }
+    int landed = 0;
+    QStringList refusals;
+    for (auto &client : clients) {
+        const Reply reply = awaitReply(*client, 15000);
+        const QJsonObject answer = QJsonDocument::fromJson(reply.body).object();
+        if (reply.status == 200 && !answer.value(QLatin1String("result")).toObject().value(QLatin1String("isError")).toBool())
+            ++landed;
+        else
+            refusals << toolText(answer);
+    }
+    EXPECT_EQ(landed, 40) << refusals.join(u'\n').toStdString();
+    const QString text = model->documentText(lettersID);
+    for (int i = 0; i < 20; ++i) {
+        const QString n = QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0'));
+        EXPECT_TRUE(text.contains(QStringLiteral("{==alpha") + n + QStringLiteral("==}{>>MCP ("))) << n.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("): Why ") + n + QStringLiteral("<<}"))) << n.toStdString();
+    }
+    // Each suggestion marks what differs: "bet" becomes "gamm" before "a00".
+    EXPECT_EQ(text.count(QStringLiteral("{~~bet~>gamm~~}")), 20);
+}
+
+namespace {
+
+// A client of plain blocking sockets, apart from Qt: it connects through the
+// system's queue whether or not the server has taken the connection yet.
+class RawClient {
+public:
+    explicit RawClient(quint16 port)
+    {
+        m_fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(port);
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        if (m_fd >= 0 && ::connect(m_fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0) {
+            ::close(m_fd);
+            m_fd = -1;
+        }
+    }
+    ~RawClient()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    RawClient(const RawClient &) = delete;
+    RawClient &operator=(const RawClient &) = delete;
+
+    bool connected() const { return m_fd >= 0; }
+    bool send(const QByteArray &bytes) const
+    {
+        return m_fd >= 0 && ::send(m_fd, bytes.constData(), size_t(bytes.size()), MSG_NOSIGNAL) == bytes.size();
+    }
+    // What arrived until the server closed, or `ms` passed.
+    QByteArray receive(int ms)
+    {
+        QByteArray received;
+        const QDeadlineTimer deadline(ms);
+        while (m_fd >= 0 && !deadline.hasExpired()) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+            char buffer[4096];
+            const ssize_t got = ::recv(m_fd, buffer, sizeof buffer, MSG_DONTWAIT);
+            if (got > 0)
+                received.append(buffer, qsizetype(got));
+            else if (got == 0 || (errno != EAGAIN && errno != EWOULDBLOCK))
+                break;
+        }
+        return received;
+    }
+
+private:
+    int m_fd = -1;
+};
+
+// Connections that each send a request line and the Host line and then
+// nothing, opened again the moment the server cuts one: on a thread of
+// their own, until stopped.
+class HalfRequestFlood {
+public:
+    HalfRequestFlood(quint16 port, int connections) : m_port(port), m_count(connections)
+    {
+        m_thread = std::thread([this] { run(); });
+    }
+    ~HalfRequestFlood() { stop(); }
+    void stop()
+    {
+        m_stop = true;
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+    int reopened() const { return m_reopened.load(); }
+
+private:
+    int open() const
+    {
+        const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(m_port);
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ::connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address);
+        return fd;
+    }
+    void run()
+    {
+        const QByteArray half = "POST /mcp HTTP/1.1\r\nHost: 127.0.0.1:" + QByteArray::number(m_port) + "\r\n";
+        std::vector<pollfd> sockets(static_cast<size_t>(m_count), pollfd{});
+        std::vector<bool> sent(size_t(m_count), false);
+        for (pollfd &socket : sockets)
+            socket = {open(), POLLOUT | POLLIN, 0};
+        while (!m_stop) {
+            if (::poll(sockets.data(), sockets.size(), 20) <= 0)
+                continue;
+            for (size_t i = 0; i < sockets.size(); ++i) {
+                pollfd &socket = sockets[i];
+                if (socket.revents & (POLLHUP | POLLERR | POLLIN)) {
+                    char buffer[512];
+                    if (!(socket.revents & POLLIN) || ::recv(socket.fd, buffer, sizeof buffer, MSG_DONTWAIT) <= 0) {
+                        ::close(socket.fd);
+                        socket = {open(), POLLOUT | POLLIN, 0};
+                        sent[i] = false;
+                        ++m_reopened;
+                        continue;
+                    }
+                }
+                if ((socket.revents & POLLOUT) && !sent[i]) {
+                    sent[i] = ::send(socket.fd, half.constData(), size_t(half.size()), MSG_NOSIGNAL) == half.size();
+                    socket.events = POLLIN;
+                }
+            }
+        }
+        for (pollfd &socket : sockets)
+            ::close(socket.fd);
+    }
+
+    quint16 m_port;
+    int m_count;
+    std::atomic<bool> m_stop{false};
+    std::atomic<int> m_reopened{0};
+    std::thread m_thread;
+};
+
+// The soft limit on open files raised to `wanted` where the hard one allows.
+bool allowOpenFiles(rlim_t wanted)
+{
+    rlimit limit{};
+    if (::getrlimit(RLIMIT_NOFILE, &limit) != 0)
+        return false;
+    if (limit.rlim_cur >= wanted)
+        return true;
+    if (limit.rlim_max < wanted)
+        return false;
+    limit.rlim_cur = wanted;
+    return ::setrlimit(RLIMIT_NOFILE, &limit) == 0;
+}
+
+} // namespace
+
+// A real client's request that came in whole before the flood of later
+// arrivals was taken is answered: the arrivals give way, never it.
+TEST_F(LocalMCPServerTest, ARequestThatArrivedWholeNeverGivesWayToALaterArrival)
+{
+    startServer(/*lifetimeMs*/ 30000, /*maxConnections*/ 16, /*maxArriving*/ 4);
+    std::vector<std::unique_ptr<RawClient>> idlers;
+    for (int i = 0; i < 4; ++i)
+        idlers.push_back(std::make_unique<RawClient>(server->port()));
+    ASSERT_TRUE(waitUntil([&] { return server->connectionCount() == 4; }));
+    // The client and forty arrivals after it connect before the server's
+    // thread runs again: all of them wait in the system's queue.
+    RawClient client(server->port());
+    ASSERT_TRUE(client.send(httpRequest(call(7, QStringLiteral("ping")))));
+    for (int i = 0; i < 40; ++i)
+        idlers.push_back(std::make_unique<RawClient>(server->port()));
+    const QByteArray reply = client.receive(5000);
+    EXPECT_TRUE(reply.startsWith("HTTP/1.1 200")) << reply.left(200).constData();
+    EXPECT_LE(server->connectionCount(), 4 + 1);
+}
+
+// Connections are taken at a bounded pace, the rest wait in the system's
+// queue and are taken later; a dropped connection leaves nothing of its own.
+TEST_F(LocalMCPServerTest, AcceptingIsBoundedPerSecondAndADroppedConnectionLeavesNothingBehind)
+{
+    const int perSecond = 100;
+    secrets = std::make_unique<AssistantSecrets>(keyring);
+    VeltoLocalMCPServer::Dependencies dependencies;
+    dependencies.preferences = &prefs;
+    dependencies.secrets = secrets.get();
+    dependencies.openProjects = [this] { return openModels; };
+    dependencies.limits.acceptsPerSecond = perSecond;
+    dependencies.limits.requestDeadlineMs = 500;
+    server = std::make_unique<VeltoLocalMCPServer>(dependencies);
+    server->start();
+    ASSERT_TRUE(waitUntil([&] { return server->ready(); }));
+    const qsizetype objectsBefore = server->findChildren<QObject *>().size();
+
+    std::vector<std::unique_ptr<RawClient>> clients;
+    for (int i = 0; i < 300; ++i)
+        clients.push_back(std::make_unique<RawClient>(server->port()));
+    QElapsedTimer waited;
+    waited.start();
+    waitUntil([] { return false; }, 600);
+    // A tenth of a second's share at a time, and one share more at most.
+    const qint64 allowed = perSecond * (waited.elapsed() / 100 + 2) / 10;
+    EXPECT_LE(qint64(server->acceptedCount()), allowed);
+    EXPECT_GT(server->acceptedCount(), 0u);
+    // Every one is taken in the end, and each goes by its deadline.
+    ASSERT_TRUE(waitUntil([&] { return server->acceptedCount() == 300u; }, 15000)) << server->acceptedCount();
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            return server->connectionCount() == 0 && server->findChildren<QObject *>().size() == objectsBefore;
+        },
+        5000))
+        << server->findChildren<QObject *>().size();
+}
+
+// A thousand connections that send half a request and reconnect the moment
+// they are cut: a real client is still answered, every time, and once they
+// stop nothing of theirs is left.
+TEST_F(LocalMCPServerTest, AThousandHeldOpenHalfRequestsLeaveARealClientAnswered)
+{
+    if (!allowOpenFiles(4096))
+        GTEST_SKIP() << "fewer than 4096 open files allowed";
+    startServer();
+    const qsizetype objectsBefore = server->findChildren<QObject *>().size();
+    HalfRequestFlood flood(server->port(), 1000);
+    ASSERT_TRUE(waitUntil([&] { return server->connectionCount() >= 128; }, 15000));
+    for (int i = 0; i < 5; ++i) {
+        RawClient client(server->port());
+        ASSERT_TRUE(client.send(httpRequest(call(20 + i, QStringLiteral("ping")))));
+        const QByteArray reply = client.receive(10000);
+        EXPECT_TRUE(reply.startsWith("HTTP/1.1 200")) << "request " << i << ": " << reply.left(100).constData();
+    }
+    EXPECT_GT(flood.reopened(), 0);
+    flood.stop();
+    ASSERT_TRUE(waitUntil([&] { return server->connectionCount() == 0; }, 15000));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // The last arrivals are taken and go as well.
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            return server->connectionCount() == 0 && server->findChildren<QObject *>().size() == objectsBefore;
+        },
+        15000))
+        << server->findChildren<QObject *>().size();
 }
 
 TEST_F(LocalMCPServerTest, AFileLeadingOutsideTheProjectIsNeitherReadNorWritten)

@@ -1,5 +1,7 @@
+#include "VeltoCore/foundation/SeededHash.h"
 #include "tests/app/support/ProjectModelTestSupport.h"
 
+#include "app/model/core/NotificationBus.h"
 #include "app/model/media/ImagePaste.h"
 #include "app/model/media/ResearchImages.h"
 
@@ -107,6 +109,31 @@ TEST_F(ImagePasteTest, RichTextStoresOnlyReferencedImages)
     EXPECT_EQ(inserted.last().first, QStringLiteral("plain *text*"));
 }
 
+// Without an answer of the caller's own, the Markdown goes back on the bus
+// for this model's window only: a copy of the project shares document ids.
+TEST_F(ImagePasteTest, TheDefaultAnswerIsPostedForTheModelsOwnProject)
+{
+    QList<std::pair<QVariantMap, const QObject *>> posted;
+    NotificationBus &bus = NotificationBus::instance();
+    const QMetaObject::Connection listening = QObject::connect(&bus, &NotificationBus::insertText, [&](const QVariant &object) {
+        posted.append({object.toMap(), bus.addressee()});
+    });
+    QVariantMap image = payload();
+    image.insert(QStringLiteral("data"), QByteArray("PNG"));
+    ImagePaste::handlePasteImage(*model, image, store);
+    QVariantMap rich = payload();
+    rich.insert(QStringLiteral("markdown"), QStringLiteral("pasted *text*"));
+    ImagePaste::handlePasteRichText(*model, rich, store);
+    QObject::disconnect(listening);
+    ASSERT_EQ(posted.size(), 2);
+    EXPECT_EQ(posted[0].first.value(QStringLiteral("text")).toString(), QStringLiteral("![](Research/Figures/img-1.png)"));
+    EXPECT_EQ(posted[1].first.value(QStringLiteral("text")).toString(), QStringLiteral("pasted *text*"));
+    for (const auto &[sent, addressee] : posted) {
+        EXPECT_EQ(sent.value(QStringLiteral("docID")).toString(), docText());
+        EXPECT_EQ(addressee, model.get());
+    }
+}
+
 TEST_F(ImagePasteTest, RichTextWithoutAProjectLosesItsImageLinksOnly)
 {
     model->adoptProject(QString(), {doc});
@@ -152,7 +179,7 @@ TEST_F(ImagePasteTest, PastedImagesAreNamedAfterTheirFileOrTheMomentAndStoredOnc
         titles.append(entry.title);
     EXPECT_EQ(titles, (QStringList{QStringLiteral("Pasted Image 2024-05-01 093005"),
                                    QStringLiteral("Pasted Image 2024-05-01 093005"), QStringLiteral("Chart 1")}));
-    EXPECT_EQ(model->editorSelection(), QSet<QUuid>{doc.id});
+    EXPECT_EQ(model->editorSelection(), IdSet{doc.id});
 
     // A picture in another format is stored as PNG; bytes that are no
     // picture store nothing.

@@ -1,3 +1,4 @@
+#include "VeltoCore/foundation/SeededHash.h"
 #include "app/model/compile/tools/PandocCapabilities.h"
 #include "app/model/compile/tools/ToolLocations.h"
 #include "app/model/compile/tools/ToolRunner.h"
@@ -57,7 +58,7 @@ protected:
     }
     void select(const QList<BinderItem> &items)
     {
-        QSet<QUuid> ids;
+        IdSet ids;
         for (const BinderItem &item : items)
             ids.insert(item.id);
         model->setEditorSelection(ids);

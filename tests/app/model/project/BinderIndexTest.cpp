@@ -1,3 +1,4 @@
+#include "VeltoCore/foundation/SeededHash.h"
 #include "tests/app/support/ProjectModelTestSupport.h"
 
 #include "VeltoCore/foundation/BackgroundWork.h"
@@ -75,7 +76,7 @@ TEST_F(BinderIndexTest, ALargeBinderAnswersAtOnceAndTakesItsIndexFromAWorker)
     // large binder on the window's thread.
     EXPECT_EQ(model->itemWithID(last.id)->title, last.title);
     EXPECT_EQ(model->locateItem(last.id), (ItemLocation{items.last().id, 999}));
-    EXPECT_EQ(model->existingItemIDs({last.id, QUuid::createUuid()}), QSet<QUuid>{last.id});
+    EXPECT_EQ(model->existingItemIDs({last.id, QUuid::createUuid()}), IdSet{last.id});
     EXPECT_FALSE(model->isTreeIndexBuilt());
     settleWorkers();
     ASSERT_TRUE(model->isTreeIndexBuilt());

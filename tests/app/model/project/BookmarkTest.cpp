@@ -1,3 +1,4 @@
+#include "VeltoCore/foundation/SeededHash.h"
 #include "tests/app/support/ProjectModelTestSupport.h"
 
 #include <QFile>
@@ -84,7 +85,7 @@ TEST_F(BookmarkTest, MissingDocumentShowsAnErrorAndKeepsTheSelection)
     model->openBookmark(bookmark);
     EXPECT_TRUE(model->isErrorPresented());
     EXPECT_EQ(model->errorMessage(), QStringLiteral("The bookmarked document no longer exists."));
-    EXPECT_EQ(model->editorSelection(), QSet<QUuid>{doc.id});
+    EXPECT_EQ(model->editorSelection(), IdSet{doc.id});
 }
 
 TEST_F(BookmarkTest, OnlyWebAndMailAddressesOpenAndProgramsAreNeverRun)
@@ -142,7 +143,7 @@ TEST_F(BookmarkTest, DocumentBookmarkSelectsTheItemThroughTheHistory)
     model->selectItem(other.id);
     model->toggleBookmark(doc.id);
     model->openBookmark(model->bookmarks().first());
-    EXPECT_EQ(model->editorSelection(), QSet<QUuid>{doc.id});
+    EXPECT_EQ(model->editorSelection(), IdSet{doc.id});
     EXPECT_EQ(model->navBackStack().size(), 1);
 }
 

@@ -3,6 +3,7 @@
 // steps: a file that cannot be replaced, a folder that vanished, a full
 // disk. No text is lost, and the project opens afterwards with every word.
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "tests/app/support/OpenedProjectSupport.h"
 
 #include "app/model/commands/DocumentCommands.h"
@@ -158,7 +159,7 @@ protected:
     // Closes the window, opens the project again in a new model and checks
     // that it opens without an alert, that every document of its binder is
     // there, and that the given documents hold the given texts.
-    void expectProjectOpensWith(const QHash<QUuid, QString> &texts)
+    void expectProjectOpensWith(const IdTable<QString> &texts)
     {
         ASSERT_TRUE(storage->closeWindow());
         storage.reset();
@@ -202,15 +203,14 @@ TEST_P(AutosaveFaults, TheTextStaysAndIsKeptUntilItCanBeSaved)
 
     EXPECT_EQ(store().text(arrivalID), text);
     EXPECT_TRUE(store().isDirty(arrivalID));
-    EXPECT_TRUE(model->isErrorPresented());
+    EXPECT_FALSE(model->isErrorPresented());
     if (fault() != Fault::FullDisk) {
         // Kept outside the failing path; a full disk takes no copy anywhere.
         EXPECT_FALSE(placesHolding(text).isEmpty());
-        EXPECT_TRUE(model->errorMessage().contains(QStringLiteral("a copy of it is kept")))
-            << model->errorMessage().toStdString();
+        EXPECT_TRUE(toldOfFailure().contains(QStringLiteral("a copy of it is kept"))) << toldOfFailure().toStdString();
     } else {
-        EXPECT_TRUE(model->errorMessage().contains(QStringLiteral("no copy of it could be kept")))
-            << model->errorMessage().toStdString();
+        EXPECT_TRUE(toldOfFailure().contains(QStringLiteral("no copy of it could be kept")))
+            << toldOfFailure().toStdString();
         // Closing the window would lose the text: it stays open.
         EXPECT_FALSE(storage->closeWindow());
         EXPECT_FALSE(storage->isClosed());
@@ -246,7 +246,7 @@ TEST_P(ManifestWriteFaults, AFailedWriteLeavesFilesNamesAndLinksAsTheyWere)
     injected.arm();
     model->services().writeManifest();
 
-    EXPECT_TRUE(model->isErrorPresented());
+    EXPECT_FALSE(toldOfFailure().isEmpty());
     EXPECT_TRUE(storage->manifestPersistence().hasPendingRetry());
     if (fault() != Fault::VanishedFolder) {
         // The binder still names the file where it is, and the link still
@@ -317,7 +317,7 @@ TEST_P(LayoutPassFaults, AMoveOrRelinkThatFailsLosesNothing)
         EXPECT_EQ(fileBytes(pathOf(lettersID)), lettersBytes);
         QFile::remove(draft + QStringLiteral("/Part Two"));
     } else {
-        EXPECT_TRUE(model->isErrorPresented());
+        EXPECT_FALSE(toldOfFailure().isEmpty());
         injected.lift();
     }
     model->saveAll();
@@ -370,7 +370,7 @@ TEST_P(RevertFaults, AFailedRevertKeepsTheEditsAndARestoredVersionIsKeptUntilSav
     model->saveAll();
     EXPECT_EQ(store().text(arrivalID), QStringLiteral("An older version, restored.\n"));
     EXPECT_TRUE(store().isDirty(arrivalID));
-    EXPECT_TRUE(model->isErrorPresented());
+    EXPECT_FALSE(toldOfFailure().isEmpty());
 
     injected.lift();
     model->saveAll();

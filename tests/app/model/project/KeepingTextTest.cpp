@@ -3,6 +3,7 @@
 // removes the document being typed into; and reading texts never opens (and
 // watches) documents.
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "tests/app/support/OpenedProjectSupport.h"
 
 #include "app/model/links/RevealInProject.h"
@@ -28,8 +29,9 @@ TEST_F(KeepingTextTest, AFailedAutosaveIsShownAndItsTextKeptInTheProject)
     model->saveAll();
     runtime.runDue();
 
-    EXPECT_TRUE(model->isErrorPresented());
-    EXPECT_TRUE(model->errorMessage().contains(QStringLiteral("Arrival"))) << model->errorMessage().toStdString();
+    // Told above the text, never in an alert that would take the next keys.
+    EXPECT_FALSE(model->isErrorPresented());
+    EXPECT_TRUE(toldOfFailure().contains(QStringLiteral("Arrival"))) << toldOfFailure().toStdString();
     EXPECT_TRUE(store().isDirty(arrivalID));
     EXPECT_EQ(store().text(arrivalID), text);
     EXPECT_FALSE(filesHolding(project + "/.velto-conflicts", text).isEmpty());
@@ -44,7 +46,7 @@ TEST_F(KeepingTextTest, WithTheProjectFolderGoneTheTextIsKeptInTheUsersDataFolde
     model->saveAll();
     runtime.runDue();
 
-    EXPECT_TRUE(model->isErrorPresented());
+    EXPECT_FALSE(toldOfFailure().isEmpty());
     EXPECT_EQ(store().text(lighthouseID), text);
     const QStringList kept = filesHolding(dataHome, text);
     ASSERT_EQ(kept.size(), 1);
@@ -60,7 +62,7 @@ TEST_F(KeepingTextTest, ClosingNeverDropsTextThatCouldNotBeSaved)
     model->setDocumentText(text, arrivalID);
     ASSERT_TRUE(QDir().rename(QFileInfo(pathOf(arrivalID)).absolutePath(), temp.filePath(QStringLiteral("Away"))));
     storage->closeWindow();
-    EXPECT_TRUE(model->isErrorPresented());
+    EXPECT_FALSE(toldOfFailure().isEmpty());
     EXPECT_FALSE(placesHolding(text).isEmpty());
 }
 
@@ -73,7 +75,7 @@ TEST_F(KeepingTextTest, SwitchingProjectsNeverDropsTextThatCouldNotBeSaved)
     ASSERT_TRUE(QDir().rename(QFileInfo(pathOf(arrivalID)).absolutePath(), temp.filePath(QStringLiteral("Away"))));
     storage->openProject(other);
     runtime.runDue();
-    EXPECT_TRUE(model->isErrorPresented());
+    EXPECT_FALSE(toldOfFailure().isEmpty());
     EXPECT_FALSE(placesHolding(text).isEmpty());
 }
 
@@ -148,7 +150,7 @@ TEST_F(KeepingTextTest, ReadingTextsOpensAndWatchesNoDocument)
 
 TEST_F(KeepingTextTest, OpeningWithoutARememberedDocumentSelectsTheFirstDocument)
 {
-    EXPECT_EQ(model->editorSelection(), QSet<QUuid>{arrivalID});
+    EXPECT_EQ(model->editorSelection(), IdSet{arrivalID});
 }
 
 TEST_F(KeepingTextTest, ACreatedLuaFilterIsListedInTheManifest)

@@ -1,3 +1,4 @@
+#include "VeltoCore/foundation/SeededHash.h"
 #include "tests/app/support/ProjectModelTestSupport.h"
 
 #include "app/model/core/NotificationBus.h"
@@ -14,7 +15,7 @@ protected:
             docs.append(document(QStringLiteral("Doc %1").arg(i)));
         open(docs);
     }
-    QSet<QUuid> one(int i) const { return {docs[i].id}; }
+    IdSet one(int i) const { return {docs[i].id}; }
     QList<BinderItem> docs;
 };
 
@@ -23,12 +24,12 @@ TEST_F(NavigationTest, BackAndForwardFollowTheHistory)
     model->selectItem(docs[0].id);
     model->selectItem(docs[1].id);
     model->selectItem(docs[2].id);
-    EXPECT_EQ(model->navBackStack(), (QList<QSet<QUuid>>{one(0), one(1)}));
+    EXPECT_EQ(model->navBackStack(), (QList<IdSet>{one(0), one(1)}));
     EXPECT_TRUE(model->navForwardStack().isEmpty());
     model->navigateBack();
     EXPECT_EQ(model->editorSelection(), one(1));
-    EXPECT_EQ(model->navBackStack(), (QList<QSet<QUuid>>{one(0)}));
-    EXPECT_EQ(model->navForwardStack(), (QList<QSet<QUuid>>{one(2)}));
+    EXPECT_EQ(model->navBackStack(), (QList<IdSet>{one(0)}));
+    EXPECT_EQ(model->navForwardStack(), (QList<IdSet>{one(2)}));
     model->selectItem(docs[3].id);
     EXPECT_TRUE(model->navForwardStack().isEmpty());
 }
@@ -54,8 +55,8 @@ TEST_F(NavigationTest, BackListKeepsTheNewestFifty)
     for (const BinderItem &item : many)
         model->selectItem(item.id);
     ASSERT_EQ(model->navBackStack().size(), 50);
-    EXPECT_EQ(model->navBackStack().last(), QSet<QUuid>{many[59].id});
-    EXPECT_EQ(model->navBackStack().first(), QSet<QUuid>{many[10].id});
+    EXPECT_EQ(model->navBackStack().last(), IdSet{many[59].id});
+    EXPECT_EQ(model->navBackStack().first(), IdSet{many[10].id});
 }
 
 TEST_F(NavigationTest, GoingBackDropsEntriesOfDeletedItems)
@@ -91,7 +92,7 @@ TEST_F(NavigationTest, RecentItemsSkipFoldersSelectionDuplicatesAndDeletedItems)
     EXPECT_FALSE(recent.contains(f.id));
     EXPECT_FALSE(recent.contains(docs[1].id));
     EXPECT_EQ(recent.first(), docs[0].id);
-    EXPECT_EQ(QSet<QUuid>(recent.begin(), recent.end()).size(), recent.size());
+    EXPECT_EQ(IdSet(recent.begin(), recent.end()).size(), recent.size());
 }
 
 // Quick open's recent documents come back at the next launch: the
@@ -151,7 +152,7 @@ TEST_F(NavigationTest, RestoringTheLastDocumentOpensItsFoldersAndSkipsTheTrash)
 
     remember(deep.id);
     EXPECT_EQ(model->restoreLastDocument(), deep.id);
-    EXPECT_EQ(model->expandedFolders(), (QSet<QUuid>{outer.id, inner.id}));
+    EXPECT_EQ(model->expandedFolders(), (IdSet{outer.id, inner.id}));
     remember(trashed.id);
     EXPECT_FALSE(model->restoreLastDocument().has_value());
     remember(trash.id);
@@ -184,7 +185,7 @@ TEST_F(NavigationTest, RevealingOpensParentsAndAsksForFocus)
                      [&](const QVariant &object) { focused.append(object.toString()); });
     model->selectItem(deep.id);
     model->revealSelectionInBinder();
-    EXPECT_EQ(model->expandedFolders(), (QSet<QUuid>{outer.id, inner.id}));
+    EXPECT_EQ(model->expandedFolders(), (IdSet{outer.id, inner.id}));
     EXPECT_TRUE(prefs.stringList(*model->expandedFoldersKey()).has_value());
     const QString expected = deep.id.toString(QUuid::WithoutBraces).toUpper();
     EXPECT_FALSE(focused.contains(expected)); // asked for a moment later

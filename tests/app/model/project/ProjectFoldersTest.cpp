@@ -1,3 +1,4 @@
+#include "VeltoCore/foundation/SeededHash.h"
 #include "tests/app/support/ProjectModelTestSupport.h"
 
 using namespace velto;
@@ -24,14 +25,14 @@ TEST_F(ProjectFoldersTest, RestoreDropsWhatNoLongerFits)
     const QString key = *model->expandedFoldersKey();
     prefs.setStringList(key, {"bad", QUuid::createUuid().toString(), doc.id.toString(), trashed.id.toString(),
                               sub.id.toString(), trash.id.toString()});
-    EXPECT_EQ(model->restoreExpandedFolders({draft.id}), (QSet<QUuid>{sub.id, trash.id}));
+    EXPECT_EQ(model->restoreExpandedFolders({draft.id}), (IdSet{sub.id, trash.id}));
     prefs.setStringList(key, {});
     EXPECT_TRUE(model->restoreExpandedFolders({draft.id}).isEmpty());
     prefs.remove(key);
-    EXPECT_EQ(model->restoreExpandedFolders(model->defaultExpandedFolders()), QSet<QUuid>{draft.id});
+    EXPECT_EQ(model->restoreExpandedFolders(model->defaultExpandedFolders()), IdSet{draft.id});
 
     prefs.setStringList(*model->collapsedOutlineKey(), {doc.id.toString(), sub.id.toString()});
-    EXPECT_EQ(model->restoreCollapsedOutline(), QSet<QUuid>{doc.id});
+    EXPECT_EQ(model->restoreCollapsedOutline(), IdSet{doc.id});
 }
 
 TEST_F(ProjectFoldersTest, SavedSetsAreSortedUpperCaseTexts)

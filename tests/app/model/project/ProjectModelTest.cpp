@@ -1,3 +1,4 @@
+#include "VeltoCore/foundation/SeededHash.h"
 #include "tests/app/support/ProjectModelTestSupport.h"
 
 #include "app/model/core/NotificationBus.h"
@@ -37,13 +38,17 @@ TEST_F(ProjectModelTest, WikilinkNotificationsOpenOnlyWellFormedLinks)
     };
     auto &bus = NotificationBus::instance();
     const QUuid source = QUuid::createUuid();
-    bus.post(NotificationBus::Name::OpenWikilink, QVariantMap{{"source", source.toString()}});
-    bus.post(NotificationBus::Name::OpenWikilink, QVariantMap{{"title", ""}});
-    bus.post(NotificationBus::Name::OpenWikilink, QVariant(42));
-    bus.post(NotificationBus::Name::OpenWikilink, QVariantMap{{"title", "Chapter"}, {"source", "not a uuid"}});
-    bus.post(NotificationBus::Name::OpenWikilink,
+    bus.postFor(model.get(), NotificationBus::Name::OpenWikilink, QVariantMap{{"source", source.toString()}});
+    bus.postFor(model.get(), NotificationBus::Name::OpenWikilink, QVariantMap{{"title", ""}});
+    bus.postFor(model.get(), NotificationBus::Name::OpenWikilink, QVariant(42));
+    bus.postFor(model.get(), NotificationBus::Name::OpenWikilink, QVariantMap{{"title", "Chapter"}, {"source", "not a uuid"}});
+    bus.postFor(model.get(), NotificationBus::Name::OpenWikilink,
              QVariantMap{{"title", "Notes"}, {"source", source.toString(QUuid::WithoutBraces).toUpper()}});
-    bus.post(NotificationBus::Name::OpenWikilink, QStringLiteral("Plain"));
+    bus.postFor(model.get(), NotificationBus::Name::OpenWikilink, QStringLiteral("Plain"));
+    // For another window's project, or for none: not this window's link.
+    ProjectModel other;
+    bus.postFor(&other, NotificationBus::Name::OpenWikilink, QStringLiteral("Elsewhere"));
+    bus.post(NotificationBus::Name::OpenWikilink, QStringLiteral("Nowhere"));
     spin(20);
     ASSERT_EQ(opened.size(), 3);
     EXPECT_EQ(opened[0].first, QStringLiteral("Chapter"));
@@ -74,7 +79,7 @@ TEST_F(ProjectModelTest, DeletionsKeepTheLaterDateAndSkipBadKeys)
     const QString key = id.toString(QUuid::WithoutBraces).toUpper();
     ASSERT_EQ(model->deletedIDs().size(), 1);
     EXPECT_EQ(model->deletedIDs().value(key), clock.now());
-    EXPECT_EQ(model->deletedItemIDs(), QSet<QUuid>{id});
+    EXPECT_EQ(model->deletedItemIDs(), IdSet{id});
 }
 
 TEST_F(ProjectModelTest, TreeIndexLocatesItemsAndFollowsInvalidation)
@@ -98,7 +103,7 @@ TEST_F(ProjectModelTest, TreeIndexLocatesItemsAndFollowsInvalidation)
     EXPECT_FALSE(model->isTreeIndexBuilt());
     EXPECT_GT(model->structureVersion(), before);
     EXPECT_EQ(model->locateItem(c.id), (ItemLocation{other.id, 0}));
-    EXPECT_EQ(model->existingItemIDs({a.id, QUuid::createUuid()}), QSet<QUuid>{a.id});
+    EXPECT_EQ(model->existingItemIDs({a.id, QUuid::createUuid()}), IdSet{a.id});
     EXPECT_TRUE(model->existingItemIDs({}).isEmpty());
 }
 
@@ -192,9 +197,9 @@ TEST_F(ProjectModelTest, ActiveSelectionFollowsTheViewModeAndDropsDeletedItems)
     open({a, b});
     model->setEditorSelection({a.id});
     model->groupSelection().setIds({b.id, QUuid::createUuid()});
-    EXPECT_EQ(model->activeSelectionIDs(), QSet<QUuid>{a.id});
+    EXPECT_EQ(model->activeSelectionIDs(), IdSet{a.id});
     model->setGroupViewMode(QStringLiteral("freeform"));
-    EXPECT_EQ(model->activeSelectionIDs(), QSet<QUuid>{b.id});
+    EXPECT_EQ(model->activeSelectionIDs(), IdSet{b.id});
 
     int published = 0;
     QObject::connect(&model->groupSelection(), &GroupSelectionStore::idsChanged, [&] { ++published; });

@@ -1,3 +1,4 @@
+#include "VeltoCore/foundation/SeededHash.h"
 #include "tests/app/model/support/OperationsTestSupport.h"
 
 #include "app/model/projects/SecurityBookmarks.h"
@@ -43,7 +44,7 @@ TEST_F(SingleFileWindowTest, AFileBecomesAOneDocumentBinder)
     EXPECT_EQ(only.title, QStringLiteral("Notes"));
     EXPECT_EQ(only.fileName, file);
     EXPECT_EQ(only.sectionType, QStringLiteral("Text"));
-    EXPECT_EQ(model->editorSelection(), QSet<QUuid>{only.id});
+    EXPECT_EQ(model->editorSelection(), IdSet{only.id});
     EXPECT_EQ(model->documentText(only.id), QStringLiteral("# Notes"));
 
     EXPECT_TRUE(model->showBinder());

@@ -3,10 +3,15 @@
 #include "app/model/core/Preferences.h"
 #include "app/model/readaloud/ReadAloudController.h"
 #include "app/model/readaloud/ReadAloudVoices.h"
+#include "app/model/readaloud/SoundOutput.h"
 #include "tests/app/support/WaitUntil.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QLocalServer>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace velto;
@@ -46,6 +51,8 @@ protected:
         auto engine = std::make_unique<FakeSpeech>();
         speech = engine.get();
         reader = std::make_unique<ReadAloudController>(std::move(engine), prefs);
+        // A computer with a sound output unless a test says otherwise.
+        reader->setSoundCheck([this] { return soundOutput; });
         QObject::connect(&NotificationBus::instance(), &NotificationBus::readAloudHighlight, reader.get(),
                          [this](const QVariantMap &info) {
                              highlights.append(QStringLiteral("%1 %2+%3")
@@ -59,6 +66,7 @@ protected:
     Preferences prefs{QString()};
     QUuid doc = QUuid::createUuid();
     FakeSpeech *speech = nullptr;
+    bool soundOutput = true;
     std::unique_ptr<ReadAloudController> reader;
     QStringList highlights;
 };
@@ -142,6 +150,76 @@ TEST_F(ReadAloudControllerTest, AnEngineThatIsNeverHeardStopsReadingWithTheReaso
     speech->spoken();
     EXPECT_FALSE(reader->isSpeaking());
     EXPECT_TRUE(failures.isEmpty());
+}
+
+// Without a sound output, nothing can be heard: within the start limit
+// (5 s by default) reading stops and says so and why, whether the speech
+// engine took the text or never answered. With an output, a slow speech
+// server still has its minute to come up.
+TEST_F(ReadAloudControllerTest, WithoutASoundOutputTheWriterIsToldAtOnceThatNothingCanBeHeard)
+{
+    EXPECT_LE(ReadAloudController::defaultStartLimit, std::chrono::seconds(5));
+    QStringList failures;
+    QObject::connect(reader.get(), &ReadAloudController::failed, reader.get(),
+                     [&](const QString &reason, const QUuid &) { failures.append(reason); });
+    reader->setStartLimit(std::chrono::milliseconds(50));
+    soundOutput = false;
+    for (const bool accepts : {false, true}) {
+        failures.clear();
+        speech->accepts = accepts;
+        QElapsedTimer waited;
+        waited.start();
+        ASSERT_TRUE(reader->start(QStringLiteral("One. Two."), doc));
+        ASSERT_TRUE(waitUntil([&] { return !reader->isSpeaking(); }, 5000)) << accepts;
+        EXPECT_LT(waited.elapsed(), 5000);
+        ASSERT_EQ(failures.size(), 1);
+        EXPECT_EQ(failures.first(), SoundOutput::missingSentence());
+        EXPECT_TRUE(failures.first().contains(QLatin1String("no working sound output")));
+        EXPECT_EQ(speech->log.last(), QStringLiteral("stop"));
+    }
+
+    // A sound output and an engine that has not answered yet: no verdict
+    // after the start limit.
+    failures.clear();
+    soundOutput = true;
+    speech->accepts = false;
+    ASSERT_TRUE(reader->start(QStringLiteral("One. Two."), doc));
+    QElapsedTimer waited;
+    waited.start();
+    waitUntil([&] { return waited.elapsed() >= 150 || !reader->isSpeaking(); });
+    EXPECT_TRUE(reader->isSpeaking());
+    EXPECT_TRUE(failures.isEmpty());
+    reader->stop();
+}
+
+TEST(SoundOutputTest, ASoundServerOrASoundCardIsAnOutput)
+{
+    QTemporaryDir temp;
+    const QDir root(temp.path());
+    SoundOutput::Places none{root.filePath(u"run"_qs), {}, root.filePath(u"cards"_qs), root.filePath(u"snd"_qs),
+                             root.filePath(u"dsp"_qs)};
+    ASSERT_TRUE(root.mkpath(u"run/pulse"_qs) && root.mkpath(u"snd"_qs));
+    QFile cards(none.soundCards);
+    ASSERT_TRUE(cards.open(QIODevice::WriteOnly));
+    cards.write("--- no soundcards ---\n");
+    cards.close();
+    EXPECT_FALSE(SoundOutput::found(none));
+
+    SoundOutput::Places named = none;
+    named.pulseServer = u"tcp:127.0.0.1:4713"_qs;
+    EXPECT_TRUE(SoundOutput::found(named));
+
+    // A sound server's socket in the runtime folder.
+    QLocalServer server;
+    ASSERT_TRUE(server.listen(root.filePath(u"run/pulse/native"_qs)));
+    EXPECT_TRUE(SoundOutput::found(none));
+    server.close();
+    EXPECT_FALSE(SoundOutput::found(none));
+
+    ASSERT_TRUE(cards.open(QIODevice::WriteOnly));
+    cards.write(" 0 [PCH            ]: HDA-Intel - HDA Intel PCH\n");
+    cards.close();
+    EXPECT_TRUE(SoundOutput::found(none));
 }
 
 TEST_F(ReadAloudControllerTest, WithoutAnEngineNothingStartsAndTheReasonIsGiven)

@@ -1,3 +1,4 @@
+#include "VeltoCore/foundation/SeededHash.h"
 #include "tests/app/support/ProjectModelTestSupport.h"
 
 #include "app/model/rename/FileMoves.h"
@@ -83,7 +84,7 @@ TEST_F(FileMovesTest, ResearchResourcesFollowAMergedManifest)
     writeFile("Research/A/elsewhere.pdf", "e");
     writeFile("Research/A/cloud.pdf", "c");
     open({folder("Research", {moved, already, dotted, elsewhere, placeholder})});
-    const QHash<QUuid, QString> prior{{moved.id, "Research/A/moved.pdf"},     {already.id, "Research/A/already.pdf"},
+    const IdTable<QString> prior{{moved.id, "Research/A/moved.pdf"},     {already.id, "Research/A/already.pdf"},
                                       {dotted.id, "Research/A/dotted.pdf"},   {elsewhere.id, "Research/A/elsewhere.pdf"},
                                       {placeholder.id, "Research/A/cloud.pdf"}};
     QStringList downloads;
@@ -176,7 +177,7 @@ TEST_F(FileMovesTest, ALinkedProjectMovesDocumentsAndTheirEditorsFollow)
     QDir().mkpath(outside);
     ASSERT_TRUE(QFile::link(outside, path("Part One/link")));
     open({folder("Draft", {bare, taken, absolute, sneaky})});
-    const QHash<QUuid, QString> prior{{bare.id, "chapter.md"},
+    const IdTable<QString> prior{{bare.id, "chapter.md"},
                                       {taken.id, "taken.md"},
                                       {absolute.id, "Draft/abs.md"},
                                       {sneaky.id, "sneaky.md"}};

@@ -18,7 +18,10 @@ protected:
         ProjectFixture::SetUp();
         open({});
         hooks.writeManifest = [this] { steps.append("manifest"); };
-        hooks.closeAllDocuments = [this] { steps.append("close"); };
+        hooks.closeAllDocuments = [this] {
+            steps.append("close");
+            return true;
+        };
         hooks.saveAll = [this] { steps.append("save"); };
         hooks.openProject = [this](const QString &path) { steps.append("open " + QFileInfo(path).fileName()); };
         hooks.openSingleFile = [this](const QString &path) { steps.append("open " + QFileInfo(path).fileName()); };

@@ -1,3 +1,4 @@
+#include "VeltoCore/foundation/SeededHash.h"
 #include "tests/app/model/support/OperationsTestSupport.h"
 
 #include "app/model/replace/ProjectReplace.h"
@@ -361,7 +362,7 @@ TEST(ProjectReplaceAfterTest, ManyChangedDocumentsComeBackInTheListsOrderAsANewS
     ASSERT_TRUE(after);
     const QList<ReplaceMatch> expected = ProjectReplace::findMatches(QStringLiteral("cat"), now, false, false);
     ASSERT_EQ(after->size(), expected.size());
-    QSet<QUuid> ids;
+    IdSet ids;
     for (qsizetype i = 0; i < expected.size(); ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(after->at(i).documentID, expected.at(i).documentID);

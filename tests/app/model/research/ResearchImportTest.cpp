@@ -1,3 +1,4 @@
+#include "VeltoCore/foundation/SeededHash.h"
 #include "tests/app/model/support/OperationsTestSupport.h"
 #include "tests/QStringPrinting.h"
 
@@ -51,7 +52,7 @@ TEST_F(ResearchImportTest, NamesVersionsDuplicatesAndRestoredEntries)
     ASSERT_TRUE(smith);
     EXPECT_EQ(smith->title, QStringLiteral("Smith 2020"));
     EXPECT_TRUE(smith->isResource);
-    EXPECT_EQ(model->editorSelection(), QSet<QUuid>{smith->id});
+    EXPECT_EQ(model->editorSelection(), IdSet{smith->id});
 
     importFiles({source(QStringLiteral("a/Smith 2020.pdf"), "two"), source(QStringLiteral("b/Smith 2020.pdf"), "three")});
     EXPECT_EQ(withFile(QStringLiteral("Research/Smith_2020_V2.pdf"))->title, QStringLiteral("Smith 2020 V2"));
@@ -60,7 +61,7 @@ TEST_F(ResearchImportTest, NamesVersionsDuplicatesAndRestoredEntries)
     // The same bytes again: nothing copied, the entry selected.
     importFiles({first});
     EXPECT_EQ(notice(), QStringLiteral("Already in Research as Smith_2020.pdf"));
-    EXPECT_EQ(model->editorSelection(), QSet<QUuid>{smith->id});
+    EXPECT_EQ(model->editorSelection(), IdSet{smith->id});
     importFiles({first, source(QStringLiteral("c/copy.pdf"), "two")});
     EXPECT_EQ(notice(), QStringLiteral("2 files were already in Research"));
 
@@ -100,7 +101,7 @@ TEST_F(ResearchImportTest, FoldersPicturesAndPlacement)
     EXPECT_TRUE(QImage(projectFolder + QStringLiteral("/Research/a-b- c/Scan.png")).size() == QSize(3, 2));
     EXPECT_EQ(readFile(QStringLiteral("Research/a-b- c/Broken.tif")), QByteArray("not a picture"));
     EXPECT_FALSE(QImage(projectFolder + QStringLiteral("/Research/a-b- c/red-blue.png")).isNull());
-    EXPECT_EQ(model->editorSelection(), QSet<QUuid>{withFile(QStringLiteral("Research/a-b- c/red-blue.png"))->id});
+    EXPECT_EQ(model->editorSelection(), IdSet{withFile(QStringLiteral("Research/a-b- c/red-blue.png"))->id});
 
     // Dropped on a document of the manuscript: filed beside it, the file in
     // the top-level disk folder.

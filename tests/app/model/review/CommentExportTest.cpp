@@ -1,7 +1,11 @@
 #include "ReviewTestSupport.h"
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "app/model/review/CommentExport.h"
+#include "app/model/compile/run/DocxComments.h"
+#include "app/model/core/PreferenceDefaults.h"
 #include "app/model/review/ProjectComments.h"
+#include "app/model/review/ReviewDocuments.h"
 
 namespace velto::testing {
 namespace {
@@ -57,7 +61,7 @@ TEST(CommentExportTest, InlineCommentsRenderAfterTheirPassage)
 
     // For Word: the comments' ranges, numbered as the entries were.
     const QList<DocComment> inlines = DocComments::inlineComments(two, doc);
-    const QHash<QUuid, int> numbers{{inlines[0].id, 1}, {inlines[1].id, 2}};
+    const IdTable<int> numbers{{inlines[0].id, 1}, {inlines[1].id, 2}};
     EXPECT_EQ(exportTextWithComments(two, doc, {}, numbers, true, false),
               QStringLiteral("A ") + WordMarkup::commentRangeStart(1) + WordMarkup::commentRangeStart(2)
                   + QStringLiteral("passage") + WordMarkup::commentRangeEnd(1) + WordMarkup::commentRangeEnd(2)
@@ -102,19 +106,44 @@ TEST_F(ProjectCommentExportTest, WordNumbersRunAcrossTheManuscriptAndTheReviewFi
     EXPECT_TRUE(exportTextWithComments(*model, textOf(one), one.id, true, false)
                     .startsWith(WordMarkup::commentRangeStart(1)));
 
-    const QString appendix = commentsAppendix(*model, QStringLiteral("6 May 2024"));
+    const QString appendix = commentsAppendix(*model, QStringLiteral("6 May 2024"), {one.id, two.id});
     EXPECT_EQ(appendix, QStringLiteral("# Comments\n\n*Book.velto \u2014 6 May 2024*\n\n"
                                        "## One\n\n> a\n\n**Ann** \u2014 first\nline\n\n"
                                        "## Two\n\n**Cy** \u2014 \\<script\\>\n")
                             .replace(QStringLiteral("Book.velto"), model->projectName()));
+    // A document left out keeps its comments to itself.
+    EXPECT_FALSE(commentsAppendix(*model, QStringLiteral("6 May 2024"), {one.id}).contains(u"Cy"_qs));
+}
+
+// The sample's private note names no one and has no date: in Word it is the
+// writer's, undated, never an empty author dated the year 1.
+TEST_F(ProjectCommentExportTest, AnUnsignedCommentGoesToWordAsTheWritersUndated)
+{
+    add(QStringLiteral("One"), QStringLiteral("The entry{>>Check the tide tables.<<} ends."));
+    openItems();
+    prefs.setString(QString::fromLatin1(PreferenceDefaults::Keys::collaboratorName), QStringLiteral(" Orla Quinn "));
+    IdTable<int> numbers;
+    const QList<WordMarkup::CommentEntry> entries = wordCommentEntries(*model, numbers);
+    ASSERT_EQ(entries.size(), 1);
+    EXPECT_EQ(entries[0].author, QStringLiteral("Orla Quinn"));
+    EXPECT_FALSE(entries[0].date.isValid());
+    const QByteArray xml = DocxComments::commentsXml(entries);
+    EXPECT_TRUE(xml.contains("w:author=\"Orla Quinn\" w:initials=\"OQ\">")) << xml.toStdString();
+    EXPECT_FALSE(xml.contains("w:date"));
+    // Without a name of the writer's, the manuscript's first author.
+    prefs.setString(QString::fromLatin1(PreferenceDefaults::Keys::collaboratorName), QString());
+    EXPECT_EQ(ReviewDocuments::senderName(prefs, u" ; Ada Lovelace; Bo"_qs),
+              ReviewDocuments::accountFullName().isEmpty() ? u"Ada Lovelace"_qs : ReviewDocuments::accountFullName());
+    EXPECT_EQ(ReviewDocuments::senderName(prefs, QString()),
+              ReviewDocuments::accountFullName().isEmpty() ? u"Velto"_qs : ReviewDocuments::accountFullName());
 }
 
 TEST_F(ProjectCommentExportTest, AProjectWithoutOpenCommentsSaysSo)
 {
-    add(QStringLiteral("One"), QStringLiteral("text"));
+    const BinderItem one = add(QStringLiteral("One"), QStringLiteral("text"));
     openItems();
     model->setManuscriptTitle(QStringLiteral("  My Book "));
-    EXPECT_EQ(commentsAppendix(*model, QStringLiteral("today")),
+    EXPECT_EQ(commentsAppendix(*model, QStringLiteral("today"), {one.id}),
               QStringLiteral("# Comments\n\n*My Book \u2014 today*\n\n*No open comments.*"));
 }
 

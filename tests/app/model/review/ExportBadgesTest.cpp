@@ -1,6 +1,7 @@
 #include "ReviewTestSupport.h"
 #include "VeltoCore/foundation/BackgroundWork.h"
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "app/model/review/ExportBadges.h"
 
 #include <QJsonObject>
@@ -12,7 +13,7 @@ namespace {
 class ExportBadgesTest : public ReviewFixture {
 protected:
     ExportBadges &badges() { return review().exportBadges(); }
-    QSet<QUuid> changed() { return badges().exportChangedIDs(); }
+    IdSet changed() { return badges().exportChangedIDs(); }
     // The background pass of an opening and its answer on the main thread.
     void settle()
     {
@@ -51,7 +52,7 @@ TEST_F(ExportBadgesTest, EditsAfterAnExportAreBadgedUntilTheTextIsBackOrTheNextE
 
     model->setDocumentText(QStringLiteral("second text, changed"), two.id);
     badges().refreshExportChangedIDs();
-    EXPECT_EQ(changed(), QSet<QUuid>{two.id});
+    EXPECT_EQ(changed(), IdSet{two.id});
     model->setDocumentText(QStringLiteral("second text"), two.id);
     badges().refreshExportChangedIDs();
     EXPECT_TRUE(changed().isEmpty());
@@ -65,7 +66,7 @@ TEST_F(ExportBadgesTest, EditsAfterAnExportAreBadgedUntilTheTextIsBackOrTheNextE
     model->setRoot(root);
     model->invalidateTreeIndex();
     badges().refreshExportChangedIDs();
-    EXPECT_EQ(changed(), QSet<QUuid>{three.id});
+    EXPECT_EQ(changed(), IdSet{three.id});
 
     badges().recordExport(QStringLiteral("pdf"), temp.filePath(QStringLiteral("Book.pdf")));
     EXPECT_TRUE(changed().isEmpty());
@@ -82,7 +83,7 @@ TEST_F(ExportBadgesTest, AnExportFingerprintedWhereItWasReadBadgesOnlyWhatWasTyp
     model->setDocumentText(QStringLiteral("typed, open"), typed.id);
     // The export's worker fingerprints the texts it read: the open ones as
     // they were, the others from their files; `later` opened only after.
-    const QHash<QUuid, QString> openTexts{{kept.id, QStringLiteral("kept, open")},
+    const IdTable<QString> openTexts{{kept.id, QStringLiteral("kept, open")},
                                           {typed.id, QStringLiteral("typed, open")}};
     const QHash<QString, QString> hashes = ExportBadges::contentHashes(model->root(), [&](const QUuid &id) {
         return openTexts.contains(id) ? openTexts.value(id) : model->documentText(id);
@@ -93,12 +94,12 @@ TEST_F(ExportBadgesTest, AnExportFingerprintedWhereItWasReadBadgesOnlyWhatWasTyp
 
     badges().recordExport(QStringLiteral("html"), temp.filePath(QStringLiteral("Book.html")), hashes, openTexts,
                           std::nullopt, std::nullopt);
-    EXPECT_EQ(changed(), QSet<QUuid>{typed.id});
+    EXPECT_EQ(changed(), IdSet{typed.id});
     const QJsonObject entry = prefs.value(ExportBadges::logKey(projectFolder)).toObject();
     EXPECT_EQ(entry.value(QStringLiteral("docHashes")).toObject().size(), 4);
     // The regular refresh agrees with what was recorded.
     badges().refreshExportChangedIDs();
-    EXPECT_EQ(changed(), QSet<QUuid>{typed.id});
+    EXPECT_EQ(changed(), IdSet{typed.id});
     EXPECT_FALSE(changed().contains(closed.id));
 }
 
@@ -115,7 +116,7 @@ TEST_F(ExportBadgesTest, OpeningComparesTheFilesInTheBackgroundAndDropsAnAnswerF
     openItems();
     settle();
     // A file that cannot be read is not badged until its text is loaded.
-    EXPECT_EQ(changed(), QSet<QUuid>{edited.id});
+    EXPECT_EQ(changed(), IdSet{edited.id});
 
     // A pass still running when another project opens in the window leaves
     // the new project alone.

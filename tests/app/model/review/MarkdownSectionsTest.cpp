@@ -98,10 +98,18 @@ TEST(MarkdownSectionsTest, SetextHeadingsSplitToo)
 
 TEST(ImportSummaryTest, EntriesForCommentsAndChanges)
 {
+    // A comment on no passage (a thread the Word file holds on none) has
+    // nothing it was placed after; one placed after some text says which.
     const WordReview::Comment comment{QStringLiteral("Ann"), std::nullopt, QString(), QString(), {}, QString()};
     EXPECT_EQ(ImportSummary::commentEntry(comment, QStringLiteral("Ch 1"), QStringLiteral("gone")),
               QStringLiteral("**Comment** by Ann \u2014 in \u201CCh 1\u201D\n"
-                             "    - **Placed after:** \u201C\u2026\u201D\n"
+                             "    - **Comment:** *(nothing)*\n"
+                             "    - **Why:** gone"));
+    const WordReview::Comment placed{QStringLiteral("Ann"), std::nullopt, QString(), QString(), {},
+                                     QStringLiteral("the harbour")};
+    EXPECT_EQ(ImportSummary::commentEntry(placed, QStringLiteral("Ch 1"), QStringLiteral("gone")),
+              QStringLiteral("**Comment** by Ann \u2014 in \u201CCh 1\u201D\n"
+                             "    - **Placed after:** \u201C\u2026the harbour\u201D\n"
                              "    - **Comment:** *(nothing)*\n"
                              "    - **Why:** gone"));
     const WordReview::Change deletion{QStringLiteral("Bo"), std::nullopt, QStringLiteral("old\ntext"), QString(),

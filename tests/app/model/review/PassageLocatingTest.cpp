@@ -120,6 +120,56 @@ TEST(PassageLocatingTest, TheCacheComputesViewsAgainOnlyAfterAnEdit)
     EXPECT_EQ(cache.computed(), 2);
 }
 
+// Comments written one after another into a long text change where the
+// views' letters lie, not the views: the cache moves them and computes none
+// again, and every passage is found where a fresh reading finds it.
+TEST(PassageLocatingTest, CommentsWrittenThroughWindowsKeepTheViews)
+{
+    QString text;
+    for (int p = 0; p < 40; ++p)
+        text += QStringLiteral("Paragraph %1 begins here, the lamp number %1 was lit at dusk and kept burning.\n\n")
+                    .arg(p);
+    text += QStringLiteral("It was {++very ++}dark.\n");
+    Candidate document = doc(text);
+    ProjectionCache cache;
+    // Found through the views: the passage runs on past a comment written
+    // before it.
+    const auto passage = [](int p) { return QStringLiteral("lamp number %1 was lit at dusk").arg(p); };
+    EXPECT_TRUE(locate(QStringLiteral("was very dark"), QString(), {document}, &cache));
+    const int computed = cache.computed();
+    for (int p = 0; p < 40; ++p) {
+        const QString lamp = QStringLiteral("the lamp number %1").arg(p);
+        const TextRange range(document.text.indexOf(lamp), lamp.size());
+        const std::optional<TextRange> window = cache.editWindow(document.id, document.text, range);
+        ASSERT_TRUE(window) << p;
+        QString windowText = document.text.mid(window->location, window->length);
+        windowText.replace(range.location - window->location, range.length,
+                           QStringLiteral("{==") + lamp + QStringLiteral("==}{>>Note %1.<<}").arg(p));
+        document.text = cache.replaceWindow(document.id, document.text, *window, windowText);
+        for (const QString &needle : {QStringLiteral("begins here, the lamp number %1 was lit").arg(p), passage(p),
+                                      QStringLiteral("was very dark")}) {
+            const auto cached = locate(needle, QString(), {document}, &cache);
+            const auto fresh = locate(needle, QString(), {document}, nullptr);
+            ASSERT_TRUE(fresh) << needle.toStdString();
+            EXPECT_EQ(cached, fresh) << needle.toStdString();
+        }
+    }
+    EXPECT_EQ(cache.computed(), computed);
+
+    // A change written through a window changes a view: read afresh.
+    const QString dusk = QStringLiteral("at dusk and kept");
+    const TextRange range(document.text.lastIndexOf(dusk), dusk.size());
+    const std::optional<TextRange> window = cache.editWindow(document.id, document.text, range);
+    ASSERT_TRUE(window);
+    QString windowText = document.text.mid(window->location, window->length);
+    windowText.replace(range.location - window->location, range.length, QStringLiteral("at {--dusk--}night and kept"));
+    document.text = cache.replaceWindow(document.id, document.text, *window, windowText);
+    const QString changed = QStringLiteral("lit at night and kept burning");
+    EXPECT_EQ(locate(changed, QString(), {document}, &cache), locate(changed, QString(), {document}, nullptr));
+    EXPECT_TRUE(locate(changed, QString(), {document}, nullptr));
+    EXPECT_EQ(cache.computed(), computed + 1);
+}
+
 TEST(PassageLocatingTest, TheCacheFindsWhatTheTextFindsAloneTable)
 {
     // The cache reads a text's comments and markup from an index; each

@@ -102,7 +102,11 @@ TEST_F(ProjectSuggestionsTest, RequestsAddRecordsThatTheFileMergeKeeps)
     EXPECT_FALSE(suggestions.addFromRequest(request(10, 5), chapter.id));
     EXPECT_FALSE(suggestions.addFromRequest(request(std::numeric_limits<qint64>::max(), 0), chapter.id));
     EXPECT_FALSE(suggestions.addFromRequest(request(QStringLiteral("6"), 5), chapter.id));
-    NotificationBus::instance().post(NotificationBus::Name::AddSuggestion, request(10, 2));
+    // A request for another window's project adds nothing here.
+    ProjectModel other;
+    NotificationBus::instance().postFor(&other, NotificationBus::Name::AddSuggestion, request(10, 2));
+    ASSERT_EQ(suggestions.suggestions().size(), 1);
+    NotificationBus::instance().postFor(model.get(), NotificationBus::Name::AddSuggestion, request(10, 2));
     ASSERT_EQ(suggestions.suggestions().size(), 2);
     const Suggestion added = suggestions.suggestionsForDocument(chapter.id, false).value(0);
     EXPECT_EQ(added.quote, QStringLiteral("d!"));

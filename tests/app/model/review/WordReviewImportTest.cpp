@@ -87,6 +87,8 @@ TEST_F(WordReviewImportTest, WhatTheCompileSendsToWordComesBackIntoTheDocuments)
     EXPECT_TRUE(message.startsWith(u"Imported 2 comments, 1 reply, and 3 suggested edits."_qs)) << message.toStdString();
     EXPECT_TRUE(toldAsInformation);
     EXPECT_EQ(model->alertTitle(), u"Word Review Imported"_qs);
+    // The project had no changes of the writer's to decide on in Word.
+    EXPECT_FALSE(message.contains(u"A change of yours"_qs)) << message.toStdString();
     for (const auto &[item, original] : {std::pair{one, chapterOne}, std::pair{two, chapterTwo}}) {
         const QString text = textOf(item);
         EXPECT_EQ(CriticMarkup::acceptedText(text), CriticMarkup::acceptedText(original)) << text.toStdString();
@@ -99,7 +101,7 @@ TEST_F(WordReviewImportTest, WhatTheCompileSendsToWordComesBackIntoTheDocuments)
     EXPECT_EQ(comments[0].body, u"Which stairs?"_qs);
     ASSERT_EQ(comments[0].replies.size(), 1);
     EXPECT_EQ(comments[0].replies[0].author, u"Bo"_qs);
-    EXPECT_TRUE(textOf(one).contains(u"{~~slowly~>quickly~~}{>>@Ann<<}"_qs)) << textOf(one).toStdString();
+    EXPECT_TRUE(textOf(one).contains(u"{~~slowly~>quickly~~}{>>@Ann ("_qs)) << textOf(one).toStdString();
     EXPECT_TRUE(textOf(two).contains(u"harbour{>>Cy (2024-03-06 08:00): Which year?<<}"_qs)) << textOf(two).toStdString();
     EXPECT_FALSE(summaryDocument());
 
@@ -108,6 +110,10 @@ TEST_F(WordReviewImportTest, WhatTheCompileSendsToWordComesBackIntoTheDocuments)
     const QString again = runImport(docx);
     EXPECT_TRUE(again.startsWith(u"Imported 0 comments and 0 suggested edits. 2 comments and 3 changes came back"_qs))
         << again.toStdString();
+    // They are the reviewers' and still open in Word, not the writer's own.
+    EXPECT_TRUE(again.contains(u"came back that the project already has (still pending in Word)."_qs))
+        << again.toStdString();
+    EXPECT_FALSE(again.contains(u"(yours"_qs)) << again.toStdString();
     EXPECT_EQ(textOf(one), first);
 }
 
@@ -381,6 +387,9 @@ TEST_F(WordReviewImportTest, CancelLeavesEverythingAsItWas)
     spin(1500); // the worker finds out and its result is dropped
     EXPECT_EQ(textOf(one), CriticMarkup::originalText(chapterOne));
     EXPECT_TRUE(model->errorMessage().isEmpty());
+    // It says so, where an alert would stop the writer.
+    ASSERT_TRUE(model->transientNotice());
+    EXPECT_EQ(model->transientNotice()->text, u"Import cancelled \u2014 nothing came in from \u201CBook.docx\u201D"_qs);
 }
 
 TEST_F(WordReviewImportTest, FormattingOnlyChangesComeBackAndEveryPartWrittenIsSound)
@@ -395,7 +404,7 @@ TEST_F(WordReviewImportTest, FormattingOnlyChangesComeBackAndEveryPartWrittenIsS
     model->setDocumentText(CriticMarkup::originalText(chapterOne), one.id);
     const QString message = runImport(path);
     EXPECT_TRUE(message.startsWith(u"Imported 0 comments and 1 suggested edit."_qs)) << message.toStdString();
-    EXPECT_TRUE(textOf(one).contains(u"{~~never~>**never**~~}{>>@Ed<<}"_qs)) << textOf(one).toStdString();
+    EXPECT_TRUE(textOf(one).contains(u"{~~never~>**never**~~}{>>@Ed (2024-03-0"_qs)) << textOf(one).toStdString();
 
     // The rewritten package, and the compile's Word file with its comments,
     // as Python's zipfile and an XML parser read them.
@@ -437,7 +446,10 @@ TEST_F(WordReviewImportTest, AFormattingChangeGoesToWordAsOneAndComesBackTheSame
     model->setDocumentText(plain, one.id);
     const QString message = runImport(docx);
     EXPECT_TRUE(message.startsWith(u"Imported 0 comments and 1 suggested edit."_qs)) << message.toStdString();
-    EXPECT_EQ(textOf(one), u"She wrote letters on {~~Thursday~>**Thursday**~~}{>>@Ed<<}, never sent.\n"_qs);
+    // With the date it went to Word with.
+    EXPECT_TRUE(textOf(one).startsWith(u"She wrote letters on {~~Thursday~>**Thursday**~~}{>>@Ed ("_qs))
+        << textOf(one).toStdString();
+    EXPECT_TRUE(textOf(one).endsWith(u")<<}, never sent.\n"_qs)) << textOf(one).toStdString();
 }
 
 } // namespace

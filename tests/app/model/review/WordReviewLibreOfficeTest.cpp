@@ -29,7 +29,7 @@
 namespace velto::testing {
 namespace {
 
-const QString reviewedChapter = QStringLiteral(
+const QString libreOfficeReviewedChapter = QStringLiteral(
     "The lighthouse keeper climbed the stairs every night, slowly, and lit the lamp.\n\n"
     "She wrote letters to her sister, never sent. The old market filled again.\n");
 const QString exportedNotes = QStringLiteral(
@@ -48,7 +48,7 @@ protected:
         tools = ToolContext::current(ToolSettings());
         if (!PandocService::pandocPath(tools))
             GTEST_SKIP() << "pandoc is not installed";
-        chapter = add(u"Chapter"_qs, reviewedChapter);
+        chapter = add(u"Chapter"_qs, libreOfficeReviewedChapter);
         notes = add(u"Notes"_qs, exportedNotes);
         items = {folder(u"Draft"_qs, {chapter, notes})};
         openItems();
@@ -125,8 +125,9 @@ TEST_F(WordReviewLibreOfficeTest, AReviewFromLibreOfficeComesInAndOurWordFileSur
     EXPECT_EQ(CriticMarkup::acceptedText(text),
               u"The lighthouse keeper climbed the stairs every night, quickly, and lit the lamp.\n\n"
               "She wrote careful letters to her sister, never sent. The market filled again.\n"_qs);
-    EXPECT_EQ(CriticMarkup::originalText(text), reviewedChapter);
-    EXPECT_TRUE(text.contains(u"{>>@Bo Editor<<}"_qs)) << text.toStdString();
+    EXPECT_EQ(CriticMarkup::originalText(text), libreOfficeReviewedChapter);
+    // Each change keeps its author and its date.
+    EXPECT_TRUE(text.contains(u"{>>@Bo Editor (2024-03-0"_qs)) << text.toStdString();
 
     // Our own Word file, as LibreOffice wrote it again.
     const WordReview::Result ours = readBack(out + u"/Book.docx"_qs);

@@ -67,18 +67,21 @@ TEST(WordReviewPlacementTest, AnchorsPlaceCommentsAndChangesTable)
         {"a comment on a point, after its anchor", "First sentence. Second.",
          {{placedComment(QString(), u"First sentence."_qs, u"Add one"_qs)}, {}},
          "First sentence.{>>Ann (2024-03-05 09:00): Add one<<} Second."},
-        {"a deleted word takes one space along", "It was very cold.",
+        {"a deleted word keeps the blanks the reviewer left", "It was very cold.",
          {{}, {placedChange(u"very"_qs, QString(), u"It was "_qs, u" c"_qs)}},
-         "It was {--very --}{>>@Bo<<}cold."},
+         "It was {--very--}{>>@Bo (2024-03-05 09:00)<<} cold."},
+        {"a deleted word goes with the blank the reviewer took", "It was very cold.",
+         {{}, {placedChange(u"very "_qs, QString(), u"It was "_qs, u"co"_qs)}},
+         "It was {--very --}{>>@Bo (2024-03-05 09:00)<<}cold."},
         {"a deleted word at the end goes alone", "It was cold",
          {{}, {placedChange(u"cold"_qs, QString(), u"It was "_qs, QString())}},
-         "It was {--cold--}{>>@Bo<<}"},
+         "It was {--cold--}{>>@Bo (2024-03-05 09:00)<<}"},
         {"an insertion gets the space the document lacks", "She wrote letters.",
          {{}, {placedChange(QString(), u"careful"_qs, u"She wrote "_qs, u" l"_qs)}},
-         "She wrote {++careful ++}{>>@Bo<<}letters."},
+         "She wrote {++careful ++}{>>@Bo (2024-03-05 09:00)<<}letters."},
         {"a replacement by words", "Swap the old word here.",
          {{}, {placedChange(u"the old word"_qs, u"the new word"_qs, u"Swap "_qs, u" h"_qs)}},
-         "Swap {~~the old word~>the new word~~}{>>@Bo<<} here."},
+         "Swap {~~the old word~>the new word~~}{>>@Bo (2024-03-05 09:00)<<} here."},
         {"white space forgiven, found across a line break", "A long\npassage here.",
          {{placedComment(u"long passage"_qs, u"A "_qs, u"Note"_qs)}, {}},
          "A {==long\npassage==}{>>Ann (2024-03-05 09:00): Note<<} here."},
@@ -100,7 +103,7 @@ TEST(WordReviewPlacementTest, WhatCannotBePlacedIsListedWithWhy)
          // Runs through a suggestion already in the document.
          placedChange(u"tea and"_qs, u"coffee or"_qs, u"Then "_qs, u" c"_qs)}};
     const Placed placed = placeInOne(u"It was cold. Then {~~tea~>milk~~} and cake."_qs, review);
-    EXPECT_EQ(placed.text, u"It was {~~cold~>freezing~~}{>>@Bo<<}. Then {~~tea~>milk~~} and cake."_qs);
+    EXPECT_EQ(placed.text, u"It was {~~cold~>freezing~~}{>>@Bo (2024-03-05 09:00)<<}. Then {~~tea~>milk~~} and cake."_qs);
     const Counts counts = placed.placement.counts();
     EXPECT_EQ(counts.suggestions, 1);
     EXPECT_EQ(counts.notImported, 3);
@@ -158,7 +161,8 @@ void countWholeTextPass(const char *, qsizetype units)
 TEST(WordReviewPlacementTest, ManyCommentsInOneLongDocumentAreNotEachReadWithTheWholeText)
 {
     // Each comment is read and written in the lines around its passage: the
-    // document's markup is read whole once (and its two views once for the
+    // document's markup is read whole once before the comments are written
+    // together and once after them (and its two views once for the
     // changes), not again for each comment.
     constexpr int lines = 300;
     QStringList text;
@@ -179,7 +183,7 @@ TEST(WordReviewPlacementTest, ManyCommentsInOneLongDocumentAreNotEachReadWithThe
     ScanProbe::setListener(&countWholeTextPass);
     const Placed placed = placeInOne(original, review);
     ScanProbe::setListener(nullptr);
-    EXPECT_LE(wholeTextPasses.load(), 4);
+    EXPECT_LE(wholeTextPasses.load(), 5);
     const Counts counts = placed.placement.counts();
     EXPECT_EQ(counts.comments, lines);
     EXPECT_EQ(counts.replies, lines / 3);
@@ -288,6 +292,105 @@ TEST(WordReviewPlacementTest, CommentsPiledOnOnePassageLandAsPlacedOneByOneTable
             const QList<Document> again{other, {documents[1].id, u"Chapter"_qs, one.changed.last().text}};
             expectSamePlacement(place(again, review, placeOptions()), place(again, review, alone), what + ", again");
         }
+    }
+}
+
+// A review of comments spread over a chapter, made from a seed: passages of
+// one to four words anywhere (the words repeat, so a passage stands in many
+// places and its context tells which), next to one another, overlapping or
+// the same as an earlier one, in the order of the text or not, some
+// answered, some repeated later; contexts cut anywhere in the words before
+// the passage, some with the line breaks of another copy.
+WordReview::Result spreadReview(const QString &text, int comments, quint32 seed)
+{
+    QRandomGenerator random(seed);
+    const QString authors[] = {u"Ann"_qs, u"Bo Editor"_qs};
+    const QString bodies[] = {u"Check this (%1)."_qs, u"A {==marked==} word %1"_qs, u"Two\nlines %1"_qs};
+    QList<qsizetype> starts;
+    for (qsizetype i = 0; i < text.size(); ++i)
+        if (text.at(i).isLetter() && (i == 0 || !text.at(i - 1).isLetterOrNumber()))
+            starts.append(i);
+    WordReview::Result review;
+    qsizetype cursor = 0;
+    for (int i = 0; i < comments; ++i) {
+        WordReview::Comment c;
+        const int kind = random.bounded(10);
+        if (kind == 0 && !review.comments.isEmpty()) {
+            // An earlier comment again, or its passage with a new body.
+            c = review.comments.at(random.bounded(int(review.comments.size())));
+            if (random.bounded(2) == 0)
+                c.body = bodies[0].arg(i);
+            review.comments.append(c);
+            continue;
+        }
+        // Mostly onwards through the text, now and then back.
+        const qsizetype step = random.bounded(3) == 0 ? random.bounded(25) : random.bounded(4);
+        cursor = kind == 1 ? random.bounded(int(starts.size())) : std::min(cursor + step, starts.size() - 1);
+        const qsizetype words = 1 + random.bounded(4);
+        const qsizetype from = starts.at(cursor);
+        qsizetype to = cursor + words < starts.size() ? starts.at(cursor + words) : text.size();
+        while (to > from && !text.at(to - 1).isLetterOrNumber())
+            --to;
+        c.quote = text.mid(from, to - from);
+        const qsizetype contextLength = random.bounded(100);
+        c.anchor = text.mid(std::max<qsizetype>(0, from - contextLength), std::min(from, contextLength));
+        if (random.bounded(8) == 0)
+            c.anchor.replace(u"\n\n"_qs, u" "_qs);
+        c.author = authors[random.bounded(2)];
+        c.body = bodies[random.bounded(3)].arg(i);
+        c.date = placeWhen.addSecs(qint64(i) * 120);
+        if (random.bounded(5) == 0)
+            c.replies.append(Reply{u"Cy"_qs, placeWhen.addSecs(i * 120 + 30), u"Agreed %1."_qs.arg(i)});
+        review.comments.append(c);
+    }
+    if (random.bounded(2) == 0)
+        review.changes.append(placedChange(u"river"_qs, u"stream"_qs, u"the "_qs, u" "_qs));
+    return review;
+}
+
+TEST(WordReviewPlacementTest, CommentsSpreadOverAChapterLandAsPlacedOneByOneSweep)
+{
+    // Comments written into the text together are the texts and outcomes
+    // the one-by-one placing gives, whatever lies between their passages:
+    // comments placed before, earlier imports, tracked changes, emphasis.
+    const QString words[] = {u"the"_qs, u"river"_qs, u"rose"_qs, u"night"_qs, u"village"_qs, u"slept"_qs,
+                             u"under"_qs, u"roofs"_qs, u"storm"_qs, u"came"_qs, u"over"_qs, u"hills"_qs};
+    for (quint32 seed = 1; seed <= 120; ++seed) {
+        QRandomGenerator random(seed * 7919);
+        QStringList paragraphs;
+        for (int p = 0; p < 6 + random.bounded(10); ++p) {
+            QStringList sentence;
+            for (int w = 0; w < 8 + random.bounded(30); ++w) {
+                QString word = words[random.bounded(12)];
+                const int look = random.bounded(40);
+                if (look == 0)
+                    word = u"*"_qs + word + u"*"_qs;
+                else if (look == 1)
+                    word = u"{~~"_qs + word + u"~>"_qs + words[random.bounded(12)] + u"~~}"_qs;
+                else if (look == 2)
+                    word = u"{==%1==}{>>Ed (2024-02-01 10:00): Before %2.<<}"_qs.arg(word).arg(w);
+                sentence.append(word);
+            }
+            paragraphs.append(sentence.join(u' ') + u'.');
+        }
+        const QString text = paragraphs.join(u"\n\n"_qs) + u'\n';
+        const WordReview::Result review = spreadReview(text, 10 + random.bounded(80), seed);
+        const std::string what = "seed " + std::to_string(seed);
+        const QList<Document> documents{{QUuid::createUuid(), u"Before"_qs, paragraphs.first()},
+                                        {QUuid::createUuid(), u"Chapter"_qs, text}};
+        Options alone = placeOptions();
+        alone.gatherPiledComments = false;
+        const Placement one = place(documents, review, alone);
+        expectSamePlacement(place(documents, review, placeOptions()), one, what);
+        if (one.changed.isEmpty())
+            continue;
+        // The same file imported again onto the result.
+        QList<Document> again = documents;
+        for (const Document &changed : one.changed)
+            for (Document &document : again)
+                if (document.id == changed.id)
+                    document.text = changed.text;
+        expectSamePlacement(place(again, review, placeOptions()), place(again, review, alone), what + ", again");
     }
 }
 

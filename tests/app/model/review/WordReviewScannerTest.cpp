@@ -111,11 +111,13 @@ TEST(WordReviewScannerTest, ChangesPairUpAndCarryTheTextAfterThem)
         // A deletion, a space, an insertion: one replacement.
         {"Ann", "old", "new", "Swap ", ", "},
         {"Ann", "less", "more", "then ", " a"},
-        // Of two authors: an insertion, then a separate deletion.
-        {"Ann", "", "this", " and ", ""},
+        // Of two authors: an insertion, then a separate deletion; what
+        // follows a change is the text before the reviewer's changes, the
+        // deleted text too.
+        {"Ann", "", "this", " and ", "th"},
         {"Bo", "that", "", " and ", " o"},
         // Two deletions in a row are two changes.
-        {"Ann", "first", "", " or ", ""},
+        {"Ann", "first", "", " or ", "se"},
         {"Bo", "second", "", " or first", " e"},
         {"Ann", "gone", "", " end ", "\n\n"},
     };

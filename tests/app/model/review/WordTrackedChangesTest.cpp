@@ -1,5 +1,6 @@
 #include "ReviewTestSupport.h"
 
+#include "VeltoCore/text/review/CriticMarkup.h"
 #include "app/model/review/WordFormattingExport.h"
 #include "app/model/review/WordMarkup.h"
 #include "app/model/review/WordTrackedChanges.h"
@@ -17,10 +18,14 @@ using WordTrackedChanges::firstRevisionNumber;
 
 const QDateTime date(QDate(2024, 5, 6), QTime(12, 0), QTimeZone::utc());
 
-QString ins(const QString &text, const QString &author, int n)
+// The converter's spans for a change by `author` at the tests' date.
+QString spanOf(const QString &kind, const QString &text, const QString &author)
 {
-    return WordMarkup::trackedChange(QString(), text, author, date, n - 1);
+    return u'[' + text + QStringLiteral("]{.") + kind + QStringLiteral(" author=\"") + author
+        + QStringLiteral("\" date=\"2024-05-06T12:00:00Z\"}");
 }
+QString ins(const QString &text, const QString &author) { return spanOf(u"insertion"_qs, text, author); }
+QString del(const QString &text, const QString &author) { return spanOf(u"deletion"_qs, text, author); }
 
 TEST(WordTrackedChangesTest, ChangesBecomeRevisionsTable)
 {
@@ -30,30 +35,47 @@ TEST(WordTrackedChangesTest, ChangesBecomeRevisionsTable)
     EXPECT_LE(n, 10999);
     EXPECT_EQ(firstRevisionNumber(doc), n); // stable across calls and launches
 
+    const QString mark = u"`<w:ins w:id=\"0\" w:author=\"Me\" w:date=\"2024-05-06T12:00:00Z\"/>`{=openxml}"_qs;
     struct Case {
         QString text;
         QString expected;
     } cases[] = {
-        {QStringLiteral("no markup"), QStringLiteral("no markup")},
-        {QStringLiteral("a{++b++}c"), QStringLiteral("a") + ins(QStringLiteral("b"), QStringLiteral("Me"), n + 1)
-                                           + QStringLiteral("c")},
-        {QStringLiteral("{~~old~>new~~}{++x++}"),
-         WordMarkup::trackedChange(QStringLiteral("old"), QStringLiteral("new"), QStringLiteral("Me"), date, n)
-             + ins(QStringLiteral("x"), QStringLiteral("Me"), n + 3)},
-        {QStringLiteral("a{++b++}{>>@Reviewer<<}c"),
-         QStringLiteral("a") + ins(QStringLiteral("b"), QStringLiteral("Reviewer"), n + 1) + QStringLiteral("c")},
-        {QStringLiteral("a{++b++} {>>@Reviewer<<}c"),
-         QStringLiteral("a") + ins(QStringLiteral("b"), QStringLiteral("Me"), n + 1) + QStringLiteral(" c")},
-        {QStringLiteral("a{++b++}{>>@<<}c"),
-         QStringLiteral("a") + ins(QStringLiteral("b"), QStringLiteral("Me"), n + 1) + QStringLiteral("c")},
-        {QStringLiteral("x{==keep {--cut--} this==}y"),
-         QStringLiteral("xkeep ")
-             + WordMarkup::trackedChange(QStringLiteral("cut"), QString(), QStringLiteral("Me"), date, n)
-             + QStringLiteral(" thisy")},
-        {QStringLiteral("a{>>check this<<}b"), QStringLiteral("ab")},
+        {u"no markup"_qs, u"no markup"_qs},
+        {u"a{++b++}c"_qs, u"a"_qs + ins(u"b"_qs, u"Me"_qs) + u"c"_qs},
+        {u"{~~old~>new~~}{++x++}"_qs, del(u"old"_qs, u"Me"_qs) + ins(u"new"_qs, u"Me"_qs) + ins(u"x"_qs, u"Me"_qs)},
+        {u"a{++b++}{>>@Reviewer<<}c"_qs, u"a"_qs + ins(u"b"_qs, u"Reviewer"_qs) + u"c"_qs},
+        {u"a{++b++} {>>@Reviewer<<}c"_qs, u"a"_qs + ins(u"b"_qs, u"Me"_qs) + u" c"_qs},
+        {u"a{++b++}{>>@<<}c"_qs, u"a"_qs + ins(u"b"_qs, u"Me"_qs) + u"c"_qs},
+        {u"x{==keep {--cut--} this==}y"_qs, u"xkeep "_qs + del(u"cut"_qs, u"Me"_qs) + u" thisy"_qs},
+        {u"a{>>check this<<}b"_qs, u"ab"_qs},
+        // Emphasis inside a change stays Markdown, for the converter to
+        // write as Word formatting; the blanks at its edges survive it.
+        {u"the {~~grey~>**dark**~~} water"_qs, u"the "_qs + del(u"grey"_qs, u"Me"_qs) + ins(u"**dark**"_qs, u"Me"_qs)
+                                                   + u" water"_qs},
+        {u"a {++*very* ++}b"_qs, u"a "_qs + ins(u"*very*&#32;"_qs, u"Me"_qs) + u"b"_qs},
+        {u"stung{-- a little--}, the"_qs, u"stung"_qs + del(u"&#32;a little"_qs, u"Me"_qs) + u", the"_qs},
+        // Brackets that do not pair are characters.
+        {u"a{++] b++}c"_qs, u"a"_qs + ins(u"\\] b"_qs, u"Me"_qs) + u"c"_qs},
+        // A new paragraph: its mark, then its text.
+        {u"the day.{++\n\nIt was 1911.++}\n\nNext"_qs,
+         u"the day."_qs + mark + u"\n\n"_qs + ins(u"It was 1911."_qs, u"Me"_qs) + u"\n\nNext"_qs},
+        {u"End.\n\n{++# A heading\n\n++}Next"_qs,
+         u"End.\n\n# "_qs + ins(u"A heading"_qs, u"Me"_qs) + mark + u"\n\nNext"_qs},
     };
     for (const Case &c : cases)
         EXPECT_EQ(exportTextWithSuggestions(c.text, doc, QStringLiteral("Me"), date), c.expected) << c.text.toStdString();
+
+    // A change that came with a date (a reviewer's, imported) keeps it; the
+    // tag's date is no part of the author's name.
+    const QDateTime reviewed(QDate(2024, 3, 5), QTime(14, 30));
+    const QString tagged = u"a{++b++}{>>@"_qs + CriticMarkup::datedAuthor(u"Ann Reader"_qs, reviewed) + u"<<}c"_qs;
+    EXPECT_EQ(tagged, u"a{++b++}{>>@Ann Reader (2024-03-05 14:30)<<}c"_qs);
+    EXPECT_EQ(exportTextWithSuggestions(tagged, doc, QStringLiteral("Me"), date),
+              u"a[b]{.insertion author=\"Ann Reader\" date=\""_qs + WordMarkup::wordDate(reviewed) + u"\"}c"_qs);
+    const QList<CriticMarkup::Span> spans = CriticMarkup::spans(tagged);
+    EXPECT_EQ(CriticMarkup::author(spans.first(), spans), u"Ann Reader"_qs);
+    EXPECT_EQ(CriticMarkup::attributionName(u"Bo (not a date)"_qs), u"Bo (not a date)"_qs);
+    EXPECT_FALSE(CriticMarkup::attributionDate(u"Bo (2024-13-05 14:30)"_qs));
 }
 
 TEST(WordTrackedChangesTest, MarkupIsEscapedAndNumbered)
@@ -123,7 +145,7 @@ TEST(WordTrackedChangesTest, TheSameWordsInAnotherLookAreAFormattingChange)
     EXPECT_TRUE(text.contains(QStringLiteral("<w:r><w:rPr><w:b/><w:rPrChange w:id=\"%1\" w:author=\"Ed\" w:date=\"").arg(n)))
         << text.toStdString();
     EXPECT_TRUE(text.contains(u"<w:rPr></w:rPr></w:rPrChange></w:rPr><w:t xml:space=\"preserve\">Thursday</w:t></w:r>"_qs));
-    EXPECT_TRUE(text.contains(ins(u"x"_qs, u"Me"_qs, n + 3))) << "the next change keeps the numbering";
+    EXPECT_TRUE(text.contains(ins(u"x"_qs, u"Me"_qs))) << text.toStdString();
 }
 
 QString run(const QString &program, const QStringList &arguments, const QByteArray &input = {})
@@ -149,19 +171,22 @@ TEST(WordTrackedChangesTest, PandocWritesRealRevisions)
     QTemporaryDir temp;
     const QString docx = temp.filePath(QStringLiteral("out.docx"));
     const QString markdown = exportTextWithSuggestions(
-        QStringLiteral("Keep {--this <old>--}{>>@Ann<<} and {++that & new++} {~~one~>two~~}."), QUuid::createUuid(),
+        QStringLiteral("Keep {--this *old*--}{>>@Ann<<} and {++that & new ++}{~~one~>two~~}."), QUuid::createUuid(),
         QStringLiteral("Me"), date);
     run(pandoc, {QStringLiteral("-f"), QStringLiteral("markdown"), QStringLiteral("-o"), docx}, markdown.toUtf8());
     const QString xml = run(unzip, {QStringLiteral("-p"), docx, QStringLiteral("word/document.xml")});
     ASSERT_FALSE(xml.isEmpty());
     EXPECT_FALSE(xml.contains(QStringLiteral("{--")));
     EXPECT_FALSE(xml.contains(QStringLiteral("{=openxml}")));
+    EXPECT_FALSE(xml.contains(QStringLiteral("*")));
+    // The deleted word in italic is an italic run of the deletion.
     const QRegularExpression deletion(QStringLiteral("<w:del w:id=\"\\d+\" w:author=\"Ann\"[^>]*>.*?"
-                                                     "<w:delText[^>]*>this &lt;old&gt;</w:delText>"));
+                                                     "<w:i ?/></w:rPr><w:delText[^>]*>old</w:delText>.*?</w:del>"));
     EXPECT_TRUE(deletion.match(xml).hasMatch()) << xml.toStdString();
-    const QRegularExpression insertion(QStringLiteral("<w:ins w:id=\"\\d+\" w:author=\"Me\"[^>]*>.*?"
-                                                      "<w:t[^>]*>that &amp; new</w:t>"));
-    EXPECT_TRUE(insertion.match(xml).hasMatch());
+    // With the blank it ends with.
+    const QRegularExpression insertion(QStringLiteral("<w:ins w:id=\"\\d+\" w:author=\"Me\"[^>]*><w:r>"
+                                                      "<w:t[^>]*>that &amp; new </w:t></w:r></w:ins>"));
+    EXPECT_TRUE(insertion.match(xml).hasMatch()) << xml.toStdString();
     EXPECT_TRUE(xml.contains(QStringLiteral(">one</w:delText>")));
     EXPECT_TRUE(xml.contains(QStringLiteral(">two</w:t>")));
 

@@ -1,3 +1,4 @@
+#include "VeltoCore/foundation/SeededHash.h"
 #include "tests/app/model/support/OperationsTestSupport.h"
 #include "tests/QStringPrinting.h"
 
@@ -108,7 +109,7 @@ TEST_F(ScrivenerImportTest, ANovelIntoTheOpenProject)
     const std::optional<BinderItem> imported = titled(QStringLiteral("Novel"));
     ASSERT_TRUE(imported);
     EXPECT_TRUE(imported->includeInCompile);
-    EXPECT_EQ(model->editorSelection(), QSet<QUuid>{imported->id});
+    EXPECT_EQ(model->editorSelection(), IdSet{imported->id});
     EXPECT_TRUE(model->expandedFolders().contains(imported->id));
 
     const std::optional<BinderItem> chapter = titled(QStringLiteral("Chapter One"));
@@ -150,7 +151,7 @@ TEST_F(ScrivenerImportTest, ANewProjectTakesScrivenersDraftAsItsOwn)
     runImport(fixturePackage(QStringLiteral("Novel.scriv")), true);
     EXPECT_EQ(outline(model->root().children),
               QStringLiteral("Manuscript(Chapter One,Results,Part Two(Metadata)),Research(Paper (2020),Chart)"));
-    EXPECT_EQ(model->editorSelection(), QSet<QUuid>{titled(QStringLiteral("Chapter One"))->id});
+    EXPECT_EQ(model->editorSelection(), IdSet{titled(QStringLiteral("Chapter One"))->id});
 }
 
 TEST_F(ScrivenerImportTest, TheOlderLayoutAndASecondImportOfTheSameProject)

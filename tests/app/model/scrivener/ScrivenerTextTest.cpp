@@ -161,6 +161,28 @@ TEST(ScrivenerRtfConversion, UnderlineIsDroppedAndItsTextKeptPlain)
     EXPECT_EQ(together[1]->trimmed(), QStringLiteral("Plain under and on off, wavy then italic and both."));
 }
 
+// Apple's RTF writer (a Scrivener text from a Mac) ends each paragraph with a
+// backslash and a line feed, which RTF reads as a paragraph mark.
+TEST(ScrivenerRtfConversion, ABackslashAtALinesEndIsAParagraph)
+{
+    EXPECT_EQ(ScrivenerRtf::withParagraphMarks("a\\\nb\\\r\nc \\\\\nd \\'e9\\\n\\bin2 \\\ne\\\n"),
+              QByteArray("a\\par b\\par \nc \\\\\nd \\'e9\\par \\bin2 \\\ne\\par "));
+    const QString pandoc = QStandardPaths::findExecutable(QStringLiteral("pandoc"));
+    if (pandoc.isEmpty())
+        GTEST_SKIP() << "pandoc is not installed";
+    const QByteArray mac = "{\\rtf1\\ansi\\ansicpg1252\\cocoartf2639\n{\\fonttbl\\f0\\froman\\fcharset0 Palatino-Roman;}\n"
+                           "\\pard\\tx560\\pardirnatural\\partightenfactor0\n\\f0\\fs26 \\cf0 The ferry left Orla on the quay.\\\n"
+                           "Nobody met her.\\\n{\\i She had expected that.}\\\nThe key was under the third stone.}";
+    const std::optional<QString> markdown = ScrivenerRtf::convert(pandoc, {mac, false});
+    ASSERT_TRUE(markdown);
+    EXPECT_EQ(markdown->trimmed(), QStringLiteral("The ferry left Orla on the quay.\n\nNobody met her.\n\n*She had expected "
+                                                  "that.*\n\nThe key was under the third stone."));
+    // Many to a run, the same.
+    const QList<std::optional<QString>> together = ScrivenerRtf::convertAll(pandoc, {{mac, false}, {mac, true}}, 1, {});
+    ASSERT_EQ(together.size(), 2);
+    EXPECT_EQ(together[0], markdown);
+}
+
 TEST(ScrivenerRtfConversion, TextsConvertedManyToARunComeOutAsEachAlone)
 {
     const QString pandoc = QStandardPaths::findExecutable(QStringLiteral("pandoc"));

@@ -1,3 +1,4 @@
+#include "VeltoCore/foundation/SeededHash.h"
 #include "tests/app/model/support/PanelModelFixture.h"
 
 #include "app/model/search/SearchBinder.h"
@@ -35,7 +36,7 @@ TEST_F(SearchBinderTest, ListedLaterItsItemsAndFilesAreTheModelsOwn)
     EXPECT_EQ(listed, (QStringList{u"Draft"_qs, u"Harbour"_qs, u"Tide"_qs, u"Away"_qs, u"None"_qs, u"Map"_qs,
                                    u"Trash"_qs, u"Old (trashed)"_qs}));
 
-    const QHash<QUuid, QString> &files = binder->files();
+    const IdTable<QString> &files = binder->files();
     EXPECT_EQ(files.size(), 5);
     for (const BinderItem &item : {harbour, tide, away, none, old})
         EXPECT_EQ(files.value(item.id), model->fileURL(item)) << item.title.toStdString();

@@ -1,3 +1,4 @@
+#include "VeltoCore/foundation/SeededHash.h"
 #include "app/model/search/SearchQuery.h"
 #include "app/model/tags/Tags.h"
 
@@ -46,7 +47,7 @@ TEST(SearchQueryTest, ConditionsTestTheItemsFields)
     SearchQuery::Context context;
     context.labelName = [](const QString &color) { return color == u"Red" ? u"Urgent"_qs : color; };
     context.documentsWithTag = [&](const QString &tag) {
-        return Tags::normalized(tag).value_or(tag).toLower() == u"idea" ? QSet<QUuid>{item.id} : QSet<QUuid>{};
+        return Tags::normalized(tag).value_or(tag).toLower() == u"idea" ? IdSet{item.id} : IdSet{};
     };
     context.textContains = [&](const QUuid &id, const QString &needle) { return id == item.id && needle == u"tide"; };
 

@@ -57,5 +57,34 @@ TEST(SpellingLanguageTest, TheDocumentsChoiceBeforeTheProjectsBeforeTheDesktops)
     EXPECT_EQ(SL::displayName(u"x-klingon"_qs), u"x-klingon"_qs);
 }
 
+// The language a compiled book declares: the project's choice, else the
+// dictionary that checks it, else the desktop's language; never "C".
+TEST(SpellingLanguageTest, TheBookDeclaresTheProjectsSpellingLanguage)
+{
+    testing::ensureApplication();
+    Preferences prefs{QString()};
+    const QString project = u"/home/ann/Book.velto"_qs;
+    EXPECT_EQ(SL::languageTag(u"en_US"_qs), u"en-US"_qs);
+    EXPECT_EQ(SL::languageTag(u"de_DE_frami"_qs), u"de-DE"_qs);
+    EXPECT_EQ(SL::languageTag(u"fr"_qs), u"fr"_qs);
+    EXPECT_EQ(SL::languageTag(u"pt-BR"_qs), u"pt-BR"_qs);
+    EXPECT_EQ(SL::languageTag(u"C"_qs), QString());
+    EXPECT_EQ(SL::languageTag(u"POSIX"_qs), QString());
+    EXPECT_EQ(SL::languageTag(u"x-klingon"_qs), QString());
+
+    const QStringList installed{u"de_DE"_qs, u"en_US"_qs};
+    // The "C" locale: the dictionary that checks the text names it.
+    EXPECT_EQ(SL::bookLanguage(prefs, project, installed, u"C"_qs), u"en-US"_qs);
+    EXPECT_EQ(SL::bookLanguage(prefs, project, installed, u"de_AT"_qs), u"de-DE"_qs);
+    // Dictionaries not listed yet: the desktop's language, if it is one.
+    EXPECT_EQ(SL::bookLanguage(prefs, project, std::nullopt, u"fr_CA.UTF-8"_qs), u"fr-CA"_qs);
+    EXPECT_EQ(SL::bookLanguage(prefs, project, std::nullopt, u"C"_qs), QString());
+    EXPECT_EQ(SL::bookLanguage(prefs, project, QStringList{}, u"C"_qs), QString());
+    // The project's own choice wins.
+    SL::chooseForProject(prefs, project, u"de_DE"_qs);
+    EXPECT_EQ(SL::bookLanguage(prefs, project, installed, u"C"_qs), u"de-DE"_qs);
+    EXPECT_EQ(SL::bookLanguage(prefs, project, std::nullopt, u"en_GB"_qs), u"de-DE"_qs);
+}
+
 } // namespace
 } // namespace velto

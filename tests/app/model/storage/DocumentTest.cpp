@@ -10,6 +10,7 @@
 #include <QSemaphore>
 #include <QThread>
 
+#include <algorithm>
 #include <thread>
 
 using namespace velto;
@@ -188,11 +189,14 @@ TEST_F(DocumentTest, ChangedFileOnDiskIsTakenInBeforeTheNextSave)
     doc->editText("line one\nline two\nmine\n");
     ASSERT_TRUE(writeFile(draft("a.md"), "theirs\nline two\n"));
     setModified(draft("a.md"), doc->fileModificationDate()->addSecs(5));
-    doc->autosaveNow(); // refused: the file changed since it was read
-    EXPECT_EQ(readFile(draft("a.md")), "theirs\nline two\n");
-    runtime.advance(1500); // the outside check merges, the autosave follows
+    // The write finds a copy it has never seen: nothing is written over it;
+    // the copy is merged into the text and the merged text is written.
+    doc->autosaveNow();
     EXPECT_EQ(readFile(draft("a.md")), "theirs\nline two\nmine\n");
+    EXPECT_EQ(doc->text(), "theirs\nline two\nmine\n");
+    runtime.advance(1500);
     EXPECT_FALSE(doc->hasUnautosavedChanges());
+    EXPECT_TRUE(recorder.preserved.isEmpty());
 }
 
 TEST_F(DocumentTest, NoProjectFolderWithinFourLevelsMeansNoVersionCopy)
@@ -288,21 +292,31 @@ TEST_F(DocumentTest, AFailedSaveIsReportedOnceAndItsTextKeptUntilASaveSucceeds)
     EXPECT_FALSE(doc->autosave());
     doc->editText("second");
     EXPECT_FALSE(doc->autosave());
-    ASSERT_EQ(failures.size(), 1);
+    // Told at the first failure, and told again that saves still fail.
+    ASSERT_EQ(failures.size(), 2);
+    EXPECT_FALSE(failures[0].repeated);
+    EXPECT_TRUE(failures[1].repeated);
+    failures.removeLast();
     EXPECT_EQ(failures[0].fileName, "a.md");
     EXPECT_EQ(failures[0].keptAt, QStringLiteral("the test's keep"));
     ASSERT_EQ(recorder.recovered.size(), 1);
     EXPECT_EQ(recorder.recovered[0].bytes, "first");
     EXPECT_EQ(recorder.recovered[0].folder, project);
 
-    // While saves keep failing the kept copy follows the text once a minute.
-    runtime.advance(BinderTextDocument::recoveryRefreshMs);
-    EXPECT_FALSE(doc->autosave());
-    EXPECT_EQ(failures.size(), 1);
+    // While saves keep failing they are tried again without a keystroke,
+    // each failure is told again, and the kept copy follows the text once
+    // a minute.
+    const auto before = failures.size();
+    runtime.advance(BinderTextDocument::recoveryRefreshMs - 1000);
+    EXPECT_EQ(recorder.recovered.size(), 1);
+    runtime.advance(BinderTextDocument::retryCeilingMs);
+    EXPECT_GE(failures.size(), before + 5);
+    EXPECT_TRUE(std::all_of(failures.cbegin() + 1, failures.cend(), [](const SaveFailure &f) { return f.repeated; }));
     ASSERT_EQ(recorder.recovered.size(), 2);
     EXPECT_EQ(recorder.recovered[1].bytes, "second");
     EXPECT_EQ(doc->text(), "second");
     EXPECT_TRUE(doc->hasUnautosavedChanges());
+    failures = {failures[0]};
 
     // Saved at last; the next failure is news again.
     ASSERT_TRUE(QDir(draft("a.md")).removeRecursively());

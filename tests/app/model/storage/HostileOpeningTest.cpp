@@ -4,6 +4,7 @@
 // with repeated identifiers or shared files is repaired before it is used;
 // names in alerts cannot turn the sentence around them.
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "tests/app/support/HostileFilesSupport.h"
 #include "tests/app/support/OpenedProjectSupport.h"
 
@@ -210,7 +211,7 @@ TEST_F(DuplicateIdentitiesTest, RepeatedIdentifiersAndSharedFilesAreRepairedAtOp
     EXPECT_TRUE(model->errorMessage().contains(QStringLiteral("sharing a file"))) << model->errorMessage().toStdString();
 
     // Every item has an identifier of its own, every document a file of its own.
-    QSet<QUuid> ids;
+    IdSet ids;
     QSet<QString> files;
     const BinderItem &manuscript = model->root().children[0];
     for (const auto &[item, depth] : model->root().flattened(0)) {

@@ -1,3 +1,4 @@
+#include "VeltoCore/foundation/SeededHash.h"
 #include "tests/app/support/ProjectModelTestSupport.h"
 
 #include "app/model/project/StoreDocuments.h"
@@ -24,7 +25,7 @@ TEST_F(ProjectOpeningTest, ManifestSettingsRoundTripAndOpeningRestoresTheWindow)
     model->openManifest(projectFolder, manifest);
     EXPECT_EQ(model->manuscriptTitle(), QStringLiteral("Book"));
     EXPECT_TRUE(model->finishOpening());
-    EXPECT_EQ(model->editorSelection(), QSet<QUuid>{doc.id});
+    EXPECT_EQ(model->editorSelection(), IdSet{doc.id});
     EXPECT_TRUE(model->expandedFolders().contains(draft.id));
     EXPECT_EQ(model->root().children.size(), 4); // Draft and the three standard folders
     ASSERT_TRUE(waitUntil([&] { return QFile::exists(projectFolder + "/.velto-stats.json"); }));
@@ -89,7 +90,7 @@ TEST_F(ProjectOpeningTest, TheFolderSelectedAtTheLastCloseIsSelectedAgainOnReope
         reopen();
         model->selectItem(c.selected);
         EXPECT_TRUE(reopen());
-        EXPECT_EQ(model->editorSelection(), QSet<QUuid>{c.selected});
+        EXPECT_EQ(model->editorSelection(), IdSet{c.selected});
     }
 
     reopen();
@@ -97,5 +98,5 @@ TEST_F(ProjectOpeningTest, TheFolderSelectedAtTheLastCloseIsSelectedAgainOnReope
     manifest.items = {folder("Draft", {}), folder("Trash", {part})};
     manifest.items[0].id = draft.id;
     EXPECT_FALSE(reopen());
-    EXPECT_NE(model->editorSelection(), QSet<QUuid>{part.id});
+    EXPECT_NE(model->editorSelection(), IdSet{part.id});
 }

@@ -10,6 +10,7 @@
 #include "VeltoCore/model/ProjectManifest.h"
 #include "VeltoCore/sync/SyncTrash.h"
 #include "app/model/binder/BinderOperations.h"
+#include "app/model/core/PreferenceKeys.h"
 #include "app/model/sync/CloudTrash.h"
 
 #include <QDateTime>
@@ -74,6 +75,69 @@ TEST_F(CloudTrashTest, ADocumentDeletedForGoodElsewhereIsKeptToldAndPutBack)
         << qPrintable(backPath);
     EXPECT_TRUE(cloudtest::waitUntil([&] { return first.model->itemWithID(restored.value()).has_value(); }, 30000));
     Q_UNUSED(path);
+}
+
+// The document went to the binder's Trash first and was emptied from it
+// elsewhere. Put back, it is a new document to the server: created where it
+// now lies, never renamed from the Trash path the server no longer has, and
+// its live room starts from its text.
+TEST_F(CloudTrashTest, ADocumentPutBackAfterItsTrashWasEmptiedElsewhereIsCreatedWhereItLies)
+{
+    SyncWindow &first = openWindow();
+    first.storage->openProject(workingCopy);
+    ASSERT_TRUE(waitSyncing(first));
+    SyncWindow &second = openWindow(QStringLiteral("second"));
+    prefs.set(Prefs::liveCoEditing, true);
+    second.model->openServerLink(link.shareURL());
+    ASSERT_TRUE(waitSyncing(second)) << qPrintable(second.model->errorMessage());
+    const QByteArray text = fileBytes(second.model->fileURL(second.model->itemWithID(lettersID).value()));
+    ASSERT_FALSE(text.isEmpty());
+
+    BinderOperations binder(*first.model, nullptr, nullptr);
+    binder.setSystemTrash([](const QString &path) { return QFile::remove(path); });
+    binder.moveToTrash(lettersID, true);
+    first.model->services().writeManifest();
+    ASSERT_TRUE(cloudtest::waitUntil([&] {
+        const std::optional<BinderItem> trashed = second.model->itemWithID(lettersID);
+        return trashed && trashed->fileName && trashed->fileName->startsWith(u"Trash/");
+    }, 30000));
+    // Emptied from the Trash there.
+    binder.deletePermanently(lettersID);
+    first.model->services().writeManifest();
+    ASSERT_TRUE(cloudtest::waitUntil([&] { return !second.model->itemWithID(lettersID); }, 30000));
+    const QList<CloudTrash::Kept> kept = CloudTrash::list(containerOf(second));
+    ASSERT_EQ(kept.size(), 1);
+    second.model->setErrorPresented(false);
+
+    server->clearLog();
+    const Result<QUuid> restored = CloudTrash::restore(*second.model, containerOf(second), kept[0]);
+    ASSERT_TRUE(restored) << qPrintable(restored.error());
+    const BinderItem back = second.model->itemWithID(restored.value()).value();
+    const QString backPath = second.host().serverPath(back).value();
+    EXPECT_FALSE(backPath.startsWith(u"Trash/")) << qPrintable(backPath);
+    EXPECT_TRUE(cloudtest::waitUntil([&] {
+        const std::optional<BinderItem> now = second.model->itemWithID(restored.value());
+        return now && serverText(second.host().serverPath(*now).value()) == QString::fromUtf8(text);
+    }, 30000));
+    cloudtest::waitUntil([] { return false; }, 1500);
+    const BinderItem settled = second.model->itemWithID(restored.value()).value();
+    EXPECT_EQ(fileBytes(second.model->fileURL(settled)), text);
+    EXPECT_EQ(second.model->documentText(settled.id), QString::fromUtf8(text));
+    for (const QJsonValue &rename : cloudtest::requests(*server, QStringLiteral("POST"),
+                                                        QStringLiteral("/api/p/%1/doc/rename").arg(link.projectID)))
+        EXPECT_FALSE(cloudtest::bodyOf(rename).value("from").toString().startsWith(u"Trash/"))
+            << qPrintable(cloudtest::bodyOf(rename).value("from").toString());
+    EXPECT_FALSE(second.model->isErrorPresented()) << qPrintable(second.model->errorMessage());
+    // Put back, it is the document in the editor: its room holds its text.
+    const QString settledPath = second.host().serverPath(settled).value();
+    const auto room = [&] {
+        return server->get(QStringLiteral("/__test/live?id=%1&path=%2")
+                               .arg(link.projectID, QString::fromLatin1(QUrl::toPercentEncoding(settledPath))))
+            .toObject();
+    };
+    EXPECT_TRUE(cloudtest::waitUntil([&] { return room().value("connections").toInt() == 1; })) << qPrintable(settledPath);
+    EXPECT_TRUE(cloudtest::waitUntil([&] { return room().value("text").toString() == QString::fromUtf8(text); }))
+        << qPrintable(room().value("text").toString());
 }
 
 TEST_F(CloudTrashTest, ADocumentDeletedElsewhereWhileTheWritersOwnBinderChangeWaitsIsKeptToo)

@@ -540,8 +540,8 @@ TEST_F(ProjectSyncHostTest, ASecondWindowOnAWorkingCopyAnotherSyncsOpensItWithou
     ASSERT_TRUE(waitSyncing(first));
     SyncWindow &second = openWindow();
     second.storage->openProject(workingCopy);
-    ASSERT_TRUE(cloudtest::waitUntil([&] { return second.model->serverSync() != nullptr; }));
-    const ServerSyncCoordinator &locked = *second.model->serverSync();
+    ASSERT_TRUE(cloudtest::waitUntil([&] { return second.host().serverSync() != nullptr; }));
+    const ServerSyncCoordinator &locked = *second.host().serverSync();
     EXPECT_TRUE(locked.isLockedOut());
     EXPECT_EQ(locked.phase().kind, ServerSyncPhase::Kind::failed);
     EXPECT_EQ(locked.phase().message, SyncFolderLock::busyMessage(::getpid()));
@@ -551,6 +551,29 @@ TEST_F(ProjectSyncHostTest, ASecondWindowOnAWorkingCopyAnotherSyncsOpensItWithou
     // The first window syncs on, untold.
     EXPECT_FALSE(first.model->isErrorPresented()) << qPrintable(first.model->errorMessage());
     EXPECT_FALSE(first.model->serverSync()->isLockedOut());
+}
+
+// The others see this writer by the name in force: a name set (or a
+// sign-in) while the window syncs reaches "Editing now" at once, not after
+// the next start.
+TEST_F(ProjectSyncHostTest, TheOthersSeeTheWriterByTheNameInForceWithoutARestart)
+{
+    prefs.set(Prefs::collaboratorName, QStringLiteral("Harbour Master"));
+    SyncWindow &window = openWindow();
+    window.storage->openProject(workingCopy);
+    ASSERT_TRUE(waitSyncing(window));
+    const auto names = [&] {
+        QStringList seen;
+        for (const RosterUser &user : window.model->serverPresence())
+            seen << user.name;
+        return seen;
+    };
+    ASSERT_TRUE(cloudtest::waitUntil([&] { return names() == QStringList{QStringLiteral("Harbour Master")}; }))
+        << qPrintable(names().join(u", "));
+    prefs.set(Prefs::collaboratorName, QStringLiteral("Lighthouse Keeper"));
+    EXPECT_TRUE(cloudtest::waitUntil([&] { return names() == QStringList{QStringLiteral("Lighthouse Keeper")}; }))
+        << qPrintable(names().join(u", "));
+    prefs.set(Prefs::collaboratorName, QString());
 }
 
 } // namespace

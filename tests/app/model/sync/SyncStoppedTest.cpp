@@ -10,6 +10,7 @@
 #include "app/model/binder/BinderOperations.h"
 
 #include <QDir>
+#include <QJsonArray>
 
 namespace velto::testing {
 namespace {
@@ -19,6 +20,14 @@ using SyncStoppedTest = SyncedProjectFixture;
 int requestCount(cloudtest::CloudTestServer &server, const QString &method, const QString &route)
 {
     return int(cloudtest::requests(server, method, route).size());
+}
+
+ServerProjectLink viewLinkOf(cloudtest::CloudTestServer &server, const ServerProjectLink &link)
+{
+    const QJsonObject projects = server.get(QStringLiteral("/__test/state")).toObject().value("projects").toObject();
+    ServerProjectLink viewLink = link;
+    viewLink.key = projects.value(link.projectID).toObject().value("tokens").toObject().value("view").toString();
+    return viewLink;
 }
 
 TEST_F(SyncStoppedTest, AProjectDeletedOnTheServerStopsSyncAndSaysWhereTheWordsAre)
@@ -105,6 +114,80 @@ TEST_F(SyncStoppedTest, ChangesRefusedThroughAViewLinkAreNotRetriedAndAreTold)
         const std::optional<BinderItem> mirrored = viewer.model->itemWithID(lettersID);
         return mirrored && viewer.model->documentText(lettersID) == ownerText;
     }, 30000)) << qPrintable(path);
+}
+
+// Nobody has opened the published copy yet, so a window's opening still
+// lays its files out (renames them and writes the manifest): a window that
+// opens it with a View link knows from the link's first answer that it
+// only views, and sends none of that to be refused.
+TEST_F(SyncStoppedTest, AWindowOpenedWithAViewLinkSendsNothingOfItsOpening)
+{
+    const ServerProjectLink viewLink = viewLinkOf(*server, link);
+    ASSERT_FALSE(viewLink.key.isEmpty());
+    server->clearLog();
+    SyncWindow &viewer = openWindow(QStringLiteral("viewer"));
+    viewer.model->openServerLink(viewLink.shareURL());
+    ASSERT_TRUE(waitSyncing(viewer)) << qPrintable(viewer.model->errorMessage());
+    EXPECT_TRUE(viewer.host().viewOnly());
+    cloudtest::waitUntil([] { return false; }, 1500);
+    const QString api = QStringLiteral("/api/p/%1").arg(link.projectID);
+    EXPECT_EQ(requestCount(*server, QStringLiteral("PUT"), api + QStringLiteral("/manifest")), 0);
+    EXPECT_EQ(requestCount(*server, QStringLiteral("POST"), api + QStringLiteral("/doc/rename")), 0);
+    EXPECT_EQ(viewer.model->serverSync()->phase().kind, ServerSyncPhase::Kind::synced)
+        << qPrintable(viewer.model->serverSync()->phase().message);
+    EXPECT_FALSE(viewer.model->serverSync()->pendingOutbox());
+    EXPECT_FALSE(viewer.model->isErrorPresented()) << qPrintable(viewer.model->errorMessage());
+}
+
+// A write refused while the window's first look at the server is still
+// under way is told, and stays told: the look ending is no news that the
+// window syncs again ("Synced" over words that will never be sent).
+TEST_F(SyncStoppedTest, ARefusalMetWhileTheFirstLookIsUnderWayStaysTold)
+{
+    SyncWindow &owner = openWindow();
+    owner.storage->openProject(workingCopy);
+    ASSERT_TRUE(waitSyncing(owner));
+    // The owner's opening (its folder layout) has reached the server, and
+    // from now on only the viewer asks.
+    ASSERT_TRUE(cloudtest::waitUntil([&] { return !owner.model->serverSync()->pendingOutbox(); }));
+    owner.host().stopServerSync();
+    const ServerProjectLink viewLink = viewLinkOf(*server, link);
+    ASSERT_FALSE(viewLink.key.isEmpty());
+    server->clearLog();
+
+    // The link's import reads the server's state once; the window's first
+    // sweep, which reads it next, waits.
+    const QString api = QStringLiteral("/api/p/%1").arg(link.projectID);
+    server->post(QStringLiteral("/__test/fail"),
+                 QJsonArray{QJsonObject{{"route", "GET /api/p/:id/state"}, {"delayMs", 1}, {"count", 1}},
+                            QJsonObject{{"route", "GET /api/p/:id/state"}, {"hold", "sweep"}}});
+    SyncWindow &viewer = openWindow(QStringLiteral("viewer"));
+    viewer.model->openServerLink(viewLink.shareURL());
+    ASSERT_TRUE(cloudtest::waitUntil([&] {
+        return viewer.model->serverSync()
+               && requestCount(*server, QStringLiteral("GET"), api + QStringLiteral("/state")) == 2;
+    }));
+    ASSERT_EQ(viewer.model->serverSync()->phase().kind, ServerSyncPhase::Kind::syncing);
+
+    // A window that does not know it only views renames meanwhile.
+    viewer.host().setServerRole(QString());
+    BinderOperations binder(*viewer.model, nullptr, nullptr);
+    binder.renameItem(arrivalID, QStringLiteral("Renamed by the viewer"));
+    ASSERT_TRUE(cloudtest::waitUntil([&] { return viewer.model->serverSync()->phase().refusesWrites(); }))
+        << qPrintable(viewer.model->serverSync()->phase().message);
+    viewer.model->setErrorPresented(false);
+
+    // The sweep goes on, the look ends (the control channel opens after it).
+    server->post(QStringLiteral("/__test/release"), QJsonObject{{"hold", "sweep"}});
+    ASSERT_TRUE(cloudtest::waitUntil([&] {
+        return requestCount(*server, QStringLiteral("UPGRADE"), QStringLiteral("/ws/control/%1").arg(link.projectID)) > 0;
+    }));
+    cloudtest::waitUntil([] { return false; }, 500);
+    EXPECT_TRUE(viewer.model->serverSync()->phase().refusesWrites())
+        << int(viewer.model->serverSync()->phase().kind) << " "
+        << qPrintable(viewer.model->serverSync()->phase().message);
+    EXPECT_TRUE(viewer.model->serverSync()->pendingOutbox());
+    EXPECT_FALSE(viewer.model->isErrorPresented()) << qPrintable(viewer.model->errorMessage());
 }
 
 TEST_F(SyncStoppedTest, AfterAnOutageTheStatusFollowsTheFirstSweepThatGetsThrough)

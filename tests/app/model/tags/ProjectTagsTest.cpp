@@ -1,3 +1,4 @@
+#include "VeltoCore/foundation/SeededHash.h"
 #include "tests/app/model/review/ReviewTestSupport.h"
 
 #include "app/model/tags/ProjectTags.h"
@@ -27,7 +28,7 @@ TEST_F(ProjectTagsTest, StoredAndInlineTagsShareOneEntryNamedByTheFirstForm)
     openItems();
     EXPECT_EQ(names(), (QStringList{"idea", "revise"}));
     ProjectTags &tags = review().tags();
-    EXPECT_EQ(tags.documentsWithTag(QStringLiteral("#Revise")), (QSet<QUuid>{stored.id, inlined.id}));
+    EXPECT_EQ(tags.documentsWithTag(QStringLiteral("#Revise")), (IdSet{stored.id, inlined.id}));
     EXPECT_EQ(tags.documentsWithTag(QStringLiteral("revise")), tags.documentsWithTag(QStringLiteral("#Revise")));
 
     model->setDocumentText(QStringLiteral("#fresh"), inlined.id);

@@ -1,3 +1,4 @@
+#include "VeltoCore/foundation/SeededHash.h"
 #include "tests/app/support/ProjectModelTestSupport.h"
 
 #include "app/model/templates/LuaFilters.h"
@@ -71,7 +72,7 @@ TEST_F(ProjectFixture, LuaFilterCreationMakesFoldersUniqueNamesAndTheSkeleton)
     EXPECT_TRUE(text.contains("  if el.classes:includes(\"gloss\") then\n    return pandoc.SmallCaps(el.content)\n"));
     EXPECT_TRUE(text.endsWith("    return {}\n  end\nend\n"));
     EXPECT_EQ(QString::fromUtf8(text).split(u'\n').size(), 27);
-    EXPECT_EQ(model->editorSelection(), QSet<QUuid>{*first});
+    EXPECT_EQ(model->editorSelection(), IdSet{*first});
     EXPECT_EQ(writes, 1);
 
     const auto second = filters.create(*model, QStringLiteral("gloss"));

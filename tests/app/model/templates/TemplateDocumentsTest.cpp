@@ -1,3 +1,4 @@
+#include "VeltoCore/foundation/SeededHash.h"
 #include "tests/app/support/ProjectModelTestSupport.h"
 
 #include "app/model/core/NotificationBus.h"
@@ -96,7 +97,7 @@ TEST_F(TemplateDocumentsTest, NewDocumentTakesTheTemplatesFieldsFileTypeAndCaret
               QByteArray("# Scene by Ann\nText {{unknown}} {{open"));
     EXPECT_EQ(model->itemWithID(manuscript.id)->children.last().id, *id);
     EXPECT_TRUE(model->expandedFolders().contains(manuscript.id));
-    EXPECT_EQ(model->editorSelection(), QSet<QUuid>{*id});
+    EXPECT_EQ(model->editorSelection(), IdSet{*id});
     EXPECT_EQ(manifestWrites, 1);
 
     EXPECT_TRUE(caretRequests.isEmpty()); // 0.35 s later

@@ -239,6 +239,31 @@ public:
         return shown;
     }
 
+    // A window's size as the X server has it (its client area), or nothing
+    // when it is gone.
+    std::optional<QSize> windowSize(const QString &windowId) const
+    {
+        const std::optional<QString> info = run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), windowId});
+        if (!info)
+            return std::nullopt;
+        static const QRegularExpression width(QStringLiteral("Width: (\\d+)"));
+        static const QRegularExpression height(QStringLiteral("Height: (\\d+)"));
+        const QRegularExpressionMatch w = width.match(*info);
+        const QRegularExpressionMatch h = height.match(*info);
+        if (!w.hasMatch() || !h.hasMatch())
+            return std::nullopt;
+        return QSize(w.captured(1).toInt(), h.captured(1).toInt());
+    }
+
+    // Asks the window manager to give the window this size, as a writer
+    // dragging its edge does (the program may hold it to its minimum).
+    bool resizeWindow(const QString &windowId, const QSize &size) const
+    {
+        return run(QStringLiteral("xdotool"), {QStringLiteral("windowsize"), windowId, QString::number(size.width()),
+                                               QString::number(size.height())})
+            .has_value();
+    }
+
     // The title of a window, or nothing when it is gone.
     std::optional<QString> windowName(const QString &windowId) const
     {

@@ -63,7 +63,7 @@ TEST_F(InspectorHistoryTest, SnapshotsAreTakenComparedRolledBackAndDeleted)
 
     pane.setCompare(true);
     EXPECT_TRUE(prefs.boolValue(SnapshotsInspectorPane::compareKey));
-    EXPECT_EQ(pane.detailText(), SnapshotsInspectorPane::identicalText);
+    EXPECT_EQ(pane.detailText(), SnapshotsInspectorPane::identicalText());
 
     // The text changes; compared, the snapshot shows the line it had.
     model->setDocumentText(QStringLiteral("A new beginning.\n"), chapter.id);
@@ -84,7 +84,7 @@ TEST_F(InspectorHistoryTest, SnapshotsAreTakenComparedRolledBackAndDeleted)
     EXPECT_EQ(model->documentText(chapter.id), original);
     EXPECT_EQ(snapshotLabels(), (QStringList{"Before restore", ""}));
     EXPECT_EQ(pane.snapshots().size(), 2);
-    EXPECT_EQ(pane.detailText(), SnapshotsInspectorPane::identicalText);
+    EXPECT_EQ(pane.detailText(), SnapshotsInspectorPane::identicalText());
 
     // Rename, then delete after asking.
     pane.askText = [](const QString &, const QString &, const QString &, const QString &) {
@@ -146,7 +146,7 @@ TEST_F(InspectorHistoryTest, VersionsAreListedComparedAndRestoredBehindASnapshot
     EXPECT_EQ(pane.sourceText(0), QStringLiteral("Synced history"));
     ASSERT_TRUE(pane.selectedVersion());
     EXPECT_EQ(pane.selectedVersion()->id(), pane.versions().first().id()); // the newest
-    EXPECT_EQ(pane.detailText(), VersionsInspectorPane::identicalText);
+    EXPECT_EQ(pane.detailText(), VersionsInspectorPane::identicalText());
 
     pane.select(pane.versions().last().id());
     ASSERT_TRUE(waitUntil([&] { return !pane.isPreviewing(); }));
@@ -165,7 +165,7 @@ TEST_F(InspectorHistoryTest, VersionsAreListedComparedAndRestoredBehindASnapshot
     const std::optional<QString> kept = snapshots->snapshotText(snapshots->snapshots(chapter.id).first(), chapter.id);
     EXPECT_EQ(kept, std::optional<QString>(current));
     ASSERT_TRUE(waitUntil([&] { return !pane.isPreviewing(); }));
-    EXPECT_EQ(pane.detailText(), VersionsInspectorPane::identicalText);
+    EXPECT_EQ(pane.detailText(), VersionsInspectorPane::identicalText());
 }
 
 TEST_F(InspectorHistoryTest, SwitchingDocumentsWhileVersionsLoadNeverShowsTheOldList)

@@ -5,6 +5,7 @@
 
 #include "InspectorTestSupport.h"
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "app/binder/BinderMenus.h"
 #include "app/model/board/ProjectBoardSession.h"
 #include "app/model/board/ProjectBoards.h"
@@ -409,7 +410,7 @@ TEST_F(InspectorTabsTest, LinksBacklinksMentionsAndTheBookmark)
     EXPECT_EQ(mediaLinks->cardTitles(), (QStringList{"Bookmark", "Linked From"}));
     EXPECT_EQ(mediaLinks->rowTexts(QStringLiteral("Linked From")), QStringList{"Canvas \u2014 Part One"});
     mediaLinks->showOnCanvas(mediaLinks->boardReferences().first());
-    EXPECT_EQ(model->editorSelection(), QSet<QUuid>{part.id});
+    EXPECT_EQ(model->editorSelection(), IdSet{part.id});
     EXPECT_EQ(model->groupViewMode(), QStringLiteral("freeform"));
     EXPECT_EQ(prefs.stringValue(QStringLiteral("groupViewMode.") + part.id.toString(QUuid::WithoutBraces).toUpper()),
               QStringLiteral("freeform"));

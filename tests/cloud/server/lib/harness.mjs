@@ -170,12 +170,14 @@ export class Router {
 
 // An answer that never ends, as a broken or hostile server gives it:
 // "forever" writes as fast as the client reads, "trickle" one byte every
-// 100 ms (never idle long enough for an idle timeout). With `announce` the
+// 100 ms (never idle long enough for an idle timeout), "headers" header
+// lines without end. With `announce` the
 // header claims that many bytes first. It stops when the client goes, or
 // after 2 GiB so a client that never stops reading cannot hold the test.
 function streamAnswer(req, res, failure, streams) {
   const record = { route: failure.route, bytes: 0, closed: false };
   streams.push(record);
+  if (failure.stream === 'headers') return endlessHeaders(req.socket, record);
   const headers = { 'Content-Type': 'application/json', ...(failure.headers ?? {}) };
   if (failure.announce) headers['Content-Length'] = String(failure.announce);
   res.writeHead(failure.status ?? 200, headers);
@@ -201,6 +203,25 @@ function streamAnswer(req, res, failure, streams) {
       if (!res.write(chunk)) return res.once('drain', pump);
     }
     if (!record.closed) res.end();
+  };
+  pump();
+}
+
+// "headers": a status line, then header lines for ever (written on the
+// socket itself, as no HTTP library would), as fast as the client reads.
+function endlessHeaders(socket, record) {
+  const line = 'X-Filler: ' + 'a'.repeat(100) + '\r\n';
+  const block = Buffer.from(line.repeat(600));
+  const cap = 2 * 1024 * 1024 * 1024;
+  socket.on('close', () => { record.closed = true; });
+  socket.on('error', () => { record.closed = true; });
+  socket.write('HTTP/1.1 200 OK\r\n');
+  const pump = () => {
+    while (!record.closed && record.bytes < cap) {
+      record.bytes += block.length;
+      if (!socket.write(block)) return socket.once('drain', pump);
+    }
+    if (!record.closed) socket.destroy();
   };
   pump();
 }

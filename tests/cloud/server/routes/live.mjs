@@ -18,8 +18,9 @@
 //
 // Test routes:
 //   GET /__test/live?id=&path=   {text} of a plain room (null: no room),
-//                                {log} of an encrypted one, and
-//                                {refusedWrites} of every room
+//                                {log} of an encrypted one,
+//                                {refusedWrites} of every room, and
+//                                {connections}: the clients it holds now
 //   POST /__test/live/hold {hold} true: the rooms' changes stop reaching
 //                                the stored project (as a server's last
 //                                changes that never reached its disk, lost
@@ -100,6 +101,15 @@ export function register(router, state, channels) {
     if (project.password !== null && url.searchParams.get('p') !== project.password) return 401;
     return null;
   };
+  // A save through the REST routes of a document whose plain room is open
+  // goes into the room as the room's own edit (the save was merged with the
+  // stored text, which is the room's): its writers see it, and the room's
+  // next store keeps it instead of writing its older text over it.
+  state.liveSaved = (id, path) => {
+    const project = state.projects[id];
+    const text = project ? contentOf(project).docs[path] : undefined;
+    if (typeof text === 'string') rooms.setPlainText(id, path, text);
+  };
   // The authorship of a plain room's text: each stretch with the author its
   // writer's program gave it, neighbours of one author joined (a sealed
   // room's text is unreadable here).
@@ -127,7 +137,12 @@ export function register(router, state, channels) {
   router.testRoute('GET', '/__test/live', ({ url, send }) => {
     const id = url.searchParams.get('id') ?? '';
     const path = url.searchParams.get('path') ?? '';
-    send(200, { text: rooms.plainText(id, path), log: rooms.sealedLog(id, path), refusedWrites: rooms.refusedWrites() });
+    send(200, {
+      text: rooms.plainText(id, path),
+      log: rooms.sealedLog(id, path),
+      refusedWrites: rooms.refusedWrites(),
+      connections: rooms.connections(id, path),
+    });
   });
 
   return () => {

@@ -93,7 +93,10 @@ export function register(router, state) {
     if (!path || typeof body?.text !== 'string') return ctx.send(400, { error: 'A path and a text are required.' });
     if ((body.base === undefined) !== (body.baseHash === undefined)) return ctx.send(400, { error: 'base and baseHash go together.' });
     const answer = saveDocument(project, path, body, state.modes, ctx.req.headers['if-none-match'] === '*');
-    if (answer.status === 200) changed(project, { type: 'doc', rel: path });
+    if (answer.status === 200) {
+      if (!project.encrypted) state.liveSaved?.(project.id, path);
+      changed(project, { type: 'doc', rel: path });
+    }
     ctx.send(answer.status, answer.body);
   });
 

@@ -51,14 +51,19 @@ export function register(router, state) {
   });
   // A binder of `documents` documents (folders of a thousand in "Draft"),
   // made here so a test need not send it: {id, documents, title?,
-  // synopsisBytes?} (each document's synopsis that long). Their
+  // synopsisBytes?, colliding?} (each document's synopsis that long). Their
   // files are on no disk and listed nowhere; identifiers follow the count,
-  // so two calls make the same binder.
+  // so two calls make the same binder. With `colliding` the words of every
+  // identifier fold to one value under Qt's own hash of a QUuid (the first
+  // word and the last four bytes carry the count).
   router.testRoute('POST', '/__test/huge-manifest', ({ json, send }) => {
     const project = projectOf(json, send);
     if (!project) return;
     const count = Math.max(0, Math.min(Number(json.documents) || 0, 1000000));
-    const id = (n) => `00000000-0000-4000-8000-${n.toString(16).toUpperCase().padStart(12, '0')}`;
+    const hex = (n, width) => n.toString(16).toUpperCase().padStart(width, '0');
+    const id = json.colliding
+      ? (n) => `${hex(n, 8)}-9DAD-41D1-80B4-00C0${hex(n, 8)}`
+      : (n) => `00000000-0000-4000-8000-${hex(n, 12)}`;
     const synopsis = 'x'.repeat(Math.max(0, Math.min(Number(json.synopsisBytes) || 0, 1 << 20)));
     const item = (title, n, folder, fileName, children) => ({
       id: id(n), title, isFolder: folder, isResource: false, children: children ?? [],
@@ -171,8 +176,16 @@ export function register(router, state) {
     state.save();
     send(200, { ok: true });
   });
+  // Bytes are told by their size and digest: spelled out, a few hundred
+  // megabytes of resources make a text longer than JavaScript can hold.
+  const described = (value) => {
+    if (Buffer.isBuffer(value)) return { bytes: value.length, sha256: bytesDigest(value) };
+    if (Array.isArray(value)) return value.map(described);
+    if (value && typeof value === 'object') return Object.fromEntries(Object.entries(value).map(([k, v]) => [k, described(v)]));
+    return value;
+  };
   router.testRoute('GET', '/__test/state', ({ send }) => {
     const { folder, listeners, blobs, ...data } = state;
-    send(200, data);
+    send(200, described(data));
   });
 }

@@ -8,7 +8,11 @@ matches and whose "path" equals the request's raw path (with its query, as
 sent) or, for a route with "prefix", begins it, answers:
   {"method": "GET", "path": "/10.1/x", "prefix": false, "status": 200,
    "body": "text", "bodyFile": "/path", "bodyBytes": 500,
-   "delay": 0.0, "headers": {"Content-Type": "..."}, "times": N}
+   "delay": 0.0, "headers": {"Content-Type": "..."}, "times": N,
+   "endlessHeaders": false}
+A route with "endlessHeaders" answers a status line and header lines
+without end; once the client has gone it logs {"method": "CLOSED", "path",
+"body": the bytes written}.
 A route with "times" answers that many requests, then steps aside. An
 unmatched request gets 599. Every request is appended to LOG.jsonl as
 {"method", "path", "headers", "body"} before it is answered. The chosen
@@ -55,6 +59,8 @@ class Handler(BaseHTTPRequestHandler):
         if route is None:
             route = {"status": 599, "body": "no route"}
         time.sleep(route.get("delay", 0))
+        if route.get("endlessHeaders"):
+            return self.endless_headers()
         if "bodyFile" in route:
             with open(route["bodyFile"], "rb") as f:
                 payload = f.read()
@@ -71,6 +77,24 @@ class Handler(BaseHTTPRequestHandler):
             self.wfile.write(payload)
         except (BrokenPipeError, ConnectionResetError):
             pass
+
+    def endless_headers(self):
+        # A status line, then header lines for ever, as fast as the client
+        # reads; once it has gone, how much was written is logged.
+        block = ("X-Filler: " + "a" * 100 + "\r\n").encode() * 600
+        written = 0
+        try:
+            self.wfile.write(b"HTTP/1.1 200 OK\r\n")
+            while written < 2 * 1024 * 1024 * 1024:
+                self.wfile.write(block)
+                written += len(block)
+        except (BrokenPipeError, ConnectionResetError):
+            pass
+        with lock:
+            with open(log_path, "a", encoding="utf-8") as log:
+                log.write(json.dumps({"method": "CLOSED", "path": self.path, "headers": {},
+                                      "body": str(written)}) + "\n")
+        self.close_connection = True
 
     do_GET = answer
     do_POST = answer

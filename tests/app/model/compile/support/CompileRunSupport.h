@@ -25,16 +25,21 @@ public:
     int savePanels = 0;
     int folderPanels = 0;
     QString lastFolderMessage;
+    // Where the last panel was asked to open.
+    std::optional<QString> panelOpenedIn;
 
-    std::optional<QString> chooseSaveFile(const QString &, const std::optional<QString> &) override
+    std::optional<QString> chooseSaveFile(const QString &, const std::optional<QString> &initialFolder) override
     {
         ++savePanels;
+        panelOpenedIn = initialFolder;
         return saveFile;
     }
-    std::optional<QString> chooseFolder(const QString &, const QString &message, const std::optional<QString> &) override
+    std::optional<QString> chooseFolder(const QString &, const QString &message,
+                                        const std::optional<QString> &initialFolder) override
     {
         ++folderPanels;
         lastFolderMessage = message;
+        panelOpenedIn = initialFolder;
         return folder;
     }
     void reveal(const QStringList &paths) override { revealed += paths; }

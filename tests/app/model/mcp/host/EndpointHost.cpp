@@ -8,7 +8,8 @@
 // Prints {"port":…,"token":"…"} on one line once it listens, then one line
 // {"changed":"<id>","text":"…"} each time an open document's text changes.
 // Lines read on standard input act as the writer: "type <id> <text>" appends
-// the text (a JSON string) to the document as typing does, "text <id>" prints its text.
+// the text (a JSON string) to the document as typing does, "text <id>" prints its text,
+// "ping" prints {"pong":true}.
 // Ends when standard input closes.
 #include "VeltoCore/cloud/SecretStore.h"
 #include "app/model/assist/AssistantSecrets.h"
@@ -134,6 +135,12 @@ int main(int argc, char **argv)
             const QString line = QString::fromUtf8(input.left(end));
             input.remove(0, end + 1);
             const QString command = line.section(u' ', 0, 0);
+            // A round trip through the host's event loop: how long it
+            // answers nothing else while connections come and go.
+            if (command == QLatin1String("ping")) {
+                printLine({{QStringLiteral("pong"), true}});
+                continue;
+            }
             const QUuid id(line.section(u' ', 1, 1));
             for (OpenProject &project : projects) {
                 if (!project.model->itemWithID(id))
