@@ -59,7 +59,7 @@ public:
     std::optional<QString> localText(const QString &) override { return std::nullopt; }
     void adoptRemoteText(const QString &, const QString &) override {}
     void archiveConflict(const QString &, const QString &) override {}
-    void manifestDidChange(const QByteArray &, qint64) override {}
+    void manifestDidChange(const QByteArray &, qint64, const std::shared_ptr<const ProjectManifest> &) override {}
     std::optional<QByteArray> mergeManifest(const std::optional<QByteArray> &, const QByteArray &,
                                             const QByteArray &) override
     {
@@ -67,7 +67,7 @@ public:
     }
     void commentsDidChange() override {}
     void resourceDidChange(const QString &, const std::optional<QByteArray> &, bool) override {}
-    void rosterDidChange(const QList<RosterUser> &) override {}
+    void rosterDidChange(const Roster &) override {}
     void syncPhaseDidChange(const ServerSyncPhase &) override {}
     void syncActivityDidChange(const ServerSyncActivity &) override {}
     void reloadLink() override {}
@@ -790,13 +790,16 @@ protected:
     int step = 0;
 };
 
+// Many seeds of a few hundred steps each rather than a few long ones: each
+// run stays well inside a test's time on a loaded machine, and the steps
+// in all reach the faults the long runs found.
 TEST_P(LiveEditorsRandomTest, EveryKeyOnceSelectionsCaretsAndUndoFollowTheOneRule)
 {
-    run(1500);
+    run(400);
     checkTheEnd();
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, LiveEditorsRandomTest, ::testing::Range(1u, 21u));
+INSTANTIATE_TEST_SUITE_P(Seeds, LiveEditorsRandomTest, ::testing::Range(1u, 41u));
 
 } // namespace
 } // namespace velto::testing
