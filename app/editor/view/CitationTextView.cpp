@@ -375,6 +375,10 @@ void CitationTextView::typeAtTypingPoint()
     QTextCursor cursor = textCursor();
     if (isReadOnly() || !cursor.hasSelection() || at < 0 || at >= cursor.selectionStart())
         return;
+    // A selection over hidden markup (a comment's) is typed over the usual
+    // way, which keeps what deleting it leaves in place.
+    if (m_deletionKeeps && !m_deletionKeeps(selectedRange()).isEmpty())
+        return;
     // Two edits the document hears of one after the other: the selection
     // goes (the writer's way: marked deleted while suggesting), then the
     // keys go in before the other hand's text. One edit from the point to
