@@ -90,7 +90,7 @@ void CloudAccountStore::deleteFromCloud(const CloudProjectSummary &project, Mess
     // A list read from the disk carries no owner keys; sending an empty key
     // could only be refused.
     if (project.ownerToken.isEmpty())
-        return finish(QStringLiteral("The project's owner key isn't known yet; refresh the list first."));
+        return finish(tr("The project's owner key isn't known yet; refresh the list first."));
     const auto split = ServerProjectLink::splitBase(activeBaseURL());
     const ServerProjectLink link(split.origin, project.id, project.ownerToken, split.basePath);
     const QString id = project.id;
@@ -160,7 +160,7 @@ void CloudAccountStore::verifySignInCode(const QString &code, BoolDone done)
     if (m_isBusy)
         return finish(false);
     if (!m_pendingEmail) {
-        setLastError(QStringLiteral("Enter your email first."));
+        setLastError(tr("Enter your email first."));
         return finish(false);
     }
     setBusy(true);

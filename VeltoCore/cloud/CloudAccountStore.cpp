@@ -291,7 +291,7 @@ void CloudAccountStore::switchServer(const std::optional<QUrl> &requested, Messa
     if (target == activeBaseURL())
         return finish(noMessage());
     if (m_isBusy)
-        return finish(QStringLiteral("Another account request is still running."));
+        return finish(tr("Another account request is still running."));
     setBusy(true);
     CloudServer::probe(
         target, this,
@@ -300,7 +300,7 @@ void CloudAccountStore::switchServer(const std::optional<QUrl> &requested, Messa
             if (verdict.kind == Kind::notVelto || verdict.kind == Kind::unreachable) {
                 const QString message = verdict.kind == Kind::notVelto
                                             ? verdict.message
-                                            : QStringLiteral("Couldn't reach %1: %2")
+                                            : tr("Couldn't reach %1: %2")
                                                   .arg(CloudServer::displayName(target), verdict.message);
                 setLastError(message);
                 setBusy(false);

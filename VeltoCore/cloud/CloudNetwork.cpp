@@ -51,13 +51,13 @@ bool isAllowedURL(const QUrl &url)
 
 QString plainHttpRefusal()
 {
-    return QStringLiteral("Only a server on this computer may be reached over plain http; a server elsewhere needs "
+    return QCoreApplication::translate("CloudNetwork", "Only a server on this computer may be reached over plain http; a server elsewhere needs "
                           "an https address.");
 }
 
 QString answerTooLargeSentence()
 {
-    return QStringLiteral("The server sent more than this request can take, so its answer was dropped.");
+    return QCoreApplication::translate("CloudNetwork", "The server sent more than this request can take, so its answer was dropped.");
 }
 
 } // namespace CloudTransport
@@ -70,17 +70,17 @@ QString transportSentence(HttpClientResponse::Failure failure)
     switch (failure) {
     case F::headersTooLarge:
     case F::bodyTooLarge: return CloudTransport::answerTooLargeSentence();
-    case F::cancelled: return QStringLiteral("The request was cancelled.");
-    case F::timedOut: return QStringLiteral("The server took too long to answer.");
-    case F::refused: return QStringLiteral("The server refused the connection.");
-    case F::closed: return QStringLiteral("The server closed the connection.");
-    case F::hostNotFound: return QStringLiteral("The server's address could not be found.");
-    case F::tls: return QStringLiteral("The server's certificate could not be verified, so no connection was made.");
-    case F::malformed: return QStringLiteral("The server's answer could not be read.");
+    case F::cancelled: return QCoreApplication::translate("CloudNetwork", "The request was cancelled.");
+    case F::timedOut: return QCoreApplication::translate("CloudNetwork", "The server took too long to answer.");
+    case F::refused: return QCoreApplication::translate("CloudNetwork", "The server refused the connection.");
+    case F::closed: return QCoreApplication::translate("CloudNetwork", "The server closed the connection.");
+    case F::hostNotFound: return QCoreApplication::translate("CloudNetwork", "The server's address could not be found.");
+    case F::tls: return QCoreApplication::translate("CloudNetwork", "The server's certificate could not be verified, so no connection was made.");
+    case F::malformed: return QCoreApplication::translate("CloudNetwork", "The server's answer could not be read.");
     case F::none:
     case F::failed: break;
     }
-    return QStringLiteral("The connection to the server failed.");
+    return QCoreApplication::translate("CloudNetwork", "The connection to the server failed.");
 }
 
 } // namespace
@@ -293,7 +293,7 @@ struct CloudNetworkSession::Core final : cloud_detail::SessionCoreBase {
             auto *file = new QFile(request.uploadFile);
             if (!file->open(QIODevice::ReadOnly)) {
                 delete file;
-                refused.transportError = QStringLiteral("The file to send could not be read.");
+                refused.transportError = QCoreApplication::translate("CloudNetwork", "The file to send could not be read.");
                 deliver(guard, work(refused));
                 return;
             }

@@ -2,6 +2,7 @@
 
 #include "VeltoCore/foundation/JsonRead.h"
 
+#include <QCoreApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPointer>
@@ -71,13 +72,13 @@ QString addressProblem(const QString &typed)
     QUrl url;
     switch (normalize(typed, url)) {
     case AddressVerdict::ok: return {};
-    case AddressVerdict::empty: return QStringLiteral("Enter the address of a server.");
-    case AddressVerdict::scheme: return QStringLiteral("A server address begins with https:// (or nothing).");
+    case AddressVerdict::empty: return QCoreApplication::translate("CloudServer", "Enter the address of a server.");
+    case AddressVerdict::scheme: return QCoreApplication::translate("CloudServer", "A server address begins with https:// (or nothing).");
     case AddressVerdict::plainHttp: return CloudTransport::plainHttpRefusal();
     case AddressVerdict::unparsable:
     case AddressVerdict::host: break;
     }
-    return QStringLiteral("That is not a server address.");
+    return QCoreApplication::translate("CloudServer", "That is not a server address.");
 }
 
 QString displayName(const QUrl &url)
@@ -155,7 +156,7 @@ std::optional<Probe> transportVerdict(const HttpAnswer &answer)
     if (answer.transportFailed)
         return Probe{Probe::Kind::unreachable, answer.transportError};
     if (answer.status == 0)
-        return Probe{Probe::Kind::notVelto, QStringLiteral("No HTTP answer.")};
+        return Probe{Probe::Kind::notVelto, QCoreApplication::translate("CloudServer", "No HTTP answer.")};
     return std::nullopt;
 }
 
@@ -169,7 +170,7 @@ Probe identityVerdict(const HttpAnswer &answer)
             return {Probe::Kind::veltoServer, {}};
     }
     return {Probe::Kind::notVelto,
-            QStringLiteral("HTTP %1 \u2014 not a Velto Cloud server.").arg(answer.status)};
+            QCoreApplication::translate("CloudServer", "HTTP %1 \u2014 not a Velto Cloud server.").arg(answer.status)};
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "VeltoCore/cloud/ServerRequest.h"
 #include "VeltoCore/foundation/StrictJson.h"
 
+#include <QCoreApplication>
 #include <QThread>
 
 namespace velto {
@@ -35,7 +36,7 @@ QString serverMessage(const HttpAnswer &answer)
         if (read.ok() && text)
             return *text;
     }
-    return QStringLiteral("The server answered HTTP %1.").arg(answer.status);
+    return QCoreApplication::translate("CompileJobRunner", "The server answered HTTP %1.").arg(answer.status);
 }
 
 ServerOutcome<CompileOutput> output(const HttpAnswer &answer, CompileFormat format, const QString &fileStem)
@@ -73,7 +74,7 @@ namespace CompileJobRunner {
 
 QString expiredMessage()
 {
-    return QStringLiteral("The compile job expired on the server before it finished.");
+    return QCoreApplication::translate("CompileJobRunner", "The compile job expired on the server before it finished.");
 }
 
 ServerOutcome<CompileOutput> run(const Requests &requests, CompileFormat format, const QString &fileStem,
@@ -136,7 +137,7 @@ ServerOutcome<CompileOutput> run(const Requests &requests, CompileFormat format,
             if (report->diagnostics && !report->diagnostics->isEmpty())
                 return ServerFailure::ofCompile(CompileError::ofDiagnostics(*report->diagnostics));
             return ServerFailure::ofCompile(
-                CompileError::ofServer(422, report->error.value_or(QStringLiteral("The document could not be compiled."))));
+                CompileError::ofServer(422, report->error.value_or(QCoreApplication::translate("CompileJobRunner", "The document could not be compiled."))));
         }
         if (report->status == u"cancelled")
             return ServerFailure::cancelled();

@@ -3,6 +3,7 @@
 #include "VeltoCore/foundation/AtomicFile.h"
 #include "VeltoCore/foundation/StrictJson.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -34,7 +35,7 @@ QString label(CompileFormat format)
     switch (format) {
     case CompileFormat::pdf: return QStringLiteral("PDF");
     case CompileFormat::docx: return QStringLiteral("Word");
-    case CompileFormat::typ: return QStringLiteral("Typst source");
+    case CompileFormat::typ: return QCoreApplication::translate("CompileRecords", "Typst source");
     }
     return {};
 }
@@ -201,16 +202,16 @@ QString CompileError::errorDescription() const
     switch (kind) {
     case Kind::diagnostics: {
         if (diagnostics.isEmpty())
-            return QStringLiteral("The document could not be compiled.");
+            return QCoreApplication::translate("CompileRecords", "The document could not be compiled.");
         QStringList lines;
         for (qsizetype i = 0; i < diagnostics.size() && i < 4; ++i)
             lines.append(diagnostics[i].text());
         return lines.join(u'\n');
     }
     case Kind::server: return message;
-    case Kind::superseded: return QStringLiteral("A newer compile replaced this one.");
-    case Kind::signInRequired: return QStringLiteral("Sign in to Velto Cloud to compile on the server.");
-    case Kind::malformed: return QStringLiteral("The server sent an unexpected answer.");
+    case Kind::superseded: return QCoreApplication::translate("CompileRecords", "A newer compile replaced this one.");
+    case Kind::signInRequired: return QCoreApplication::translate("CompileRecords", "Sign in to Velto Cloud to compile on the server.");
+    case Kind::malformed: return QCoreApplication::translate("CompileRecords", "The server sent an unexpected answer.");
     }
     return {};
 }
@@ -221,7 +222,7 @@ Result<QString> CompileOutput::writeTemporary() const
                                .filePath(QStringLiteral("velto-compile-")
                                          + QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper());
     if (!QDir().mkpath(folder))
-        return Failure{QStringLiteral("The folder for the compiled file could not be made.")};
+        return Failure{QCoreApplication::translate("CompileRecords", "The folder for the compiled file could not be made.")};
     const QString path = QDir(folder).filePath(suggestedName);
     const Status written = AtomicFile::write(path, data);
     if (!written)
@@ -254,16 +255,16 @@ std::optional<CompileJobStatus> CompileJobStatus::fromJson(const QByteArray &bod
 QString CompileJobStatus::label() const
 {
     if (status == u"queued")
-        return QStringLiteral("Waiting for a free compile slot…");
+        return QCoreApplication::translate("CompileRecords", "Waiting for a free compile slot…");
     if (stage == u"converting")
-        return QStringLiteral("Converting the manuscript (pandoc)…");
+        return QCoreApplication::translate("CompileRecords", "Converting the manuscript (pandoc)…");
     if (stage == u"typesetting-latex")
-        return QStringLiteral("Typesetting (LaTeX)…");
+        return QCoreApplication::translate("CompileRecords", "Typesetting (LaTeX)…");
     if (stage == u"typesetting-typst")
-        return QStringLiteral("Typesetting (Typst)…");
+        return QCoreApplication::translate("CompileRecords", "Typesetting (Typst)…");
     if (stage == u"typesetting")
-        return QStringLiteral("Typesetting…");
-    return QStringLiteral("Compiling on the server…");
+        return QCoreApplication::translate("CompileRecords", "Typesetting…");
+    return QCoreApplication::translate("CompileRecords", "Compiling on the server…");
 }
 
 } // namespace velto

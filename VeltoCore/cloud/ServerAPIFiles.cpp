@@ -1,5 +1,6 @@
 #include "VeltoCore/cloud/ServerAPI.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -107,10 +108,10 @@ ServerCall<ServerNothing> ServerAPI::uploadResourceFile(const QString &localFile
         [who, plan, localFile, key]() -> ServerOutcome<HttpRequest> {
             QFile file(localFile);
             if (!file.open(QIODevice::ReadOnly))
-                return ServerFailure::file(QStringLiteral("“%1” could not be read.").arg(QFileInfo(localFile).fileName()));
+                return ServerFailure::file(QCoreApplication::translate("ServerAPIFiles", "“%1” could not be read.").arg(QFileInfo(localFile).fileName()));
             const QByteArray plain = file.readAll();
             if (file.error() != QFileDevice::NoError)
-                return ServerFailure::file(QStringLiteral("“%1” could not be read.").arg(QFileInfo(localFile).fileName()));
+                return ServerFailure::file(QCoreApplication::translate("ServerAPIFiles", "“%1” could not be read.").arg(QFileInfo(localFile).fileName()));
             auto sealed = E2EE::sealBlob(plain, key);
             if (!sealed)
                 return ServerFailure::encryption(sealed.error());

@@ -2,6 +2,7 @@
 
 #include "VeltoCore/cloud/CloudCancellation.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 #include <cmath>
@@ -35,10 +36,12 @@ QString ServerError::description() const
 
 QString fileSizeText(qint64 bytes)
 {
+    // The core runs without the program's English plural forms (in the MCP
+    // server too), so the one singular is a text of its own.
     if (bytes == 1)
-        return QStringLiteral("1 byte");
+        return QCoreApplication::translate("ServerErrors", "1 byte");
     if (bytes < 1000)
-        return QString::number(bytes) + QStringLiteral(" bytes");
+        return QCoreApplication::translate("ServerErrors", "%1 bytes").arg(bytes);
     if (bytes < 1'000'000)
         return figure(std::round(double(bytes) / 1e3), 0) + QStringLiteral(" KB");
     if (bytes < 1'000'000'000)
@@ -59,14 +62,14 @@ QString ServerResourceTooLarge::errorDescription() const
     // then given to the byte, so the sentence does not contradict itself.
     if (size == limit) {
         const QLocale grouped(QLocale::English, QLocale::UnitedStates);
-        size = grouped.toString(bytes) + QStringLiteral(" bytes");
-        limit = grouped.toString(limitBytes) + QStringLiteral(" bytes");
+        size = QCoreApplication::translate("ServerErrors", "%1 bytes").arg(grouped.toString(bytes));
+        limit = QCoreApplication::translate("ServerErrors", "%1 bytes").arg(grouped.toString(limitBytes));
     }
     if (encrypted)
-        return QStringLiteral("“%1” (%2) is too large to sync in an encrypted project (the limit is %3 per file). "
+        return QCoreApplication::translate("ServerErrors", "“%1” (%2) is too large to sync in an encrypted project (the limit is %3 per file). "
                               "It stays on this computer.")
             .arg(name, size, limit);
-    return QStringLiteral("“%1” (%2) is larger than Velto Cloud accepts in one file (%3). It stays on this computer.")
+    return QCoreApplication::translate("ServerErrors", "“%1” (%2) is larger than Velto Cloud accepts in one file (%3). It stays on this computer.")
         .arg(name, size, limit);
 }
 
@@ -114,14 +117,14 @@ ServerFailure ServerFailure::transport(QString message) { return make(Kind::tran
 ServerFailure ServerFailure::malformed(QString message)
 {
     return make(Kind::malformed,
-                message.isEmpty() ? QStringLiteral("The server sent an unexpected answer.") : std::move(message));
+                message.isEmpty() ? QCoreApplication::translate("ServerErrors", "The server sent an unexpected answer.") : std::move(message));
 }
 
 ServerFailure ServerFailure::encryption(QString message) { return make(Kind::encryption, std::move(message)); }
 
 ServerFailure ServerFailure::keyBox()
 {
-    return make(Kind::keyBox, QStringLiteral("The recovery key box couldn't be read."));
+    return make(Kind::keyBox, QCoreApplication::translate("ServerErrors", "The recovery key box couldn't be read."));
 }
 
 ServerFailure ServerFailure::refused(QString message) { return make(Kind::refused, std::move(message)); }
@@ -131,12 +134,12 @@ ServerFailure ServerFailure::unsentEdits(QString message) { return make(Kind::un
 
 ServerFailure ServerFailure::notAPackage()
 {
-    return make(Kind::notAPackage, QStringLiteral("This folder isn't a Velto project."));
+    return make(Kind::notAPackage, QCoreApplication::translate("ServerErrors", "This folder isn't a Velto project."));
 }
 
 ServerFailure ServerFailure::alreadyOnCloud()
 {
-    return make(Kind::alreadyOnCloud, QStringLiteral("This project is already on Velto Cloud."));
+    return make(Kind::alreadyOnCloud, QCoreApplication::translate("ServerErrors", "This project is already on Velto Cloud."));
 }
 
 QString ServerFailure::description() const

@@ -6,6 +6,8 @@
 #include "VeltoCore/cloud/ServerRequest.h"
 #include "VeltoCore/foundation/StrictJson.h"
 
+#include <QCoreApplication>
+
 namespace velto {
 
 namespace {
@@ -61,7 +63,7 @@ bool ServerPackageCompiler::signedIn() const
 
 QString ServerPackageCompiler::tooLargeMessage()
 {
-    return QStringLiteral("The project is too large to send to the server (the limit is about 80 MB). Large data "
+    return QCoreApplication::translate("ServerPackageCompiler", "The project is too large to send to the server (the limit is about 80 MB). Large data "
                           "files belong next to the project, not inside it.");
 }
 
@@ -80,7 +82,7 @@ ServerPackageCompiler::Prepare ServerPackageCompiler::request(const QByteArray &
             path.chop(1);
         url.setPath(path + u'/' + encodedRoute, QUrl::StrictMode);
         if (base.host().isEmpty() || !url.isValid())
-            return ServerFailure::refused(QStringLiteral("The server's address can't be used."));
+            return ServerFailure::refused(QCoreApplication::translate("ServerPackageCompiler", "The server's address can't be used."));
         HttpRequest made;
         made.method = method;
         made.url = url;

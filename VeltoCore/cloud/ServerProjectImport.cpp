@@ -8,6 +8,7 @@
 #include "VeltoCore/model/ManifestLimits.h"
 #include "VeltoCore/model/ProjectManifest.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -141,18 +142,22 @@ QString notWrittenSentence(const QStringList &paths)
     QStringList names;
     for (const QString &path : paths)
         names.append(QStringLiteral("\u201C") + path.section(u'/', -1) + QStringLiteral("\u201D"));
-    return (paths.size() == 1 ? QStringLiteral("The file ") + names.first()
-                              : QStringLiteral("The files ") + names.join(QStringLiteral(", ")))
-           + QStringLiteral(" could not be written on this computer: ") +
-           (paths.size() == 1 ? QStringLiteral("its name is") : QStringLiteral("their names are")) +
-           QStringLiteral(" longer than its file system takes. ") +
-           (paths.size() == 1 ? QStringLiteral("It stays") : QStringLiteral("They stay")) +
-           QStringLiteral(" on the server; the rest of the project was downloaded.");
+    if (paths.size() == 1)
+        return QCoreApplication::translate("ServerProjectImport",
+                                           "The file %1 could not be written on this computer: its name is longer than "
+                                           "its file system takes. It stays on the server; the rest of the project was "
+                                           "downloaded.")
+            .arg(names.first());
+    return QCoreApplication::translate("ServerProjectImport",
+                                       "The files %1 could not be written on this computer: their names are longer "
+                                       "than its file system takes. They stay on the server; the rest of the project "
+                                       "was downloaded.")
+        .arg(names.join(QStringLiteral(", ")));
 }
 
 QString incompleteSentence()
 {
-    return QStringLiteral("The project did not arrive whole from the server, so it was not kept. Open it again to "
+    return QCoreApplication::translate("ServerProjectImport", "The project did not arrive whole from the server, so it was not kept. Open it again to "
                           "download it anew.");
 }
 
@@ -175,7 +180,7 @@ ServerOutcome<Imported> importProject(const ServerProjectLink &link, const std::
     if (!folder)
         return ServerFailure::file(folder.error());
     if (!makePrivateFolder(*folder))
-        return ServerFailure::file(QStringLiteral("The folder for the project could not be made."));
+        return ServerFailure::file(QCoreApplication::translate("ServerProjectImport", "The folder for the project could not be made."));
 
     auto manifest = api.manifest().wait(cancel);
     if (!manifest)
@@ -185,14 +190,14 @@ ServerOutcome<Imported> importProject(const ServerProjectLink &link, const std::
     const Result<ProjectManifest> decoded = ProjectManifest::decode(manifest->bytes);
     // A binder too large to open is not downloaded at all.
     if (!decoded && decoded.error() == ManifestLimits::tooManyItemsSentence())
-        return ServerFailure::malformed(QStringLiteral("The project was not downloaded. ") + decoded.error());
+        return ServerFailure::malformed(QCoreApplication::translate("ServerProjectImport", "The project was not downloaded. %1").arg(decoded.error()));
     if (!decoded)
         return ServerFailure::malformed(incompleteSentence());
     const std::optional<QString> title = decoded->title;
     const QString package = QDir(*folder).filePath(packageName(title) + QStringLiteral(".velto"));
     const bool newPackage = !QFileInfo::exists(package);
     if (!makePrivateFolder(package))
-        return ServerFailure::file(QStringLiteral("The project's folder could not be made."));
+        return ServerFailure::file(QCoreApplication::translate("ServerProjectImport", "The project's folder could not be made."));
     const Status written =
         AtomicFile::write(QDir(package).filePath(QStringLiteral("velto.json")), manifest->bytes, privateFile());
     if (!written)

@@ -11,6 +11,7 @@
 #include "VeltoCore/live/E2EE.h"
 #include "VeltoCore/model/ProjectManifest.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -52,7 +53,7 @@ ServerOutcome<CloudAccountAPI::CreatedProject> createProject(const std::optional
         api->createProject(session, name, QStringLiteral("blank"), encrypted, context, std::move(done));
     });
     if (!created)
-        return ServerFailure::refused(QStringLiteral("The project could not be made on the server."));
+        return ServerFailure::refused(QCoreApplication::translate("ServerProjectPublisher", "The project could not be made on the server."));
     if (!*created)
         return accountFailure(created->error());
     return created->value();
@@ -102,7 +103,7 @@ ServerOutcome<ServerNothing> saveDocument(const ServerAPI &api, const QString &t
         return again.failure();
     if (again->kind == ServerSaveOutcome::Kind::conflict)
         return ServerFailure::ofServer(
-            {409, QStringLiteral("“%1” changed on the server while the project was being published.").arg(path),
+            {409, QCoreApplication::translate("ServerProjectPublisher", "“%1” changed on the server while the project was being published.").arg(path),
              false});
     return ServerNothing{};
 }
@@ -132,7 +133,7 @@ ServerOutcome<QList<ServerResourceTooLarge>> upload(const ServerAPI &api, const 
         if (!saved)
             return saved.failure();
         if (saved->kind == ServerManifestSaveOutcome::Kind::conflict)
-            return ServerFailure::ofServer({409, QStringLiteral("Manifest changed"), false});
+            return ServerFailure::ofServer({409, QCoreApplication::translate("ServerProjectPublisher", "Manifest changed"), false});
     }
 
     const int documentTotal = int(documents.size());
@@ -185,19 +186,19 @@ Status installWorkingCopy(const QString &package, const QString &workingCopy, bo
         const bool removed = existing.isDir() && !existing.isSymLink() ? QDir(workingCopy).removeRecursively()
                                                                        : QFile::remove(workingCopy);
         if (!removed)
-            return Failure{QStringLiteral("The old working copy could not be removed.")};
+            return Failure{QCoreApplication::translate("ServerProjectPublisher", "The old working copy could not be removed.")};
     }
     if (move) {
         if (QDir().rename(package, workingCopy))
             return {};
         // Another file system: copy, then remove the original.
         if (!TemplatePackage::copyTree(package, workingCopy))
-            return Failure{QStringLiteral("The project could not be moved into its cloud folder.")};
+            return Failure{QCoreApplication::translate("ServerProjectPublisher", "The project could not be moved into its cloud folder.")};
         QDir(package).removeRecursively();
         return {};
     }
     if (!TemplatePackage::copyTree(package, workingCopy))
-        return Failure{QStringLiteral("The project could not be copied into its cloud folder.")};
+        return Failure{QCoreApplication::translate("ServerProjectPublisher", "The project could not be copied into its cloud folder.")};
     return {};
 }
 
@@ -265,7 +266,7 @@ ServerOutcome<Published> publish(const QString &package, const std::optional<Clo
     if (!folder)
         return ServerFailure::file(folder.error());
     if (!QDir().mkpath(*folder))
-        return ServerFailure::file(QStringLiteral("The folder for the project could not be made."));
+        return ServerFailure::file(QCoreApplication::translate("ServerProjectPublisher", "The folder for the project could not be made."));
     const QString workingCopy =
         QDir(*folder).filePath(ServerProjectImporter::packageName(name) + QStringLiteral(".velto"));
     const Status installed = installWorkingCopy(package, workingCopy, move);

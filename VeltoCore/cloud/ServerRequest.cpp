@@ -4,6 +4,7 @@
 #include "VeltoCore/cloud/CloudSessionRelay.h"
 #include "VeltoCore/foundation/StrictJson.h"
 
+#include <QCoreApplication>
 #include <QUrl>
 
 #include <limits>
@@ -58,12 +59,12 @@ ServerOutcome<HttpRequest> build(const Identity &identity, const Plan &plan)
 {
     const ServerProjectLink &link = identity.link;
     if (!CloudProjectID::isSafe(link.projectID))
-        return ServerFailure::refused(QStringLiteral("The project's identifier can't be used."));
+        return ServerFailure::refused(QCoreApplication::translate("ServerRequest", "The project's identifier can't be used."));
     if (link.baseURL.host().isEmpty() || (!link.basePath.isEmpty() && !link.basePath.startsWith(u'/')))
-        return ServerFailure::refused(QStringLiteral("The project's server address can't be used."));
+        return ServerFailure::refused(QCoreApplication::translate("ServerRequest", "The project's server address can't be used."));
     if (!fitsHeader(link.key) || !fitsHeader(identity.clientID)
         || (identity.password && !fitsHeader(*identity.password)))
-        return ServerFailure::refused(QStringLiteral("The project's key or passcode can't be sent."));
+        return ServerFailure::refused(QCoreApplication::translate("ServerRequest", "The project's key or passcode can't be sent."));
 
     QUrl url;
     url.setScheme(link.baseURL.scheme());
@@ -79,7 +80,7 @@ ServerOutcome<HttpRequest> build(const Identity &identity, const Plan &plan)
         url.setQuery(items.join(u'&'), QUrl::StrictMode);
     }
     if (!url.isValid())
-        return ServerFailure::refused(QStringLiteral("The project's server address can't be used."));
+        return ServerFailure::refused(QCoreApplication::translate("ServerRequest", "The project's server address can't be used."));
 
     HttpRequest request;
     request.method = plan.method;
@@ -197,7 +198,7 @@ std::optional<ServerFailure> failureOf(const HttpAnswer &answer)
     if (answer.transportFailed)
         return ServerFailure::transport(answer.transportError);
     if (answer.status == 0)
-        return ServerFailure::transport(QStringLiteral("The server sent no HTTP answer."));
+        return ServerFailure::transport(QCoreApplication::translate("ServerRequest", "The server sent no HTTP answer."));
     if (isSuccess(answer.status))
         return std::nullopt;
     return ServerFailure::ofServer(replyError(answer));

@@ -6,6 +6,7 @@
 #include "VeltoCore/foundation/AtomicFile.h"
 #include "VeltoCore/foundation/Unicode.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -69,9 +70,9 @@ Result<QString> container(const ServerProjectLink &link, const Environment &envi
 {
     const QString root = rootOf(environment);
     if (root.isEmpty() || !makePrivateFolder(root))
-        return Failure{QStringLiteral("The folder for cloud projects could not be made.")};
+        return Failure{QCoreApplication::translate("WorkingCopies", "The folder for cloud projects could not be made.")};
     if (!CloudProjectID::isSafe(link.projectID))
-        return Failure{QStringLiteral("The project's identifier can't name a folder.")};
+        return Failure{QCoreApplication::translate("WorkingCopies", "The project's identifier can't name a folder.")};
     return QDir(root).filePath(ServerKeychain::account(link));
 }
 
@@ -242,13 +243,13 @@ ServerOutcome<ServerNothing> removeFromDevice(const QString &workingCopy, const 
 {
     const QString root = rootOf(environment);
     if (root.isEmpty())
-        return ServerFailure::file(QStringLiteral("The folder for cloud projects could not be found."));
+        return ServerFailure::file(QCoreApplication::translate("WorkingCopies", "The folder for cloud projects could not be found."));
     const QString container = QFileInfo(QDir::cleanPath(QFileInfo(workingCopy).absoluteFilePath())).absolutePath();
     const QString resolvedRoot = QFileInfo(root).canonicalFilePath();
     const QString resolvedContainer = QFileInfo(container).canonicalFilePath();
     const auto refuse = [] {
         return ServerFailure::refused(
-            QStringLiteral("Only a working copy of a cloud project in Velto's own folder can be removed."));
+            QCoreApplication::translate("WorkingCopies", "Only a working copy of a cloud project in Velto's own folder can be removed."));
     };
     if (resolvedRoot.isEmpty() || resolvedContainer.isEmpty()
         || !resolvedContainer.startsWith(resolvedRoot + u'/')
@@ -259,7 +260,7 @@ ServerOutcome<ServerNothing> removeFromDevice(const QString &workingCopy, const 
         environment.unsentEdits ? environment.unsentEdits : WorkingCopyOutbox::Probe(&WorkingCopyOutbox::holdsUnsentEdits);
     if (!removal.discardUnsentEdits && probe(resolvedContainer))
         return ServerFailure::unsentEdits(
-            QStringLiteral("This working copy holds edits that haven't reached Velto Cloud yet. Removing it now "
+            QCoreApplication::translate("WorkingCopies", "This working copy holds edits that haven't reached Velto Cloud yet. Removing it now "
                            "loses them."));
     if (const auto info = reconnectInfo(workingCopy, environment); info && environment.secrets) {
         for (const QString &account : containerNames(info->link)) {
@@ -268,7 +269,7 @@ ServerOutcome<ServerNothing> removeFromDevice(const QString &workingCopy, const 
         }
     }
     if (!QDir(resolvedContainer).removeRecursively())
-        return ServerFailure::file(QStringLiteral("The working copy could not be removed completely."));
+        return ServerFailure::file(QCoreApplication::translate("WorkingCopies", "The working copy could not be removed completely."));
     return ServerNothing{};
 }
 

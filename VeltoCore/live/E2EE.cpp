@@ -1,6 +1,7 @@
 #include "VeltoCore/live/E2EE.h"
 
 #include "VeltoCore/foundation/OpenSslLifetime.h"
+#include <QCoreApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QStringDecoder>
@@ -93,7 +94,7 @@ Result<QByteArray> runZlib(const QByteArray &input, bool compress, qsizetype lim
 
 QString badBlobMessage()
 {
-    return QStringLiteral("The encrypted data couldn't be opened with this project's key.");
+    return QCoreApplication::translate("E2EE", "The encrypted data couldn't be opened with this project's key.");
 }
 
 std::pair<QString, std::optional<QString>> splitCombinedKey(const QString &combined)

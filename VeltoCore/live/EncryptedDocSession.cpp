@@ -3,6 +3,7 @@
 #include "VeltoCore/foundation/JsonParse.h"
 #include "VeltoCore/foundation/JsonRead.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -211,7 +212,7 @@ void EncryptedDocSession::doStart(std::function<void(Status)> done)
                         // An empty room whose first text could not be had:
                         // joined, it would show the empty text as the
                         // document's.
-                        done(Failure{QStringLiteral("The document's text could not be fetched from the server.")});
+                        done(Failure{QCoreApplication::translate("EncryptedDocSession", "The document's text could not be fetched from the server.")});
                         return;
                     }
                     announce();

@@ -6,6 +6,7 @@
 #include "VeltoCore/foundation/JsonWriter.h"
 #include "VeltoCore/live/E2EE.h"
 
+#include <QCoreApplication>
 #include <QJsonObject>
 
 #include <openssl/evp.h>
@@ -38,10 +39,10 @@ QByteArray associatedData(const QString &projectID)
 QString keyBoxErrorMessage(KeyBoxError error)
 {
     switch (error) {
-    case KeyBoxError::emptyPassphrase: return QStringLiteral("Enter a passphrase.");
-    case KeyBoxError::malformedBox: return QStringLiteral("The recovery key box couldn't be read.");
-    case KeyBoxError::wrongPassphrase: return QStringLiteral("That passphrase doesn't open this project's key.");
-    case KeyBoxError::badKey: return QStringLiteral("The project's encryption key couldn't be read.");
+    case KeyBoxError::emptyPassphrase: return QCoreApplication::translate("KeyBox", "Enter a passphrase.");
+    case KeyBoxError::malformedBox: return QCoreApplication::translate("KeyBox", "The recovery key box couldn't be read.");
+    case KeyBoxError::wrongPassphrase: return QCoreApplication::translate("KeyBox", "That passphrase doesn't open this project's key.");
+    case KeyBoxError::badKey: return QCoreApplication::translate("KeyBox", "The project's encryption key couldn't be read.");
     }
     return {};
 }

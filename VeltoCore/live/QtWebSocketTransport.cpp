@@ -1,12 +1,13 @@
 #include "VeltoCore/live/QtWebSocketTransport.h"
 
+#include <QCoreApplication>
 #include <QNetworkRequest>
 
 namespace velto {
 
 QString QtWebSocketTransport::floodSentence()
 {
-    return QStringLiteral("The live connection was closed because the server sent more than it may.");
+    return QCoreApplication::translate("QtWebSocketTransport", "The live connection was closed because the server sent more than it may.");
 }
 
 QtWebSocketTransport::QtWebSocketTransport(const QUrl &url, const WebSocketHeaders &headers)
@@ -18,7 +19,7 @@ QtWebSocketTransport::QtWebSocketTransport(const QUrl &url, const WebSocketHeade
     connect(&m_socket, &QWebSocket::connected, this, &QtWebSocketTransport::connected);
     connect(&m_socket, &QWebSocket::disconnected, this, [this] {
         ended(m_socket.error() == QAbstractSocket::UnknownSocketError
-                  ? QStringLiteral("The live connection was closed by the server.")
+                  ? QCoreApplication::translate("QtWebSocketTransport", "The live connection was closed by the server.")
                   : m_socket.errorString());
     });
     connect(&m_socket, QOverload<QAbstractSocket::SocketError>::of(&QWebSocket::error), this, [this](QAbstractSocket::SocketError) {
@@ -39,7 +40,7 @@ QtWebSocketTransport::QtWebSocketTransport(const QUrl &url, const WebSocketHeade
     m_handshakeTimer.setInterval(handshakeTimeoutMs);
     connect(&m_handshakeTimer, &QTimer::timeout, this, [this] {
         m_socket.abort();
-        ended(QStringLiteral("The live connection timed out."));
+        ended(QCoreApplication::translate("QtWebSocketTransport", "The live connection timed out."));
     });
     QNetworkRequest request(url);
     for (const auto &[name, value] : headers)
@@ -80,7 +81,7 @@ void QtWebSocketTransport::ended(const QString &reason)
     m_handshakeTimer.stop();
     if (!m_closed) {
         m_closed = true;
-        m_failure = reason.isEmpty() ? QStringLiteral("The live connection was lost.") : reason;
+        m_failure = reason.isEmpty() ? QCoreApplication::translate("QtWebSocketTransport", "The live connection was lost.") : reason;
     }
     while (!m_waiting.empty()) {
         auto done = std::move(m_waiting.front().done);
@@ -157,7 +158,7 @@ void QtWebSocketTransport::close()
     if (m_closed)
         return;
     m_closed = true;
-    m_failure = QStringLiteral("The live connection was closed.");
+    m_failure = QCoreApplication::translate("QtWebSocketTransport", "The live connection was closed.");
     m_incoming.clear();
     m_incomingBytes.clear();
     m_queuedBytes = 0;

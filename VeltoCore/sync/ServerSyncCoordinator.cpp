@@ -5,6 +5,7 @@
 #include "VeltoCore/foundation/PrivateFolders.h"
 #include "VeltoCore/foundation/SeededHash.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 #include <algorithm>
@@ -42,7 +43,7 @@ ServerSyncCoordinator::ServerSyncCoordinator(const ServerProjectLink &link, cons
         // read, not swept. Stopped from the start, so that nothing is
         // queued, sent or recorded.
         m_lockedOut = true;
-        m_phase = ServerSyncPhase::failed(busy.message);
+        m_phase = ServerSyncPhase::stopped(busy.message);
         m_stopped = true;
         return;
     }
@@ -304,8 +305,8 @@ void ServerSyncCoordinator::handleLinkDead(const QString &reason)
     QString said = reason.trimmed();
     while (said.endsWith(u'.'))
         said.chop(1);
-    setPhase(ServerSyncPhase::failed(ServerSyncPhase::stoppedPrefix + said
-                                     + QStringLiteral(". Reopen the project to reconnect.")));
+    setPhase(ServerSyncPhase::stopped(ServerSyncPhase::stoppedText(
+        QCoreApplication::translate("ServerSyncCoordinator", "%1. Reopen the project to reconnect.").arg(said))));
 }
 
 void ServerSyncCoordinator::handleServerReached()
@@ -328,7 +329,7 @@ void ServerSyncCoordinator::handleProjectGone()
     m_pushTail.reset();
     m_pushWorkerID.reset();
     m_monitor->stopForRefusals();
-    setPhase(ServerSyncPhase::failed(ServerSyncPhase::projectGone));
+    setPhase(ServerSyncPhase::projectGone());
 }
 
 void ServerSyncCoordinator::handleWritesRefused(const ServerFailure &failure)
@@ -347,7 +348,7 @@ bool ServerSyncCoordinator::refusesWrites(const ServerFailure &failure)
 
 void ServerSyncCoordinator::handlePasscodeRejected()
 {
-    setPhase(ServerSyncPhase::failed(ServerSyncPhase::passcodeChanged));
+    setPhase(ServerSyncPhase::passcodeChanged());
     if (m_didRequestPasscode || m_stopped)
         return;
     m_didRequestPasscode = true;
@@ -357,7 +358,7 @@ void ServerSyncCoordinator::handlePasscodeRejected()
 
 void ServerSyncCoordinator::startPushWorker()
 {
-    if (m_stopped || m_pushTail || !m_outbox || m_writesRefused || m_phase.message == ServerSyncPhase::projectGone)
+    if (m_stopped || m_pushTail || !m_outbox || m_writesRefused || m_phase.end == ServerSyncPhase::End::gone)
         return;
     const QUuid workerID = QUuid::createUuid();
     m_pushWorkerID = workerID;

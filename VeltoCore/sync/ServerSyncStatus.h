@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QList>
 #include <QString>
@@ -15,10 +16,16 @@ namespace velto {
 // The cloud sync phase.
 struct ServerSyncPhase {
     enum class Kind { synced, failed, idle, syncing, offline };
+    // How a failure ends: tried again, or given up until the project is
+    // opened again (the link is dead, the project gone), a new passcode is
+    // entered, or the link may write. Kept apart from the message, which is
+    // in the writer's language.
+    enum class End { retried, stopped, gone, refused, passcode };
 
     Kind kind = Kind::idle;
     QDateTime at;    // synced: when the last synchronisation completed
     QString message; // failed: why, for the writer
+    End end = End::retried;
 
     friend bool operator==(const ServerSyncPhase &, const ServerSyncPhase &) = default;
 
@@ -27,31 +34,46 @@ struct ServerSyncPhase {
     static ServerSyncPhase idle() { return {}; }
     static ServerSyncPhase syncing() { return {Kind::syncing, {}, {}}; }
 
-    // The engine gave up until the project is opened again (the link is
-    // dead) or a new passcode is entered; any other failure is tried again.
-    static inline const QString stoppedPrefix = QStringLiteral("Sync stopped \u2014 ");
-    static inline const QString passcodeChanged =
-        QStringLiteral("Passcode changed \u2014 enter the new one to reconnect.");
-    static inline const QString projectGone =
-        QStringLiteral("Sync stopped \u2014 this project is no longer on Velto Cloud: it was deleted there. Your "
-                       "words are kept on this computer only.");
+    // The engine gave up until the project is opened again: "Sync stopped —
+    // <why>", the why a sentence without its first capital.
+    static QString stoppedText(const QString &why)
+    {
+        return QCoreApplication::translate("ServerSyncPhase", "Sync stopped \u2014 %1").arg(why);
+    }
+    static ServerSyncPhase stopped(QString message) { return {Kind::failed, {}, std::move(message), End::stopped}; }
+    static ServerSyncPhase passcodeChanged()
+    {
+        return {Kind::failed,
+                {},
+                QCoreApplication::translate("ServerSyncPhase", "Passcode changed \u2014 enter the new one to reconnect."),
+                End::passcode};
+    }
+    static ServerSyncPhase projectGone()
+    {
+        return {Kind::failed,
+                {},
+                stoppedText(QCoreApplication::translate("ServerSyncPhase",
+                                                        "this project is no longer on Velto Cloud: it was deleted "
+                                                        "there. Your words are kept on this computer only.")),
+                End::gone};
+    }
     // The server takes no changes through this link (a view link): what is
     // pulled still arrives, nothing is sent.
-    static inline const QString refusedPrefix = QStringLiteral("Changes not sent \u2014 ");
     static ServerSyncPhase writesRefused(QString reason)
     {
         reason = reason.trimmed();
         while (reason.endsWith(u'.'))
             reason.chop(1);
-        return failed(refusedPrefix + QStringLiteral("Velto Cloud refused them: ") + reason
-                      + QStringLiteral(". They are kept on this computer only."));
+        return {Kind::failed,
+                {},
+                QCoreApplication::translate("ServerSyncPhase",
+                                            "Changes not sent \u2014 Velto Cloud refused them: %1. They are kept on "
+                                            "this computer only.")
+                    .arg(reason),
+                End::refused};
     }
-    bool isTerminal() const
-    {
-        return kind == Kind::failed
-               && (message.startsWith(stoppedPrefix) || message.startsWith(refusedPrefix) || message == passcodeChanged);
-    }
-    bool refusesWrites() const { return kind == Kind::failed && message.startsWith(refusedPrefix); }
+    bool isTerminal() const { return kind == Kind::failed && end != End::retried; }
+    bool refusesWrites() const { return kind == Kind::failed && end == End::refused; }
 };
 
 // A collaborator present on the project.

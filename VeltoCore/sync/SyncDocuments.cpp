@@ -7,13 +7,15 @@
 #include "VeltoCore/sync/SyncDecision.h"
 #include "VeltoCore/text/bibliography/DocumentMerge.h"
 
+#include <QCoreApplication>
+
 namespace velto {
 
 namespace {
 
 ServerFailure unsafeDocumentPath()
 {
-    return ServerFailure::refused(QStringLiteral("The server named a document outside the project."));
+    return ServerFailure::refused(QCoreApplication::translate("SyncDocuments", "The server named a document outside the project."));
 }
 
 // The owner did not take the server's version, so nothing was recorded:
@@ -21,7 +23,7 @@ ServerFailure unsafeDocumentPath()
 ServerFailure versionNotTaken()
 {
     return ServerFailure::refused(
-        QStringLiteral("The server's version of a document could not be taken into the project."));
+        QCoreApplication::translate("SyncDocuments", "The server's version of a document could not be taken into the project."));
 }
 
 } // namespace

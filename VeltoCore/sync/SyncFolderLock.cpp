@@ -3,6 +3,7 @@
 #include "VeltoCore/foundation/PrivateFolders.h"
 #include "VeltoCore/sync/ServerSyncStatus.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QLockFile>
 
@@ -41,12 +42,14 @@ std::unique_ptr<SyncFolderLock> SyncFolderLock::acquire(const QString &syncFolde
 
 QString SyncFolderLock::busyMessage(qint64 pid)
 {
-    const QString holder = pid > 0 ? QStringLiteral("another running Velto Writer (process %1)").arg(pid)
-                                   : QStringLiteral("another running Velto Writer");
-    return ServerSyncPhase::stoppedPrefix + QStringLiteral("this working copy is already synced by %1. This window "
-                                                           "saves your changes on this computer only; close the "
-                                                           "project there and open it again here to sync them.")
-                                                .arg(holder);
+    const QString holder =
+        pid > 0 ? QCoreApplication::translate("SyncFolderLock", "another running Velto Writer (process %1)").arg(pid)
+                : QCoreApplication::translate("SyncFolderLock", "another running Velto Writer");
+    return ServerSyncPhase::stoppedText(
+        QCoreApplication::translate("SyncFolderLock", "this working copy is already synced by %1. This window saves your "
+                                                      "changes on this computer only; close the project there and open "
+                                                      "it again here to sync them.")
+            .arg(holder));
 }
 
 } // namespace velto

@@ -6,20 +6,22 @@
 
 #include "VeltoCore/foundation/StrictJson.h"
 
+#include <QCoreApplication>
+
 namespace velto {
 
 namespace {
 
 ServerFailure unreadableManifest()
 {
-    return ServerFailure::malformed(QStringLiteral("The server sent a project manifest that could not be read."));
+    return ServerFailure::malformed(QCoreApplication::translate("SyncManifest", "The server sent a project manifest that could not be read."));
 }
 
 // The owner could take neither a merge nor the server's manifest: the local
 // manifest stays queued, to be merged again next time.
 ServerFailure manifestNotTaken()
 {
-    return ServerFailure::refused(QStringLiteral("The server's project manifest could not be taken into the project."));
+    return ServerFailure::refused(QCoreApplication::translate("SyncManifest", "The server's project manifest could not be taken into the project."));
 }
 
 } // namespace

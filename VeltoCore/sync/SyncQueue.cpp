@@ -7,6 +7,7 @@
 #include "VeltoCore/foundation/PrivateFolders.h"
 #include "VeltoCore/model/ProjectManifest.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 #include <algorithm>
@@ -156,7 +157,7 @@ void ServerSyncCoordinator::queueResourceWrite(const QByteArray &bytes, const QS
     const QUuid id = QUuid::createUuid();
     if (!PrivateFolders::make(m_resourceOutboxDirectory)) {
         if (completion)
-            completion(ServerFailure::file(QStringLiteral("The folder for unsent files could not be made.")));
+            completion(ServerFailure::file(QCoreApplication::translate("SyncQueue", "The folder for unsent files could not be made.")));
         return;
     }
     const Status written = AtomicFile::write(OutboxFiles::stagedFile(m_resourceOutboxDirectory, id), bytes);

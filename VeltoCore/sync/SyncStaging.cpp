@@ -8,6 +8,7 @@
 #include "VeltoCore/foundation/AtomicFile.h"
 #include "VeltoCore/cloud/ServerHash.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -76,11 +77,11 @@ Task<void> ServerSyncCoordinator::stageFile(std::weak_ptr<ServerSyncCoordinator>
     // edits of the source do not change what was queued.
     std::function<ServerOutcome<QString>()> copyAndHash = [source, staged, stagingFolder]() -> ServerOutcome<QString> {
         if (!PrivateFolders::make(stagingFolder))
-            return ServerFailure::file(QStringLiteral("The folder for unsent files could not be made."));
+            return ServerFailure::file(QCoreApplication::translate("SyncStaging", "The folder for unsent files could not be made."));
         QFile::remove(staged);
         if (!AtomicFile::copyNew(source, staged)) {
             QFile::remove(staged);
-            return ServerFailure::file(QStringLiteral("“%1” could not be read.").arg(QFileInfo(source).fileName()));
+            return ServerFailure::file(QCoreApplication::translate("SyncStaging", "“%1” could not be read.").arg(QFileInfo(source).fileName()));
         }
         const Result<QString> hash = ServerHash::hexFile(staged);
         if (!hash) {

@@ -2,6 +2,7 @@
 
 #include "VeltoCore/foundation/PrivateFolders.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -26,14 +27,14 @@ Result<QString> moveToTrash(const QString &file, const QString &root)
 {
     const QString trash = folder(root);
     if (!PrivateFolders::make(trash))
-        return Failure{QStringLiteral("The trash folder %1 could not be made.").arg(trash)};
+        return Failure{QCoreApplication::translate("SyncTrash", "The trash folder %1 could not be made.").arg(trash)};
     const QString time = timestamp();
     const QString name = QFileInfo(file).fileName();
     QString candidate = QDir(trash).filePath(time + u' ' + name);
     for (int counter = 1; QFileInfo::exists(candidate) || QFileInfo(candidate).isSymLink(); ++counter)
         candidate = QDir(trash).filePath(time + u'-' + QString::number(counter) + u' ' + name);
     if (!QFile::rename(file, candidate))
-        return Failure{QStringLiteral("%1 could not be moved to the trash.").arg(name)};
+        return Failure{QCoreApplication::translate("SyncTrash", "%1 could not be moved to the trash.").arg(name)};
     return candidate;
 }
 

@@ -5,6 +5,7 @@
 #include "VeltoCore/foundation/Unicode.h"
 #include "app/archive/ZipRecords.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QStringDecoder>
 
@@ -88,16 +89,16 @@ std::optional<QByteArray> inflateExactly(QByteArrayView compressed, quint32 size
 
 QString unsupportedCompressionText(quint16 method)
 {
-    return QStringLiteral("The Word file uses an unsupported compression method (%1).").arg(method);
+    return QCoreApplication::translate("MiniZip", "The Word file uses an unsupported compression method (%1).").arg(method);
 }
 
-QString notAnArchiveText() { return QStringLiteral("That file isn't a readable Word archive."); }
+QString notAnArchiveText() { return QCoreApplication::translate("MiniZip", "That file isn't a readable Word archive."); }
 
-QString truncatedText() { return QStringLiteral("The Word file ended unexpectedly."); }
+QString truncatedText() { return QCoreApplication::translate("MiniZip", "The Word file ended unexpectedly."); }
 
 QString damagedText(const QString &name)
 {
-    return QStringLiteral("The Word file is damaged: %1 doesn’t match its checksum.").arg(Unicode::quotedName(name));
+    return QCoreApplication::translate("MiniZip", "The Word file is damaged: %1 doesn’t match its checksum.").arg(Unicode::quotedName(name));
 }
 
 quint32 crc32(QByteArrayView bytes, quint32 previous)
@@ -161,12 +162,12 @@ Result<QList<Entry>> readEntries(const QByteArray &archive)
 
 QString tooManyEntriesText(qsizetype maximum)
 {
-    return QStringLiteral("The archive holds more than %1 entries.").arg(maximum);
+    return QCoreApplication::translate("MiniZip", "The archive holds more than %1 entries.").arg(maximum);
 }
 
 QString tooLargeText(qint64 maximumBytes)
 {
-    return QStringLiteral("The archive would unpack to more than %1 MB.").arg(maximumBytes / (1024 * 1024));
+    return QCoreApplication::translate("MiniZip", "The archive would unpack to more than %1 MB.").arg(maximumBytes / (1024 * 1024));
 }
 
 Result<QList<Entry>> readEntries(const QByteArray &archive, const ReadLimits &limits)
@@ -269,7 +270,7 @@ bool isSafeEntryName(const QString &name)
 
 QString unsafeNameText(const QString &name)
 {
-    return QStringLiteral("The archive holds a file whose name leads outside its folder (%1), so it is not read.")
+    return QCoreApplication::translate("MiniZip", "The archive holds a file whose name leads outside its folder (%1), so it is not read.")
         .arg(Unicode::quotedName(name));
 }
 
@@ -277,12 +278,12 @@ Result<QList<Entry>> readEntries(const QString &path, const ReadLimits &limits)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return Failure{QStringLiteral("The file %1 couldn’t be read: %2").arg(Unicode::quotedName(path), file.errorString())};
+        return Failure{QCoreApplication::translate("MiniZip", "The file %1 couldn’t be read: %2").arg(Unicode::quotedName(path), file.errorString())};
     if (limits.maximumTotalBytes > 0 && file.size() > limits.maximumTotalBytes)
         return Failure{tooLargeText(limits.maximumTotalBytes)};
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        return Failure{QStringLiteral("The file %1 couldn’t be read: %2").arg(Unicode::quotedName(path), file.errorString())};
+        return Failure{QCoreApplication::translate("MiniZip", "The file %1 couldn’t be read: %2").arg(Unicode::quotedName(path), file.errorString())};
     return readEntries(bytes, limits);
 }
 
@@ -290,10 +291,10 @@ Result<QList<Entry>> readEntries(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return Failure{QStringLiteral("The file %1 couldn’t be read: %2").arg(Unicode::quotedName(path), file.errorString())};
+        return Failure{QCoreApplication::translate("MiniZip", "The file %1 couldn’t be read: %2").arg(Unicode::quotedName(path), file.errorString())};
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        return Failure{QStringLiteral("The file %1 couldn’t be read: %2").arg(Unicode::quotedName(path), file.errorString())};
+        return Failure{QCoreApplication::translate("MiniZip", "The file %1 couldn’t be read: %2").arg(Unicode::quotedName(path), file.errorString())};
     return readEntries(bytes);
 }
 
@@ -301,7 +302,7 @@ Result<QByteArray> archiveBytes(const QList<Entry> &entries)
 {
     constexpr qint64 limit32 = std::numeric_limits<quint32>::max();
     if (entries.size() > 0xFFFF)
-        return Failure{QStringLiteral("A ZIP archive can't hold more than 65535 files.")};
+        return Failure{QCoreApplication::translate("MiniZip", "A ZIP archive can't hold more than 65535 files.")};
 
     QByteArray out;
     QList<ZipRecords::Member> members;
@@ -310,9 +311,9 @@ Result<QByteArray> archiveBytes(const QList<Entry> &entries)
         ZipRecords::Member member;
         member.name = entry.name.toUtf8();
         if (member.name.size() > 0xFFFF)
-            return Failure{QStringLiteral("A file name is too long for a ZIP archive.")};
+            return Failure{QCoreApplication::translate("MiniZip", "A file name is too long for a ZIP archive.")};
         if (entry.data.size() >= limit32 || out.size() >= limit32)
-            return Failure{QStringLiteral("The files are too large for a ZIP archive.")};
+            return Failure{QCoreApplication::translate("MiniZip", "The files are too large for a ZIP archive.")};
         if (entry.isSymbolicLink)
             member.unixMode = S_IFLNK | 0777;
         else if (member.name.endsWith('/'))
@@ -328,7 +329,7 @@ Result<QByteArray> archiveBytes(const QList<Entry> &entries)
     for (const ZipRecords::Member &member : std::as_const(members))
         ZipRecords::appendCentralRecord(central, member);
     if (out.size() + central.size() >= limit32)
-        return Failure{QStringLiteral("The files are too large for a ZIP archive.")};
+        return Failure{QCoreApplication::translate("MiniZip", "The files are too large for a ZIP archive.")};
     const quint32 centralOffset = quint32(out.size());
     out.append(central);
     ZipRecords::appendEndRecord(out, quint16(entries.size()), quint32(central.size()), centralOffset);

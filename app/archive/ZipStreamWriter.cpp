@@ -5,6 +5,7 @@
 #include "app/archive/MiniZip.h"
 #include "app/archive/ZipRecords.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <zlib.h>
@@ -52,7 +53,7 @@ ZipStreamWriter::~ZipStreamWriter()
 
 Status ZipStreamWriter::fail(const QString &why)
 {
-    return Failure{QStringLiteral("The archive %1 couldn’t be written: %2").arg(Unicode::quotedName(m_path), why)};
+    return Failure{QCoreApplication::translate("ZipStreamWriter", "The archive %1 couldn’t be written: %2").arg(Unicode::quotedName(m_path), why)};
 }
 
 Status ZipStreamWriter::open(const QString &path, int permissions)
@@ -86,10 +87,10 @@ Status ZipStreamWriter::beginMember(Member &member, const QString &name, const Q
                                     quint32 unixModeWithType)
 {
     if (!m_open)
-        return fail(QStringLiteral("it is not open"));
+        return fail(QCoreApplication::translate("ZipStreamWriter", "it is not open"));
     member.name = name.toUtf8();
     if (member.name.size() > 0xFFFF)
-        return fail(QStringLiteral("a file name is too long"));
+        return fail(QCoreApplication::translate("ZipStreamWriter", "a file name is too long"));
     dosStamp(modified, member.dosTime, member.dosDate);
     member.unixMode = unixModeWithType;
     member.localOffset = quint64(m_file.pos());
@@ -103,7 +104,7 @@ Status ZipStreamWriter::beginMember(Member &member, const QString &name, const Q
 Status ZipStreamWriter::finishMember(Member &member, qint64 dataStart)
 {
     if (member.size >= max32 || member.compressedSize >= max32)
-        return fail(QStringLiteral("a file is too large"));
+        return fail(QCoreApplication::translate("ZipStreamWriter", "a file is too large"));
     const qint64 end = m_file.pos();
     member.compressedSize = quint64(end - dataStart);
     QByteArray method;
@@ -164,11 +165,11 @@ Status ZipStreamWriter::addFile(const QString &name, const QString &sourcePath, 
     const QByteArray native = QFile::encodeName(sourcePath);
     const int fd = ::open(native.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
-        return fail(QStringLiteral("%1 couldn’t be read: %2").arg(Unicode::quotedName(sourcePath), QString::fromLocal8Bit(strerror(errno))));
+        return fail(QCoreApplication::translate("ZipStreamWriter", "%1 couldn’t be read: %2").arg(Unicode::quotedName(sourcePath), QString::fromLocal8Bit(strerror(errno))));
     struct stat status {};
     if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
         ::close(fd);
-        return fail(QStringLiteral("%1 is not a regular file").arg(Unicode::quotedName(sourcePath)));
+        return fail(QCoreApplication::translate("ZipStreamWriter", "%1 is not a regular file").arg(Unicode::quotedName(sourcePath)));
     }
     QFile source;
     if (!source.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
@@ -183,7 +184,7 @@ Status ZipStreamWriter::addFile(const QString &name, const QString &sourcePath, 
 
     z_stream stream{};
     if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK)
-        return fail(QStringLiteral("the compressor could not start"));
+        return fail(QCoreApplication::translate("ZipStreamWriter", "the compressor could not start"));
     QByteArray input(chunkSize, Qt::Uninitialized);
     QByteArray output(chunkSize, Qt::Uninitialized);
     quint32 crc = 0;
@@ -234,13 +235,13 @@ Status ZipStreamWriter::addFile(const QString &name, const QString &sourcePath, 
         while (copied < total) {
             const qint64 got = source.read(input.data(), chunkSize);
             if (got <= 0)
-                return fail(QStringLiteral("%1 changed while it was archived").arg(Unicode::quotedName(sourcePath)));
+                return fail(QCoreApplication::translate("ZipStreamWriter", "%1 changed while it was archived").arg(Unicode::quotedName(sourcePath)));
             if (Status s = writeBytes(input.constData(), got); !s)
                 return s;
             copied += quint64(got);
         }
         if (copied != total)
-            return fail(QStringLiteral("%1 changed while it was archived").arg(Unicode::quotedName(sourcePath)));
+            return fail(QCoreApplication::translate("ZipStreamWriter", "%1 changed while it was archived").arg(Unicode::quotedName(sourcePath)));
     }
     return finishMember(member, dataStart);
 }
@@ -248,7 +249,7 @@ Status ZipStreamWriter::addFile(const QString &name, const QString &sourcePath, 
 Result<QByteArray> ZipStreamWriter::readSourceFile(const QString &sourcePath)
 {
     auto failure = [&](const QString &why) {
-        return Failure{QStringLiteral("%1 couldn’t be read: %2").arg(Unicode::quotedName(sourcePath), why)};
+        return Failure{QCoreApplication::translate("ZipStreamWriter", "%1 couldn’t be read: %2").arg(Unicode::quotedName(sourcePath), why)};
     };
     const int fd = ::open(QFile::encodeName(sourcePath).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
@@ -256,7 +257,7 @@ Result<QByteArray> ZipStreamWriter::readSourceFile(const QString &sourcePath)
     struct stat status {};
     if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
         ::close(fd);
-        return failure(QStringLiteral("it is not a regular file"));
+        return failure(QCoreApplication::translate("ZipStreamWriter", "it is not a regular file"));
     }
     QByteArray data;
     data.reserve(qsizetype(status.st_size));
@@ -325,7 +326,7 @@ Status ZipStreamWriter::addPrepared(const QString &name, const Prepared &prepare
 Status ZipStreamWriter::finish()
 {
     if (!m_open)
-        return fail(QStringLiteral("it is not open"));
+        return fail(QCoreApplication::translate("ZipStreamWriter", "it is not open"));
     const quint64 centralOffset = quint64(m_file.pos());
     QByteArray central;
     for (const Member &member : std::as_const(m_members)) {

@@ -206,7 +206,7 @@ QWidget *CloudAccountPanel::buildCodeEntry()
     auto *fields = rowLayout();
     m_code = new QLineEdit(entry);
     m_code->setObjectName(QStringLiteral("signInCode"));
-    m_code->setPlaceholderText(QStringLiteral("6-digit code"));
+    m_code->setPlaceholderText(tr("6-digit code"));
     m_code->setFixedWidth(140);
     connect(m_code, &QLineEdit::textChanged, this, &CloudAccountPanel::update);
     connect(m_code, &QLineEdit::returnPressed, this, &CloudAccountPanel::signIn);
@@ -242,7 +242,7 @@ QWidget *CloudAccountPanel::buildDeletion()
     auto *fields = rowLayout();
     m_deleteCode = new QLineEdit(deletion);
     m_deleteCode->setObjectName(QStringLiteral("deleteCode"));
-    m_deleteCode->setPlaceholderText(QStringLiteral("6-digit code"));
+    m_deleteCode->setPlaceholderText(tr("6-digit code"));
     m_deleteCode->setFixedWidth(120);
     connect(m_deleteCode, &QLineEdit::textChanged, this, &CloudAccountPanel::update);
     fields->addWidget(m_deleteCode);

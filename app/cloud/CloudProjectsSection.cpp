@@ -253,7 +253,7 @@ QWidget *CloudProjectsSection::buildInlineSignIn()
     auto *fields = rowLayout();
     m_code = new QLineEdit(m_codePart);
     m_code->setObjectName(QStringLiteral("inlineSignInCode"));
-    m_code->setPlaceholderText(QStringLiteral("6-digit code"));
+    m_code->setPlaceholderText(tr("6-digit code"));
     auto signInNow = [this] {
         QPointer<CloudProjectsSection> self(this);
         m_services.store().verifySignInCode(m_code->text(), [self](bool signedIn) {

@@ -278,7 +278,7 @@ SharedProjectBadge::SharedProjectBadge(CloudServices &services, ProjectModel &mo
     setObjectName(QStringLiteral("sharedProjectBadge"));
     setIcon(PanelStyle::symbol(QStringLiteral("person.2.fill"), palette().color(QPalette::ButtonText)));
     setToolTip(tr("Shared project links and collaborator permissions"));
-    setAccessibleName(QStringLiteral("Shared"));
+    setAccessibleName(tr("Shared"));
     setAutoRaise(true);
     connect(this, &QToolButton::clicked, this, &SharedProjectBadge::openPopover);
     connect(&model, &ProjectModel::published, this, [this](const QString &name) {

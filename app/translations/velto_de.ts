@@ -164,6 +164,13 @@
     </message>
 </context>
 <context>
+    <name>AnalysisScripts</name>
+    <message>
+        <source>Couldn&apos;t read %1 as text.</source>
+        <translation>%1 konnte nicht als Text gelesen werden.</translation>
+    </message>
+</context>
+<context>
     <name>AssistantJobs</name>
     <message>
         <source>Chat</source>
@@ -660,6 +667,25 @@ Ein Link kann eine Anfrage tragen, aber keine Antwort, daher beginnt jedes Sende
     </message>
 </context>
 <context>
+    <name>CloudAccountError</name>
+    <message>
+        <source>Sign in to Velto Cloud first.</source>
+        <translation>Melden Sie sich zuerst bei Velto Cloud an.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer couldn&apos;t be read.</source>
+        <translation>Die Antwort des Servers konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The recovery key box couldn&apos;t be read.</source>
+        <translation>Die Wiederherstellungs-Schlüsselbox konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The server answered HTTP %1.</source>
+        <translation>Der Server antwortete mit HTTP %1.</translation>
+    </message>
+</context>
+<context>
     <name>CloudAccountPane</name>
     <message>
         <source>Velto Cloud isn&apos;t started in this program.</source>
@@ -691,6 +717,14 @@ Ein Link kann eine Anfrage tragen, aber keine Antwort, daher beginnt jedes Sende
     <message>
         <source>Server: %1</source>
         <translation>Server: %1</translation>
+    </message>
+    <message>
+        <source>No keyring on this computer can keep your sign-in, so it is kept for this session only — you&apos;ll sign in again after Velto Writer quits.</source>
+        <translation>Kein Schlüsselbund auf diesem Computer kann Ihre Anmeldung aufbewahren, daher gilt sie nur für diese Sitzung — nach dem Beenden von Velto Writer melden Sie sich erneut an.</translation>
+    </message>
+    <message>
+        <source>No keyring on this computer can keep this project&apos;s key, so it is kept for this session only — after Velto Writer quits, the project stops syncing until you open its share link again.</source>
+        <translation>Kein Schlüsselbund auf diesem Computer kann den Schlüssel dieses Projekts aufbewahren, daher gilt er nur für diese Sitzung — nach dem Beenden von Velto Writer wird das Projekt nicht mehr synchronisiert, bis Sie seinen Freigabelink erneut öffnen.</translation>
     </message>
 </context>
 <context>
@@ -771,6 +805,53 @@ Ein Link kann eine Anfrage tragen, aber keine Antwort, daher beginnt jedes Sende
     <message>
         <source>Project name: %1</source>
         <translation>Projektname: %1</translation>
+    </message>
+</context>
+<context>
+    <name>CloudNetwork</name>
+    <message>
+        <source>Only a server on this computer may be reached over plain http; a server elsewhere needs an https address.</source>
+        <translation>Nur ein Server auf diesem Computer darf über einfaches http erreicht werden; ein Server anderswo braucht eine https-Adresse.</translation>
+    </message>
+    <message>
+        <source>The server sent more than this request can take, so its answer was dropped.</source>
+        <translation>Der Server sandte mehr, als diese Anfrage aufnehmen kann, daher wurde seine Antwort verworfen.</translation>
+    </message>
+    <message>
+        <source>The request was cancelled.</source>
+        <translation>Die Anfrage wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <source>The server took too long to answer.</source>
+        <translation>Der Server hat zu lange nicht geantwortet.</translation>
+    </message>
+    <message>
+        <source>The server refused the connection.</source>
+        <translation>Der Server hat die Verbindung abgelehnt.</translation>
+    </message>
+    <message>
+        <source>The server closed the connection.</source>
+        <translation>Der Server hat die Verbindung geschlossen.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s address could not be found.</source>
+        <translation>Die Adresse des Servers wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s certificate could not be verified, so no connection was made.</source>
+        <translation>Das Zertifikat des Servers konnte nicht geprüft werden, daher wurde keine Verbindung hergestellt.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer could not be read.</source>
+        <translation>Die Antwort des Servers konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The connection to the server failed.</source>
+        <translation>Die Verbindung zum Server ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>The file to send could not be read.</source>
+        <translation>Die zu sendende Datei konnte nicht gelesen werden.</translation>
     </message>
 </context>
 <context>
@@ -881,6 +962,67 @@ Ein Link kann eine Anfrage tragen, aber keine Antwort, daher beginnt jedes Sende
     <message>
         <source>Sign in to your Velto Cloud account first (%1, or “Account…” in the welcome window), then try again.</source>
         <translation>Melden Sie sich zuerst bei Ihrem Velto-Cloud-Konto an (%1 oder „Konto…“ im Willkommensfenster) und versuchen Sie es dann erneut.</translation>
+    </message>
+</context>
+<context>
+    <name>CloudServer</name>
+    <message>
+        <source>Enter the address of a server.</source>
+        <translation>Geben Sie die Adresse eines Servers ein.</translation>
+    </message>
+    <message>
+        <source>A server address begins with https:// (or nothing).</source>
+        <translation>Eine Serveradresse beginnt mit https:// (oder mit nichts).</translation>
+    </message>
+    <message>
+        <source>That is not a server address.</source>
+        <translation>Das ist keine Serveradresse.</translation>
+    </message>
+    <message>
+        <source>No HTTP answer.</source>
+        <translation>Keine HTTP-Antwort.</translation>
+    </message>
+    <message>
+        <source>HTTP %1 — not a Velto Cloud server.</source>
+        <translation>HTTP %1 — kein Velto-Cloud-Server.</translation>
+    </message>
+</context>
+<context>
+    <name>CloudTrash</name>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %2 and %n other(s)</source>
+        <translation>
+            <numerusform>%1, %2 und %n weiteres</numerusform>
+            <numerusform>%1, %2 und %n weitere</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No project is open to put it back into.</source>
+        <translation>Es ist kein Projekt geöffnet, in das es zurückgelegt werden könnte.</translation>
+    </message>
+    <message>
+        <source>%1 is no longer in the trash beside the project.</source>
+        <translation>%1 liegt nicht mehr im Papierkorb neben dem Projekt.</translation>
+    </message>
+    <message>
+        <source>%1 could not be moved back into the project.</source>
+        <translation>%1 konnte nicht zurück ins Projekt verschoben werden.</translation>
+    </message>
+    <message>
+        <source>%1 was deleted for good on Velto Cloud (emptied from the Trash elsewhere). This computer’s copy is kept in “%2”: %3 puts it back.</source>
+        <translation>%1 wurde auf Velto Cloud endgültig gelöscht (anderswo aus dem Papierkorb entfernt). Die Kopie dieses Computers liegt in „%2“: %3 legt sie zurück.</translation>
+    </message>
+    <message>
+        <source>%1 were deleted for good on Velto Cloud (emptied from the Trash elsewhere). This computer’s copies are kept in “%2”: %3 puts them back.</source>
+        <translation>%1 wurden auf Velto Cloud endgültig gelöscht (anderswo aus dem Papierkorb entfernt). Die Kopien dieses Computers liegen in „%2“: %3 legt sie zurück.</translation>
+    </message>
+    <message>
+        <source>%1 (%2) was deleted on Velto Cloud. This computer’s copy was moved to the trash beside the project instead of being erased: “%3”. %4 puts it back.</source>
+        <translation>%1 (%2) wurde auf Velto Cloud gelöscht. Die Kopie dieses Computers wurde in den Papierkorb neben dem Projekt verschoben statt gelöscht: „%3“. %4 legt sie zurück.</translation>
     </message>
 </context>
 <context>
@@ -2197,6 +2339,21 @@ Ein Link kann eine Anfrage tragen, aber keine Antwort, daher beginnt jedes Sende
     </message>
 </context>
 <context>
+    <name>CompileJobRunner</name>
+    <message>
+        <source>The server answered HTTP %1.</source>
+        <translation>Der Server antwortete mit HTTP %1.</translation>
+    </message>
+    <message>
+        <source>The compile job expired on the server before it finished.</source>
+        <translation>Der Kompilierauftrag ist auf dem Server abgelaufen, bevor er fertig war.</translation>
+    </message>
+    <message>
+        <source>The document could not be compiled.</source>
+        <translation>Das Dokument konnte nicht kompiliert werden.</translation>
+    </message>
+</context>
+<context>
     <name>CompileMenuActions</name>
     <message>
         <source>Format:</source>
@@ -2209,6 +2366,57 @@ Ein Link kann eine Anfrage tragen, aber keine Antwort, daher beginnt jedes Sende
     <message>
         <source>Compile Project</source>
         <translation>Projekt kompilieren</translation>
+    </message>
+</context>
+<context>
+    <name>CompileRecords</name>
+    <message>
+        <source>Typst source</source>
+        <translation>Typst-Quelltext</translation>
+    </message>
+    <message>
+        <source>The document could not be compiled.</source>
+        <translation>Das Dokument konnte nicht kompiliert werden.</translation>
+    </message>
+    <message>
+        <source>A newer compile replaced this one.</source>
+        <translation>Eine neuere Kompilierung hat diese ersetzt.</translation>
+    </message>
+    <message>
+        <source>Sign in to Velto Cloud to compile on the server.</source>
+        <translation>Melden Sie sich bei Velto Cloud an, um auf dem Server zu kompilieren.</translation>
+    </message>
+    <message>
+        <source>The server sent an unexpected answer.</source>
+        <translation>Der Server sandte eine unerwartete Antwort.</translation>
+    </message>
+    <message>
+        <source>The folder for the compiled file could not be made.</source>
+        <translation>Der Ordner für die kompilierte Datei konnte nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>Waiting for a free compile slot…</source>
+        <translation>Warten auf einen freien Kompilierplatz…</translation>
+    </message>
+    <message>
+        <source>Converting the manuscript (pandoc)…</source>
+        <translation>Das Manuskript wird umgewandelt (pandoc)…</translation>
+    </message>
+    <message>
+        <source>Typesetting (LaTeX)…</source>
+        <translation>Satz (LaTeX)…</translation>
+    </message>
+    <message>
+        <source>Typesetting (Typst)…</source>
+        <translation>Satz (Typst)…</translation>
+    </message>
+    <message>
+        <source>Typesetting…</source>
+        <translation>Satz…</translation>
+    </message>
+    <message>
+        <source>Compiling on the server…</source>
+        <translation>Auf dem Server wird kompiliert…</translation>
     </message>
 </context>
 <context>
@@ -2518,6 +2726,25 @@ Ein Link kann eine Anfrage tragen, aber keine Antwort, daher beginnt jedes Sende
     </message>
 </context>
 <context>
+    <name>DesktopTrash</name>
+    <message>
+        <source>%1 does not exist.</source>
+        <translation>%1 existiert nicht.</translation>
+    </message>
+    <message>
+        <source>The trash folder could not be created.</source>
+        <translation>Der Papierkorb-Ordner konnte nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>%1 could not be moved to the trash.</source>
+        <translation>%1 konnte nicht in den Papierkorb verschoben werden.</translation>
+    </message>
+    <message>
+        <source>The trash has no free name for %1.</source>
+        <translation>Der Papierkorb hat keinen freien Namen für %1.</translation>
+    </message>
+</context>
+<context>
     <name>DocumentHeaderRules</name>
     <message>
         <source>Double-click to rename (Ctrl+R)</source>
@@ -2552,6 +2779,13 @@ Ein Link kann eine Anfrage tragen, aber keine Antwort, daher beginnt jedes Sende
     </message>
 </context>
 <context>
+    <name>E2EE</name>
+    <message>
+        <source>The encrypted data couldn&apos;t be opened with this project&apos;s key.</source>
+        <translation>Die verschlüsselten Daten ließen sich mit dem Schlüssel dieses Projekts nicht öffnen.</translation>
+    </message>
+</context>
+<context>
     <name>EditorFontMenus</name>
     <message>
         <source>System Monospaced (default)</source>
@@ -2571,6 +2805,13 @@ Ein Link kann eine Anfrage tragen, aber keine Antwort, daher beginnt jedes Sende
     <message>
         <source>Document</source>
         <translation>Dokument</translation>
+    </message>
+</context>
+<context>
+    <name>EncryptedDocSession</name>
+    <message>
+        <source>The document&apos;s text could not be fetched from the server.</source>
+        <translation>Der Text des Dokuments konnte nicht vom Server geholt werden.</translation>
     </message>
 </context>
 <context>
@@ -3459,6 +3700,25 @@ Ein Link kann eine Anfrage tragen, aber keine Antwort, daher beginnt jedes Sende
     </message>
 </context>
 <context>
+    <name>KeyBox</name>
+    <message>
+        <source>Enter a passphrase.</source>
+        <translation>Geben Sie eine Passphrase ein.</translation>
+    </message>
+    <message>
+        <source>The recovery key box couldn&apos;t be read.</source>
+        <translation>Die Wiederherstellungs-Schlüsselbox konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>That passphrase doesn&apos;t open this project&apos;s key.</source>
+        <translation>Diese Passphrase öffnet den Schlüssel dieses Projekts nicht.</translation>
+    </message>
+    <message>
+        <source>The project&apos;s encryption key couldn&apos;t be read.</source>
+        <translation>Der Verschlüsselungsschlüssel des Projekts konnte nicht gelesen werden.</translation>
+    </message>
+</context>
+<context>
     <name>LabelColours</name>
     <message>
         <source>Red</source>
@@ -3546,6 +3806,53 @@ Ein Link kann eine Anfrage tragen, aber keine Antwort, daher beginnt jedes Sende
     <message>
         <source>Add at least one project scope and make sure a velto-mcp executable is available to generate a client config.</source>
         <translation>Fügen Sie mindestens einen Projektbereich hinzu und sorgen Sie dafür, dass ein velto-mcp-Programm verfügbar ist, um eine Client-Konfiguration zu erzeugen.</translation>
+    </message>
+</context>
+<context>
+    <name>MiniZip</name>
+    <message>
+        <source>The Word file uses an unsupported compression method (%1).</source>
+        <translation>Die Word-Datei verwendet ein nicht unterstütztes Kompressionsverfahren (%1).</translation>
+    </message>
+    <message>
+        <source>That file isn&apos;t a readable Word archive.</source>
+        <translation>Diese Datei ist kein lesbares Word-Archiv.</translation>
+    </message>
+    <message>
+        <source>The Word file ended unexpectedly.</source>
+        <translation>Die Word-Datei endete unerwartet.</translation>
+    </message>
+    <message>
+        <source>The Word file is damaged: %1 doesn’t match its checksum.</source>
+        <translation>Die Word-Datei ist beschädigt: %1 passt nicht zu seiner Prüfsumme.</translation>
+    </message>
+    <message>
+        <source>The archive holds more than %1 entries.</source>
+        <translation>Das Archiv enthält mehr als %1 Einträge.</translation>
+    </message>
+    <message>
+        <source>The archive would unpack to more than %1 MB.</source>
+        <translation>Das Archiv würde entpackt mehr als %1 MB belegen.</translation>
+    </message>
+    <message>
+        <source>The archive holds a file whose name leads outside its folder (%1), so it is not read.</source>
+        <translation>Das Archiv enthält eine Datei, deren Name aus seinem Ordner hinausführt (%1), daher wird es nicht gelesen.</translation>
+    </message>
+    <message>
+        <source>The file %1 couldn’t be read: %2</source>
+        <translation>Die Datei %1 konnte nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>A ZIP archive can&apos;t hold more than 65535 files.</source>
+        <translation>Ein ZIP-Archiv kann nicht mehr als 65535 Dateien enthalten.</translation>
+    </message>
+    <message>
+        <source>A file name is too long for a ZIP archive.</source>
+        <translation>Ein Dateiname ist zu lang für ein ZIP-Archiv.</translation>
+    </message>
+    <message>
+        <source>The files are too large for a ZIP archive.</source>
+        <translation>Die Dateien sind zu groß für ein ZIP-Archiv.</translation>
     </message>
 </context>
 <context>
@@ -4220,6 +4527,85 @@ Beschriften Sie eine mit {#fig:key}.</translation>
     </message>
 </context>
 <context>
+    <name>ProjectBackup</name>
+    <message numerus="yes">
+        <source>This backup leaves out %n file(s) that were in the cloud
+(Nextcloud, Dropbox, OneDrive…) and not downloaded to this computer when it was made:
+</source>
+        <translation>
+            <numerusform>Diese Sicherung lässt %n Datei aus, die in der Cloud lag
+(Nextcloud, Dropbox, OneDrive…) und beim Anlegen nicht auf diesen Computer heruntergeladen war:
+</numerusform>
+            <numerusform>Diese Sicherung lässt %n Dateien aus, die in der Cloud lagen
+(Nextcloud, Dropbox, OneDrive…) und beim Anlegen nicht auf diesen Computer heruntergeladen waren:
+</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>This backup leaves out %n large file(s) (%1 MB or more).
+The current copy of each is in the folder “%2”
+next to this zip, at the same path as inside the project:
+</source>
+        <translation>
+            <numerusform>Diese Sicherung lässt %n große Datei aus (%1 MB oder mehr).
+Die aktuelle Kopie liegt im Ordner „%2“
+neben dieser ZIP-Datei, unter demselben Pfad wie im Projekt:
+</numerusform>
+            <numerusform>Diese Sicherung lässt %n große Dateien aus (%1 MB oder mehr).
+Die aktuelle Kopie jeder Datei liegt im Ordner „%2“
+neben dieser ZIP-Datei, unter demselben Pfad wie im Projekt:
+</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ProjectCopy</name>
+    <message>
+        <source>The folder %1 could not be created.</source>
+        <translation>Der Ordner %1 konnte nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>The link %1 could not be copied.</source>
+        <translation>Die Verknüpfung %1 konnte nicht kopiert werden.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be copied.</source>
+        <translation>Die Datei %1 konnte nicht kopiert werden.</translation>
+    </message>
+    <message>
+        <source>%1 is not a file or folder.</source>
+        <translation>%1 ist weder eine Datei noch ein Ordner.</translation>
+    </message>
+    <message>
+        <source>Save Project As</source>
+        <translation>Projekt speichern unter</translation>
+    </message>
+    <message>
+        <source>Save a Copy</source>
+        <translation>Kopie speichern</translation>
+    </message>
+    <message>
+        <source>Save a copy of this project — the window switches to the copy; the original stays where it is.</source>
+        <translation>Eine Kopie dieses Projekts speichern — das Fenster wechselt zur Kopie; das Original bleibt, wo es ist.</translation>
+    </message>
+    <message>
+        <source>Snapshot this project to another location — you keep working in the current one.</source>
+        <translation>Einen Stand dieses Projekts an einem anderen Ort ablegen — Sie arbeiten im aktuellen weiter.</translation>
+    </message>
+    <message>
+        <source>The copy can&apos;t be saved inside the project itself.</source>
+        <translation>Die Kopie kann nicht im Projekt selbst gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>The copy can&apos;t replace a folder that holds the project.</source>
+        <translation>Die Kopie kann keinen Ordner ersetzen, der das Projekt enthält.</translation>
+    </message>
+    <message>
+        <source>Could not save the project copy: %1</source>
+        <translation>Die Projektkopie konnte nicht gespeichert werden: %1</translation>
+    </message>
+</context>
+<context>
     <name>ProjectFileOperations</name>
     <message>
         <source>“%1” could not be copied.</source>
@@ -4247,6 +4633,13 @@ Beschriften Sie eine mit {#fig:key}.</translation>
     </message>
 </context>
 <context>
+    <name>ProjectServerSync</name>
+    <message>
+        <source>Couldn’t open shared project: That isn’t a share link of a Velto Cloud project.</source>
+        <translation>Das freigegebene Projekt konnte nicht geöffnet werden: Das ist kein Freigabelink eines Velto-Cloud-Projekts.</translation>
+    </message>
+</context>
+<context>
     <name>ProjectSyncHost</name>
     <message>
         <source>%1 was also changed by a collaborator while you edited it. The server’s version is shown; yours was kept as the conflict copy %2 (%3).</source>
@@ -4259,6 +4652,26 @@ Beschriften Sie eine mit {#fig:key}.</translation>
     <message>
         <source>Not Downloaded</source>
         <translation>Nicht heruntergeladen</translation>
+    </message>
+    <message>
+        <source>Couldn’t open shared project: %1</source>
+        <translation>Das freigegebene Projekt konnte nicht geöffnet werden: %1</translation>
+    </message>
+    <message>
+        <source>Deleted on Velto Cloud</source>
+        <translation>Auf Velto Cloud gelöscht</translation>
+    </message>
+    <message>
+        <source>Velto Cloud did not take the change to the comment: %1</source>
+        <translation>Velto Cloud hat die Änderung am Kommentar nicht angenommen: %1</translation>
+    </message>
+    <message>
+        <source>%1 is in the binder but not on Velto Cloud: the writer who added it could not send it (a file too large for Velto Cloud stays on their computer), or has not sent it yet.</source>
+        <translation>%1 ist im Binder, aber nicht auf Velto Cloud: Wer es hinzugefügt hat, konnte es nicht senden (eine für Velto Cloud zu große Datei bleibt auf dem eigenen Computer) oder hat es noch nicht gesendet.</translation>
+    </message>
+    <message>
+        <source>The project is in “%1”.</source>
+        <translation>Das Projekt liegt in „%1“.</translation>
     </message>
 </context>
 <context>
@@ -4913,6 +5326,29 @@ Beschriften Sie eine mit {#fig:key}.</translation>
     </message>
 </context>
 <context>
+    <name>QtWebSocketTransport</name>
+    <message>
+        <source>The live connection was closed because the server sent more than it may.</source>
+        <translation>Die Live-Verbindung wurde geschlossen, weil der Server mehr sandte, als er darf.</translation>
+    </message>
+    <message>
+        <source>The live connection was closed by the server.</source>
+        <translation>Die Live-Verbindung wurde vom Server geschlossen.</translation>
+    </message>
+    <message>
+        <source>The live connection timed out.</source>
+        <translation>Die Live-Verbindung hat das Zeitlimit überschritten.</translation>
+    </message>
+    <message>
+        <source>The live connection was lost.</source>
+        <translation>Die Live-Verbindung ist abgebrochen.</translation>
+    </message>
+    <message>
+        <source>The live connection was closed.</source>
+        <translation>Die Live-Verbindung wurde geschlossen.</translation>
+    </message>
+</context>
+<context>
     <name>QuartoTypstRuns</name>
     <message>
         <source>Quarto was not found. Install it from %1 or set its path in %2</source>
@@ -5363,6 +5799,239 @@ Beschriften Sie eine mit {#fig:key}.</translation>
     </message>
 </context>
 <context>
+    <name>ScriptRuns</name>
+    <message>
+        <source>Couldn&apos;t stage the script for running.</source>
+        <translation>Das Skript konnte nicht zum Ausführen bereitgestellt werden.</translation>
+    </message>
+    <message>
+        <source>Quarto is rendering the script</source>
+        <translation>Quarto rendert das Skript</translation>
+    </message>
+    <message>
+        <source>The script couldn&apos;t run:
+
+%1</source>
+        <translation>Das Skript konnte nicht laufen:
+
+%1</translation>
+    </message>
+    <message>
+        <source>Quarto exited with status %1.</source>
+        <translation>Quarto wurde mit Status %1 beendet.</translation>
+    </message>
+    <message>
+        <source>The script ran without errors but produced no figures — make sure it draws a plot (plt.show() in Python, a plot / ggplot in R, or a plot / display in Julia).</source>
+        <translation>Das Skript lief ohne Fehler, hat aber keine Abbildungen erzeugt — sorgen Sie dafür, dass es ein Diagramm zeichnet (plt.show() in Python, plot / ggplot in R oder plot / display in Julia).</translation>
+    </message>
+    <message>
+        <source>This document mixes R and Python, so Quarto runs it through R&apos;s knitr engine — which executes the Python cells with the reticulate R package, and that package isn&apos;t installed.
+
+Fix it either way:
+ • Install reticulate — in R, run: install.packages(&quot;reticulate&quot;), and set %1 to a Python that has Jupyter (Velto points reticulate at it).
+ • Or keep Python and R in separate scripts — a Python-only script runs on Jupyter and needs no R packages.</source>
+        <translation>Dieses Dokument mischt R und Python, daher führt Quarto es mit der knitr-Engine von R aus — die die Python-Zellen mit dem R-Paket reticulate ausführt, und dieses Paket ist nicht installiert.
+
+Es gibt zwei Abhilfen:
+ • reticulate installieren — in R ausführen: install.packages(&quot;reticulate&quot;), und %1 auf ein Python mit Jupyter setzen (Velto richtet reticulate darauf aus).
+ • Oder Python und R in getrennten Skripten halten — ein reines Python-Skript läuft mit Jupyter und braucht keine R-Pakete.</translation>
+    </message>
+    <message>
+        <source>Quarto reported no error detail.</source>
+        <translation>Quarto hat keine Einzelheiten zum Fehler gemeldet.</translation>
+    </message>
+    <message>
+        <source>Running a script needs Quarto — install it from quarto.org, and set the interpreter in %1.</source>
+        <translation>Zum Ausführen eines Skripts wird Quarto gebraucht — installieren Sie es von quarto.org und legen Sie den Interpreter in %1 fest.</translation>
+    </message>
+    <message>
+        <source>Running %1…</source>
+        <translation>%1 wird ausgeführt…</translation>
+    </message>
+    <message numerus="yes">
+        <source>Added %n figure(s) to Research ▸ Figures</source>
+        <translation>
+            <numerusform>%n Abbildung zu Research ▸ Figures hinzugefügt</numerusform>
+            <numerusform>%n Abbildungen zu Research ▸ Figures hinzugefügt</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Every figure is up to date with its script and data</source>
+        <translation>Jede Abbildung ist auf dem Stand ihres Skripts und ihrer Daten</translation>
+    </message>
+</context>
+<context>
+    <name>ServerAPIFiles</name>
+    <message>
+        <source>“%1” could not be read.</source>
+        <translation>„%1“ konnte nicht gelesen werden.</translation>
+    </message>
+</context>
+<context>
+    <name>ServerErrors</name>
+    <message>
+        <source>1 byte</source>
+        <translation>1 Byte</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 Byte</translation>
+    </message>
+    <message>
+        <source>“%1” (%2) is too large to sync in an encrypted project (the limit is %3 per file). It stays on this computer.</source>
+        <translation>„%1“ (%2) ist zu groß, um in einem verschlüsselten Projekt synchronisiert zu werden (die Grenze liegt bei %3 pro Datei). Die Datei bleibt auf diesem Computer.</translation>
+    </message>
+    <message>
+        <source>“%1” (%2) is larger than Velto Cloud accepts in one file (%3). It stays on this computer.</source>
+        <translation>„%1“ (%2) ist größer, als Velto Cloud in einer Datei annimmt (%3). Die Datei bleibt auf diesem Computer.</translation>
+    </message>
+    <message>
+        <source>The server sent an unexpected answer.</source>
+        <translation>Der Server sandte eine unerwartete Antwort.</translation>
+    </message>
+    <message>
+        <source>The recovery key box couldn&apos;t be read.</source>
+        <translation>Die Wiederherstellungs-Schlüsselbox konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>This folder isn&apos;t a Velto project.</source>
+        <translation>Dieser Ordner ist kein Velto-Projekt.</translation>
+    </message>
+    <message>
+        <source>This project is already on Velto Cloud.</source>
+        <translation>Dieses Projekt ist bereits auf Velto Cloud.</translation>
+    </message>
+</context>
+<context>
+    <name>ServerHash</name>
+    <message>
+        <source>“%1” could not be opened: %2</source>
+        <translation>„%1“ konnte nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>The file&apos;s digest could not be computed.</source>
+        <translation>Die Prüfsumme der Datei konnte nicht berechnet werden.</translation>
+    </message>
+    <message>
+        <source>“%1” could not be read: %2</source>
+        <translation>„%1“ konnte nicht gelesen werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ServerPackageCompiler</name>
+    <message>
+        <source>The project is too large to send to the server (the limit is about 80 MB). Large data files belong next to the project, not inside it.</source>
+        <translation>Das Projekt ist zu groß, um es an den Server zu senden (die Grenze liegt bei etwa 80 MB). Große Datendateien gehören neben das Projekt, nicht hinein.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s address can&apos;t be used.</source>
+        <translation>Die Adresse des Servers ist nicht verwendbar.</translation>
+    </message>
+</context>
+<context>
+    <name>ServerProjectImport</name>
+    <message>
+        <source>The file %1 could not be written on this computer: its name is longer than its file system takes. It stays on the server; the rest of the project was downloaded.</source>
+        <translation>Die Datei %1 konnte auf diesem Computer nicht geschrieben werden: Ihr Name ist länger, als das Dateisystem erlaubt. Sie bleibt auf dem Server; der Rest des Projekts wurde heruntergeladen.</translation>
+    </message>
+    <message>
+        <source>The files %1 could not be written on this computer: their names are longer than its file system takes. They stay on the server; the rest of the project was downloaded.</source>
+        <translation>Die Dateien %1 konnten auf diesem Computer nicht geschrieben werden: Ihre Namen sind länger, als das Dateisystem erlaubt. Sie bleiben auf dem Server; der Rest des Projekts wurde heruntergeladen.</translation>
+    </message>
+    <message>
+        <source>The project did not arrive whole from the server, so it was not kept. Open it again to download it anew.</source>
+        <translation>Das Projekt kam nicht vollständig vom Server an und wurde daher nicht behalten. Öffnen Sie es erneut, um es neu herunterzuladen.</translation>
+    </message>
+    <message>
+        <source>The folder for the project could not be made.</source>
+        <translation>Der Ordner für das Projekt konnte nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>The project&apos;s folder could not be made.</source>
+        <translation>Der Ordner des Projekts konnte nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>The project was not downloaded. %1</source>
+        <translation>Das Projekt wurde nicht heruntergeladen. %1</translation>
+    </message>
+</context>
+<context>
+    <name>ServerProjectPublisher</name>
+    <message>
+        <source>The project could not be made on the server.</source>
+        <translation>Das Projekt konnte auf dem Server nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>“%1” changed on the server while the project was being published.</source>
+        <translation>„%1“ hat sich auf dem Server geändert, während das Projekt veröffentlicht wurde.</translation>
+    </message>
+    <message>
+        <source>Manifest changed</source>
+        <translation>Manifest geändert</translation>
+    </message>
+    <message>
+        <source>The old working copy could not be removed.</source>
+        <translation>Die alte Arbeitskopie konnte nicht entfernt werden.</translation>
+    </message>
+    <message>
+        <source>The project could not be moved into its cloud folder.</source>
+        <translation>Das Projekt konnte nicht in seinen Cloud-Ordner verschoben werden.</translation>
+    </message>
+    <message>
+        <source>The project could not be copied into its cloud folder.</source>
+        <translation>Das Projekt konnte nicht in seinen Cloud-Ordner kopiert werden.</translation>
+    </message>
+    <message>
+        <source>The folder for the project could not be made.</source>
+        <translation>Der Ordner für das Projekt konnte nicht angelegt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>ServerRequest</name>
+    <message>
+        <source>The project&apos;s identifier can&apos;t be used.</source>
+        <translation>Die Kennung des Projekts ist nicht verwendbar.</translation>
+    </message>
+    <message>
+        <source>The project&apos;s server address can&apos;t be used.</source>
+        <translation>Die Serveradresse des Projekts ist nicht verwendbar.</translation>
+    </message>
+    <message>
+        <source>The project&apos;s key or passcode can&apos;t be sent.</source>
+        <translation>Der Schlüssel oder Zugangscode des Projekts kann nicht gesendet werden.</translation>
+    </message>
+    <message>
+        <source>The server sent no HTTP answer.</source>
+        <translation>Der Server sandte keine HTTP-Antwort.</translation>
+    </message>
+</context>
+<context>
+    <name>ServerSyncCoordinator</name>
+    <message>
+        <source>%1. Reopen the project to reconnect.</source>
+        <translation>%1. Öffnen Sie das Projekt erneut, um die Verbindung wiederherzustellen.</translation>
+    </message>
+</context>
+<context>
+    <name>ServerSyncPhase</name>
+    <message>
+        <source>Sync stopped — %1</source>
+        <translation>Synchronisierung angehalten — %1</translation>
+    </message>
+    <message>
+        <source>Passcode changed — enter the new one to reconnect.</source>
+        <translation>Zugangscode geändert — geben Sie den neuen ein, um die Verbindung wiederherzustellen.</translation>
+    </message>
+    <message>
+        <source>this project is no longer on Velto Cloud: it was deleted there. Your words are kept on this computer only.</source>
+        <translation>dieses Projekt ist nicht mehr auf Velto Cloud: Es wurde dort gelöscht. Ihr Text bleibt nur auf diesem Computer erhalten.</translation>
+    </message>
+    <message>
+        <source>Changes not sent — Velto Cloud refused them: %1. They are kept on this computer only.</source>
+        <translation>Änderungen nicht gesendet — Velto Cloud hat sie abgelehnt: %1. Sie bleiben nur auf diesem Computer erhalten.</translation>
+    </message>
+</context>
+<context>
     <name>SettingsPanes</name>
     <message>
         <source>General</source>
@@ -5808,6 +6477,68 @@ Beschriften Sie eine mit {#fig:key}.</translation>
     </message>
 </context>
 <context>
+    <name>SyncDocuments</name>
+    <message>
+        <source>The server named a document outside the project.</source>
+        <translation>Der Server nannte ein Dokument außerhalb des Projekts.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s version of a document could not be taken into the project.</source>
+        <translation>Die Serverfassung eines Dokuments konnte nicht ins Projekt übernommen werden.</translation>
+    </message>
+</context>
+<context>
+    <name>SyncFolderLock</name>
+    <message>
+        <source>another running Velto Writer (process %1)</source>
+        <translation>einem anderen laufenden Velto Writer (Prozess %1)</translation>
+    </message>
+    <message>
+        <source>another running Velto Writer</source>
+        <translation>einem anderen laufenden Velto Writer</translation>
+    </message>
+    <message>
+        <source>this working copy is already synced by %1. This window saves your changes on this computer only; close the project there and open it again here to sync them.</source>
+        <translation>diese Arbeitskopie wird bereits von %1 synchronisiert. Dieses Fenster speichert Ihre Änderungen nur auf diesem Computer; schließen Sie das Projekt dort und öffnen Sie es hier erneut, um sie zu synchronisieren.</translation>
+    </message>
+</context>
+<context>
+    <name>SyncManifest</name>
+    <message>
+        <source>The server sent a project manifest that could not be read.</source>
+        <translation>Der Server sandte ein Projektmanifest, das nicht gelesen werden konnte.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s project manifest could not be taken into the project.</source>
+        <translation>Das Projektmanifest des Servers konnte nicht ins Projekt übernommen werden.</translation>
+    </message>
+</context>
+<context>
+    <name>SyncQueue</name>
+    <message>
+        <source>The folder for unsent files could not be made.</source>
+        <translation>Der Ordner für nicht gesendete Dateien konnte nicht angelegt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>SyncSnapshotServer</name>
+    <message>
+        <source>This project is not syncing with Velto Cloud right now.</source>
+        <translation>Dieses Projekt wird gerade nicht mit Velto Cloud synchronisiert.</translation>
+    </message>
+</context>
+<context>
+    <name>SyncStaging</name>
+    <message>
+        <source>The folder for unsent files could not be made.</source>
+        <translation>Der Ordner für nicht gesendete Dateien konnte nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>“%1” could not be read.</source>
+        <translation>„%1“ konnte nicht gelesen werden.</translation>
+    </message>
+</context>
+<context>
     <name>SyncStatusPresentation</name>
     <message>
         <source>Edits save automatically and sync to your other devices — click to sync now</source>
@@ -5899,6 +6630,17 @@ Beschriften Sie eine mit {#fig:key}.</translation>
     </message>
 </context>
 <context>
+    <name>SyncTrash</name>
+    <message>
+        <source>The trash folder %1 could not be made.</source>
+        <translation>Der Papierkorb-Ordner %1 konnte nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>%1 could not be moved to the trash.</source>
+        <translation>%1 konnte nicht in den Papierkorb verschoben werden.</translation>
+    </message>
+</context>
+<context>
     <name>TableModel</name>
     <message>
         <source>Left</source>
@@ -5946,6 +6688,37 @@ Beschriften Sie eine mit {#fig:key}.</translation>
     <message>
         <source>A temporary folder couldn’t be created: %1</source>
         <translation>Ein temporärer Ordner konnte nicht angelegt werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateExport</name>
+    <message>
+        <source>The folder “%1” could not be made.</source>
+        <translation>Der Ordner „%1“ konnte nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>“%1” could not be copied.</source>
+        <translation>„%1“ konnte nicht kopiert werden.</translation>
+    </message>
+    <message>
+        <source>A template must be saved with the extension “.veltotemplate”.</source>
+        <translation>Eine Vorlage muss mit der Endung „.veltotemplate“ gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>A template cannot be saved inside the project or in place of a folder that holds it.</source>
+        <translation>Eine Vorlage kann nicht im Projekt gespeichert werden und keinen Ordner ersetzen, der das Projekt enthält.</translation>
+    </message>
+    <message>
+        <source>“%1” is a file, not a template.</source>
+        <translation>„%1“ ist eine Datei, keine Vorlage.</translation>
+    </message>
+    <message>
+        <source>Could not export template: %1</source>
+        <translation>Die Vorlage konnte nicht exportiert werden: %1</translation>
+    </message>
+    <message>
+        <source>Could not export template: the folder could not be made.</source>
+        <translation>Die Vorlage konnte nicht exportiert werden: Der Ordner konnte nicht angelegt werden.</translation>
     </message>
 </context>
 <context>
@@ -6245,6 +7018,33 @@ Beschriften Sie eine mit {#fig:key}.</translation>
     </message>
 </context>
 <context>
+    <name>WorkingCopies</name>
+    <message>
+        <source>The folder for cloud projects could not be made.</source>
+        <translation>Der Ordner für Cloud-Projekte konnte nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>The project&apos;s identifier can&apos;t name a folder.</source>
+        <translation>Die Kennung des Projekts taugt nicht als Ordnername.</translation>
+    </message>
+    <message>
+        <source>The folder for cloud projects could not be found.</source>
+        <translation>Der Ordner für Cloud-Projekte wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>Only a working copy of a cloud project in Velto&apos;s own folder can be removed.</source>
+        <translation>Nur eine Arbeitskopie eines Cloud-Projekts in Veltos eigenem Ordner kann entfernt werden.</translation>
+    </message>
+    <message>
+        <source>This working copy holds edits that haven&apos;t reached Velto Cloud yet. Removing it now loses them.</source>
+        <translation>Diese Arbeitskopie enthält Änderungen, die Velto Cloud noch nicht erreicht haben. Wird sie jetzt entfernt, gehen sie verloren.</translation>
+    </message>
+    <message>
+        <source>The working copy could not be removed completely.</source>
+        <translation>Die Arbeitskopie konnte nicht vollständig entfernt werden.</translation>
+    </message>
+</context>
+<context>
     <name>WorkingCopyClaim</name>
     <message>
         <source>This shared project is also open in another copy of Velto Writer (%1). Both copies save into the same local working copy and keep overwriting each other&apos;s files. Quit one of them.</source>
@@ -6280,6 +7080,45 @@ Beschriften Sie eine mit {#fig:key}.</translation>
     <message>
         <source>Your own mix of editor settings. Choose a style to set them all to one of the presets; you can still change any switch afterwards.</source>
         <translation>Ihre eigene Mischung aus Editoreinstellungen. Wählen Sie einen Stil, um alle auf eine Vorgabe zu setzen; jeden Schalter können Sie danach noch ändern.</translation>
+    </message>
+</context>
+<context>
+    <name>ZipStreamWriter</name>
+    <message>
+        <source>The archive %1 couldn’t be written: %2</source>
+        <translation>Das Archiv %1 konnte nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>it is not open</source>
+        <translation>es ist nicht geöffnet</translation>
+    </message>
+    <message>
+        <source>a file name is too long</source>
+        <translation>ein Dateiname ist zu lang</translation>
+    </message>
+    <message>
+        <source>a file is too large</source>
+        <translation>eine Datei ist zu groß</translation>
+    </message>
+    <message>
+        <source>%1 couldn’t be read: %2</source>
+        <translation>%1 konnte nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file</source>
+        <translation>%1 ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>the compressor could not start</source>
+        <translation>der Komprimierer konnte nicht starten</translation>
+    </message>
+    <message>
+        <source>%1 changed while it was archived</source>
+        <translation>%1 hat sich beim Archivieren geändert</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>es ist keine gewöhnliche Datei</translation>
     </message>
 </context>
 <context>
@@ -7636,6 +8475,29 @@ Lesen Sie sie nur, wenn Sie der Herkunft des Projekts vertrauen.</translation>
         <source>Use the official Velto Cloud service. Switching servers signs you out here first; projects already linked to other servers stay there.</source>
         <translation>Den offiziellen Dienst Velto Cloud verwenden. Beim Wechsel des Servers werden Sie hier zuerst abgemeldet; Projekte, die bereits mit anderen Servern verbunden sind, bleiben dort.</translation>
     </message>
+    <message>
+        <source>6-digit code</source>
+        <translation>6-stelliger Code</translation>
+    </message>
+</context>
+<context>
+    <name>velto::CloudAccountStore</name>
+    <message>
+        <source>The project&apos;s owner key isn&apos;t known yet; refresh the list first.</source>
+        <translation>Der Eigentümerschlüssel des Projekts ist noch nicht bekannt; aktualisieren Sie zuerst die Liste.</translation>
+    </message>
+    <message>
+        <source>Enter your email first.</source>
+        <translation>Geben Sie zuerst Ihre E-Mail-Adresse ein.</translation>
+    </message>
+    <message>
+        <source>Another account request is still running.</source>
+        <translation>Eine andere Kontoanfrage läuft noch.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t reach %1: %2</source>
+        <translation>%1 war nicht erreichbar: %2</translation>
+    </message>
 </context>
 <context>
     <name>velto::CloudAccountWindow</name>
@@ -7740,6 +8602,10 @@ Lesen Sie sie nur, wenn Sie der Herkunft des Projekts vertrauen.</translation>
     <message>
         <source>Couldn&apos;t create the project on Velto Cloud: </source>
         <translation>Das Projekt konnte nicht in Velto Cloud angelegt werden: </translation>
+    </message>
+    <message>
+        <source>My Manuscript</source>
+        <translation>Mein Manuskript</translation>
     </message>
 </context>
 <context>
@@ -7893,6 +8759,10 @@ Lesen Sie sie nur, wenn Sie der Herkunft des Projekts vertrauen.</translation>
     <message>
         <source>Close the project first</source>
         <translation>Zuerst das Projekt schließen</translation>
+    </message>
+    <message>
+        <source>6-digit code</source>
+        <translation>6-stelliger Code</translation>
     </message>
 </context>
 <context>
@@ -13453,6 +14323,10 @@ in den Bibliografie-Ordner des Projekts.</translation>
     <message>
         <source>Shared project links and collaborator permissions</source>
         <translation>Links freigegebener Projekte und Rechte der Mitarbeitenden</translation>
+    </message>
+    <message>
+        <source>Shared</source>
+        <translation>Freigegeben</translation>
     </message>
 </context>
 <context>

@@ -46,6 +46,16 @@
     </message>
 </context>
 <context>
+    <name>CloudTrash</name>
+    <message numerus="yes">
+        <source>%1, %2 and %n other(s)</source>
+        <translation>
+            <numerusform>%1, %2 and %n other</numerusform>
+            <numerusform>%1, %2 and %n others</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>CompileDiagnostics</name>
     <message numerus="yes">
         <source>Cross-reference(s) %1 point(s) at nothing: no figure, table, or equation in the compiled documents carries that label ({#%2}). Either the anchor was renamed or removed, or the label is on a Quarto code cell (#| label: %2), which only the Quarto engine can number — choose Quarto in the Export sheet for that.</source>
@@ -297,6 +307,38 @@
     </message>
 </context>
 <context>
+    <name>ProjectBackup</name>
+    <message numerus="yes">
+        <source>This backup leaves out %n file(s) that were in the cloud
+(Nextcloud, Dropbox, OneDrive…) and not downloaded to this computer when it was made:
+</source>
+        <translation>
+            <numerusform>This backup leaves out %n file that was in the cloud
+(Nextcloud, Dropbox, OneDrive…) and not downloaded to this computer when it was made:
+</numerusform>
+            <numerusform>This backup leaves out %n files that were in the cloud
+(Nextcloud, Dropbox, OneDrive…) and not downloaded to this computer when it was made:
+</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>This backup leaves out %n large file(s) (%1 MB or more).
+The current copy of each is in the folder “%2”
+next to this zip, at the same path as inside the project:
+</source>
+        <translation>
+            <numerusform>This backup leaves out %n large file (%1 MB or more).
+The current copy of each is in the folder “%2”
+next to this zip, at the same path as inside the project:
+</numerusform>
+            <numerusform>This backup leaves out %n large files (%1 MB or more).
+The current copy of each is in the folder “%2”
+next to this zip, at the same path as inside the project:
+</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ReferenceListRules</name>
     <message numerus="yes">
         <source>%n duplicated key(s)</source>
@@ -341,6 +383,16 @@
         <translation>
             <numerusform>%n change</numerusform>
             <numerusform>%n changes</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ScriptRuns</name>
+    <message numerus="yes">
+        <source>Added %n figure(s) to Research ▸ Figures</source>
+        <translation>
+            <numerusform>Added %n figure to Research ▸ Figures</numerusform>
+            <numerusform>Added %n figures to Research ▸ Figures</numerusform>
         </translation>
     </message>
 </context>

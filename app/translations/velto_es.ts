@@ -164,6 +164,13 @@
     </message>
 </context>
 <context>
+    <name>AnalysisScripts</name>
+    <message>
+        <source>Couldn&apos;t read %1 as text.</source>
+        <translation>No se pudo leer %1 como texto.</translation>
+    </message>
+</context>
+<context>
     <name>AssistantJobs</name>
     <message>
         <source>Chat</source>
@@ -660,6 +667,25 @@ Un enlace puede llevar una petición pero no una respuesta, así que cada envío
     </message>
 </context>
 <context>
+    <name>CloudAccountError</name>
+    <message>
+        <source>Sign in to Velto Cloud first.</source>
+        <translation>Inicie sesión primero en Velto Cloud.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer couldn&apos;t be read.</source>
+        <translation>No se pudo leer la respuesta del servidor.</translation>
+    </message>
+    <message>
+        <source>The recovery key box couldn&apos;t be read.</source>
+        <translation>No se pudo leer la caja de la clave de recuperación.</translation>
+    </message>
+    <message>
+        <source>The server answered HTTP %1.</source>
+        <translation>El servidor respondió HTTP %1.</translation>
+    </message>
+</context>
+<context>
     <name>CloudAccountPane</name>
     <message>
         <source>Velto Cloud isn&apos;t started in this program.</source>
@@ -691,6 +717,14 @@ Un enlace puede llevar una petición pero no una respuesta, así que cada envío
     <message>
         <source>Server: %1</source>
         <translation>Servidor: %1</translation>
+    </message>
+    <message>
+        <source>No keyring on this computer can keep your sign-in, so it is kept for this session only — you&apos;ll sign in again after Velto Writer quits.</source>
+        <translation>Ningún llavero de este equipo puede guardar su inicio de sesión, así que solo se conserva durante esta sesión: tendrá que volver a iniciar sesión cuando Velto Writer se cierre.</translation>
+    </message>
+    <message>
+        <source>No keyring on this computer can keep this project&apos;s key, so it is kept for this session only — after Velto Writer quits, the project stops syncing until you open its share link again.</source>
+        <translation>Ningún llavero de este equipo puede guardar la clave de este proyecto, así que solo se conserva durante esta sesión: cuando Velto Writer se cierre, el proyecto dejará de sincronizarse hasta que vuelva a abrir su enlace para compartir.</translation>
     </message>
 </context>
 <context>
@@ -771,6 +805,53 @@ Un enlace puede llevar una petición pero no una respuesta, así que cada envío
     <message>
         <source>Project name: %1</source>
         <translation>Nombre del proyecto: %1</translation>
+    </message>
+</context>
+<context>
+    <name>CloudNetwork</name>
+    <message>
+        <source>Only a server on this computer may be reached over plain http; a server elsewhere needs an https address.</source>
+        <translation>Solo un servidor de este equipo puede alcanzarse por http sin cifrar; un servidor en otro lugar necesita una dirección https.</translation>
+    </message>
+    <message>
+        <source>The server sent more than this request can take, so its answer was dropped.</source>
+        <translation>El servidor envió más de lo que esta solicitud admite, así que su respuesta se descartó.</translation>
+    </message>
+    <message>
+        <source>The request was cancelled.</source>
+        <translation>Se canceló la solicitud.</translation>
+    </message>
+    <message>
+        <source>The server took too long to answer.</source>
+        <translation>El servidor tardó demasiado en responder.</translation>
+    </message>
+    <message>
+        <source>The server refused the connection.</source>
+        <translation>El servidor rechazó la conexión.</translation>
+    </message>
+    <message>
+        <source>The server closed the connection.</source>
+        <translation>El servidor cerró la conexión.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s address could not be found.</source>
+        <translation>No se encontró la dirección del servidor.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s certificate could not be verified, so no connection was made.</source>
+        <translation>No se pudo verificar el certificado del servidor, así que no se estableció la conexión.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer could not be read.</source>
+        <translation>No se pudo leer la respuesta del servidor.</translation>
+    </message>
+    <message>
+        <source>The connection to the server failed.</source>
+        <translation>Falló la conexión con el servidor.</translation>
+    </message>
+    <message>
+        <source>The file to send could not be read.</source>
+        <translation>No se pudo leer el archivo que se iba a enviar.</translation>
     </message>
 </context>
 <context>
@@ -881,6 +962,67 @@ Un enlace puede llevar una petición pero no una respuesta, así que cada envío
     <message>
         <source>Sign in to your Velto Cloud account first (%1, or “Account…” in the welcome window), then try again.</source>
         <translation>Inicie sesión primero en su cuenta de Velto Cloud (%1, o «Cuenta…» en la ventana de bienvenida) y vuelva a intentarlo.</translation>
+    </message>
+</context>
+<context>
+    <name>CloudServer</name>
+    <message>
+        <source>Enter the address of a server.</source>
+        <translation>Escriba la dirección de un servidor.</translation>
+    </message>
+    <message>
+        <source>A server address begins with https:// (or nothing).</source>
+        <translation>Una dirección de servidor empieza por https:// (o por nada).</translation>
+    </message>
+    <message>
+        <source>That is not a server address.</source>
+        <translation>Eso no es una dirección de servidor.</translation>
+    </message>
+    <message>
+        <source>No HTTP answer.</source>
+        <translation>Sin respuesta HTTP.</translation>
+    </message>
+    <message>
+        <source>HTTP %1 — not a Velto Cloud server.</source>
+        <translation>HTTP %1: no es un servidor de Velto Cloud.</translation>
+    </message>
+</context>
+<context>
+    <name>CloudTrash</name>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 y %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %2 and %n other(s)</source>
+        <translation>
+            <numerusform>%1, %2 y %n más</numerusform>
+            <numerusform>%1, %2 y %n más</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No project is open to put it back into.</source>
+        <translation>No hay ningún proyecto abierto donde devolverlo.</translation>
+    </message>
+    <message>
+        <source>%1 is no longer in the trash beside the project.</source>
+        <translation>%1 ya no está en la papelera junto al proyecto.</translation>
+    </message>
+    <message>
+        <source>%1 could not be moved back into the project.</source>
+        <translation>No se pudo devolver %1 al proyecto.</translation>
+    </message>
+    <message>
+        <source>%1 was deleted for good on Velto Cloud (emptied from the Trash elsewhere). This computer’s copy is kept in “%2”: %3 puts it back.</source>
+        <translation>%1 se eliminó definitivamente en Velto Cloud (se vació de la papelera en otro lugar). La copia de este equipo se guarda en «%2»: %3 la devuelve.</translation>
+    </message>
+    <message>
+        <source>%1 were deleted for good on Velto Cloud (emptied from the Trash elsewhere). This computer’s copies are kept in “%2”: %3 puts them back.</source>
+        <translation>%1 se eliminaron definitivamente en Velto Cloud (se vaciaron de la papelera en otro lugar). Las copias de este equipo se guardan en «%2»: %3 las devuelve.</translation>
+    </message>
+    <message>
+        <source>%1 (%2) was deleted on Velto Cloud. This computer’s copy was moved to the trash beside the project instead of being erased: “%3”. %4 puts it back.</source>
+        <translation>%1 (%2) se eliminó en Velto Cloud. La copia de este equipo se movió a la papelera junto al proyecto en lugar de borrarse: «%3». %4 la devuelve.</translation>
     </message>
 </context>
 <context>
@@ -2197,6 +2339,21 @@ Un enlace puede llevar una petición pero no una respuesta, así que cada envío
     </message>
 </context>
 <context>
+    <name>CompileJobRunner</name>
+    <message>
+        <source>The server answered HTTP %1.</source>
+        <translation>El servidor respondió HTTP %1.</translation>
+    </message>
+    <message>
+        <source>The compile job expired on the server before it finished.</source>
+        <translation>La tarea de compilación caducó en el servidor antes de terminar.</translation>
+    </message>
+    <message>
+        <source>The document could not be compiled.</source>
+        <translation>No se pudo compilar el documento.</translation>
+    </message>
+</context>
+<context>
     <name>CompileMenuActions</name>
     <message>
         <source>Format:</source>
@@ -2209,6 +2366,57 @@ Un enlace puede llevar una petición pero no una respuesta, así que cada envío
     <message>
         <source>Compile Project</source>
         <translation>Compilar proyecto</translation>
+    </message>
+</context>
+<context>
+    <name>CompileRecords</name>
+    <message>
+        <source>Typst source</source>
+        <translation>Código fuente Typst</translation>
+    </message>
+    <message>
+        <source>The document could not be compiled.</source>
+        <translation>No se pudo compilar el documento.</translation>
+    </message>
+    <message>
+        <source>A newer compile replaced this one.</source>
+        <translation>Una compilación más reciente sustituyó a esta.</translation>
+    </message>
+    <message>
+        <source>Sign in to Velto Cloud to compile on the server.</source>
+        <translation>Inicie sesión en Velto Cloud para compilar en el servidor.</translation>
+    </message>
+    <message>
+        <source>The server sent an unexpected answer.</source>
+        <translation>El servidor envió una respuesta inesperada.</translation>
+    </message>
+    <message>
+        <source>The folder for the compiled file could not be made.</source>
+        <translation>No se pudo crear la carpeta para el archivo compilado.</translation>
+    </message>
+    <message>
+        <source>Waiting for a free compile slot…</source>
+        <translation>Esperando un hueco libre para compilar…</translation>
+    </message>
+    <message>
+        <source>Converting the manuscript (pandoc)…</source>
+        <translation>Convirtiendo el manuscrito (pandoc)…</translation>
+    </message>
+    <message>
+        <source>Typesetting (LaTeX)…</source>
+        <translation>Componiendo (LaTeX)…</translation>
+    </message>
+    <message>
+        <source>Typesetting (Typst)…</source>
+        <translation>Componiendo (Typst)…</translation>
+    </message>
+    <message>
+        <source>Typesetting…</source>
+        <translation>Componiendo…</translation>
+    </message>
+    <message>
+        <source>Compiling on the server…</source>
+        <translation>Compilando en el servidor…</translation>
     </message>
 </context>
 <context>
@@ -2518,6 +2726,25 @@ Un enlace puede llevar una petición pero no una respuesta, así que cada envío
     </message>
 </context>
 <context>
+    <name>DesktopTrash</name>
+    <message>
+        <source>%1 does not exist.</source>
+        <translation>%1 no existe.</translation>
+    </message>
+    <message>
+        <source>The trash folder could not be created.</source>
+        <translation>No se pudo crear la carpeta de la papelera.</translation>
+    </message>
+    <message>
+        <source>%1 could not be moved to the trash.</source>
+        <translation>No se pudo mover %1 a la papelera.</translation>
+    </message>
+    <message>
+        <source>The trash has no free name for %1.</source>
+        <translation>La papelera no tiene ningún nombre libre para %1.</translation>
+    </message>
+</context>
+<context>
     <name>DocumentHeaderRules</name>
     <message>
         <source>Double-click to rename (Ctrl+R)</source>
@@ -2552,6 +2779,13 @@ Un enlace puede llevar una petición pero no una respuesta, así que cada envío
     </message>
 </context>
 <context>
+    <name>E2EE</name>
+    <message>
+        <source>The encrypted data couldn&apos;t be opened with this project&apos;s key.</source>
+        <translation>No se pudieron abrir los datos cifrados con la clave de este proyecto.</translation>
+    </message>
+</context>
+<context>
     <name>EditorFontMenus</name>
     <message>
         <source>System Monospaced (default)</source>
@@ -2571,6 +2805,13 @@ Un enlace puede llevar una petición pero no una respuesta, así que cada envío
     <message>
         <source>Document</source>
         <translation>Documento</translation>
+    </message>
+</context>
+<context>
+    <name>EncryptedDocSession</name>
+    <message>
+        <source>The document&apos;s text could not be fetched from the server.</source>
+        <translation>No se pudo obtener del servidor el texto del documento.</translation>
     </message>
 </context>
 <context>
@@ -3459,6 +3700,25 @@ Un enlace puede llevar una petición pero no una respuesta, así que cada envío
     </message>
 </context>
 <context>
+    <name>KeyBox</name>
+    <message>
+        <source>Enter a passphrase.</source>
+        <translation>Escriba una frase de contraseña.</translation>
+    </message>
+    <message>
+        <source>The recovery key box couldn&apos;t be read.</source>
+        <translation>No se pudo leer la caja de la clave de recuperación.</translation>
+    </message>
+    <message>
+        <source>That passphrase doesn&apos;t open this project&apos;s key.</source>
+        <translation>Esa frase de contraseña no abre la clave de este proyecto.</translation>
+    </message>
+    <message>
+        <source>The project&apos;s encryption key couldn&apos;t be read.</source>
+        <translation>No se pudo leer la clave de cifrado del proyecto.</translation>
+    </message>
+</context>
+<context>
     <name>LabelColours</name>
     <message>
         <source>Red</source>
@@ -3546,6 +3806,53 @@ Un enlace puede llevar una petición pero no una respuesta, así que cada envío
     <message>
         <source>Add at least one project scope and make sure a velto-mcp executable is available to generate a client config.</source>
         <translation>Añada al menos un ámbito de proyecto y asegúrese de que hay un ejecutable velto-mcp disponible para generar una configuración de cliente.</translation>
+    </message>
+</context>
+<context>
+    <name>MiniZip</name>
+    <message>
+        <source>The Word file uses an unsupported compression method (%1).</source>
+        <translation>El archivo de Word usa un método de compresión no admitido (%1).</translation>
+    </message>
+    <message>
+        <source>That file isn&apos;t a readable Word archive.</source>
+        <translation>Ese archivo no es un archivo de Word legible.</translation>
+    </message>
+    <message>
+        <source>The Word file ended unexpectedly.</source>
+        <translation>El archivo de Word terminó de forma inesperada.</translation>
+    </message>
+    <message>
+        <source>The Word file is damaged: %1 doesn’t match its checksum.</source>
+        <translation>El archivo de Word está dañado: %1 no coincide con su suma de comprobación.</translation>
+    </message>
+    <message>
+        <source>The archive holds more than %1 entries.</source>
+        <translation>El archivo comprimido contiene más de %1 entradas.</translation>
+    </message>
+    <message>
+        <source>The archive would unpack to more than %1 MB.</source>
+        <translation>El archivo comprimido ocuparía más de %1 MB al descomprimirse.</translation>
+    </message>
+    <message>
+        <source>The archive holds a file whose name leads outside its folder (%1), so it is not read.</source>
+        <translation>El archivo comprimido contiene un archivo cuyo nombre sale de su carpeta (%1), así que no se lee.</translation>
+    </message>
+    <message>
+        <source>The file %1 couldn’t be read: %2</source>
+        <translation>No se pudo leer el archivo %1: %2</translation>
+    </message>
+    <message>
+        <source>A ZIP archive can&apos;t hold more than 65535 files.</source>
+        <translation>Un archivo ZIP no puede contener más de 65535 archivos.</translation>
+    </message>
+    <message>
+        <source>A file name is too long for a ZIP archive.</source>
+        <translation>Un nombre de archivo es demasiado largo para un archivo ZIP.</translation>
+    </message>
+    <message>
+        <source>The files are too large for a ZIP archive.</source>
+        <translation>Los archivos son demasiado grandes para un archivo ZIP.</translation>
     </message>
 </context>
 <context>
@@ -4220,6 +4527,85 @@ Etiquete una con {#fig:key}.</translation>
     </message>
 </context>
 <context>
+    <name>ProjectBackup</name>
+    <message numerus="yes">
+        <source>This backup leaves out %n file(s) that were in the cloud
+(Nextcloud, Dropbox, OneDrive…) and not downloaded to this computer when it was made:
+</source>
+        <translation>
+            <numerusform>Esta copia de seguridad omite %n archivo que estaba en la nube
+(Nextcloud, Dropbox, OneDrive…) y no se había descargado en este equipo cuando se hizo:
+</numerusform>
+            <numerusform>Esta copia de seguridad omite %n archivos que estaban en la nube
+(Nextcloud, Dropbox, OneDrive…) y no se habían descargado en este equipo cuando se hizo:
+</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>This backup leaves out %n large file(s) (%1 MB or more).
+The current copy of each is in the folder “%2”
+next to this zip, at the same path as inside the project:
+</source>
+        <translation>
+            <numerusform>Esta copia de seguridad omite %n archivo grande (%1 MB o más).
+Su copia actual está en la carpeta «%2»
+junto a este zip, en la misma ruta que dentro del proyecto:
+</numerusform>
+            <numerusform>Esta copia de seguridad omite %n archivos grandes (%1 MB o más).
+La copia actual de cada uno está en la carpeta «%2»
+junto a este zip, en la misma ruta que dentro del proyecto:
+</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ProjectCopy</name>
+    <message>
+        <source>The folder %1 could not be created.</source>
+        <translation>No se pudo crear la carpeta %1.</translation>
+    </message>
+    <message>
+        <source>The link %1 could not be copied.</source>
+        <translation>No se pudo copiar el enlace %1.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be copied.</source>
+        <translation>No se pudo copiar el archivo %1.</translation>
+    </message>
+    <message>
+        <source>%1 is not a file or folder.</source>
+        <translation>%1 no es un archivo ni una carpeta.</translation>
+    </message>
+    <message>
+        <source>Save Project As</source>
+        <translation>Guardar proyecto como</translation>
+    </message>
+    <message>
+        <source>Save a Copy</source>
+        <translation>Guardar una copia</translation>
+    </message>
+    <message>
+        <source>Save a copy of this project — the window switches to the copy; the original stays where it is.</source>
+        <translation>Guarde una copia de este proyecto: la ventana pasa a la copia y el original se queda donde está.</translation>
+    </message>
+    <message>
+        <source>Snapshot this project to another location — you keep working in the current one.</source>
+        <translation>Guarde una instantánea de este proyecto en otro lugar: seguirá trabajando en el actual.</translation>
+    </message>
+    <message>
+        <source>The copy can&apos;t be saved inside the project itself.</source>
+        <translation>La copia no puede guardarse dentro del propio proyecto.</translation>
+    </message>
+    <message>
+        <source>The copy can&apos;t replace a folder that holds the project.</source>
+        <translation>La copia no puede sustituir una carpeta que contiene el proyecto.</translation>
+    </message>
+    <message>
+        <source>Could not save the project copy: %1</source>
+        <translation>No se pudo guardar la copia del proyecto: %1</translation>
+    </message>
+</context>
+<context>
     <name>ProjectFileOperations</name>
     <message>
         <source>“%1” could not be copied.</source>
@@ -4247,6 +4633,13 @@ Etiquete una con {#fig:key}.</translation>
     </message>
 </context>
 <context>
+    <name>ProjectServerSync</name>
+    <message>
+        <source>Couldn’t open shared project: That isn’t a share link of a Velto Cloud project.</source>
+        <translation>No se pudo abrir el proyecto compartido: no es un enlace para compartir de un proyecto de Velto Cloud.</translation>
+    </message>
+</context>
+<context>
     <name>ProjectSyncHost</name>
     <message>
         <source>%1 was also changed by a collaborator while you edited it. The server’s version is shown; yours was kept as the conflict copy %2 (%3).</source>
@@ -4259,6 +4652,26 @@ Etiquete una con {#fig:key}.</translation>
     <message>
         <source>Not Downloaded</source>
         <translation>No descargado</translation>
+    </message>
+    <message>
+        <source>Couldn’t open shared project: %1</source>
+        <translation>No se pudo abrir el proyecto compartido: %1</translation>
+    </message>
+    <message>
+        <source>Deleted on Velto Cloud</source>
+        <translation>Eliminado en Velto Cloud</translation>
+    </message>
+    <message>
+        <source>Velto Cloud did not take the change to the comment: %1</source>
+        <translation>Velto Cloud no aceptó el cambio del comentario: %1</translation>
+    </message>
+    <message>
+        <source>%1 is in the binder but not on Velto Cloud: the writer who added it could not send it (a file too large for Velto Cloud stays on their computer), or has not sent it yet.</source>
+        <translation>%1 está en el archivador pero no en Velto Cloud: quien lo añadió no pudo enviarlo (un archivo demasiado grande para Velto Cloud se queda en su equipo) o aún no lo ha enviado.</translation>
+    </message>
+    <message>
+        <source>The project is in “%1”.</source>
+        <translation>El proyecto está en «%1».</translation>
     </message>
 </context>
 <context>
@@ -4913,6 +5326,29 @@ Etiquete una con {#fig:key}.</translation>
     </message>
 </context>
 <context>
+    <name>QtWebSocketTransport</name>
+    <message>
+        <source>The live connection was closed because the server sent more than it may.</source>
+        <translation>Se cerró la conexión en directo porque el servidor envió más de lo permitido.</translation>
+    </message>
+    <message>
+        <source>The live connection was closed by the server.</source>
+        <translation>El servidor cerró la conexión en directo.</translation>
+    </message>
+    <message>
+        <source>The live connection timed out.</source>
+        <translation>Se agotó el tiempo de la conexión en directo.</translation>
+    </message>
+    <message>
+        <source>The live connection was lost.</source>
+        <translation>Se perdió la conexión en directo.</translation>
+    </message>
+    <message>
+        <source>The live connection was closed.</source>
+        <translation>Se cerró la conexión en directo.</translation>
+    </message>
+</context>
+<context>
     <name>QuartoTypstRuns</name>
     <message>
         <source>Quarto was not found. Install it from %1 or set its path in %2</source>
@@ -5363,6 +5799,239 @@ Etiquete una con {#fig:key}.</translation>
     </message>
 </context>
 <context>
+    <name>ScriptRuns</name>
+    <message>
+        <source>Couldn&apos;t stage the script for running.</source>
+        <translation>No se pudo preparar el script para ejecutarlo.</translation>
+    </message>
+    <message>
+        <source>Quarto is rendering the script</source>
+        <translation>Quarto está procesando el script</translation>
+    </message>
+    <message>
+        <source>The script couldn&apos;t run:
+
+%1</source>
+        <translation>No se pudo ejecutar el script:
+
+%1</translation>
+    </message>
+    <message>
+        <source>Quarto exited with status %1.</source>
+        <translation>Quarto terminó con el estado %1.</translation>
+    </message>
+    <message>
+        <source>The script ran without errors but produced no figures — make sure it draws a plot (plt.show() in Python, a plot / ggplot in R, or a plot / display in Julia).</source>
+        <translation>El script se ejecutó sin errores pero no produjo figuras: asegúrese de que dibuja un gráfico (plt.show() en Python, plot / ggplot en R, o plot / display en Julia).</translation>
+    </message>
+    <message>
+        <source>This document mixes R and Python, so Quarto runs it through R&apos;s knitr engine — which executes the Python cells with the reticulate R package, and that package isn&apos;t installed.
+
+Fix it either way:
+ • Install reticulate — in R, run: install.packages(&quot;reticulate&quot;), and set %1 to a Python that has Jupyter (Velto points reticulate at it).
+ • Or keep Python and R in separate scripts — a Python-only script runs on Jupyter and needs no R packages.</source>
+        <translation>Este documento mezcla R y Python, así que Quarto lo ejecuta con el motor knitr de R, que ejecuta las celdas de Python con el paquete de R reticulate, y ese paquete no está instalado.
+
+Hay dos soluciones:
+ • Instale reticulate: en R, ejecute install.packages(&quot;reticulate&quot;), y ajuste %1 a un Python que tenga Jupyter (Velto dirige reticulate hacia él).
+ • O mantenga Python y R en scripts separados: un script solo de Python se ejecuta con Jupyter y no necesita paquetes de R.</translation>
+    </message>
+    <message>
+        <source>Quarto reported no error detail.</source>
+        <translation>Quarto no informó de ningún detalle del error.</translation>
+    </message>
+    <message>
+        <source>Running a script needs Quarto — install it from quarto.org, and set the interpreter in %1.</source>
+        <translation>Para ejecutar un script hace falta Quarto: instálelo desde quarto.org y elija el intérprete en %1.</translation>
+    </message>
+    <message>
+        <source>Running %1…</source>
+        <translation>Ejecutando %1…</translation>
+    </message>
+    <message numerus="yes">
+        <source>Added %n figure(s) to Research ▸ Figures</source>
+        <translation>
+            <numerusform>Se añadió %n figura a Research ▸ Figures</numerusform>
+            <numerusform>Se añadieron %n figuras a Research ▸ Figures</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Every figure is up to date with its script and data</source>
+        <translation>Todas las figuras están al día con su script y sus datos</translation>
+    </message>
+</context>
+<context>
+    <name>ServerAPIFiles</name>
+    <message>
+        <source>“%1” could not be read.</source>
+        <translation>No se pudo leer «%1».</translation>
+    </message>
+</context>
+<context>
+    <name>ServerErrors</name>
+    <message>
+        <source>1 byte</source>
+        <translation>1 byte</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 bytes</translation>
+    </message>
+    <message>
+        <source>“%1” (%2) is too large to sync in an encrypted project (the limit is %3 per file). It stays on this computer.</source>
+        <translation>«%1» (%2) es demasiado grande para sincronizarse en un proyecto cifrado (el límite es %3 por archivo). Se queda en este equipo.</translation>
+    </message>
+    <message>
+        <source>“%1” (%2) is larger than Velto Cloud accepts in one file (%3). It stays on this computer.</source>
+        <translation>«%1» (%2) es más grande de lo que Velto Cloud acepta en un archivo (%3). Se queda en este equipo.</translation>
+    </message>
+    <message>
+        <source>The server sent an unexpected answer.</source>
+        <translation>El servidor envió una respuesta inesperada.</translation>
+    </message>
+    <message>
+        <source>The recovery key box couldn&apos;t be read.</source>
+        <translation>No se pudo leer la caja de la clave de recuperación.</translation>
+    </message>
+    <message>
+        <source>This folder isn&apos;t a Velto project.</source>
+        <translation>Esta carpeta no es un proyecto de Velto.</translation>
+    </message>
+    <message>
+        <source>This project is already on Velto Cloud.</source>
+        <translation>Este proyecto ya está en Velto Cloud.</translation>
+    </message>
+</context>
+<context>
+    <name>ServerHash</name>
+    <message>
+        <source>“%1” could not be opened: %2</source>
+        <translation>No se pudo abrir «%1»: %2</translation>
+    </message>
+    <message>
+        <source>The file&apos;s digest could not be computed.</source>
+        <translation>No se pudo calcular el resumen del archivo.</translation>
+    </message>
+    <message>
+        <source>“%1” could not be read: %2</source>
+        <translation>No se pudo leer «%1»: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ServerPackageCompiler</name>
+    <message>
+        <source>The project is too large to send to the server (the limit is about 80 MB). Large data files belong next to the project, not inside it.</source>
+        <translation>El proyecto es demasiado grande para enviarlo al servidor (el límite es de unos 80 MB). Los archivos de datos grandes van junto al proyecto, no dentro.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s address can&apos;t be used.</source>
+        <translation>No se puede usar la dirección del servidor.</translation>
+    </message>
+</context>
+<context>
+    <name>ServerProjectImport</name>
+    <message>
+        <source>The file %1 could not be written on this computer: its name is longer than its file system takes. It stays on the server; the rest of the project was downloaded.</source>
+        <translation>No se pudo escribir el archivo %1 en este equipo: su nombre es más largo de lo que admite el sistema de archivos. Se queda en el servidor; el resto del proyecto se descargó.</translation>
+    </message>
+    <message>
+        <source>The files %1 could not be written on this computer: their names are longer than its file system takes. They stay on the server; the rest of the project was downloaded.</source>
+        <translation>No se pudieron escribir los archivos %1 en este equipo: sus nombres son más largos de lo que admite el sistema de archivos. Se quedan en el servidor; el resto del proyecto se descargó.</translation>
+    </message>
+    <message>
+        <source>The project did not arrive whole from the server, so it was not kept. Open it again to download it anew.</source>
+        <translation>El proyecto no llegó completo del servidor, así que no se conservó. Vuelva a abrirlo para descargarlo de nuevo.</translation>
+    </message>
+    <message>
+        <source>The folder for the project could not be made.</source>
+        <translation>No se pudo crear la carpeta para el proyecto.</translation>
+    </message>
+    <message>
+        <source>The project&apos;s folder could not be made.</source>
+        <translation>No se pudo crear la carpeta del proyecto.</translation>
+    </message>
+    <message>
+        <source>The project was not downloaded. %1</source>
+        <translation>No se descargó el proyecto. %1</translation>
+    </message>
+</context>
+<context>
+    <name>ServerProjectPublisher</name>
+    <message>
+        <source>The project could not be made on the server.</source>
+        <translation>No se pudo crear el proyecto en el servidor.</translation>
+    </message>
+    <message>
+        <source>“%1” changed on the server while the project was being published.</source>
+        <translation>«%1» cambió en el servidor mientras se publicaba el proyecto.</translation>
+    </message>
+    <message>
+        <source>Manifest changed</source>
+        <translation>El manifiesto cambió</translation>
+    </message>
+    <message>
+        <source>The old working copy could not be removed.</source>
+        <translation>No se pudo quitar la copia de trabajo antigua.</translation>
+    </message>
+    <message>
+        <source>The project could not be moved into its cloud folder.</source>
+        <translation>No se pudo mover el proyecto a su carpeta de la nube.</translation>
+    </message>
+    <message>
+        <source>The project could not be copied into its cloud folder.</source>
+        <translation>No se pudo copiar el proyecto a su carpeta de la nube.</translation>
+    </message>
+    <message>
+        <source>The folder for the project could not be made.</source>
+        <translation>No se pudo crear la carpeta para el proyecto.</translation>
+    </message>
+</context>
+<context>
+    <name>ServerRequest</name>
+    <message>
+        <source>The project&apos;s identifier can&apos;t be used.</source>
+        <translation>No se puede usar el identificador del proyecto.</translation>
+    </message>
+    <message>
+        <source>The project&apos;s server address can&apos;t be used.</source>
+        <translation>No se puede usar la dirección del servidor del proyecto.</translation>
+    </message>
+    <message>
+        <source>The project&apos;s key or passcode can&apos;t be sent.</source>
+        <translation>No se puede enviar la clave o el código de acceso del proyecto.</translation>
+    </message>
+    <message>
+        <source>The server sent no HTTP answer.</source>
+        <translation>El servidor no envió ninguna respuesta HTTP.</translation>
+    </message>
+</context>
+<context>
+    <name>ServerSyncCoordinator</name>
+    <message>
+        <source>%1. Reopen the project to reconnect.</source>
+        <translation>%1. Vuelva a abrir el proyecto para reconectar.</translation>
+    </message>
+</context>
+<context>
+    <name>ServerSyncPhase</name>
+    <message>
+        <source>Sync stopped — %1</source>
+        <translation>Sincronización detenida: %1</translation>
+    </message>
+    <message>
+        <source>Passcode changed — enter the new one to reconnect.</source>
+        <translation>El código de acceso cambió: escriba el nuevo para reconectar.</translation>
+    </message>
+    <message>
+        <source>this project is no longer on Velto Cloud: it was deleted there. Your words are kept on this computer only.</source>
+        <translation>este proyecto ya no está en Velto Cloud: se eliminó allí. Su texto se conserva solo en este equipo.</translation>
+    </message>
+    <message>
+        <source>Changes not sent — Velto Cloud refused them: %1. They are kept on this computer only.</source>
+        <translation>Cambios no enviados: Velto Cloud los rechazó: %1. Se conservan solo en este equipo.</translation>
+    </message>
+</context>
+<context>
     <name>SettingsPanes</name>
     <message>
         <source>General</source>
@@ -5808,6 +6477,68 @@ Etiquete una con {#fig:key}.</translation>
     </message>
 </context>
 <context>
+    <name>SyncDocuments</name>
+    <message>
+        <source>The server named a document outside the project.</source>
+        <translation>El servidor indicó un documento fuera del proyecto.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s version of a document could not be taken into the project.</source>
+        <translation>No se pudo incorporar al proyecto la versión del servidor de un documento.</translation>
+    </message>
+</context>
+<context>
+    <name>SyncFolderLock</name>
+    <message>
+        <source>another running Velto Writer (process %1)</source>
+        <translation>otro Velto Writer en ejecución (proceso %1)</translation>
+    </message>
+    <message>
+        <source>another running Velto Writer</source>
+        <translation>otro Velto Writer en ejecución</translation>
+    </message>
+    <message>
+        <source>this working copy is already synced by %1. This window saves your changes on this computer only; close the project there and open it again here to sync them.</source>
+        <translation>esta copia de trabajo ya la sincroniza %1. Esta ventana guarda sus cambios solo en este equipo; cierre el proyecto allí y vuelva a abrirlo aquí para sincronizarlos.</translation>
+    </message>
+</context>
+<context>
+    <name>SyncManifest</name>
+    <message>
+        <source>The server sent a project manifest that could not be read.</source>
+        <translation>El servidor envió un manifiesto del proyecto que no se pudo leer.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s project manifest could not be taken into the project.</source>
+        <translation>No se pudo incorporar al proyecto el manifiesto del servidor.</translation>
+    </message>
+</context>
+<context>
+    <name>SyncQueue</name>
+    <message>
+        <source>The folder for unsent files could not be made.</source>
+        <translation>No se pudo crear la carpeta para los archivos sin enviar.</translation>
+    </message>
+</context>
+<context>
+    <name>SyncSnapshotServer</name>
+    <message>
+        <source>This project is not syncing with Velto Cloud right now.</source>
+        <translation>Este proyecto no se está sincronizando con Velto Cloud en este momento.</translation>
+    </message>
+</context>
+<context>
+    <name>SyncStaging</name>
+    <message>
+        <source>The folder for unsent files could not be made.</source>
+        <translation>No se pudo crear la carpeta para los archivos sin enviar.</translation>
+    </message>
+    <message>
+        <source>“%1” could not be read.</source>
+        <translation>No se pudo leer «%1».</translation>
+    </message>
+</context>
+<context>
     <name>SyncStatusPresentation</name>
     <message>
         <source>Edits save automatically and sync to your other devices — click to sync now</source>
@@ -5899,6 +6630,17 @@ Etiquete una con {#fig:key}.</translation>
     </message>
 </context>
 <context>
+    <name>SyncTrash</name>
+    <message>
+        <source>The trash folder %1 could not be made.</source>
+        <translation>No se pudo crear la carpeta de la papelera %1.</translation>
+    </message>
+    <message>
+        <source>%1 could not be moved to the trash.</source>
+        <translation>No se pudo mover %1 a la papelera.</translation>
+    </message>
+</context>
+<context>
     <name>TableModel</name>
     <message>
         <source>Left</source>
@@ -5946,6 +6688,37 @@ Etiquete una con {#fig:key}.</translation>
     <message>
         <source>A temporary folder couldn’t be created: %1</source>
         <translation>No se pudo crear una carpeta temporal: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateExport</name>
+    <message>
+        <source>The folder “%1” could not be made.</source>
+        <translation>No se pudo crear la carpeta «%1».</translation>
+    </message>
+    <message>
+        <source>“%1” could not be copied.</source>
+        <translation>No se pudo copiar «%1».</translation>
+    </message>
+    <message>
+        <source>A template must be saved with the extension “.veltotemplate”.</source>
+        <translation>Una plantilla debe guardarse con la extensión «.veltotemplate».</translation>
+    </message>
+    <message>
+        <source>A template cannot be saved inside the project or in place of a folder that holds it.</source>
+        <translation>Una plantilla no puede guardarse dentro del proyecto ni en lugar de una carpeta que lo contenga.</translation>
+    </message>
+    <message>
+        <source>“%1” is a file, not a template.</source>
+        <translation>«%1» es un archivo, no una plantilla.</translation>
+    </message>
+    <message>
+        <source>Could not export template: %1</source>
+        <translation>No se pudo exportar la plantilla: %1</translation>
+    </message>
+    <message>
+        <source>Could not export template: the folder could not be made.</source>
+        <translation>No se pudo exportar la plantilla: no se pudo crear la carpeta.</translation>
     </message>
 </context>
 <context>
@@ -6245,6 +7018,33 @@ Etiquete una con {#fig:key}.</translation>
     </message>
 </context>
 <context>
+    <name>WorkingCopies</name>
+    <message>
+        <source>The folder for cloud projects could not be made.</source>
+        <translation>No se pudo crear la carpeta para los proyectos en la nube.</translation>
+    </message>
+    <message>
+        <source>The project&apos;s identifier can&apos;t name a folder.</source>
+        <translation>El identificador del proyecto no sirve como nombre de carpeta.</translation>
+    </message>
+    <message>
+        <source>The folder for cloud projects could not be found.</source>
+        <translation>No se encontró la carpeta de los proyectos en la nube.</translation>
+    </message>
+    <message>
+        <source>Only a working copy of a cloud project in Velto&apos;s own folder can be removed.</source>
+        <translation>Solo puede quitarse una copia de trabajo de un proyecto en la nube que esté en la carpeta propia de Velto.</translation>
+    </message>
+    <message>
+        <source>This working copy holds edits that haven&apos;t reached Velto Cloud yet. Removing it now loses them.</source>
+        <translation>Esta copia de trabajo tiene cambios que aún no han llegado a Velto Cloud. Si la quita ahora, se perderán.</translation>
+    </message>
+    <message>
+        <source>The working copy could not be removed completely.</source>
+        <translation>No se pudo quitar por completo la copia de trabajo.</translation>
+    </message>
+</context>
+<context>
     <name>WorkingCopyClaim</name>
     <message>
         <source>This shared project is also open in another copy of Velto Writer (%1). Both copies save into the same local working copy and keep overwriting each other&apos;s files. Quit one of them.</source>
@@ -6280,6 +7080,45 @@ Etiquete una con {#fig:key}.</translation>
     <message>
         <source>Your own mix of editor settings. Choose a style to set them all to one of the presets; you can still change any switch afterwards.</source>
         <translation>Tu propia combinación de ajustes del editor. Elige un estilo para ponerlos todos como uno de los preajustes; después puedes cambiar cualquier opción.</translation>
+    </message>
+</context>
+<context>
+    <name>ZipStreamWriter</name>
+    <message>
+        <source>The archive %1 couldn’t be written: %2</source>
+        <translation>No se pudo escribir el archivo comprimido %1: %2</translation>
+    </message>
+    <message>
+        <source>it is not open</source>
+        <translation>no está abierto</translation>
+    </message>
+    <message>
+        <source>a file name is too long</source>
+        <translation>un nombre de archivo es demasiado largo</translation>
+    </message>
+    <message>
+        <source>a file is too large</source>
+        <translation>un archivo es demasiado grande</translation>
+    </message>
+    <message>
+        <source>%1 couldn’t be read: %2</source>
+        <translation>no se pudo leer %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file</source>
+        <translation>%1 no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>the compressor could not start</source>
+        <translation>el compresor no pudo iniciarse</translation>
+    </message>
+    <message>
+        <source>%1 changed while it was archived</source>
+        <translation>%1 cambió mientras se archivaba</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>no es un archivo normal</translation>
     </message>
 </context>
 <context>
@@ -7636,6 +8475,29 @@ Léelos solo si confías en la procedencia del proyecto.</translation>
         <source>Use the official Velto Cloud service. Switching servers signs you out here first; projects already linked to other servers stay there.</source>
         <translation>Usar el servicio oficial Velto Cloud. Al cambiar de servidor se cierra primero la sesión aquí; los proyectos ya vinculados a otros servidores se quedan allí.</translation>
     </message>
+    <message>
+        <source>6-digit code</source>
+        <translation>Código de 6 dígitos</translation>
+    </message>
+</context>
+<context>
+    <name>velto::CloudAccountStore</name>
+    <message>
+        <source>The project&apos;s owner key isn&apos;t known yet; refresh the list first.</source>
+        <translation>Aún no se conoce la clave de propietario del proyecto; actualice primero la lista.</translation>
+    </message>
+    <message>
+        <source>Enter your email first.</source>
+        <translation>Escriba primero su correo electrónico.</translation>
+    </message>
+    <message>
+        <source>Another account request is still running.</source>
+        <translation>Todavía hay otra solicitud de la cuenta en curso.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t reach %1: %2</source>
+        <translation>No se pudo contactar con %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>velto::CloudAccountWindow</name>
@@ -7740,6 +8602,10 @@ Léelos solo si confías en la procedencia del proyecto.</translation>
     <message>
         <source>Couldn&apos;t create the project on Velto Cloud: </source>
         <translation>No se pudo crear el proyecto en Velto Cloud: </translation>
+    </message>
+    <message>
+        <source>My Manuscript</source>
+        <translation>Mi manuscrito</translation>
     </message>
 </context>
 <context>
@@ -7893,6 +8759,10 @@ Léelos solo si confías en la procedencia del proyecto.</translation>
     <message>
         <source>Close the project first</source>
         <translation>Cierre primero el proyecto</translation>
+    </message>
+    <message>
+        <source>6-digit code</source>
+        <translation>Código de 6 dígitos</translation>
     </message>
 </context>
 <context>
@@ -13453,6 +14323,10 @@ a la carpeta Bibliografía del proyecto.</translation>
     <message>
         <source>Shared project links and collaborator permissions</source>
         <translation>Enlaces del proyecto compartido y permisos de los colaboradores</translation>
+    </message>
+    <message>
+        <source>Shared</source>
+        <translation>Compartido</translation>
     </message>
 </context>
 <context>

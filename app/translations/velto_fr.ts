@@ -164,6 +164,13 @@
     </message>
 </context>
 <context>
+    <name>AnalysisScripts</name>
+    <message>
+        <source>Couldn&apos;t read %1 as text.</source>
+        <translation>Impossible de lire %1 comme du texte.</translation>
+    </message>
+</context>
+<context>
     <name>AssistantJobs</name>
     <message>
         <source>Chat</source>
@@ -660,6 +667,25 @@ Un lien peut porter une demande mais pas une réponse : chaque envoi ouvre donc 
     </message>
 </context>
 <context>
+    <name>CloudAccountError</name>
+    <message>
+        <source>Sign in to Velto Cloud first.</source>
+        <translation>Connectez-vous d’abord à Velto Cloud.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer couldn&apos;t be read.</source>
+        <translation>La réponse du serveur n’a pas pu être lue.</translation>
+    </message>
+    <message>
+        <source>The recovery key box couldn&apos;t be read.</source>
+        <translation>La boîte de la clé de récupération n’a pas pu être lue.</translation>
+    </message>
+    <message>
+        <source>The server answered HTTP %1.</source>
+        <translation>Le serveur a répondu HTTP %1.</translation>
+    </message>
+</context>
+<context>
     <name>CloudAccountPane</name>
     <message>
         <source>Velto Cloud isn&apos;t started in this program.</source>
@@ -691,6 +717,14 @@ Un lien peut porter une demande mais pas une réponse : chaque envoi ouvre donc 
     <message>
         <source>Server: %1</source>
         <translation>Serveur : %1</translation>
+    </message>
+    <message>
+        <source>No keyring on this computer can keep your sign-in, so it is kept for this session only — you&apos;ll sign in again after Velto Writer quits.</source>
+        <translation>Aucun trousseau de cet ordinateur ne peut garder votre connexion : elle n’est gardée que pour cette session — vous vous reconnecterez après avoir quitté Velto Writer.</translation>
+    </message>
+    <message>
+        <source>No keyring on this computer can keep this project&apos;s key, so it is kept for this session only — after Velto Writer quits, the project stops syncing until you open its share link again.</source>
+        <translation>Aucun trousseau de cet ordinateur ne peut garder la clé de ce projet : elle n’est gardée que pour cette session — après avoir quitté Velto Writer, le projet ne se synchronise plus jusqu’à ce que vous rouvriez son lien de partage.</translation>
     </message>
 </context>
 <context>
@@ -771,6 +805,53 @@ Un lien peut porter une demande mais pas une réponse : chaque envoi ouvre donc 
     <message>
         <source>Project name: %1</source>
         <translation>Nom du projet : %1</translation>
+    </message>
+</context>
+<context>
+    <name>CloudNetwork</name>
+    <message>
+        <source>Only a server on this computer may be reached over plain http; a server elsewhere needs an https address.</source>
+        <translation>Seul un serveur de cet ordinateur peut être joint en http simple ; un serveur ailleurs demande une adresse https.</translation>
+    </message>
+    <message>
+        <source>The server sent more than this request can take, so its answer was dropped.</source>
+        <translation>Le serveur a envoyé plus que cette requête ne peut recevoir : sa réponse a été abandonnée.</translation>
+    </message>
+    <message>
+        <source>The request was cancelled.</source>
+        <translation>La requête a été annulée.</translation>
+    </message>
+    <message>
+        <source>The server took too long to answer.</source>
+        <translation>Le serveur a mis trop de temps à répondre.</translation>
+    </message>
+    <message>
+        <source>The server refused the connection.</source>
+        <translation>Le serveur a refusé la connexion.</translation>
+    </message>
+    <message>
+        <source>The server closed the connection.</source>
+        <translation>Le serveur a fermé la connexion.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s address could not be found.</source>
+        <translation>L’adresse du serveur est introuvable.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s certificate could not be verified, so no connection was made.</source>
+        <translation>Le certificat du serveur n’a pas pu être vérifié : aucune connexion n’a été établie.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer could not be read.</source>
+        <translation>La réponse du serveur n’a pas pu être lue.</translation>
+    </message>
+    <message>
+        <source>The connection to the server failed.</source>
+        <translation>La connexion au serveur a échoué.</translation>
+    </message>
+    <message>
+        <source>The file to send could not be read.</source>
+        <translation>Le fichier à envoyer n’a pas pu être lu.</translation>
     </message>
 </context>
 <context>
@@ -881,6 +962,67 @@ Un lien peut porter une demande mais pas une réponse : chaque envoi ouvre donc 
     <message>
         <source>Sign in to your Velto Cloud account first (%1, or “Account…” in the welcome window), then try again.</source>
         <translation>Connectez-vous d’abord à votre compte Velto Cloud (%1, ou « Compte… » dans la fenêtre d’accueil), puis réessayez.</translation>
+    </message>
+</context>
+<context>
+    <name>CloudServer</name>
+    <message>
+        <source>Enter the address of a server.</source>
+        <translation>Saisissez l’adresse d’un serveur.</translation>
+    </message>
+    <message>
+        <source>A server address begins with https:// (or nothing).</source>
+        <translation>Une adresse de serveur commence par https:// (ou par rien).</translation>
+    </message>
+    <message>
+        <source>That is not a server address.</source>
+        <translation>Ce n’est pas une adresse de serveur.</translation>
+    </message>
+    <message>
+        <source>No HTTP answer.</source>
+        <translation>Pas de réponse HTTP.</translation>
+    </message>
+    <message>
+        <source>HTTP %1 — not a Velto Cloud server.</source>
+        <translation>HTTP %1 — ce n’est pas un serveur Velto Cloud.</translation>
+    </message>
+</context>
+<context>
+    <name>CloudTrash</name>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 et %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %2 and %n other(s)</source>
+        <translation>
+            <numerusform>%1, %2 et %n autre</numerusform>
+            <numerusform>%1, %2 et %n autres</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No project is open to put it back into.</source>
+        <translation>Aucun projet n’est ouvert pour l’y remettre.</translation>
+    </message>
+    <message>
+        <source>%1 is no longer in the trash beside the project.</source>
+        <translation>%1 n’est plus dans la corbeille à côté du projet.</translation>
+    </message>
+    <message>
+        <source>%1 could not be moved back into the project.</source>
+        <translation>%1 n’a pas pu être remis dans le projet.</translation>
+    </message>
+    <message>
+        <source>%1 was deleted for good on Velto Cloud (emptied from the Trash elsewhere). This computer’s copy is kept in “%2”: %3 puts it back.</source>
+        <translation>%1 a été supprimé définitivement sur Velto Cloud (vidé de la corbeille ailleurs). La copie de cet ordinateur est gardée dans « %2 » : %3 la remet en place.</translation>
+    </message>
+    <message>
+        <source>%1 were deleted for good on Velto Cloud (emptied from the Trash elsewhere). This computer’s copies are kept in “%2”: %3 puts them back.</source>
+        <translation>%1 ont été supprimés définitivement sur Velto Cloud (vidés de la corbeille ailleurs). Les copies de cet ordinateur sont gardées dans « %2 » : %3 les remet en place.</translation>
+    </message>
+    <message>
+        <source>%1 (%2) was deleted on Velto Cloud. This computer’s copy was moved to the trash beside the project instead of being erased: “%3”. %4 puts it back.</source>
+        <translation>%1 (%2) a été supprimé sur Velto Cloud. La copie de cet ordinateur a été placée dans la corbeille à côté du projet au lieu d’être effacée : « %3 ». %4 la remet en place.</translation>
     </message>
 </context>
 <context>
@@ -2197,6 +2339,21 @@ Un lien peut porter une demande mais pas une réponse : chaque envoi ouvre donc 
     </message>
 </context>
 <context>
+    <name>CompileJobRunner</name>
+    <message>
+        <source>The server answered HTTP %1.</source>
+        <translation>Le serveur a répondu HTTP %1.</translation>
+    </message>
+    <message>
+        <source>The compile job expired on the server before it finished.</source>
+        <translation>La tâche de compilation a expiré sur le serveur avant de se terminer.</translation>
+    </message>
+    <message>
+        <source>The document could not be compiled.</source>
+        <translation>Le document n’a pas pu être compilé.</translation>
+    </message>
+</context>
+<context>
     <name>CompileMenuActions</name>
     <message>
         <source>Format:</source>
@@ -2209,6 +2366,57 @@ Un lien peut porter une demande mais pas une réponse : chaque envoi ouvre donc 
     <message>
         <source>Compile Project</source>
         <translation>Compiler le projet</translation>
+    </message>
+</context>
+<context>
+    <name>CompileRecords</name>
+    <message>
+        <source>Typst source</source>
+        <translation>Source Typst</translation>
+    </message>
+    <message>
+        <source>The document could not be compiled.</source>
+        <translation>Le document n’a pas pu être compilé.</translation>
+    </message>
+    <message>
+        <source>A newer compile replaced this one.</source>
+        <translation>Une compilation plus récente a remplacé celle-ci.</translation>
+    </message>
+    <message>
+        <source>Sign in to Velto Cloud to compile on the server.</source>
+        <translation>Connectez-vous à Velto Cloud pour compiler sur le serveur.</translation>
+    </message>
+    <message>
+        <source>The server sent an unexpected answer.</source>
+        <translation>Le serveur a envoyé une réponse inattendue.</translation>
+    </message>
+    <message>
+        <source>The folder for the compiled file could not be made.</source>
+        <translation>Le dossier du fichier compilé n’a pas pu être créé.</translation>
+    </message>
+    <message>
+        <source>Waiting for a free compile slot…</source>
+        <translation>En attente d’une place de compilation libre…</translation>
+    </message>
+    <message>
+        <source>Converting the manuscript (pandoc)…</source>
+        <translation>Conversion du manuscrit (pandoc)…</translation>
+    </message>
+    <message>
+        <source>Typesetting (LaTeX)…</source>
+        <translation>Composition (LaTeX)…</translation>
+    </message>
+    <message>
+        <source>Typesetting (Typst)…</source>
+        <translation>Composition (Typst)…</translation>
+    </message>
+    <message>
+        <source>Typesetting…</source>
+        <translation>Composition…</translation>
+    </message>
+    <message>
+        <source>Compiling on the server…</source>
+        <translation>Compilation sur le serveur…</translation>
     </message>
 </context>
 <context>
@@ -2518,6 +2726,25 @@ Un lien peut porter une demande mais pas une réponse : chaque envoi ouvre donc 
     </message>
 </context>
 <context>
+    <name>DesktopTrash</name>
+    <message>
+        <source>%1 does not exist.</source>
+        <translation>%1 n’existe pas.</translation>
+    </message>
+    <message>
+        <source>The trash folder could not be created.</source>
+        <translation>Le dossier de la corbeille n’a pas pu être créé.</translation>
+    </message>
+    <message>
+        <source>%1 could not be moved to the trash.</source>
+        <translation>%1 n’a pas pu être placé dans la corbeille.</translation>
+    </message>
+    <message>
+        <source>The trash has no free name for %1.</source>
+        <translation>La corbeille n’a plus de nom libre pour %1.</translation>
+    </message>
+</context>
+<context>
     <name>DocumentHeaderRules</name>
     <message>
         <source>Double-click to rename (Ctrl+R)</source>
@@ -2552,6 +2779,13 @@ Un lien peut porter une demande mais pas une réponse : chaque envoi ouvre donc 
     </message>
 </context>
 <context>
+    <name>E2EE</name>
+    <message>
+        <source>The encrypted data couldn&apos;t be opened with this project&apos;s key.</source>
+        <translation>Les données chiffrées n’ont pas pu être ouvertes avec la clé de ce projet.</translation>
+    </message>
+</context>
+<context>
     <name>EditorFontMenus</name>
     <message>
         <source>System Monospaced (default)</source>
@@ -2571,6 +2805,13 @@ Un lien peut porter une demande mais pas une réponse : chaque envoi ouvre donc 
     <message>
         <source>Document</source>
         <translation>Document</translation>
+    </message>
+</context>
+<context>
+    <name>EncryptedDocSession</name>
+    <message>
+        <source>The document&apos;s text could not be fetched from the server.</source>
+        <translation>Le texte du document n’a pas pu être récupéré sur le serveur.</translation>
     </message>
 </context>
 <context>
@@ -3459,6 +3700,25 @@ Un lien peut porter une demande mais pas une réponse : chaque envoi ouvre donc 
     </message>
 </context>
 <context>
+    <name>KeyBox</name>
+    <message>
+        <source>Enter a passphrase.</source>
+        <translation>Saisissez une phrase secrète.</translation>
+    </message>
+    <message>
+        <source>The recovery key box couldn&apos;t be read.</source>
+        <translation>La boîte de la clé de récupération n’a pas pu être lue.</translation>
+    </message>
+    <message>
+        <source>That passphrase doesn&apos;t open this project&apos;s key.</source>
+        <translation>Cette phrase secrète n’ouvre pas la clé de ce projet.</translation>
+    </message>
+    <message>
+        <source>The project&apos;s encryption key couldn&apos;t be read.</source>
+        <translation>La clé de chiffrement du projet n’a pas pu être lue.</translation>
+    </message>
+</context>
+<context>
     <name>LabelColours</name>
     <message>
         <source>Red</source>
@@ -3546,6 +3806,53 @@ Un lien peut porter une demande mais pas une réponse : chaque envoi ouvre donc 
     <message>
         <source>Add at least one project scope and make sure a velto-mcp executable is available to generate a client config.</source>
         <translation>Ajoutez au moins une portée de projet et assurez-vous qu’un exécutable velto-mcp est disponible pour produire une configuration de client.</translation>
+    </message>
+</context>
+<context>
+    <name>MiniZip</name>
+    <message>
+        <source>The Word file uses an unsupported compression method (%1).</source>
+        <translation>Le fichier Word utilise une méthode de compression non prise en charge (%1).</translation>
+    </message>
+    <message>
+        <source>That file isn&apos;t a readable Word archive.</source>
+        <translation>Ce fichier n’est pas une archive Word lisible.</translation>
+    </message>
+    <message>
+        <source>The Word file ended unexpectedly.</source>
+        <translation>Le fichier Word s’est terminé de façon inattendue.</translation>
+    </message>
+    <message>
+        <source>The Word file is damaged: %1 doesn’t match its checksum.</source>
+        <translation>Le fichier Word est endommagé : %1 ne correspond pas à sa somme de contrôle.</translation>
+    </message>
+    <message>
+        <source>The archive holds more than %1 entries.</source>
+        <translation>L’archive contient plus de %1 entrées.</translation>
+    </message>
+    <message>
+        <source>The archive would unpack to more than %1 MB.</source>
+        <translation>L’archive décompressée dépasserait %1 Mo.</translation>
+    </message>
+    <message>
+        <source>The archive holds a file whose name leads outside its folder (%1), so it is not read.</source>
+        <translation>L’archive contient un fichier dont le nom mène hors de son dossier (%1) : elle n’est pas lue.</translation>
+    </message>
+    <message>
+        <source>The file %1 couldn’t be read: %2</source>
+        <translation>Le fichier %1 n’a pas pu être lu : %2</translation>
+    </message>
+    <message>
+        <source>A ZIP archive can&apos;t hold more than 65535 files.</source>
+        <translation>Une archive ZIP ne peut pas contenir plus de 65535 fichiers.</translation>
+    </message>
+    <message>
+        <source>A file name is too long for a ZIP archive.</source>
+        <translation>Un nom de fichier est trop long pour une archive ZIP.</translation>
+    </message>
+    <message>
+        <source>The files are too large for a ZIP archive.</source>
+        <translation>Les fichiers sont trop volumineux pour une archive ZIP.</translation>
     </message>
 </context>
 <context>
@@ -4220,6 +4527,85 @@ Label one with {#fig:key}.</source>
     </message>
 </context>
 <context>
+    <name>ProjectBackup</name>
+    <message numerus="yes">
+        <source>This backup leaves out %n file(s) that were in the cloud
+(Nextcloud, Dropbox, OneDrive…) and not downloaded to this computer when it was made:
+</source>
+        <translation>
+            <numerusform>Cette sauvegarde omet %n fichier qui était dans le cloud
+(Nextcloud, Dropbox, OneDrive…) et n’était pas téléchargé sur cet ordinateur lors de sa création :
+</numerusform>
+            <numerusform>Cette sauvegarde omet %n fichiers qui étaient dans le cloud
+(Nextcloud, Dropbox, OneDrive…) et n’étaient pas téléchargés sur cet ordinateur lors de sa création :
+</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>This backup leaves out %n large file(s) (%1 MB or more).
+The current copy of each is in the folder “%2”
+next to this zip, at the same path as inside the project:
+</source>
+        <translation>
+            <numerusform>Cette sauvegarde omet %n gros fichier (%1 Mo ou plus).
+Sa copie actuelle se trouve dans le dossier « %2 »
+à côté de ce zip, au même chemin que dans le projet :
+</numerusform>
+            <numerusform>Cette sauvegarde omet %n gros fichiers (%1 Mo ou plus).
+La copie actuelle de chacun se trouve dans le dossier « %2 »
+à côté de ce zip, au même chemin que dans le projet :
+</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ProjectCopy</name>
+    <message>
+        <source>The folder %1 could not be created.</source>
+        <translation>Le dossier %1 n’a pas pu être créé.</translation>
+    </message>
+    <message>
+        <source>The link %1 could not be copied.</source>
+        <translation>Le lien %1 n’a pas pu être copié.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be copied.</source>
+        <translation>Le fichier %1 n’a pas pu être copié.</translation>
+    </message>
+    <message>
+        <source>%1 is not a file or folder.</source>
+        <translation>%1 n’est ni un fichier ni un dossier.</translation>
+    </message>
+    <message>
+        <source>Save Project As</source>
+        <translation>Enregistrer le projet sous</translation>
+    </message>
+    <message>
+        <source>Save a Copy</source>
+        <translation>Enregistrer une copie</translation>
+    </message>
+    <message>
+        <source>Save a copy of this project — the window switches to the copy; the original stays where it is.</source>
+        <translation>Enregistrer une copie de ce projet — la fenêtre passe à la copie ; l’original reste où il est.</translation>
+    </message>
+    <message>
+        <source>Snapshot this project to another location — you keep working in the current one.</source>
+        <translation>Copier l’état de ce projet à un autre emplacement — vous continuez à travailler dans le projet actuel.</translation>
+    </message>
+    <message>
+        <source>The copy can&apos;t be saved inside the project itself.</source>
+        <translation>La copie ne peut pas être enregistrée dans le projet lui-même.</translation>
+    </message>
+    <message>
+        <source>The copy can&apos;t replace a folder that holds the project.</source>
+        <translation>La copie ne peut pas remplacer un dossier qui contient le projet.</translation>
+    </message>
+    <message>
+        <source>Could not save the project copy: %1</source>
+        <translation>Impossible d’enregistrer la copie du projet : %1</translation>
+    </message>
+</context>
+<context>
     <name>ProjectFileOperations</name>
     <message>
         <source>“%1” could not be copied.</source>
@@ -4247,6 +4633,13 @@ Label one with {#fig:key}.</source>
     </message>
 </context>
 <context>
+    <name>ProjectServerSync</name>
+    <message>
+        <source>Couldn’t open shared project: That isn’t a share link of a Velto Cloud project.</source>
+        <translation>Impossible d’ouvrir le projet partagé : ce n’est pas un lien de partage d’un projet Velto Cloud.</translation>
+    </message>
+</context>
+<context>
     <name>ProjectSyncHost</name>
     <message>
         <source>%1 was also changed by a collaborator while you edited it. The server’s version is shown; yours was kept as the conflict copy %2 (%3).</source>
@@ -4259,6 +4652,26 @@ Label one with {#fig:key}.</source>
     <message>
         <source>Not Downloaded</source>
         <translation>Non téléchargé</translation>
+    </message>
+    <message>
+        <source>Couldn’t open shared project: %1</source>
+        <translation>Impossible d’ouvrir le projet partagé : %1</translation>
+    </message>
+    <message>
+        <source>Deleted on Velto Cloud</source>
+        <translation>Supprimé sur Velto Cloud</translation>
+    </message>
+    <message>
+        <source>Velto Cloud did not take the change to the comment: %1</source>
+        <translation>Velto Cloud n’a pas accepté la modification du commentaire : %1</translation>
+    </message>
+    <message>
+        <source>%1 is in the binder but not on Velto Cloud: the writer who added it could not send it (a file too large for Velto Cloud stays on their computer), or has not sent it yet.</source>
+        <translation>%1 est dans le classeur mais pas sur Velto Cloud : la personne qui l’a ajouté n’a pas pu l’envoyer (un fichier trop volumineux pour Velto Cloud reste sur son ordinateur) ou ne l’a pas encore envoyé.</translation>
+    </message>
+    <message>
+        <source>The project is in “%1”.</source>
+        <translation>Le projet se trouve dans « %1 ».</translation>
     </message>
 </context>
 <context>
@@ -4913,6 +5326,29 @@ Label one with {#fig:key}.</source>
     </message>
 </context>
 <context>
+    <name>QtWebSocketTransport</name>
+    <message>
+        <source>The live connection was closed because the server sent more than it may.</source>
+        <translation>La connexion en direct a été fermée car le serveur a envoyé plus qu’il n’en a le droit.</translation>
+    </message>
+    <message>
+        <source>The live connection was closed by the server.</source>
+        <translation>La connexion en direct a été fermée par le serveur.</translation>
+    </message>
+    <message>
+        <source>The live connection timed out.</source>
+        <translation>La connexion en direct a expiré.</translation>
+    </message>
+    <message>
+        <source>The live connection was lost.</source>
+        <translation>La connexion en direct a été perdue.</translation>
+    </message>
+    <message>
+        <source>The live connection was closed.</source>
+        <translation>La connexion en direct a été fermée.</translation>
+    </message>
+</context>
+<context>
     <name>QuartoTypstRuns</name>
     <message>
         <source>Quarto was not found. Install it from %1 or set its path in %2</source>
@@ -5363,6 +5799,239 @@ Label one with {#fig:key}.</source>
     </message>
 </context>
 <context>
+    <name>ScriptRuns</name>
+    <message>
+        <source>Couldn&apos;t stage the script for running.</source>
+        <translation>Impossible de préparer le script pour l’exécuter.</translation>
+    </message>
+    <message>
+        <source>Quarto is rendering the script</source>
+        <translation>Quarto exécute le script</translation>
+    </message>
+    <message>
+        <source>The script couldn&apos;t run:
+
+%1</source>
+        <translation>Le script n’a pas pu s’exécuter :
+
+%1</translation>
+    </message>
+    <message>
+        <source>Quarto exited with status %1.</source>
+        <translation>Quarto s’est terminé avec le code %1.</translation>
+    </message>
+    <message>
+        <source>The script ran without errors but produced no figures — make sure it draws a plot (plt.show() in Python, a plot / ggplot in R, or a plot / display in Julia).</source>
+        <translation>Le script s’est exécuté sans erreur mais n’a produit aucune figure — vérifiez qu’il trace un graphique (plt.show() en Python, plot / ggplot en R, ou plot / display en Julia).</translation>
+    </message>
+    <message>
+        <source>This document mixes R and Python, so Quarto runs it through R&apos;s knitr engine — which executes the Python cells with the reticulate R package, and that package isn&apos;t installed.
+
+Fix it either way:
+ • Install reticulate — in R, run: install.packages(&quot;reticulate&quot;), and set %1 to a Python that has Jupyter (Velto points reticulate at it).
+ • Or keep Python and R in separate scripts — a Python-only script runs on Jupyter and needs no R packages.</source>
+        <translation>Ce document mêle R et Python : Quarto l’exécute donc avec le moteur knitr de R — qui exécute les cellules Python avec le paquet R reticulate, et ce paquet n’est pas installé.
+
+Deux solutions :
+ • Installez reticulate — dans R, exécutez : install.packages(&quot;reticulate&quot;), et réglez %1 sur un Python doté de Jupyter (Velto y dirige reticulate).
+ • Ou gardez Python et R dans des scripts séparés — un script uniquement Python s’exécute avec Jupyter et n’a besoin d’aucun paquet R.</translation>
+    </message>
+    <message>
+        <source>Quarto reported no error detail.</source>
+        <translation>Quarto n’a donné aucun détail sur l’erreur.</translation>
+    </message>
+    <message>
+        <source>Running a script needs Quarto — install it from quarto.org, and set the interpreter in %1.</source>
+        <translation>L’exécution d’un script demande Quarto — installez-le depuis quarto.org, puis réglez l’interpréteur dans %1.</translation>
+    </message>
+    <message>
+        <source>Running %1…</source>
+        <translation>Exécution de %1…</translation>
+    </message>
+    <message numerus="yes">
+        <source>Added %n figure(s) to Research ▸ Figures</source>
+        <translation>
+            <numerusform>%n figure ajoutée à Research ▸ Figures</numerusform>
+            <numerusform>%n figures ajoutées à Research ▸ Figures</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Every figure is up to date with its script and data</source>
+        <translation>Chaque figure est à jour avec son script et ses données</translation>
+    </message>
+</context>
+<context>
+    <name>ServerAPIFiles</name>
+    <message>
+        <source>“%1” could not be read.</source>
+        <translation>« %1 » n’a pas pu être lu.</translation>
+    </message>
+</context>
+<context>
+    <name>ServerErrors</name>
+    <message>
+        <source>1 byte</source>
+        <translation>1 octet</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 octets</translation>
+    </message>
+    <message>
+        <source>“%1” (%2) is too large to sync in an encrypted project (the limit is %3 per file). It stays on this computer.</source>
+        <translation>« %1 » (%2) est trop volumineux pour être synchronisé dans un projet chiffré (la limite est de %3 par fichier). Il reste sur cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>“%1” (%2) is larger than Velto Cloud accepts in one file (%3). It stays on this computer.</source>
+        <translation>« %1 » (%2) dépasse ce que Velto Cloud accepte pour un fichier (%3). Il reste sur cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>The server sent an unexpected answer.</source>
+        <translation>Le serveur a envoyé une réponse inattendue.</translation>
+    </message>
+    <message>
+        <source>The recovery key box couldn&apos;t be read.</source>
+        <translation>La boîte de la clé de récupération n’a pas pu être lue.</translation>
+    </message>
+    <message>
+        <source>This folder isn&apos;t a Velto project.</source>
+        <translation>Ce dossier n’est pas un projet Velto.</translation>
+    </message>
+    <message>
+        <source>This project is already on Velto Cloud.</source>
+        <translation>Ce projet est déjà sur Velto Cloud.</translation>
+    </message>
+</context>
+<context>
+    <name>ServerHash</name>
+    <message>
+        <source>“%1” could not be opened: %2</source>
+        <translation>« %1 » n’a pas pu être ouvert : %2</translation>
+    </message>
+    <message>
+        <source>The file&apos;s digest could not be computed.</source>
+        <translation>L’empreinte du fichier n’a pas pu être calculée.</translation>
+    </message>
+    <message>
+        <source>“%1” could not be read: %2</source>
+        <translation>« %1 » n’a pas pu être lu : %2</translation>
+    </message>
+</context>
+<context>
+    <name>ServerPackageCompiler</name>
+    <message>
+        <source>The project is too large to send to the server (the limit is about 80 MB). Large data files belong next to the project, not inside it.</source>
+        <translation>Le projet est trop volumineux pour être envoyé au serveur (la limite est d’environ 80 Mo). Les gros fichiers de données se placent à côté du projet, pas dedans.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s address can&apos;t be used.</source>
+        <translation>L’adresse du serveur n’est pas utilisable.</translation>
+    </message>
+</context>
+<context>
+    <name>ServerProjectImport</name>
+    <message>
+        <source>The file %1 could not be written on this computer: its name is longer than its file system takes. It stays on the server; the rest of the project was downloaded.</source>
+        <translation>Le fichier %1 n’a pas pu être écrit sur cet ordinateur : son nom est plus long que ce qu’accepte le système de fichiers. Il reste sur le serveur ; le reste du projet a été téléchargé.</translation>
+    </message>
+    <message>
+        <source>The files %1 could not be written on this computer: their names are longer than its file system takes. They stay on the server; the rest of the project was downloaded.</source>
+        <translation>Les fichiers %1 n’ont pas pu être écrits sur cet ordinateur : leurs noms sont plus longs que ce qu’accepte le système de fichiers. Ils restent sur le serveur ; le reste du projet a été téléchargé.</translation>
+    </message>
+    <message>
+        <source>The project did not arrive whole from the server, so it was not kept. Open it again to download it anew.</source>
+        <translation>Le projet n’est pas arrivé entier du serveur : il n’a pas été gardé. Rouvrez-le pour le télécharger à nouveau.</translation>
+    </message>
+    <message>
+        <source>The folder for the project could not be made.</source>
+        <translation>Le dossier du projet n’a pas pu être créé.</translation>
+    </message>
+    <message>
+        <source>The project&apos;s folder could not be made.</source>
+        <translation>Le dossier du projet n’a pas pu être créé.</translation>
+    </message>
+    <message>
+        <source>The project was not downloaded. %1</source>
+        <translation>Le projet n’a pas été téléchargé. %1</translation>
+    </message>
+</context>
+<context>
+    <name>ServerProjectPublisher</name>
+    <message>
+        <source>The project could not be made on the server.</source>
+        <translation>Le projet n’a pas pu être créé sur le serveur.</translation>
+    </message>
+    <message>
+        <source>“%1” changed on the server while the project was being published.</source>
+        <translation>« %1 » a changé sur le serveur pendant la publication du projet.</translation>
+    </message>
+    <message>
+        <source>Manifest changed</source>
+        <translation>Manifeste modifié</translation>
+    </message>
+    <message>
+        <source>The old working copy could not be removed.</source>
+        <translation>L’ancienne copie de travail n’a pas pu être supprimée.</translation>
+    </message>
+    <message>
+        <source>The project could not be moved into its cloud folder.</source>
+        <translation>Le projet n’a pas pu être déplacé dans son dossier cloud.</translation>
+    </message>
+    <message>
+        <source>The project could not be copied into its cloud folder.</source>
+        <translation>Le projet n’a pas pu être copié dans son dossier cloud.</translation>
+    </message>
+    <message>
+        <source>The folder for the project could not be made.</source>
+        <translation>Le dossier du projet n’a pas pu être créé.</translation>
+    </message>
+</context>
+<context>
+    <name>ServerRequest</name>
+    <message>
+        <source>The project&apos;s identifier can&apos;t be used.</source>
+        <translation>L’identifiant du projet n’est pas utilisable.</translation>
+    </message>
+    <message>
+        <source>The project&apos;s server address can&apos;t be used.</source>
+        <translation>L’adresse du serveur du projet n’est pas utilisable.</translation>
+    </message>
+    <message>
+        <source>The project&apos;s key or passcode can&apos;t be sent.</source>
+        <translation>La clé ou le code d’accès du projet ne peut pas être envoyé.</translation>
+    </message>
+    <message>
+        <source>The server sent no HTTP answer.</source>
+        <translation>Le serveur n’a envoyé aucune réponse HTTP.</translation>
+    </message>
+</context>
+<context>
+    <name>ServerSyncCoordinator</name>
+    <message>
+        <source>%1. Reopen the project to reconnect.</source>
+        <translation>%1. Rouvrez le projet pour vous reconnecter.</translation>
+    </message>
+</context>
+<context>
+    <name>ServerSyncPhase</name>
+    <message>
+        <source>Sync stopped — %1</source>
+        <translation>Synchronisation arrêtée — %1</translation>
+    </message>
+    <message>
+        <source>Passcode changed — enter the new one to reconnect.</source>
+        <translation>Code d’accès modifié — saisissez le nouveau pour vous reconnecter.</translation>
+    </message>
+    <message>
+        <source>this project is no longer on Velto Cloud: it was deleted there. Your words are kept on this computer only.</source>
+        <translation>ce projet n’est plus sur Velto Cloud : il y a été supprimé. Votre texte n’est gardé que sur cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>Changes not sent — Velto Cloud refused them: %1. They are kept on this computer only.</source>
+        <translation>Modifications non envoyées — Velto Cloud les a refusées : %1. Elles ne sont gardées que sur cet ordinateur.</translation>
+    </message>
+</context>
+<context>
     <name>SettingsPanes</name>
     <message>
         <source>General</source>
@@ -5808,6 +6477,68 @@ Label one with {#fig:key}.</source>
     </message>
 </context>
 <context>
+    <name>SyncDocuments</name>
+    <message>
+        <source>The server named a document outside the project.</source>
+        <translation>Le serveur a désigné un document hors du projet.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s version of a document could not be taken into the project.</source>
+        <translation>La version du serveur d’un document n’a pas pu être reprise dans le projet.</translation>
+    </message>
+</context>
+<context>
+    <name>SyncFolderLock</name>
+    <message>
+        <source>another running Velto Writer (process %1)</source>
+        <translation>un autre Velto Writer en cours d’exécution (processus %1)</translation>
+    </message>
+    <message>
+        <source>another running Velto Writer</source>
+        <translation>un autre Velto Writer en cours d’exécution</translation>
+    </message>
+    <message>
+        <source>this working copy is already synced by %1. This window saves your changes on this computer only; close the project there and open it again here to sync them.</source>
+        <translation>cette copie de travail est déjà synchronisée par %1. Cette fenêtre n’enregistre vos modifications que sur cet ordinateur ; fermez le projet là-bas et rouvrez-le ici pour les synchroniser.</translation>
+    </message>
+</context>
+<context>
+    <name>SyncManifest</name>
+    <message>
+        <source>The server sent a project manifest that could not be read.</source>
+        <translation>Le serveur a envoyé un manifeste de projet illisible.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s project manifest could not be taken into the project.</source>
+        <translation>Le manifeste du serveur n’a pas pu être repris dans le projet.</translation>
+    </message>
+</context>
+<context>
+    <name>SyncQueue</name>
+    <message>
+        <source>The folder for unsent files could not be made.</source>
+        <translation>Le dossier des fichiers non envoyés n’a pas pu être créé.</translation>
+    </message>
+</context>
+<context>
+    <name>SyncSnapshotServer</name>
+    <message>
+        <source>This project is not syncing with Velto Cloud right now.</source>
+        <translation>Ce projet ne se synchronise pas avec Velto Cloud en ce moment.</translation>
+    </message>
+</context>
+<context>
+    <name>SyncStaging</name>
+    <message>
+        <source>The folder for unsent files could not be made.</source>
+        <translation>Le dossier des fichiers non envoyés n’a pas pu être créé.</translation>
+    </message>
+    <message>
+        <source>“%1” could not be read.</source>
+        <translation>« %1 » n’a pas pu être lu.</translation>
+    </message>
+</context>
+<context>
     <name>SyncStatusPresentation</name>
     <message>
         <source>Edits save automatically and sync to your other devices — click to sync now</source>
@@ -5899,6 +6630,17 @@ Label one with {#fig:key}.</source>
     </message>
 </context>
 <context>
+    <name>SyncTrash</name>
+    <message>
+        <source>The trash folder %1 could not be made.</source>
+        <translation>Le dossier de corbeille %1 n’a pas pu être créé.</translation>
+    </message>
+    <message>
+        <source>%1 could not be moved to the trash.</source>
+        <translation>%1 n’a pas pu être placé dans la corbeille.</translation>
+    </message>
+</context>
+<context>
     <name>TableModel</name>
     <message>
         <source>Left</source>
@@ -5946,6 +6688,37 @@ Label one with {#fig:key}.</source>
     <message>
         <source>A temporary folder couldn’t be created: %1</source>
         <translation>Impossible de créer un dossier temporaire : %1</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateExport</name>
+    <message>
+        <source>The folder “%1” could not be made.</source>
+        <translation>Le dossier « %1 » n’a pas pu être créé.</translation>
+    </message>
+    <message>
+        <source>“%1” could not be copied.</source>
+        <translation>« %1 » n’a pas pu être copié.</translation>
+    </message>
+    <message>
+        <source>A template must be saved with the extension “.veltotemplate”.</source>
+        <translation>Un modèle doit être enregistré avec l’extension « .veltotemplate ».</translation>
+    </message>
+    <message>
+        <source>A template cannot be saved inside the project or in place of a folder that holds it.</source>
+        <translation>Un modèle ne peut pas être enregistré dans le projet ni à la place d’un dossier qui le contient.</translation>
+    </message>
+    <message>
+        <source>“%1” is a file, not a template.</source>
+        <translation>« %1 » est un fichier, pas un modèle.</translation>
+    </message>
+    <message>
+        <source>Could not export template: %1</source>
+        <translation>Impossible d’exporter le modèle : %1</translation>
+    </message>
+    <message>
+        <source>Could not export template: the folder could not be made.</source>
+        <translation>Impossible d’exporter le modèle : le dossier n’a pas pu être créé.</translation>
     </message>
 </context>
 <context>
@@ -6245,6 +7018,33 @@ Label one with {#fig:key}.</source>
     </message>
 </context>
 <context>
+    <name>WorkingCopies</name>
+    <message>
+        <source>The folder for cloud projects could not be made.</source>
+        <translation>Le dossier des projets cloud n’a pas pu être créé.</translation>
+    </message>
+    <message>
+        <source>The project&apos;s identifier can&apos;t name a folder.</source>
+        <translation>L’identifiant du projet ne peut pas nommer un dossier.</translation>
+    </message>
+    <message>
+        <source>The folder for cloud projects could not be found.</source>
+        <translation>Le dossier des projets cloud est introuvable.</translation>
+    </message>
+    <message>
+        <source>Only a working copy of a cloud project in Velto&apos;s own folder can be removed.</source>
+        <translation>Seule une copie de travail d’un projet cloud dans le dossier propre à Velto peut être supprimée.</translation>
+    </message>
+    <message>
+        <source>This working copy holds edits that haven&apos;t reached Velto Cloud yet. Removing it now loses them.</source>
+        <translation>Cette copie de travail contient des modifications qui ne sont pas encore parvenues à Velto Cloud. La supprimer maintenant les ferait perdre.</translation>
+    </message>
+    <message>
+        <source>The working copy could not be removed completely.</source>
+        <translation>La copie de travail n’a pas pu être entièrement supprimée.</translation>
+    </message>
+</context>
+<context>
     <name>WorkingCopyClaim</name>
     <message>
         <source>This shared project is also open in another copy of Velto Writer (%1). Both copies save into the same local working copy and keep overwriting each other&apos;s files. Quit one of them.</source>
@@ -6280,6 +7080,45 @@ Label one with {#fig:key}.</source>
     <message>
         <source>Your own mix of editor settings. Choose a style to set them all to one of the presets; you can still change any switch afterwards.</source>
         <translation>Votre propre combinaison de réglages de l’éditeur. Choisissez un style pour tous les régler sur un préréglage ; vous pourrez encore modifier chaque option ensuite.</translation>
+    </message>
+</context>
+<context>
+    <name>ZipStreamWriter</name>
+    <message>
+        <source>The archive %1 couldn’t be written: %2</source>
+        <translation>L’archive %1 n’a pas pu être écrite : %2</translation>
+    </message>
+    <message>
+        <source>it is not open</source>
+        <translation>elle n’est pas ouverte</translation>
+    </message>
+    <message>
+        <source>a file name is too long</source>
+        <translation>un nom de fichier est trop long</translation>
+    </message>
+    <message>
+        <source>a file is too large</source>
+        <translation>un fichier est trop volumineux</translation>
+    </message>
+    <message>
+        <source>%1 couldn’t be read: %2</source>
+        <translation>%1 n’a pas pu être lu : %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file</source>
+        <translation>%1 n’est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>the compressor could not start</source>
+        <translation>le compresseur n’a pas pu démarrer</translation>
+    </message>
+    <message>
+        <source>%1 changed while it was archived</source>
+        <translation>%1 a changé pendant l’archivage</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>ce n’est pas un fichier ordinaire</translation>
     </message>
 </context>
 <context>
@@ -7636,6 +8475,29 @@ Ne les lisez que si vous faites confiance à la provenance du projet.</translati
         <source>Use the official Velto Cloud service. Switching servers signs you out here first; projects already linked to other servers stay there.</source>
         <translation>Utiliser le service officiel Velto Cloud. Changer de serveur vous déconnecte d’abord ici ; les projets déjà liés à d’autres serveurs y restent.</translation>
     </message>
+    <message>
+        <source>6-digit code</source>
+        <translation>Code à 6 chiffres</translation>
+    </message>
+</context>
+<context>
+    <name>velto::CloudAccountStore</name>
+    <message>
+        <source>The project&apos;s owner key isn&apos;t known yet; refresh the list first.</source>
+        <translation>La clé de propriétaire du projet n’est pas encore connue ; actualisez d’abord la liste.</translation>
+    </message>
+    <message>
+        <source>Enter your email first.</source>
+        <translation>Saisissez d’abord votre adresse e-mail.</translation>
+    </message>
+    <message>
+        <source>Another account request is still running.</source>
+        <translation>Une autre requête de compte est encore en cours.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t reach %1: %2</source>
+        <translation>Impossible de joindre %1 : %2</translation>
+    </message>
 </context>
 <context>
     <name>velto::CloudAccountWindow</name>
@@ -7740,6 +8602,10 @@ Ne les lisez que si vous faites confiance à la provenance du projet.</translati
     <message>
         <source>Couldn&apos;t create the project on Velto Cloud: </source>
         <translation>Impossible de créer le projet sur Velto Cloud : </translation>
+    </message>
+    <message>
+        <source>My Manuscript</source>
+        <translation>Mon manuscrit</translation>
     </message>
 </context>
 <context>
@@ -7893,6 +8759,10 @@ Ne les lisez que si vous faites confiance à la provenance du projet.</translati
     <message>
         <source>Close the project first</source>
         <translation>Fermez d’abord le projet</translation>
+    </message>
+    <message>
+        <source>6-digit code</source>
+        <translation>Code à 6 chiffres</translation>
     </message>
 </context>
 <context>
@@ -13453,6 +14323,10 @@ au dossier Bibliographie du projet.</translation>
     <message>
         <source>Shared project links and collaborator permissions</source>
         <translation>Liens du projet partagé et droits des collaborateurs</translation>
+    </message>
+    <message>
+        <source>Shared</source>
+        <translation>Partagé</translation>
     </message>
 </context>
 <context>

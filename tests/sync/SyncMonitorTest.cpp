@@ -433,13 +433,14 @@ TEST(SyncMonitorTest, FailedSweepsBackOffAndThreeRefusalsInARowStopLiveSync)
     EXPECT_EQ(monitor.nextSweepDelay(), 480);
     EXPECT_TRUE(*finish(monitor.handleSweepError(refusal)));
     EXPECT_EQ(client.coordinator->phase(),
-              ServerSyncPhase::failed("Sync stopped — This link was withdrawn. Reopen the project to reconnect."));
+              ServerSyncPhase::stopped("Sync stopped — This link was withdrawn. Reopen the project to reconnect."));
     EXPECT_EQ(client.coordinator->activity().lastError, QString("This link was withdrawn."));
 
     SyncTestBed::Client &other = bed.addClient("b");
     const ServerFailure passcode = ServerFailure::ofServer(ServerError{401, "Passcode", true});
     for (int i = 0; i < 6; ++i)
         (void)finish(other.coordinator->monitor().handleSweepError(passcode));
-    EXPECT_EQ(other.coordinator->phase(), ServerSyncPhase::failed("Passcode changed — enter the new one to reconnect."));
+    EXPECT_EQ(other.coordinator->phase(), ServerSyncPhase::passcodeChanged());
+    EXPECT_EQ(other.coordinator->phase().message, QString("Passcode changed — enter the new one to reconnect."));
     EXPECT_EQ(other.host->reloadLinkCalls, 1);
 }

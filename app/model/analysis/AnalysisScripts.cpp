@@ -7,6 +7,7 @@
 #include "app/model/binder/ResearchDocuments.h"
 #include "app/model/project/ProjectModel.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace velto::AnalysisScripts {
@@ -49,7 +50,7 @@ void importScript(ProjectModel &model, const QString &path)
     const std::optional<QString> text = bytes ? TextDecoding::decode(*bytes) : std::nullopt;
     if (!text) {
         model.presentError(
-            QStringLiteral("Couldn't read %1 as text.").arg(Unicode::quotedName(QFileInfo(path).fileName())));
+            QCoreApplication::translate("AnalysisScripts", "Couldn't read %1 as text.").arg(Unicode::quotedName(QFileInfo(path).fileName())));
         return;
     }
     const Imported document = importedDocument(QFileInfo(path).fileName(), *text);

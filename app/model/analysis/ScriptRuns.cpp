@@ -11,11 +11,14 @@
 #include "app/model/compile/tools/ToolLocations.h"
 #include "app/model/compile/tools/ToolRunner.h"
 #include "app/model/core/PreferenceKeys.h"
+#include "app/model/core/MenuPaths.h"
 #include "app/model/core/Preferences.h"
 #include "app/model/imports/ImportJobs.h"
 #include "app/model/project/ProjectModel.h"
+#include "app/model/settings/SettingsPane.h"
 #include "app/model/watch/ResearchReconcile.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QPointer>
@@ -146,10 +149,10 @@ RunResult renderAndCollect(const QString &project, const QString &title, const Q
     if (!made || !AtomicFile::writeText(QDir(staging).filePath(QStringLiteral("run.qmd")), runDocument(title, format, text),
                                         options)) {
         cleanUp();
-        result.error = QStringLiteral("Couldn't stage the script for running.");
+        result.error = QCoreApplication::translate("ScriptRuns", "Couldn't stage the script for running.");
         return result;
     }
-    progress.setStep(QStringLiteral("Quarto is rendering the script"));
+    progress.setStep(QCoreApplication::translate("ScriptRuns", "Quarto is rendering the script"));
     PandocService::LocalToolRun run;
     ToolOutcome outcome;
     {
@@ -166,21 +169,21 @@ RunResult renderAndCollect(const QString &project, const QString &title, const Q
     }
     if (!outcome.isFinished()) {
         cleanUp();
-        result.error = QStringLiteral("The script couldn't run:\n\n") + outcome.failureText();
+        result.error = QCoreApplication::translate("ScriptRuns", "The script couldn't run:\n\n%1").arg(outcome.failureText());
         return result;
     }
     if (outcome.result.exitCode != 0) {
         const QString detail = outcome.result.standardError.isEmpty()
-                                   ? QStringLiteral("Quarto exited with status %1.").arg(outcome.result.exitCode)
+                                   ? QCoreApplication::translate("ScriptRuns", "Quarto exited with status %1.").arg(outcome.result.exitCode)
                                    : failureSummary(outcome.result.standardError);
         cleanUp();
-        result.error = QStringLiteral("The script couldn't run:\n\n") + detail;
+        result.error = QCoreApplication::translate("ScriptRuns", "The script couldn't run:\n\n%1").arg(detail);
         return result;
     }
     result.figures = collectFigures(project, staging, chunkLabels(text), fallbackStem(title));
     cleanUp();
     if (result.figures.isEmpty())
-        result.error = QStringLiteral("The script ran without errors but produced no figures — make sure it draws a "
+        result.error = QCoreApplication::translate("ScriptRuns", "The script ran without errors but produced no figures — make sure it draws a "
                                       "plot (plt.show() in Python, a plot / ggplot in R, or a plot / display in Julia).");
     return result;
 }
@@ -225,16 +228,33 @@ QString runDocument(const QString &title, const QString &format, const QString &
     return document;
 }
 
+namespace {
+
+// Where the Python that Quarto runs is set: the Compile pane of
+// Preferences and its field, as both are shown.
+QString quartoPythonPlace()
+{
+    QString field = QCoreApplication::translate("velto::CompilePane", "Quarto Python:");
+    if (field.endsWith(u':'))
+        field.chop(1);
+    return SettingsPanes::menuPath(SettingsPane::compile) + QString::fromUtf8(MenuPaths::separator) + field.trimmed();
+}
+
+} // namespace
+
 QString failureSummary(const QString &errorOutput)
 {
     if (errorOutput.contains(QLatin1String("reticulate")))
-        return QStringLiteral(
-            "This document mixes R and Python, so Quarto runs it through R's knitr engine — which executes the Python "
-            "cells with the reticulate R package, and that package isn't installed.\n\nFix it either way:\n"
-            " • Install reticulate — in R, run: install.packages(\"reticulate\"), and set Edit ▸ Preferences… ▸ "
-            "Compile ▸ Python for Quarto to a Python that has Jupyter (Velto points reticulate at it).\n"
-            " • Or keep Python and R in separate scripts — a Python-only script runs on Jupyter and needs no R "
-            "packages.");
+        return QCoreApplication::translate(
+                   "ScriptRuns",
+                   "This document mixes R and Python, so Quarto runs it through R's knitr engine — which executes the "
+                   "Python cells with the reticulate R package, and that package isn't installed.\n\nFix it either "
+                   "way:\n"
+                   " • Install reticulate — in R, run: install.packages(\"reticulate\"), and set %1 to a Python that "
+                   "has Jupyter (Velto points reticulate at it).\n"
+                   " • Or keep Python and R in separate scripts — a Python-only script runs on Jupyter and needs no R "
+                   "packages.")
+            .arg(quartoPythonPlace());
     QStringList lines;
     for (const QString &line : errorOutput.split(u'\n')) {
         const QString trimmed = line.trimmed();
@@ -242,7 +262,7 @@ QString failureSummary(const QString &errorOutput)
             lines.append(trimmed);
     }
     if (lines.isEmpty())
-        return QStringLiteral("Quarto reported no error detail.");
+        return QCoreApplication::translate("ScriptRuns", "Quarto reported no error detail.");
     static const Regex errorName(QStringLiteral("^[A-Za-z_][A-Za-z0-9_.]*(Error|Exception)\\b"));
     for (qsizetype i = lines.size() - 1; i >= 0; --i) {
         const QString &line = lines[i];
@@ -284,8 +304,10 @@ QString figureFileStem(const QString &outputStem, const QStringList &labels, con
 
 QString quartoMissingMessage()
 {
-    return QStringLiteral("Running a script needs Quarto — install it from quarto.org, and set the interpreter in "
-                          "Edit ▸ Preferences… ▸ Compile ▸ Python for Quarto.");
+    return QCoreApplication::translate("ScriptRuns",
+                                       "Running a script needs Quarto — install it from quarto.org, and set the "
+                                       "interpreter in %1.")
+        .arg(quartoPythonPlace());
 }
 
 void runScript(ProjectModel &model, const QUuid &id)
@@ -302,7 +324,7 @@ void runScript(ProjectModel &model, const QUuid &id)
     const ToolSettings settings = ToolSettings::read(model.preferences());
     const QDateTime started = model.now();
     ImportJobs::of(model).start(
-        QStringLiteral("Running %1…").arg(title),
+        QCoreApplication::translate("ScriptRuns", "Running %1…").arg(title),
         [=](ImportProgress &progress) -> ImportJobs::Apply {
             const RunResult result = renderAndCollect(project, title, text, format, settings, progress);
             // The figures' provenance fingerprints the data files here, off
@@ -316,9 +338,8 @@ void runScript(ProjectModel &model, const QUuid &id)
                 if (!result.figures.isEmpty()) {
                     ResearchReconcile::run(model, true);
                     FigureProvenances::checkStaleFigures(model);
-                    model.showNotice(QStringLiteral("Added %1 %2 to Research ▸ Figures")
-                                         .arg(result.figures.size())
-                                         .arg(result.figures.size() == 1 ? QStringLiteral("figure") : QStringLiteral("figures")),
+                    model.showNotice(QCoreApplication::translate("ScriptRuns", "Added %n figure(s) to Research ▸ Figures",
+                                                               nullptr, int(result.figures.size())),
                                      QStringLiteral("photo.on.rectangle"));
                 }
                 if (!result.error.isEmpty())
@@ -334,7 +355,7 @@ void refreshStaleFigures(ProjectModel &model)
         if (!guard)
             return;
         if (scripts.isEmpty()) {
-            guard->showNotice(QStringLiteral("Every figure is up to date with its script and data"),
+            guard->showNotice(QCoreApplication::translate("ScriptRuns", "Every figure is up to date with its script and data"),
                               QStringLiteral("checkmark.seal"));
             return;
         }

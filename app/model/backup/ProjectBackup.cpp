@@ -9,6 +9,7 @@
 #include "VeltoCore/foundation/Clock.h"
 #include "VeltoCore/foundation/BackgroundWork.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -102,8 +103,10 @@ int keepCount(const Preferences &preferences)
 QString notDownloadedNote(QStringList relativePaths)
 {
     const qsizetype count = relativePaths.size();
-    return QStringLiteral("This backup leaves out %1 file(s) that were in the cloud\n").arg(count)
-           + QStringLiteral("(Nextcloud, Dropbox, OneDrive…) and not downloaded to this computer when it was made:\n")
+    return QCoreApplication::translate("ProjectBackup",
+                                       "This backup leaves out %n file(s) that were in the cloud\n(Nextcloud, Dropbox, "
+                                       "OneDrive…) and not downloaded to this computer when it was made:\n",
+                                       nullptr, int(count))
            + listLines(std::move(relativePaths));
 }
 
@@ -111,9 +114,13 @@ QString largeFilesNote(QStringList relativePaths, const QString &backupName, qin
 {
     const qsizetype count = relativePaths.size();
     const qint64 megabytes = (threshold > 0 ? threshold : BackupCopies::largeFileThreshold) >> 20;
-    return QStringLiteral("This backup leaves out %1 large file(s) (%2 MB or more).\n").arg(count).arg(megabytes)
-           + QStringLiteral("The current copy of each is in the folder “%1 large files”\n").arg(backupName)
-           + QStringLiteral("next to this zip, at the same path as inside the project:\n")
+    // The folder is named as on disk, in any language.
+    return QCoreApplication::translate("ProjectBackup",
+                                       "This backup leaves out %n large file(s) (%1 MB or more).\nThe current copy of "
+                                       "each is in the folder “%2”\nnext to this zip, at the same path as inside the "
+                                       "project:\n",
+                                       nullptr, int(count))
+               .arg(QString::number(megabytes), QFileInfo(BackupCopies::largeFilesFolder(QString(), backupName)).fileName())
            + listLines(std::move(relativePaths));
 }
 

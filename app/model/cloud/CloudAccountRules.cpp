@@ -101,13 +101,13 @@ QString shownEmail(const std::optional<QString> &accountEmail, const std::option
 
 QString thisRunOnlyNotice()
 {
-    return QStringLiteral("No keyring on this computer can keep your sign-in, so it is kept for this session only "
+    return QCoreApplication::translate("CloudAccountRules", "No keyring on this computer can keep your sign-in, so it is kept for this session only "
                           "\u2014 you'll sign in again after Velto Writer quits.");
 }
 
 QString sharedProjectThisRunOnlyNotice()
 {
-    return QStringLiteral("No keyring on this computer can keep this project's key, so it is kept for this session "
+    return QCoreApplication::translate("CloudAccountRules", "No keyring on this computer can keep this project's key, so it is kept for this session "
                           "only \u2014 after Velto Writer quits, the project stops syncing until you open its share "
                           "link again.");
 }

@@ -24,6 +24,11 @@ QString CloudCreate::newStagingFolder()
                                            + QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper());
 }
 
+QString CloudCreate::defaultName()
+{
+    return tr("My Manuscript");
+}
+
 void CloudCreate::createCloudProject(const ProjectTemplate &projectTemplate)
 {
     if (!m_model || m_publication)
@@ -36,7 +41,7 @@ void CloudCreate::createCloudProject(const ProjectTemplate &projectTemplate)
     CloudProjectOptionsRequest request;
     request.title = CloudPublishing::createTitle();
     request.message = CloudPublishing::createMessage(access->kind);
-    request.defaultName = defaultName;
+    request.defaultName = defaultName();
     request.confirmTitle = tr("Create");
     const std::optional<CloudProjectOptions> options = m_prompts.projectOptions(request);
     if (!options || !m_model)

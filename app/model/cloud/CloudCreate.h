@@ -32,7 +32,8 @@ public:
 
     // "<temporary folder>/velto-cloud-new-<UUID>".
     static QString newStagingFolder();
-    static inline const QString defaultName = QStringLiteral("My Manuscript");
+    // The name a new cloud project is offered, in the interface language.
+    static QString defaultName();
 
 signals:
     void publicationChanged();

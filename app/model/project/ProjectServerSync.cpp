@@ -6,14 +6,16 @@
 #include "VeltoCore/cloud/ServerProjectLink.h"
 #include "VeltoCore/sync/ServerSyncCoordinator.h"
 
+#include <QCoreApplication>
+
 namespace velto {
 
 void ProjectModel::openServerLink(const QUrl &link, const std::optional<QString> &passcode)
 {
     const std::optional<ServerProjectLink> parsed = ServerProjectLink::parse(link);
     if (!parsed) {
-        presentError(QStringLiteral("Couldn\u2019t open shared project: That isn\u2019t a share link of a Velto "
-                                    "Cloud project."));
+        presentError(QCoreApplication::translate("ProjectServerSync", "Couldn\u2019t open shared project: That isn\u2019t a "
+                                                       "share link of a Velto Cloud project."));
         return;
     }
     m_syncHost->openServerLink(*parsed, passcode);

@@ -4,6 +4,7 @@
 
 #include "VeltoCore/foundation/AtomicFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -24,11 +25,11 @@ Result<QString> moveToTrash(const QString &path, const QString &trashFolder, con
 {
     const QFileInfo item(path);
     if (!item.exists() && !item.isSymLink())
-        return Failure{QStringLiteral("%1 does not exist.").arg(Unicode::quotedName(item.fileName()))};
+        return Failure{QCoreApplication::translate("DesktopTrash", "%1 does not exist.").arg(Unicode::quotedName(item.fileName()))};
     const QString files = trashFolder + QStringLiteral("/files");
     const QString info = trashFolder + QStringLiteral("/info");
     if (!QDir().mkpath(files) || !QDir().mkpath(info))
-        return Failure{QStringLiteral("The trash folder could not be created.")};
+        return Failure{QCoreApplication::translate("DesktopTrash", "The trash folder could not be created.")};
 
     const QString absolute = item.absoluteFilePath();
     const QByteArray record = "[Trash Info]\nPath=" + QUrl::toPercentEncoding(absolute, "/") +
@@ -49,9 +50,9 @@ Result<QString> moveToTrash(const QString &path, const QString &trashFolder, con
         if (QDir().rename(absolute, target))
             return target;
         QFile::remove(infoPath);
-        return Failure{QStringLiteral("%1 could not be moved to the trash.").arg(Unicode::quotedName(baseName))};
+        return Failure{QCoreApplication::translate("DesktopTrash", "%1 could not be moved to the trash.").arg(Unicode::quotedName(baseName))};
     }
-    return Failure{QStringLiteral("The trash has no free name for %1.").arg(Unicode::quotedName(baseName))};
+    return Failure{QCoreApplication::translate("DesktopTrash", "The trash has no free name for %1.").arg(Unicode::quotedName(baseName))};
 }
 
 } // namespace velto::DesktopTrash

@@ -7,6 +7,7 @@
 #include "app/model/projectcopy/DesktopTrash.h"
 #include "VeltoCore/foundation/PathGuard.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -58,7 +59,7 @@ QString withProjectExtension(const QString &path)
 Status copyFolder(const QString &source, const QString &destination)
 {
     if (!QDir().mkpath(destination))
-        return Failure{QStringLiteral("The folder %1 could not be created.").arg(Unicode::quotedName(QFileInfo(destination).fileName()))};
+        return Failure{QCoreApplication::translate("ProjectCopy", "The folder %1 could not be created.").arg(Unicode::quotedName(QFileInfo(destination).fileName()))};
     QFile::setPermissions(destination, QFile::permissions(source));
     const QDir folder(source);
     const QFileInfoList entries =
@@ -67,16 +68,16 @@ Status copyFolder(const QString &source, const QString &destination)
         const QString target = destination + u'/' + entry.fileName();
         if (entry.isSymLink()) {
             if (!copyLink(entry.filePath(), target))
-                return Failure{QStringLiteral("The link %1 could not be copied.").arg(Unicode::quotedName(entry.fileName()))};
+                return Failure{QCoreApplication::translate("ProjectCopy", "The link %1 could not be copied.").arg(Unicode::quotedName(entry.fileName()))};
         } else if (entry.isDir()) {
             const Status copied = copyFolder(entry.filePath(), target);
             if (!copied.ok())
                 return copied;
         } else if (entry.isFile()) {
             if (!AtomicFile::copyNew(entry.filePath(), target))
-                return Failure{QStringLiteral("The file %1 could not be copied.").arg(Unicode::quotedName(entry.fileName()))};
+                return Failure{QCoreApplication::translate("ProjectCopy", "The file %1 could not be copied.").arg(Unicode::quotedName(entry.fileName()))};
         } else {
-            return Failure{QStringLiteral("%1 is not a file or folder.").arg(Unicode::quotedName(entry.fileName()))};
+            return Failure{QCoreApplication::translate("ProjectCopy", "%1 is not a file or folder.").arg(Unicode::quotedName(entry.fileName()))};
         }
     }
     return Status::success();
@@ -90,12 +91,12 @@ void saveProjectCopy(ProjectModel &model, bool switchToCopy, const Hooks &hooks)
     model.saveAll();
 
     const QDate today = hooks.todayUTC ? hooks.todayUTC() : QDateTime::currentDateTimeUtc().date();
-    const QString title = switchToCopy ? QStringLiteral("Save Project As") : QStringLiteral("Save a Copy");
+    const QString title = switchToCopy ? QCoreApplication::translate("ProjectCopy", "Save Project As") : QCoreApplication::translate("ProjectCopy", "Save a Copy");
     const QString message =
         switchToCopy
-            ? QStringLiteral("Save a copy of this project \u2014 the window switches to the copy; the original stays "
+            ? QCoreApplication::translate("ProjectCopy", "Save a copy of this project \u2014 the window switches to the copy; the original stays "
                              "where it is.")
-            : QStringLiteral("Snapshot this project to another location \u2014 you keep working in the current one.");
+            : QCoreApplication::translate("ProjectCopy", "Snapshot this project to another location \u2014 you keep working in the current one.");
     if (!hooks.chooseDestination)
         return;
     const std::optional<QString> chosen =
@@ -107,17 +108,17 @@ void saveProjectCopy(ProjectModel &model, bool switchToCopy, const Hooks &hooks)
     if (resolved(destination) == resolved(project))
         return;
     if (PathGuard::isInside(project, destination)) {
-        model.presentError(QStringLiteral("The copy can't be saved inside the project itself."));
+        model.presentError(QCoreApplication::translate("ProjectCopy", "The copy can't be saved inside the project itself."));
         return;
     }
     // Replacing a folder that holds the project would take the project away.
     if (PathGuard::isInside(destination, project)) {
-        model.presentError(QStringLiteral("The copy can't replace a folder that holds the project."));
+        model.presentError(QCoreApplication::translate("ProjectCopy", "The copy can't replace a folder that holds the project."));
         return;
     }
 
     const auto fail = [&model](const QString &description) {
-        model.presentError(QStringLiteral("Could not save the project copy: ") + description);
+        model.presentError(QCoreApplication::translate("ProjectCopy", "Could not save the project copy: %1").arg(description));
     };
     const QFileInfo existing(destination);
     if (existing.exists() || existing.isSymLink()) {

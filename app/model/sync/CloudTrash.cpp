@@ -2,6 +2,7 @@
 #include "app/model/sync/ProjectSyncHost.h"
 
 #include "app/model/commands/NewDocumentFiles.h"
+#include "app/model/core/MenuPaths.h"
 #include "app/model/project/ProjectModel.h"
 #include "app/model/research/ResearchPlacement.h"
 #include "app/model/sync/ServerPaths.h"
@@ -12,6 +13,7 @@
 #include "VeltoCore/foundation/Unicode.h"
 #include "VeltoCore/sync/SyncTrash.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -57,10 +59,9 @@ QString quotedList(const QStringList &titles)
     if (titles.size() == 1)
         return quoted.first();
     if (titles.size() == 2)
-        return quoted[0] + QStringLiteral(" and ") + quoted[1];
-    const qsizetype others = titles.size() - 2;
-    return quoted[0] + QStringLiteral(", ") + quoted[1] + QStringLiteral(" and ") + QString::number(others)
-           + (others == 1 ? QStringLiteral(" other") : QStringLiteral(" others"));
+        return QCoreApplication::translate("CloudTrash", "%1 and %2").arg(quoted[0], quoted[1]);
+    const int others = int(titles.size() - 2);
+    return QCoreApplication::translate("CloudTrash", "%1, %2 and %n other(s)", nullptr, others).arg(quoted[0], quoted[1]);
 }
 
 } // namespace
@@ -126,15 +127,15 @@ Result<QUuid> restore(ProjectModel &model, const QString &container, const Kept 
 {
     const QString project = model.projectURL();
     if (project.isEmpty())
-        return Failure{QStringLiteral("No project is open to put it back into.")};
+        return Failure{QCoreApplication::translate("CloudTrash", "No project is open to put it back into.")};
     if (!QFileInfo(kept.file).isFile())
-        return Failure{QStringLiteral("%1 is no longer in the trash beside the project.").arg(Unicode::quotedName(kept.title))};
+        return Failure{QCoreApplication::translate("CloudTrash", "%1 is no longer in the trash beside the project.").arg(Unicode::quotedName(kept.title))};
     const QString relative = destination(project, kept, model.draftFolderName());
     const Result<QString> target = PathGuard::prepareWrite(project, relative);
     if (!target)
         return Failure{target.error()};
     if (!QFile::rename(kept.file, target.value()))
-        return Failure{QStringLiteral("%1 could not be moved back into the project.").arg(Unicode::quotedName(kept.title))};
+        return Failure{QCoreApplication::translate("CloudTrash", "%1 could not be moved back into the project.").arg(Unicode::quotedName(kept.title))};
     QJsonObject origins = readOrigins(container);
     origins.remove(QFileInfo(kept.file).fileName());
     writeOrigins(container, origins);
@@ -166,22 +167,26 @@ Result<QUuid> restore(ProjectModel &model, const QString &container, const Kept 
 
 QString documentsKeptText(const QStringList &titles, const QString &trashFolder)
 {
-    const bool one = titles.size() == 1;
-    return quotedList(titles) + (one ? QStringLiteral(" was") : QStringLiteral(" were"))
-           + QStringLiteral(" deleted for good on Velto Cloud (emptied from the Trash elsewhere). This computer\u2019s ")
-           + (one ? QStringLiteral("copy is") : QStringLiteral("copies are")) + QStringLiteral(" kept in \u201C")
-           + QDir::toNativeSeparators(trashFolder)
-           + QStringLiteral("\u201D: Project \u25B8 Files Deleted on Velto Cloud\u2026 puts ")
-           + (one ? QStringLiteral("it") : QStringLiteral("them")) + QStringLiteral(" back.");
+    const QString folder = QDir::toNativeSeparators(trashFolder);
+    const QString putBack = MenuPaths::path({"Project", "Files Deleted on Velto Cloud…"});
+    if (titles.size() == 1)
+        return QCoreApplication::translate("CloudTrash",
+                                           "%1 was deleted for good on Velto Cloud (emptied from the Trash elsewhere). "
+                                           "This computer\u2019s copy is kept in \u201C%2\u201D: %3 puts it back.")
+            .arg(quotedList(titles), folder, putBack);
+    return QCoreApplication::translate("CloudTrash",
+                                       "%1 were deleted for good on Velto Cloud (emptied from the Trash elsewhere). "
+                                       "This computer\u2019s copies are kept in \u201C%2\u201D: %3 puts them back.")
+        .arg(quotedList(titles), folder, putBack);
 }
 
 QString resourceKeptText(const QString &name, qint64 bytes, const QString &trashFolder)
 {
-    return Unicode::quotedName(name) + QStringLiteral(" (") + fileSizeText(bytes)
-           + QStringLiteral(") was deleted on Velto Cloud. This computer\u2019s copy was moved to the trash beside "
-                            "the project instead of being erased: \u201C")
-           + QDir::toNativeSeparators(trashFolder)
-           + QStringLiteral("\u201D. Project \u25B8 Files Deleted on Velto Cloud\u2026 puts it back.");
+    return QCoreApplication::translate("CloudTrash",
+                                       "%1 (%2) was deleted on Velto Cloud. This computer\u2019s copy was moved to the "
+                                       "trash beside the project instead of being erased: \u201C%3\u201D. %4 puts it back.")
+        .arg(Unicode::quotedName(name), fileSizeText(bytes), QDir::toNativeSeparators(trashFolder),
+             MenuPaths::path({"Project", "Files Deleted on Velto Cloud…"}));
 }
 
 } // namespace velto::CloudTrash

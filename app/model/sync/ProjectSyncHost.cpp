@@ -660,8 +660,8 @@ void ProjectSyncHost::importLink(const ServerProjectLink &link, const std::optio
             if (!imported) {
                 self->m_suppressAutoReconnect = false;
                 if (imported.failure().kind != ServerFailure::Kind::cancelled && !cancel->isCancelled())
-                    self->presentError(QStringLiteral("Couldn\u2019t open shared project: ")
-                                       + imported.failure().description());
+                    self->presentError(QCoreApplication::translate("ProjectSyncHost", "Couldn\u2019t open shared project: %1")
+                                           .arg(imported.failure().description()));
                 return;
             }
             if (cancel->isCancelled())
@@ -1341,7 +1341,7 @@ void ProjectSyncHost::keepDeletedDocuments(const IdTable<BinderItem> &before, co
     if (kept.isEmpty())
         return;
     kept.sort(Qt::CaseInsensitive);
-    m_model.presentWarning(QStringLiteral("Deleted on Velto Cloud"),
+    m_model.presentWarning(QCoreApplication::translate("ProjectSyncHost", "Deleted on Velto Cloud"),
                            CloudTrash::documentsKeptText(kept, CloudTrash::folder(m_serverContainer)));
 }
 
@@ -1400,8 +1400,8 @@ void ProjectSyncHost::connectServerComments()
         if (!self)
             return;
         if (!outcome)
-            self->presentError(QStringLiteral("Velto Cloud did not take the change to the comment: ")
-                               + outcome.failure().description());
+            self->presentError(QCoreApplication::translate("ProjectSyncHost", "Velto Cloud did not take the change to the comment: %1")
+                                   .arg(outcome.failure().description()));
         self->fetchServerComments();
     };
     ProjectComments::ServerActions actions;
@@ -1451,7 +1451,7 @@ void ProjectSyncHost::resourceDidChange(const QString &relative, const std::opti
                     qCInfo(syncStoreLog, "Sync deletion archived: %s (%lld bytes) \u2192 %s",
                            qUtf8Printable(info.fileName()), qint64(info.size()),
                            qUtf8Printable(QFileInfo(moved.value()).fileName()));
-                    m_model.presentWarning(QStringLiteral("Deleted on Velto Cloud"),
+                    m_model.presentWarning(QCoreApplication::translate("ProjectSyncHost", "Deleted on Velto Cloud"),
                                            CloudTrash::resourceKeptText(info.fileName(), info.size(),
                                                                         CloudTrash::folder(m_serverContainer)));
                 }
@@ -1474,9 +1474,11 @@ void ProjectSyncHost::resourceDidChange(const QString &relative, const std::opti
 
 QString ProjectSyncHost::missingEverywhereText(const QString &name)
 {
-    return Unicode::quotedName(name)
-           + QStringLiteral(" is in the binder but not on Velto Cloud: the writer who added it could not send it "
-                            "(a file too large for Velto Cloud stays on their computer), or has not sent it yet.");
+    return QCoreApplication::translate("ProjectSyncHost",
+                                       "%1 is in the binder but not on Velto Cloud: the writer who added it could not "
+                                       "send it (a file too large for Velto Cloud stays on their computer), or has not "
+                                       "sent it yet.")
+        .arg(Unicode::quotedName(name));
 }
 
 QList<ProjectSyncHost::NotOnServer> ProjectSyncHost::resourcesNotOnServer()
@@ -1546,7 +1548,7 @@ void ProjectSyncHost::syncPhaseDidChange(const ServerSyncPhase &phase)
     emit serverPhaseChanged(phase);
     // Once per coordinator: the status keeps saying it afterwards. A
     // changed passcode asks for the new one instead.
-    if (phase.isTerminal() && phase.message != ServerSyncPhase::passcodeChanged && !m_toldStopped) {
+    if (phase.isTerminal() && phase.end != ServerSyncPhase::End::passcode && !m_toldStopped) {
         m_toldStopped = true;
         presentError(stoppedAlertText(phase, projectFolder()));
     }
@@ -1556,7 +1558,7 @@ QString ProjectSyncHost::stoppedAlertText(const ServerSyncPhase &phase, const QS
 {
     if (projectFolder.isEmpty())
         return phase.message;
-    return phase.message + QStringLiteral(" The project is in \u201C%1\u201D.").arg(QDir::toNativeSeparators(projectFolder));
+    return phase.message + u' ' + QCoreApplication::translate("ProjectSyncHost", "The project is in \u201C%1\u201D.").arg(QDir::toNativeSeparators(projectFolder));
 }
 
 void ProjectSyncHost::syncActivityDidChange(const ServerSyncActivity &activity)

@@ -3,13 +3,15 @@
 #include "VeltoCore/cloud/ServerAPI.h"
 #include "VeltoCore/sync/ServerSyncCoordinator.h"
 
+#include <QCoreApplication>
+
 namespace velto {
 
 namespace {
 
 Failure notSyncing()
 {
-    return Failure{QStringLiteral("This project is not syncing with Velto Cloud right now.")};
+    return Failure{QCoreApplication::translate("SyncSnapshotServer", "This project is not syncing with Velto Cloud right now.")};
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "app/model/project/ProjectPaths.h"
 #include "app/model/projectcopy/DesktopTrash.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -49,7 +50,7 @@ bool isWithin(const QString &path, const QString &folder)
 Status copyFolder(const QString &from, const QString &to)
 {
     if (!QDir().mkpath(to))
-        return Failure{QStringLiteral("The folder \u201C%1\u201D could not be made.").arg(to)};
+        return Failure{QCoreApplication::translate("TemplateExport", "The folder \u201C%1\u201D could not be made.").arg(to)};
     QDirIterator it(from, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
                     QDirIterator::Subdirectories);
     while (it.hasNext()) {
@@ -60,11 +61,11 @@ Status copyFolder(const QString &from, const QString &to)
             continue;
         if (info.isDir()) {
             if (!QDir().mkpath(target))
-                return Failure{QStringLiteral("The folder \u201C%1\u201D could not be made.").arg(target)};
+                return Failure{QCoreApplication::translate("TemplateExport", "The folder \u201C%1\u201D could not be made.").arg(target)};
         } else if (info.isFile()) {
             QDir().mkpath(QFileInfo(target).absolutePath());
             if (!AtomicFile::copyNew(path, target))
-                return Failure{QStringLiteral("\u201C%1\u201D could not be copied.").arg(info.fileName())};
+                return Failure{QCoreApplication::translate("TemplateExport", "\u201C%1\u201D could not be copied.").arg(info.fileName())};
         }
     }
     return Status::success();
@@ -89,16 +90,16 @@ TemplateFile templateFile(ProjectModel &model, const QString &name)
 QString refusal(const QString &projectFolder, const QString &target)
 {
     if (!target.endsWith(QLatin1StringView(".veltotemplate"), Qt::CaseInsensitive))
-        return QStringLiteral("A template must be saved with the extension \u201C.veltotemplate\u201D.");
+        return QCoreApplication::translate("TemplateExport", "A template must be saved with the extension \u201C.veltotemplate\u201D.");
     const QString project = ProjectPaths::standardized(projectFolder);
     const QString place = ProjectPaths::standardized(target);
     // Decided on the paths as written and as resolved through links alike.
     if (isWithin(place, project) || isWithin(project, place) || PathGuard::isInside(project, place)
         || PathGuard::isInside(place, project))
-        return QStringLiteral("A template cannot be saved inside the project or in place of a folder that holds it.");
+        return QCoreApplication::translate("TemplateExport", "A template cannot be saved inside the project or in place of a folder that holds it.");
     const QFileInfo existing(place);
     if (existing.exists() && !existing.isDir())
-        return QStringLiteral("\u201C%1\u201D is a file, not a template.").arg(existing.fileName());
+        return QCoreApplication::translate("TemplateExport", "\u201C%1\u201D is a file, not a template.").arg(existing.fileName());
     return QString();
 }
 
@@ -108,24 +109,24 @@ Status exportTemplate(ProjectModel &model, const QString &target)
     if (project.isEmpty())
         return Status::success();
     if (const QString reason = refusal(project, target); !reason.isEmpty())
-        return Failure{QStringLiteral("Could not export template: ") + reason};
+        return Failure{QCoreApplication::translate("TemplateExport", "Could not export template: %1").arg(reason)};
     const QString place = ProjectPaths::standardized(target);
     if (QFileInfo::exists(place) || QFileInfo(place).isSymLink()) {
         const Result<QString> trashed = DesktopTrash::moveToTrash(place);
         if (!trashed)
-            return Failure{QStringLiteral("Could not export template: ") + trashed.error()};
+            return Failure{QCoreApplication::translate("TemplateExport", "Could not export template: %1").arg(trashed.error())};
     }
     if (!QDir().mkpath(place))
-        return Failure{QStringLiteral("Could not export template: the folder could not be made.")};
+        return Failure{QCoreApplication::translate("TemplateExport", "Could not export template: the folder could not be made.")};
     const TemplateFile file = templateFile(model, QFileInfo(place).completeBaseName());
     if (const Status written = AtomicFile::write(QDir(place).filePath(QStringLiteral("template.json")), file.encoded());
         !written)
-        return Failure{QStringLiteral("Could not export template: ") + written.error()};
+        return Failure{QCoreApplication::translate("TemplateExport", "Could not export template: %1").arg(written.error())};
     const QString research = QDir(project).filePath(QStringLiteral("Research"));
     if (QFileInfo(research).isDir() && !QFileInfo(research).isSymLink()) {
         const Status copied = copyFolder(research, QDir(place).filePath(QStringLiteral("Research")));
         if (!copied)
-            return Failure{QStringLiteral("Could not export template: ") + copied.error()};
+            return Failure{QCoreApplication::translate("TemplateExport", "Could not export template: %1").arg(copied.error())};
     }
     TemplateStore::markAsPackage(place);
     return Status::success();

@@ -387,15 +387,15 @@ TEST(PanelRulesTest, TheSyncBarTellsWhenTheCloudCannotBeReached)
     EXPECT_EQ(SyncStatusPresentation::of(SyncPhase::saving(), refused, ServerSyncPhase::syncing(), locale).label,
               u"Saving…"_qs);
     const auto stopped = SyncStatusPresentation::of(SyncPhase::synced(), up,
-                                                    ServerSyncPhase::failed(ServerSyncPhase::passcodeChanged), locale);
+                                                    ServerSyncPhase::passcodeChanged(), locale);
     EXPECT_EQ(stopped.label, u"Sync Stopped"_qs);
-    EXPECT_EQ(stopped.toolTip, ServerSyncPhase::passcodeChanged);
+    EXPECT_EQ(stopped.toolTip, ServerSyncPhase::passcodeChanged().message);
     // Gone from the server, or refused through a view link: said as such,
     // never "Synced" while the words stay here.
     const auto gone = SyncStatusPresentation::of(SyncPhase::synced(), up,
-                                                 ServerSyncPhase::failed(ServerSyncPhase::projectGone), locale);
+                                                 ServerSyncPhase::projectGone(), locale);
     EXPECT_EQ(gone.label, u"Sync Stopped"_qs);
-    EXPECT_EQ(gone.toolTip, ServerSyncPhase::projectGone);
+    EXPECT_EQ(gone.toolTip, ServerSyncPhase::projectGone().message);
     const auto viewOnly = SyncStatusPresentation::of(
         SyncPhase::saving(), up, ServerSyncPhase::writesRefused(u"This link can only view the project."_qs), locale);
     EXPECT_EQ(viewOnly.label, u"Changes Not Sent"_qs);

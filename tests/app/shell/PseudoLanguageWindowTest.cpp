@@ -9,12 +9,37 @@
 
 #include "support/WholeWindow.h"
 
+#include "tests/cloud/support/CloudTestServer.h"
+
+#include "app/archive/MiniZip.h"
+#include "app/cloud/CloudAccountPanel.h"
+#include "app/cloud/CloudDialogs.h"
+#include "app/cloud/CloudProjectsSection.h"
+#include "app/model/analysis/ScriptRuns.h"
+#include "app/model/cloud/CloudCreate.h"
+#include "app/model/cloud/CloudPublishing.h"
+#include "app/model/cloud/CloudServices.h"
+#include "app/model/live/LiveCoEditing.h"
+#include "app/model/projectcopy/ProjectCopy.h"
 #include "app/model/review/ReviewDocuments.h"
+#include "app/model/sync/CloudTrash.h"
+#include "app/model/sync/ProjectSyncHost.h"
+#include "app/model/templates/TemplateExport.h"
+#include "app/window/health/CloudTrashSheet.h"
+
+#include "VeltoCore/cloud/CloudAccountStore.h"
+#include "VeltoCore/cloud/LoopbackHost.h"
+#include "VeltoCore/cloud/SecretStore.h"
+#include "VeltoCore/cloud/ServerErrors.h"
+#include "VeltoCore/live/KeyBox.h"
+#include "VeltoCore/sync/ServerSyncStatus.h"
+#include "VeltoCore/sync/SyncFolderLock.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QDirIterator>
 #include <QFontDatabase>
 #include <QGroupBox>
@@ -23,12 +48,16 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QTabBar>
+#include <QTcpServer>
 #include <QTimer>
 #include <QTextDocument>
 #include <QTranslator>
+
+#include <functional>
 
 namespace velto::testing {
 namespace {
@@ -55,6 +84,8 @@ const QSet<QString> &namesNeverTranslated()
         u"Ollama"_qs, u"OpenAI"_qs, u"Anthropic"_qs, u"Gemini"_qs, u"Mistral"_qs, u"Ubuntu"_qs, u"Debian"_qs,
         u"Linux"_qs, u"GNOME"_qs, u"KDE"_qs, u"Qt"_qs, u"Scrivener"_qs, u"Word"_qs, u"Python"_qs, u"SVG"_qs,
         u"PNG"_qs, u"JPEG"_qs, u"TeX"_qs, u"Mermaid"_qs, u"MathJax"_qs, u"KaTeX"_qs, u"Sample"_qs, u"velto"_qs,
+        // the program's service, "Velto Cloud", by its name
+        u"Cloud"_qs,
         // programs and commands named as they are typed
         u"quarto"_qs, u"typst"_qs, u"xelatex"_qs, u"pdflatex"_qs, u"lualatex"_qs, u"Tesseract"_qs, u"sudo"_qs,
         u"apt"_qs, u"npm"_qs, u"claude"_qs, u"codex"_qs, u"Claude"_qs, u"Codex"_qs, u"Unsloth"_qs, u"Studio"_qs,
@@ -304,6 +335,42 @@ protected:
         }
     }
 
+    // Runs `open`, which shows a modal dialog and waits for it, and reads
+    // the dialog from inside its loop: as it first shows, and again after
+    // `act` (a wrong answer given) when there is one; then closes it.
+    void readModal(const QString &name, const std::function<void()> &open,
+                   const std::function<void(QWidget *)> &act = {})
+    {
+        bool read = false;
+        bool acted = false;
+        QTimer poll;
+        poll.setInterval(50);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            QWidget *modal = QApplication::activeModalWidget();
+            if (!modal)
+                return;
+            if (!read) {
+                read = true;
+                readWindow(modal, name);
+                if (act) {
+                    act(modal);
+                    return;
+                }
+            } else if (act && !acted) {
+                acted = true;
+                readWindow(modal, name + QStringLiteral(" (answered)"));
+            }
+            if (auto *dialog = qobject_cast<QDialog *>(modal))
+                dialog->reject();
+            else
+                modal->close();
+        });
+        poll.start();
+        open();
+        poll.stop();
+        EXPECT_TRUE(read) << name.toStdString() << " did not open";
+    }
+
     PseudoTranslator *translator = nullptr;
     QSet<QString> allowed;
     QMultiMap<QString, QString> leftInEnglish; // text -> where
@@ -367,6 +434,175 @@ TEST_F(PseudoLanguageWindowTest, TheWindowAndWhatItsCommandsOpenShowNoUnmarkedTe
     // the window (read again after them), and Open Shared Project asks for
     // a signed-in account first: more than those means the sweep lost its way.
     EXPECT_LE(notOpened.size(), 4) << "commands that opened no window: " << notOpened.join(u", "_qs).toStdString();
+}
+
+
+// The cloud's sheets in each state a writer meets them (signed out, a code
+// sent, a refused code, signed in, deleting the account, a server that
+// cannot be reached), on the test server on this computer, and the
+// sentences the cloud, sync, trash, project copy, template export, archive
+// and script work put in alerts and status lines.
+TEST_F(PseudoLanguageWindowTest, TheCloudSheetsAndTheCloudWorksMessagesShowNoUnmarkedText)
+{
+    cloudtest::CloudTestServer server;
+    ASSERT_TRUE(server.running()) << server.startError().toStdString();
+    CloudServices::Setup setup;
+    setup.secrets = std::make_shared<MemorySecretStore>();
+    setup.setting = std::make_shared<MemoryCloudServerSetting>();
+    setup.setting->setSavedBaseURL(server.baseURL().toString());
+    setup.workingCopiesRoot = temp.filePath(QStringLiteral("copies"));
+    setup.cacheFolder = temp.filePath(QStringLiteral("copies-cache"));
+    CloudServices services(setup);
+    CloudAccountStore &store = services.store();
+    const auto idle = [&store] { return QTest::qWaitFor([&store] { return !store.isBusy(); }, 10000); };
+    // A server that cannot be reached: a port on this computer that was
+    // just let go.
+    quint16 closedPort = 0;
+    {
+        QTcpServer probe;
+        ASSERT_TRUE(probe.listen(QHostAddress::LocalHost));
+        closedPort = probe.serverPort();
+    }
+
+    CloudAccountPanel panel(services);
+    panel.resize(520, 420);
+    panel.show();
+    ASSERT_TRUE(idle());
+    readWindow(&panel, u"account pane, signed out"_qs);
+    store.switchServer(QUrl(QStringLiteral("http://127.0.0.1:%1").arg(closedPort)));
+    ASSERT_TRUE(idle());
+    ASSERT_TRUE(store.lastError().has_value());
+    readWindow(&panel, u"account pane, server unreachable"_qs);
+    store.switchServer(server.baseURL());
+    ASSERT_TRUE(idle());
+
+    auto *email = panel.findChild<QLineEdit *>(u"signInEmail"_qs);
+    auto *send = panel.findChild<QPushButton *>(u"sendCode"_qs);
+    ASSERT_TRUE(email && send);
+    email->setText(u"writer@example.com"_qs);
+    QTest::mouseClick(send, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panel.shownBlock() == CloudAccountRules::Block::codeEntry; }, 10000));
+    readWindow(&panel, u"account pane, code sent"_qs);
+    auto *code = panel.findChild<QLineEdit *>(u"signInCode"_qs);
+    auto *signIn = panel.findChild<QPushButton *>(u"signIn"_qs);
+    ASSERT_TRUE(code && signIn && store.devCode());
+    // The server's own sentence for a refusal is the server's; one that
+    // says nothing leaves the program to say it.
+    server.fail(QJsonObject{{u"route"_qs, u"POST /api/auth/verify-code"_qs},
+                            {u"status"_qs, 503},
+                            {u"text"_qs, u"<html></html>"_qs},
+                            {u"count"_qs, 1}});
+    const std::optional<QString> errorBefore = store.lastError();
+    code->setText(*store.devCode());
+    QTest::mouseClick(signIn, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return store.lastError() && store.lastError() != errorBefore; }, 10000));
+    ASSERT_TRUE(idle());
+    readWindow(&panel, u"account pane, refused code"_qs);
+    code->setText(*store.devCode());
+    QTest::mouseClick(signIn, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panel.shownBlock() == CloudAccountRules::Block::signedIn; }, 10000));
+    ASSERT_TRUE(idle());
+    readWindow(&panel, u"account pane, signed in"_qs);
+    {
+        CloudProjectsSection section(services, {}, {});
+        section.resize(360, 480);
+        section.show();
+        ASSERT_TRUE(idle());
+        readWindow(&section, u"welcome window's cloud column"_qs);
+    }
+    auto *deleteAccount = panel.findChild<QPushButton *>(u"deleteAccount"_qs);
+    ASSERT_TRUE(deleteAccount);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return deleteAccount->isEnabled(); }, 10000));
+    QTest::mouseClick(deleteAccount, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panel.shownBlock() == CloudAccountRules::Block::deletion; }, 10000));
+    readWindow(&panel, u"account pane, deleting the account"_qs);
+
+    // The cloud's sheets: Open Shared Project (and its answer to a link
+    // that is none), a new cloud project, the recovery passphrase, the
+    // unlock prompt and the cloud's alert.
+    CloudDialogs dialogs(window);
+    readModal(u"Open Shared Project"_qs, [&] { (void)dialogs.shareLink(); }, [](QWidget *dialog) {
+        if (auto *link = dialog->findChild<QLineEdit *>(u"shareLinkField"_qs))
+            link->setText(u"arrival"_qs);
+        if (auto *open = qobject_cast<QDialog *>(dialog))
+            open->accept();
+    });
+    readModal(u"new cloud project"_qs, [&] {
+        CloudProjectOptionsRequest request;
+        request.title = CloudPublishing::createTitle();
+        request.message = CloudPublishing::createMessage(CloudPublishing::Access::Kind::account);
+        request.defaultName = CloudCreate::defaultName();
+        request.confirmTitle = QCoreApplication::translate("velto::CloudCreate", "Create");
+        (void)dialogs.projectOptions(request);
+    });
+    readModal(u"recovery passphrase"_qs, [&] { (void)dialogs.newRecoveryPassphrase(false, QString()); });
+    readModal(u"unlock prompt"_qs, [&] { (void)dialogs.unlockPassphrase(u"Arrival"_qs, QString(), true); });
+    readModal(u"cloud alert"_qs, [&] { dialogs.alert(CloudTransport::plainHttpRefusal()); });
+    {
+        CloudTrashSheet trash(model(), window);
+        trash.show();
+        readWindow(&trash, u"Files Deleted on Velto Cloud"_qs);
+    }
+
+    // What the work itself says, in alerts and status lines.
+    model().openServerLink(QUrl(u"https://127.0.0.1/arrival"_qs), std::nullopt);
+    check(u"a link that is no share link"_qs, model().errorMessage());
+    model().setErrorPresented(false);
+    std::optional<std::pair<QString, QString>> copyPanel;
+    ProjectCopy::Hooks copyHooks;
+    copyHooks.chooseDestination = [&](const QString &title, const QString &message, const QString &) {
+        copyPanel = {title, message};
+        return std::optional<QString>(project + u"/Copy"_qs);
+    };
+    ProjectCopy::saveProjectCopy(model(), false, copyHooks);
+    ASSERT_TRUE(copyPanel.has_value());
+    check(u"Save a Copy panel"_qs, copyPanel->first);
+    check(u"Save a Copy panel"_qs, copyPanel->second);
+    check(u"a copy inside the project"_qs, model().errorMessage());
+
+    const QString folder = temp.filePath(u"Trash"_qs);
+    const QStringList said = {
+        ServerSyncPhase::projectGone().message,
+        ServerSyncPhase::passcodeChanged().message,
+        ServerSyncPhase::writesRefused(CloudTransport::plainHttpRefusal()).message,
+        ProjectSyncHost::stoppedAlertText(ServerSyncPhase::projectGone(), project),
+        SyncFolderLock::busyMessage(4242),
+        SyncFolderLock::busyMessage(0),
+        ProjectSyncHost::missingEverywhereText(u"Arrival"_qs),
+        LiveCoEditing::unsentEditsKeptText(u"Arrival"_qs),
+        CloudTrash::documentsKeptText({u"Arrival"_qs}, folder),
+        CloudTrash::documentsKeptText({u"Arrival"_qs, u"Lighthouse"_qs, u"Letters"_qs, u"Sample"_qs}, folder),
+        CloudTrash::resourceKeptText(u"Arrival"_qs, 5'000'000, folder),
+        ServerFailure::notAPackage().description(),
+        ServerFailure::alreadyOnCloud().description(),
+        ServerFailure::keyBox().description(),
+        ServerFailure::ofTooLarge({u"Research/Arrival"_qs, 900'000'000, false}).description(),
+        ServerFailure::ofTooLarge({u"Research/Arrival"_qs, 900'000'000, true}).description(),
+        E2EE::keyBoxErrorMessage(E2EE::KeyBoxError::emptyPassphrase),
+        E2EE::keyBoxErrorMessage(E2EE::KeyBoxError::malformedBox),
+        E2EE::keyBoxErrorMessage(E2EE::KeyBoxError::wrongPassphrase),
+        E2EE::keyBoxErrorMessage(E2EE::KeyBoxError::badKey),
+        ScriptRuns::quartoMissingMessage(),
+        ScriptRuns::failureSummary(u"there is no package called reticulate"_qs),
+        ScriptRuns::failureSummary(QString()),
+        MiniZip::unsupportedCompressionText(99),
+        MiniZip::notAnArchiveText(),
+        MiniZip::truncatedText(),
+        MiniZip::damagedText(u"Arrival"_qs),
+        MiniZip::tooManyEntriesText(10'000),
+        MiniZip::tooLargeText(512 << 20),
+        MiniZip::unsafeNameText(u"../Arrival"_qs),
+        TemplateExport::refusal(project, project + u"/Arrival"_qs),
+        TemplateExport::refusal(project, project + u"/Arrival.veltotemplate"_qs),
+        TemplateExport::exportTemplate(model(), project + u"/Arrival.veltotemplate"_qs).error(),
+    };
+    for (const QString &sentence : said)
+        check(u"a message of the cloud, sync, trash, archive or script work"_qs, sentence);
+
+    EXPECT_TRUE(leftInEnglish.isEmpty()) << leftInEnglish.size()
+                                         << " shown texts are not marked for translation (tr() or "
+                                            "QCoreApplication::translate):\n"
+                                         << listed(leftInEnglish).toStdString();
 }
 
 } // namespace

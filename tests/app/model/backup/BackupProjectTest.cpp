@@ -142,12 +142,12 @@ TEST_F(BackupProjectTest, LargeAndUndownloadedFilesStayOutAndAreListed)
     EXPECT_TRUE(contents.contains(QStringLiteral("Novel.velto/Research/")));
 
     EXPECT_EQ(QString::fromUtf8(contents.value(QStringLiteral("Large files - read me.txt"))),
-              QStringLiteral("This backup leaves out 1 large file(s) (1 MB or more).\n"
+              QStringLiteral("This backup leaves out 1 large file (1 MB or more).\n"
                              "The current copy of each is in the folder “Novel large files”\n"
                              "next to this zip, at the same path as inside the project:\n"
                              "  Research/scan.pdf\n"));
     EXPECT_EQ(QString::fromUtf8(contents.value(QStringLiteral("Not downloaded - read me.txt"))),
-              QStringLiteral("This backup leaves out 2 file(s) that were in the cloud\n"
+              QStringLiteral("This backup leaves out 2 files that were in the cloud\n"
                              "(Nextcloud, Dropbox, OneDrive…) and not downloaded to this computer when it was made:\n"
                              "  Draft/Away.md\n"
                              "  Research/cloud.mov\n"));
@@ -158,7 +158,7 @@ TEST_F(BackupProjectTest, LargeAndUndownloadedFilesStayOutAndAreListed)
     EXPECT_TRUE(QDir(backups).entryList({QStringLiteral(".staging-*")}, QDir::Dirs | QDir::Hidden).isEmpty());
     // Without a threshold of its own, a backup names the standard one.
     EXPECT_TRUE(ProjectBackup::largeFilesNote({QStringLiteral("a.mov")}, QStringLiteral("Novel"))
-                    .startsWith(QStringLiteral("This backup leaves out 1 large file(s) (25 MB or more).\n")));
+                    .startsWith(QStringLiteral("This backup leaves out 1 large file (25 MB or more).\n")));
 }
 
 TEST_F(BackupProjectTest, DailyBackupIsDueAfterMoreThanADayAndOnlyForProjects)

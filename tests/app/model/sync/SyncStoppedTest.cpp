@@ -43,11 +43,11 @@ TEST_F(SyncStoppedTest, AProjectDeletedOnTheServerStopsSyncAndSaysWhereTheWordsA
     window.model->setDocumentText(QStringLiteral("Words after the project went.\n"), arrival->id);
 
     ASSERT_TRUE(cloudtest::waitUntil([&] {
-        return window.model->serverSync()->phase().message == ServerSyncPhase::projectGone;
+        return window.model->serverSync()->phase().end == ServerSyncPhase::End::gone;
     })) << qPrintable(window.model->serverSync()->phase().message);
     EXPECT_TRUE(window.model->serverSync()->phase().isTerminal());
     EXPECT_TRUE(window.model->isErrorPresented());
-    EXPECT_TRUE(window.model->errorMessage().startsWith(ServerSyncPhase::projectGone))
+    EXPECT_TRUE(window.model->errorMessage().startsWith(ServerSyncPhase::projectGone().message))
         << qPrintable(window.model->errorMessage());
     EXPECT_TRUE(window.model->errorMessage().contains(QDir::toNativeSeparators(window.model->projectURL())))
         << qPrintable(window.model->errorMessage());
