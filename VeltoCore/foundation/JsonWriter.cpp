@@ -70,6 +70,46 @@ void writeString(QByteArray &out, QStringView text)
     out.append('"');
 }
 
+// The base64 text of `bytes` (RFC 4648, padded) as a JSON string, written
+// as writeString writes that text: every "/" as "\/".
+void writeBase64String(QByteArray &out, QByteArrayView bytes)
+{
+    static const char alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    const qsizetype groups = (bytes.size() + 2) / 3;
+    const qsizetype at = out.size();
+    // At most two bytes per character (an escaped "/"), and the quotes.
+    out.resize(at + groups * 8 + 2);
+    char *dest = out.data() + at;
+    *dest++ = '"';
+    const auto put = [&dest](char c) {
+        if (c == '/')
+            *dest++ = '\\';
+        *dest++ = c;
+    };
+    const uchar *p = reinterpret_cast<const uchar *>(bytes.data());
+    qsizetype left = bytes.size();
+    for (; left >= 3; left -= 3, p += 3) {
+        const quint32 word = (quint32(p[0]) << 16) | (quint32(p[1]) << 8) | p[2];
+        put(alphabet[(word >> 18) & 0x3F]);
+        put(alphabet[(word >> 12) & 0x3F]);
+        put(alphabet[(word >> 6) & 0x3F]);
+        put(alphabet[word & 0x3F]);
+    }
+    if (left > 0) {
+        const quint32 word = (quint32(p[0]) << 16) | (left > 1 ? quint32(p[1]) << 8 : 0);
+        put(alphabet[(word >> 18) & 0x3F]);
+        put(alphabet[(word >> 12) & 0x3F]);
+        *dest++ = left > 1 ? alphabet[(word >> 6) & 0x3F] : '=';
+        if (left > 1 && dest[-1] == '/') {
+            dest[-1] = '\\';
+            *dest++ = '/';
+        }
+        *dest++ = '=';
+    }
+    *dest++ = '"';
+    out.resize(dest - out.constData());
+}
+
 } // namespace
 
 Stream::Stream(Style style, qsizetype expectedSize) : m_pretty(style == Style::Pretty)
@@ -156,6 +196,12 @@ void Stream::string(QStringView text)
 {
     beforeValue();
     writeString(m_out, text);
+}
+
+void Stream::base64String(QByteArrayView bytes)
+{
+    beforeValue();
+    writeBase64String(m_out, bytes);
 }
 
 void Stream::integer(qint64 value)

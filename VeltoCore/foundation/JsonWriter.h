@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QJsonValue>
 #include <QStringView>
 #include <optional>
@@ -40,6 +41,10 @@ public:
     void key(QLatin1StringView name);
 
     void string(QStringView text);
+    // The base64 text of `bytes` as a string, written as string() writes
+    // it, in one pass (a record holding a large file is not copied into a
+    // base64 text and that into UTF-16 first).
+    void base64String(QByteArrayView bytes);
     void integer(qint64 value);
     // False, and nothing written, for NaN or an infinity.
     bool number(double value);

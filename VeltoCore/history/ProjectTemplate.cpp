@@ -20,6 +20,8 @@ namespace {
 
 using JsonRead::Outcome;
 
+// Each text is marked where it is written (QT_TRANSLATE_NOOP), so lupdate
+// finds it in this context.
 QString templateTr(const char *text)
 {
     return QCoreApplication::translate("ProjectTemplate", text);
@@ -27,7 +29,7 @@ QString templateTr(const char *text)
 
 Failure wrongType(const char *key)
 {
-    return Failure{templateTr("The template description has a value of the wrong type for “%1”.").arg(QLatin1String(key))};
+    return Failure{templateTr(QT_TRANSLATE_NOOP("ProjectTemplate", "The template description has a value of the wrong type for “%1”.")).arg(QLatin1String(key))};
 }
 
 bool isSpaceOrTab(QChar c)
@@ -220,7 +222,7 @@ Result<TemplateFile> TemplateFile::fromJson(const QJsonObject &object)
             TemplateProjectFile projectFile;
             if (JsonRead::string(value.toObject(), QLatin1StringView("path"), projectFile.path) != Outcome::Ok ||
                 JsonRead::string(value.toObject(), QLatin1StringView("content"), projectFile.content) != Outcome::Ok)
-                return Failure{templateTr("A project file of the template lacks its path or content.")};
+                return Failure{templateTr(QT_TRANSLATE_NOOP("ProjectTemplate", "A project file of the template lacks its path or content."))};
             list.append(projectFile);
         }
         file.projectFiles = list;
@@ -251,7 +253,7 @@ Result<TemplateFile> TemplateFile::decode(const QByteArray &bytes)
     if (error.error != QJsonParseError::NoError)
         return Failure{error.errorString()};
     if (!document.isObject())
-        return Failure{templateTr("The template description is not a JSON object.")};
+        return Failure{templateTr(QT_TRANSLATE_NOOP("ProjectTemplate", "The template description is not a JSON object."))};
     return fromJson(document.object());
 }
 
@@ -391,7 +393,7 @@ Status ProjectTemplate::writeProjectFiles(const QString &projectFolder) const
             continue;
         const QString folder = QFileInfo(*confined).path();
         if (!QDir().mkpath(folder))
-            return Failure{templateTr("The folder %1 could not be created.").arg(Unicode::quotedName(QDir::toNativeSeparators(folder)))};
+            return Failure{templateTr(QT_TRANSLATE_NOOP("ProjectTemplate", "The folder %1 could not be created.")).arg(Unicode::quotedName(QDir::toNativeSeparators(folder)))};
         const Status written = AtomicFile::write(*confined, file.content.toUtf8());
         if (!written.ok())
             return written;
@@ -465,7 +467,7 @@ Result<TemplateFile> read(const QString &location)
     const QString path = descriptionPath(location);
     const QFileInfo info(path);
     if (!info.isFile())
-        return Failure{templateTr("The template description could not be read.")};
+        return Failure{templateTr(QT_TRANSLATE_NOOP("ProjectTemplate", "The template description could not be read."))};
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return Failure{file.errorString()};

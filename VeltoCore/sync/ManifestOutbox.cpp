@@ -94,7 +94,7 @@ QByteArray ManifestOutbox::encode() const
     out.key(QLatin1StringView("id"));
     out.string(UuidText::format(id));
     out.key(QLatin1StringView("manifest"));
-    out.string(QString::fromLatin1(manifest.toBase64()));
+    out.base64String(manifest);
     out.key(QLatin1StringView("manifestPending"));
     out.boolean(manifestPending);
     out.key(QLatin1StringView("resourceWrites"));

@@ -45,6 +45,10 @@ QSet<QString> ServerSyncCoordinator::manifestFileNames(const QByteArray &manifes
 
 QStringList ServerSyncCoordinator::withoutManifestNames(QStringList deletions, const QByteArray &manifest) const
 {
+    // Nothing to keep back: a large manifest is not decoded again on the
+    // window's thread to find that out.
+    if (deletions.isEmpty())
+        return deletions;
     const QSet<QString> named = manifestFileNames(manifest);
     deletions.removeIf([&named](const QString &path) { return named.contains(path); });
     return sortedUnique(std::move(deletions));

@@ -3,6 +3,7 @@
 #include "app/assistant/AssistantParts.h"
 #include "app/assistant/MarkdownRenderView.h"
 #include "app/model/assist/RewriteSheetState.h"
+#include "app/model/settings/SettingsPane.h"
 #include "app/panels/PanelStyle.h"
 #include "app/panels/PanelWidgets.h"
 
@@ -125,7 +126,7 @@ RewriteSheet::RewriteSheet(RewriteSheetState *state, QWidget *parent) : QWidget(
     m_prompts->setObjectName(QStringLiteral("savedPrompts"));
     m_prompts->setAutoRaise(true);
     m_prompts->setPopupMode(QToolButton::InstantPopup);
-    m_prompts->setToolTip(tr("Saved prompts \u2014 add, edit, or delete them in Preferences \u25b8 Assistant"));
+    m_prompts->setToolTip(tr("Saved prompts \u2014 add, edit, or delete them in %1").arg(SettingsPanes::menuPath(SettingsPane::assistant)));
     auto *menu = new QMenu(m_prompts);
     connect(menu, &QMenu::aboutToShow, this, &RewriteSheet::fillPromptsMenu);
     m_prompts->setMenu(menu);

@@ -5,6 +5,7 @@
 #include "app/model/preview/PreviewFormulas.h"
 #include "app/preview/web/PreviewWebView.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QVBoxLayout>
 
@@ -19,9 +20,9 @@ namespace velto {
 const QList<HelpWindow::Kind> &HelpWindow::kinds()
 {
     static const QList<Kind> list = {
-        {"help", "Help", "Velto Writer Help"},
-        {"tutorial", "Tutorial", "Tutorial: Your First Manuscript"},
-        {"release-notes", "ReleaseNotes", "Release Notes"},
+        {"help", "Help", QT_TRANSLATE_NOOP("velto::HelpWindow", "Velto Writer Help")},
+        {"tutorial", "Tutorial", QT_TRANSLATE_NOOP("velto::HelpWindow", "Tutorial: Your First Manuscript")},
+        {"release-notes", "ReleaseNotes", QT_TRANSLATE_NOOP("velto::HelpWindow", "Release Notes")},
     };
     return list;
 }

@@ -2,8 +2,10 @@
 
 #include "VeltoCore/foundation/AtomicFile.h"
 #include "app/editor/rules/EditorPreferences.h"
+#include "app/model/core/MenuPaths.h"
 #include "app/model/core/Preferences.h"
 #include "app/model/review/ReviewDocuments.h"
+#include "app/model/settings/SettingsPane.h"
 #include "app/panels/HelpTip.h"
 #include "app/panels/PanelStyle.h"
 #include "app/panels/PanelWidgets.h"
@@ -12,6 +14,7 @@
 #include "app/model/readaloud/VoiceChoiceModel.h"
 #include "app/settings/SettingsForm.h"
 
+#include <QCoreApplication>
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QColorDialog>
@@ -127,8 +130,8 @@ SuggestingPane::SuggestingPane(const SettingsEnvironment &environment, QWidget *
     form->addDivider();
     auto *colours = new WrappedText(PanelStyle::Tone::secondary, PanelStyle::TextStyle::callout, 440, form);
     colours->setText(tr("Changes are colored by author — each reviewer's edits in their own color, insertions "
-                        "underlined and deletions struck through. Your color follows the name set in Writing ▸ Your "
-                        "name."));
+                        "underlined and deletions struck through. Your color follows the name set in %1.")
+                         .arg(SettingsPanes::menuPath(SettingsPane::writing, QCoreApplication::translate("velto::WritingPane", "Your name:"))));
     colours->setToolTip(tr("Tracked changes are tinted by who made them, using the shared author palette — the same "
                            "colors as the web."));
     form->addRow(tr("Colors:"), colours);
@@ -170,8 +173,8 @@ WritingPane::WritingPane(const SettingsEnvironment &environment, QWidget *parent
     live->addWidget(cursors);
     live->addLayout(SettingsForm::withHelp(selections,
                              tr("Turns off the on-screen presence layers only — you stay connected and your edits "
-                                "still sync in real time. Authorship colours are turned on per window in View ▸ Show "
-                                "Authorship Colours."),
+                                "still sync in real time. Authorship colours are turned on per window in %1.")
+                                 .arg(MenuPaths::path({"View", "Show Authorship Colours"})),
                              form));
     form->addRow(tr("Live co-editing:"), live);
     form->addDivider();
@@ -193,8 +196,8 @@ WritingPane::WritingPane(const SettingsEnvironment &environment, QWidget *parent
     auto *termsLine = SettingsForm::line();
     termsLine->addWidget(terms, 1);
     termsLine->addWidget(new HelpTip(tr("Your own words and phrases to flag — one per line, or comma-separated. "
-                                        "Matched whole-word, ignoring case. Switch the category on in Write ▸ Style "
-                                        "Check."),
+                                        "Matched whole-word, ignoring case. Switch the category on in %1.")
+                                         .arg(MenuPaths::path({"Write", "Style Check"})),
                                      form),
                          0, Qt::AlignTop);
     form->addRow(tr("Style Check — custom terms:"), termsLine);
@@ -248,7 +251,7 @@ WritingPane::WritingPane(const SettingsEnvironment &environment, QWidget *parent
         auto *why = new QLabel(tr("Off: no speech engine is installed (speech-dispatcher with espeak-ng, or flite)."), form);
         why->setObjectName(QStringLiteral("readAloudUnavailable"));
         why->setWordWrap(true);
-        why->setToolTip(tr("Review ▸ Read Aloud reads once a speech engine is installed."));
+        why->setToolTip(tr("%1 reads once a speech engine is installed.").arg(MenuPaths::path({"Review", "Read Aloud"})));
         PanelStyle::setForeground(why, PanelStyle::secondary(why->palette()));
         reading->addWidget(why);
     }

@@ -1,6 +1,7 @@
 #include "app/settings/WritingPresetRow.h"
 
 #include "app/model/core/Preferences.h"
+#include "app/model/settings/SettingsPane.h"
 #include "app/panels/PanelStyle.h"
 #include "app/panels/PanelWidgets.h"
 #include "app/settings/PreferenceBindings.h"
@@ -130,8 +131,8 @@ WritingPresetChooser::WritingPresetChooser(Preferences &prefs, QWidget *parent) 
     layout->addWidget(title);
     auto *intro = new WrappedText(PanelStyle::Tone::secondary, PanelStyle::TextStyle::body, 456, this);
     intro->setText(tr("Velto Writer can look like a plain-text Markdown editor, like a word processor, or something in "
-                      "between. Pick a starting point — you can change it, or any single setting, in Preferences ▸ "
-                      "General."));
+                      "between. Pick a starting point — you can change it, or any single setting, in %1.")
+                       .arg(SettingsPanes::menuPath(SettingsPane::general)));
     layout->addWidget(intro);
     for (const WritingPreset preset : WritingPresets::all()) {
         auto *card = new PresetCard(preset, this);

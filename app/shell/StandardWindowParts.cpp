@@ -1,5 +1,6 @@
 #include "app/shell/StandardWindowParts.h"
 
+#include <QCoreApplication>
 #include <QAction>
 #include <QApplication>
 #include <QTimer>
@@ -151,11 +152,11 @@ StandardWindowParts::StandardWindowParts(VeltoApplication &application)
     // program, each in a window of its own.
     for (const HelpWindow::Kind &kind : HelpWindow::kinds()) {
         const QString resource = QString::fromLatin1(kind.resource);
-        const QString title = QString::fromLatin1(kind.title);
+        const char *title = kind.title;
         // Help ends with the keyboard shortcuts, read from the menus.
         const QString appendix = resource == u"Help" ? ShortcutList::markdown() : QString();
         application.keyedWindows().add(QString::fromLatin1(kind.identifier), [resource, title, appendix] {
-            return new HelpWindow(resource, title, appendix);
+            return new HelpWindow(resource, QCoreApplication::translate("velto::HelpWindow", title), appendix);
         });
     }
     application.sheets().add(ProjectSheet::RenameProject, &RenameProjectAlert::create);

@@ -57,7 +57,7 @@ QString chooseSource(QWidget *window, ImportedProject::Kind kind)
 void newProjectFromImport(ProjectModel &model, WindowManager &windows, QWidget *window, ImportedProject::Kind kind)
 {
     if (!model.projectURL().isEmpty()) {
-        model.presentError(ImportedProject::projectOpenMessage);
+        model.presentError(ImportedProject::projectOpenMessage());
         return;
     }
     QPointer<ProjectModel> weak(&model);

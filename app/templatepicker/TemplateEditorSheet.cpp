@@ -3,6 +3,7 @@
 #include "app/model/templates/TemplatePicker.h"
 #include "app/panels/PanelWidgets.h"
 #include "app/editor/yaml/YAMLEditor.h"
+#include "app/model/core/MenuPaths.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -57,7 +58,8 @@ TemplateEditorSheet::TemplateEditorSheet(const ProjectTemplate &projectTemplate,
     auto *note = new ToneLabel(PanelStyle::Tone::tertiary, PanelStyle::TextStyle::caption2, this);
     note->setWordWrap(true);
     note->setText(tr("The binder structure lives in the template file. To change it, create a project from this "
-                     "template, adjust the binder, and use File \u25B8 Export Project as Template\u2026"));
+                     "template, adjust the binder, and use %1")
+                      .arg(MenuPaths::path({"File", "Export Project as Template\u2026"})));
     column->addWidget(note);
 
     auto *buttons = new QHBoxLayout;

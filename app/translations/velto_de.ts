@@ -560,6 +560,30 @@ Ein Link kann eine Anfrage tragen, aber keine Antwort, daher beginnt jedes Sende
         <source>MLA (9th edition)</source>
         <translation>MLA (9. Auflage)</translation>
     </message>
+    <message>
+        <source>American Geophysical Union</source>
+        <translation>American Geophysical Union</translation>
+    </message>
+    <message>
+        <source>IEEE</source>
+        <translation>IEEE</translation>
+    </message>
+    <message>
+        <source>Nature</source>
+        <translation>Nature</translation>
+    </message>
+    <message>
+        <source>Vancouver</source>
+        <translation>Vancouver</translation>
+    </message>
+    <message>
+        <source>The file couldn’t be opened.</source>
+        <translation>Die Datei konnte nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>The folder “%1” couldn’t be created.</source>
+        <translation>Der Ordner „%1“ konnte nicht angelegt werden.</translation>
+    </message>
 </context>
 <context>
     <name>CardCommandText</name>
@@ -1924,10 +1948,6 @@ Ein Link kann eine Anfrage tragen, aber keine Antwort, daher beginnt jedes Sende
         <translation>Eigene</translation>
     </message>
     <message>
-        <source>Edit the Custom word list in Preferences ▸ Editor.</source>
-        <translation>Die eigene Wortliste unter Einstellungen ▸ Editor bearbeiten.</translation>
-    </message>
-    <message>
         <source>Reference from DOI…</source>
         <translation>Literaturangabe aus DOI…</translation>
     </message>
@@ -2222,6 +2242,10 @@ Ein Link kann eine Anfrage tragen, aber keine Antwort, daher beginnt jedes Sende
     <message>
         <source>Can&apos;t Undo: Another Writer Changed These Words</source>
         <translation>Widerrufen nicht möglich: Jemand anderes hat diese Wörter geändert</translation>
+    </message>
+    <message>
+        <source>Edit the Custom word list in %1.</source>
+        <translation>Die eigene Wortliste unter %1 bearbeiten.</translation>
     </message>
 </context>
 <context>
@@ -2595,6 +2619,33 @@ Ein Link kann eine Anfrage tragen, aber keine Antwort, daher beginnt jedes Sende
     </message>
 </context>
 <context>
+    <name>CompositionSettings</name>
+    <message>
+        <source>No Focus</source>
+        <translation>Kein Fokus</translation>
+    </message>
+    <message>
+        <source>Focus: Paragraph</source>
+        <translation>Fokus: Absatz</translation>
+    </message>
+    <message>
+        <source>Focus: Sentence</source>
+        <translation>Fokus: Satz</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Hell</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Dunkel</translation>
+    </message>
+</context>
+<context>
     <name>ConflictStore</name>
     <message>
         <source>The conflicting version could not be saved.</source>
@@ -2630,6 +2681,25 @@ Ein Link kann eine Anfrage tragen, aber keine Antwort, daher beginnt jedes Sende
     <message>
         <source>+ label</source>
         <translation>+ Etikett</translation>
+    </message>
+</context>
+<context>
+    <name>DOILookup</name>
+    <message>
+        <source>Couldn&apos;t reach %1 — %2</source>
+        <translation>%1 war nicht erreichbar — %2</translation>
+    </message>
+    <message>
+        <source>That doesn&apos;t look like a DOI. A DOI starts with “10.” — e.g. %1.</source>
+        <translation>Das sieht nicht nach einer DOI aus. Eine DOI beginnt mit „10.“ — z. B. %1.</translation>
+    </message>
+    <message>
+        <source>No record found for that DOI. Check it against the publisher&apos;s page.</source>
+        <translation>Zu dieser DOI wurde kein Eintrag gefunden. Vergleichen Sie sie mit der Seite des Verlags.</translation>
+    </message>
+    <message>
+        <source>%1 replied with something that isn&apos;t a BibTeX entry.</source>
+        <translation>%1 hat mit etwas geantwortet, das kein BibTeX-Eintrag ist.</translation>
     </message>
 </context>
 <context>
@@ -3245,6 +3315,17 @@ Ein Link kann eine Anfrage tragen, aber keine Antwort, daher beginnt jedes Sende
     </message>
 </context>
 <context>
+    <name>ExternalBibliographies</name>
+    <message>
+        <source>Couldn’t attach: %1. Choose .bib or CSL JSON files.</source>
+        <translation>Nicht angehängt: %1. Wählen Sie .bib- oder CSL-JSON-Dateien.</translation>
+    </message>
+    <message>
+        <source>Skipped: %1. Choose readable .bib or CSL JSON files.</source>
+        <translation>Übersprungen: %1. Wählen Sie lesbare .bib- oder CSL-JSON-Dateien.</translation>
+    </message>
+</context>
+<context>
     <name>FigureList</name>
     <message>
         <source>Reading the manuscript…</source>
@@ -3533,6 +3614,17 @@ Ein Link kann eine Anfrage tragen, aber keine Antwort, daher beginnt jedes Sende
     </message>
 </context>
 <context>
+    <name>HelpPage</name>
+    <message>
+        <source>Not found</source>
+        <translation>Nicht gefunden</translation>
+    </message>
+    <message>
+        <source>The bundled %1 resource is missing.</source>
+        <translation>Die mitgelieferte Ressource %1 fehlt.</translation>
+    </message>
+</context>
+<context>
     <name>HttpChatDialects</name>
     <message>
         <source>that endpoint isn&apos;t a valid URL</source>
@@ -3607,6 +3699,125 @@ Ein Link kann eine Anfrage tragen, aber keine Antwort, daher beginnt jedes Sende
     </message>
 </context>
 <context>
+    <name>ImportFiles</name>
+    <message>
+        <source>“%1” could not be created: %2.</source>
+        <translation>„%1“ konnte nicht angelegt werden: %2.</translation>
+    </message>
+    <message>
+        <source>“%1” could not be written: %2.</source>
+        <translation>„%1“ konnte nicht geschrieben werden: %2.</translation>
+    </message>
+    <message>
+        <source>“%1” could not be read.</source>
+        <translation>„%1“ konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>“%1” could not be written: the import was cancelled.</source>
+        <translation>„%1“ wurde nicht geschrieben: Der Import wurde abgebrochen.</translation>
+    </message>
+</context>
+<context>
+    <name>ImportSummary</name>
+    <message>
+        <source>— in “%1”</source>
+        <translation>— in „%1“</translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <translation>nichts</translation>
+    </message>
+    <message>
+        <source>**Comment** by %1</source>
+        <translation>**Kommentar** von %1</translation>
+    </message>
+    <message>
+        <source>**On:** %1</source>
+        <translation>**Zu:** %1</translation>
+    </message>
+    <message>
+        <source>**Placed after:** %1</source>
+        <translation>**Platziert nach:** %1</translation>
+    </message>
+    <message>
+        <source>**Comment:** %1</source>
+        <translation>**Kommentar:** %1</translation>
+    </message>
+    <message>
+        <source>**Reply** by %1</source>
+        <translation>**Antwort** von %1</translation>
+    </message>
+    <message>
+        <source>**Why:** %1</source>
+        <translation>**Grund:** %1</translation>
+    </message>
+    <message>
+        <source>**Insertion** by %1</source>
+        <translation>**Einfügung** von %1</translation>
+    </message>
+    <message>
+        <source>**Deletion** by %1</source>
+        <translation>**Löschung** von %1</translation>
+    </message>
+    <message>
+        <source>**Replacement** by %1</source>
+        <translation>**Ersetzung** von %1</translation>
+    </message>
+    <message>
+        <source>**After:** %1</source>
+        <translation>**Nach:** %1</translation>
+    </message>
+    <message>
+        <source>**Was:** %1</source>
+        <translation>**Vorher:** %1</translation>
+    </message>
+    <message>
+        <source>**Proposed:** %1</source>
+        <translation>**Vorgeschlagen:** %1</translation>
+    </message>
+</context>
+<context>
+    <name>ImportSummaryDocuments</name>
+    <message>
+        <source>What Import Review couldn&apos;t bring in, one document per import, each item with the reason. Nothing here compiles. Delete an entry once you&apos;ve dealt with it.</source>
+        <translation>Was beim Import einer Überarbeitung nicht übernommen werden konnte: ein Dokument je Import, jeder Punkt mit seinem Grund. Nichts hiervon wird kompiliert. Löschen Sie einen Eintrag, sobald Sie ihn erledigt haben.</translation>
+    </message>
+    <message>
+        <source>Imported %1.</source>
+        <translation>Importiert am %1.</translation>
+    </message>
+    <message>
+        <source>Not imported (%1)</source>
+        <translation>Nicht importiert (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>ImportedProject</name>
+    <message>
+        <source>Import Scrivener Project</source>
+        <translation>Scrivener-Projekt importieren</translation>
+    </message>
+    <message>
+        <source>Import Markdown Folder</source>
+        <translation>Markdown-Ordner importieren</translation>
+    </message>
+    <message>
+        <source>%1 already exists — choose another name.</source>
+        <translation>%1 gibt es schon — wählen Sie einen anderen Namen.</translation>
+    </message>
+    <message>
+        <source>Close this project first, or use %1 to add to it.</source>
+        <translation>Schließen Sie zuerst dieses Projekt, oder fügen Sie mit %1 etwas hinzu.</translation>
+    </message>
+</context>
+<context>
+    <name>InboxCapture</name>
+    <message>
+        <source>Captured to Inbox</source>
+        <translation>Im Eingang festgehalten</translation>
+    </message>
+</context>
+<context>
     <name>InspectorMetadataRules</name>
     <message>
         <source>easy</source>
@@ -3677,6 +3888,13 @@ Ein Link kann eine Anfrage tragen, aber keine Antwort, daher beginnt jedes Sende
     </message>
 </context>
 <context>
+    <name>JournalCalendar</name>
+    <message>
+        <source>Month %1</source>
+        <translation>Monat %1</translation>
+    </message>
+</context>
+<context>
     <name>JournalChoices</name>
     <message>
         <source>Single folder</source>
@@ -3697,6 +3915,23 @@ Ein Link kann eine Anfrage tragen, aber keine Antwort, daher beginnt jedes Sende
     <message>
         <source>YYYY ▸ MM ▸ DD  (2026 ▸ 08 ▸ 16)</source>
         <translation>JJJJ ▸ MM ▸ TT  (2026 ▸ 08 ▸ 16)</translation>
+    </message>
+</context>
+<context>
+    <name>JournalEntries</name>
+    <message>
+        <source>Captured to today&apos;s journal</source>
+        <translation>Im heutigen Journal festgehalten</translation>
+    </message>
+</context>
+<context>
+    <name>JournalEntryList</name>
+    <message numerus="yes">
+        <source>%Ln word(s)</source>
+        <translation>
+            <numerusform>%Ln Wort</numerusform>
+            <numerusform>%Ln Wörter</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3806,6 +4041,43 @@ Ein Link kann eine Anfrage tragen, aber keine Antwort, daher beginnt jedes Sende
     <message>
         <source>Add at least one project scope and make sure a velto-mcp executable is available to generate a client config.</source>
         <translation>Fügen Sie mindestens einen Projektbereich hinzu und sorgen Sie dafür, dass ein velto-mcp-Programm verfügbar ist, um eine Client-Konfiguration zu erzeugen.</translation>
+    </message>
+</context>
+<context>
+    <name>MarkdownFolderImport</name>
+    <message>
+        <source>Importing %1…</source>
+        <translation>%1 wird importiert…</translation>
+    </message>
+</context>
+<context>
+    <name>MarkdownImport</name>
+    <message>
+        <source>Could not read “%1” as text.</source>
+        <translation>„%1“ konnte nicht als Text gelesen werden.</translation>
+    </message>
+</context>
+<context>
+    <name>MarkdownPreviewStyles</name>
+    <message>
+        <source>Modern (Sans)</source>
+        <translation>Modern (serifenlos)</translation>
+    </message>
+    <message>
+        <source>Classic (Serif)</source>
+        <translation>Klassisch (Serifen)</translation>
+    </message>
+    <message>
+        <source>Manuscript (Mono)</source>
+        <translation>Manuskript (Mono)</translation>
+    </message>
+    <message>
+        <source>Manuscript (Duo)</source>
+        <translation>Manuskript (Duo)</translation>
+    </message>
+    <message>
+        <source>Manuscript (Quattro)</source>
+        <translation>Manuskript (Quattro)</translation>
     </message>
 </context>
 <context>
@@ -4065,6 +4337,37 @@ Beschriften Sie eine mit {#fig:key}.</translation>
     <message>
         <source>…and %1 more</source>
         <translation>…und %1 weitere</translation>
+    </message>
+</context>
+<context>
+    <name>OfficePreviews</name>
+    <message>
+        <source>LibreOffice is not installed.</source>
+        <translation>LibreOffice ist nicht installiert.</translation>
+    </message>
+    <message>
+        <source>The file could not be read.</source>
+        <translation>Die Datei konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>No temporary folder could be made.</source>
+        <translation>Es konnte kein temporärer Ordner angelegt werden.</translation>
+    </message>
+    <message>
+        <source>No temporary copy could be made.</source>
+        <translation>Es konnte keine temporäre Kopie angelegt werden.</translation>
+    </message>
+    <message>
+        <source>LibreOffice took too long to convert the file.</source>
+        <translation>LibreOffice hat zu lange für die Umwandlung der Datei gebraucht.</translation>
+    </message>
+    <message>
+        <source>LibreOffice could not convert the file.</source>
+        <translation>LibreOffice konnte die Datei nicht umwandeln.</translation>
+    </message>
+    <message>
+        <source>The converted pages could not be kept.</source>
+        <translation>Die umgewandelten Seiten konnten nicht gespeichert werden.</translation>
     </message>
 </context>
 <context>
@@ -4334,10 +4637,6 @@ Beschriften Sie eine mit {#fig:key}.</translation>
         <translation>Bibliografiebereich</translation>
     </message>
     <message>
-        <source>Preferences ▸ %1</source>
-        <translation>Einstellungen ▸ %1</translation>
-    </message>
-    <message>
         <source>Open: %1</source>
         <translation>Öffnen: %1</translation>
     </message>
@@ -4398,6 +4697,44 @@ Beschriften Sie eine mit {#fig:key}.</translation>
     <message>
         <source>PDF output in this build needs a PDF engine shipped with Velto Writer (the sandbox blocks the system&apos;s LaTeX). Install the tectonic or typst program beside pandoc in the application&apos;s libexec folder, or compile to LaTeX or Word and make the PDF outside.</source>
         <translation>Die PDF-Ausgabe braucht in dieser Ausgabe eine mit Velto Writer gelieferte PDF-Engine (die Sandbox sperrt das LaTeX des Systems). Installieren Sie tectonic oder typst neben pandoc im libexec-Ordner der Anwendung, oder kompilieren Sie nach LaTeX oder Word und erzeugen Sie das PDF außerhalb.</translation>
+    </message>
+</context>
+<context>
+    <name>PandocDefaultsFiles</name>
+    <message>
+        <source>built-in</source>
+        <translation>mitgeliefert</translation>
+    </message>
+    <message>
+        <source>in project · %1</source>
+        <translation>im Projekt · %1</translation>
+    </message>
+</context>
+<context>
+    <name>PandocFilterList</name>
+    <message>
+        <source>Resolve @citations and build the bibliography</source>
+        <translation>@Zitate auflösen und das Literaturverzeichnis erstellen</translation>
+    </message>
+    <message>
+        <source>Resolve @fig:/@tbl:/@eq: cross-references</source>
+        <translation>Querverweise @fig:/@tbl:/@eq: auflösen</translation>
+    </message>
+    <message>
+        <source>Built-in filter</source>
+        <translation>Mitgelieferter Filter</translation>
+    </message>
+    <message>
+        <source>Built-in · %1</source>
+        <translation>Mitgeliefert · %1</translation>
+    </message>
+    <message>
+        <source>In this project · %1</source>
+        <translation>In diesem Projekt · %1</translation>
+    </message>
+    <message>
+        <source>Custom filter</source>
+        <translation>Eigener Filter</translation>
     </message>
 </context>
 <context>
@@ -4514,6 +4851,30 @@ Beschriften Sie eine mit {#fig:key}.</translation>
         <source>PDF Review Imported</source>
         <translation>PDF-Begutachtung importiert</translation>
     </message>
+    <message>
+        <source>(strike-out on p. %1) %2</source>
+        <translation>(Durchstreichung auf S. %1) %2</translation>
+    </message>
+    <message>
+        <source>(suggested deletion on p. %1, “%2”)</source>
+        <translation>(vorgeschlagene Löschung auf S. %1, „%2“)</translation>
+    </message>
+    <message>
+        <source>The passage was not found in the manuscript.</source>
+        <translation>Die Stelle wurde im Manuskript nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>(note on suggested deletion “%1”) %2</source>
+        <translation>(Notiz zur vorgeschlagenen Löschung „%1“) %2</translation>
+    </message>
+    <message>
+        <source>The passage could not safely be marked in place.</source>
+        <translation>Die Stelle ließ sich nicht sicher an Ort und Stelle markieren.</translation>
+    </message>
+    <message>
+        <source>(inserted text on p. %1) %2</source>
+        <translation>(eingefügter Text auf S. %1) %2</translation>
+    </message>
 </context>
 <context>
     <name>Preferences</name>
@@ -4524,6 +4885,63 @@ Beschriften Sie eine mit {#fig:key}.</translation>
     <message>
         <source>Velto Writer could not read its preferences file %1 in %2, nor keep a copy of it, so it leaves that file as it is and starts with the standard settings: changes to them last until Velto Writer quits.</source>
         <translation>Velto Writer konnte seine Einstellungsdatei %1 in %2 weder lesen noch eine Kopie davon aufbewahren, daher lässt es die Datei, wie sie ist, und startet mit den Standardeinstellungen: Änderungen daran gelten, bis Velto Writer beendet wird.</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewRender</name>
+    <message>
+        <source>Compile front matter — double-click anything to edit its key in the YAML. Commented lines (#) are inactive.</source>
+        <translation>Vorspann zum Kompilieren — ein Doppelklick auf einen Wert bearbeitet seinen Schlüssel im YAML. Auskommentierte Zeilen (#) sind inaktiv.</translation>
+    </message>
+    <message>
+        <source>Nothing to render.</source>
+        <translation>Nichts darzustellen.</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewRoutes</name>
+    <message>
+        <source>%1 exited with status %2</source>
+        <translation>%1 wurde mit Status %2 beendet</translation>
+    </message>
+    <message>
+        <source>Quarto isn&apos;t installed. Install it from %1 (the .deb package installs on Debian and Ubuntu with “sudo apt install ./quarto-*.deb”) to execute code in the preview.</source>
+        <translation>Quarto ist nicht installiert. Installieren Sie es von %1 (das .deb-Paket installiert sich unter Debian und Ubuntu mit „sudo apt install ./quarto-*.deb“), um in der Vorschau Code auszuführen.</translation>
+    </message>
+    <message>
+        <source>Executing code needs a saved project — Quarto runs in the project folder.</source>
+        <translation>Code auszuführen braucht ein gespeichertes Projekt — Quarto läuft im Projektordner.</translation>
+    </message>
+    <message>
+        <source>The Quarto preview could not write %1.</source>
+        <translation>Die Quarto-Vorschau konnte %1 nicht schreiben.</translation>
+    </message>
+    <message>
+        <source>Quarto produced no HTML output.</source>
+        <translation>Quarto hat keine HTML-Ausgabe erzeugt.</translation>
+    </message>
+    <message>
+        <source>Quarto produced no PDF. Check that a LaTeX (or tinytex) install is available — `quarto install tinytex`.</source>
+        <translation>Quarto hat kein PDF erzeugt. Prüfen Sie, ob eine LaTeX- (oder tinytex-)Installation vorhanden ist — `quarto install tinytex`.</translation>
+    </message>
+    <message>
+        <source>The PDF from Quarto could not be moved to %1.</source>
+        <translation>Das PDF von Quarto konnte nicht nach %1 verschoben werden.</translation>
+    </message>
+    <message>
+        <source>Previewing Typst documents needs the typst binary — install it (“cargo install --locked typst-cli”, or a release from github.com/typst/typst), or set its path in %1</source>
+        <translation>Die Vorschau von Typst-Dokumenten braucht das Programm typst — installieren Sie es („cargo install --locked typst-cli“ oder ein Release von github.com/typst/typst), oder geben Sie seinen Pfad unter %1 an</translation>
+    </message>
+    <message>
+        <source>The Typst preview could not write %1.</source>
+        <translation>Die Typst-Vorschau konnte %1 nicht schreiben.</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewWebEngine</name>
+    <message>
+        <source>The preview shows plain text: its web engine does not start as root unless QTWEBENGINE_DISABLE_SANDBOX=1 is set, which turns the engine&apos;s sandbox off. Run Velto Writer as your own user for the full preview.</source>
+        <translation>Die Vorschau zeigt reinen Text: Ihre Web-Engine startet als root nur, wenn QTWEBENGINE_DISABLE_SANDBOX=1 gesetzt ist, was die Sandbox der Engine abschaltet. Starten Sie Velto Writer als Ihr eigener Benutzer, um die volle Vorschau zu sehen.</translation>
     </message>
 </context>
 <context>
@@ -4633,6 +5051,13 @@ neben dieser ZIP-Datei, unter demselben Pfad wie im Projekt:
     </message>
 </context>
 <context>
+    <name>ProjectOpener</name>
+    <message>
+        <source>%1 is an end-to-end encrypted copy — its contents can only be read with the project&apos;s key. Open the project from its share link (%2) or from Velto Cloud, or download it again from the web app, which now saves a decrypted copy.</source>
+        <translation>%1 ist eine Ende-zu-Ende-verschlüsselte Kopie — ihr Inhalt lässt sich nur mit dem Schlüssel des Projekts lesen. Öffnen Sie das Projekt über seinen Freigabelink (%2) oder aus Velto Cloud, oder laden Sie es erneut aus der Web-App herunter, die jetzt eine entschlüsselte Kopie speichert.</translation>
+    </message>
+</context>
+<context>
     <name>ProjectServerSync</name>
     <message>
         <source>Couldn’t open shared project: That isn’t a share link of a Velto Cloud project.</source>
@@ -4672,6 +5097,29 @@ neben dieser ZIP-Datei, unter demselben Pfad wie im Projekt:
     <message>
         <source>The project is in “%1”.</source>
         <translation>Das Projekt liegt in „%1“.</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectTemplate</name>
+    <message>
+        <source>The template description has a value of the wrong type for “%1”.</source>
+        <translation>Die Vorlagenbeschreibung hat für „%1“ einen Wert des falschen Typs.</translation>
+    </message>
+    <message>
+        <source>A project file of the template lacks its path or content.</source>
+        <translation>Einer Projektdatei der Vorlage fehlt ihr Pfad oder ihr Inhalt.</translation>
+    </message>
+    <message>
+        <source>The template description is not a JSON object.</source>
+        <translation>Die Vorlagenbeschreibung ist kein JSON-Objekt.</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be created.</source>
+        <translation>Der Ordner %1 konnte nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>The template description could not be read.</source>
+        <translation>Die Vorlagenbeschreibung konnte nicht gelesen werden.</translation>
     </message>
 </context>
 <context>
@@ -5433,6 +5881,45 @@ neben dieser ZIP-Datei, unter demselben Pfad wie im Projekt:
     </message>
 </context>
 <context>
+    <name>ReferenceHttp</name>
+    <message>
+        <source>The request timed out.</source>
+        <translation>Die Anfrage hat zu lange gedauert.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer was longer than any answer may be, so it was dropped.</source>
+        <translation>Die Antwort des Servers war länger als jede zulässige Antwort und wurde verworfen.</translation>
+    </message>
+    <message>
+        <source>Connection refused</source>
+        <translation>Verbindung abgelehnt</translation>
+    </message>
+    <message>
+        <source>Host not found</source>
+        <translation>Host nicht gefunden</translation>
+    </message>
+    <message>
+        <source>The server&apos;s certificate could not be verified</source>
+        <translation>Das Zertifikat des Servers konnte nicht geprüft werden</translation>
+    </message>
+    <message>
+        <source>The server closed the connection</source>
+        <translation>Der Server hat die Verbindung geschlossen</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer could not be read</source>
+        <translation>Die Antwort des Servers konnte nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>Operation canceled</source>
+        <translation>Vorgang abgebrochen</translation>
+    </message>
+    <message>
+        <source>The connection failed</source>
+        <translation>Die Verbindung ist fehlgeschlagen</translation>
+    </message>
+</context>
+<context>
     <name>ReferenceListRules</name>
     <message>
         <source>%1 (%2)</source>
@@ -5560,6 +6047,64 @@ neben dieser ZIP-Datei, unter demselben Pfad wie im Projekt:
     </message>
 </context>
 <context>
+    <name>ReferenceSheets</name>
+    <message>
+        <source>Paste a DOI or a link containing one. Velto Writer asks %1 for the reference; nothing else is sent.</source>
+        <translation>Fügen Sie eine DOI oder einen Link mit einer DOI ein. Velto Writer fragt %1 nach dem Eintrag; sonst wird nichts gesendet.</translation>
+    </message>
+    <message>
+        <source>Found — check the entry, then add it.</source>
+        <translation>Gefunden — prüfen Sie den Eintrag und fügen Sie ihn dann hinzu.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Added %n reference(s).</source>
+        <translation>
+            <numerusform>%n Eintrag hinzugefügt.</numerusform>
+            <numerusform>%n Einträge hinzugefügt.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Added to the bibliography; Zotero didn&apos;t take it: %1</source>
+        <translation>Zum Literaturverzeichnis hinzugefügt; Zotero hat ihn nicht übernommen: %1</translation>
+    </message>
+    <message>
+        <source>Added to the bibliography and to Zotero.</source>
+        <translation>Zum Literaturverzeichnis und zu Zotero hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>Added %1; already in the bibliography: %2.</source>
+        <translation>%1 hinzugefügt; schon im Literaturverzeichnis: %2.</translation>
+    </message>
+    <message>
+        <source>Already in the bibliography: %1.</source>
+        <translation>Schon im Literaturverzeichnis: %1.</translation>
+    </message>
+    <message>
+        <source>That isn&apos;t a valid BibTeX entry.</source>
+        <translation>Das ist kein gültiger BibTeX-Eintrag.</translation>
+    </message>
+    <message>
+        <source>Type to search your library.</source>
+        <translation>Tippen Sie, um Ihre Bibliothek zu durchsuchen.</translation>
+    </message>
+    <message>
+        <source>Nothing found.</source>
+        <translation>Nichts gefunden.</translation>
+    </message>
+    <message>
+        <source>Added %1 — %2 copied.</source>
+        <translation>%1 hinzugefügt — %2 kopiert.</translation>
+    </message>
+    <message>
+        <source>Added %1.</source>
+        <translation>%1 hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>Zotero&apos;s BibTeX for that item couldn&apos;t be read.</source>
+        <translation>Das BibTeX von Zotero zu diesem Eintrag konnte nicht gelesen werden.</translation>
+    </message>
+</context>
+<context>
     <name>ReplyExcerpt</name>
     <message>
         <source>Showing the first %1 of %2 characters.</source>
@@ -5575,6 +6120,80 @@ neben dieser ZIP-Datei, unter demselben Pfad wie im Projekt:
     <message>
         <source>Import</source>
         <translation>Importieren</translation>
+    </message>
+</context>
+<context>
+    <name>ResearchImages</name>
+    <message>
+        <source>Could not save the pasted image: %1</source>
+        <translation>Das eingefügte Bild konnte nicht gespeichert werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ResearchImport</name>
+    <message>
+        <source>it is not a regular file.</source>
+        <translation>es ist keine gewöhnliche Datei.</translation>
+    </message>
+    <message>
+        <source>it is gone.</source>
+        <translation>es ist nicht mehr da.</translation>
+    </message>
+    <message>
+        <source>the folder holds this project.</source>
+        <translation>der Ordner enthält dieses Projekt.</translation>
+    </message>
+    <message>
+        <source>its folders lie too deep.</source>
+        <translation>seine Ordner liegen zu tief.</translation>
+    </message>
+    <message>
+        <source>its folder lies outside the project.</source>
+        <translation>sein Ordner liegt außerhalb des Projekts.</translation>
+    </message>
+    <message>
+        <source>Could not import “%1”: %2</source>
+        <translation>„%1“ konnte nicht importiert werden: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>…and %n more.</source>
+        <translation>
+            <numerusform>…und %n weitere.</numerusform>
+            <numerusform>…und %n weitere.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Restored the missing file for %1</source>
+        <translation>Fehlende Datei für %1 wiederhergestellt</translation>
+    </message>
+    <message>
+        <source>Already in Research as %1</source>
+        <translation>Schon in der Recherche als %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were already in Research</source>
+        <translation>
+            <numerusform>%n Datei war schon in der Recherche</numerusform>
+            <numerusform>%n Dateien waren schon in der Recherche</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Import cancelled — %n file(s) were copied</source>
+        <translation>
+            <numerusform>Import abgebrochen — %n Datei wurde kopiert</numerusform>
+            <numerusform>Import abgebrochen — %n Dateien wurden kopiert</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Importing %1…</source>
+        <translation>%1 wird importiert…</translation>
+    </message>
+    <message numerus="yes">
+        <source>Importing %n item(s) into Research…</source>
+        <translation>
+            <numerusform>%n Element wird in die Recherche importiert…</numerusform>
+            <numerusform>%n Elemente werden in die Recherche importiert…</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5858,6 +6477,95 @@ Es gibt zwei Abhilfen:
     <message>
         <source>Every figure is up to date with its script and data</source>
         <translation>Jede Abbildung ist auf dem Stand ihres Skripts und ihrer Daten</translation>
+    </message>
+</context>
+<context>
+    <name>ScrivenerImport</name>
+    <message>
+        <source>That doesn&apos;t look like a Scrivener project — no .scrivx catalog inside %1.</source>
+        <translation>Das sieht nicht nach einem Scrivener-Projekt aus — in %1 ist kein .scrivx-Katalog.</translation>
+    </message>
+    <message>
+        <source>The Scrivener catalog had no Binder section to import.</source>
+        <translation>Der Scrivener-Katalog hatte keinen Binder-Abschnitt zum Importieren.</translation>
+    </message>
+    <message>
+        <source>Importing a Scrivener project needs pandoc to read its texts — install pandoc, or set its place in %1.</source>
+        <translation>Zum Import eines Scrivener-Projekts braucht es pandoc, um seine Texte zu lesen — installieren Sie pandoc, oder geben Sie seinen Ort unter %1 an.</translation>
+    </message>
+    <message>
+        <source>Copying research files</source>
+        <translation>Recherchedateien werden kopiert</translation>
+    </message>
+    <message numerus="yes">
+        <source>Placing %n document(s)</source>
+        <translation>
+            <numerusform>%n Dokument wird eingeordnet</numerusform>
+            <numerusform>%n Dokumente werden eingeordnet</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Open or create a Velto project first, then import into it.</source>
+        <translation>Öffnen oder erstellen Sie zuerst ein Velto-Projekt, und importieren Sie dann hinein.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n document(s)</source>
+        <translation>
+            <numerusform>%n Dokument</numerusform>
+            <numerusform>%n Dokumente</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Imported %1: %2 and %3 (PDFs, images and other research), copied into the project.</source>
+        <translation>%1 importiert: %2 und %3 (PDFs, Bilder und andere Recherche), ins Projekt kopiert.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s)</source>
+        <translation>
+            <numerusform>%n Datei</numerusform>
+            <numerusform>%n Dateien</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Imported %1: %2.</source>
+        <translation>%1 importiert: %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) only linked from Scrivener to a file elsewhere on the original computer, so there was nothing to copy: %1.</source>
+        <translation>
+            <numerusform>%n Element ist in Scrivener nur mit einer Datei an anderer Stelle auf dem ursprünglichen Computer verknüpft, daher gab es nichts zu kopieren: %1.</numerusform>
+            <numerusform>%n Elemente sind in Scrivener nur mit einer Datei an anderer Stelle auf dem ursprünglichen Computer verknüpft, daher gab es nichts zu kopieren: %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) couldn&apos;t be read.</source>
+        <translation>
+            <numerusform>%n Element konnte nicht gelesen werden.</numerusform>
+            <numerusform>%n Elemente konnten nicht gelesen werden.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Scrivener import cancelled — nothing was added</source>
+        <translation>Scrivener-Import abgebrochen — nichts wurde hinzugefügt</translation>
+    </message>
+    <message>
+        <source>Nothing to import — the Scrivener binder held no documents or files Velto Writer could read.</source>
+        <translation>Nichts zu importieren — der Scrivener-Binder enthielt keine Dokumente oder Dateien, die Velto Writer lesen kann.</translation>
+    </message>
+    <message>
+        <source>Scrivener Project Imported</source>
+        <translation>Scrivener-Projekt importiert</translation>
+    </message>
+    <message>
+        <source>Importing %1…</source>
+        <translation>%1 wird importiert…</translation>
+    </message>
+    <message numerus="yes">
+        <source>Converting %n text(s)</source>
+        <translation>
+            <numerusform>%n Text wird umgewandelt</numerusform>
+            <numerusform>%n Texte werden umgewandelt</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -6729,6 +7437,52 @@ Es gibt zwei Abhilfen:
     </message>
 </context>
 <context>
+    <name>TemplatePicker</name>
+    <message>
+        <source>Lua filter: %1</source>
+        <translation>Lua-Filter: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Lua filter(s)</source>
+        <translation>
+            <numerusform>%n Lua-Filter</numerusform>
+            <numerusform>%n Lua-Filter</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Figures included</source>
+        <translation>Mit Abbildungen</translation>
+    </message>
+    <message>
+        <source>Ships a Research folder of figures the starter text refers to</source>
+        <translation>Bringt einen Recherche-Ordner mit Abbildungen mit, auf die der Starttext verweist</translation>
+    </message>
+    <message>
+        <source>Your copy of the built-in</source>
+        <translation>Ihre Kopie der mitgelieferten Vorlage</translation>
+    </message>
+    <message>
+        <source>A user template under the built-in’s name stands in for it here — Reset to Built-in brings the original back</source>
+        <translation>Eine eigene Vorlage unter dem Namen der mitgelieferten ersetzt sie hier — „Auf Mitgelieferte zurücksetzen“ holt das Original zurück</translation>
+    </message>
+    <message>
+        <source>Could not import %1: %2</source>
+        <translation>%1 konnte nicht importiert werden: %2</translation>
+    </message>
+    <message>
+        <source>Could not duplicate %1: %2</source>
+        <translation>%1 konnte nicht dupliziert werden: %2</translation>
+    </message>
+    <message>
+        <source>Could not customize %1: %2</source>
+        <translation>%1 konnte nicht angepasst werden: %2</translation>
+    </message>
+    <message>
+        <source>Could not save the template: %1</source>
+        <translation>Die Vorlage konnte nicht gespeichert werden: %1</translation>
+    </message>
+</context>
+<context>
     <name>ToolDiagnostics</name>
     <message>
         <source>This points to the %1 manager, not the %2 executable. Clear this path or choose the tool shim in ~/.local/share/mise/shims or binary in ~/.pixi/bin.</source>
@@ -6896,6 +7650,37 @@ Es gibt zwei Abhilfen:
     </message>
 </context>
 <context>
+    <name>WordImport</name>
+    <message>
+        <source>Importing Word documents needs pandoc (install the “pandoc” package).</source>
+        <translation>Zum Import von Word-Dokumenten braucht es pandoc (installieren Sie das Paket „pandoc“).</translation>
+    </message>
+    <message>
+        <source>Could not import %1: %2</source>
+        <translation>%1 konnte nicht importiert werden: %2</translation>
+    </message>
+    <message>
+        <source>no private folder could be made for the conversion.</source>
+        <translation>für die Umwandlung konnte kein privater Ordner angelegt werden.</translation>
+    </message>
+    <message>
+        <source>the import was cancelled.</source>
+        <translation>der Import wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <source>pandoc took too long.</source>
+        <translation>pandoc hat zu lange gebraucht.</translation>
+    </message>
+    <message>
+        <source>pandoc&apos;s output is not UTF-8.</source>
+        <translation>die Ausgabe von pandoc ist kein UTF-8.</translation>
+    </message>
+    <message>
+        <source>Importing %1…</source>
+        <translation>%1 wird importiert…</translation>
+    </message>
+</context>
+<context>
     <name>WordReviewCommand</name>
     <message>
         <source>Import Review from Word</source>
@@ -6919,6 +7704,13 @@ Es gibt zwei Abhilfen:
     </message>
 </context>
 <context>
+    <name>WordReviewImport</name>
+    <message>
+        <source>Before importing a Word review</source>
+        <translation>Vor dem Import einer Word-Überarbeitung</translation>
+    </message>
+</context>
+<context>
     <name>WordReviewPackage</name>
     <message>
         <source>It isn&apos;t a Word document: it holds no word/document.xml.</source>
@@ -6930,6 +7722,26 @@ Es gibt zwei Abhilfen:
     <message>
         <source>The Word file holds it on no passage of the text, so there is nowhere to put it.</source>
         <translation>Die Word-Datei hängt sie an keine Stelle des Textes, daher gibt es keinen Ort, an den sie gehört.</translation>
+    </message>
+    <message>
+        <source>The passage it was written on isn&apos;t in the project any more — it was probably edited or deleted after the Word file was made.</source>
+        <translation>Die Stelle, zu der er geschrieben wurde, ist nicht mehr im Projekt — sie wurde wohl bearbeitet oder gelöscht, nachdem die Word-Datei entstanden war.</translation>
+    </message>
+    <message>
+        <source>The passage was found, but a comment can&apos;t be attached there — it cuts through another comment or a tracked change.</source>
+        <translation>Die Stelle wurde gefunden, aber dort lässt sich kein Kommentar anbringen — sie durchschneidet einen anderen Kommentar oder eine nachverfolgte Änderung.</translation>
+    </message>
+    <message>
+        <source>The text it changes isn&apos;t in the project any more — it was probably edited or deleted after the Word file was made.</source>
+        <translation>Der Text, den sie ändert, ist nicht mehr im Projekt — er wurde wohl bearbeitet oder gelöscht, nachdem die Word-Datei entstanden war.</translation>
+    </message>
+    <message>
+        <source>The text runs through a suggestion or comment already in the document. Accept or reject that one, then import this file again — what came in before won&apos;t be duplicated.</source>
+        <translation>Der Text läuft durch einen Vorschlag oder Kommentar, der schon im Dokument steht. Nehmen Sie diesen an oder lehnen Sie ihn ab, und importieren Sie die Datei dann erneut — was schon übernommen wurde, wird nicht verdoppelt.</translation>
+    </message>
+    <message>
+        <source>It overlaps another change from this same file. Accept or reject that one, then import this file again.</source>
+        <translation>Sie überschneidet sich mit einer anderen Änderung aus derselben Datei. Nehmen Sie diese an oder lehnen Sie sie ab, und importieren Sie die Datei dann erneut.</translation>
     </message>
 </context>
 <context>
@@ -7083,6 +7895,92 @@ Es gibt zwei Abhilfen:
     </message>
 </context>
 <context>
+    <name>WritingTargets</name>
+    <message>
+        <source>%1 · %2 min read</source>
+        <translation>%1 · %2 Min. Lesezeit</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln word(s)</source>
+        <translation>
+            <numerusform>%Ln Wort</numerusform>
+            <numerusform>%Ln Wörter</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1/%2 toward %3</source>
+        <translation>%1/%2 auf dem Weg zu %3</translation>
+    </message>
+    <message>
+        <source>the document goal</source>
+        <translation>dem Dokumentziel</translation>
+    </message>
+    <message>
+        <source>the draft goal</source>
+        <translation>dem Entwurfsziel</translation>
+    </message>
+    <message>
+        <source>Click to set writing targets</source>
+        <translation>Klicken, um Schreibziele festzulegen</translation>
+    </message>
+    <message>
+        <source> word</source>
+        <translation> Wort</translation>
+    </message>
+    <message>
+        <source> words</source>
+        <translation> Wörter</translation>
+    </message>
+    <message>
+        <source>%1 min read</source>
+        <translation>%1 Min. Lesezeit</translation>
+    </message>
+    <message>
+        <source>%1 of %2 words · %3%</source>
+        <translation>%1 von %2 Wörtern · %3 %</translation>
+    </message>
+    <message>
+        <source>today (resets daily)</source>
+        <translation>heute (wird täglich zurückgesetzt)</translation>
+    </message>
+    <message>
+        <source>since this file opened</source>
+        <translation>seit diese Datei geöffnet ist</translation>
+    </message>
+    <message>
+        <source>since this project opened</source>
+        <translation>seit dieses Projekt geöffnet ist</translation>
+    </message>
+    <message>
+        <source>Set a project target above to see the daily pace.</source>
+        <translation>Legen Sie oben ein Projektziel fest, um das tägliche Pensum zu sehen.</translation>
+    </message>
+    <message>
+        <source>Target reached — ahead of the deadline.</source>
+        <translation>Ziel erreicht — vor dem Termin.</translation>
+    </message>
+    <message>
+        <source>%1 words left · %2 %3 → %4/day</source>
+        <translation>noch %1 Wörter · %2 %3 → %4/Tag</translation>
+    </message>
+    <message>
+        <source>days</source>
+        <translation>Tage</translation>
+    </message>
+    <message>
+        <source>day</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source> day</source>
+        <translation> Tag</translation>
+    </message>
+    <message>
+        <source> days</source>
+        <translation> Tage</translation>
+    </message>
+</context>
+<context>
     <name>ZipStreamWriter</name>
     <message>
         <source>The archive %1 couldn’t be written: %2</source>
@@ -7119,6 +8017,29 @@ Es gibt zwei Abhilfen:
     <message>
         <source>it is not a regular file</source>
         <translation>es ist keine gewöhnliche Datei</translation>
+    </message>
+</context>
+<context>
+    <name>ZoteroLibrary</name>
+    <message>
+        <source>Zotero doesn&apos;t seem to be running. Open it and try again.</source>
+        <translation>Zotero scheint nicht zu laufen. Öffnen Sie es und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Zotero is running but didn&apos;t answer in time — it may be busy syncing a large library. Try again in a moment.</source>
+        <translation>Zotero läuft, hat aber nicht rechtzeitig geantwortet — vielleicht synchronisiert es gerade eine große Bibliothek. Versuchen Sie es gleich noch einmal.</translation>
+    </message>
+    <message>
+        <source>Zotero is running but isn&apos;t accepting local connections. Turn on Zotero ▸ Settings ▸ Advanced ▸ “Allow other applications on this computer to communicate with Zotero”.</source>
+        <translation>Zotero läuft, nimmt aber keine lokalen Verbindungen an. Schalten Sie in Zotero unter Einstellungen ▸ Erweitert die Option „Anderen Anwendungen auf diesem Computer erlauben, mit Zotero zu kommunizieren“ ein.</translation>
+    </message>
+    <message>
+        <source>Zotero replied with status %1.</source>
+        <translation>Zotero hat mit Status %1 geantwortet.</translation>
+    </message>
+    <message>
+        <source>Zotero returned no BibTeX for that item.</source>
+        <translation>Zotero hat für diesen Eintrag kein BibTeX geliefert.</translation>
     </message>
 </context>
 <context>
@@ -7764,10 +8685,6 @@ Lesen Sie sie nur, wenn Sie der Herkunft des Projekts vertrauen.</translation>
         <translation>pandoc nicht gefunden</translation>
     </message>
     <message>
-        <source>Install it (Set Up External Tools… shows how), or choose pandoc under Options ▸ Output ▸ Renderer.</source>
-        <translation>Installieren Sie es („Externe Werkzeuge einrichten…“ zeigt wie) oder wählen Sie pandoc unter Optionen ▸ Ausgabe ▸ Renderer.</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
@@ -7814,6 +8731,10 @@ Lesen Sie sie nur, wenn Sie der Herkunft des Projekts vertrauen.</translation>
     <message>
         <source>pandoc too old for Typst</source>
         <translation>pandoc zu alt für Typst</translation>
+    </message>
+    <message>
+        <source>Install it (%1 shows how), or choose pandoc under %2.</source>
+        <translation>Installieren Sie es (%1 zeigt wie) oder wählen Sie pandoc unter %2.</translation>
     </message>
 </context>
 <context>
@@ -8284,10 +9205,6 @@ Lesen Sie sie nur, wenn Sie der Herkunft des Projekts vertrauen.</translation>
         <translation>Wird lokal gelesen und indiziert…</translation>
     </message>
     <message>
-        <source>Chat needs a two-way provider — choose Claude Code, a local model, or an API key in Edit ▸ Preferences… ▸ Assistant.</source>
-        <translation>Der Chat braucht einen Anbieter, der antwortet — wählen Sie Claude Code, ein lokales Modell oder einen API-Schlüssel unter Bearbeiten ▸ Einstellungen… ▸ Assistent.</translation>
-    </message>
-    <message>
         <source>Tools</source>
         <translation>Werkzeuge</translation>
     </message>
@@ -8326,6 +9243,10 @@ Lesen Sie sie nur, wenn Sie der Herkunft des Projekts vertrauen.</translation>
     <message>
         <source>Used %1</source>
         <translation>Verwendet: %1</translation>
+    </message>
+    <message>
+        <source>Chat needs a two-way provider — choose Claude Code, a local model, or an API key in %1.</source>
+        <translation>Der Chat braucht einen Anbieter, der antwortet — wählen Sie Claude Code, ein lokales Modell oder einen API-Schlüssel unter %1.</translation>
     </message>
 </context>
 <context>
@@ -9308,10 +10229,6 @@ Name</translation>
         <translation>Wird pandoc als --data-dir vor jeder Defaults-Datei übergeben: Vorlagen, Filter, CSL-Stile und die Defaults, die eine Kompilierkarte nennt (etwa „pdf“), werden hier gesucht, wie in ~/.local/share/pandoc. Ein Ordner im Projekt wird mit ihm synchronisiert; einer anderswo bleibt auf diesem Computer.</translation>
     </message>
     <message>
-        <source>The compile defaults apply to every compile card; a card can name its own instead (Compile ▸ Options ▸ Advanced), and add extra arguments of its own.</source>
-        <translation>Die Kompilier-Defaults gelten für jede Kompilierkarte; eine Karte kann stattdessen eigene nennen (Kompilieren ▸ Optionen ▸ Erweitert) und eigene Zusatzargumente angeben.</translation>
-    </message>
-    <message>
         <source>Extra pandoc arguments (every card)</source>
         <translation>Zusätzliche pandoc-Argumente (jede Karte)</translation>
     </message>
@@ -9430,6 +10347,10 @@ Name</translation>
     <message>
         <source>These came with the project (or changed since you trusted it): a compile asks you before it uses them. Saving here trusts them.</source>
         <translation>Diese kamen mit dem Projekt (oder haben sich seit Ihrer Zustimmung geändert): Vor ihrer Verwendung fragt das Kompilieren nach. Sichern hier vertraut ihnen.</translation>
+    </message>
+    <message>
+        <source>The compile defaults apply to every compile card; a card can name its own instead (%1), and add extra arguments of its own.</source>
+        <translation>Die Kompilier-Defaults gelten für jede Kompilierkarte; eine Karte kann stattdessen eigene nennen (%1) und eigene Zusatzargumente angeben.</translation>
     </message>
 </context>
 <context>
@@ -9594,10 +10515,6 @@ Name</translation>
         <translation>Stilprüfung aktivieren</translation>
     </message>
     <message>
-        <source>Edit the Custom word list in Preferences ▸ Editor.</source>
-        <translation>Die eigene Wortliste unter Einstellungen ▸ Editor bearbeiten.</translation>
-    </message>
-    <message>
         <source>Hide Markdown Syntax</source>
         <translation>Markdown-Syntax ausblenden</translation>
     </message>
@@ -9620,6 +10537,10 @@ Name</translation>
     <message>
         <source>Smaller Text</source>
         <translation>Kleinerer Text</translation>
+    </message>
+    <message>
+        <source>Edit the Custom word list in %1.</source>
+        <translation>Die eigene Wortliste unter %1 bearbeiten.</translation>
     </message>
 </context>
 <context>
@@ -10485,8 +11406,8 @@ Wählen Sie ein Dokument auf der Pinnwand oder legen Sie eine neue Karte an.</tr
         <translation>Dieses Projekt</translation>
     </message>
     <message>
-        <source>Edit the app-wide span styles in Preferences ▸ Editor.</source>
-        <translation>Die programmweiten Textstile unter Einstellungen ▸ Editor bearbeiten.</translation>
+        <source>Edit the app-wide span styles in %1.</source>
+        <translation>Die programmweiten Textstile unter %1 bearbeiten.</translation>
     </message>
 </context>
 <context>
@@ -10558,8 +11479,8 @@ Wählen Sie ein Dokument auf der Pinnwand oder legen Sie eine neue Karte an.</tr
 <context>
     <name>velto::ExportCardButton</name>
     <message>
-        <source>Needs a PDF engine — Set Up External Tools… installs one</source>
-        <translation>Braucht eine PDF-Engine — „Externe Werkzeuge einrichten…“ installiert eine</translation>
+        <source>Needs a PDF engine — %1 installs one</source>
+        <translation>Braucht eine PDF-Engine — %1 installiert eine</translation>
     </message>
 </context>
 <context>
@@ -10814,16 +11735,16 @@ Wählen Sie ein Dokument auf der Pinnwand oder legen Sie eine neue Karte an.</tr
         <translation>Filterreihenfolge</translation>
     </message>
     <message>
-        <source>Writes this project&apos;s compile Defaults file — shared with Project Settings ▸ Compile.</source>
-        <translation>Schreibt die Defaults-Datei des Projekts zum Kompilieren — geteilt mit Projekteinstellungen ▸ Kompilieren.</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Save</source>
         <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Writes this project&apos;s compile Defaults file — shared with %1.</source>
+        <translation>Schreibt die Defaults-Datei des Projekts zum Kompilieren — geteilt mit %1.</translation>
     </message>
 </context>
 <context>
@@ -11665,6 +12586,21 @@ Wählen Sie ein Dokument auf der Pinnwand oder legen Sie eine neue Karte an.</tr
     </message>
 </context>
 <context>
+    <name>velto::HelpWindow</name>
+    <message>
+        <source>Velto Writer Help</source>
+        <translation>Velto Writer-Hilfe</translation>
+    </message>
+    <message>
+        <source>Tutorial: Your First Manuscript</source>
+        <translation>Einführung: Ihr erstes Manuskript</translation>
+    </message>
+    <message>
+        <source>Release Notes</source>
+        <translation>Versionshinweise</translation>
+    </message>
+</context>
+<context>
     <name>velto::ImportProgressDialog</name>
     <message>
         <source>Importing</source>
@@ -12055,14 +12991,6 @@ Wählen Sie ein Dokument auf der Pinnwand oder legen Sie eine neue Karte an.</tr
         <translation>„%1“ öffnen</translation>
     </message>
     <message>
-        <source>1 word</source>
-        <translation>1 Wort</translation>
-    </message>
-    <message>
-        <source>%1 words</source>
-        <translation>%1 Wörter</translation>
-    </message>
-    <message>
         <source>Show in File Manager</source>
         <translation>Im Dateimanager zeigen</translation>
     </message>
@@ -12078,16 +13006,19 @@ Wählen Sie ein Dokument auf der Pinnwand oder legen Sie eine neue Karte an.</tr
         <source>Delete</source>
         <translation>Löschen</translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln word(s)</source>
+        <translation>
+            <numerusform>%Ln Wort</numerusform>
+            <numerusform>%Ln Wörter</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>velto::JournalSettingsTab</name>
     <message>
         <source>Journal</source>
         <translation>Journal</translation>
-    </message>
-    <message>
-        <source>New entries (Go ▸ Today&apos;s Journal Entry, Ctrl+Alt+J) start from this template. Automatic uses a Templates document named “Journal” when one exists, else a dated heading.</source>
-        <translation>Neue Einträge (Gehe zu ▸ Heutiger Journaleintrag, Strg+Alt+J) beginnen mit dieser Vorlage. „Automatisch“ verwendet ein Vorlagendokument namens „Journal“, falls vorhanden, sonst eine datierte Überschrift.</translation>
     </message>
     <message>
         <source>Automatic (Draft ▸ Journal)</source>
@@ -12128,6 +13059,10 @@ Wählen Sie ein Dokument auf der Pinnwand oder legen Sie eine neue Karte an.</tr
     <message>
         <source>Add documents to the Templates folder to choose one here.</source>
         <translation>Fügen Sie dem Vorlagen-Ordner Dokumente hinzu, um hier eines zu wählen.</translation>
+    </message>
+    <message>
+        <source>New entries (%1, Ctrl+Alt+J) start from this template. Automatic uses a Templates document named “Journal” when one exists, else a dated heading.</source>
+        <translation>Neue Einträge (%1, Strg+Alt+J) beginnen mit dieser Vorlage. „Automatisch“ verwendet ein Vorlagendokument namens „Journal“, falls vorhanden, sonst eine datierte Überschrift.</translation>
     </message>
 </context>
 <context>
@@ -12600,6 +13535,34 @@ Wählen Sie ein Dokument auf der Pinnwand oder legen Sie eine neue Karte an.</tr
     <message>
         <source>Reading the documents…</source>
         <translation>Die Dokumente werden gelesen…</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>Documents</source>
+        <translation>Dokumente</translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation>Schlagwörter</translation>
+    </message>
+    <message>
+        <source>Headings</source>
+        <translation>Überschriften</translation>
+    </message>
+    <message>
+        <source>Figures</source>
+        <translation>Abbildungen</translation>
+    </message>
+    <message>
+        <source>References</source>
+        <translation>Literatur</translation>
+    </message>
+    <message>
+        <source>Review</source>
+        <translation>Überarbeitung</translation>
     </message>
 </context>
 <context>
@@ -14021,6 +14984,10 @@ in den Bibliografie-Ordner des Projekts.</translation>
         <source>Drag to resize panes</source>
         <translation>Ziehen, um die Bereiche anzupassen</translation>
     </message>
+    <message>
+        <source>Resize pane divider</source>
+        <translation>Trennlinie der Bereiche verschieben</translation>
+    </message>
 </context>
 <context>
     <name>velto::ResizeGrip</name>
@@ -14116,10 +15083,6 @@ in den Bibliografie-Ordner des Projekts.</translation>
         <translation>Auswahl umschreiben</translation>
     </message>
     <message>
-        <source>Saved prompts — add, edit, or delete them in Preferences ▸ Assistant</source>
-        <translation>Gespeicherte Prompts — hinzufügen, bearbeiten oder löschen unter Einstellungen ▸ Assistent</translation>
-    </message>
-    <message>
         <source>Save this instruction to your prompts</source>
         <translation>Diese Anweisung in Ihren Prompts speichern</translation>
     </message>
@@ -14163,6 +15126,10 @@ in den Bibliografie-Ordner des Projekts.</translation>
         <source>Apply the rewrite directly, without review</source>
         <translation>Die Umschreibung direkt anwenden, ohne Prüfung</translation>
     </message>
+    <message>
+        <source>Saved prompts — add, edit, or delete them in %1</source>
+        <translation>Gespeicherte Prompts — hinzufügen, bearbeiten oder löschen unter %1</translation>
+    </message>
 </context>
 <context>
     <name>velto::RewriteSheetState</name>
@@ -14197,6 +15164,13 @@ in den Bibliografie-Ordner des Projekts.</translation>
     <message>
         <source>Pasted — check the diff, then Replace.</source>
         <translation>Eingefügt — prüfen Sie den Vergleich, dann „Ersetzen“.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln word(s) · sends the selected text</source>
+        <translation>
+            <numerusform>%Ln Wort · sendet den markierten Text</numerusform>
+            <numerusform>%Ln Wörter · sendet den markierten Text</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -15127,10 +16101,6 @@ in den Bibliografie-Ordner des Projekts.</translation>
         <translation>Lua-Filter:</translation>
     </message>
     <message>
-        <source>Drag to set the exact order pandoc runs filters, citeproc, and pandoc-crossref for this project — e.g. put pandoc-ling above citeproc so example refs resolve first. Writes the project&apos;s compile Defaults file, shared with Project Settings ▸ Compile.</source>
-        <translation>Ziehen, um die genaue Reihenfolge festzulegen, in der pandoc Filter, citeproc und pandoc-crossref für dieses Projekt ausführt – etwa pandoc-ling über citeproc, damit Beispielverweise zuerst aufgelöst werden. Schreibt die Defaults-Datei des Projekts, die es mit Projekteinstellungen ▸ Kompilieren teilt.</translation>
-    </message>
-    <message>
         <source>This project uses a compile Defaults file (Project Settings), which controls filter order — including placement relative to citeproc. These profile filters run after the file&apos;s filters.</source>
         <translation>Dieses Projekt verwendet eine Defaults-Datei zum Kompilieren (Projekteinstellungen), die die Reihenfolge der Filter bestimmt – auch ihre Stellung zu citeproc. Die Filter dieses Profils laufen nach denen der Datei.</translation>
     </message>
@@ -15205,6 +16175,10 @@ in den Bibliografie-Ordner des Projekts.</translation>
     <message>
         <source>Lua filters (*.lua *.LUA);;All files (*)</source>
         <translation>Lua-Filter (*.lua *.LUA);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Drag to set the exact order pandoc runs filters, citeproc, and pandoc-crossref for this project — e.g. put pandoc-ling above citeproc so example refs resolve first. Writes the project&apos;s compile Defaults file, shared with %1.</source>
+        <translation>Ziehen, um die genaue Reihenfolge festzulegen, in der pandoc Filter, citeproc und pandoc-crossref für dieses Projekt ausführt – etwa pandoc-ling über citeproc, damit Beispielverweise zuerst aufgelöst werden. Schreibt die Defaults-Datei des Projekts, die es mit %1 teilt.</translation>
     </message>
 </context>
 <context>
@@ -15281,16 +16255,16 @@ in den Bibliografie-Ordner des Projekts.</translation>
         <translation>Das Dokument in dem Moment festhalten, in dem Sie die Nachverfolgung einschalten, damit Sie jederzeit damit vergleichen können</translation>
     </message>
     <message>
-        <source>Changes are colored by author — each reviewer&apos;s edits in their own color, insertions underlined and deletions struck through. Your color follows the name set in Writing ▸ Your name.</source>
-        <translation>Änderungen sind nach Person eingefärbt – die Änderungen jeder prüfenden Person in ihrer eigenen Farbe, Einfügungen unterstrichen, Löschungen durchgestrichen. Ihre Farbe folgt dem Namen unter Schreiben ▸ Ihr Name.</translation>
-    </message>
-    <message>
         <source>Tracked changes are tinted by who made them, using the shared author palette — the same colors as the web.</source>
         <translation>Nachverfolgte Änderungen sind nach Urheber eingefärbt, mit der gemeinsamen Autorenpalette – denselben Farben wie im Web.</translation>
     </message>
     <message>
         <source>Colors:</source>
         <translation>Farben:</translation>
+    </message>
+    <message>
+        <source>Changes are colored by author — each reviewer&apos;s edits in their own color, insertions underlined and deletions struck through. Your color follows the name set in %1.</source>
+        <translation>Änderungen sind nach Person eingefärbt – die Änderungen jeder prüfenden Person in ihrer eigenen Farbe, Einfügungen unterstrichen, Löschungen durchgestrichen. Ihre Farbe folgt dem Namen unter %1.</translation>
     </message>
 </context>
 <context>
@@ -15578,16 +16552,16 @@ in den Bibliografie-Ordner des Projekts.</translation>
         <translation>Formatmetadaten (YAML)</translation>
     </message>
     <message>
-        <source>The binder structure lives in the template file. To change it, create a project from this template, adjust the binder, and use File ▸ Export Project as Template…</source>
-        <translation>Die Binder-Struktur steckt in der Vorlagendatei. Um sie zu ändern, legen Sie aus dieser Vorlage ein Projekt an, passen Sie den Binder an und verwenden Sie Datei ▸ Projekt als Vorlage exportieren…</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Save</source>
         <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>The binder structure lives in the template file. To change it, create a project from this template, adjust the binder, and use %1</source>
+        <translation>Die Binder-Struktur steckt in der Vorlagendatei. Um sie zu ändern, legen Sie aus dieser Vorlage ein Projekt an, passen Sie den Binder an und verwenden Sie %1</translation>
     </message>
 </context>
 <context>
@@ -16581,10 +17555,6 @@ in Markdown &amp; Typst.</translation>
         <translation>Den Text, den eine andere Person ausgewählt hat, in ihrer Anwesenheitsfarbe tönen</translation>
     </message>
     <message>
-        <source>Turns off the on-screen presence layers only — you stay connected and your edits still sync in real time. Authorship colours are turned on per window in View ▸ Show Authorship Colours.</source>
-        <translation>Schaltet nur die Anwesenheitsanzeigen auf dem Bildschirm aus – Sie bleiben verbunden, und Ihre Änderungen werden weiter in Echtzeit synchronisiert. Autorenfarben werden pro Fenster unter Ansicht ▸ Autorenfarben einblenden eingeschaltet.</translation>
-    </message>
-    <message>
         <source>Live co-editing:</source>
         <translation>Live-Bearbeitung:</translation>
     </message>
@@ -16607,10 +17577,6 @@ in Markdown &amp; Typst.</translation>
     <message>
         <source>While typing:</source>
         <translation>Beim Schreiben:</translation>
-    </message>
-    <message>
-        <source>Your own words and phrases to flag — one per line, or comma-separated. Matched whole-word, ignoring case. Switch the category on in Write ▸ Style Check.</source>
-        <translation>Eigene Wörter und Wendungen, die markiert werden sollen – eine pro Zeile oder durch Kommas getrennt. Nur ganze Wörter, ohne Beachtung der Groß-/Kleinschreibung. Die Kategorie unter Schreiben ▸ Stilprüfung einschalten.</translation>
     </message>
     <message>
         <source>Style Check — custom terms:</source>
@@ -16643,10 +17609,6 @@ in Markdown &amp; Typst.</translation>
     <message>
         <source>Off: no speech engine is installed (speech-dispatcher with espeak-ng, or flite).</source>
         <translation>Aus: Es ist keine Sprachausgabe installiert (speech-dispatcher mit espeak-ng oder flite).</translation>
-    </message>
-    <message>
-        <source>Review ▸ Read Aloud reads once a speech engine is installed.</source>
-        <translation>Überprüfen ▸ Vorlesen liest vor, sobald eine Sprachausgabe installiert ist.</translation>
     </message>
     <message>
         <source>Read aloud:</source>
@@ -16688,6 +17650,18 @@ in Markdown &amp; Typst.</translation>
         <source>Clean Up Text also:</source>
         <translation>Text bereinigen außerdem:</translation>
     </message>
+    <message>
+        <source>Turns off the on-screen presence layers only — you stay connected and your edits still sync in real time. Authorship colours are turned on per window in %1.</source>
+        <translation>Schaltet nur die Anwesenheitsanzeigen auf dem Bildschirm aus – Sie bleiben verbunden, und Ihre Änderungen werden weiter in Echtzeit synchronisiert. Autorenfarben werden pro Fenster unter %1 eingeschaltet.</translation>
+    </message>
+    <message>
+        <source>Your own words and phrases to flag — one per line, or comma-separated. Matched whole-word, ignoring case. Switch the category on in %1.</source>
+        <translation>Eigene Wörter und Wendungen, die markiert werden sollen – eine pro Zeile oder durch Kommas getrennt. Nur ganze Wörter, ohne Beachtung der Groß-/Kleinschreibung. Die Kategorie unter %1 einschalten.</translation>
+    </message>
+    <message>
+        <source>%1 reads once a speech engine is installed.</source>
+        <translation>%1 liest vor, sobald eine Sprachausgabe installiert ist.</translation>
+    </message>
 </context>
 <context>
     <name>velto::WritingPresetChooser</name>
@@ -16700,12 +17674,12 @@ in Markdown &amp; Typst.</translation>
         <translation>Wie schreiben Sie am liebsten?</translation>
     </message>
     <message>
-        <source>Velto Writer can look like a plain-text Markdown editor, like a word processor, or something in between. Pick a starting point — you can change it, or any single setting, in Preferences ▸ General.</source>
-        <translation>Velto Writer kann wie ein Markdown-Editor für reinen Text aussehen, wie eine Textverarbeitung oder wie etwas dazwischen. Wählen Sie einen Ausgangspunkt — Sie können ihn oder jede einzelne Einstellung unter Einstellungen ▸ Allgemein ändern.</translation>
-    </message>
-    <message>
         <source>Decide Later</source>
         <translation>Später entscheiden</translation>
+    </message>
+    <message>
+        <source>Velto Writer can look like a plain-text Markdown editor, like a word processor, or something in between. Pick a starting point — you can change it, or any single setting, in %1.</source>
+        <translation>Velto Writer kann wie ein Markdown-Editor für reinen Text aussehen, wie eine Textverarbeitung oder wie etwas dazwischen. Wählen Sie einen Ausgangspunkt — Sie können ihn oder jede einzelne Einstellung unter %1 ändern.</translation>
     </message>
 </context>
 <context>

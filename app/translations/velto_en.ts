@@ -215,6 +215,16 @@
     </message>
 </context>
 <context>
+    <name>JournalEntryList</name>
+    <message numerus="yes">
+        <source>%Ln word(s)</source>
+        <translation>
+            <numerusform>%Ln word</numerusform>
+            <numerusform>%Ln words</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>LuaFilterSettings</name>
     <message numerus="yes">
         <source>%n filter(s)</source>
@@ -370,6 +380,47 @@ next to this zip, at the same path as inside the project:
     </message>
 </context>
 <context>
+    <name>ReferenceSheets</name>
+    <message numerus="yes">
+        <source>Added %n reference(s).</source>
+        <translation>
+            <numerusform>Added %n reference.</numerusform>
+            <numerusform>Added %n references.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ResearchImport</name>
+    <message numerus="yes">
+        <source>…and %n more.</source>
+        <translation>
+            <numerusform>…and %n more.</numerusform>
+            <numerusform>…and %n more.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were already in Research</source>
+        <translation>
+            <numerusform>%n file was already in Research</numerusform>
+            <numerusform>%n files were already in Research</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Import cancelled — %n file(s) were copied</source>
+        <translation>
+            <numerusform>Import cancelled — %n file was copied</numerusform>
+            <numerusform>Import cancelled — %n files were copied</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Importing %n item(s) into Research…</source>
+        <translation>
+            <numerusform>Importing %n item into Research…</numerusform>
+            <numerusform>Importing %n items into Research…</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ReviewWalkRules</name>
     <message numerus="yes">
         <source>%n change(s) — press %1 or Next to begin</source>
@@ -393,6 +444,51 @@ next to this zip, at the same path as inside the project:
         <translation>
             <numerusform>Added %n figure to Research ▸ Figures</numerusform>
             <numerusform>Added %n figures to Research ▸ Figures</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ScrivenerImport</name>
+    <message numerus="yes">
+        <source>Placing %n document(s)</source>
+        <translation>
+            <numerusform>Placing %n document</numerusform>
+            <numerusform>Placing %n documents</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n document(s)</source>
+        <translation>
+            <numerusform>%n document</numerusform>
+            <numerusform>%n documents</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s)</source>
+        <translation>
+            <numerusform>%n file</numerusform>
+            <numerusform>%n files</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) only linked from Scrivener to a file elsewhere on the original computer, so there was nothing to copy: %1.</source>
+        <translation>
+            <numerusform>%n item is only linked from Scrivener to a file elsewhere on the original computer, so there was nothing to copy: %1.</numerusform>
+            <numerusform>%n items are only linked from Scrivener to a file elsewhere on the original computer, so there was nothing to copy: %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) couldn&apos;t be read.</source>
+        <translation>
+            <numerusform>%n item couldn&apos;t be read.</numerusform>
+            <numerusform>%n items couldn&apos;t be read.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Converting %n text(s)</source>
+        <translation>
+            <numerusform>Converting %n text</numerusform>
+            <numerusform>Converting %n texts</numerusform>
         </translation>
     </message>
 </context>
@@ -511,6 +607,16 @@ next to this zip, at the same path as inside the project:
     </message>
 </context>
 <context>
+    <name>TemplatePicker</name>
+    <message numerus="yes">
+        <source>%n Lua filter(s)</source>
+        <translation>
+            <numerusform>%n Lua filter</numerusform>
+            <numerusform>%n Lua filters</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ToolRunner</name>
     <message numerus="yes">
         <source>%1 ran for over %n minute(s) and was stopped. A TeX engine waiting for input (a missing-package prompt) or a stalled render can hang forever — check the engine in %2, then try again.</source>
@@ -559,6 +665,16 @@ next to this zip, at the same path as inside the project:
     </message>
 </context>
 <context>
+    <name>WritingTargets</name>
+    <message numerus="yes">
+        <source>%Ln word(s)</source>
+        <translation>
+            <numerusform>%Ln word</numerusform>
+            <numerusform>%Ln words</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>velto::CompileTask</name>
     <message numerus="yes">
         <source> and %Ln more</source>
@@ -593,6 +709,16 @@ next to this zip, at the same path as inside the project:
     </message>
 </context>
 <context>
+    <name>velto::JournalPanel</name>
+    <message numerus="yes">
+        <source>%Ln word(s)</source>
+        <translation>
+            <numerusform>%Ln word</numerusform>
+            <numerusform>%Ln words</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>velto::ProjectStorage</name>
     <message numerus="yes">
         <source>%n document(s) of the binder have no file in the project folder: they open empty. Nothing of the project was moved or deleted.</source>
@@ -609,6 +735,16 @@ next to this zip, at the same path as inside the project:
         <translation>
             <numerusform>%n conflict copy</numerusform>
             <numerusform>%n conflict copies</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>velto::RewriteSheetState</name>
+    <message numerus="yes">
+        <source>%Ln word(s) · sends the selected text</source>
+        <translation>
+            <numerusform>%Ln word · sends the selected text</numerusform>
+            <numerusform>%Ln words · sends the selected text</numerusform>
         </translation>
     </message>
 </context>

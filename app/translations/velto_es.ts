@@ -560,6 +560,30 @@ Un enlace puede llevar una petición pero no una respuesta, así que cada envío
         <source>MLA (9th edition)</source>
         <translation>MLA (9.ª edición)</translation>
     </message>
+    <message>
+        <source>American Geophysical Union</source>
+        <translation>American Geophysical Union</translation>
+    </message>
+    <message>
+        <source>IEEE</source>
+        <translation>IEEE</translation>
+    </message>
+    <message>
+        <source>Nature</source>
+        <translation>Nature</translation>
+    </message>
+    <message>
+        <source>Vancouver</source>
+        <translation>Vancouver</translation>
+    </message>
+    <message>
+        <source>The file couldn’t be opened.</source>
+        <translation>No se pudo abrir el archivo.</translation>
+    </message>
+    <message>
+        <source>The folder “%1” couldn’t be created.</source>
+        <translation>No se pudo crear la carpeta «%1».</translation>
+    </message>
 </context>
 <context>
     <name>CardCommandText</name>
@@ -1924,10 +1948,6 @@ Un enlace puede llevar una petición pero no una respuesta, así que cada envío
         <translation>Personalizado</translation>
     </message>
     <message>
-        <source>Edit the Custom word list in Preferences ▸ Editor.</source>
-        <translation>Edite la lista de palabras personalizada en Preferencias ▸ Editor.</translation>
-    </message>
-    <message>
         <source>Reference from DOI…</source>
         <translation>Referencia desde DOI…</translation>
     </message>
@@ -2222,6 +2242,10 @@ Un enlace puede llevar una petición pero no una respuesta, así que cada envío
     <message>
         <source>Can&apos;t Undo: Another Writer Changed These Words</source>
         <translation>No se puede deshacer: otra persona cambió estas palabras</translation>
+    </message>
+    <message>
+        <source>Edit the Custom word list in %1.</source>
+        <translation>Edite la lista de palabras personalizada en %1.</translation>
     </message>
 </context>
 <context>
@@ -2595,6 +2619,33 @@ Un enlace puede llevar una petición pero no una respuesta, así que cada envío
     </message>
 </context>
 <context>
+    <name>CompositionSettings</name>
+    <message>
+        <source>No Focus</source>
+        <translation>Sin enfoque</translation>
+    </message>
+    <message>
+        <source>Focus: Paragraph</source>
+        <translation>Enfoque: párrafo</translation>
+    </message>
+    <message>
+        <source>Focus: Sentence</source>
+        <translation>Enfoque: frase</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Automático</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Claro</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Oscuro</translation>
+    </message>
+</context>
+<context>
     <name>ConflictStore</name>
     <message>
         <source>The conflicting version could not be saved.</source>
@@ -2630,6 +2681,25 @@ Un enlace puede llevar una petición pero no una respuesta, así que cada envío
     <message>
         <source>+ label</source>
         <translation>+ etiqueta</translation>
+    </message>
+</context>
+<context>
+    <name>DOILookup</name>
+    <message>
+        <source>Couldn&apos;t reach %1 — %2</source>
+        <translation>No se pudo contactar con %1: %2</translation>
+    </message>
+    <message>
+        <source>That doesn&apos;t look like a DOI. A DOI starts with “10.” — e.g. %1.</source>
+        <translation>Eso no parece un DOI. Un DOI empieza por «10.», por ejemplo %1.</translation>
+    </message>
+    <message>
+        <source>No record found for that DOI. Check it against the publisher&apos;s page.</source>
+        <translation>No se encontró ningún registro para ese DOI. Compruébelo en la página de la editorial.</translation>
+    </message>
+    <message>
+        <source>%1 replied with something that isn&apos;t a BibTeX entry.</source>
+        <translation>%1 respondió con algo que no es una entrada BibTeX.</translation>
     </message>
 </context>
 <context>
@@ -3245,6 +3315,17 @@ Un enlace puede llevar una petición pero no una respuesta, así que cada envío
     </message>
 </context>
 <context>
+    <name>ExternalBibliographies</name>
+    <message>
+        <source>Couldn’t attach: %1. Choose .bib or CSL JSON files.</source>
+        <translation>No se pudo adjuntar: %1. Elija archivos .bib o CSL JSON.</translation>
+    </message>
+    <message>
+        <source>Skipped: %1. Choose readable .bib or CSL JSON files.</source>
+        <translation>Omitidos: %1. Elija archivos .bib o CSL JSON legibles.</translation>
+    </message>
+</context>
+<context>
     <name>FigureList</name>
     <message>
         <source>Reading the manuscript…</source>
@@ -3533,6 +3614,17 @@ Un enlace puede llevar una petición pero no una respuesta, así que cada envío
     </message>
 </context>
 <context>
+    <name>HelpPage</name>
+    <message>
+        <source>Not found</source>
+        <translation>No encontrado</translation>
+    </message>
+    <message>
+        <source>The bundled %1 resource is missing.</source>
+        <translation>Falta el recurso incluido %1.</translation>
+    </message>
+</context>
+<context>
     <name>HttpChatDialects</name>
     <message>
         <source>that endpoint isn&apos;t a valid URL</source>
@@ -3607,6 +3699,125 @@ Un enlace puede llevar una petición pero no una respuesta, así que cada envío
     </message>
 </context>
 <context>
+    <name>ImportFiles</name>
+    <message>
+        <source>“%1” could not be created: %2.</source>
+        <translation>No se pudo crear «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>“%1” could not be written: %2.</source>
+        <translation>No se pudo escribir «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>“%1” could not be read.</source>
+        <translation>No se pudo leer «%1».</translation>
+    </message>
+    <message>
+        <source>“%1” could not be written: the import was cancelled.</source>
+        <translation>No se escribió «%1»: la importación se canceló.</translation>
+    </message>
+</context>
+<context>
+    <name>ImportSummary</name>
+    <message>
+        <source>— in “%1”</source>
+        <translation>— en «%1»</translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <translation>nada</translation>
+    </message>
+    <message>
+        <source>**Comment** by %1</source>
+        <translation>**Comentario** de %1</translation>
+    </message>
+    <message>
+        <source>**On:** %1</source>
+        <translation>**Sobre:** %1</translation>
+    </message>
+    <message>
+        <source>**Placed after:** %1</source>
+        <translation>**Colocado tras:** %1</translation>
+    </message>
+    <message>
+        <source>**Comment:** %1</source>
+        <translation>**Comentario:** %1</translation>
+    </message>
+    <message>
+        <source>**Reply** by %1</source>
+        <translation>**Respuesta** de %1</translation>
+    </message>
+    <message>
+        <source>**Why:** %1</source>
+        <translation>**Motivo:** %1</translation>
+    </message>
+    <message>
+        <source>**Insertion** by %1</source>
+        <translation>**Inserción** de %1</translation>
+    </message>
+    <message>
+        <source>**Deletion** by %1</source>
+        <translation>**Eliminación** de %1</translation>
+    </message>
+    <message>
+        <source>**Replacement** by %1</source>
+        <translation>**Sustitución** de %1</translation>
+    </message>
+    <message>
+        <source>**After:** %1</source>
+        <translation>**Tras:** %1</translation>
+    </message>
+    <message>
+        <source>**Was:** %1</source>
+        <translation>**Antes:** %1</translation>
+    </message>
+    <message>
+        <source>**Proposed:** %1</source>
+        <translation>**Propuesto:** %1</translation>
+    </message>
+</context>
+<context>
+    <name>ImportSummaryDocuments</name>
+    <message>
+        <source>What Import Review couldn&apos;t bring in, one document per import, each item with the reason. Nothing here compiles. Delete an entry once you&apos;ve dealt with it.</source>
+        <translation>Lo que la importación de la revisión no pudo traer: un documento por importación, cada elemento con su motivo. Nada de esto se compila. Borre una entrada cuando la haya resuelto.</translation>
+    </message>
+    <message>
+        <source>Imported %1.</source>
+        <translation>Importado el %1.</translation>
+    </message>
+    <message>
+        <source>Not imported (%1)</source>
+        <translation>No importado (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>ImportedProject</name>
+    <message>
+        <source>Import Scrivener Project</source>
+        <translation>Importar proyecto de Scrivener</translation>
+    </message>
+    <message>
+        <source>Import Markdown Folder</source>
+        <translation>Importar carpeta de Markdown</translation>
+    </message>
+    <message>
+        <source>%1 already exists — choose another name.</source>
+        <translation>%1 ya existe: elija otro nombre.</translation>
+    </message>
+    <message>
+        <source>Close this project first, or use %1 to add to it.</source>
+        <translation>Cierre antes este proyecto, o use %1 para añadirle contenido.</translation>
+    </message>
+</context>
+<context>
+    <name>InboxCapture</name>
+    <message>
+        <source>Captured to Inbox</source>
+        <translation>Guardado en la bandeja de entrada</translation>
+    </message>
+</context>
+<context>
     <name>InspectorMetadataRules</name>
     <message>
         <source>easy</source>
@@ -3677,6 +3888,13 @@ Un enlace puede llevar una petición pero no una respuesta, así que cada envío
     </message>
 </context>
 <context>
+    <name>JournalCalendar</name>
+    <message>
+        <source>Month %1</source>
+        <translation>Mes %1</translation>
+    </message>
+</context>
+<context>
     <name>JournalChoices</name>
     <message>
         <source>Single folder</source>
@@ -3697,6 +3915,23 @@ Un enlace puede llevar una petición pero no una respuesta, así que cada envío
     <message>
         <source>YYYY ▸ MM ▸ DD  (2026 ▸ 08 ▸ 16)</source>
         <translation>AAAA ▸ MM ▸ DD  (2026 ▸ 08 ▸ 16)</translation>
+    </message>
+</context>
+<context>
+    <name>JournalEntries</name>
+    <message>
+        <source>Captured to today&apos;s journal</source>
+        <translation>Guardado en el diario de hoy</translation>
+    </message>
+</context>
+<context>
+    <name>JournalEntryList</name>
+    <message numerus="yes">
+        <source>%Ln word(s)</source>
+        <translation>
+            <numerusform>%Ln palabra</numerusform>
+            <numerusform>%Ln palabras</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3806,6 +4041,43 @@ Un enlace puede llevar una petición pero no una respuesta, así que cada envío
     <message>
         <source>Add at least one project scope and make sure a velto-mcp executable is available to generate a client config.</source>
         <translation>Añada al menos un ámbito de proyecto y asegúrese de que hay un ejecutable velto-mcp disponible para generar una configuración de cliente.</translation>
+    </message>
+</context>
+<context>
+    <name>MarkdownFolderImport</name>
+    <message>
+        <source>Importing %1…</source>
+        <translation>Importando %1…</translation>
+    </message>
+</context>
+<context>
+    <name>MarkdownImport</name>
+    <message>
+        <source>Could not read “%1” as text.</source>
+        <translation>No se pudo leer «%1» como texto.</translation>
+    </message>
+</context>
+<context>
+    <name>MarkdownPreviewStyles</name>
+    <message>
+        <source>Modern (Sans)</source>
+        <translation>Moderno (sin serifa)</translation>
+    </message>
+    <message>
+        <source>Classic (Serif)</source>
+        <translation>Clásico (con serifa)</translation>
+    </message>
+    <message>
+        <source>Manuscript (Mono)</source>
+        <translation>Manuscrito (Mono)</translation>
+    </message>
+    <message>
+        <source>Manuscript (Duo)</source>
+        <translation>Manuscrito (Duo)</translation>
+    </message>
+    <message>
+        <source>Manuscript (Quattro)</source>
+        <translation>Manuscrito (Quattro)</translation>
     </message>
 </context>
 <context>
@@ -4065,6 +4337,37 @@ Etiquete una con {#fig:key}.</translation>
     <message>
         <source>…and %1 more</source>
         <translation>…y %1 más</translation>
+    </message>
+</context>
+<context>
+    <name>OfficePreviews</name>
+    <message>
+        <source>LibreOffice is not installed.</source>
+        <translation>LibreOffice no está instalado.</translation>
+    </message>
+    <message>
+        <source>The file could not be read.</source>
+        <translation>No se pudo leer el archivo.</translation>
+    </message>
+    <message>
+        <source>No temporary folder could be made.</source>
+        <translation>No se pudo crear una carpeta temporal.</translation>
+    </message>
+    <message>
+        <source>No temporary copy could be made.</source>
+        <translation>No se pudo crear una copia temporal.</translation>
+    </message>
+    <message>
+        <source>LibreOffice took too long to convert the file.</source>
+        <translation>LibreOffice tardó demasiado en convertir el archivo.</translation>
+    </message>
+    <message>
+        <source>LibreOffice could not convert the file.</source>
+        <translation>LibreOffice no pudo convertir el archivo.</translation>
+    </message>
+    <message>
+        <source>The converted pages could not be kept.</source>
+        <translation>No se pudieron guardar las páginas convertidas.</translation>
     </message>
 </context>
 <context>
@@ -4334,10 +4637,6 @@ Etiquete una con {#fig:key}.</translation>
         <translation>Panel de bibliografía</translation>
     </message>
     <message>
-        <source>Preferences ▸ %1</source>
-        <translation>Preferencias ▸ %1</translation>
-    </message>
-    <message>
         <source>Open: %1</source>
         <translation>Abrir: %1</translation>
     </message>
@@ -4398,6 +4697,44 @@ Etiquete una con {#fig:key}.</translation>
     <message>
         <source>PDF output in this build needs a PDF engine shipped with Velto Writer (the sandbox blocks the system&apos;s LaTeX). Install the tectonic or typst program beside pandoc in the application&apos;s libexec folder, or compile to LaTeX or Word and make the PDF outside.</source>
         <translation>La salida PDF de esta versión necesita un motor PDF incluido con Velto Writer (el entorno aislado bloquea el LaTeX del sistema). Instale tectonic o typst junto a pandoc en la carpeta libexec de la aplicación, o compile a LaTeX o Word y genere el PDF fuera.</translation>
+    </message>
+</context>
+<context>
+    <name>PandocDefaultsFiles</name>
+    <message>
+        <source>built-in</source>
+        <translation>integrado</translation>
+    </message>
+    <message>
+        <source>in project · %1</source>
+        <translation>en el proyecto · %1</translation>
+    </message>
+</context>
+<context>
+    <name>PandocFilterList</name>
+    <message>
+        <source>Resolve @citations and build the bibliography</source>
+        <translation>Resolver las @citas y generar la bibliografía</translation>
+    </message>
+    <message>
+        <source>Resolve @fig:/@tbl:/@eq: cross-references</source>
+        <translation>Resolver las referencias cruzadas @fig:/@tbl:/@eq:</translation>
+    </message>
+    <message>
+        <source>Built-in filter</source>
+        <translation>Filtro integrado</translation>
+    </message>
+    <message>
+        <source>Built-in · %1</source>
+        <translation>Integrado · %1</translation>
+    </message>
+    <message>
+        <source>In this project · %1</source>
+        <translation>En este proyecto · %1</translation>
+    </message>
+    <message>
+        <source>Custom filter</source>
+        <translation>Filtro personalizado</translation>
     </message>
 </context>
 <context>
@@ -4514,6 +4851,30 @@ Etiquete una con {#fig:key}.</translation>
         <source>PDF Review Imported</source>
         <translation>Revisión en PDF importada</translation>
     </message>
+    <message>
+        <source>(strike-out on p. %1) %2</source>
+        <translation>(tachado en la p. %1) %2</translation>
+    </message>
+    <message>
+        <source>(suggested deletion on p. %1, “%2”)</source>
+        <translation>(eliminación propuesta en la p. %1, «%2»)</translation>
+    </message>
+    <message>
+        <source>The passage was not found in the manuscript.</source>
+        <translation>El pasaje no se encontró en el manuscrito.</translation>
+    </message>
+    <message>
+        <source>(note on suggested deletion “%1”) %2</source>
+        <translation>(nota sobre la eliminación propuesta «%1») %2</translation>
+    </message>
+    <message>
+        <source>The passage could not safely be marked in place.</source>
+        <translation>El pasaje no se pudo marcar en su sitio con seguridad.</translation>
+    </message>
+    <message>
+        <source>(inserted text on p. %1) %2</source>
+        <translation>(texto insertado en la p. %1) %2</translation>
+    </message>
 </context>
 <context>
     <name>Preferences</name>
@@ -4524,6 +4885,63 @@ Etiquete una con {#fig:key}.</translation>
     <message>
         <source>Velto Writer could not read its preferences file %1 in %2, nor keep a copy of it, so it leaves that file as it is and starts with the standard settings: changes to them last until Velto Writer quits.</source>
         <translation>Velto Writer no pudo leer su archivo de preferencias %1 en %2 ni guardar una copia, así que deja ese archivo como está y arranca con los ajustes estándar: los cambios duran hasta que se cierre Velto Writer.</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewRender</name>
+    <message>
+        <source>Compile front matter — double-click anything to edit its key in the YAML. Commented lines (#) are inactive.</source>
+        <translation>Preámbulo de compilación: haga doble clic en cualquier elemento para editar su clave en el YAML. Las líneas comentadas (#) están inactivas.</translation>
+    </message>
+    <message>
+        <source>Nothing to render.</source>
+        <translation>No hay nada que mostrar.</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewRoutes</name>
+    <message>
+        <source>%1 exited with status %2</source>
+        <translation>%1 terminó con el estado %2</translation>
+    </message>
+    <message>
+        <source>Quarto isn&apos;t installed. Install it from %1 (the .deb package installs on Debian and Ubuntu with “sudo apt install ./quarto-*.deb”) to execute code in the preview.</source>
+        <translation>Quarto no está instalado. Instálelo desde %1 (el paquete .deb se instala en Debian y Ubuntu con «sudo apt install ./quarto-*.deb») para ejecutar código en la vista previa.</translation>
+    </message>
+    <message>
+        <source>Executing code needs a saved project — Quarto runs in the project folder.</source>
+        <translation>Ejecutar código requiere un proyecto guardado: Quarto se ejecuta en la carpeta del proyecto.</translation>
+    </message>
+    <message>
+        <source>The Quarto preview could not write %1.</source>
+        <translation>La vista previa de Quarto no pudo escribir %1.</translation>
+    </message>
+    <message>
+        <source>Quarto produced no HTML output.</source>
+        <translation>Quarto no generó ninguna salida HTML.</translation>
+    </message>
+    <message>
+        <source>Quarto produced no PDF. Check that a LaTeX (or tinytex) install is available — `quarto install tinytex`.</source>
+        <translation>Quarto no generó ningún PDF. Compruebe que haya una instalación de LaTeX (o tinytex) disponible: `quarto install tinytex`.</translation>
+    </message>
+    <message>
+        <source>The PDF from Quarto could not be moved to %1.</source>
+        <translation>No se pudo mover el PDF de Quarto a %1.</translation>
+    </message>
+    <message>
+        <source>Previewing Typst documents needs the typst binary — install it (“cargo install --locked typst-cli”, or a release from github.com/typst/typst), or set its path in %1</source>
+        <translation>La vista previa de documentos Typst necesita el programa typst: instálelo («cargo install --locked typst-cli» o una versión de github.com/typst/typst), o indique su ruta en %1</translation>
+    </message>
+    <message>
+        <source>The Typst preview could not write %1.</source>
+        <translation>La vista previa de Typst no pudo escribir %1.</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewWebEngine</name>
+    <message>
+        <source>The preview shows plain text: its web engine does not start as root unless QTWEBENGINE_DISABLE_SANDBOX=1 is set, which turns the engine&apos;s sandbox off. Run Velto Writer as your own user for the full preview.</source>
+        <translation>La vista previa muestra texto sin formato: su motor web no se inicia como root salvo que esté definida QTWEBENGINE_DISABLE_SANDBOX=1, lo que desactiva el aislamiento del motor. Ejecute Velto Writer con su propio usuario para ver la vista previa completa.</translation>
     </message>
 </context>
 <context>
@@ -4633,6 +5051,13 @@ junto a este zip, en la misma ruta que dentro del proyecto:
     </message>
 </context>
 <context>
+    <name>ProjectOpener</name>
+    <message>
+        <source>%1 is an end-to-end encrypted copy — its contents can only be read with the project&apos;s key. Open the project from its share link (%2) or from Velto Cloud, or download it again from the web app, which now saves a decrypted copy.</source>
+        <translation>%1 es una copia cifrada de extremo a extremo: su contenido solo se puede leer con la clave del proyecto. Abra el proyecto desde su enlace para compartir (%2) o desde Velto Cloud, o descárguelo de nuevo desde la aplicación web, que ahora guarda una copia descifrada.</translation>
+    </message>
+</context>
+<context>
     <name>ProjectServerSync</name>
     <message>
         <source>Couldn’t open shared project: That isn’t a share link of a Velto Cloud project.</source>
@@ -4672,6 +5097,29 @@ junto a este zip, en la misma ruta que dentro del proyecto:
     <message>
         <source>The project is in “%1”.</source>
         <translation>El proyecto está en «%1».</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectTemplate</name>
+    <message>
+        <source>The template description has a value of the wrong type for “%1”.</source>
+        <translation>La descripción de la plantilla tiene un valor de tipo incorrecto para «%1».</translation>
+    </message>
+    <message>
+        <source>A project file of the template lacks its path or content.</source>
+        <translation>A un archivo de proyecto de la plantilla le falta su ruta o su contenido.</translation>
+    </message>
+    <message>
+        <source>The template description is not a JSON object.</source>
+        <translation>La descripción de la plantilla no es un objeto JSON.</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be created.</source>
+        <translation>No se pudo crear la carpeta %1.</translation>
+    </message>
+    <message>
+        <source>The template description could not be read.</source>
+        <translation>No se pudo leer la descripción de la plantilla.</translation>
     </message>
 </context>
 <context>
@@ -5433,6 +5881,45 @@ junto a este zip, en la misma ruta que dentro del proyecto:
     </message>
 </context>
 <context>
+    <name>ReferenceHttp</name>
+    <message>
+        <source>The request timed out.</source>
+        <translation>La solicitud superó el tiempo de espera.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer was longer than any answer may be, so it was dropped.</source>
+        <translation>La respuesta del servidor superaba la longitud máxima permitida, así que se descartó.</translation>
+    </message>
+    <message>
+        <source>Connection refused</source>
+        <translation>Conexión rechazada</translation>
+    </message>
+    <message>
+        <source>Host not found</source>
+        <translation>No se encontró el servidor</translation>
+    </message>
+    <message>
+        <source>The server&apos;s certificate could not be verified</source>
+        <translation>No se pudo verificar el certificado del servidor</translation>
+    </message>
+    <message>
+        <source>The server closed the connection</source>
+        <translation>El servidor cerró la conexión</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer could not be read</source>
+        <translation>No se pudo leer la respuesta del servidor</translation>
+    </message>
+    <message>
+        <source>Operation canceled</source>
+        <translation>Operación cancelada</translation>
+    </message>
+    <message>
+        <source>The connection failed</source>
+        <translation>La conexión falló</translation>
+    </message>
+</context>
+<context>
     <name>ReferenceListRules</name>
     <message>
         <source>%1 (%2)</source>
@@ -5560,6 +6047,64 @@ junto a este zip, en la misma ruta que dentro del proyecto:
     </message>
 </context>
 <context>
+    <name>ReferenceSheets</name>
+    <message>
+        <source>Paste a DOI or a link containing one. Velto Writer asks %1 for the reference; nothing else is sent.</source>
+        <translation>Pegue un DOI o un enlace que lo contenga. Velto Writer pide la referencia a %1; no se envía nada más.</translation>
+    </message>
+    <message>
+        <source>Found — check the entry, then add it.</source>
+        <translation>Encontrado: revise la entrada y añádala.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Added %n reference(s).</source>
+        <translation>
+            <numerusform>Se añadió %n referencia.</numerusform>
+            <numerusform>Se añadieron %n referencias.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Added to the bibliography; Zotero didn&apos;t take it: %1</source>
+        <translation>Añadida a la bibliografía; Zotero no la aceptó: %1</translation>
+    </message>
+    <message>
+        <source>Added to the bibliography and to Zotero.</source>
+        <translation>Añadida a la bibliografía y a Zotero.</translation>
+    </message>
+    <message>
+        <source>Added %1; already in the bibliography: %2.</source>
+        <translation>Se añadieron %1; ya estaban en la bibliografía: %2.</translation>
+    </message>
+    <message>
+        <source>Already in the bibliography: %1.</source>
+        <translation>Ya está en la bibliografía: %1.</translation>
+    </message>
+    <message>
+        <source>That isn&apos;t a valid BibTeX entry.</source>
+        <translation>Eso no es una entrada BibTeX válida.</translation>
+    </message>
+    <message>
+        <source>Type to search your library.</source>
+        <translation>Escriba para buscar en su biblioteca.</translation>
+    </message>
+    <message>
+        <source>Nothing found.</source>
+        <translation>No se encontró nada.</translation>
+    </message>
+    <message>
+        <source>Added %1 — %2 copied.</source>
+        <translation>Se añadió %1; %2 copiado.</translation>
+    </message>
+    <message>
+        <source>Added %1.</source>
+        <translation>Se añadió %1.</translation>
+    </message>
+    <message>
+        <source>Zotero&apos;s BibTeX for that item couldn&apos;t be read.</source>
+        <translation>No se pudo leer el BibTeX de Zotero para ese elemento.</translation>
+    </message>
+</context>
+<context>
     <name>ReplyExcerpt</name>
     <message>
         <source>Showing the first %1 of %2 characters.</source>
@@ -5575,6 +6120,80 @@ junto a este zip, en la misma ruta que dentro del proyecto:
     <message>
         <source>Import</source>
         <translation>Importar</translation>
+    </message>
+</context>
+<context>
+    <name>ResearchImages</name>
+    <message>
+        <source>Could not save the pasted image: %1</source>
+        <translation>No se pudo guardar la imagen pegada: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ResearchImport</name>
+    <message>
+        <source>it is not a regular file.</source>
+        <translation>no es un archivo normal.</translation>
+    </message>
+    <message>
+        <source>it is gone.</source>
+        <translation>ya no existe.</translation>
+    </message>
+    <message>
+        <source>the folder holds this project.</source>
+        <translation>la carpeta contiene este proyecto.</translation>
+    </message>
+    <message>
+        <source>its folders lie too deep.</source>
+        <translation>sus carpetas están demasiado anidadas.</translation>
+    </message>
+    <message>
+        <source>its folder lies outside the project.</source>
+        <translation>su carpeta está fuera del proyecto.</translation>
+    </message>
+    <message>
+        <source>Could not import “%1”: %2</source>
+        <translation>No se pudo importar «%1»: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>…and %n more.</source>
+        <translation>
+            <numerusform>…y %n más.</numerusform>
+            <numerusform>…y %n más.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Restored the missing file for %1</source>
+        <translation>Se restauró el archivo que faltaba de %1</translation>
+    </message>
+    <message>
+        <source>Already in Research as %1</source>
+        <translation>Ya está en Investigación como %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were already in Research</source>
+        <translation>
+            <numerusform>%n archivo ya estaba en Investigación</numerusform>
+            <numerusform>%n archivos ya estaban en Investigación</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Import cancelled — %n file(s) were copied</source>
+        <translation>
+            <numerusform>Importación cancelada: se copió %n archivo</numerusform>
+            <numerusform>Importación cancelada: se copiaron %n archivos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Importing %1…</source>
+        <translation>Importando %1…</translation>
+    </message>
+    <message numerus="yes">
+        <source>Importing %n item(s) into Research…</source>
+        <translation>
+            <numerusform>Importando %n elemento en Investigación…</numerusform>
+            <numerusform>Importando %n elementos en Investigación…</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5858,6 +6477,95 @@ Hay dos soluciones:
     <message>
         <source>Every figure is up to date with its script and data</source>
         <translation>Todas las figuras están al día con su script y sus datos</translation>
+    </message>
+</context>
+<context>
+    <name>ScrivenerImport</name>
+    <message>
+        <source>That doesn&apos;t look like a Scrivener project — no .scrivx catalog inside %1.</source>
+        <translation>Eso no parece un proyecto de Scrivener: no hay ningún catálogo .scrivx dentro de %1.</translation>
+    </message>
+    <message>
+        <source>The Scrivener catalog had no Binder section to import.</source>
+        <translation>El catálogo de Scrivener no tenía ninguna sección Binder que importar.</translation>
+    </message>
+    <message>
+        <source>Importing a Scrivener project needs pandoc to read its texts — install pandoc, or set its place in %1.</source>
+        <translation>Importar un proyecto de Scrivener requiere pandoc para leer sus textos: instale pandoc o indique su ubicación en %1.</translation>
+    </message>
+    <message>
+        <source>Copying research files</source>
+        <translation>Copiando archivos de investigación</translation>
+    </message>
+    <message numerus="yes">
+        <source>Placing %n document(s)</source>
+        <translation>
+            <numerusform>Colocando %n documento</numerusform>
+            <numerusform>Colocando %n documentos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Open or create a Velto project first, then import into it.</source>
+        <translation>Abra o cree primero un proyecto de Velto y luego importe en él.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n document(s)</source>
+        <translation>
+            <numerusform>%n documento</numerusform>
+            <numerusform>%n documentos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Imported %1: %2 and %3 (PDFs, images and other research), copied into the project.</source>
+        <translation>Se importó %1: %2 y %3 (PDF, imágenes y otro material de investigación), copiados en el proyecto.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s)</source>
+        <translation>
+            <numerusform>%n archivo</numerusform>
+            <numerusform>%n archivos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Imported %1: %2.</source>
+        <translation>Se importó %1: %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) only linked from Scrivener to a file elsewhere on the original computer, so there was nothing to copy: %1.</source>
+        <translation>
+            <numerusform>%n elemento solo estaba enlazado desde Scrivener a un archivo en otro lugar del ordenador original, así que no había nada que copiar: %1.</numerusform>
+            <numerusform>%n elementos solo estaban enlazados desde Scrivener a un archivo en otro lugar del ordenador original, así que no había nada que copiar: %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) couldn&apos;t be read.</source>
+        <translation>
+            <numerusform>No se pudo leer %n elemento.</numerusform>
+            <numerusform>No se pudieron leer %n elementos.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Scrivener import cancelled — nothing was added</source>
+        <translation>Importación de Scrivener cancelada: no se añadió nada</translation>
+    </message>
+    <message>
+        <source>Nothing to import — the Scrivener binder held no documents or files Velto Writer could read.</source>
+        <translation>Nada que importar: el archivador de Scrivener no contenía documentos ni archivos que Velto Writer pudiera leer.</translation>
+    </message>
+    <message>
+        <source>Scrivener Project Imported</source>
+        <translation>Proyecto de Scrivener importado</translation>
+    </message>
+    <message>
+        <source>Importing %1…</source>
+        <translation>Importando %1…</translation>
+    </message>
+    <message numerus="yes">
+        <source>Converting %n text(s)</source>
+        <translation>
+            <numerusform>Convirtiendo %n texto</numerusform>
+            <numerusform>Convirtiendo %n textos</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -6729,6 +7437,52 @@ Hay dos soluciones:
     </message>
 </context>
 <context>
+    <name>TemplatePicker</name>
+    <message>
+        <source>Lua filter: %1</source>
+        <translation>Filtro Lua: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Lua filter(s)</source>
+        <translation>
+            <numerusform>%n filtro Lua</numerusform>
+            <numerusform>%n filtros Lua</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Figures included</source>
+        <translation>Incluye figuras</translation>
+    </message>
+    <message>
+        <source>Ships a Research folder of figures the starter text refers to</source>
+        <translation>Incluye una carpeta de investigación con las figuras a las que remite el texto inicial</translation>
+    </message>
+    <message>
+        <source>Your copy of the built-in</source>
+        <translation>Su copia de la plantilla integrada</translation>
+    </message>
+    <message>
+        <source>A user template under the built-in’s name stands in for it here — Reset to Built-in brings the original back</source>
+        <translation>Una plantilla del usuario con el nombre de la integrada la sustituye aquí; «Restablecer la integrada» recupera la original</translation>
+    </message>
+    <message>
+        <source>Could not import %1: %2</source>
+        <translation>No se pudo importar %1: %2</translation>
+    </message>
+    <message>
+        <source>Could not duplicate %1: %2</source>
+        <translation>No se pudo duplicar %1: %2</translation>
+    </message>
+    <message>
+        <source>Could not customize %1: %2</source>
+        <translation>No se pudo personalizar %1: %2</translation>
+    </message>
+    <message>
+        <source>Could not save the template: %1</source>
+        <translation>No se pudo guardar la plantilla: %1</translation>
+    </message>
+</context>
+<context>
     <name>ToolDiagnostics</name>
     <message>
         <source>This points to the %1 manager, not the %2 executable. Clear this path or choose the tool shim in ~/.local/share/mise/shims or binary in ~/.pixi/bin.</source>
@@ -6896,6 +7650,37 @@ Hay dos soluciones:
     </message>
 </context>
 <context>
+    <name>WordImport</name>
+    <message>
+        <source>Importing Word documents needs pandoc (install the “pandoc” package).</source>
+        <translation>Importar documentos de Word requiere pandoc (instale el paquete «pandoc»).</translation>
+    </message>
+    <message>
+        <source>Could not import %1: %2</source>
+        <translation>No se pudo importar %1: %2</translation>
+    </message>
+    <message>
+        <source>no private folder could be made for the conversion.</source>
+        <translation>no se pudo crear una carpeta privada para la conversión.</translation>
+    </message>
+    <message>
+        <source>the import was cancelled.</source>
+        <translation>la importación se canceló.</translation>
+    </message>
+    <message>
+        <source>pandoc took too long.</source>
+        <translation>pandoc tardó demasiado.</translation>
+    </message>
+    <message>
+        <source>pandoc&apos;s output is not UTF-8.</source>
+        <translation>la salida de pandoc no está en UTF-8.</translation>
+    </message>
+    <message>
+        <source>Importing %1…</source>
+        <translation>Importando %1…</translation>
+    </message>
+</context>
+<context>
     <name>WordReviewCommand</name>
     <message>
         <source>Import Review from Word</source>
@@ -6919,6 +7704,13 @@ Hay dos soluciones:
     </message>
 </context>
 <context>
+    <name>WordReviewImport</name>
+    <message>
+        <source>Before importing a Word review</source>
+        <translation>Antes de importar una revisión de Word</translation>
+    </message>
+</context>
+<context>
     <name>WordReviewPackage</name>
     <message>
         <source>It isn&apos;t a Word document: it holds no word/document.xml.</source>
@@ -6930,6 +7722,26 @@ Hay dos soluciones:
     <message>
         <source>The Word file holds it on no passage of the text, so there is nowhere to put it.</source>
         <translation>El archivo de Word no la asocia a ningún pasaje del texto, así que no hay dónde ponerla.</translation>
+    </message>
+    <message>
+        <source>The passage it was written on isn&apos;t in the project any more — it was probably edited or deleted after the Word file was made.</source>
+        <translation>El pasaje sobre el que se escribió ya no está en el proyecto: probablemente se editó o se borró después de crear el archivo de Word.</translation>
+    </message>
+    <message>
+        <source>The passage was found, but a comment can&apos;t be attached there — it cuts through another comment or a tracked change.</source>
+        <translation>Se encontró el pasaje, pero no se puede adjuntar un comentario ahí: atraviesa otro comentario o un cambio con seguimiento.</translation>
+    </message>
+    <message>
+        <source>The text it changes isn&apos;t in the project any more — it was probably edited or deleted after the Word file was made.</source>
+        <translation>El texto que modifica ya no está en el proyecto: probablemente se editó o se borró después de crear el archivo de Word.</translation>
+    </message>
+    <message>
+        <source>The text runs through a suggestion or comment already in the document. Accept or reject that one, then import this file again — what came in before won&apos;t be duplicated.</source>
+        <translation>El texto atraviesa una sugerencia o un comentario que ya está en el documento. Acepte o rechace ese, y vuelva a importar este archivo: lo que ya entró no se duplicará.</translation>
+    </message>
+    <message>
+        <source>It overlaps another change from this same file. Accept or reject that one, then import this file again.</source>
+        <translation>Se solapa con otro cambio de este mismo archivo. Acepte o rechace ese, y vuelva a importar este archivo.</translation>
     </message>
 </context>
 <context>
@@ -7083,6 +7895,92 @@ Hay dos soluciones:
     </message>
 </context>
 <context>
+    <name>WritingTargets</name>
+    <message>
+        <source>%1 · %2 min read</source>
+        <translation>%1 · %2 min de lectura</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln word(s)</source>
+        <translation>
+            <numerusform>%Ln palabra</numerusform>
+            <numerusform>%Ln palabras</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1/%2 toward %3</source>
+        <translation>%1/%2 hacia %3</translation>
+    </message>
+    <message>
+        <source>the document goal</source>
+        <translation>el objetivo del documento</translation>
+    </message>
+    <message>
+        <source>the draft goal</source>
+        <translation>el objetivo del borrador</translation>
+    </message>
+    <message>
+        <source>Click to set writing targets</source>
+        <translation>Haga clic para fijar objetivos de escritura</translation>
+    </message>
+    <message>
+        <source> word</source>
+        <translation> palabra</translation>
+    </message>
+    <message>
+        <source> words</source>
+        <translation> palabras</translation>
+    </message>
+    <message>
+        <source>%1 min read</source>
+        <translation>%1 min de lectura</translation>
+    </message>
+    <message>
+        <source>%1 of %2 words · %3%</source>
+        <translation>%1 de %2 palabras · %3 %</translation>
+    </message>
+    <message>
+        <source>today (resets daily)</source>
+        <translation>hoy (se reinicia cada día)</translation>
+    </message>
+    <message>
+        <source>since this file opened</source>
+        <translation>desde que se abrió este archivo</translation>
+    </message>
+    <message>
+        <source>since this project opened</source>
+        <translation>desde que se abrió este proyecto</translation>
+    </message>
+    <message>
+        <source>Set a project target above to see the daily pace.</source>
+        <translation>Fije arriba un objetivo del proyecto para ver el ritmo diario.</translation>
+    </message>
+    <message>
+        <source>Target reached — ahead of the deadline.</source>
+        <translation>Objetivo alcanzado, antes de la fecha límite.</translation>
+    </message>
+    <message>
+        <source>%1 words left · %2 %3 → %4/day</source>
+        <translation>faltan %1 palabras · %2 %3 → %4/día</translation>
+    </message>
+    <message>
+        <source>days</source>
+        <translation>días</translation>
+    </message>
+    <message>
+        <source>day</source>
+        <translation>día</translation>
+    </message>
+    <message>
+        <source> day</source>
+        <translation> día</translation>
+    </message>
+    <message>
+        <source> days</source>
+        <translation> días</translation>
+    </message>
+</context>
+<context>
     <name>ZipStreamWriter</name>
     <message>
         <source>The archive %1 couldn’t be written: %2</source>
@@ -7119,6 +8017,29 @@ Hay dos soluciones:
     <message>
         <source>it is not a regular file</source>
         <translation>no es un archivo normal</translation>
+    </message>
+</context>
+<context>
+    <name>ZoteroLibrary</name>
+    <message>
+        <source>Zotero doesn&apos;t seem to be running. Open it and try again.</source>
+        <translation>Parece que Zotero no se está ejecutando. Ábralo e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Zotero is running but didn&apos;t answer in time — it may be busy syncing a large library. Try again in a moment.</source>
+        <translation>Zotero se está ejecutando pero no respondió a tiempo; puede que esté sincronizando una biblioteca grande. Inténtelo de nuevo en un momento.</translation>
+    </message>
+    <message>
+        <source>Zotero is running but isn&apos;t accepting local connections. Turn on Zotero ▸ Settings ▸ Advanced ▸ “Allow other applications on this computer to communicate with Zotero”.</source>
+        <translation>Zotero se está ejecutando pero no acepta conexiones locales. Active en Zotero ▸ Ajustes ▸ Avanzado la opción «Permitir que otras aplicaciones de este equipo se comuniquen con Zotero».</translation>
+    </message>
+    <message>
+        <source>Zotero replied with status %1.</source>
+        <translation>Zotero respondió con el estado %1.</translation>
+    </message>
+    <message>
+        <source>Zotero returned no BibTeX for that item.</source>
+        <translation>Zotero no devolvió ningún BibTeX para ese elemento.</translation>
     </message>
 </context>
 <context>
@@ -7764,10 +8685,6 @@ Léelos solo si confías en la procedencia del proyecto.</translation>
         <translation>No se encontró pandoc</translation>
     </message>
     <message>
-        <source>Install it (Set Up External Tools… shows how), or choose pandoc under Options ▸ Output ▸ Renderer.</source>
-        <translation>Instálalo («Configurar herramientas externas…» explica cómo) o elige pandoc en Opciones ▸ Salida ▸ Renderizador.</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
@@ -7814,6 +8731,10 @@ Léelos solo si confías en la procedencia del proyecto.</translation>
     <message>
         <source>pandoc too old for Typst</source>
         <translation>pandoc demasiado antiguo para Typst</translation>
+    </message>
+    <message>
+        <source>Install it (%1 shows how), or choose pandoc under %2.</source>
+        <translation>Instálelo (%1 explica cómo) o elija pandoc en %2.</translation>
     </message>
 </context>
 <context>
@@ -8284,10 +9205,6 @@ Léelos solo si confías en la procedencia del proyecto.</translation>
         <translation>Leyendo e indexando localmente…</translation>
     </message>
     <message>
-        <source>Chat needs a two-way provider — choose Claude Code, a local model, or an API key in Edit ▸ Preferences… ▸ Assistant.</source>
-        <translation>El chat necesita un proveedor bidireccional: elija Claude Code, un modelo local o una clave de API en Editar ▸ Preferencias… ▸ Asistente.</translation>
-    </message>
-    <message>
         <source>Tools</source>
         <translation>Herramientas</translation>
     </message>
@@ -8326,6 +9243,10 @@ Léelos solo si confías en la procedencia del proyecto.</translation>
     <message>
         <source>Used %1</source>
         <translation>Se usó %1</translation>
+    </message>
+    <message>
+        <source>Chat needs a two-way provider — choose Claude Code, a local model, or an API key in %1.</source>
+        <translation>El chat necesita un proveedor bidireccional: elija Claude Code, un modelo local o una clave de API en %1.</translation>
     </message>
 </context>
 <context>
@@ -9308,10 +10229,6 @@ Nombre</translation>
         <translation>Se pasa a pandoc como --data-dir, antes de cualquier archivo de valores predeterminados: aquí se buscan las plantillas, los filtros, los estilos CSL y los valores que nombra una tarjeta de compilación (p. ej., «pdf»), como en ~/.local/share/pandoc. Una carpeta dentro del proyecto se sincroniza con él; una en otro lugar se queda en este equipo.</translation>
     </message>
     <message>
-        <source>The compile defaults apply to every compile card; a card can name its own instead (Compile ▸ Options ▸ Advanced), and add extra arguments of its own.</source>
-        <translation>Los valores predeterminados de compilación se aplican a todas las tarjetas; una tarjeta puede nombrar los suyos (Compilar ▸ Opciones ▸ Avanzado) y añadir argumentos propios.</translation>
-    </message>
-    <message>
         <source>Extra pandoc arguments (every card)</source>
         <translation>Argumentos adicionales de pandoc (todas las tarjetas)</translation>
     </message>
@@ -9430,6 +10347,10 @@ Nombre</translation>
     <message>
         <source>These came with the project (or changed since you trusted it): a compile asks you before it uses them. Saving here trusts them.</source>
         <translation>Llegaron con el proyecto (o cambiaron desde que confiaste en él): una compilación te pregunta antes de usarlos. Guardar aquí confía en ellos.</translation>
+    </message>
+    <message>
+        <source>The compile defaults apply to every compile card; a card can name its own instead (%1), and add extra arguments of its own.</source>
+        <translation>Los valores predeterminados de compilación se aplican a todas las tarjetas; una tarjeta puede nombrar los suyos (%1) y añadir argumentos propios.</translation>
     </message>
 </context>
 <context>
@@ -9594,10 +10515,6 @@ Nombre</translation>
         <translation>Activar revisión de estilo</translation>
     </message>
     <message>
-        <source>Edit the Custom word list in Preferences ▸ Editor.</source>
-        <translation>Edite la lista de palabras personalizada en Preferencias ▸ Editor.</translation>
-    </message>
-    <message>
         <source>Hide Markdown Syntax</source>
         <translation>Ocultar la sintaxis Markdown</translation>
     </message>
@@ -9620,6 +10537,10 @@ Nombre</translation>
     <message>
         <source>Smaller Text</source>
         <translation>Texto más pequeño</translation>
+    </message>
+    <message>
+        <source>Edit the Custom word list in %1.</source>
+        <translation>Edite la lista de palabras personalizada en %1.</translation>
     </message>
 </context>
 <context>
@@ -10485,8 +11406,8 @@ Selecciona un documento en el tablero de corcho o crea una ficha nueva.</transla
         <translation>Este proyecto</translation>
     </message>
     <message>
-        <source>Edit the app-wide span styles in Preferences ▸ Editor.</source>
-        <translation>Edite los estilos de fragmento de toda la aplicación en Preferencias ▸ Editor.</translation>
+        <source>Edit the app-wide span styles in %1.</source>
+        <translation>Edite los estilos de fragmento de toda la aplicación en %1.</translation>
     </message>
 </context>
 <context>
@@ -10558,8 +11479,8 @@ Selecciona un documento en el tablero de corcho o crea una ficha nueva.</transla
 <context>
     <name>velto::ExportCardButton</name>
     <message>
-        <source>Needs a PDF engine — Set Up External Tools… installs one</source>
-        <translation>Necesita un motor PDF: «Configurar herramientas externas…» instala uno</translation>
+        <source>Needs a PDF engine — %1 installs one</source>
+        <translation>Necesita un motor PDF: %1 instala uno</translation>
     </message>
 </context>
 <context>
@@ -10814,16 +11735,16 @@ Selecciona un documento en el tablero de corcho o crea una ficha nueva.</transla
         <translation>Orden de los filtros</translation>
     </message>
     <message>
-        <source>Writes this project&apos;s compile Defaults file — shared with Project Settings ▸ Compile.</source>
-        <translation>Escribe el archivo Defaults de compilación del proyecto, compartido con Ajustes del proyecto ▸ Compilar.</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
     <message>
         <source>Save</source>
         <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Writes this project&apos;s compile Defaults file — shared with %1.</source>
+        <translation>Escribe el archivo Defaults de compilación del proyecto, compartido con %1.</translation>
     </message>
 </context>
 <context>
@@ -11665,6 +12586,21 @@ Selecciona un documento en el tablero de corcho o crea una ficha nueva.</transla
     </message>
 </context>
 <context>
+    <name>velto::HelpWindow</name>
+    <message>
+        <source>Velto Writer Help</source>
+        <translation>Ayuda de Velto Writer</translation>
+    </message>
+    <message>
+        <source>Tutorial: Your First Manuscript</source>
+        <translation>Tutorial: su primer manuscrito</translation>
+    </message>
+    <message>
+        <source>Release Notes</source>
+        <translation>Notas de la versión</translation>
+    </message>
+</context>
+<context>
     <name>velto::ImportProgressDialog</name>
     <message>
         <source>Importing</source>
@@ -12055,14 +12991,6 @@ Selecciona un documento en el tablero de corcho o crea una ficha nueva.</transla
         <translation>Abrir «%1»</translation>
     </message>
     <message>
-        <source>1 word</source>
-        <translation>1 palabra</translation>
-    </message>
-    <message>
-        <source>%1 words</source>
-        <translation>%1 palabras</translation>
-    </message>
-    <message>
         <source>Show in File Manager</source>
         <translation>Mostrar en el gestor de archivos</translation>
     </message>
@@ -12078,16 +13006,19 @@ Selecciona un documento en el tablero de corcho o crea una ficha nueva.</transla
         <source>Delete</source>
         <translation>Eliminar</translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln word(s)</source>
+        <translation>
+            <numerusform>%Ln palabra</numerusform>
+            <numerusform>%Ln palabras</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>velto::JournalSettingsTab</name>
     <message>
         <source>Journal</source>
         <translation>Diario</translation>
-    </message>
-    <message>
-        <source>New entries (Go ▸ Today&apos;s Journal Entry, Ctrl+Alt+J) start from this template. Automatic uses a Templates document named “Journal” when one exists, else a dated heading.</source>
-        <translation>Las entradas nuevas (Ir ▸ Entrada del diario de hoy, Ctrl+Alt+J) parten de esta plantilla. Automático usa un documento de Plantillas llamado «Journal» si existe; si no, un encabezado con fecha.</translation>
     </message>
     <message>
         <source>Automatic (Draft ▸ Journal)</source>
@@ -12128,6 +13059,10 @@ Selecciona un documento en el tablero de corcho o crea una ficha nueva.</transla
     <message>
         <source>Add documents to the Templates folder to choose one here.</source>
         <translation>Añada documentos a la carpeta Plantillas para elegir uno aquí.</translation>
+    </message>
+    <message>
+        <source>New entries (%1, Ctrl+Alt+J) start from this template. Automatic uses a Templates document named “Journal” when one exists, else a dated heading.</source>
+        <translation>Las entradas nuevas (%1, Ctrl+Alt+J) parten de esta plantilla. Automático usa un documento de Plantillas llamado «Journal» si existe; si no, un encabezado con fecha.</translation>
     </message>
 </context>
 <context>
@@ -12600,6 +13535,34 @@ Selecciona un documento en el tablero de corcho o crea una ficha nueva.</transla
     <message>
         <source>Reading the documents…</source>
         <translation>Leyendo los documentos…</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Todo</translation>
+    </message>
+    <message>
+        <source>Documents</source>
+        <translation>Documentos</translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation>Etiquetas</translation>
+    </message>
+    <message>
+        <source>Headings</source>
+        <translation>Encabezados</translation>
+    </message>
+    <message>
+        <source>Figures</source>
+        <translation>Figuras</translation>
+    </message>
+    <message>
+        <source>References</source>
+        <translation>Referencias</translation>
+    </message>
+    <message>
+        <source>Review</source>
+        <translation>Revisión</translation>
     </message>
 </context>
 <context>
@@ -14021,6 +14984,10 @@ a la carpeta Bibliografía del proyecto.</translation>
         <source>Drag to resize panes</source>
         <translation>Arrastre para cambiar el tamaño de los paneles</translation>
     </message>
+    <message>
+        <source>Resize pane divider</source>
+        <translation>Divisor para cambiar el tamaño de los paneles</translation>
+    </message>
 </context>
 <context>
     <name>velto::ResizeGrip</name>
@@ -14116,10 +15083,6 @@ a la carpeta Bibliografía del proyecto.</translation>
         <translation>Reescribir la selección</translation>
     </message>
     <message>
-        <source>Saved prompts — add, edit, or delete them in Preferences ▸ Assistant</source>
-        <translation>Instrucciones guardadas: añádalas, edítelas o elimínelas en Preferencias ▸ Asistente</translation>
-    </message>
-    <message>
         <source>Save this instruction to your prompts</source>
         <translation>Guardar esta instrucción en sus instrucciones</translation>
     </message>
@@ -14163,6 +15126,10 @@ a la carpeta Bibliografía del proyecto.</translation>
         <source>Apply the rewrite directly, without review</source>
         <translation>Aplicar la reescritura directamente, sin revisión</translation>
     </message>
+    <message>
+        <source>Saved prompts — add, edit, or delete them in %1</source>
+        <translation>Instrucciones guardadas: añádalas, edítelas o elimínelas en %1</translation>
+    </message>
 </context>
 <context>
     <name>velto::RewriteSheetState</name>
@@ -14197,6 +15164,13 @@ a la carpeta Bibliografía del proyecto.</translation>
     <message>
         <source>Pasted — check the diff, then Replace.</source>
         <translation>Pegado: revise las diferencias y luego Reemplazar.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln word(s) · sends the selected text</source>
+        <translation>
+            <numerusform>%Ln palabra · envía el texto seleccionado</numerusform>
+            <numerusform>%Ln palabras · envía el texto seleccionado</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -15127,10 +16101,6 @@ a la carpeta Bibliografía del proyecto.</translation>
         <translation>Filtros Lua:</translation>
     </message>
     <message>
-        <source>Drag to set the exact order pandoc runs filters, citeproc, and pandoc-crossref for this project — e.g. put pandoc-ling above citeproc so example refs resolve first. Writes the project&apos;s compile Defaults file, shared with Project Settings ▸ Compile.</source>
-        <translation>Arrastra para fijar el orden exacto en que pandoc ejecuta los filtros, citeproc y pandoc-crossref en este proyecto; por ejemplo, pon pandoc-ling encima de citeproc para que las referencias de ejemplos se resuelvan antes. Escribe el archivo de valores predeterminados del proyecto, compartido con Ajustes del proyecto ▸ Compilación.</translation>
-    </message>
-    <message>
         <source>This project uses a compile Defaults file (Project Settings), which controls filter order — including placement relative to citeproc. These profile filters run after the file&apos;s filters.</source>
         <translation>Este proyecto usa un archivo de valores predeterminados de compilación (Ajustes del proyecto), que controla el orden de los filtros, incluida su posición respecto a citeproc. Los filtros de este perfil se ejecutan después de los del archivo.</translation>
     </message>
@@ -15205,6 +16175,10 @@ a la carpeta Bibliografía del proyecto.</translation>
     <message>
         <source>Lua filters (*.lua *.LUA);;All files (*)</source>
         <translation>Filtros Lua (*.lua *.LUA);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Drag to set the exact order pandoc runs filters, citeproc, and pandoc-crossref for this project — e.g. put pandoc-ling above citeproc so example refs resolve first. Writes the project&apos;s compile Defaults file, shared with %1.</source>
+        <translation>Arrastre para fijar el orden exacto en que pandoc ejecuta los filtros, citeproc y pandoc-crossref en este proyecto; por ejemplo, ponga pandoc-ling encima de citeproc para que las referencias de ejemplos se resuelvan antes. Escribe el archivo de valores predeterminados del proyecto, compartido con %1.</translation>
     </message>
 </context>
 <context>
@@ -15281,16 +16255,16 @@ a la carpeta Bibliografía del proyecto.</translation>
         <translation>Capturar el documento en el momento en que activas el control, para poder compararlo siempre</translation>
     </message>
     <message>
-        <source>Changes are colored by author — each reviewer&apos;s edits in their own color, insertions underlined and deletions struck through. Your color follows the name set in Writing ▸ Your name.</source>
-        <translation>Los cambios se colorean por autor: las ediciones de cada revisor en su color, inserciones subrayadas y eliminaciones tachadas. Tu color sigue el nombre definido en Escritura ▸ Tu nombre.</translation>
-    </message>
-    <message>
         <source>Tracked changes are tinted by who made them, using the shared author palette — the same colors as the web.</source>
         <translation>Los cambios controlados se tiñen según quién los hizo, con la paleta de autores compartida: los mismos colores que en la web.</translation>
     </message>
     <message>
         <source>Colors:</source>
         <translation>Colores:</translation>
+    </message>
+    <message>
+        <source>Changes are colored by author — each reviewer&apos;s edits in their own color, insertions underlined and deletions struck through. Your color follows the name set in %1.</source>
+        <translation>Los cambios se colorean por autor: las ediciones de cada revisor en su color, inserciones subrayadas y eliminaciones tachadas. Su color sigue el nombre definido en %1.</translation>
     </message>
 </context>
 <context>
@@ -15578,16 +16552,16 @@ a la carpeta Bibliografía del proyecto.</translation>
         <translation>Metadatos de formato (YAML)</translation>
     </message>
     <message>
-        <source>The binder structure lives in the template file. To change it, create a project from this template, adjust the binder, and use File ▸ Export Project as Template…</source>
-        <translation>La estructura del archivador está en el archivo de la plantilla. Para cambiarla, cree un proyecto a partir de esta plantilla, ajuste el archivador y use Archivo ▸ Exportar proyecto como plantilla…</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
     <message>
         <source>Save</source>
         <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>The binder structure lives in the template file. To change it, create a project from this template, adjust the binder, and use %1</source>
+        <translation>La estructura del archivador está en el archivo de la plantilla. Para cambiarla, cree un proyecto a partir de esta plantilla, ajuste el archivador y use %1</translation>
     </message>
 </context>
 <context>
@@ -16581,10 +17555,6 @@ en Markdown y Typst.</translation>
         <translation>Teñir el texto que otro coautor ha seleccionado con su color de presencia</translation>
     </message>
     <message>
-        <source>Turns off the on-screen presence layers only — you stay connected and your edits still sync in real time. Authorship colours are turned on per window in View ▸ Show Authorship Colours.</source>
-        <translation>Solo desactiva las capas de presencia en pantalla: sigues conectado y tus ediciones se sincronizan en tiempo real. Los colores de autoría se activan por ventana en Ver ▸ Mostrar colores de autoría.</translation>
-    </message>
-    <message>
         <source>Live co-editing:</source>
         <translation>Coedición en vivo:</translation>
     </message>
@@ -16607,10 +17577,6 @@ en Markdown y Typst.</translation>
     <message>
         <source>While typing:</source>
         <translation>Al escribir:</translation>
-    </message>
-    <message>
-        <source>Your own words and phrases to flag — one per line, or comma-separated. Matched whole-word, ignoring case. Switch the category on in Write ▸ Style Check.</source>
-        <translation>Tus propias palabras y expresiones que marcar: una por línea o separadas por comas. Palabras completas, sin distinguir mayúsculas. Activa la categoría en Escribir ▸ Revisión de estilo.</translation>
     </message>
     <message>
         <source>Style Check — custom terms:</source>
@@ -16643,10 +17609,6 @@ en Markdown y Typst.</translation>
     <message>
         <source>Off: no speech engine is installed (speech-dispatcher with espeak-ng, or flite).</source>
         <translation>Desactivado: no hay ningún motor de voz instalado (speech-dispatcher con espeak-ng, o flite).</translation>
-    </message>
-    <message>
-        <source>Review ▸ Read Aloud reads once a speech engine is installed.</source>
-        <translation>Revisar ▸ Leer en voz alta funciona en cuanto haya un motor de voz instalado.</translation>
     </message>
     <message>
         <source>Read aloud:</source>
@@ -16688,6 +17650,18 @@ en Markdown y Typst.</translation>
         <source>Clean Up Text also:</source>
         <translation>Limpiar texto también:</translation>
     </message>
+    <message>
+        <source>Turns off the on-screen presence layers only — you stay connected and your edits still sync in real time. Authorship colours are turned on per window in %1.</source>
+        <translation>Solo desactiva las capas de presencia en pantalla: sigue conectado y sus ediciones se sincronizan en tiempo real. Los colores de autoría se activan por ventana en %1.</translation>
+    </message>
+    <message>
+        <source>Your own words and phrases to flag — one per line, or comma-separated. Matched whole-word, ignoring case. Switch the category on in %1.</source>
+        <translation>Sus propias palabras y expresiones que marcar: una por línea o separadas por comas. Palabras completas, sin distinguir mayúsculas. Active la categoría en %1.</translation>
+    </message>
+    <message>
+        <source>%1 reads once a speech engine is installed.</source>
+        <translation>%1 lee en voz alta en cuanto haya un motor de voz instalado.</translation>
+    </message>
 </context>
 <context>
     <name>velto::WritingPresetChooser</name>
@@ -16700,12 +17674,12 @@ en Markdown y Typst.</translation>
         <translation>¿Cómo prefiere escribir?</translation>
     </message>
     <message>
-        <source>Velto Writer can look like a plain-text Markdown editor, like a word processor, or something in between. Pick a starting point — you can change it, or any single setting, in Preferences ▸ General.</source>
-        <translation>Velto Writer puede parecer un editor de Markdown de texto sin formato, un procesador de textos o algo intermedio. Elija un punto de partida: puede cambiarlo, o cualquier ajuste suelto, en Preferencias ▸ General.</translation>
-    </message>
-    <message>
         <source>Decide Later</source>
         <translation>Decidir más tarde</translation>
+    </message>
+    <message>
+        <source>Velto Writer can look like a plain-text Markdown editor, like a word processor, or something in between. Pick a starting point — you can change it, or any single setting, in %1.</source>
+        <translation>Velto Writer puede parecer un editor de Markdown de texto sin formato, un procesador de textos o algo intermedio. Elija un punto de partida: puede cambiarlo, o cualquier ajuste suelto, en %1.</translation>
     </message>
 </context>
 <context>

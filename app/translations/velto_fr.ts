@@ -560,6 +560,30 @@ Un lien peut porter une demande mais pas une réponse : chaque envoi ouvre donc 
         <source>MLA (9th edition)</source>
         <translation>MLA (9e édition)</translation>
     </message>
+    <message>
+        <source>American Geophysical Union</source>
+        <translation>American Geophysical Union</translation>
+    </message>
+    <message>
+        <source>IEEE</source>
+        <translation>IEEE</translation>
+    </message>
+    <message>
+        <source>Nature</source>
+        <translation>Nature</translation>
+    </message>
+    <message>
+        <source>Vancouver</source>
+        <translation>Vancouver</translation>
+    </message>
+    <message>
+        <source>The file couldn’t be opened.</source>
+        <translation>Le fichier n’a pas pu être ouvert.</translation>
+    </message>
+    <message>
+        <source>The folder “%1” couldn’t be created.</source>
+        <translation>Le dossier « %1 » n’a pas pu être créé.</translation>
+    </message>
 </context>
 <context>
     <name>CardCommandText</name>
@@ -1924,10 +1948,6 @@ Un lien peut porter une demande mais pas une réponse : chaque envoi ouvre donc 
         <translation>Personnalisé</translation>
     </message>
     <message>
-        <source>Edit the Custom word list in Preferences ▸ Editor.</source>
-        <translation>Modifiez la liste de mots personnalisée dans Préférences ▸ Éditeur.</translation>
-    </message>
-    <message>
         <source>Reference from DOI…</source>
         <translation>Référence depuis un DOI…</translation>
     </message>
@@ -2222,6 +2242,10 @@ Un lien peut porter une demande mais pas une réponse : chaque envoi ouvre donc 
     <message>
         <source>Can&apos;t Undo: Another Writer Changed These Words</source>
         <translation>Annulation impossible : quelqu’un d’autre a modifié ces mots</translation>
+    </message>
+    <message>
+        <source>Edit the Custom word list in %1.</source>
+        <translation>Modifiez la liste de mots personnalisée dans %1.</translation>
     </message>
 </context>
 <context>
@@ -2595,6 +2619,33 @@ Un lien peut porter une demande mais pas une réponse : chaque envoi ouvre donc 
     </message>
 </context>
 <context>
+    <name>CompositionSettings</name>
+    <message>
+        <source>No Focus</source>
+        <translation>Pas de focus</translation>
+    </message>
+    <message>
+        <source>Focus: Paragraph</source>
+        <translation>Focus : paragraphe</translation>
+    </message>
+    <message>
+        <source>Focus: Sentence</source>
+        <translation>Focus : phrase</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Automatique</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Clair</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Sombre</translation>
+    </message>
+</context>
+<context>
     <name>ConflictStore</name>
     <message>
         <source>The conflicting version could not be saved.</source>
@@ -2630,6 +2681,25 @@ Un lien peut porter une demande mais pas une réponse : chaque envoi ouvre donc 
     <message>
         <source>+ label</source>
         <translation>+ étiquette</translation>
+    </message>
+</context>
+<context>
+    <name>DOILookup</name>
+    <message>
+        <source>Couldn&apos;t reach %1 — %2</source>
+        <translation>Impossible de joindre %1 — %2</translation>
+    </message>
+    <message>
+        <source>That doesn&apos;t look like a DOI. A DOI starts with “10.” — e.g. %1.</source>
+        <translation>Cela ne ressemble pas à un DOI. Un DOI commence par « 10. » — par ex. %1.</translation>
+    </message>
+    <message>
+        <source>No record found for that DOI. Check it against the publisher&apos;s page.</source>
+        <translation>Aucune notice trouvée pour ce DOI. Vérifiez-le sur la page de l’éditeur.</translation>
+    </message>
+    <message>
+        <source>%1 replied with something that isn&apos;t a BibTeX entry.</source>
+        <translation>%1 a répondu par autre chose qu’une entrée BibTeX.</translation>
     </message>
 </context>
 <context>
@@ -3245,6 +3315,17 @@ Un lien peut porter une demande mais pas une réponse : chaque envoi ouvre donc 
     </message>
 </context>
 <context>
+    <name>ExternalBibliographies</name>
+    <message>
+        <source>Couldn’t attach: %1. Choose .bib or CSL JSON files.</source>
+        <translation>Impossible de joindre : %1. Choisissez des fichiers .bib ou CSL JSON.</translation>
+    </message>
+    <message>
+        <source>Skipped: %1. Choose readable .bib or CSL JSON files.</source>
+        <translation>Ignorés : %1. Choisissez des fichiers .bib ou CSL JSON lisibles.</translation>
+    </message>
+</context>
+<context>
     <name>FigureList</name>
     <message>
         <source>Reading the manuscript…</source>
@@ -3533,6 +3614,17 @@ Un lien peut porter une demande mais pas une réponse : chaque envoi ouvre donc 
     </message>
 </context>
 <context>
+    <name>HelpPage</name>
+    <message>
+        <source>Not found</source>
+        <translation>Introuvable</translation>
+    </message>
+    <message>
+        <source>The bundled %1 resource is missing.</source>
+        <translation>La ressource fournie %1 est absente.</translation>
+    </message>
+</context>
+<context>
     <name>HttpChatDialects</name>
     <message>
         <source>that endpoint isn&apos;t a valid URL</source>
@@ -3607,6 +3699,125 @@ Un lien peut porter une demande mais pas une réponse : chaque envoi ouvre donc 
     </message>
 </context>
 <context>
+    <name>ImportFiles</name>
+    <message>
+        <source>“%1” could not be created: %2.</source>
+        <translation>« %1 » n’a pas pu être créé : %2.</translation>
+    </message>
+    <message>
+        <source>“%1” could not be written: %2.</source>
+        <translation>« %1 » n’a pas pu être écrit : %2.</translation>
+    </message>
+    <message>
+        <source>“%1” could not be read.</source>
+        <translation>« %1 » n’a pas pu être lu.</translation>
+    </message>
+    <message>
+        <source>“%1” could not be written: the import was cancelled.</source>
+        <translation>« %1 » n’a pas été écrit : l’importation a été annulée.</translation>
+    </message>
+</context>
+<context>
+    <name>ImportSummary</name>
+    <message>
+        <source>— in “%1”</source>
+        <translation>— dans « %1 »</translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <translation>rien</translation>
+    </message>
+    <message>
+        <source>**Comment** by %1</source>
+        <translation>**Commentaire** de %1</translation>
+    </message>
+    <message>
+        <source>**On:** %1</source>
+        <translation>**Sur :** %1</translation>
+    </message>
+    <message>
+        <source>**Placed after:** %1</source>
+        <translation>**Placé après :** %1</translation>
+    </message>
+    <message>
+        <source>**Comment:** %1</source>
+        <translation>**Commentaire :** %1</translation>
+    </message>
+    <message>
+        <source>**Reply** by %1</source>
+        <translation>**Réponse** de %1</translation>
+    </message>
+    <message>
+        <source>**Why:** %1</source>
+        <translation>**Raison :** %1</translation>
+    </message>
+    <message>
+        <source>**Insertion** by %1</source>
+        <translation>**Insertion** de %1</translation>
+    </message>
+    <message>
+        <source>**Deletion** by %1</source>
+        <translation>**Suppression** de %1</translation>
+    </message>
+    <message>
+        <source>**Replacement** by %1</source>
+        <translation>**Remplacement** de %1</translation>
+    </message>
+    <message>
+        <source>**After:** %1</source>
+        <translation>**Après :** %1</translation>
+    </message>
+    <message>
+        <source>**Was:** %1</source>
+        <translation>**Avant :** %1</translation>
+    </message>
+    <message>
+        <source>**Proposed:** %1</source>
+        <translation>**Proposé :** %1</translation>
+    </message>
+</context>
+<context>
+    <name>ImportSummaryDocuments</name>
+    <message>
+        <source>What Import Review couldn&apos;t bring in, one document per import, each item with the reason. Nothing here compiles. Delete an entry once you&apos;ve dealt with it.</source>
+        <translation>Ce que l’importation de la relecture n’a pas pu reprendre : un document par importation, chaque élément avec sa raison. Rien ici n’est compilé. Supprimez une entrée une fois traitée.</translation>
+    </message>
+    <message>
+        <source>Imported %1.</source>
+        <translation>Importé le %1.</translation>
+    </message>
+    <message>
+        <source>Not imported (%1)</source>
+        <translation>Non importé (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>ImportedProject</name>
+    <message>
+        <source>Import Scrivener Project</source>
+        <translation>Importer un projet Scrivener</translation>
+    </message>
+    <message>
+        <source>Import Markdown Folder</source>
+        <translation>Importer un dossier Markdown</translation>
+    </message>
+    <message>
+        <source>%1 already exists — choose another name.</source>
+        <translation>%1 existe déjà — choisissez un autre nom.</translation>
+    </message>
+    <message>
+        <source>Close this project first, or use %1 to add to it.</source>
+        <translation>Fermez d’abord ce projet, ou utilisez %1 pour y ajouter du contenu.</translation>
+    </message>
+</context>
+<context>
+    <name>InboxCapture</name>
+    <message>
+        <source>Captured to Inbox</source>
+        <translation>Noté dans la boîte de réception</translation>
+    </message>
+</context>
+<context>
     <name>InspectorMetadataRules</name>
     <message>
         <source>easy</source>
@@ -3677,6 +3888,13 @@ Un lien peut porter une demande mais pas une réponse : chaque envoi ouvre donc 
     </message>
 </context>
 <context>
+    <name>JournalCalendar</name>
+    <message>
+        <source>Month %1</source>
+        <translation>Mois %1</translation>
+    </message>
+</context>
+<context>
     <name>JournalChoices</name>
     <message>
         <source>Single folder</source>
@@ -3697,6 +3915,23 @@ Un lien peut porter une demande mais pas une réponse : chaque envoi ouvre donc 
     <message>
         <source>YYYY ▸ MM ▸ DD  (2026 ▸ 08 ▸ 16)</source>
         <translation>AAAA ▸ MM ▸ JJ  (2026 ▸ 08 ▸ 16)</translation>
+    </message>
+</context>
+<context>
+    <name>JournalEntries</name>
+    <message>
+        <source>Captured to today&apos;s journal</source>
+        <translation>Noté dans le journal du jour</translation>
+    </message>
+</context>
+<context>
+    <name>JournalEntryList</name>
+    <message numerus="yes">
+        <source>%Ln word(s)</source>
+        <translation>
+            <numerusform>%Ln mot</numerusform>
+            <numerusform>%Ln mots</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3806,6 +4041,43 @@ Un lien peut porter une demande mais pas une réponse : chaque envoi ouvre donc 
     <message>
         <source>Add at least one project scope and make sure a velto-mcp executable is available to generate a client config.</source>
         <translation>Ajoutez au moins une portée de projet et assurez-vous qu’un exécutable velto-mcp est disponible pour produire une configuration de client.</translation>
+    </message>
+</context>
+<context>
+    <name>MarkdownFolderImport</name>
+    <message>
+        <source>Importing %1…</source>
+        <translation>Importation de %1…</translation>
+    </message>
+</context>
+<context>
+    <name>MarkdownImport</name>
+    <message>
+        <source>Could not read “%1” as text.</source>
+        <translation>« %1 » n’a pas pu être lu comme du texte.</translation>
+    </message>
+</context>
+<context>
+    <name>MarkdownPreviewStyles</name>
+    <message>
+        <source>Modern (Sans)</source>
+        <translation>Moderne (sans empattement)</translation>
+    </message>
+    <message>
+        <source>Classic (Serif)</source>
+        <translation>Classique (avec empattement)</translation>
+    </message>
+    <message>
+        <source>Manuscript (Mono)</source>
+        <translation>Manuscrit (Mono)</translation>
+    </message>
+    <message>
+        <source>Manuscript (Duo)</source>
+        <translation>Manuscrit (Duo)</translation>
+    </message>
+    <message>
+        <source>Manuscript (Quattro)</source>
+        <translation>Manuscrit (Quattro)</translation>
     </message>
 </context>
 <context>
@@ -4065,6 +4337,37 @@ Label one with {#fig:key}.</source>
     <message>
         <source>…and %1 more</source>
         <translation>…et %1 de plus</translation>
+    </message>
+</context>
+<context>
+    <name>OfficePreviews</name>
+    <message>
+        <source>LibreOffice is not installed.</source>
+        <translation>LibreOffice n’est pas installé.</translation>
+    </message>
+    <message>
+        <source>The file could not be read.</source>
+        <translation>Le fichier n’a pas pu être lu.</translation>
+    </message>
+    <message>
+        <source>No temporary folder could be made.</source>
+        <translation>Aucun dossier temporaire n’a pu être créé.</translation>
+    </message>
+    <message>
+        <source>No temporary copy could be made.</source>
+        <translation>Aucune copie temporaire n’a pu être créée.</translation>
+    </message>
+    <message>
+        <source>LibreOffice took too long to convert the file.</source>
+        <translation>LibreOffice a mis trop de temps à convertir le fichier.</translation>
+    </message>
+    <message>
+        <source>LibreOffice could not convert the file.</source>
+        <translation>LibreOffice n’a pas pu convertir le fichier.</translation>
+    </message>
+    <message>
+        <source>The converted pages could not be kept.</source>
+        <translation>Les pages converties n’ont pas pu être conservées.</translation>
     </message>
 </context>
 <context>
@@ -4334,10 +4637,6 @@ Label one with {#fig:key}.</source>
         <translation>Panneau de bibliographie</translation>
     </message>
     <message>
-        <source>Preferences ▸ %1</source>
-        <translation>Préférences ▸ %1</translation>
-    </message>
-    <message>
         <source>Open: %1</source>
         <translation>Ouvrir : %1</translation>
     </message>
@@ -4398,6 +4697,44 @@ Label one with {#fig:key}.</source>
     <message>
         <source>PDF output in this build needs a PDF engine shipped with Velto Writer (the sandbox blocks the system&apos;s LaTeX). Install the tectonic or typst program beside pandoc in the application&apos;s libexec folder, or compile to LaTeX or Word and make the PDF outside.</source>
         <translation>La sortie PDF de cette version exige un moteur PDF livré avec Velto Writer (le bac à sable bloque le LaTeX du système). Installez tectonic ou typst à côté de pandoc dans le dossier libexec de l’application, ou compilez en LaTeX ou Word et produisez le PDF ailleurs.</translation>
+    </message>
+</context>
+<context>
+    <name>PandocDefaultsFiles</name>
+    <message>
+        <source>built-in</source>
+        <translation>intégré</translation>
+    </message>
+    <message>
+        <source>in project · %1</source>
+        <translation>dans le projet · %1</translation>
+    </message>
+</context>
+<context>
+    <name>PandocFilterList</name>
+    <message>
+        <source>Resolve @citations and build the bibliography</source>
+        <translation>Résoudre les @citations et construire la bibliographie</translation>
+    </message>
+    <message>
+        <source>Resolve @fig:/@tbl:/@eq: cross-references</source>
+        <translation>Résoudre les renvois @fig:/@tbl:/@eq:</translation>
+    </message>
+    <message>
+        <source>Built-in filter</source>
+        <translation>Filtre intégré</translation>
+    </message>
+    <message>
+        <source>Built-in · %1</source>
+        <translation>Intégré · %1</translation>
+    </message>
+    <message>
+        <source>In this project · %1</source>
+        <translation>Dans ce projet · %1</translation>
+    </message>
+    <message>
+        <source>Custom filter</source>
+        <translation>Filtre personnalisé</translation>
     </message>
 </context>
 <context>
@@ -4514,6 +4851,30 @@ Label one with {#fig:key}.</source>
         <source>PDF Review Imported</source>
         <translation>Relecture PDF importée</translation>
     </message>
+    <message>
+        <source>(strike-out on p. %1) %2</source>
+        <translation>(texte barré p. %1) %2</translation>
+    </message>
+    <message>
+        <source>(suggested deletion on p. %1, “%2”)</source>
+        <translation>(suppression proposée p. %1, « %2 »)</translation>
+    </message>
+    <message>
+        <source>The passage was not found in the manuscript.</source>
+        <translation>Le passage est introuvable dans le manuscrit.</translation>
+    </message>
+    <message>
+        <source>(note on suggested deletion “%1”) %2</source>
+        <translation>(note sur la suppression proposée « %1 ») %2</translation>
+    </message>
+    <message>
+        <source>The passage could not safely be marked in place.</source>
+        <translation>Le passage n’a pas pu être marqué sur place en toute sécurité.</translation>
+    </message>
+    <message>
+        <source>(inserted text on p. %1) %2</source>
+        <translation>(texte inséré p. %1) %2</translation>
+    </message>
 </context>
 <context>
     <name>Preferences</name>
@@ -4524,6 +4885,63 @@ Label one with {#fig:key}.</source>
     <message>
         <source>Velto Writer could not read its preferences file %1 in %2, nor keep a copy of it, so it leaves that file as it is and starts with the standard settings: changes to them last until Velto Writer quits.</source>
         <translation>Velto Writer n’a pu ni lire son fichier de préférences %1 dans %2, ni en garder une copie ; il laisse donc ce fichier tel quel et démarre avec les réglages standard : leurs modifications durent jusqu’à ce que vous quittiez Velto Writer.</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewRender</name>
+    <message>
+        <source>Compile front matter — double-click anything to edit its key in the YAML. Commented lines (#) are inactive.</source>
+        <translation>En-tête de compilation — double-cliquez sur un élément pour modifier sa clé dans le YAML. Les lignes commentées (#) sont inactives.</translation>
+    </message>
+    <message>
+        <source>Nothing to render.</source>
+        <translation>Rien à afficher.</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewRoutes</name>
+    <message>
+        <source>%1 exited with status %2</source>
+        <translation>%1 s’est terminé avec le code %2</translation>
+    </message>
+    <message>
+        <source>Quarto isn&apos;t installed. Install it from %1 (the .deb package installs on Debian and Ubuntu with “sudo apt install ./quarto-*.deb”) to execute code in the preview.</source>
+        <translation>Quarto n’est pas installé. Installez-le depuis %1 (le paquet .deb s’installe sous Debian et Ubuntu avec « sudo apt install ./quarto-*.deb ») pour exécuter du code dans l’aperçu.</translation>
+    </message>
+    <message>
+        <source>Executing code needs a saved project — Quarto runs in the project folder.</source>
+        <translation>L’exécution de code demande un projet enregistré — Quarto s’exécute dans le dossier du projet.</translation>
+    </message>
+    <message>
+        <source>The Quarto preview could not write %1.</source>
+        <translation>L’aperçu Quarto n’a pas pu écrire %1.</translation>
+    </message>
+    <message>
+        <source>Quarto produced no HTML output.</source>
+        <translation>Quarto n’a produit aucune sortie HTML.</translation>
+    </message>
+    <message>
+        <source>Quarto produced no PDF. Check that a LaTeX (or tinytex) install is available — `quarto install tinytex`.</source>
+        <translation>Quarto n’a produit aucun PDF. Vérifiez qu’une installation LaTeX (ou tinytex) est disponible — `quarto install tinytex`.</translation>
+    </message>
+    <message>
+        <source>The PDF from Quarto could not be moved to %1.</source>
+        <translation>Le PDF de Quarto n’a pas pu être déplacé vers %1.</translation>
+    </message>
+    <message>
+        <source>Previewing Typst documents needs the typst binary — install it (“cargo install --locked typst-cli”, or a release from github.com/typst/typst), or set its path in %1</source>
+        <translation>L’aperçu des documents Typst demande le programme typst — installez-le (« cargo install --locked typst-cli », ou une version de github.com/typst/typst), ou indiquez son chemin dans %1</translation>
+    </message>
+    <message>
+        <source>The Typst preview could not write %1.</source>
+        <translation>L’aperçu Typst n’a pas pu écrire %1.</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewWebEngine</name>
+    <message>
+        <source>The preview shows plain text: its web engine does not start as root unless QTWEBENGINE_DISABLE_SANDBOX=1 is set, which turns the engine&apos;s sandbox off. Run Velto Writer as your own user for the full preview.</source>
+        <translation>L’aperçu affiche du texte brut : son moteur web ne démarre pas en root sauf si QTWEBENGINE_DISABLE_SANDBOX=1 est défini, ce qui désactive le bac à sable du moteur. Lancez Velto Writer sous votre propre utilisateur pour l’aperçu complet.</translation>
     </message>
 </context>
 <context>
@@ -4633,6 +5051,13 @@ La copie actuelle de chacun se trouve dans le dossier « %2 »
     </message>
 </context>
 <context>
+    <name>ProjectOpener</name>
+    <message>
+        <source>%1 is an end-to-end encrypted copy — its contents can only be read with the project&apos;s key. Open the project from its share link (%2) or from Velto Cloud, or download it again from the web app, which now saves a decrypted copy.</source>
+        <translation>%1 est une copie chiffrée de bout en bout — son contenu ne peut être lu qu’avec la clé du projet. Ouvrez le projet depuis son lien de partage (%2) ou depuis Velto Cloud, ou téléchargez-le à nouveau depuis l’application web, qui enregistre désormais une copie déchiffrée.</translation>
+    </message>
+</context>
+<context>
     <name>ProjectServerSync</name>
     <message>
         <source>Couldn’t open shared project: That isn’t a share link of a Velto Cloud project.</source>
@@ -4672,6 +5097,29 @@ La copie actuelle de chacun se trouve dans le dossier « %2 »
     <message>
         <source>The project is in “%1”.</source>
         <translation>Le projet se trouve dans « %1 ».</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectTemplate</name>
+    <message>
+        <source>The template description has a value of the wrong type for “%1”.</source>
+        <translation>La description du modèle contient une valeur du mauvais type pour « %1 ».</translation>
+    </message>
+    <message>
+        <source>A project file of the template lacks its path or content.</source>
+        <translation>Un fichier de projet du modèle n’a pas de chemin ou de contenu.</translation>
+    </message>
+    <message>
+        <source>The template description is not a JSON object.</source>
+        <translation>La description du modèle n’est pas un objet JSON.</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be created.</source>
+        <translation>Le dossier %1 n’a pas pu être créé.</translation>
+    </message>
+    <message>
+        <source>The template description could not be read.</source>
+        <translation>La description du modèle n’a pas pu être lue.</translation>
     </message>
 </context>
 <context>
@@ -5433,6 +5881,45 @@ La copie actuelle de chacun se trouve dans le dossier « %2 »
     </message>
 </context>
 <context>
+    <name>ReferenceHttp</name>
+    <message>
+        <source>The request timed out.</source>
+        <translation>La requête a expiré.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer was longer than any answer may be, so it was dropped.</source>
+        <translation>La réponse du serveur dépassait la longueur admise ; elle a été ignorée.</translation>
+    </message>
+    <message>
+        <source>Connection refused</source>
+        <translation>Connexion refusée</translation>
+    </message>
+    <message>
+        <source>Host not found</source>
+        <translation>Hôte introuvable</translation>
+    </message>
+    <message>
+        <source>The server&apos;s certificate could not be verified</source>
+        <translation>Le certificat du serveur n’a pas pu être vérifié</translation>
+    </message>
+    <message>
+        <source>The server closed the connection</source>
+        <translation>Le serveur a fermé la connexion</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer could not be read</source>
+        <translation>La réponse du serveur n’a pas pu être lue</translation>
+    </message>
+    <message>
+        <source>Operation canceled</source>
+        <translation>Opération annulée</translation>
+    </message>
+    <message>
+        <source>The connection failed</source>
+        <translation>La connexion a échoué</translation>
+    </message>
+</context>
+<context>
     <name>ReferenceListRules</name>
     <message>
         <source>%1 (%2)</source>
@@ -5560,6 +6047,64 @@ La copie actuelle de chacun se trouve dans le dossier « %2 »
     </message>
 </context>
 <context>
+    <name>ReferenceSheets</name>
+    <message>
+        <source>Paste a DOI or a link containing one. Velto Writer asks %1 for the reference; nothing else is sent.</source>
+        <translation>Collez un DOI ou un lien qui en contient un. Velto Writer demande la référence à %1 ; rien d’autre n’est envoyé.</translation>
+    </message>
+    <message>
+        <source>Found — check the entry, then add it.</source>
+        <translation>Trouvé — vérifiez l’entrée, puis ajoutez-la.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Added %n reference(s).</source>
+        <translation>
+            <numerusform>%n référence ajoutée.</numerusform>
+            <numerusform>%n références ajoutées.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Added to the bibliography; Zotero didn&apos;t take it: %1</source>
+        <translation>Ajoutée à la bibliographie ; Zotero ne l’a pas acceptée : %1</translation>
+    </message>
+    <message>
+        <source>Added to the bibliography and to Zotero.</source>
+        <translation>Ajoutée à la bibliographie et à Zotero.</translation>
+    </message>
+    <message>
+        <source>Added %1; already in the bibliography: %2.</source>
+        <translation>%1 ajoutée(s) ; déjà dans la bibliographie : %2.</translation>
+    </message>
+    <message>
+        <source>Already in the bibliography: %1.</source>
+        <translation>Déjà dans la bibliographie : %1.</translation>
+    </message>
+    <message>
+        <source>That isn&apos;t a valid BibTeX entry.</source>
+        <translation>Ce n’est pas une entrée BibTeX valide.</translation>
+    </message>
+    <message>
+        <source>Type to search your library.</source>
+        <translation>Tapez pour chercher dans votre bibliothèque.</translation>
+    </message>
+    <message>
+        <source>Nothing found.</source>
+        <translation>Aucun résultat.</translation>
+    </message>
+    <message>
+        <source>Added %1 — %2 copied.</source>
+        <translation>%1 ajouté — %2 copié.</translation>
+    </message>
+    <message>
+        <source>Added %1.</source>
+        <translation>%1 ajouté.</translation>
+    </message>
+    <message>
+        <source>Zotero&apos;s BibTeX for that item couldn&apos;t be read.</source>
+        <translation>Le BibTeX de Zotero pour cet élément n’a pas pu être lu.</translation>
+    </message>
+</context>
+<context>
     <name>ReplyExcerpt</name>
     <message>
         <source>Showing the first %1 of %2 characters.</source>
@@ -5575,6 +6120,80 @@ La copie actuelle de chacun se trouve dans le dossier « %2 »
     <message>
         <source>Import</source>
         <translation>Importer</translation>
+    </message>
+</context>
+<context>
+    <name>ResearchImages</name>
+    <message>
+        <source>Could not save the pasted image: %1</source>
+        <translation>L’image collée n’a pas pu être enregistrée : %1</translation>
+    </message>
+</context>
+<context>
+    <name>ResearchImport</name>
+    <message>
+        <source>it is not a regular file.</source>
+        <translation>ce n’est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>it is gone.</source>
+        <translation>il n’existe plus.</translation>
+    </message>
+    <message>
+        <source>the folder holds this project.</source>
+        <translation>le dossier contient ce projet.</translation>
+    </message>
+    <message>
+        <source>its folders lie too deep.</source>
+        <translation>ses dossiers sont trop imbriqués.</translation>
+    </message>
+    <message>
+        <source>its folder lies outside the project.</source>
+        <translation>son dossier se trouve hors du projet.</translation>
+    </message>
+    <message>
+        <source>Could not import “%1”: %2</source>
+        <translation>Impossible d’importer « %1 » : %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>…and %n more.</source>
+        <translation>
+            <numerusform>…et %n autre.</numerusform>
+            <numerusform>…et %n autres.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Restored the missing file for %1</source>
+        <translation>Fichier manquant de %1 restauré</translation>
+    </message>
+    <message>
+        <source>Already in Research as %1</source>
+        <translation>Déjà dans Recherche sous le nom %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were already in Research</source>
+        <translation>
+            <numerusform>%n fichier était déjà dans Recherche</numerusform>
+            <numerusform>%n fichiers étaient déjà dans Recherche</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Import cancelled — %n file(s) were copied</source>
+        <translation>
+            <numerusform>Importation annulée — %n fichier a été copié</numerusform>
+            <numerusform>Importation annulée — %n fichiers ont été copiés</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Importing %1…</source>
+        <translation>Importation de %1…</translation>
+    </message>
+    <message numerus="yes">
+        <source>Importing %n item(s) into Research…</source>
+        <translation>
+            <numerusform>Importation de %n élément dans Recherche…</numerusform>
+            <numerusform>Importation de %n éléments dans Recherche…</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5858,6 +6477,95 @@ Deux solutions :
     <message>
         <source>Every figure is up to date with its script and data</source>
         <translation>Chaque figure est à jour avec son script et ses données</translation>
+    </message>
+</context>
+<context>
+    <name>ScrivenerImport</name>
+    <message>
+        <source>That doesn&apos;t look like a Scrivener project — no .scrivx catalog inside %1.</source>
+        <translation>Cela ne ressemble pas à un projet Scrivener — aucun catalogue .scrivx dans %1.</translation>
+    </message>
+    <message>
+        <source>The Scrivener catalog had no Binder section to import.</source>
+        <translation>Le catalogue Scrivener n’avait aucune section Binder à importer.</translation>
+    </message>
+    <message>
+        <source>Importing a Scrivener project needs pandoc to read its texts — install pandoc, or set its place in %1.</source>
+        <translation>L’importation d’un projet Scrivener demande pandoc pour lire ses textes — installez pandoc, ou indiquez son emplacement dans %1.</translation>
+    </message>
+    <message>
+        <source>Copying research files</source>
+        <translation>Copie des fichiers de recherche</translation>
+    </message>
+    <message numerus="yes">
+        <source>Placing %n document(s)</source>
+        <translation>
+            <numerusform>Placement de %n document</numerusform>
+            <numerusform>Placement de %n documents</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Open or create a Velto project first, then import into it.</source>
+        <translation>Ouvrez ou créez d’abord un projet Velto, puis importez-y.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n document(s)</source>
+        <translation>
+            <numerusform>%n document</numerusform>
+            <numerusform>%n documents</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Imported %1: %2 and %3 (PDFs, images and other research), copied into the project.</source>
+        <translation>%1 importé : %2 et %3 (PDF, images et autres documents de recherche), copiés dans le projet.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s)</source>
+        <translation>
+            <numerusform>%n fichier</numerusform>
+            <numerusform>%n fichiers</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Imported %1: %2.</source>
+        <translation>%1 importé : %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) only linked from Scrivener to a file elsewhere on the original computer, so there was nothing to copy: %1.</source>
+        <translation>
+            <numerusform>%n élément n’est que lié depuis Scrivener à un fichier situé ailleurs sur l’ordinateur d’origine ; il n’y avait donc rien à copier : %1.</numerusform>
+            <numerusform>%n éléments ne sont que liés depuis Scrivener à un fichier situé ailleurs sur l’ordinateur d’origine ; il n’y avait donc rien à copier : %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) couldn&apos;t be read.</source>
+        <translation>
+            <numerusform>%n élément n’a pas pu être lu.</numerusform>
+            <numerusform>%n éléments n’ont pas pu être lus.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Scrivener import cancelled — nothing was added</source>
+        <translation>Importation Scrivener annulée — rien n’a été ajouté</translation>
+    </message>
+    <message>
+        <source>Nothing to import — the Scrivener binder held no documents or files Velto Writer could read.</source>
+        <translation>Rien à importer — le classeur Scrivener ne contenait aucun document ni fichier lisible par Velto Writer.</translation>
+    </message>
+    <message>
+        <source>Scrivener Project Imported</source>
+        <translation>Projet Scrivener importé</translation>
+    </message>
+    <message>
+        <source>Importing %1…</source>
+        <translation>Importation de %1…</translation>
+    </message>
+    <message numerus="yes">
+        <source>Converting %n text(s)</source>
+        <translation>
+            <numerusform>Conversion de %n texte</numerusform>
+            <numerusform>Conversion de %n textes</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -6729,6 +7437,52 @@ Deux solutions :
     </message>
 </context>
 <context>
+    <name>TemplatePicker</name>
+    <message>
+        <source>Lua filter: %1</source>
+        <translation>Filtre Lua : %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Lua filter(s)</source>
+        <translation>
+            <numerusform>%n filtre Lua</numerusform>
+            <numerusform>%n filtres Lua</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Figures included</source>
+        <translation>Figures incluses</translation>
+    </message>
+    <message>
+        <source>Ships a Research folder of figures the starter text refers to</source>
+        <translation>Fournit un dossier de recherche avec les figures auxquelles renvoie le texte de départ</translation>
+    </message>
+    <message>
+        <source>Your copy of the built-in</source>
+        <translation>Votre copie du modèle intégré</translation>
+    </message>
+    <message>
+        <source>A user template under the built-in’s name stands in for it here — Reset to Built-in brings the original back</source>
+        <translation>Un modèle utilisateur portant le nom du modèle intégré le remplace ici — « Rétablir le modèle intégré » ramène l’original</translation>
+    </message>
+    <message>
+        <source>Could not import %1: %2</source>
+        <translation>Impossible d’importer %1 : %2</translation>
+    </message>
+    <message>
+        <source>Could not duplicate %1: %2</source>
+        <translation>Impossible de dupliquer %1 : %2</translation>
+    </message>
+    <message>
+        <source>Could not customize %1: %2</source>
+        <translation>Impossible de personnaliser %1 : %2</translation>
+    </message>
+    <message>
+        <source>Could not save the template: %1</source>
+        <translation>Le modèle n’a pas pu être enregistré : %1</translation>
+    </message>
+</context>
+<context>
     <name>ToolDiagnostics</name>
     <message>
         <source>This points to the %1 manager, not the %2 executable. Clear this path or choose the tool shim in ~/.local/share/mise/shims or binary in ~/.pixi/bin.</source>
@@ -6896,6 +7650,37 @@ Deux solutions :
     </message>
 </context>
 <context>
+    <name>WordImport</name>
+    <message>
+        <source>Importing Word documents needs pandoc (install the “pandoc” package).</source>
+        <translation>L’importation de documents Word demande pandoc (installez le paquet « pandoc »).</translation>
+    </message>
+    <message>
+        <source>Could not import %1: %2</source>
+        <translation>Impossible d’importer %1 : %2</translation>
+    </message>
+    <message>
+        <source>no private folder could be made for the conversion.</source>
+        <translation>aucun dossier privé n’a pu être créé pour la conversion.</translation>
+    </message>
+    <message>
+        <source>the import was cancelled.</source>
+        <translation>l’importation a été annulée.</translation>
+    </message>
+    <message>
+        <source>pandoc took too long.</source>
+        <translation>pandoc a mis trop de temps.</translation>
+    </message>
+    <message>
+        <source>pandoc&apos;s output is not UTF-8.</source>
+        <translation>la sortie de pandoc n’est pas en UTF-8.</translation>
+    </message>
+    <message>
+        <source>Importing %1…</source>
+        <translation>Importation de %1…</translation>
+    </message>
+</context>
+<context>
     <name>WordReviewCommand</name>
     <message>
         <source>Import Review from Word</source>
@@ -6919,6 +7704,13 @@ Deux solutions :
     </message>
 </context>
 <context>
+    <name>WordReviewImport</name>
+    <message>
+        <source>Before importing a Word review</source>
+        <translation>Avant l’importation d’une relecture Word</translation>
+    </message>
+</context>
+<context>
     <name>WordReviewPackage</name>
     <message>
         <source>It isn&apos;t a Word document: it holds no word/document.xml.</source>
@@ -6930,6 +7722,26 @@ Deux solutions :
     <message>
         <source>The Word file holds it on no passage of the text, so there is nowhere to put it.</source>
         <translation>Le fichier Word ne la rattache à aucun passage du texte : il n’y a donc nulle part où la placer.</translation>
+    </message>
+    <message>
+        <source>The passage it was written on isn&apos;t in the project any more — it was probably edited or deleted after the Word file was made.</source>
+        <translation>Le passage sur lequel il a été écrit n’est plus dans le projet — il a sans doute été modifié ou supprimé après la création du fichier Word.</translation>
+    </message>
+    <message>
+        <source>The passage was found, but a comment can&apos;t be attached there — it cuts through another comment or a tracked change.</source>
+        <translation>Le passage a été trouvé, mais un commentaire ne peut pas y être attaché — il coupe un autre commentaire ou une modification suivie.</translation>
+    </message>
+    <message>
+        <source>The text it changes isn&apos;t in the project any more — it was probably edited or deleted after the Word file was made.</source>
+        <translation>Le texte qu’elle modifie n’est plus dans le projet — il a sans doute été modifié ou supprimé après la création du fichier Word.</translation>
+    </message>
+    <message>
+        <source>The text runs through a suggestion or comment already in the document. Accept or reject that one, then import this file again — what came in before won&apos;t be duplicated.</source>
+        <translation>Le texte traverse une suggestion ou un commentaire déjà présent dans le document. Acceptez-le ou rejetez-le, puis importez à nouveau ce fichier — ce qui a déjà été repris ne sera pas dupliqué.</translation>
+    </message>
+    <message>
+        <source>It overlaps another change from this same file. Accept or reject that one, then import this file again.</source>
+        <translation>Elle chevauche une autre modification du même fichier. Acceptez-la ou rejetez-la, puis importez à nouveau ce fichier.</translation>
     </message>
 </context>
 <context>
@@ -7083,6 +7895,92 @@ Deux solutions :
     </message>
 </context>
 <context>
+    <name>WritingTargets</name>
+    <message>
+        <source>%1 · %2 min read</source>
+        <translation>%1 · %2 min de lecture</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln word(s)</source>
+        <translation>
+            <numerusform>%Ln mot</numerusform>
+            <numerusform>%Ln mots</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1/%2 toward %3</source>
+        <translation>%1/%2 vers %3</translation>
+    </message>
+    <message>
+        <source>the document goal</source>
+        <translation>l’objectif du document</translation>
+    </message>
+    <message>
+        <source>the draft goal</source>
+        <translation>l’objectif du brouillon</translation>
+    </message>
+    <message>
+        <source>Click to set writing targets</source>
+        <translation>Cliquez pour définir des objectifs d’écriture</translation>
+    </message>
+    <message>
+        <source> word</source>
+        <translation> mot</translation>
+    </message>
+    <message>
+        <source> words</source>
+        <translation> mots</translation>
+    </message>
+    <message>
+        <source>%1 min read</source>
+        <translation>%1 min de lecture</translation>
+    </message>
+    <message>
+        <source>%1 of %2 words · %3%</source>
+        <translation>%1 sur %2 mots · %3 %</translation>
+    </message>
+    <message>
+        <source>today (resets daily)</source>
+        <translation>aujourd’hui (remis à zéro chaque jour)</translation>
+    </message>
+    <message>
+        <source>since this file opened</source>
+        <translation>depuis l’ouverture de ce fichier</translation>
+    </message>
+    <message>
+        <source>since this project opened</source>
+        <translation>depuis l’ouverture de ce projet</translation>
+    </message>
+    <message>
+        <source>Set a project target above to see the daily pace.</source>
+        <translation>Définissez un objectif de projet ci-dessus pour voir le rythme quotidien.</translation>
+    </message>
+    <message>
+        <source>Target reached — ahead of the deadline.</source>
+        <translation>Objectif atteint — avant l’échéance.</translation>
+    </message>
+    <message>
+        <source>%1 words left · %2 %3 → %4/day</source>
+        <translation>%1 mots restants · %2 %3 → %4/jour</translation>
+    </message>
+    <message>
+        <source>days</source>
+        <translation>jours</translation>
+    </message>
+    <message>
+        <source>day</source>
+        <translation>jour</translation>
+    </message>
+    <message>
+        <source> day</source>
+        <translation> jour</translation>
+    </message>
+    <message>
+        <source> days</source>
+        <translation> jours</translation>
+    </message>
+</context>
+<context>
     <name>ZipStreamWriter</name>
     <message>
         <source>The archive %1 couldn’t be written: %2</source>
@@ -7119,6 +8017,29 @@ Deux solutions :
     <message>
         <source>it is not a regular file</source>
         <translation>ce n’est pas un fichier ordinaire</translation>
+    </message>
+</context>
+<context>
+    <name>ZoteroLibrary</name>
+    <message>
+        <source>Zotero doesn&apos;t seem to be running. Open it and try again.</source>
+        <translation>Zotero ne semble pas lancé. Ouvrez-le et réessayez.</translation>
+    </message>
+    <message>
+        <source>Zotero is running but didn&apos;t answer in time — it may be busy syncing a large library. Try again in a moment.</source>
+        <translation>Zotero est lancé mais n’a pas répondu à temps — il synchronise peut-être une grande bibliothèque. Réessayez dans un instant.</translation>
+    </message>
+    <message>
+        <source>Zotero is running but isn&apos;t accepting local connections. Turn on Zotero ▸ Settings ▸ Advanced ▸ “Allow other applications on this computer to communicate with Zotero”.</source>
+        <translation>Zotero est lancé mais n’accepte pas les connexions locales. Activez dans Zotero ▸ Paramètres ▸ Avancé l’option « Autoriser d’autres applications de cet ordinateur à communiquer avec Zotero ».</translation>
+    </message>
+    <message>
+        <source>Zotero replied with status %1.</source>
+        <translation>Zotero a répondu avec le code %1.</translation>
+    </message>
+    <message>
+        <source>Zotero returned no BibTeX for that item.</source>
+        <translation>Zotero n’a renvoyé aucun BibTeX pour cet élément.</translation>
     </message>
 </context>
 <context>
@@ -7764,10 +8685,6 @@ Ne les lisez que si vous faites confiance à la provenance du projet.</translati
         <translation>pandoc introuvable</translation>
     </message>
     <message>
-        <source>Install it (Set Up External Tools… shows how), or choose pandoc under Options ▸ Output ▸ Renderer.</source>
-        <translation>Installez-le (Configurer les outils externes… explique comment) ou choisissez pandoc dans Options ▸ Sortie ▸ Moteur de rendu.</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
@@ -7814,6 +8731,10 @@ Ne les lisez que si vous faites confiance à la provenance du projet.</translati
     <message>
         <source>pandoc too old for Typst</source>
         <translation>pandoc trop ancien pour Typst</translation>
+    </message>
+    <message>
+        <source>Install it (%1 shows how), or choose pandoc under %2.</source>
+        <translation>Installez-le (%1 explique comment) ou choisissez pandoc dans %2.</translation>
     </message>
 </context>
 <context>
@@ -8284,10 +9205,6 @@ Ne les lisez que si vous faites confiance à la provenance du projet.</translati
         <translation>Lecture et indexation locales…</translation>
     </message>
     <message>
-        <source>Chat needs a two-way provider — choose Claude Code, a local model, or an API key in Edit ▸ Preferences… ▸ Assistant.</source>
-        <translation>La discussion a besoin d’un fournisseur bidirectionnel — choisissez Claude Code, un modèle local ou une clé d’API dans Édition ▸ Préférences… ▸ Assistant.</translation>
-    </message>
-    <message>
         <source>Tools</source>
         <translation>Outils</translation>
     </message>
@@ -8326,6 +9243,10 @@ Ne les lisez que si vous faites confiance à la provenance du projet.</translati
     <message>
         <source>Used %1</source>
         <translation>%1 utilisé</translation>
+    </message>
+    <message>
+        <source>Chat needs a two-way provider — choose Claude Code, a local model, or an API key in %1.</source>
+        <translation>La discussion a besoin d’un fournisseur bidirectionnel — choisissez Claude Code, un modèle local ou une clé d’API dans %1.</translation>
     </message>
 </context>
 <context>
@@ -9308,10 +10229,6 @@ Nom</translation>
         <translation>Transmis à pandoc comme --data-dir, avant tout fichier de valeurs par défaut : modèles, filtres, styles CSL et valeurs par défaut nommées par une carte de compilation (par ex. « pdf ») sont cherchés ici, comme dans ~/.local/share/pandoc. Un dossier dans le projet se synchronise avec lui ; un dossier ailleurs reste sur cet ordinateur.</translation>
     </message>
     <message>
-        <source>The compile defaults apply to every compile card; a card can name its own instead (Compile ▸ Options ▸ Advanced), and add extra arguments of its own.</source>
-        <translation>Les valeurs par défaut de compilation s’appliquent à chaque carte ; une carte peut en nommer d’autres (Compiler ▸ Options ▸ Avancé) et ajouter ses propres arguments.</translation>
-    </message>
-    <message>
         <source>Extra pandoc arguments (every card)</source>
         <translation>Arguments pandoc supplémentaires (toutes les cartes)</translation>
     </message>
@@ -9430,6 +10347,10 @@ Nom</translation>
     <message>
         <source>These came with the project (or changed since you trusted it): a compile asks you before it uses them. Saving here trusts them.</source>
         <translation>Ils sont venus avec le projet (ou ont changé depuis que vous lui avez fait confiance) : une compilation vous demande avant de les utiliser. Enregistrer ici leur fait confiance.</translation>
+    </message>
+    <message>
+        <source>The compile defaults apply to every compile card; a card can name its own instead (%1), and add extra arguments of its own.</source>
+        <translation>Les valeurs par défaut de compilation s’appliquent à chaque carte ; une carte peut en nommer d’autres (%1) et ajouter ses propres arguments.</translation>
     </message>
 </context>
 <context>
@@ -9594,10 +10515,6 @@ Nom</translation>
         <translation>Activer la vérification du style</translation>
     </message>
     <message>
-        <source>Edit the Custom word list in Preferences ▸ Editor.</source>
-        <translation>Modifiez la liste de mots personnalisée dans Préférences ▸ Éditeur.</translation>
-    </message>
-    <message>
         <source>Hide Markdown Syntax</source>
         <translation>Masquer la syntaxe Markdown</translation>
     </message>
@@ -9620,6 +10537,10 @@ Nom</translation>
     <message>
         <source>Smaller Text</source>
         <translation>Texte plus petit</translation>
+    </message>
+    <message>
+        <source>Edit the Custom word list in %1.</source>
+        <translation>Modifiez la liste de mots personnalisée dans %1.</translation>
     </message>
 </context>
 <context>
@@ -10485,8 +11406,8 @@ Sélectionnez un document sur le tableau de liège ou créez une nouvelle fiche.
         <translation>Ce projet</translation>
     </message>
     <message>
-        <source>Edit the app-wide span styles in Preferences ▸ Editor.</source>
-        <translation>Modifiez les styles de texte de toute l’application dans Préférences ▸ Éditeur.</translation>
+        <source>Edit the app-wide span styles in %1.</source>
+        <translation>Modifiez les styles de texte de toute l’application dans %1.</translation>
     </message>
 </context>
 <context>
@@ -10558,8 +11479,8 @@ Sélectionnez un document sur le tableau de liège ou créez une nouvelle fiche.
 <context>
     <name>velto::ExportCardButton</name>
     <message>
-        <source>Needs a PDF engine — Set Up External Tools… installs one</source>
-        <translation>Il faut un moteur PDF — « Configurer les outils externes… » en installe un</translation>
+        <source>Needs a PDF engine — %1 installs one</source>
+        <translation>Il faut un moteur PDF — %1 en installe un</translation>
     </message>
 </context>
 <context>
@@ -10814,16 +11735,16 @@ Sélectionnez un document sur le tableau de liège ou créez une nouvelle fiche.
         <translation>Ordre des filtres</translation>
     </message>
     <message>
-        <source>Writes this project&apos;s compile Defaults file — shared with Project Settings ▸ Compile.</source>
-        <translation>Écrit le fichier Defaults de compilation du projet — partagé avec Réglages du projet ▸ Compiler.</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
     <message>
         <source>Save</source>
         <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Writes this project&apos;s compile Defaults file — shared with %1.</source>
+        <translation>Écrit le fichier Defaults de compilation du projet — partagé avec %1.</translation>
     </message>
 </context>
 <context>
@@ -11665,6 +12586,21 @@ Sélectionnez un document sur le tableau de liège ou créez une nouvelle fiche.
     </message>
 </context>
 <context>
+    <name>velto::HelpWindow</name>
+    <message>
+        <source>Velto Writer Help</source>
+        <translation>Aide de Velto Writer</translation>
+    </message>
+    <message>
+        <source>Tutorial: Your First Manuscript</source>
+        <translation>Tutoriel : votre premier manuscrit</translation>
+    </message>
+    <message>
+        <source>Release Notes</source>
+        <translation>Notes de version</translation>
+    </message>
+</context>
+<context>
     <name>velto::ImportProgressDialog</name>
     <message>
         <source>Importing</source>
@@ -12055,14 +12991,6 @@ Sélectionnez un document sur le tableau de liège ou créez une nouvelle fiche.
         <translation>Ouvrir « %1 »</translation>
     </message>
     <message>
-        <source>1 word</source>
-        <translation>1 mot</translation>
-    </message>
-    <message>
-        <source>%1 words</source>
-        <translation>%1 mots</translation>
-    </message>
-    <message>
         <source>Show in File Manager</source>
         <translation>Afficher dans le gestionnaire de fichiers</translation>
     </message>
@@ -12078,16 +13006,19 @@ Sélectionnez un document sur le tableau de liège ou créez une nouvelle fiche.
         <source>Delete</source>
         <translation>Supprimer</translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln word(s)</source>
+        <translation>
+            <numerusform>%Ln mot</numerusform>
+            <numerusform>%Ln mots</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>velto::JournalSettingsTab</name>
     <message>
         <source>Journal</source>
         <translation>Journal</translation>
-    </message>
-    <message>
-        <source>New entries (Go ▸ Today&apos;s Journal Entry, Ctrl+Alt+J) start from this template. Automatic uses a Templates document named “Journal” when one exists, else a dated heading.</source>
-        <translation>Les nouvelles entrées (Aller ▸ Entrée du journal du jour, Ctrl+Alt+J) partent de ce modèle. Automatique utilise un document de Modèles nommé « Journal » s’il existe, sinon un titre daté.</translation>
     </message>
     <message>
         <source>Automatic (Draft ▸ Journal)</source>
@@ -12128,6 +13059,10 @@ Sélectionnez un document sur le tableau de liège ou créez une nouvelle fiche.
     <message>
         <source>Add documents to the Templates folder to choose one here.</source>
         <translation>Ajoutez des documents au dossier Modèles pour en choisir un ici.</translation>
+    </message>
+    <message>
+        <source>New entries (%1, Ctrl+Alt+J) start from this template. Automatic uses a Templates document named “Journal” when one exists, else a dated heading.</source>
+        <translation>Les nouvelles entrées (%1, Ctrl+Alt+J) partent de ce modèle. Automatique utilise un document de Modèles nommé « Journal » s’il existe, sinon un titre daté.</translation>
     </message>
 </context>
 <context>
@@ -12600,6 +13535,34 @@ Sélectionnez un document sur le tableau de liège ou créez une nouvelle fiche.
     <message>
         <source>Reading the documents…</source>
         <translation>Lecture des documents…</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Tout</translation>
+    </message>
+    <message>
+        <source>Documents</source>
+        <translation>Documents</translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation>Mots-clés</translation>
+    </message>
+    <message>
+        <source>Headings</source>
+        <translation>Titres</translation>
+    </message>
+    <message>
+        <source>Figures</source>
+        <translation>Figures</translation>
+    </message>
+    <message>
+        <source>References</source>
+        <translation>Références</translation>
+    </message>
+    <message>
+        <source>Review</source>
+        <translation>Relecture</translation>
     </message>
 </context>
 <context>
@@ -14021,6 +14984,10 @@ au dossier Bibliographie du projet.</translation>
         <source>Drag to resize panes</source>
         <translation>Faire glisser pour redimensionner les volets</translation>
     </message>
+    <message>
+        <source>Resize pane divider</source>
+        <translation>Séparateur pour redimensionner les volets</translation>
+    </message>
 </context>
 <context>
     <name>velto::ResizeGrip</name>
@@ -14116,10 +15083,6 @@ au dossier Bibliographie du projet.</translation>
         <translation>Réécrire la sélection</translation>
     </message>
     <message>
-        <source>Saved prompts — add, edit, or delete them in Preferences ▸ Assistant</source>
-        <translation>Consignes enregistrées — ajoutez-les, modifiez-les ou supprimez-les dans Préférences ▸ Assistant</translation>
-    </message>
-    <message>
         <source>Save this instruction to your prompts</source>
         <translation>Enregistrer cette consigne parmi vos consignes</translation>
     </message>
@@ -14163,6 +15126,10 @@ au dossier Bibliographie du projet.</translation>
         <source>Apply the rewrite directly, without review</source>
         <translation>Appliquer la réécriture directement, sans relecture</translation>
     </message>
+    <message>
+        <source>Saved prompts — add, edit, or delete them in %1</source>
+        <translation>Consignes enregistrées — ajoutez-les, modifiez-les ou supprimez-les dans %1</translation>
+    </message>
 </context>
 <context>
     <name>velto::RewriteSheetState</name>
@@ -14197,6 +15164,13 @@ au dossier Bibliographie du projet.</translation>
     <message>
         <source>Pasted — check the diff, then Replace.</source>
         <translation>Collé — vérifiez les différences, puis Remplacer.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln word(s) · sends the selected text</source>
+        <translation>
+            <numerusform>%Ln mot · envoie le texte sélectionné</numerusform>
+            <numerusform>%Ln mots · envoie le texte sélectionné</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -15127,10 +16101,6 @@ au dossier Bibliographie du projet.</translation>
         <translation>Filtres Lua :</translation>
     </message>
     <message>
-        <source>Drag to set the exact order pandoc runs filters, citeproc, and pandoc-crossref for this project — e.g. put pandoc-ling above citeproc so example refs resolve first. Writes the project&apos;s compile Defaults file, shared with Project Settings ▸ Compile.</source>
-        <translation>Faites glisser pour fixer l’ordre exact dans lequel pandoc exécute les filtres, citeproc et pandoc-crossref pour ce projet — par exemple pandoc-ling avant citeproc pour résoudre d’abord les renvois d’exemples. Écrit le fichier de valeurs par défaut du projet, partagé avec Réglages du projet ▸ Compilation.</translation>
-    </message>
-    <message>
         <source>This project uses a compile Defaults file (Project Settings), which controls filter order — including placement relative to citeproc. These profile filters run after the file&apos;s filters.</source>
         <translation>Ce projet utilise un fichier de valeurs par défaut de compilation (Réglages du projet), qui règle l’ordre des filtres — y compris leur place par rapport à citeproc. Les filtres de ce profil s’exécutent après ceux du fichier.</translation>
     </message>
@@ -15205,6 +16175,10 @@ au dossier Bibliographie du projet.</translation>
     <message>
         <source>Lua filters (*.lua *.LUA);;All files (*)</source>
         <translation>Filtres Lua (*.lua *.LUA);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Drag to set the exact order pandoc runs filters, citeproc, and pandoc-crossref for this project — e.g. put pandoc-ling above citeproc so example refs resolve first. Writes the project&apos;s compile Defaults file, shared with %1.</source>
+        <translation>Faites glisser pour fixer l’ordre exact dans lequel pandoc exécute les filtres, citeproc et pandoc-crossref pour ce projet — par exemple pandoc-ling avant citeproc pour résoudre d’abord les renvois d’exemples. Écrit le fichier de valeurs par défaut du projet, partagé avec %1.</translation>
     </message>
 </context>
 <context>
@@ -15281,16 +16255,16 @@ au dossier Bibliographie du projet.</translation>
         <translation>Capturer le document au moment où vous activez le suivi, pour toujours pouvoir le comparer</translation>
     </message>
     <message>
-        <source>Changes are colored by author — each reviewer&apos;s edits in their own color, insertions underlined and deletions struck through. Your color follows the name set in Writing ▸ Your name.</source>
-        <translation>Les modifications sont colorées par auteur — celles de chaque relecteur dans sa couleur, insertions soulignées et suppressions barrées. Votre couleur suit le nom défini dans Écriture ▸ Votre nom.</translation>
-    </message>
-    <message>
         <source>Tracked changes are tinted by who made them, using the shared author palette — the same colors as the web.</source>
         <translation>Les modifications suivies sont teintées selon leur auteur, avec la palette d’auteurs partagée — les mêmes couleurs que sur le web.</translation>
     </message>
     <message>
         <source>Colors:</source>
         <translation>Couleurs :</translation>
+    </message>
+    <message>
+        <source>Changes are colored by author — each reviewer&apos;s edits in their own color, insertions underlined and deletions struck through. Your color follows the name set in %1.</source>
+        <translation>Les modifications sont colorées par auteur — celles de chaque relecteur dans sa couleur, insertions soulignées et suppressions barrées. Votre couleur suit le nom défini dans %1.</translation>
     </message>
 </context>
 <context>
@@ -15578,16 +16552,16 @@ au dossier Bibliographie du projet.</translation>
         <translation>Métadonnées de format (YAML)</translation>
     </message>
     <message>
-        <source>The binder structure lives in the template file. To change it, create a project from this template, adjust the binder, and use File ▸ Export Project as Template…</source>
-        <translation>La structure du classeur se trouve dans le fichier du modèle. Pour la changer, créez un projet à partir de ce modèle, ajustez le classeur et utilisez Fichier ▸ Exporter le projet comme modèle…</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
     <message>
         <source>Save</source>
         <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>The binder structure lives in the template file. To change it, create a project from this template, adjust the binder, and use %1</source>
+        <translation>La structure du classeur se trouve dans le fichier du modèle. Pour la changer, créez un projet à partir de ce modèle, ajustez le classeur et utilisez %1</translation>
     </message>
 </context>
 <context>
@@ -16581,10 +17555,6 @@ en Markdown et Typst.</translation>
         <translation>Teinter le texte sélectionné par un autre coauteur dans sa couleur de présence</translation>
     </message>
     <message>
-        <source>Turns off the on-screen presence layers only — you stay connected and your edits still sync in real time. Authorship colours are turned on per window in View ▸ Show Authorship Colours.</source>
-        <translation>Désactive uniquement les calques de présence à l’écran — vous restez connecté et vos modifications se synchronisent toujours en temps réel. Les couleurs d’auteur s’activent par fenêtre dans Affichage ▸ Afficher les couleurs d’auteur.</translation>
-    </message>
-    <message>
         <source>Live co-editing:</source>
         <translation>Coédition en direct :</translation>
     </message>
@@ -16607,10 +17577,6 @@ en Markdown et Typst.</translation>
     <message>
         <source>While typing:</source>
         <translation>Pendant la frappe :</translation>
-    </message>
-    <message>
-        <source>Your own words and phrases to flag — one per line, or comma-separated. Matched whole-word, ignoring case. Switch the category on in Write ▸ Style Check.</source>
-        <translation>Vos propres mots et expressions à signaler — un par ligne, ou séparés par des virgules. Mots entiers, sans tenir compte de la casse. Activez la catégorie dans Écrire ▸ Vérification du style.</translation>
     </message>
     <message>
         <source>Style Check — custom terms:</source>
@@ -16643,10 +17609,6 @@ en Markdown et Typst.</translation>
     <message>
         <source>Off: no speech engine is installed (speech-dispatcher with espeak-ng, or flite).</source>
         <translation>Désactivé : aucun moteur de synthèse vocale n’est installé (speech-dispatcher avec espeak-ng, ou flite).</translation>
-    </message>
-    <message>
-        <source>Review ▸ Read Aloud reads once a speech engine is installed.</source>
-        <translation>Révision ▸ Lire à voix haute fonctionne dès qu’un moteur de synthèse vocale est installé.</translation>
     </message>
     <message>
         <source>Read aloud:</source>
@@ -16688,6 +17650,18 @@ en Markdown et Typst.</translation>
         <source>Clean Up Text also:</source>
         <translation>Nettoyer le texte aussi :</translation>
     </message>
+    <message>
+        <source>Turns off the on-screen presence layers only — you stay connected and your edits still sync in real time. Authorship colours are turned on per window in %1.</source>
+        <translation>Désactive uniquement les calques de présence à l’écran — vous restez connecté et vos modifications se synchronisent toujours en temps réel. Les couleurs d’auteur s’activent par fenêtre dans %1.</translation>
+    </message>
+    <message>
+        <source>Your own words and phrases to flag — one per line, or comma-separated. Matched whole-word, ignoring case. Switch the category on in %1.</source>
+        <translation>Vos propres mots et expressions à signaler — un par ligne, ou séparés par des virgules. Mots entiers, sans tenir compte de la casse. Activez la catégorie dans %1.</translation>
+    </message>
+    <message>
+        <source>%1 reads once a speech engine is installed.</source>
+        <translation>%1 lit à voix haute dès qu’un moteur vocal est installé.</translation>
+    </message>
 </context>
 <context>
     <name>velto::WritingPresetChooser</name>
@@ -16700,12 +17674,12 @@ en Markdown et Typst.</translation>
         <translation>Comment aimez-vous écrire ?</translation>
     </message>
     <message>
-        <source>Velto Writer can look like a plain-text Markdown editor, like a word processor, or something in between. Pick a starting point — you can change it, or any single setting, in Preferences ▸ General.</source>
-        <translation>Velto Writer peut ressembler à un éditeur Markdown en texte brut, à un traitement de texte, ou à quelque chose entre les deux. Choisissez un point de départ — vous pourrez le changer, ou n’importe quel réglage, dans Préférences ▸ Général.</translation>
-    </message>
-    <message>
         <source>Decide Later</source>
         <translation>Décider plus tard</translation>
+    </message>
+    <message>
+        <source>Velto Writer can look like a plain-text Markdown editor, like a word processor, or something in between. Pick a starting point — you can change it, or any single setting, in %1.</source>
+        <translation>Velto Writer peut ressembler à un éditeur Markdown en texte brut, à un traitement de texte, ou à quelque chose entre les deux. Choisissez un point de départ — vous pourrez le changer, ou n’importe quel réglage, dans %1.</translation>
     </message>
 </context>
 <context>

@@ -11,6 +11,7 @@ of the program's connections; at the end it asks the program to end
 (SIGTERM) in the middle of a flood and prints how long that took.
 
   hostile_afternoon.py --velto build/asan/app/velto [--items 40000] [--random] [--shots DIR]
+                       [--minutes M]
 
 The faults: a roster of 18,000 writers in one notice; a million manifest
 notices as fast as they are read; header lines without end on the manifest
@@ -20,6 +21,10 @@ Qt's own hash of them, and the same binder saved again by another writer with
 the binder on screen; and a flood of notices during which SIGTERM comes.
 --random gives that binder identifiers that do not collide, the reference
 the colliding ones are measured against.
+--minutes keeps the same window under the faults, round after round, until
+that many minutes have passed (each round's binder under a title of its own,
+so every one is a change to take in), then prints the worst of each fault
+over the rounds before the SIGTERM.
 """
 
 import argparse
@@ -137,6 +142,7 @@ def main():
     parser.add_argument("--items", type=int, default=40000)
     parser.add_argument("--random", action="store_true")
     parser.add_argument("--shots")
+    parser.add_argument("--minutes", type=float, default=0)
     args = parser.parse_args()
     kind = "random" if args.random else "colliding"
     work = tempfile.mkdtemp(prefix="velto-hostile-")
@@ -208,29 +214,51 @@ def main():
             return "the server wrote %.1f MB, connection %s" % (last.get("bytes", 0) / 1e6,
                                                                 "closed" if last.get("closed") else "OPEN")
 
-        fault("a roster of 18,000 writers", lambda: cloud.post("/__test/notice", {"id": "P1", "notice": roster(18000)}),
-              10)
-        cloud.post("/__test/log/clear", {})
-        fault("a million manifest notices", lambda: cloud.post("/__test/flood", {"id": "P1", "count": 1000000}), 15,
-              lambda: "%d manifest pulls" % manifest_pulls())
-        cloud.post("/__test/reset", {})
-        cloud.post("/__test/fail", {"route": "GET /api/p/:id/manifest", "stream": "headers"})
-        fault("header lines without end", lambda: cloud.post("/__test/notice", {"id": "P1",
-                                                                              "notice": {"type": "manifest", "rev": 99}}),
-              15, streams)
-        cloud.post("/__test/reset", {})
-        cloud.post("/__test/fail", {"route": "GET /api/p/:id/doc", "stream": "forever"})
-        fault("a document that never ends", lambda: cloud.post("/__test/notice", {
-            "id": "P1", "notice": {"type": "doc", "rel": "Draft/arrival.md"}}), 15, streams)
-        cloud.post("/__test/reset", {})
-        cloud.post("/__test/fail", {"route": "GET /api/p/:id/doc", "stream": "trickle"})
-        fault("a document that trickles", lambda: cloud.post("/__test/notice", {
-            "id": "P1", "notice": {"type": "doc", "rel": "Draft/arrival.md"}}), 15, streams)
-        cloud.post("/__test/reset", {})
-        fault("%d %s identifiers" % (args.items, kind), lambda: cloud.post("/__test/huge-manifest", {
-            "id": "P1", "documents": args.items, "colliding": not args.random, "title": "Harbour"}), 40)
-        fault("the same binder saved again", lambda: cloud.post("/__test/huge-manifest", {
-            "id": "P1", "documents": args.items, "colliding": not args.random, "title": "Harbour Again"}), 40)
+        deadline = time.monotonic() + args.minutes * 60
+        rounds = 0
+        while True:
+            rounds += 1
+            if args.minutes:
+                print("round %d, %.1f minutes in" % (rounds, (time.monotonic() - deadline) / 60 + args.minutes),
+                      flush=True)
+            fault("a roster of 18,000 writers", lambda: cloud.post("/__test/notice", {"id": "P1", "notice": roster(18000)}),
+                  10)
+            cloud.post("/__test/log/clear", {})
+            fault("a million manifest notices", lambda: cloud.post("/__test/flood", {"id": "P1", "count": 1000000}), 15,
+                  lambda: "%d manifest pulls" % manifest_pulls())
+            cloud.post("/__test/reset", {})
+            cloud.post("/__test/fail", {"route": "GET /api/p/:id/manifest", "stream": "headers"})
+            fault("header lines without end", lambda: cloud.post("/__test/notice", {"id": "P1",
+                                                                                  "notice": {"type": "manifest", "rev": 99}}),
+                  15, streams)
+            cloud.post("/__test/reset", {})
+            cloud.post("/__test/fail", {"route": "GET /api/p/:id/doc", "stream": "forever"})
+            fault("a document that never ends", lambda: cloud.post("/__test/notice", {
+                "id": "P1", "notice": {"type": "doc", "rel": "Draft/arrival.md"}}), 15, streams)
+            cloud.post("/__test/reset", {})
+            cloud.post("/__test/fail", {"route": "GET /api/p/:id/doc", "stream": "trickle"})
+            fault("a document that trickles", lambda: cloud.post("/__test/notice", {
+                "id": "P1", "notice": {"type": "doc", "rel": "Draft/arrival.md"}}), 15, streams)
+            cloud.post("/__test/reset", {})
+            fault("%d %s identifiers" % (args.items, kind), lambda: cloud.post("/__test/huge-manifest", {
+                "id": "P1", "documents": args.items, "colliding": not args.random, "title": "Harbour %d" % rounds}), 40)
+            fault("the same binder saved again", lambda: cloud.post("/__test/huge-manifest", {
+                "id": "P1", "documents": args.items, "colliding": not args.random,
+                "title": "Harbour Again %d" % rounds}), 40)
+
+            if time.monotonic() >= deadline:
+                break
+        if rounds > 1:
+            worst = {}
+            for row in rows:
+                seen = worst.setdefault(row[0], [0.0, 0, 0])
+                seen[0] = None if row[1] is None or seen[0] is None else max(seen[0], row[1])
+                seen[1] += row[2]
+                seen[2] = max(seen[2], row[3])
+            for name, (longest, over, peak) in worst.items():
+                print("worst of %d: %-24s longest stall %s, %d over 100 ms, peak %.0f MB" % (
+                    rounds, name, "%.0f ms" % (longest * 1000) if longest is not None else "(no answer)", over,
+                    peak / 1e6), flush=True)
 
         # SIGTERM in the middle of a flood.
         cloud.post("/__test/flood", {"id": "P1", "count": 1000000})

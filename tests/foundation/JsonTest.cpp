@@ -53,6 +53,32 @@ TEST(JsonWriter, ScalarsNumbersAndNonFinite)
                                    JsonWriter::Style::Pretty));
 }
 
+TEST(JsonWriter, Base64StringsAreWrittenAsTheBase64TextWouldBe)
+{
+    // Every length's padding, every byte value, and runs that encode to
+    // "/" at each place of a group (0xFF bytes), the last one included.
+    QByteArray everyByte;
+    for (int b = 0; b < 256; ++b)
+        everyByte.append(char(b));
+    QList<QByteArray> cases = {"", "f", "fo", "foo", "foob", "fooba", "foobar", everyByte,
+                               QByteArray(1, '\xFF'), QByteArray(2, '\xFF'), QByteArray(3, '\xFF'),
+                               QByteArray(4, '\xFF'), QByteArray(5, '\xFF'), QByteArray("\xFF\xF0"),
+                               QByteArray("\x00\x0F\xFF", 3)};
+    for (qsizetype length = 0; length < 40; ++length)
+        cases.append(everyByte.mid(length * 5, length));
+    for (const QByteArray &bytes : std::as_const(cases)) {
+        JsonWriter::Stream text(JsonWriter::Style::Compact);
+        text.beginArray();
+        text.string(QString::fromLatin1(bytes.toBase64()));
+        text.endArray();
+        JsonWriter::Stream direct(JsonWriter::Style::Compact);
+        direct.beginArray();
+        direct.base64String(bytes);
+        direct.endArray();
+        EXPECT_EQ(direct.take(), text.take()) << bytes.toHex().constData();
+    }
+}
+
 TEST(JsonParse, RoundTripAndDeepNesting)
 {
     const QByteArray text("{\"a\":[1,2.5,\"\\u00e9\\ud83d\\ude00\",true,null],\"b\":{\"c\":-9223372036854775807}}");

@@ -2,6 +2,8 @@
 
 #include "VeltoCore/text/resources/StyleSheets.h"
 
+#include <QCoreApplication>
+
 namespace velto::MarkdownPreviewStyles {
 
 QList<MarkdownPreviewStyle> allCases()
@@ -27,11 +29,11 @@ QString rawValue(MarkdownPreviewStyle style)
 QString title(MarkdownPreviewStyle style)
 {
     switch (style) {
-    case MarkdownPreviewStyle::modern: return QStringLiteral("Modern (Sans)");
-    case MarkdownPreviewStyle::classic: return QStringLiteral("Classic (Serif)");
-    case MarkdownPreviewStyle::manuscriptMono: return QStringLiteral("Manuscript (Mono)");
-    case MarkdownPreviewStyle::manuscriptDuo: return QStringLiteral("Manuscript (Duo)");
-    case MarkdownPreviewStyle::manuscriptQuattro: return QStringLiteral("Manuscript (Quattro)");
+    case MarkdownPreviewStyle::modern: return QCoreApplication::translate("MarkdownPreviewStyles", "Modern (Sans)");
+    case MarkdownPreviewStyle::classic: return QCoreApplication::translate("MarkdownPreviewStyles", "Classic (Serif)");
+    case MarkdownPreviewStyle::manuscriptMono: return QCoreApplication::translate("MarkdownPreviewStyles", "Manuscript (Mono)");
+    case MarkdownPreviewStyle::manuscriptDuo: return QCoreApplication::translate("MarkdownPreviewStyles", "Manuscript (Duo)");
+    case MarkdownPreviewStyle::manuscriptQuattro: return QCoreApplication::translate("MarkdownPreviewStyles", "Manuscript (Quattro)");
     case MarkdownPreviewStyle::github: return QStringLiteral("GitHub");
     }
     return {};

@@ -1,5 +1,6 @@
 #include "app/compile/cards/ExportCardButton.h"
 
+#include "app/model/core/MenuPaths.h"
 #include "app/panels/PanelStyle.h"
 
 #include <QEvent>
@@ -79,7 +80,8 @@ void ExportCardButton::setUnavailable(bool unavailable)
 
 QString ExportCardButton::helpText(const ExportCardSpec &card, bool unavailable)
 {
-    return unavailable ? tr("Needs a PDF engine — Set Up External Tools… installs one") : card.subtitle;
+    return unavailable ? tr("Needs a PDF engine — %1 installs one").arg(MenuPaths::path({"Compile", "Set Up External Tools…"}))
+                       : card.subtitle;
 }
 
 void ExportCardButton::refreshTip()

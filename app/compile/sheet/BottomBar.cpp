@@ -3,9 +3,11 @@
 #include "app/model/compile/cards/ExportCard.h"
 #include "app/model/compile/sheet/CompileSheet.h"
 #include "app/model/compile/sheet/SheetTexts.h"
+#include "app/model/core/MenuPaths.h"
 #include "app/panels/PanelStyle.h"
 #include "app/panels/PanelWidgets.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QPainter>
@@ -90,7 +92,12 @@ QWidget *BottomBar::notice(const QString &text, const QString &hint, QLabel **la
 
 QString BottomBar::rendererHint()
 {
-    return tr("Install it (Set Up External Tools… shows how), or choose pandoc under Options ▸ Output ▸ Renderer.");
+    const QString renderer = QStringList{QCoreApplication::translate("velto::CompileDialog", "Options"),
+                                          QCoreApplication::translate("velto::CompileDialog", "Output"),
+                                          MenuPaths::fieldStep(QCoreApplication::translate("velto::OutputTab", "Renderer:"))}
+                                   .join(QString::fromUtf8(MenuPaths::separator));
+    return tr("Install it (%1 shows how), or choose pandoc under %2.")
+        .arg(MenuPaths::path({"Compile", "Set Up External Tools…"}), renderer);
 }
 
 BottomBar::BottomBar(CompileSheet &sheet, QWidget *parent) : QWidget(parent), m_sheet(sheet)

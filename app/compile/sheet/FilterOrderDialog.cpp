@@ -1,9 +1,11 @@
 #include "app/compile/sheet/FilterOrderDialog.h"
 
 #include "app/compile/sheet/FilterListEditor.h"
+#include "app/model/core/MenuPaths.h"
 #include "app/panels/PanelStyle.h"
 #include "app/panels/PanelWidgets.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -52,7 +54,9 @@ FilterOrderDialog::FilterOrderDialog(FilterOrder::Draft draft, QList<LuaFilterCh
     footer->setContentsMargins(16, 12, 16, 12);
     auto *caption = new ToneLabel(PanelStyle::Tone::secondary, PanelStyle::TextStyle::caption, this);
     caption->setWordWrap(true);
-    caption->setText(tr("Writes this project's compile Defaults file — shared with Project Settings ▸ Compile."));
+    caption->setText(tr("Writes this project's compile Defaults file — shared with %1.")
+                         .arg(MenuPaths::path({"Project", "Project Settings…"},
+                                              QCoreApplication::translate("velto::ProjectSettingsSheet", "Compile"))));
     footer->addWidget(caption, 1);
     auto *cancel = new QPushButton(tr("Cancel"), this);
     cancel->setAutoDefault(false);

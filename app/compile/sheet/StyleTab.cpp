@@ -12,6 +12,7 @@
 #include "app/panels/PanelStyle.h"
 #include "app/panels/PanelWidgets.h"
 #include "app/editor/yaml/YAMLEditor.h"
+#include "app/model/core/MenuPaths.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -87,8 +88,9 @@ StyleTab::StyleTab(CompileSheet &sheet, QWidget *parent) : QWidget(parent), m_sh
     m_filterOrder->setAutoDefault(false);
     m_filterOrder->setToolTip(tr("Drag to set the exact order pandoc runs filters, citeproc, and pandoc-crossref for "
                                  "this project — e.g. put pandoc-ling above citeproc so example refs resolve first. "
-                                 "Writes the project's compile Defaults file, shared with Project Settings ▸ "
-                                 "Compile."));
+                                 "Writes the project's compile Defaults file, shared with %1.")
+                                  .arg(MenuPaths::path({"Project", "Project Settings…"},
+                                                       QCoreApplication::translate("velto::ProjectSettingsSheet", "Compile"))));
     connect(m_filterOrder, &QPushButton::clicked, this, &StyleTab::filterOrderRequested);
     m_filterHelp = new HelpTip(tr("This project uses a compile Defaults file (Project Settings), which controls filter "
                                   "order — including placement relative to citeproc. These profile filters run after "

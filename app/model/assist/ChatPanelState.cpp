@@ -9,6 +9,7 @@
 #include "app/model/core/NotificationBus.h"
 #include "app/model/project/ProjectModel.h"
 #include "VeltoCore/foundation/BackgroundWork.h"
+#include "app/model/settings/SettingsPane.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -112,8 +113,8 @@ QString ChatPanelState::indexStatus() const
 
 QString ChatPanelState::twoWayNotice()
 {
-    return tr("Chat needs a two-way provider \u2014 choose Claude Code, a local model, or an API key in "
-              "Edit \u25b8 Preferences\u2026 \u25b8 Assistant.");
+    return tr("Chat needs a two-way provider \u2014 choose Claude Code, a local model, or an API key in %1.")
+        .arg(SettingsPanes::menuPath(SettingsPane::assistant));
 }
 
 QList<MCPRemoteServer> ChatPanelState::enabledServers() const

@@ -1,5 +1,4 @@
 #include "app/model/assist/RewriteSheetState.h"
-#include "VeltoCore/foundation/CountText.h"
 
 #include "app/model/assist/AssistantService.h"
 #include "app/model/assist/ReplyPlacement.h"
@@ -109,7 +108,7 @@ int RewriteSheetState::wordCount(const QString &text)
 
 QString RewriteSheetState::sendsLine() const
 {
-    return CountText::of(wordCount(m_session.original), u"word") + QStringLiteral(" \u00b7 sends the selected text");
+    return tr("%Ln word(s) \u00b7 sends the selected text", nullptr, wordCount(m_session.original));
 }
 
 QString RewriteSheetState::systemText() const

@@ -31,13 +31,13 @@ const QList<Style> &common()
 {
     static const QList<Style> styles = {
         {QStringLiteral(QT_TRANSLATE_NOOP("CSLStyles", "APA (7th edition)")), QStringLiteral("apa.csl")},
-        {QStringLiteral("American Geophysical Union"), QStringLiteral("american-geophysical-union.csl")},
+        {QStringLiteral(QT_TRANSLATE_NOOP("CSLStyles", "American Geophysical Union")), QStringLiteral("american-geophysical-union.csl")},
         {QStringLiteral(QT_TRANSLATE_NOOP("CSLStyles", "Chicago (author–date)")), QStringLiteral("chicago-author-date.csl")},
         {QStringLiteral(QT_TRANSLATE_NOOP("CSLStyles", "Chicago (notes & bibliography)")), QStringLiteral("chicago-note-bibliography.csl")},
-        {QStringLiteral("IEEE"), QStringLiteral("ieee.csl")},
+        {QStringLiteral(QT_TRANSLATE_NOOP("CSLStyles", "IEEE")), QStringLiteral("ieee.csl")},
         {QStringLiteral(QT_TRANSLATE_NOOP("CSLStyles", "MLA (9th edition)")), QStringLiteral("modern-language-association.csl")},
-        {QStringLiteral("Nature"), QStringLiteral("nature.csl")},
-        {QStringLiteral("Vancouver"), QStringLiteral("vancouver.csl")},
+        {QStringLiteral(QT_TRANSLATE_NOOP("CSLStyles", "Nature")), QStringLiteral("nature.csl")},
+        {QStringLiteral(QT_TRANSLATE_NOOP("CSLStyles", "Vancouver")), QStringLiteral("vancouver.csl")},
     };
     return styles;
 }
@@ -91,7 +91,7 @@ std::optional<QString> installedStyleURL(const QString &fileName)
     return std::nullopt;
 }
 
-QString unusableReplyText() { return QStringLiteral("The file couldn’t be opened."); }
+QString unusableReplyText() { return QCoreApplication::translate("CSLStyles", "The file couldn’t be opened."); }
 
 void download(const Style &style, const ReferenceServices &services, QObject *owner,
               std::function<void(const Downloaded &result)> done)
@@ -119,7 +119,7 @@ void download(const Style &style, const ReferenceServices &services, QObject *ow
         }
         const QString folder = folderURL();
         if (!QDir().mkpath(folder)) {
-            done({std::nullopt, QStringLiteral("The folder “%1” couldn’t be created.").arg(folder)});
+            done({std::nullopt, QCoreApplication::translate("CSLStyles", "The folder “%1” couldn’t be created.").arg(folder)});
             return;
         }
         const QString target = QDir(folder).filePath(file);

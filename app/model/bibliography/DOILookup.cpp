@@ -3,6 +3,7 @@
 #include "VeltoCore/foundation/Regex.h"
 #include "VeltoCore/text/frontmatter/LineText.h"
 
+#include <QCoreApplication>
 #include <QStringDecoder>
 
 namespace velto::DOILookup {
@@ -11,13 +12,14 @@ QString Failure::description() const
 {
     switch (kind) {
     case Kind::offline:
-        return QStringLiteral("Couldn't reach ") + host + QStringLiteral(" — ") + carried;
+        return QCoreApplication::translate("DOILookup", "Couldn't reach %1 — %2").arg(host, carried);
     case Kind::notADOI:
-        return QStringLiteral("That doesn't look like a DOI. A DOI starts with “10.” — e.g. 10.1029/2023JB027890.");
+        return QCoreApplication::translate("DOILookup", "That doesn't look like a DOI. A DOI starts with “10.” — e.g. %1.")
+            .arg(QStringLiteral("10.1029/2023JB027890"));
     case Kind::notFound:
-        return QStringLiteral("No record found for that DOI. Check it against the publisher's page.");
+        return QCoreApplication::translate("DOILookup", "No record found for that DOI. Check it against the publisher's page.");
     case Kind::badResponse:
-        return host + QStringLiteral(" replied with something that isn't a BibTeX entry.");
+        return QCoreApplication::translate("DOILookup", "%1 replied with something that isn't a BibTeX entry.").arg(host);
     }
     return QString();
 }

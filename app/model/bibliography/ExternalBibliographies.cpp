@@ -9,6 +9,7 @@
 #include "VeltoCore/foundation/PathGuard.h"
 #include "VeltoCore/text/bibliography/CSLJSONParser.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSet>
@@ -205,8 +206,9 @@ void attach(ProjectModel &model, const QStringList &paths, bool announce)
     }
     if (keyPaths(merged) == keyPaths(current)) {
         if (announce && !skipped.isEmpty())
-            model.presentError(QStringLiteral("Couldn’t attach: ") + skipped.join(QStringLiteral(", "))
-                               + QStringLiteral(". Choose .bib or CSL JSON files."));
+            model.presentError(QCoreApplication::translate("ExternalBibliographies",
+                                                           "Couldn’t attach: %1. Choose .bib or CSL JSON files.")
+                                   .arg(skipped.join(QStringLiteral(", "))));
         return;
     }
     storeList(model, merged);
@@ -216,8 +218,9 @@ void attach(ProjectModel &model, const QStringList &paths, bool announce)
     if (announce) {
         writeManifest(model);
         if (!skipped.isEmpty())
-            model.presentError(QStringLiteral("Skipped: ") + skipped.join(QStringLiteral(", "))
-                               + QStringLiteral(". Choose readable .bib or CSL JSON files."));
+            model.presentError(QCoreApplication::translate("ExternalBibliographies",
+                                                           "Skipped: %1. Choose readable .bib or CSL JSON files.")
+                                   .arg(skipped.join(QStringLiteral(", "))));
     }
 }
 

@@ -27,7 +27,7 @@ bool isRedirect(int status)
 
 } // namespace
 
-QString HttpExchange::timedOutText() { return QStringLiteral("The request timed out."); }
+QString HttpExchange::timedOutText() { return QCoreApplication::translate("ReferenceHttp", "The request timed out."); }
 
 QPointer<HttpExchange> HttpExchange::send(const HttpRequest &request, QObject *owner, Completion done)
 {
@@ -114,7 +114,8 @@ void HttpExchange::answered(const HttpClientResponse &response)
         return;
     case F::headersTooLarge:
         finish(HttpReply{HttpReply::Failure::transport,
-                         QStringLiteral("The server's answer was longer than any answer may be, so it was dropped."),
+                         QCoreApplication::translate("ReferenceHttp", "The server's answer was longer than any answer may "
+                                                                      "be, so it was dropped."),
                          0, {}, {}, {}});
         return;
     default:
@@ -148,13 +149,13 @@ QString HttpExchange::transferFailureText(HttpClientResponse::Failure failure)
 {
     using F = HttpClientResponse::Failure;
     switch (failure) {
-    case F::refused: return QStringLiteral("Connection refused");
-    case F::hostNotFound: return QStringLiteral("Host not found");
-    case F::tls: return QStringLiteral("The server's certificate could not be verified");
-    case F::closed: return QStringLiteral("The server closed the connection");
-    case F::malformed: return QStringLiteral("The server's answer could not be read");
-    case F::cancelled: return QStringLiteral("Operation canceled");
-    default: return QStringLiteral("The connection failed");
+    case F::refused: return QCoreApplication::translate("ReferenceHttp", "Connection refused");
+    case F::hostNotFound: return QCoreApplication::translate("ReferenceHttp", "Host not found");
+    case F::tls: return QCoreApplication::translate("ReferenceHttp", "The server's certificate could not be verified");
+    case F::closed: return QCoreApplication::translate("ReferenceHttp", "The server closed the connection");
+    case F::malformed: return QCoreApplication::translate("ReferenceHttp", "The server's answer could not be read");
+    case F::cancelled: return QCoreApplication::translate("ReferenceHttp", "Operation canceled");
+    default: return QCoreApplication::translate("ReferenceHttp", "The connection failed");
     }
 }
 

@@ -7,6 +7,8 @@
 
 #include "VeltoCore/text/frontmatter/LineText.h"
 
+#include <QCoreApplication>
+
 namespace velto {
 
 // ---- Add Reference from DOI ---------------------------------------------------
@@ -47,8 +49,9 @@ void DOILookupSession::setAlsoSendToZotero(bool value)
 
 QString DOILookupSession::explanation() const
 {
-    return QStringLiteral("Paste a DOI or a link containing one. Velto Writer asks ") + m_services.doiResolverHost()
-           + QStringLiteral(" for the reference; nothing else is sent.");
+    return QCoreApplication::translate("ReferenceSheets", "Paste a DOI or a link containing one. Velto Writer asks %1 "
+                                                          "for the reference; nothing else is sent.")
+        .arg(m_services.doiResolverHost());
 }
 
 void DOILookupSession::prefill(const QString &clipboardText)
@@ -92,7 +95,7 @@ void DOILookupSession::lookUp()
             self->show(outcome.failure->description(), true);
         } else {
             self->m_bibtex = outcome.bibtex;
-            self->show(QStringLiteral("Found — check the entry, then add it."), false);
+            self->show(QCoreApplication::translate("ReferenceSheets", "Found — check the entry, then add it."), false);
         }
     });
 }
@@ -107,7 +110,7 @@ void DOILookupSession::addToBibliography()
     case BibliographyAddOutcome::Kind::added:
         m_bibtex.clear();
         m_input.clear();
-        show(QStringLiteral("Added %1 reference%2.").arg(outcome.added).arg(outcome.added == 1 ? "" : "s"), false);
+        show(QCoreApplication::translate("ReferenceSheets", "Added %n reference(s).", nullptr, int(outcome.added)), false);
         if (alsoSendToZotero()) {
             QPointer<DOILookupSession> self(this);
             // Filed by the window's model: closing the sheet does not call it back.
@@ -116,28 +119,31 @@ void DOILookupSession::addToBibliography()
                                             if (!self)
                                                 return;
                                             if (failure)
-                                                self->show(QStringLiteral("Added to the bibliography; Zotero didn't "
-                                                                          "take it: ")
-                                                               + failure->description(),
+                                                self->show(QCoreApplication::translate("ReferenceSheets",
+                                                                                       "Added to the bibliography; "
+                                                                                       "Zotero didn't take it: %1")
+                                                               .arg(failure->description()),
                                                            true);
                                             else
-                                                self->show(QStringLiteral("Added to the bibliography and to Zotero."),
+                                                self->show(QCoreApplication::translate("ReferenceSheets", "Added to the bibliography and to Zotero."),
                                                            false);
                                         });
         }
         break;
     case BibliographyAddOutcome::Kind::addedSkipping:
         m_bibtex.clear();
-        show(QStringLiteral("Added %1; already in the bibliography: %2.")
+        show(QCoreApplication::translate("ReferenceSheets", "Added %1; already in the bibliography: %2.")
                  .arg(outcome.added)
                  .arg(outcome.skipped.join(QStringLiteral(", "))),
              false);
         break;
     case BibliographyAddOutcome::Kind::allPresent:
-        show(QStringLiteral("Already in the bibliography: ") + outcome.skipped.join(QStringLiteral(", ")) + u'.', true);
+        show(QCoreApplication::translate("ReferenceSheets", "Already in the bibliography: %1.")
+                 .arg(outcome.skipped.join(QStringLiteral(", "))),
+             true);
         break;
     case BibliographyAddOutcome::Kind::unreadable:
-        show(QStringLiteral("That isn't a valid BibTeX entry."), true);
+        show(QCoreApplication::translate("ReferenceSheets", "That isn't a valid BibTeX entry."), true);
         break;
     }
 }
@@ -174,7 +180,8 @@ void ZoteroSearchSession::setPicked(const std::optional<QString> &id)
 
 QString ZoteroSearchSession::emptyText() const
 {
-    return m_query.isEmpty() ? QStringLiteral("Type to search your library.") : QStringLiteral("Nothing found.");
+    return m_query.isEmpty() ? QCoreApplication::translate("ReferenceSheets", "Type to search your library.")
+                             : QCoreApplication::translate("ReferenceSheets", "Nothing found.");
 }
 
 void ZoteroSearchSession::cancelSearch()
@@ -292,20 +299,21 @@ void ZoteroSearchSession::addPicked()
             if (const std::optional<QString> key = citeKey(fetched.value)) {
                 if (self && self->copyToClipboard)
                     self->copyToClipboard(QStringLiteral("[@") + *key + u']');
-                report(QStringLiteral("Added ") + item.title + QStringLiteral(" — [@") + *key
-                           + QStringLiteral("] copied."),
+                report(QCoreApplication::translate("ReferenceSheets", "Added %1 — %2 copied.")
+                           .arg(item.title, QStringLiteral("[@") + *key + u']'),
                        false);
             } else {
-                report(QStringLiteral("Added ") + item.title + u'.', false);
+                report(QCoreApplication::translate("ReferenceSheets", "Added %1.").arg(item.title), false);
             }
             break;
         case BibliographyAddOutcome::Kind::addedSkipping:
         case BibliographyAddOutcome::Kind::allPresent:
-            report(QStringLiteral("Already in the bibliography: ") + outcome.skipped.join(QStringLiteral(", ")) + u'.',
+            report(QCoreApplication::translate("ReferenceSheets", "Already in the bibliography: %1.")
+                       .arg(outcome.skipped.join(QStringLiteral(", "))),
                    true);
             break;
         case BibliographyAddOutcome::Kind::unreadable:
-            report(QStringLiteral("Zotero's BibTeX for that item couldn't be read."), true);
+            report(QCoreApplication::translate("ReferenceSheets", "Zotero's BibTeX for that item couldn't be read."), true);
             break;
         }
     });

@@ -2,6 +2,7 @@
 
 #include "VeltoCore/text/frontmatter/LineText.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QStringDecoder>
@@ -90,17 +91,19 @@ QString Failure::description() const
 {
     switch (kind) {
     case Kind::notRunning:
-        return QStringLiteral("Zotero doesn't seem to be running. Open it and try again.");
+        return QCoreApplication::translate("ZoteroLibrary", "Zotero doesn't seem to be running. Open it and try again.");
     case Kind::timedOut:
-        return QStringLiteral("Zotero is running but didn't answer in time — it may be busy syncing a large library. "
-                              "Try again in a moment.");
+        return QCoreApplication::translate("ZoteroLibrary", "Zotero is running but didn't answer in time — it may be busy "
+                                                            "syncing a large library. Try again in a moment.");
     case Kind::notEnabled:
-        return QStringLiteral("Zotero is running but isn't accepting local connections. Turn on Zotero ▸ Settings ▸ "
-                              "Advanced ▸ “Allow other applications on this computer to communicate with Zotero”.");
+        return QCoreApplication::translate("ZoteroLibrary",
+                                           "Zotero is running but isn't accepting local connections. Turn on Zotero ▸ "
+                                           "Settings ▸ Advanced ▸ “Allow other applications on this computer to "
+                                           "communicate with Zotero”.");
     case Kind::badResponse:
-        return QStringLiteral("Zotero replied with status %1.").arg(status);
+        return QCoreApplication::translate("ZoteroLibrary", "Zotero replied with status %1.").arg(status);
     case Kind::noBibTeX:
-        return QStringLiteral("Zotero returned no BibTeX for that item.");
+        return QCoreApplication::translate("ZoteroLibrary", "Zotero returned no BibTeX for that item.");
     }
     return QString();
 }

@@ -15,6 +15,7 @@
 #include "app/model/project/ProjectServices.h"
 #include "app/model/research/ResearchImport.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -178,7 +179,7 @@ void importFolder(ProjectModel &model, const QString &folder, const std::functio
             taken.insert(QFileInfo(*item.fileName).fileName().toLower());
     });
     ImportJobs::of(model).start(
-        QStringLiteral("Importing %1…").arg(Unicode::quotedName(title)),
+        QCoreApplication::translate("MarkdownFolderImport", "Importing %1…").arg(Unicode::quotedName(title)),
         [=](ImportProgress &progress) -> ImportJobs::Apply {
             const Walk found = walk(source, project, draft, taken, progress);
             if (progress.isCancelled()) {

@@ -8,6 +8,7 @@
 #include "VeltoCore/foundation/BoundedRead.h"
 #include "VeltoCore/history/TextDecoding.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStringList>
@@ -64,7 +65,7 @@ void importFile(ProjectModel &model, const QString &path, int splitLevel, bool n
     const BoundedRead::FileContent content = BoundedRead::read(path, BoundedRead::projectFileLimit);
     const std::optional<QString> decoded = content.ok() ? TextDecoding::decode(content.bytes) : std::nullopt;
     if (!decoded || model.projectURL().isEmpty()) {
-        model.presentError(QStringLiteral("Could not read “%1” as text.").arg(fileName));
+        model.presentError(QCoreApplication::translate("MarkdownImport", "Could not read “%1” as text.").arg(fileName));
         return;
     }
     // The file's own characters and line endings go into the documents.

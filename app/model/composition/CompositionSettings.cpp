@@ -15,6 +15,8 @@ bool inTextSizeRange(double value)
     return std::isfinite(value) && value >= 9 && value <= 36;
 }
 
+// Each text is marked where it is written (QT_TRANSLATE_NOOP), so lupdate
+// finds it in this context.
 QString translated(const char *text)
 {
     return QCoreApplication::translate("CompositionSettings", text);
@@ -91,17 +93,17 @@ bool backgroundFrosted(const Preferences &prefs)
 
 const QList<Choice> &focusChoices()
 {
-    static const QList<Choice> choices{{translated("No Focus"), QStringLiteral("off")},
-                                       {translated("Focus: Paragraph"), QStringLiteral("paragraph")},
-                                       {translated("Focus: Sentence"), QStringLiteral("sentence")}};
+    static const QList<Choice> choices{{translated(QT_TRANSLATE_NOOP("CompositionSettings", "No Focus")), QStringLiteral("off")},
+                                       {translated(QT_TRANSLATE_NOOP("CompositionSettings", "Focus: Paragraph")), QStringLiteral("paragraph")},
+                                       {translated(QT_TRANSLATE_NOOP("CompositionSettings", "Focus: Sentence")), QStringLiteral("sentence")}};
     return choices;
 }
 
 const QList<Choice> &appearanceChoices()
 {
-    static const QList<Choice> choices{{translated("Auto"), QStringLiteral("auto")},
-                                       {translated("Light"), QStringLiteral("light")},
-                                       {translated("Dark"), QStringLiteral("dark")}};
+    static const QList<Choice> choices{{translated(QT_TRANSLATE_NOOP("CompositionSettings", "Auto")), QStringLiteral("auto")},
+                                       {translated(QT_TRANSLATE_NOOP("CompositionSettings", "Light")), QStringLiteral("light")},
+                                       {translated(QT_TRANSLATE_NOOP("CompositionSettings", "Dark")), QStringLiteral("dark")}};
     return choices;
 }
 

@@ -27,4 +27,12 @@ QString path(std::initializer_list<const char *> titles, const QString &last)
     return path(titles) + QString::fromUtf8(separator) + last;
 }
 
+QString fieldStep(const QString &label)
+{
+    QString step = label.trimmed();
+    if (step.endsWith(u':'))
+        step.chop(1);
+    return step.trimmed();
+}
+
 } // namespace velto::MenuPaths

@@ -16,6 +16,10 @@ QString path(std::initializer_list<const char *> titles);
 // Preferences, a tab of a sheet), already in the interface language.
 QString path(std::initializer_list<const char *> titles, const QString &last);
 
+// A field's label as a step of a path: "Quarto Python:" as "Quarto Python",
+// in every language's spacing of the colon.
+QString fieldStep(const QString &label);
+
 // The join between the steps of a path.
 inline constexpr auto separator = " \u25B8 ";
 

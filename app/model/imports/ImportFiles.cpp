@@ -4,6 +4,7 @@
 #include "app/model/core/FileManagerOrder.h"
 
 #include <QDir>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -14,7 +15,7 @@ namespace velto::ImportFiles {
 namespace {
 
 // The sentence the importer shows, around the writer's own reason.
-Status importFailure(const QString &destination, const Status &status, const QString &verb)
+Status importFailure(const QString &destination, const Status &status, bool creating)
 {
     QString reason = status.error();
     // The writer's sentence names the file already: keep what comes after it.
@@ -22,7 +23,9 @@ Status importFailure(const QString &destination, const Status &status, const QSt
         reason = reason.mid(colon + 2);
     if (reason.endsWith(u'.'))
         reason.chop(1);
-    return Failure{QStringLiteral("“%1” could not be %2: %3.").arg(QFileInfo(destination).fileName(), verb, reason)};
+    const QString sentence = creating ? QCoreApplication::translate("ImportFiles", "“%1” could not be created: %2.")
+                                      : QCoreApplication::translate("ImportFiles", "“%1” could not be written: %2.");
+    return Failure{sentence.arg(QFileInfo(destination).fileName(), reason)};
 }
 
 } // namespace
@@ -30,7 +33,7 @@ Status importFailure(const QString &destination, const Status &status, const QSt
 Status copyNew(const QString &source, const QString &destination, const std::function<bool()> &cancelled)
 {
     if (!QFileInfo(source).isFile())
-        return Failure{QStringLiteral("“%1” could not be read.").arg(QFileInfo(source).fileName())};
+        return Failure{QCoreApplication::translate("ImportFiles", "“%1” could not be read.").arg(QFileInfo(source).fileName())};
     // Made whole or not at all, and never over a file or a link planted at
     // the name.
     AtomicFile::Options options;
@@ -41,9 +44,9 @@ Status copyNew(const QString &source, const QString &destination, const std::fun
     if (copied)
         return copied;
     if (cancelled && cancelled())
-        return Failure{QStringLiteral("“%1” could not be written: the import was cancelled.")
+        return Failure{QCoreApplication::translate("ImportFiles", "“%1” could not be written: the import was cancelled.")
                            .arg(QFileInfo(destination).fileName())};
-    return importFailure(destination, copied, QStringLiteral("written"));
+    return importFailure(destination, copied, false);
 }
 
 Status writeNew(const QString &destination, const QByteArray &bytes)
@@ -51,7 +54,7 @@ Status writeNew(const QString &destination, const QByteArray &bytes)
     AtomicFile::Options options;
     options.refuseExisting = true;
     const Status written = AtomicFile::write(destination, bytes, options);
-    return written ? written : importFailure(destination, written, QStringLiteral("created"));
+    return written ? written : importFailure(destination, written, true);
 }
 
 QFileInfoList visibleEntries(const QString &folder)

@@ -14,6 +14,7 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -90,16 +91,21 @@ QString mediaFolder(const QString &project, const QString &baseName)
            ResearchNaming::versioned(ResearchNaming::safeStem(baseName) + QStringLiteral("_media"), QString(), taken);
 }
 
+QString missingPandocMessage()
+{
+    return QCoreApplication::translate("WordImport", "Importing Word documents needs pandoc (install the “pandoc” package).");
+}
+
 Converted convert(const QString &pandocPath, const QString &file, const QString &project, const QString &mediaFolder,
                   ImportProgress &progress)
 {
     const QString name = QFileInfo(file).fileName();
     const auto failed = [&name](const QString &reason) {
-        return Converted{QString(), QStringLiteral("Could not import %1: %2").arg(Unicode::quotedName(name), reason)};
+        return Converted{QString(), QCoreApplication::translate("WordImport", "Could not import %1: %2").arg(Unicode::quotedName(name), reason)};
     };
     QTemporaryDir staging;
     if (!staging.isValid())
-        return failed(QStringLiteral("no private folder could be made for the conversion."));
+        return failed(QCoreApplication::translate("WordImport", "no private folder could be made for the conversion."));
     ChildProcess process;
     ChildProcess::Request request;
     request.program = pandocPath;
@@ -118,16 +124,16 @@ Converted convert(const QString &pandocPath, const QString &file, const QString 
     constexpr int slice = 100;
     for (int waited = 0; !process.waitForExit(slice); waited += slice) {
         if (progress.isCancelled())
-            return failed(QStringLiteral("the import was cancelled."));
+            return failed(QCoreApplication::translate("WordImport", "the import was cancelled."));
         if (waited >= conversionLimitMilliseconds)
-            return failed(QStringLiteral("pandoc took too long."));
+            return failed(QCoreApplication::translate("WordImport", "pandoc took too long."));
     }
     if (process.crashed() || process.exitCode() != 0)
         return failed(QString::fromUtf8(process.takeStandardError()).trimmed());
     const QByteArray output = process.takeStandardOutput();
     const QString markdown = QString::fromUtf8(output);
     if (markdown.toUtf8() != output)
-        return failed(QStringLiteral("pandoc's output is not UTF-8."));
+        return failed(QCoreApplication::translate("WordImport", "pandoc's output is not UTF-8."));
     moveMedia(staging.path(), project, mediaFolder);
     return {markdown, QString()};
 }
@@ -144,7 +150,7 @@ void importFiles(ProjectModel &model, const QStringList &paths, const QString &p
         const QString title = QFileInfo(absolute).completeBaseName();
         const QString name = QFileInfo(absolute).fileName();
         ImportJobs::of(model).start(
-            QStringLiteral("Importing %1…").arg(Unicode::quotedName(name)),
+            QCoreApplication::translate("WordImport", "Importing %1…").arg(Unicode::quotedName(name)),
             [=](ImportProgress &progress) -> ImportJobs::Apply {
                 progress.setTotal(1);
                 // The media folder is chosen when this file's turn comes, so

@@ -19,8 +19,7 @@ class ProjectModel;
 // extracted are moved into the project.
 namespace WordImport {
 
-inline const QString missingPandocMessage =
-    QStringLiteral("Importing Word documents needs pandoc (install the “pandoc” package).");
+QString missingPandocMessage();
 
 // The item imported documents go under: the selected item, unless it is a
 // resource, a bibliography, the Trash or inside it.

@@ -6,6 +6,7 @@
 #include "app/model/journal/JournalCapture.h"
 #include "app/model/project/ProjectModel.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -75,7 +76,7 @@ void captureToInbox(ProjectModel &model, const QString &captured, bool raw)
                                     captured, JournalCapture::inboxTemplate(model.preferences()), model.now());
     model.setDocumentText(JournalCapture::appendEntry(entry, model.documentText(*inbox)), *inbox);
     model.editTicker().bump();
-    model.showNotice(QStringLiteral("Captured to Inbox"), QStringLiteral("tray.and.arrow.down"));
+    model.showNotice(QCoreApplication::translate("InboxCapture", "Captured to Inbox"), QStringLiteral("tray.and.arrow.down"));
 }
 
 QString pendingCapturesPath()

@@ -2,6 +2,8 @@
 
 #include "VeltoCore/foundation/Dates.h"
 
+#include <QCoreApplication>
+
 #include <unicode/locid.h>
 #include <unicode/smpdtfmt.h>
 #include <unicode/timezone.h>
@@ -87,7 +89,7 @@ QString monthTitle(const QDate &anchor, const QLocale &locale)
 QString monthName(int month, const QLocale &locale)
 {
     if (month < 1 || month > 12)
-        return QStringLiteral("Month ") + QString::number(month);
+        return QCoreApplication::translate("JournalCalendar", "Month %1").arg(month);
     return Dates::formatPattern(QDateTime(QDate(2001, month, 1), QTime(12, 0), QTimeZone::utc()),
                                 QStringLiteral("MMMM"), locale.name());
 }

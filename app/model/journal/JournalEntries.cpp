@@ -10,6 +10,7 @@
 #include "app/model/project/ProjectModel.h"
 #include "app/model/templates/ProjectTemplates.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QHash>
 #include <QTimer>
@@ -251,7 +252,7 @@ void JournalEntries::captureToJournal(const QString &captured)
         JournalCapture::formatEntry(captured, JournalCapture::captureTemplate(m_model.preferences()), now);
     m_model.setDocumentText(JournalCapture::appendEntry(line, m_model.documentText(id)), id);
     m_model.editTicker().bump();
-    m_model.showNotice(QStringLiteral("Captured to today's journal"), QStringLiteral("book.closed"));
+    m_model.showNotice(QCoreApplication::translate("JournalEntries", "Captured to today's journal"), QStringLiteral("book.closed"));
 }
 
 QSet<QString> JournalEntries::journalEntryTitles()

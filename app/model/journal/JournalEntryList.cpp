@@ -1,9 +1,9 @@
 #include "app/model/journal/JournalEntryList.h"
-#include "VeltoCore/foundation/CountText.h"
 
 #include "VeltoCore/foundation/Unicode.h"
 #include "app/model/journal/JournalCalendar.h"
 
+#include <QCoreApplication>
 #include <QMap>
 
 #include <algorithm>
@@ -66,7 +66,7 @@ QString JournalEntryList::monthKey(int year, int month)
 QString JournalEntryList::tileTooltip(const QString &fullDate, const QString &synopsis, int words)
 {
     QStringList lines;
-    for (const QString &line : {fullDate, synopsis.trimmed(), CountText::of(words, u"word")}) {
+    for (const QString &line : {fullDate, synopsis.trimmed(), QCoreApplication::translate("JournalEntryList", "%Ln word(s)", nullptr, words)}) {
         if (!line.isEmpty())
             lines.append(line);
     }

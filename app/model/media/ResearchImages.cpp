@@ -10,6 +10,7 @@
 #include "app/model/research/ResearchPlacement.h"
 #include "app/model/research/ResearchUtilities.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QTimeZone>
 
@@ -70,11 +71,11 @@ std::optional<QString> pasteImageIntoResearch(ProjectModel &model, const QByteAr
         QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     const QString fileName = ResearchNaming::versioned(stem, kind, ResearchNaming::caseInsensitive(entries));
     if (!figuresFolder) {
-        model.presentError(QStringLiteral("Could not save the pasted image: ") + figuresFolder.error());
+        model.presentError(QCoreApplication::translate("ResearchImages", "Could not save the pasted image: %1").arg(figuresFolder.error()));
         return std::nullopt;
     }
     if (const Status written = ImportFiles::writeNew(QDir(folder).filePath(fileName), payload); !written) {
-        model.presentError(QStringLiteral("Could not save the pasted image: ") + written.error());
+        model.presentError(QCoreApplication::translate("ResearchImages", "Could not save the pasted image: %1").arg(written.error()));
         return std::nullopt;
     }
 

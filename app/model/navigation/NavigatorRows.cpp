@@ -69,8 +69,14 @@ QList<SearchedDocument> binderDocuments(const BinderItem &root, const std::optio
 const QList<TabInfo> &tabs()
 {
     static const QList<TabInfo> table = {
-        {"all", "All"},         {"documents", "Documents"},   {"tags", "Tags"},     {"headings", "Headings"},
-        {"figures", "Figures"}, {"references", "References"}, {"review", "Review"},
+        // Titled where they are shown, in the navigator's context.
+        {"all", QT_TRANSLATE_NOOP("velto::NavigatorDialog", "All")},
+        {"documents", QT_TRANSLATE_NOOP("velto::NavigatorDialog", "Documents")},
+        {"tags", QT_TRANSLATE_NOOP("velto::NavigatorDialog", "Tags")},
+        {"headings", QT_TRANSLATE_NOOP("velto::NavigatorDialog", "Headings")},
+        {"figures", QT_TRANSLATE_NOOP("velto::NavigatorDialog", "Figures")},
+        {"references", QT_TRANSLATE_NOOP("velto::NavigatorDialog", "References")},
+        {"review", QT_TRANSLATE_NOOP("velto::NavigatorDialog", "Review")},
     };
     return table;
 }

@@ -6,6 +6,7 @@
 
 #include "VeltoCore/foundation/Regex.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QLocale>
 
@@ -35,7 +36,8 @@ QString markdown(const QString &resource, const QString &language,
         if (const std::optional<QString> text = read(name + QStringLiteral(".md")))
             return *text;
     }
-    return QStringLiteral("# Not found\n\nThe bundled ") + resource + QStringLiteral(".md resource is missing.");
+    return QStringLiteral("# ") + QCoreApplication::translate("HelpPage", "Not found") + QStringLiteral("\n\n")
+        + QCoreApplication::translate("HelpPage", "The bundled %1 resource is missing.").arg(resource + QStringLiteral(".md"));
 }
 
 QString page(const QString &resource, const QString &language,

@@ -19,6 +19,7 @@
 #include "VeltoCore/text/frontmatter/FrontMatter.h"
 #include "VeltoCore/text/html/FrontMatterHTML.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace velto::PreviewRender {
@@ -31,11 +32,10 @@ const QString &referencesFooter()
     return footer;
 }
 
-const QString &frontMatterHint()
+QString frontMatterHint()
 {
-    static const QString hint = QStringLiteral("Compile front matter — double-click anything to edit its key in the "
-                                               "YAML. Commented lines (#) are inactive.");
-    return hint;
+    return QCoreApplication::translate("PreviewRender", "Compile front matter — double-click anything to edit its key "
+                                                        "in the YAML. Commented lines (#) are inactive.");
 }
 
 CompileOptions manuscriptOptions(MarkupMode mode)
@@ -348,7 +348,7 @@ Result execute(const Plan &plan, const ToolContext &tools, PandocService::LocalT
         return {PreviewRoutes::renderTypst(typst, tools, run), false};
     }
     }
-    return {PreviewRoutes::Outcome::failed(QStringLiteral("Nothing to render.")), false};
+    return {PreviewRoutes::Outcome::failed(QCoreApplication::translate("PreviewRender", "Nothing to render.")), false};
 }
 
 } // namespace velto::PreviewRender

@@ -24,7 +24,7 @@ namespace PreviewRender {
 // The references section put after a body that cites (133 characters).
 const QString &referencesFooter();
 // The hint above the front-matter document's title page.
-const QString &frontMatterHint();
+QString frontMatterHint();
 
 // The review-markup options of a manuscript preview for the markup mode.
 CompileOptions manuscriptOptions(MarkupMode mode);

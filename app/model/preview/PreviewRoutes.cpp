@@ -7,11 +7,13 @@
 #include "app/model/compile/tools/QuartoTypstRuns.h"
 #include "app/model/compile/tools/ToolLocations.h"
 #include "app/model/compile/tools/TypstRepair.h"
+#include "app/model/core/MenuPaths.h"
 #include "app/model/preview/PreviewText.h"
 
 #include "VeltoCore/foundation/Regex.h"
 #include "VeltoCore/text/frontmatter/FrontMatter.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -31,7 +33,7 @@ QString exitFailure(const ToolResult &result, const QString &tool)
     const QString error = result.standardError.trimmed();
     if (!error.isEmpty())
         return error;
-    return tool + QStringLiteral(" exited with status ") + QString::number(result.exitCode);
+    return QCoreApplication::translate("PreviewRoutes", "%1 exited with status %2").arg(tool).arg(result.exitCode);
 }
 
 bool writeTextFile(const QString &path, const QString &text)
@@ -107,9 +109,11 @@ Outcome markdownToTypst(const TypstConversion &conversion, const ToolContext &to
 
 QString quartoNotInstalledMessage()
 {
-    return QStringLiteral("Quarto isn't installed. Install it from ") + PandocService::quartoWebAddress
-        + QStringLiteral(" (the .deb package installs on Debian and Ubuntu with “sudo apt install ./quarto-*.deb”) "
-                         "to execute code in the preview.");
+    return QCoreApplication::translate("PreviewRoutes",
+                                       "Quarto isn't installed. Install it from %1 (the .deb package installs on Debian "
+                                       "and Ubuntu with “sudo apt install ./quarto-*.deb”) to execute code in the "
+                                       "preview.")
+        .arg(PandocService::quartoWebAddress);
 }
 
 QString quartoHTMLText(const QString &markdown)
@@ -160,7 +164,8 @@ Outcome quartoHTML(const QuartoRun &run, const ToolContext &tools, PandocService
 {
     if (run.projectFolder.isEmpty())
         return Outcome::failed(
-            QStringLiteral("Executing code needs a saved project — Quarto runs in the project folder."));
+            QCoreApplication::translate("PreviewRoutes",
+                                        "Executing code needs a saved project — Quarto runs in the project folder."));
     if (!PandocService::quartoPath(tools))
         return Outcome::failed(quartoNotInstalledMessage());
     const QString stem =
@@ -170,7 +175,7 @@ Outcome quartoHTML(const QuartoRun &run, const ToolContext &tools, PandocService
     const QString input = run.projectFolder + u'/' + inputName;
     const QString output = run.projectFolder + u'/' + outputName;
     if (!writeTextFile(input, quartoHTMLText(run.markdown)))
-        return Outcome::failed(QStringLiteral("The Quarto preview could not write ") + input + u'.');
+        return Outcome::failed(QCoreApplication::translate("PreviewRoutes", "The Quarto preview could not write %1.").arg(input));
     const QStringList arguments =
         quartoHTMLArguments(inputName, outputName, run.execute, run.bibliographyMetadata, run.citationStyle);
     const ToolOutcome outcome = PandocService::runQuarto(arguments, run.projectFolder, tools, handle);
@@ -185,7 +190,7 @@ Outcome quartoHTML(const QuartoRun &run, const ToolContext &tools, PandocService
     const std::optional<QString> html = readUtf8(output);
     removeQuartoRun(input, output, run.projectFolder, stem);
     if (!html)
-        return Outcome::failed(QStringLiteral("Quarto produced no HTML output."));
+        return Outcome::failed(QCoreApplication::translate("PreviewRoutes", "Quarto produced no HTML output."));
     return Outcome::succeeded(*html);
 }
 
@@ -199,7 +204,7 @@ Outcome quartoPDF(const QuartoRun &run, const ToolContext &tools, PandocService:
     const QString input = run.projectFolder + u'/' + stem + QStringLiteral(".qmd");
     const QString output = run.projectFolder + u'/' + stem + QStringLiteral(".pdf");
     if (!writeTextFile(input, text))
-        return Outcome::failed(QStringLiteral("The Quarto preview could not write ") + input + u'.');
+        return Outcome::failed(QCoreApplication::translate("PreviewRoutes", "The Quarto preview could not write %1.").arg(input));
     QStringList arguments = {QStringLiteral("render"), QFileInfo(input).fileName(), QStringLiteral("--to"),
                              QStringLiteral("pdf"), QStringLiteral("--output"), QFileInfo(output).fileName(),
                              QStringLiteral("--no-execute-daemon")};
@@ -215,14 +220,15 @@ Outcome quartoPDF(const QuartoRun &run, const ToolContext &tools, PandocService:
     }
     if (!QFileInfo(output).isFile()) {
         removeQuartoRun(input, output, run.projectFolder, stem);
-        return Outcome::failed(QStringLiteral("Quarto produced no PDF. Check that a LaTeX (or tinytex) install is "
-                                              "available — `quarto install tinytex`."));
+        return Outcome::failed(QCoreApplication::translate("PreviewRoutes",
+                                                           "Quarto produced no PDF. Check that a LaTeX (or tinytex) "
+                                                           "install is available — `quarto install tinytex`."));
     }
     const QString moved = PrivateScratch::temporaryFileName(QStringLiteral("velto-qpdf-"), QStringLiteral("pdf"));
     const bool ok = !moved.isEmpty() && (QFile::rename(output, moved) || AtomicFile::copyNew(output, moved));
     removeQuartoRun(input, output, run.projectFolder, stem);
     if (!ok)
-        return Outcome::failed(QStringLiteral("The PDF from Quarto could not be moved to ") + moved + u'.');
+        return Outcome::failed(QCoreApplication::translate("PreviewRoutes", "The PDF from Quarto could not be moved to %1.").arg(moved));
     return Outcome::succeeded(moved);
 }
 
@@ -240,9 +246,11 @@ const QString &typstHTMLMathRules()
 
 QString typstNotInstalledMessage()
 {
-    return QStringLiteral("Previewing Typst documents needs the typst binary — install it (“cargo install --locked "
-                          "typst-cli”, or a release from github.com/typst/typst), or set its path in Compile ▸ "
-                          "Set Up External Tools…");
+    return QCoreApplication::translate("PreviewRoutes",
+                                       "Previewing Typst documents needs the typst binary — install it (“cargo install "
+                                       "--locked typst-cli”, or a release from github.com/typst/typst), or set its "
+                                       "path in %1")
+        .arg(MenuPaths::path({"Compile", "Set Up External Tools…"}));
 }
 
 QString typstBibliographyLine(const QString &source, bool hasMergedBibliography)
@@ -279,7 +287,7 @@ Outcome renderTypst(const TypstRun &run, const ToolContext &tools, PandocService
     const QString sourceFile = run.folder + QStringLiteral("/.velto-preview-") + token + QStringLiteral(".typ");
     if (!writeTextFile(sourceFile, source)) {
         removeFile(refsFile);
-        return Outcome::failed(QStringLiteral("The Typst preview could not write ") + sourceFile + u'.');
+        return Outcome::failed(QCoreApplication::translate("PreviewRoutes", "The Typst preview could not write %1.").arg(sourceFile));
     }
     const auto cleanUp = [&] {
         removeFile(sourceFile);

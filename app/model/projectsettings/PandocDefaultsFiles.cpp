@@ -6,6 +6,7 @@
 #include "VeltoCore/foundation/BoundedRead.h"
 #include "VeltoCore/history/BuiltInLuaFilters.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStringDecoder>
@@ -105,13 +106,13 @@ std::optional<QString> luaFilterEntry(const QString &chosenFile, const QString &
 FilterRow filterRow(const QString &entry)
 {
     if (BuiltInLuaFilters::isBuiltIn(entry))
-        return {QStringLiteral("shippingbox"), entry, QStringLiteral("built-in")};
+        return {QStringLiteral("shippingbox"), entry, QCoreApplication::translate("PandocDefaultsFiles", "built-in")};
     const qsizetype slash = entry.lastIndexOf(u'/');
     const QString name = entry.mid(slash + 1);
     const QString folder = slash < 0 ? QString() : entry.left(slash);
     if (QDir::isAbsolutePath(entry))
         return {QStringLiteral("externaldrive"), name, folder.isEmpty() ? QStringLiteral("/") : folder};
-    return {QStringLiteral("folder"), name, QStringLiteral("in project · ") + folder};
+    return {QStringLiteral("folder"), name, QCoreApplication::translate("PandocDefaultsFiles", "in project · %1").arg(folder)};
 }
 
 std::optional<QString> read(const QString &path)

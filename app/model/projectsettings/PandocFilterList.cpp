@@ -4,6 +4,7 @@
 #include "VeltoCore/history/BuiltInLuaFilters.h"
 #include "VeltoCore/text/frontmatter/LineText.h"
 
+#include <QCoreApplication>
 #include <QSet>
 #include <QStringList>
 #include <algorithm>
@@ -123,25 +124,25 @@ QString Filter::detail() const
 {
     switch (kind) {
     case Kind::citeproc:
-        return QStringLiteral("Resolve @citations and build the bibliography");
+        return QCoreApplication::translate("PandocFilterList", "Resolve @citations and build the bibliography");
     case Kind::crossref:
-        return QStringLiteral("Resolve @fig:/@tbl:/@eq: cross-references");
+        return QCoreApplication::translate("PandocFilterList", "Resolve @fig:/@tbl:/@eq: cross-references");
     case Kind::lua:
         if (BuiltInLuaFilters::isBuiltIn(text)) {
             const QString description = BuiltInLuaFilters::summary(text.mid(BuiltInLuaFilters::scheme.size()));
-            return description.isEmpty() ? QStringLiteral("Built-in filter")
-                                         : QStringLiteral("Built-in · ") + description;
+            return description.isEmpty() ? QCoreApplication::translate("PandocFilterList", "Built-in filter")
+                                         : QCoreApplication::translate("PandocFilterList", "Built-in · %1").arg(description);
         }
         if (text.startsWith(QLatin1String("${.}/"))) {
             QString rest = text.mid(5);
             rest.remove(QStringLiteral("../"));
-            return QStringLiteral("In this project · ") + rest;
+            return QCoreApplication::translate("PandocFilterList", "In this project · %1").arg(rest);
         }
         return text;
     case Kind::other:
         break;
     }
-    return QStringLiteral("Custom filter");
+    return QCoreApplication::translate("PandocFilterList", "Custom filter");
 }
 
 QList<Filter> parse(const QString &yaml)

@@ -11,6 +11,7 @@
 #include "app/model/research/ResearchPlacement.h"
 #include "app/model/research/ResearchUtilities.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSet>
@@ -95,7 +96,7 @@ private:
         if (info.isDir())
             return importFolder(info, folder, nests, into, depth);
         if (!info.isFile()) {
-            fail(name, info.exists() ? QStringLiteral("it is not a regular file.") : QStringLiteral("it is gone."));
+            fail(name, info.exists() ? QCoreApplication::translate("ResearchImport", "it is not a regular file.") : QCoreApplication::translate("ResearchImport", "it is gone."));
             return std::nullopt;
         }
         const std::optional<QUuid> touched = importFile(info, folder, into);
@@ -109,7 +110,7 @@ private:
         const QString source = info.canonicalFilePath();
         // A folder that holds the project would be copied into itself.
         if (PathGuard::isInside(source, m_snapshot.project)) {
-            fail(info.fileName(), QStringLiteral("the folder holds this project."));
+            fail(info.fileName(), QCoreApplication::translate("ResearchImport", "the folder holds this project."));
             return std::nullopt;
         }
         BinderItem made = ResearchPlacement::researchSubfolder(info.fileName());
@@ -126,7 +127,7 @@ private:
                     last = touched;
             }
         } else {
-            fail(info.fileName(), QStringLiteral("its folders lie too deep."));
+            fail(info.fileName(), QCoreApplication::translate("ResearchImport", "its folders lie too deep."));
         }
         into.append(made);
         return last;
@@ -165,7 +166,7 @@ private:
             fileStem, extension, [&taken](const QString &candidate) { return taken.contains(ResearchNaming::nameKey(candidate)); });
         const QString destination = QDir(m_snapshot.project).filePath(folder + u'/' + finalName);
         if (!PathGuard::isInside(m_snapshot.project, QFileInfo(destination).absolutePath())) {
-            fail(name, QStringLiteral("its folder lies outside the project."));
+            fail(name, QCoreApplication::translate("ResearchImport", "its folder lies outside the project."));
             return std::nullopt;
         }
         const Status written = png ? ImportFiles::writeNew(destination, *png)
@@ -225,7 +226,7 @@ private:
 
     void fail(const QString &name, const QString &reason)
     {
-        m_outcome.failures.append(QStringLiteral("Could not import “%1”: %2").arg(name, reason));
+        m_outcome.failures.append(QCoreApplication::translate("ResearchImport", "Could not import “%1”: %2").arg(name, reason));
     }
 
     const Snapshot &m_snapshot;
@@ -238,8 +239,8 @@ private:
 QString failureText(const QStringList &failures)
 {
     QStringList shown = failures.mid(0, failuresListed);
-    if (failures.size() > failuresListed)
-        shown.append(QStringLiteral("…and %1 more.").arg(failures.size() - failuresListed));
+    if (const int more = int(failures.size() - failuresListed); more > 0)
+        shown.append(QCoreApplication::translate("ResearchImport", "…and %n more.", nullptr, more));
     return shown.join(u'\n');
 }
 
@@ -309,17 +310,17 @@ void apply(ProjectModel &model, const std::optional<QUuid> &target, const Outcom
         model.services().writeManifest();
 
     for (const auto &[id, title] : outcome.restored)
-        model.showNotice(QStringLiteral("Restored the missing file for %1").arg(Unicode::quotedName(title)),
+        model.showNotice(QCoreApplication::translate("ResearchImport", "Restored the missing file for %1").arg(Unicode::quotedName(title)),
                          QStringLiteral("arrow.uturn.backward"));
     if (outcome.duplicateNames.size() == 1)
-        model.showNotice(QStringLiteral("Already in Research as %1").arg(outcome.duplicateNames.first()),
+        model.showNotice(QCoreApplication::translate("ResearchImport", "Already in Research as %1").arg(outcome.duplicateNames.first()),
                          QStringLiteral("doc.on.doc"));
     else if (outcome.duplicateNames.size() > 1)
-        model.showNotice(QStringLiteral("%1 files were already in Research").arg(outcome.duplicateNames.size()),
+        model.showNotice(QCoreApplication::translate("ResearchImport", "%n file(s) were already in Research", nullptr, int(outcome.duplicateNames.size())),
                          QStringLiteral("doc.on.doc"));
     if (outcome.cancelled)
-        model.showNotice(outcome.copied == 1 ? QStringLiteral("Import cancelled — 1 file was copied")
-                                             : QStringLiteral("Import cancelled — %1 files were copied").arg(outcome.copied),
+        model.showNotice(QCoreApplication::translate("ResearchImport", "Import cancelled — %n file(s) were copied", nullptr,
+                                                     int(outcome.copied)),
                          QStringLiteral("xmark.circle"));
     if (!outcome.failures.isEmpty())
         model.presentError(failureText(outcome.failures));
@@ -334,8 +335,8 @@ void importResearchFiles(ProjectModel &model, const QStringList &paths, const st
         absolute.append(QFileInfo(path).absoluteFilePath());
     const Snapshot taken = snapshot(model, target);
     const QString title = absolute.size() == 1
-                              ? QStringLiteral("Importing %1…").arg(Unicode::quotedName(QFileInfo(absolute.first()).fileName()))
-                              : QStringLiteral("Importing %1 items into Research…").arg(absolute.size());
+                              ? QCoreApplication::translate("ResearchImport", "Importing %1…").arg(Unicode::quotedName(QFileInfo(absolute.first()).fileName()))
+                              : QCoreApplication::translate("ResearchImport", "Importing %n item(s) into Research…", nullptr, int(absolute.size()));
     ImportJobs::of(model).start(title, [taken, absolute, target](ImportProgress &progress) -> ImportJobs::Apply {
         const Outcome outcome = copyFiles(taken, absolute, progress);
         return [target, outcome](ProjectModel &model) { apply(model, target, outcome); };

@@ -6,15 +6,21 @@
 #include "app/model/compile/run/SplitExport.h"
 #include "app/model/project/ProjectModel.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 namespace velto::ImportSummaryDocuments {
 
 namespace {
 
-const QString summaryText = QStringLiteral(
-    "# Import Summary\n\nWhat Import Review couldn't bring in, one document per import, each item with the reason. "
-    "Nothing here compiles. Delete an entry once you've dealt with it.\n");
+QString summaryText()
+{
+    return QStringLiteral("# Import Summary\n\n")
+        + QCoreApplication::translate("ImportSummaryDocuments",
+                                      "What Import Review couldn't bring in, one document per import, each item with "
+                                      "the reason. Nothing here compiles. Delete an entry once you've dealt with it.")
+        + u'\n';
+}
 
 BinderItem summaryDocument(ProjectModel &model, const QString &title)
 {
@@ -79,9 +85,11 @@ IdSet summaryDocumentIDs(ProjectModel &model)
 QString importText(const QString &fileName, const QString &importedOn, const QString &message,
                    const QStringList &entries)
 {
-    QString text = QStringLiteral("# ") + fileName + QStringLiteral("\n\nImported ") + importedOn
-        + QStringLiteral(".\n\n> ") + message + QStringLiteral("\n\n## Not imported (")
-        + QString::number(entries.size()) + QStringLiteral(")\n\n");
+    QString text = QStringLiteral("# ") + fileName + QStringLiteral("\n\n")
+        + QCoreApplication::translate("ImportSummaryDocuments", "Imported %1.").arg(importedOn)
+        + QStringLiteral("\n\n> ") + message + QStringLiteral("\n\n## ")
+        + QCoreApplication::translate("ImportSummaryDocuments", "Not imported (%1)").arg(entries.size())
+        + QStringLiteral("\n\n");
     QStringList numbered;
     for (qsizetype i = 0; i < entries.size(); ++i)
         numbered.append(QString::number(i + 1) + QStringLiteral(". ") + entries.at(i));
@@ -104,7 +112,7 @@ std::optional<QString> writeImportSummary(ProjectModel &model, const QString &fi
         const BinderItem summary = summaryDocument(model, summaryTitle);
         // A file that cannot be written leaves the item without one, as
         // any document whose file went missing.
-        NewDocumentFiles::writeNewText(summaryText, draftPath(model, *summary.fileName));
+        NewDocumentFiles::writeNewText(summaryText(), draftPath(model, *summary.fileName));
         appendChild(model, container, summary);
         summaryID = summary.id;
     }

@@ -104,8 +104,8 @@ public:
         if (a.type == u"StrikeOut") {
             if (quote.isEmpty()) {
                 if (!contents.isEmpty())
-                    note(QStringLiteral("(strike-out on p. ") + pageText + QStringLiteral(") ") + contents, author,
-                         date);
+                    note(QCoreApplication::translate("PdfReviewImport", "(strike-out on p. %1) %2").arg(pageText, contents),
+                         author, date);
                 return;
             }
             strikeOut(page, *selected, quote, contents, author, date, pageText);
@@ -177,11 +177,12 @@ private:
                                        Qt::SkipEmptyParts);
             context = pieces.isEmpty() ? text.left(start) : pieces.last();
         }
-        const QString where = QStringLiteral("(suggested deletion on p. ") + pageText + QStringLiteral(", \u201C")
-            + quote + QStringLiteral("\u201D) ");
+        const QString where =
+            QCoreApplication::translate("PdfReviewImport", "(suggested deletion on p. %1, \u201C%2\u201D)").arg(pageText, quote)
+            + u' ';
         const std::optional<Located> found = PassageLocating::locatePassage(m_model, quote, context, &m_views);
         if (!found) {
-            note(where + (contents.isEmpty() ? QStringLiteral("The passage was not found in the manuscript.") : contents),
+            note(where + (contents.isEmpty() ? QCoreApplication::translate("PdfReviewImport", "The passage was not found in the manuscript.") : contents),
                  author, date);
             return;
         }
@@ -199,12 +200,12 @@ private:
             m_model.setDocumentText(updated, found->documentID);
             ++m_counts.deletions;
             if (!contents.isEmpty())
-                note(QStringLiteral("(note on suggested deletion \u201C") + quote + QStringLiteral("\u201D) ")
-                         + contents,
+                note(QCoreApplication::translate("PdfReviewImport", "(note on suggested deletion \u201C%1\u201D) %2")
+                         .arg(quote, contents),
                      author, date);
             return;
         }
-        note(where + (contents.isEmpty() ? QStringLiteral("The passage could not safely be marked in place.") : contents),
+        note(where + (contents.isEmpty() ? QCoreApplication::translate("PdfReviewImport", "The passage could not safely be marked in place.") : contents),
              author, date);
     }
 
@@ -241,7 +242,8 @@ private:
         }
         const QString current = found ? m_model.documentText(found->documentID) : QString();
         if (!found || !offset || *offset < 0 || *offset > current.size()) {
-            note(QStringLiteral("(inserted text on p. ") + pageText + QStringLiteral(") ") + contents, author, date);
+            note(QCoreApplication::translate("PdfReviewImport", "(inserted text on p. %1) %2").arg(pageText, contents),
+                 author, date);
             return;
         }
         const qint64 at = ReviewImportChecks::safeInsertionIndex(*offset, current);

@@ -434,7 +434,7 @@ void WordReviewImport::writeNext()
         }
         if (written && present && *written != current) {
             // Every document the import changes is kept as it was first.
-            ReviewDocuments::snapshotDocuments(model, {target.id}, QStringLiteral("Before importing a Word review"));
+            ReviewDocuments::snapshotDocuments(model, {target.id}, QCoreApplication::translate("WordReviewImport", "Before importing a Word review"));
             model.setDocumentText(*written, target.id);
             work.edits.append({target.id, target.title, current, *written});
         }

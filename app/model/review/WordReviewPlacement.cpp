@@ -961,13 +961,13 @@ private:
 
 QString commentNotFoundReason()
 {
-    return QStringLiteral("The passage it was written on isn't in the project any more \u2014 it was probably edited "
+    return QCoreApplication::translate("WordReviewPlacement", "The passage it was written on isn't in the project any more \u2014 it was probably edited "
                           "or deleted after the Word file was made.");
 }
 
 QString commentNotAttachedReason()
 {
-    return QStringLiteral("The passage was found, but a comment can't be attached there \u2014 it cuts through "
+    return QCoreApplication::translate("WordReviewPlacement", "The passage was found, but a comment can't be attached there \u2014 it cuts through "
                           "another comment or a tracked change.");
 }
 
@@ -980,19 +980,19 @@ QString commentOffPassageReason()
 
 QString changeNotFoundReason()
 {
-    return QStringLiteral("The text it changes isn't in the project any more \u2014 it was probably edited or "
+    return QCoreApplication::translate("WordReviewPlacement", "The text it changes isn't in the project any more \u2014 it was probably edited or "
                           "deleted after the Word file was made.");
 }
 
 QString changeThroughMarkupReason()
 {
-    return QStringLiteral("The text runs through a suggestion or comment already in the document. Accept or reject "
+    return QCoreApplication::translate("WordReviewPlacement", "The text runs through a suggestion or comment already in the document. Accept or reject "
                           "that one, then import this file again \u2014 what came in before won't be duplicated.");
 }
 
 QString changeOverlapReason()
 {
-    return QStringLiteral("It overlaps another change from this same file. Accept or reject that one, then import "
+    return QCoreApplication::translate("WordReviewPlacement", "It overlaps another change from this same file. Accept or reject that one, then import "
                           "this file again.");
 }
 

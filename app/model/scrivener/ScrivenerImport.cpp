@@ -6,6 +6,7 @@
 #include "app/model/commands/MarkdownImport.h"
 #include "app/model/compile/tools/ToolContext.h"
 #include "app/model/compile/tools/ToolLocations.h"
+#include "app/model/core/MenuPaths.h"
 #include "app/model/imports/ImportJobs.h"
 #include "app/model/project/ProjectModel.h"
 #include "app/model/project/ProjectServices.h"
@@ -16,6 +17,7 @@
 #include "app/model/scrivener/ScrivenerResearch.h"
 #include "app/model/scrivener/ScrivenerRun.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -133,11 +135,6 @@ std::optional<QUuid> placeIntoNewProject(ProjectModel &model, const Outcome &out
     return selected;
 }
 
-QString plural(int count, const QString &singular, const QString &pluralForm)
-{
-    return QString::number(count) + u' ' + (count == 1 ? singular : pluralForm);
-}
-
 // Removes what a cancelled run wrote: a cancelled import leaves nothing.
 void removeWritten(const QStringList &written)
 {
@@ -173,17 +170,21 @@ Outcome run(const QString &packagePath, const Destination &destination, const QS
     const std::optional<QByteArray> xml = catalogName ? package.read(*catalogName, catalogLimit) : std::nullopt;
     const std::optional<ScrivenerCatalog::Catalog> catalog = xml ? ScrivenerCatalog::read(*xml) : std::nullopt;
     if (!catalog) {
-        outcome.error = QStringLiteral("That doesn't look like a Scrivener project — no .scrivx catalog inside %1.")
+        outcome.error = QCoreApplication::translate("ScrivenerImport",
+                                                    "That doesn't look like a Scrivener project — no .scrivx catalog "
+                                                    "inside %1.")
                             .arg(Unicode::quotedName(packageName));
         return outcome;
     }
     if (!catalog->hasBinder) {
-        outcome.error = QStringLiteral("The Scrivener catalog had no Binder section to import.");
+        outcome.error = QCoreApplication::translate("ScrivenerImport", "The Scrivener catalog had no Binder section to import.");
         return outcome;
     }
     if (pandocPath.isEmpty()) {
-        outcome.error = QStringLiteral("Importing a Scrivener project needs pandoc to read its texts — install pandoc, "
-                                       "or set its place in Edit ▸ Preferences… ▸ External Tools.");
+        outcome.error = QCoreApplication::translate("ScrivenerImport",
+                                                    "Importing a Scrivener project needs pandoc to read its texts — "
+                                                    "install pandoc, or set its place in %1.")
+                            .arg(MenuPaths::path({"Compile", "Set Up External Tools…"}));
         return outcome;
     }
 
@@ -206,13 +207,13 @@ Outcome run(const QString &packagePath, const Destination &destination, const QS
     // lot put in place with one flush of the disk.
     const qint64 texts = ScrivenerNodes::countTexts(catalog->nodes);
     progress.setTotal(ScrivenerResearch::countResearchNodes(catalog->nodes) + 2 * texts + 1);
-    progress.setStep(QStringLiteral("Copying research files"));
+    progress.setStep(QCoreApplication::translate("ScrivenerImport", "Copying research files"));
     ScrivenerResearch::copyFiles(catalog->nodes, state);
     if (!state.isCancelled())
         ScrivenerNodes::prepareTexts(catalog->nodes, state, pandocPath, parallel);
 
     if (!state.isCancelled())
-        progress.setStep(QStringLiteral("Placing %1 documents").arg(texts));
+        progress.setStep(QCoreApplication::translate("ScrivenerImport", "Placing %n document(s)", nullptr, int(texts)));
     for (const ScrivenerCatalog::Node &node : catalog->nodes) {
         if (state.isCancelled())
             break;
@@ -240,36 +241,45 @@ Outcome run(const QString &packagePath, const Destination &destination, const QS
     return outcome;
 }
 
+QString noProjectMessage()
+{
+    return QCoreApplication::translate("ScrivenerImport", "Open or create a Velto project first, then import into it.");
+}
+
 QString summary(const Outcome &outcome)
 {
     if (outcome.copied == 0 && outcome.skipped == 0 && outcome.linkedOnly.isEmpty())
         return QString();
-    QString text = QStringLiteral("Imported %1: %2").arg(Unicode::quotedName(outcome.scrivenerName),
-                                                       plural(outcome.converted, QStringLiteral("document"),
-                                                              QStringLiteral("documents")));
-    if (outcome.copied > 0)
-        text += QStringLiteral(" and ") + plural(outcome.copied, QStringLiteral("file"), QStringLiteral("files")) +
-                QStringLiteral(" (PDFs, images and other research), copied into the project");
-    text += u'.';
+    const QString name = Unicode::quotedName(outcome.scrivenerName);
+    const QString documents = QCoreApplication::translate("ScrivenerImport", "%n document(s)", nullptr, int(outcome.converted));
+    QString text =
+        outcome.copied > 0
+            ? QCoreApplication::translate("ScrivenerImport",
+                                          "Imported %1: %2 and %3 (PDFs, images and other research), copied into the "
+                                          "project.")
+                  .arg(name, documents,
+                       QCoreApplication::translate("ScrivenerImport", "%n file(s)", nullptr, int(outcome.copied)))
+            : QCoreApplication::translate("ScrivenerImport", "Imported %1: %2.").arg(name, documents);
     if (const qsizetype linked = outcome.linkedOnly.size(); linked > 0) {
         QStringList shown;
         for (const QString &title : outcome.linkedOnly.mid(0, 5))
             shown.append(u'\u201C' + title + u'\u201D');
-        text += u' ' + QString::number(linked) + (linked == 1 ? QStringLiteral(" item is") : QStringLiteral(" items are")) +
-                QStringLiteral(" only linked from Scrivener to a file elsewhere on the original computer, so there was "
-                               "nothing to copy: ") +
-                shown.join(QStringLiteral(", ")) + (linked > 5 ? QStringLiteral("…") : QString()) + u'.';
+        text += u' '
+                + QCoreApplication::translate("ScrivenerImport",
+                                              "%n item(s) only linked from Scrivener to a file elsewhere on the original "
+                                              "computer, so there was nothing to copy: %1.",
+                                              nullptr, int(linked))
+                      .arg(shown.join(QStringLiteral(", ")) + (linked > 5 ? QStringLiteral("…") : QString()));
     }
     if (outcome.skipped > 0)
-        text += u' ' + plural(outcome.skipped, QStringLiteral("item"), QStringLiteral("items")) +
-                QStringLiteral(" couldn't be read.");
+        text += u' ' + QCoreApplication::translate("ScrivenerImport", "%n item(s) couldn't be read.", nullptr, int(outcome.skipped));
     return text;
 }
 
 void apply(ProjectModel &model, const Outcome &outcome, bool newProject)
 {
     if (outcome.cancelled) {
-        model.showNotice(QStringLiteral("Scrivener import cancelled — nothing was added"), QStringLiteral("xmark.circle"));
+        model.showNotice(QCoreApplication::translate("ScrivenerImport", "Scrivener import cancelled — nothing was added"), QStringLiteral("xmark.circle"));
         return;
     }
     if (!outcome.error.isEmpty()) {
@@ -279,8 +289,8 @@ void apply(ProjectModel &model, const Outcome &outcome, bool newProject)
     const bool anyDraft = std::any_of(outcome.draft.cbegin(), outcome.draft.cend(),
                                       [](const auto &pair) { return pair.second.has_value(); });
     if (!anyDraft && outcome.research.isEmpty()) {
-        model.presentError(QStringLiteral(
-            "Nothing to import — the Scrivener binder held no documents or files Velto Writer could read."));
+        model.presentError(QCoreApplication::translate(
+            "ScrivenerImport", "Nothing to import — the Scrivener binder held no documents or files Velto Writer could read."));
         return;
     }
     const std::optional<QUuid> selected =
@@ -296,19 +306,19 @@ void apply(ProjectModel &model, const Outcome &outcome, bool newProject)
     // What came in (and what was passed over) is the outcome of an import
     // that went through: information, not an error.
     if (const QString text = summary(outcome); !text.isEmpty())
-        model.presentInformation(QStringLiteral("Scrivener Project Imported"), text);
+        model.presentInformation(QCoreApplication::translate("ScrivenerImport", "Scrivener Project Imported"), text);
 }
 
 void importPackage(ProjectModel &model, const QString &package, bool newProject)
 {
     if (model.projectURL().isEmpty()) {
-        model.presentError(noProjectMessage);
+        model.presentError(noProjectMessage());
         return;
     }
     const Destination target = destination(model);
     const ToolSettings settings = ToolSettings::read(model.preferences());
     const QString absolute = QFileInfo(package).absoluteFilePath();
-    const QString title = QStringLiteral("Importing %1…").arg(Unicode::quotedName(QFileInfo(absolute).fileName()));
+    const QString title = QCoreApplication::translate("ScrivenerImport", "Importing %1…").arg(Unicode::quotedName(QFileInfo(absolute).fileName()));
     ImportJobs::of(model).start(title, [absolute, target, settings, newProject](ImportProgress &progress) -> ImportJobs::Apply {
         const QString pandoc = PandocService::pandocPath(ToolContext::current(settings)).value_or(QString());
         const Outcome outcome = run(absolute, target, pandoc, progress);

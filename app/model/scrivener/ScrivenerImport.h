@@ -65,7 +65,8 @@ QString summary(const Outcome &outcome);
 // when there is no project to import into.
 void importPackage(ProjectModel &model, const QString &package, bool newProject);
 
-inline const QString noProjectMessage = QStringLiteral("Open or create a Velto project first, then import into it.");
+// Said when no project is open to import into.
+QString noProjectMessage();
 
 } // namespace ScrivenerImport
 } // namespace velto

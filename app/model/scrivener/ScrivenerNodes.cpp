@@ -9,6 +9,7 @@
 #include "app/model/scrivener/ScrivenerRun.h"
 #include "app/model/scrivener/ScrivenerText.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QUuid>
@@ -131,7 +132,7 @@ void prepareTexts(const QList<ScrivenerCatalog::Node> &nodes, ScrivenerRun &run,
     QSet<QString> seen;
     collect(nodes, run, texts, jobs, seen);
     ImportProgress &progress = run.progress;
-    progress.setStep(QStringLiteral("Converting %1 texts").arg(texts.size()));
+    progress.setStep(QCoreApplication::translate("ScrivenerImport", "Converting %n text(s)", nullptr, int(texts.size())));
     QList<bool> isDocument(jobs.size(), false);
     for (const TextJob &text : texts)
         if (text.document >= 0)

@@ -79,6 +79,11 @@ QString menuPath(SettingsPane pane)
     return MenuPaths::path({"Edit", "Preferences…"}, title(pane));
 }
 
+QString menuPath(SettingsPane pane, const QString &settingLabel)
+{
+    return menuPath(pane) + QString::fromUtf8(MenuPaths::separator) + MenuPaths::fieldStep(settingLabel);
+}
+
 QString symbol(SettingsPane pane)
 {
     switch (pane) {

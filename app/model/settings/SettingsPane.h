@@ -22,6 +22,9 @@ QString title(SettingsPane pane);
 // Where a sentence says the pane is: "Edit ▸ Preferences… ▸ Account", in
 // the interface language.
 QString menuPath(SettingsPane pane);
+// The same, down to one setting of the pane, named by its translated label
+// as the pane shows it ("Quarto Python:"), without the label's colon.
+QString menuPath(SettingsPane pane, const QString &settingLabel);
 // The symbol of its tab (PanelStyle names).
 QString symbol(SettingsPane pane);
 // Whether this program has the pane (every pane now).

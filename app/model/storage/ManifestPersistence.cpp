@@ -835,14 +835,7 @@ void ManifestPersistence::applyManifestFromDisk(const QByteArray &bytes, bool fr
     mergeRemoteManifest(decoded.value());
     m_host.afterManifestReload(oldFileNames);
 
-    for (const auto &[item, depth] : m_host.root().flattened(0)) {
-        Q_UNUSED(depth);
-        if (item.isFolder)
-            continue;
-        if (const std::optional<QString> file = ProjectFiles::fileURL(item, folder))
-            if (!QFileInfo::exists(*file))
-                m_cloud->startDownloading(*file);
-    }
+    askForMissingFiles();
     recordManifestMergeBase();
     m_metadataBase = bytes;
     scheduleManifestSave();
@@ -850,6 +843,38 @@ void ManifestPersistence::applyManifestFromDisk(const QByteArray &bytes, bool fr
         m_adoptedManifest = m_host.manifestFromModel();
     if (const std::optional<QString> notice = ManifestRepair::notice(repaired))
         m_host.presentError(*notice);
+}
+
+void ManifestPersistence::askForMissingFiles()
+{
+    // Confining and looking for every document's file held the window half
+    // a second on a binder of forty thousand: a worker looks over a copy of
+    // the binder, and the drive is asked for what it found missing only if
+    // this is still the latest look at the same project.
+    const quint64 ask = ++m_missingFilesAsk;
+    const quint64 generation = m_generation;
+    const QString folder = m_host.projectFolder();
+    const QList<BinderItem> items = m_host.root().children;
+    auto missing = std::make_shared<QStringList>();
+    QPointer<ManifestPersistence> self(this);
+    m_runtime->runInBackground(
+        [items, folder, missing] {
+            ProjectFiles::ConfinementCache confinement(folder);
+            BinderItem::forEachInPreorder(items, [&](const BinderItem &item) {
+                if (item.isFolder)
+                    return;
+                if (const std::optional<QString> file = ProjectFiles::fileURL(item, folder, &confinement))
+                    if (!QFileInfo::exists(*file))
+                        missing->append(*file);
+            });
+        },
+        [self, ask, generation, folder, missing] {
+            if (!self || self->m_missingFilesAsk != ask || self->m_generation != generation
+                || self->m_host.projectFolder() != folder)
+                return;
+            for (const QString &file : std::as_const(*missing))
+                self->m_cloud->startDownloading(file);
+        });
 }
 
 // Merge state -----------------------------------------------------------

@@ -197,6 +197,9 @@ private:
     // the first write and closing all digest the same large manifest.
     QByteArray manifestDigest(const QByteArray &bytes);
     void reportFailure(const QString &error);
+    // Asks the drive for every document file of the binder as it is now that
+    // is not there, from a worker's look (see the .cpp).
+    void askForMissingFiles();
     void retryManifestWrite(const QString &folder);
     void reloadHandOver();
     void rollBack(const QList<MovedDocument> &moves, const LayoutJournal &journal);
@@ -244,6 +247,8 @@ private:
     quint64 m_layoutLookSerial = 0;
     qsizetype m_lookAheadFromItems = layoutLookAheadItems;
     quint64 m_generation = 0;
+    // The latest look for missing files: an older one's answer is dropped.
+    quint64 m_missingFilesAsk = 0;
     // Counts our own writes, so a check whose read began before the newest
     // one knows that what it read is already out of date.
     quint64 m_writeSerial = 0;

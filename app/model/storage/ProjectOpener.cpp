@@ -9,7 +9,9 @@
 #include "app/model/storage/ManifestRepair.h"
 #include "app/model/storage/StorageRuntime.h"
 #include "app/model/storage/StorageFiles.h"
+#include "app/model/core/MenuPaths.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
@@ -173,11 +175,12 @@ void ProjectOpener::open(const QString &requestedFolder, const QString &folder,
 
     // A sealed copy can only be read with the project's key.
     if (bytes && !plain && isSealedManifestCopy(*bytes)) {
-        m_host.presentError(Unicode::quotedName(name)
-                            + QStringLiteral(" is an end-to-end encrypted copy — its contents can only be read with "
-                                             "the project's key. Open the project from its share link (File ▸ Open "
-                                             "Shared Project…) or from Velto Cloud, or download it again from the "
-                                             "web app, which now saves a decrypted copy."));
+        m_host.presentError(QCoreApplication::translate("ProjectOpener",
+                                                        "%1 is an end-to-end encrypted copy — its contents can only be "
+                                                        "read with the project's key. Open the project from its share "
+                                                        "link (%2) or from Velto Cloud, or download it again from the "
+                                                        "web app, which now saves a decrypted copy.")
+                                .arg(Unicode::quotedName(name), MenuPaths::path({"File", "Open Shared Project…"})));
         return;
     }
 

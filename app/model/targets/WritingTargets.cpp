@@ -1,5 +1,4 @@
 #include "app/model/targets/WritingTargets.h"
-#include "VeltoCore/foundation/CountText.h"
 
 #include "app/model/core/PreferenceDefaults.h"
 #include "app/model/core/Preferences.h"
@@ -15,6 +14,8 @@ namespace velto::WritingTargets {
 
 namespace {
 
+// Each text is marked where it is written (QT_TRANSLATE_NOOP), so lupdate
+// finds it in this context.
 QString targetsText(const char *text)
 {
     return QCoreApplication::translate("WritingTargets", text);
@@ -55,14 +56,14 @@ QString liveHelpText(ProjectModel &model)
     const std::optional<QUuid> selected = model.primarySelectionID();
     const qint64 words = selected ? model.wordCount(*selected).value_or(0) : 0;
     if (words >= 1)
-        parts << targetsText("%1 · %2 min read").arg(CountText::of(words, u"word")).arg(readingMinutes(words));
+        parts << targetsText(QT_TRANSLATE_NOOP("WritingTargets", "%1 · %2 min read")).arg(QCoreApplication::translate("WritingTargets", "%Ln word(s)", nullptr, int(words))).arg(readingMinutes(words));
     if (const std::optional<Progress> progress = liveProgress(model)) {
-        parts << targetsText("%1/%2 toward %3")
+        parts << targetsText(QT_TRANSLATE_NOOP("WritingTargets", "%1/%2 toward %3"))
                      .arg(progress->done)
                      .arg(progress->goal)
-                     .arg(progress->isDocument ? targetsText("the document goal") : targetsText("the draft goal"));
+                     .arg(progress->isDocument ? targetsText(QT_TRANSLATE_NOOP("WritingTargets", "the document goal")) : targetsText(QT_TRANSLATE_NOOP("WritingTargets", "the draft goal")));
     }
-    parts << targetsText("Click to set writing targets");
+    parts << targetsText(QT_TRANSLATE_NOOP("WritingTargets", "Click to set writing targets"));
     return parts.join(QStringLiteral(" — "));
 }
 
@@ -73,23 +74,23 @@ double fraction(qint64 done, qint64 goal)
 
 QString wordsLine(qint64 done, const QLocale &locale)
 {
-    QString line = locale.toString(done) + (done == 1 ? targetsText(" word") : targetsText(" words"));
+    QString line = locale.toString(done) + (done == 1 ? targetsText(QT_TRANSLATE_NOOP("WritingTargets", " word")) : targetsText(QT_TRANSLATE_NOOP("WritingTargets", " words")));
     if (done >= 1)
-        line += QStringLiteral(" · ") + targetsText("%1 min read").arg(readingMinutes(done));
+        line += QStringLiteral(" · ") + targetsText(QT_TRANSLATE_NOOP("WritingTargets", "%1 min read")).arg(readingMinutes(done));
     return line;
 }
 
 QString progressLine(qint64 done, qint64 goal, const QLocale &locale)
 {
     const qint64 percent = qint64(fraction(done, goal) * 100.0);
-    return targetsText("%1 of %2 words · %3%").arg(locale.toString(done), locale.toString(goal)).arg(percent);
+    return targetsText(QT_TRANSLATE_NOOP("WritingTargets", "%1 of %2 words · %3%")).arg(locale.toString(done), locale.toString(goal)).arg(percent);
 }
 
 QString sessionSubtitle(bool resetsDaily, bool singleFile)
 {
     if (resetsDaily)
-        return targetsText("today (resets daily)");
-    return singleFile ? targetsText("since this file opened") : targetsText("since this project opened");
+        return targetsText(QT_TRANSLATE_NOOP("WritingTargets", "today (resets daily)"));
+    return singleFile ? targetsText(QT_TRANSLATE_NOOP("WritingTargets", "since this file opened")) : targetsText(QT_TRANSLATE_NOOP("WritingTargets", "since this project opened"));
 }
 
 std::optional<QString> paceText(const std::optional<QDateTime> &deadline, qint64 projectTarget,
@@ -98,18 +99,18 @@ std::optional<QString> paceText(const std::optional<QDateTime> &deadline, qint64
     if (!deadline)
         return std::nullopt;
     if (projectTarget <= 0)
-        return targetsText("Set a project target above to see the daily pace.");
+        return targetsText(QT_TRANSLATE_NOOP("WritingTargets", "Set a project target above to see the daily pace."));
     const qint64 left = projectTarget - manuscriptWords;
     if (left <= 0)
-        return targetsText("Target reached — ahead of the deadline.");
+        return targetsText(QT_TRANSLATE_NOOP("WritingTargets", "Target reached — ahead of the deadline."));
     // Whole days in the writer's calendar, today counted as a writing day.
     const qint64 days = now.toLocalTime().date().daysTo(deadline->toLocalTime().date());
     const qint64 writingDays = std::max<qint64>(1, days + 1);
     const qint64 perDay = (left + writingDays - 1) / writingDays;
-    return targetsText("%1 words left · %2 %3 → %4/day")
+    return targetsText(QT_TRANSLATE_NOOP("WritingTargets", "%1 words left · %2 %3 → %4/day"))
         .arg(locale.toString(left))
         .arg(writingDays)
-        .arg(writingDays >= 2 ? targetsText("days") : targetsText("day"))
+        .arg(writingDays >= 2 ? targetsText(QT_TRANSLATE_NOOP("WritingTargets", "days")) : targetsText(QT_TRANSLATE_NOOP("WritingTargets", "day")))
         .arg(locale.toString(perDay));
 }
 
@@ -117,7 +118,7 @@ QString streakText(qint64 days)
 {
     if (days <= 0)
         return QStringLiteral("—");
-    return QString::number(days) + (days == 1 ? targetsText(" day") : targetsText(" days"));
+    return QString::number(days) + (days == 1 ? targetsText(QT_TRANSLATE_NOOP("WritingTargets", " day")) : targetsText(QT_TRANSLATE_NOOP("WritingTargets", " days")));
 }
 
 QString bestDayText(qint64 words)

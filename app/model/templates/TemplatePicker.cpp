@@ -11,11 +11,6 @@ namespace velto {
 
 namespace {
 
-QString pickerText(const char *text)
-{
-    return QCoreApplication::translate("TemplatePicker", text);
-}
-
 bool holdsID(const QList<ProjectTemplate> &templates, const QString &id)
 {
     return std::any_of(templates.cbegin(), templates.cend(), [&](const ProjectTemplate &t) { return t.id == id; });
@@ -157,9 +152,10 @@ QList<TemplatePicker::Badge> TemplatePicker::badges(const ProjectTemplate &t)
 {
     QList<Badge> badges;
     if (!t.luaFilters.isEmpty()) {
-        const QString text = t.luaFilters.size() == 1
-                                 ? pickerText("Lua filter: ") + withoutBuiltInMarks(t.luaFilters.first(), true)
-                                 : QString::number(t.luaFilters.size()) + pickerText(" Lua filters");
+        const QString text =
+            t.luaFilters.size() == 1
+                ? QCoreApplication::translate("TemplatePicker", "Lua filter: %1").arg(withoutBuiltInMarks(t.luaFilters.first(), true))
+                : QCoreApplication::translate("TemplatePicker", "%n Lua filter(s)", nullptr, int(t.luaFilters.size()));
         QStringList lines;
         for (const QString &reference : t.luaFilters) {
             const QString name = withoutBuiltInMarks(reference, false);
@@ -169,11 +165,11 @@ QList<TemplatePicker::Badge> TemplatePicker::badges(const ProjectTemplate &t)
         badges.append({text, QStringLiteral("function"), lines.join(u'\n')});
     }
     if (t.assetsURL())
-        badges.append({pickerText("Figures included"), QStringLiteral("photo.on.rectangle"),
-                       pickerText("Ships a Research folder of figures the starter text refers to")});
+        badges.append({QCoreApplication::translate("TemplatePicker", "Figures included"), QStringLiteral("photo.on.rectangle"),
+                       QCoreApplication::translate("TemplatePicker", "Ships a Research folder of figures the starter text refers to")});
     if (t.overridesBuiltIn)
-        badges.append({pickerText("Your copy of the built-in"), QStringLiteral("pencil"),
-                       pickerText("A user template under the built-in\u2019s name stands in for it here \u2014 "
+        badges.append({QCoreApplication::translate("TemplatePicker", "Your copy of the built-in"), QStringLiteral("pencil"),
+                       QCoreApplication::translate("TemplatePicker", "A user template under the built-in\u2019s name stands in for it here \u2014 "
                                   "Reset to Built-in brings the original back")});
     return badges;
 }
@@ -205,7 +201,7 @@ void TemplatePicker::importTemplates(const QStringList &paths, const ConfirmFore
         if (imported.ok()) {
             m_selected = imported->id;
         } else if (m_presentError) {
-            m_presentError(pickerText("Could not import %1: %2")
+            m_presentError(QCoreApplication::translate("TemplatePicker", "Could not import %1: %2")
                                .arg(Unicode::quotedName(info.fileName()), imported.error()));
         }
     }
@@ -217,7 +213,7 @@ void TemplatePicker::duplicate(const ProjectTemplate &t)
     const Result<ProjectTemplate> copy = m_store.duplicate(t, std::nullopt);
     if (!copy.ok()) {
         if (m_presentError)
-            m_presentError(pickerText("Could not duplicate %1: %2").arg(Unicode::quotedName(t.name), copy.error()));
+            m_presentError(QCoreApplication::translate("TemplatePicker", "Could not duplicate %1: %2").arg(Unicode::quotedName(t.name), copy.error()));
         return;
     }
     reload();
@@ -230,7 +226,7 @@ void TemplatePicker::customize(const ProjectTemplate &t)
     const Result<ProjectTemplate> copy = m_store.duplicate(t, t.name);
     if (!copy.ok()) {
         if (m_presentError)
-            m_presentError(pickerText("Could not customize %1: %2").arg(Unicode::quotedName(t.name), copy.error()));
+            m_presentError(QCoreApplication::translate("TemplatePicker", "Could not customize %1: %2").arg(Unicode::quotedName(t.name), copy.error()));
         return;
     }
     reload();
@@ -256,7 +252,7 @@ bool TemplatePicker::saveInfo(const ProjectTemplate &t, const QString &name, con
     const Status saved = m_store.save(trimSpacesAndTabs(name), summary, metadataYAML, t);
     if (!saved.ok()) {
         if (m_presentError)
-            m_presentError(pickerText("Could not save the template: ") + saved.error());
+            m_presentError(QCoreApplication::translate("TemplatePicker", "Could not save the template: %1").arg(saved.error()));
         return false;
     }
     reload();

@@ -3,17 +3,19 @@
 #include "VeltoCore/foundation/SeededHash.h"
 #include "VeltoCore/foundation/Unicode.h"
 #include "app/model/commands/MarkdownImport.h"
+#include "app/model/core/MenuPaths.h"
 #include "app/model/project/ProjectModel.h"
 #include "app/model/project/ProjectServices.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace velto::ImportedProject {
 
 QString title(Kind kind)
 {
-    return kind == Kind::scrivenerProject ? QStringLiteral("Import Scrivener Project")
-                                          : QStringLiteral("Import Markdown Folder");
+    return kind == Kind::scrivenerProject ? QCoreApplication::translate("ImportedProject", "Import Scrivener Project")
+                                          : QCoreApplication::translate("ImportedProject", "Import Markdown Folder");
 }
 
 ProjectTemplate importTemplate()
@@ -48,8 +50,14 @@ std::optional<QString> refusal(const QString &destination)
 {
     const QFileInfo info(destination);
     if (info.exists() || info.isSymLink())
-        return QStringLiteral("%1 already exists — choose another name.").arg(Unicode::quotedName(info.fileName()));
+        return QCoreApplication::translate("ImportedProject", "%1 already exists — choose another name.").arg(Unicode::quotedName(info.fileName()));
     return std::nullopt;
+}
+
+QString projectOpenMessage()
+{
+    return QCoreApplication::translate("ImportedProject", "Close this project first, or use %1 to add to it.")
+        .arg(MenuPaths::path({"File", "Import"}));
 }
 
 void liftIntoDraft(ProjectModel &model, const QUuid &importedFolder)

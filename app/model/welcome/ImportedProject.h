@@ -36,8 +36,8 @@ std::optional<QString> refusal(const QString &destination);
 // none), and the manifest is written.
 void liftIntoDraft(ProjectModel &model, const QUuid &importedFolder);
 
-inline const QString projectOpenMessage =
-    QStringLiteral("Close this project first, or use File ▸ Import to add to it.");
+// Why nothing is imported into a new project while one is open.
+QString projectOpenMessage();
 
 } // namespace ImportedProject
 } // namespace velto

@@ -14,7 +14,7 @@ ResizableSplitHandle::ResizableSplitHandle(ResizableSplitView *view, qsizetype i
 {
     setCursor(Qt::SplitHCursor);
     setToolTip(tr("Drag to resize panes"));
-    setAccessibleName(QStringLiteral("Resize pane divider"));
+    setAccessibleName(tr("Resize pane divider"));
     setAttribute(Qt::WA_Hover);
     setMouseTracking(true);
 }

@@ -4,6 +4,7 @@
 
 #include "VeltoCore/foundation/PathGuard.h"
 
+#include <QCoreApplication>
 #include <QBuffer>
 #include <QDesktopServices>
 #include <QDir>
@@ -135,9 +136,10 @@ QString unavailableNotice()
 {
     if (available())
         return QString();
-    return QStringLiteral("The preview shows plain text: its web engine does not start as root unless "
-                          "QTWEBENGINE_DISABLE_SANDBOX=1 is set, which turns the engine's sandbox off. Run "
-                          "Velto Writer as your own user for the full preview.");
+    return QCoreApplication::translate("PreviewWebEngine",
+                                       "The preview shows plain text: its web engine does not start as root unless "
+                                       "QTWEBENGINE_DISABLE_SANDBOX=1 is set, which turns the engine's sandbox off. "
+                                       "Run Velto Writer as your own user for the full preview.");
 }
 
 namespace {

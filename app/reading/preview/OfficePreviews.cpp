@@ -5,6 +5,7 @@
 #include "app/model/compile/tools/ProcessGroup.h"
 #include "app/reading/rules/QuoteText.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -47,10 +48,10 @@ QString cacheFolder()
 Pages asPdf(const QString &file, const QString &program)
 {
     if (program.isEmpty())
-        return {QString(), QStringLiteral("LibreOffice is not installed.")};
+        return {QString(), QCoreApplication::translate("OfficePreviews", "LibreOffice is not installed.")};
     const BoundedRead::FileContent content = BoundedRead::read(file, largestFile);
     if (content.status != BoundedRead::FileContent::Status::read)
-        return {QString(), QStringLiteral("The file could not be read.")};
+        return {QString(), QCoreApplication::translate("OfficePreviews", "The file could not be read.")};
     const QString cached = QDir(cacheFolder()).filePath(contentKey(content.bytes) + QStringLiteral(".pdf"));
     if (QFileInfo(cached).isFile() && QFileInfo(cached).size() > 0)
         return {cached, QString()};
@@ -61,13 +62,13 @@ Pages asPdf(const QString &file, const QString &program)
     // a private output folder.
     QTemporaryDir work;
     if (!work.isValid())
-        return {QString(), QStringLiteral("No temporary folder could be made.")};
+        return {QString(), QCoreApplication::translate("OfficePreviews", "No temporary folder could be made.")};
     const QString input = work.filePath(QStringLiteral("input.") + QuoteText::extensionOf(file));
     {
         AtomicFile::Options scratch;
         scratch.durable = false;
         if (!AtomicFile::write(input, content.bytes, scratch))
-            return {QString(), QStringLiteral("No temporary copy could be made.")};
+            return {QString(), QCoreApplication::translate("OfficePreviews", "No temporary copy could be made.")};
     }
     const QString profile = work.filePath(QStringLiteral("profile"));
     const QString output = work.filePath(QStringLiteral("out"));
@@ -88,15 +89,15 @@ Pages asPdf(const QString &file, const QString &program)
     const ProcessGroup::ShortRun run = ProcessGroup::runShort(program, arguments, environment, conversionLimitMs);
     const QString produced = QDir(output).filePath(QStringLiteral("input.pdf"));
     if (run.timedOut)
-        return {QString(), QStringLiteral("LibreOffice took too long to convert the file.")};
+        return {QString(), QCoreApplication::translate("OfficePreviews", "LibreOffice took too long to convert the file.")};
     if (!QFileInfo(produced).isFile())
-        return {QString(), QStringLiteral("LibreOffice could not convert the file.")};
+        return {QString(), QCoreApplication::translate("OfficePreviews", "LibreOffice could not convert the file.")};
     // Into the cache in one step: a reader never sees half a file.
     const QString partial = cached + QStringLiteral(".part");
     QFile::remove(partial);
     if (!AtomicFile::copyNew(produced, partial) || !QFile::rename(partial, cached)) {
         QFile::remove(partial);
-        return {QString(), QStringLiteral("The converted pages could not be kept.")};
+        return {QString(), QCoreApplication::translate("OfficePreviews", "The converted pages could not be kept.")};
     }
     return {cached, QString()};
 }

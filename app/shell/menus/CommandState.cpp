@@ -1,6 +1,7 @@
 #include "app/shell/menus/CommandState.h"
 
 #include "app/shell/menus/CommandTable.h"
+#include "app/model/settings/SettingsPane.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -306,6 +307,10 @@ std::optional<bool> checked(CommandId id, const CommandState &s)
 QString title(CommandId id, const CommandState &s)
 {
     switch (id) {
+    case C::StyleCustomHint:
+        // The list is a setting of the Writing pane, named as it is named there.
+        return translated(QT_TRANSLATE_NOOP("CommandTable", "Edit the Custom word list in %1."))
+            .arg(SettingsPanes::menuPath(SettingsPane::writing));
     case C::FindInProject:
         if (s.isSingleFile())
             return translated(QT_TRANSLATE_NOOP("CommandTable", "Find in File…"));

@@ -309,7 +309,7 @@ const std::vector<MenuEntry> table = {
     {Check, C::StyleEchoes, QT_TRANSLATE_NOOP("CommandTable", "Echoes"), ""},
     {Check, C::StyleCustom, QT_TRANSLATE_NOOP("CommandTable", "Custom"), ""},
     separator(),
-    {Note, C::StyleCustomHint, QT_TRANSLATE_NOOP("CommandTable", "Edit the Custom word list in Preferences ▸ Editor."), ""},
+    {Note, C::StyleCustomHint, QT_TRANSLATE_NOOP("CommandTable", "Edit the Custom word list in %1."), ""},
     end(),
     separator(),
     {Item, C::ReferenceFromDOI, QT_TRANSLATE_NOOP("CommandTable", "Reference from DOI…"), "Alt+D"},

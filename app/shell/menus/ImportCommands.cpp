@@ -56,7 +56,7 @@ void importWordDocuments(ProjectModel &model, QMainWindow *window)
         if (!weak)
             return;
         if (pandoc.isEmpty()) {
-            weak->presentError(WordImport::missingPandocMessage);
+            weak->presentError(WordImport::missingPandocMessage());
             return;
         }
         const QStringList files = QFileDialog::getOpenFileNames(parent, QCoreApplication::translate("ImportCommands", "Import Word Document"));
@@ -171,7 +171,7 @@ void registerImportCommands(CommandController &commands, ProjectModel &model, QM
         if (!weak)
             return;
         if (weak->projectURL().isEmpty()) {
-            weak->presentError(ScrivenerImport::noProjectMessage);
+            weak->presentError(ScrivenerImport::noProjectMessage());
             return;
         }
         const QString package =

@@ -1,6 +1,7 @@
 #include "app/shell/menus/PaletteCommands.h"
 
 #include "app/model/bibliography/ProjectBibliography.h"
+#include "app/model/core/MenuPaths.h"
 #include "app/model/core/NotificationBus.h"
 #include "app/model/core/Preferences.h"
 #include "app/model/expansion/TemplateExpansion.h"
@@ -154,11 +155,16 @@ void appendSettingsRows(CommandController &commands, QList<PaletteCommand> &list
 {
     // The panes the settings window has, in its order (the assistant's pane
     // comes with the writing assistant).
+    // Named by the menu's own title for the window, without its ellipsis.
+    QString preferences = CommandTable::title(C::Preferences);
+    if (preferences.endsWith(u'…'))
+        preferences.chop(1);
     for (const SettingsPane pane : SettingsPanes::all()) {
         if (!SettingsPanes::isAvailable(pane))
             continue;
-        PaletteCommand command = commandRow(commands, QCoreApplication::translate("PaletteCommands", "Preferences \u25B8 %1").arg(SettingsPanes::title(pane)),
-                                            "gearshape", C::Preferences);
+        PaletteCommand command =
+            commandRow(commands, preferences + QString::fromUtf8(MenuPaths::separator) + SettingsPanes::title(pane),
+                       "gearshape", C::Preferences);
         command.shortcut.clear();
         QPointer<CommandController> weak(&commands);
         command.run = [weak, pane] {

@@ -2,6 +2,7 @@
 
 #include "app/model/composition/CompositionPaper.h"
 #include "app/model/core/Preferences.h"
+#include "app/model/settings/SettingsPane.h"
 #include "app/window/state/MenuPreferences.h"
 
 #include <QActionGroup>
@@ -134,7 +135,7 @@ void CompositionSettingsMenu::rebuild()
         toggle->setEnabled(checking);
     }
     style->addSeparator();
-    QAction *note = style->addAction(tr("Edit the Custom word list in Preferences \u25B8 Editor."));
+    QAction *note = style->addAction(tr("Edit the Custom word list in %1.").arg(SettingsPanes::menuPath(SettingsPane::writing)));
     note->setEnabled(false);
 
     const CS::DocumentKind kind = m_hooks.documentKind ? m_hooks.documentKind() : CS::DocumentKind{};

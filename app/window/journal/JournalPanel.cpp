@@ -533,7 +533,7 @@ QWidget *JournalPanel::undatedRow(const JournalEntryRef &entry)
 void JournalPanel::fillEntryMenu(QMenu &menu, const JournalEntryRef &entry)
 {
     const int words = wordsOf(entry.id);
-    QAction *count = menu.addAction(words == 1 ? tr("1 word") : tr("%1 words").arg(QLocale().toString(words)));
+    QAction *count = menu.addAction(tr("%Ln word(s)", nullptr, int(words)));
     count->setEnabled(false);
     menu.addSeparator();
     const std::optional<BinderItem> item = m_model.itemWithID(entry.id);

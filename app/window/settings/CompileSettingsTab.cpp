@@ -15,7 +15,9 @@
 #include "app/window/settings/DefaultsEditorDialog.h"
 #include "app/window/settings/ProjectSettingsSheet.h"
 #include "app/window/settings/SettingsTabParts.h"
+#include "app/model/core/MenuPaths.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDatabase>
@@ -129,8 +131,12 @@ CompileSettingsTab::CompileSettingsTab(ProjectModel &model, ProjectSettingsDraft
     column->addWidget(defaultsRow(Kind::compile));
     column->addWidget(defaultsRow(Kind::preview));
     column->addWidget(SettingsTabParts::caption(
-        tr("The compile defaults apply to every compile card; a card can name its own instead (Compile ▸ Options ▸ "
-           "Advanced), and add extra arguments of its own."),
+        tr("The compile defaults apply to every compile card; a card can name its own instead (%1), and add extra "
+           "arguments of its own.")
+            .arg(MenuPaths::path({"Compile", "Compile Project…"},
+                                 QCoreApplication::translate("velto::CompileDialog", "Options")
+                                     + QString::fromUtf8(MenuPaths::separator)
+                                     + QCoreApplication::translate("velto::CompileDialog", "Advanced"))),
         this));
 
     // Extra arguments and the post-process command.

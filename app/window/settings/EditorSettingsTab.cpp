@@ -1,6 +1,7 @@
 #include "app/window/settings/EditorSettingsTab.h"
 
 #include "app/model/projectsettings/ProjectSettingsDraft.h"
+#include "app/model/settings/SettingsPane.h"
 #include "app/panels/spanstyles/SpanStylesEditor.h"
 #include "app/window/settings/SettingsTabParts.h"
 
@@ -75,7 +76,7 @@ EditorSettingsTab::EditorSettingsTab(ProjectSettingsDraft &draft, QWidget *paren
     connect(m_editor, &SpanStylesEditor::stylesChanged, this,
             [this] { m_draft.projectSpanStyles = m_editor->styles(); });
     column->addWidget(m_editor);
-    m_appWideNote = SettingsTabParts::caption(tr("Edit the app-wide span styles in Preferences ▸ Editor."), this);
+    m_appWideNote = SettingsTabParts::caption(tr("Edit the app-wide span styles in %1.").arg(SettingsPanes::menuPath(SettingsPane::editor)), this);
     column->addWidget(m_appWideNote);
     column->addStretch(1);
     updateRows();

@@ -1,5 +1,6 @@
 #include "app/window/settings/JournalSettingsTab.h"
 
+#include "app/model/core/MenuPaths.h"
 #include "app/model/project/ProjectModel.h"
 #include "app/model/projectsettings/JournalChoices.h"
 #include "app/model/projectsettings/ProjectSettingsDraft.h"
@@ -39,8 +40,9 @@ JournalSettingsTab::JournalSettingsTab(ProjectModel &model, ProjectSettingsDraft
     column->setSpacing(10);
     column->addWidget(SettingsTabParts::headline(tr("Journal"), this));
     column->addWidget(SettingsTabParts::caption(
-        tr("New entries (Go ▸ Today's Journal Entry, Ctrl+Alt+J) start from this template. Automatic uses a "
-           "Templates document named “Journal” when one exists, else a dated heading."),
+        tr("New entries (%1, Ctrl+Alt+J) start from this template. Automatic uses a "
+           "Templates document named “Journal” when one exists, else a dated heading.")
+            .arg(MenuPaths::path({"Project", "Today's Journal Entry"})),
         this));
 
     const QList<BinderItem> &top = model.root().children;

@@ -188,7 +188,7 @@ TEST_F(CompileDialogTest, ToolNoticesAndTheCompileButton)
     EXPECT_TRUE(bar->compileButton()->isEnabled());
     const QList<ExportCardButton *> &buttons = window.cardRow()->buttons();
     EXPECT_TRUE(buttons.at(0)->isUnavailable());
-    EXPECT_EQ(buttons.at(0)->toolTip(), QStringLiteral("Needs a PDF engine — Set Up External Tools… installs one"));
+    EXPECT_EQ(buttons.at(0)->toolTip(), QStringLiteral("Needs a PDF engine — Compile ▸ Set Up External Tools… installs one"));
     EXPECT_FALSE(buttons.at(11)->isUnavailable()) << "Typst PDF";
     EXPECT_FALSE(buttons.at(1)->isUnavailable()) << "Word";
     // An unavailable card still acts.

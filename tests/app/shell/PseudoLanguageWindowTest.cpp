@@ -4,8 +4,11 @@
 // windows and sheets its commands open are read as the writer sees them
 // (labels, buttons, tool tips, titles, tabs, placeholders, list entries),
 // and any English word left outside the brackets is a text that was never
-// marked. Words of the sample project itself (its titles and text) and a
+// marked (or marked in a way lupdate cannot read, so no translation file
+// has it). Words of the sample project itself (its titles and text) and a
 // few names that are never translated are the writer's, not the program's.
+// The Rewrite sheet and what the importers say when a file cannot come in
+// are read the same way.
 
 #include "support/WholeWindow.h"
 
@@ -19,12 +22,18 @@
 #include "app/model/cloud/CloudCreate.h"
 #include "app/model/cloud/CloudPublishing.h"
 #include "app/model/cloud/CloudServices.h"
+#include "app/model/commands/MarkdownImport.h"
+#include "app/model/imports/WordImport.h"
 #include "app/model/live/LiveCoEditing.h"
+#include "app/model/preview/PreviewRoutes.h"
 #include "app/model/projectcopy/ProjectCopy.h"
+#include "app/model/research/ResearchImport.h"
 #include "app/model/review/ReviewDocuments.h"
+#include "app/model/scrivener/ScrivenerImport.h"
 #include "app/model/sync/CloudTrash.h"
 #include "app/model/sync/ProjectSyncHost.h"
 #include "app/model/templates/TemplateExport.h"
+#include "app/model/welcome/ImportedProject.h"
 #include "app/window/health/CloudTrashSheet.h"
 
 #include "VeltoCore/cloud/CloudAccountStore.h"
@@ -41,6 +50,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDirIterator>
+#include <QFile>
 #include <QFontDatabase>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -48,6 +58,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QPointer>
 #include <QRegularExpression>
@@ -56,18 +67,58 @@
 #include <QTimer>
 #include <QTextDocument>
 #include <QTranslator>
+#include <QXmlStreamReader>
 
 #include <functional>
 
 namespace velto::testing {
 namespace {
 
+// The texts the program's translation files hold, by context. A text the
+// code translates but lupdate never read (marked through a helper of its
+// own, a context lupdate does not see) is in no file, so it stays English
+// in every language: the pseudo-language leaves it English too.
+struct KeptTexts {
+    QSet<QString> contexts;
+    QSet<QString> messages; // context, U+001F, source
+};
+
+const KeptTexts &keptTexts()
+{
+    static const KeptTexts kept = [] {
+        KeptTexts texts;
+        QFile file(QStringLiteral(VELTO_SOURCE_DIR "/app/translations/velto_de.ts"));
+        if (!file.open(QIODevice::ReadOnly))
+            return texts;
+        QXmlStreamReader xml(&file);
+        QString context;
+        while (!xml.atEnd()) {
+            if (xml.readNext() != QXmlStreamReader::StartElement)
+                continue;
+            if (xml.name() == u"name") {
+                context = xml.readElementText();
+                texts.contexts.insert(context);
+            } else if (xml.name() == u"source") {
+                texts.messages.insert(context + u'\x1f' + xml.readElementText());
+            }
+        }
+        return texts;
+    }();
+    return kept;
+}
+
 class PseudoTranslator : public QTranslator {
 public:
     using QTranslator::QTranslator;
-    QString translate(const char *, const char *source, const char *, int) const override
+    QString translate(const char *context, const char *source, const char *, int) const override
     {
         if (!source || !*source)
+            return QString();
+        const QString name = QString::fromUtf8(context);
+        const KeptTexts &kept = keptTexts();
+        // Qt's own dialogs and buttons come with Qt's translations.
+        const bool qtOwn = name.size() > 1 && name.front() == u'Q' && name.at(1).isUpper();
+        if (kept.contexts.contains(name) ? !kept.messages.contains(name + u'\x1f' + QString::fromUtf8(source)) : !qtOwn)
             return QString();
         return QStringLiteral("\u27E6") + QString::fromUtf8(source) + QStringLiteral("\u27E7");
     }
@@ -335,6 +386,26 @@ protected:
         }
     }
 
+    // Waits for the alert the window shows for what `act` made the model
+    // present, reads it and closes it.
+    void readAlert(const QString &where, const std::function<void()> &act)
+    {
+        act();
+        if (!QTest::qWaitFor([&] { return model().isErrorPresented(); }, 20000)) {
+            notOpened << where;
+            return;
+        }
+        check(where, model().errorMessage());
+        check(where + QStringLiteral(" (title)"), model().alertTitle());
+        QTest::qWait(50);
+        for (QMessageBox *box : window->findChildren<QMessageBox *>()) {
+            if (box->isVisible())
+                readWindow(box, where);
+        }
+        model().setErrorPresented(false);
+        QCoreApplication::processEvents();
+    }
+
     // Runs `open`, which shows a modal dialog and waits for it, and reads
     // the dialog from inside its loop: as it first shows, and again after
     // `act` (a wrong answer given) when there is one; then closes it.
@@ -393,6 +464,7 @@ TEST_F(PseudoLanguageWindowTest, TheWindowAndWhatItsCommandsOpenShowNoUnmarkedTe
     focus(mainEditor()->textView());
     commands().refresh();
     ASSERT_EQ(QCoreApplication::translate("CommandTable", "File"), QStringLiteral("\u27E6File\u27E7"));
+    ASSERT_EQ(QCoreApplication::translate("CommandTable", "No such text of the program's"), QStringLiteral("No such text of the program's"));
 
     for (QAction *menuAction : window->menuBar()->actions()) {
         check(u"menu bar"_qs, menuAction->text());
@@ -422,6 +494,11 @@ TEST_F(PseudoLanguageWindowTest, TheWindowAndWhatItsCommandsOpenShowNoUnmarkedTe
         {CommandId::SetUpExternalTools, "Set Up External Tools"},
         {CommandId::CompileToolsAndLicenses, "Compile Tools & Licenses"},
         {CommandId::CompileLog, "Compile & Preview Log"},
+        {CommandId::ShowPreview, "Preview"},
+        {CommandId::JournalPanel, "Journal Panel"},
+        {CommandId::Help, "Help"},
+        {CommandId::Tutorial, "Tutorial"},
+        {CommandId::ReleaseNotes, "Release Notes"},
     };
     for (const auto &[id, name] : opening)
         readWhatOpens(id, QString::fromUtf8(name));
@@ -430,10 +507,82 @@ TEST_F(PseudoLanguageWindowTest, TheWindowAndWhatItsCommandsOpenShowNoUnmarkedTe
                                          << " shown texts are not marked for translation (tr() or "
                                             "QCoreApplication::translate):\n"
                                          << listed(leftInEnglish).toStdString();
-    // The project search, the chat and the assistant's panel open inside
-    // the window (read again after them), and Open Shared Project asks for
-    // a signed-in account first: more than those means the sweep lost its way.
-    EXPECT_LE(notOpened.size(), 4) << "commands that opened no window: " << notOpened.join(u", "_qs).toStdString();
+    // The project search, the chat, the assistant's panel, the journal and
+    // the preview open inside the window (read again after them), and Open
+    // Shared Project asks for a signed-in account first: any other means the
+    // sweep lost its way.
+    const QStringList insideTheWindow = {u"Open Shared Project"_qs, u"Find in Project"_qs, u"Chat with AI"_qs,
+                                         u"Ask, Summarize, Review"_qs, u"Journal Panel"_qs, u"Preview"_qs};
+    QStringList lost = notOpened;
+    for (const QString &name : insideTheWindow)
+        lost.removeAll(name);
+    EXPECT_TRUE(lost.isEmpty()) << "commands that opened no window: " << lost.join(u", "_qs).toStdString();
+}
+
+// The Rewrite sheet, over a selection of the writer's text: it is made in
+// the assistant's pane of the window (shown once the pane is).
+TEST_F(PseudoLanguageWindowTest, TheRewriteSheetShowsNoUnmarkedText)
+{
+    prefs.setBool(QStringLiteral("aiEnabled"), true);
+    prefs.setString(QStringLiteral("aiProvider"), QStringLiteral("local"));
+    select(sample::arrival);
+    focus(mainEditor()->textView());
+    selectText(mainEditor(), 0, 20);
+    QAction *rewrite = action(CommandId::RewriteSelection);
+    ASSERT_TRUE(rewrite && rewrite->isEnabled());
+    // The assistant's pane reads the program's shared preferences (in the
+    // running program the window's own): the pane mode the window chose is
+    // copied there, and the shared one put back afterwards.
+    Preferences &shared = Preferences::shared();
+    const QString mode = shared.stringValue(u"assistantPaneMode"_qs, u"chat"_qs);
+    rewrite->trigger();
+    shared.setString(u"assistantPaneMode"_qs, prefs.stringValue(u"assistantPaneMode"_qs, u"chat"_qs));
+    QWidget *sheet = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            for (QWidget *widget : window->findChildren<QWidget *>()) {
+                if (widget->inherits("velto::RewriteSheet"))
+                    sheet = widget;
+            }
+            return sheet != nullptr;
+        },
+        5000));
+    readWindow(sheet, u"Rewrite sheet"_qs);
+    shared.setString(u"assistantPaneMode"_qs, mode);
+    EXPECT_TRUE(leftInEnglish.isEmpty()) << listed(leftInEnglish).toStdString();
+}
+
+// What the importers tell the writer when a file cannot come in, as the
+// window shows it, and what the preview says when its tools are missing.
+TEST_F(PseudoLanguageWindowTest, WhatTheImportersTellTheWriterIsTranslated)
+{
+    const QString outside = temp.filePath(QStringLiteral("outside"));
+    ASSERT_TRUE(QDir().mkpath(outside + QStringLiteral("/Notes.scriv")));
+    const QString gone = outside + QStringLiteral("/gone1.png");
+
+    readAlert(u"Markdown import"_qs, [&] { MarkdownImport::importFile(model(), gone, 0, false); });
+    readAlert(u"research import of a missing file"_qs,
+              [&] { ResearchImport::importResearchFiles(model(), {gone}, std::nullopt); });
+    readAlert(u"research import of the project's own folder"_qs,
+              [&] { ResearchImport::importResearchFiles(model(), {QFileInfo(project).absolutePath()}, std::nullopt); });
+    readAlert(u"Scrivener import of a folder that is none"_qs,
+              [&] { ScrivenerImport::importPackage(model(), outside + QStringLiteral("/Notes.scriv"), false); });
+
+    const QList<std::pair<const char *, QString>> told = {
+        {"Word import without pandoc", WordImport::missingPandocMessage()},
+        {"a new project where one exists", ImportedProject::refusal(project).value_or(QString())},
+        {"a new project while one is open", ImportedProject::projectOpenMessage()},
+        {"no project to import into", ScrivenerImport::noProjectMessage()},
+        {"preview without Quarto", PreviewRoutes::quartoNotInstalledMessage()},
+        {"preview without Typst", PreviewRoutes::typstNotInstalledMessage()},
+    };
+    for (const auto &[where, text] : told) {
+        EXPECT_FALSE(text.isEmpty()) << where;
+        check(QString::fromUtf8(where), text);
+    }
+    EXPECT_TRUE(leftInEnglish.isEmpty()) << leftInEnglish.size() << " texts are not marked for translation:\n"
+                                         << listed(leftInEnglish).toStdString();
+    EXPECT_TRUE(notOpened.isEmpty()) << "no alert for: " << notOpened.join(u", "_qs).toStdString();
 }
 
 

@@ -33,8 +33,10 @@ std::map<QString, QByteArray> filesOf(const QString &folder)
         const QString path = it.next();
         const QString relative = QDir(folder).relativeFilePath(path);
         // The manifest is compared by its binder; the preview's pages and
-        // the typing journal are the window's own scratch.
-        if (relative == u"velto.json" || relative.startsWith(u".velto-preview"))
+        // the typing journal are the window's own scratch; the editing
+        // locks' heartbeat (every 90 s, which a slow run reaches) only tells
+        // other computers which document this one shows.
+        if (relative == u"velto.json" || relative.startsWith(u".velto-preview") || relative == u".velto-locks.json")
             continue;
         QFile file(path);
         files[relative] = file.open(QIODevice::ReadOnly)

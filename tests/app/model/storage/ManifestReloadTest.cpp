@@ -162,3 +162,47 @@ TEST_F(ManifestReloadTest, UndecodableCopyChangesNothing)
 }
 
 } // namespace
+
+// The look for missing document files runs on a worker; what happens before
+// it answers decides whether its answer is used.
+enum class WhileLooking { nothing, newerCopyArrives, projectCloses, anotherProjectOpens };
+
+class MissingFilesLookTest : public ManifestFixture, public ::testing::WithParamInterface<WhileLooking> {};
+
+TEST_P(MissingFilesLookTest, OnlyTheLatestLookAtTheOpenProjectAsksForFiles)
+{
+    ProjectManifest first = host.manifestFromModel();
+    first.items.append(documentItem("Gone", "Draft/gone.md"));
+    // The newer copy keeps that document and adds one: the stale look's
+    // answer would ask for the first file twice.
+    ProjectManifest second = first;
+    second.items.append(documentItem("Added", "Draft/added.md"));
+
+    runtime.holdBackground(true);
+    persistence->applyManifestFromDisk(first.encode().value(), true);
+    QStringList expected = {at("Draft/gone.md")};
+    switch (GetParam()) {
+    case WhileLooking::nothing:
+        break;
+    case WhileLooking::newerCopyArrives:
+        persistence->applyManifestFromDisk(second.encode().value(), true);
+        expected = {at("Draft/gone.md"), at("Draft/added.md")};
+        break;
+    case WhileLooking::projectCloses:
+        host.folder.clear();
+        expected.clear();
+        break;
+    case WhileLooking::anotherProjectOpens:
+        persistence->beginOpening(host.manifestFromModel().encode().value());
+        expected.clear();
+        break;
+    }
+    EXPECT_TRUE(cloud.downloadRequests.isEmpty()); // nothing is asked before the look answers
+    runtime.releaseBackground();
+    runtime.runDue();
+    EXPECT_EQ(QStringList(cloud.downloadRequests), expected) << qPrintable(QStringList(cloud.downloadRequests).join(u' '));
+}
+
+INSTANTIATE_TEST_SUITE_P(Meanwhile, MissingFilesLookTest,
+                         ::testing::Values(WhileLooking::nothing, WhileLooking::newerCopyArrives,
+                                           WhileLooking::projectCloses, WhileLooking::anotherProjectOpens));

@@ -18,6 +18,7 @@
 #include "tests/app/shell/support/ShellTestSupport.h"
 #include "tests/QStringPrinting.h"
 
+#include <QFileInfo>
 #include <QPoint>
 #include <gtest/gtest.h>
 
@@ -60,12 +61,28 @@ protected:
     }
 
     // Launches the program on the sample copy and waits for its window.
+    // The first opening gives the sample's files the names the folder layout
+    // wants, on a worker while the window is already up: a test that read the
+    // files before that ends would read a file being renamed, so this waits
+    // for it (a project that cannot be laid out keeps its names: the wait
+    // then ends at the time, and the test goes on as it would).
     std::optional<QString> openSample(const QStringList &moreArguments = {})
     {
+        const QString unplacedArrival = project + QStringLiteral("/Draft/01-arrival.md");
+        const bool laidOut = !QFileInfo::exists(unplacedArrival);
         if (!session.startProgram(QStringLiteral(VELTO_BINARY), QStringList{project} + moreArguments))
             return std::nullopt;
-        return session.waitForWindow(QStringLiteral("^Sample$"));
+        std::optional<QString> window = session.waitForWindow(QStringLiteral("^Sample$"));
+        if (window && !laidOut)
+            waitUntil(
+                [&] {
+                    return !QFileInfo::exists(unplacedArrival)
+                        && !ProjectFiles::document(project, firstChapterID()).isEmpty();
+                },
+                layoutPatienceMs);
+        return window;
     }
+    static constexpr int layoutPatienceMs = 30000;
 
     DesktopSession session;
     QTemporaryDir temp;
