@@ -24,8 +24,10 @@ namespace {
 using MiniBlock = MarkdownMini::Block;
 
 // The longest one turn of the event loop spends making blocks, and the
-// blocks made when a reply is set whatever the time.
-constexpr qint64 frameMilliseconds = 12;
+// blocks made when a reply is set. A turn also lays out the page it added
+// and paints it: on a loaded machine a turn of twice the budget kept the
+// window from answering for a tenth of a second.
+constexpr qint64 frameMilliseconds = 5;
 constexpr qsizetype firstBlocks = 8;
 
 QFont sized(const QFont &base, double points, bool semibold = false)
@@ -43,13 +45,14 @@ QFont sized(const QFont &base, double points, bool semibold = false)
 // blocks of rich text made every new block lay all the others out again.
 class BlockLabel final : public QLabel {
 public:
-    using QLabel::QLabel;
+    BlockLabel(qsizetype *layouts, QWidget *parent) : QLabel(parent), m_layouts(layouts) {}
 
     int heightForWidth(int width) const override
     {
         for (const Measure &known : m_known)
             if (known.width == width)
                 return known.height;
+        ++*m_layouts;
         const int height = QLabel::heightForWidth(width);
         m_known[m_next] = {width, height};
         m_next = (m_next + 1) % int(std::size(m_known));
@@ -72,11 +75,12 @@ private:
     };
     mutable Measure m_known[4];
     mutable int m_next = 0;
+    qsizetype *m_layouts;
 };
 
-QLabel *textLabel(const QString &richText, const QFont &font, QWidget *parent)
+QLabel *textLabel(const QString &richText, const QFont &font, qsizetype *layouts, QWidget *parent)
 {
-    auto *label = new BlockLabel(parent);
+    auto *label = new BlockLabel(layouts, parent);
     label->setTextFormat(Qt::RichText);
     label->setText(richText);
     label->setFont(font);
@@ -92,10 +96,39 @@ QLabel *textLabel(const QString &richText, const QFont &font, QWidget *parent)
     return label;
 }
 
-// A quote's text with a bar along its leading edge.
-class QuoteBlock final : public QWidget {
+// A block whose label lies in a layout of its own (an item, a quote). Its
+// size hint is its layout's, without the height for that hint's width that
+// QWidget adds: that laid the label's text out at a width it never gets.
+// Its height at the width it does get is what the page asks.
+class FramedBlock : public QWidget {
 public:
-    QuoteBlock(QLabel *label, QWidget *parent) : QWidget(parent)
+    using QWidget::QWidget;
+
+    QSize sizeHint() const override { return layout() ? layout()->sizeHint() : QWidget::sizeHint(); }
+};
+
+// One batch of blocks, as tall as its blocks at the width it is given. Its
+// size hint is that height at the width of the view it lies in, the width
+// every layout above it asks for in the end: at its own hint's width (as
+// QWidget gives it) each label laid its text out again, for all the pages at
+// once in the layout pass after the turn that built one.
+class BlockPage final : public QWidget {
+public:
+    using QWidget::QWidget;
+
+    QSize sizeHint() const override
+    {
+        const int width = parentWidget() ? parentWidget()->contentsRect().width() : 0;
+        if (!layout() || width <= 0)
+            return QWidget::sizeHint();
+        return QSize(width, layout()->totalHeightForWidth(width));
+    }
+};
+
+// A quote's text with a bar along its leading edge.
+class QuoteBlock final : public FramedBlock {
+public:
+    QuoteBlock(QLabel *label, QWidget *parent) : FramedBlock(parent)
     {
         auto *layout = new QHBoxLayout(this);
         layout->setContentsMargins(10, 0, 0, 0);
@@ -141,9 +174,9 @@ protected:
     }
 };
 
-QWidget *itemRow(const QString &lead, const QString &text, const QFont &font, QWidget *parent)
+QWidget *itemRow(const QString &lead, const QString &text, const QFont &font, qsizetype *layouts, QWidget *parent)
 {
-    auto *row = new QWidget(parent);
+    auto *row = new FramedBlock(parent);
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(6);
@@ -151,7 +184,7 @@ QWidget *itemRow(const QString &lead, const QString &text, const QFont &font, QW
     marker->setFont(font);
     PanelStyle::setForeground(marker, PanelStyle::color(row->palette(), PanelStyle::Tone::secondary));
     layout->addWidget(marker, 0, Qt::AlignTop);
-    layout->addWidget(textLabel(MarkdownMessageView::inlineRichText(text), font, row), 1);
+    layout->addWidget(textLabel(MarkdownMessageView::inlineRichText(text), font, layouts, row), 1);
     return row;
 }
 
@@ -233,6 +266,17 @@ void MarkdownMessageView::resizeEvent(QResizeEvent *event)
     scheduleMore();
 }
 
+QSize MarkdownMessageView::sizeHint() const
+{
+    // Its height at the width it has: a layout above asks the height for
+    // the width of the hint it is given, and any other width (the note
+    // under a cut reply is wider than a narrow pane) laid every label out
+    // again.
+    if (width() <= 0 || !layout())
+        return QWidget::sizeHint();
+    return QSize(width(), layout()->totalHeightForWidth(width()));
+}
+
 void MarkdownMessageView::showWholeReply()
 {
     auto *window = new WholeReplyWindow(m_text, this->window());
@@ -284,7 +328,7 @@ void MarkdownMessageView::buildMore(bool withinFrame)
         return;
     // Each batch in a page of its own: a new page lays out its own blocks
     // only, while the earlier pages keep the heights they measured.
-    auto *page = new QWidget(this);
+    auto *page = new BlockPage(this);
     auto *pageColumn = new QVBoxLayout(page);
     pageColumn->setContentsMargins(0, 0, 0, 0);
     pageColumn->setSpacing(m_blocks->spacing());
@@ -293,19 +337,34 @@ void MarkdownMessageView::buildMore(bool withinFrame)
     QElapsedTimer clock;
     clock.start();
     qsizetype count = 0;
-    // A reply's first blocks always come at once, so a short reply shows
-    // whole as soon as it is set.
-    const qsizetype atOnce = withinFrame ? 1 : firstBlocks;
-    while (count < allowed && (count < atOnce || clock.elapsed() < frameMilliseconds)) {
+    // A reply's first blocks come at once (and no more), so a short reply
+    // shows whole as soon as it is set and the pane it opens in is not held
+    // for a frame besides.
+    const auto more = [&] {
+        if (count >= allowed)
+            return false;
+        return withinFrame ? count < 1 || clock.elapsed() < frameMilliseconds : count < firstBlocks;
+    };
+    // The width the blocks will be laid out at, as the page lies in this
+    // view's column.
+    const int width = contentsRect().width();
+    while (more()) {
         QWidget *block = blockView(m_parsed.at(from + count++), page);
-        // Its size hints measured now, within the time allowed (a label of
-        // rich text lays itself out for each).
+        // Its size hints and its height at the width it will have measured
+        // now, within the time allowed (a label of rich text lays itself out
+        // for each): left to the layout, the heights of a whole batch were
+        // measured in one pass after it.
         block->ensurePolished();
         block->sizeHint();
         block->minimumSizeHint();
+        if (width > 0 && block->hasHeightForWidth())
+            block->heightForWidth(width);
         pageColumn->addWidget(block);
     }
     m_feed.markBuilt(count);
+    // Shown at the width it gets, not at a new widget's default.
+    if (width > 0)
+        page->resize(width, pageColumn->totalHeightForWidth(width));
     m_blocks->addWidget(page);
     if (!m_feed.isComplete())
         m_more.start();
@@ -337,22 +396,22 @@ QWidget *MarkdownMessageView::blockView(const MiniBlock &block, QWidget *parent)
     switch (block.kind) {
     case MiniBlock::Kind::heading: {
         const double size = block.level == 1 ? b + 6 : block.level == 2 ? b + 4 : block.level == 3 ? b + 2 : b + 1;
-        QLabel *label = textLabel(inlineRichText(block.text), sized(base, size, true), parent);
+        QLabel *label = textLabel(inlineRichText(block.text), sized(base, size, true), &m_labelLayouts, parent);
         label->setContentsMargins(0, 2, 0, 0);
         view = label;
         break;
     }
     case MiniBlock::Kind::paragraph:
-        view = textLabel(inlineRichText(block.text), sized(base, b), parent);
+        view = textLabel(inlineRichText(block.text), sized(base, b), &m_labelLayouts, parent);
         break;
     case MiniBlock::Kind::bullet:
-        view = itemRow(QStringLiteral("\u2022"), block.text, sized(base, b), parent);
+        view = itemRow(QStringLiteral("\u2022"), block.text, sized(base, b), &m_labelLayouts, parent);
         break;
     case MiniBlock::Kind::ordered:
-        view = itemRow(block.marker + u'.', block.text, sized(base, b), parent);
+        view = itemRow(block.marker + u'.', block.text, sized(base, b), &m_labelLayouts, parent);
         break;
     case MiniBlock::Kind::quote: {
-        QLabel *label = textLabel(inlineRichText(block.text), sized(base, b), parent);
+        QLabel *label = textLabel(inlineRichText(block.text), sized(base, b), &m_labelLayouts, parent);
         PanelStyle::setForeground(label, PanelStyle::color(palette(), PanelStyle::Tone::secondary));
         view = new QuoteBlock(label, parent);
         break;

@@ -32,12 +32,16 @@ public:
     void setMarkdown(const QString &text);
     void setBaseSize(double size);
     QString markdown() const { return m_text; }
+    QSize sizeHint() const override;
 
     // The inline Markdown of one block as the rich text a label shows.
     static QString inlineRichText(const QString &text);
 
     // Tests look at how much is built and open the whole reply.
     const LazyBlockFeed &feed() const { return m_feed; }
+    // How often a block's label has laid its text out at a width it had not
+    // met before.
+    qsizetype labelLayouts() const { return m_labelLayouts; }
     QWidget *cutRow() const { return m_cutRow; }
     void showWholeReply();
 
@@ -62,6 +66,7 @@ private:
     LazyBlockFeed m_feed;
     QTimer m_more;
     QPointer<QScrollArea> m_area;
+    qsizetype m_labelLayouts = 0;
 };
 
 } // namespace velto

@@ -92,6 +92,78 @@ TEST(LongReply, AHugeReplyBuildsOnlyItsBeginningUntilItIsScrolledNear)
     EXPECT_EQ(view->markdown(), reply);
 }
 
+// Paragraphs, items, quotes and headings in turn, as long as a reply that
+// is cut.
+QString mixedReply()
+{
+    QString reply;
+    for (int n = 1; reply.size() < 2 * ReplyExcerpt::shownLimit; ++n) {
+        const QString words = u"words of block %1 that wrap over several lines in a narrow pane, **bold** "
+                              u"and *slanted*, with a `code span` too"_qs.arg(n);
+        switch (n % 4) {
+        case 0: reply += u"## Heading %1\n\n"_qs.arg(n); break;
+        case 1: reply += u"Paragraph of "_qs + words + u"\n\n"_qs; break;
+        case 2: reply += u"- An item of "_qs + words + u"\n\n"_qs; break;
+        default: reply += u"> A quote of "_qs + words + u"\n\n"_qs; break;
+        }
+    }
+    return reply;
+}
+
+TEST(LongReply, EachBlockIsLaidOutOnceAtItsWidthByTheTurnThatMakesIt)
+{
+    // The layout that places a batch must find its labels measured: left to
+    // it, a whole batch was laid out in one pass after the turn's budget.
+    QScrollArea area;
+    area.setWidgetResizable(true);
+    area.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    area.resize(420, 400);
+    auto *holder = new QWidget;
+    auto *column = new QVBoxLayout(holder);
+    auto *view = new MarkdownMessageView(12, holder);
+    column->addWidget(view);
+    area.setWidget(holder);
+    area.show();
+    ASSERT_TRUE(waitUntil([&] { return view->width() > 0; }));
+    view->setMarkdown(mixedReply());
+    const auto labels = [&] { return qsizetype(view->findChildren<QLabel *>().size()) - 1; }; // less the cut note
+    const auto markers = [&] {
+        qsizetype count = 0;
+        for (const QLabel *label : view->findChildren<QLabel *>())
+            count += label->text() == u"\u2022"_qs;
+        return count;
+    };
+    // The first blocks, measured as they were made.
+    EXPECT_EQ(view->labelLayouts(), labels() - markers());
+    // A reader going on to the end builds the rest, and no label is ever
+    // laid out again (nor measured at a width it does not get).
+    QScrollBar *bar = area.verticalScrollBar();
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            bar->setValue(bar->maximum());
+            return view->feed().isComplete();
+        },
+        30000));
+    for (int i = 0; i < 20; ++i)
+        QApplication::processEvents();
+    EXPECT_GT(view->feed().total(), LazyBlockFeed::batch * 4);
+    EXPECT_EQ(view->labelLayouts(), labels() - markers());
+
+    // A wider pane lays each label out once more, and every label then has
+    // the height its wrapped lines need at its new width.
+    const int narrow = view->width();
+    area.resize(640, 400);
+    ASSERT_TRUE(waitUntil([&] { return view->width() > narrow; }));
+    for (int i = 0; i < 20; ++i)
+        QApplication::processEvents();
+    EXPECT_EQ(view->labelLayouts(), 2 * (labels() - markers()));
+    for (const QLabel *label : view->findChildren<QLabel *>()) {
+        if (label->wordWrap() && !view->cutRow()->isAncestorOf(label)) {
+            ASSERT_EQ(label->height(), label->heightForWidth(label->width())) << qPrintable(label->text());
+        }
+    }
+}
+
 TEST(LongReply, AShortReplyIsWholeAndHasNoWayToMore)
 {
     MarkdownMessageView view(12);
