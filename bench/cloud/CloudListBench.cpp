@@ -172,10 +172,10 @@ int main(int argc, char **argv)
         // The menu's rows.
         clock.restart();
         const std::optional<QList<CloudProjectSummary>> attached = store.attachedProjects();
-        const QSet<QString> duplicates = CloudProjectRows::duplicateTitles(*attached);
+        const CloudProjectRows::TitleTwins twins = CloudProjectRows::titleTwins(*attached);
         qsizetype characters = 0;
         for (const CloudProjectSummary &project : *attached)
-            characters += CloudProjectRows::statusLine(project, std::nullopt, duplicates).size()
+            characters += CloudProjectRows::statusLine(project, std::nullopt, twins).size()
                           + CloudProjectRows::iconName(project, std::nullopt).size();
         rows << clock.nsecsElapsed() / 1e6;
         if (run == 0)
