@@ -3,6 +3,7 @@
 #include "VeltoCore/foundation/AtomicFile.h"
 #include "VeltoCore/foundation/BoundedRead.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
@@ -126,7 +127,7 @@ QHash<QString, Item> &Store::loaded(const QString &domain)
 Status Store::apply(const QString &domain, const QList<Item> &items, const QStringList &removed)
 {
     if (m_folder.isEmpty())
-        return Failure{QStringLiteral("There is no folder for the desktop search index.")};
+        return Failure{QCoreApplication::translate("DesktopSearchStore", "There is no folder for the desktop search index.")};
     QHash<QString, Item> &project = loaded(domain);
     for (const QString &identifier : removed)
         project.remove(identifier);
@@ -134,7 +135,7 @@ Status Store::apply(const QString &domain, const QList<Item> &items, const QStri
         project.insert(item.identifier, item);
 
     if (!QDir().mkpath(m_folder))
-        return Failure{QStringLiteral("Could not make the folder of the desktop search index.")};
+        return Failure{QCoreApplication::translate("DesktopSearchStore", "Could not make the folder of the desktop search index.")};
     ::chmod(QFile::encodeName(m_folder).constData(), 0700);
     // The project's own item first, then its documents in a stable order.
     QStringList identifiers = project.keys();
@@ -156,7 +157,7 @@ Status Store::removeDomain(const QString &domain)
     m_projects.remove(domain);
     const QString file = fileOf(domain);
     if (QFileInfo::exists(file) && !QFile::remove(file))
-        return Failure{QStringLiteral("Could not remove a project from the desktop search index.")};
+        return Failure{QCoreApplication::translate("DesktopSearchStore", "Could not remove a project from the desktop search index.")};
     return Status::success();
 }
 
@@ -168,7 +169,7 @@ Status Store::removeAll()
     while (files.hasNext())
         removedAll = QFile::remove(files.next()) && removedAll;
     if (!removedAll)
-        return Failure{QStringLiteral("Could not empty the desktop search index.")};
+        return Failure{QCoreApplication::translate("DesktopSearchStore", "Could not empty the desktop search index.")};
     return Status::success();
 }
 

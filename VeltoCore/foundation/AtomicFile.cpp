@@ -5,6 +5,7 @@
 #include "VeltoCore/foundation/ParallelFor.h"
 #include "VeltoCore/foundation/PrivateFolders.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -27,9 +28,37 @@ namespace velto::AtomicFile {
 
 namespace {
 
-Failure failure(const QString &path, const QString &reason)
+// The system's own words for why a save failed (already in the writer's language).
+Failure failure(const QString &path, const QString &systemReason)
 {
-    return Failure{QStringLiteral("Could not save \u201c%1\u201d: %2.").arg(QFileInfo(path).fileName(), reason)};
+    return Failure{QCoreApplication::translate("AtomicFile", "Could not save \u201c%1\u201d: %2.")
+                       .arg(QFileInfo(path).fileName(), systemReason)};
+}
+
+Failure symbolicLinkFailure(const QString &path)
+{
+    return Failure{QCoreApplication::translate("AtomicFile", "Could not save \u201c%1\u201d: it is a symbolic link.")
+                       .arg(QFileInfo(path).fileName())};
+}
+
+Failure notRegularFailure(const QString &path)
+{
+    return Failure{QCoreApplication::translate("AtomicFile", "Could not save \u201c%1\u201d: it is not a regular file.")
+                       .arg(QFileInfo(path).fileName())};
+}
+
+Failure existsFailure(const QString &path)
+{
+    return Failure{
+        QCoreApplication::translate("AtomicFile", "Could not save \u201c%1\u201d: a file of that name already exists.")
+            .arg(QFileInfo(path).fileName())};
+}
+
+Failure folderFailure(const QString &path)
+{
+    return Failure{
+        QCoreApplication::translate("AtomicFile", "Could not save \u201c%1\u201d: its folder could not be created.")
+            .arg(QFileInfo(path).fileName())};
 }
 
 QString systemError(int error)
@@ -110,18 +139,18 @@ Status copyFile(const QString &source, const QString &path, const Options &optio
         // A file of the program's own resources, held in memory.
         QFile resource(source);
         if (!resource.open(QIODevice::ReadOnly))
-            return Failure{QStringLiteral("Could not read \u201c%1\u201d.").arg(QFileInfo(source).fileName())};
+            return Failure{QCoreApplication::translate("AtomicFile", "Could not read \u201c%1\u201d.").arg(QFileInfo(source).fileName())};
         return write(path, resource.readAll(), options);
     }
     // Non-blocking, so a FIFO in the source's place is refused, never waited on.
     const int in = ::open(QFile::encodeName(source).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (in < 0)
-        return Failure{QStringLiteral("Could not read \u201c%1\u201d: %2.")
+        return Failure{QCoreApplication::translate("AtomicFile", "Could not read \u201c%1\u201d: %2.")
                            .arg(QFileInfo(source).fileName(), systemError(errno))};
     struct stat status {};
     if (::fstat(in, &status) != 0 || !S_ISREG(status.st_mode)) {
         ::close(in);
-        return Failure{QStringLiteral("Could not read \u201c%1\u201d: it is not a regular file.")
+        return Failure{QCoreApplication::translate("AtomicFile", "Could not read \u201c%1\u201d: it is not a regular file.")
                            .arg(QFileInfo(source).fileName())};
     }
     Options copyOptions = options;
@@ -178,23 +207,23 @@ Status stageWith(const QString &path, const std::function<bool(int)> &writeConte
                  Staged &staged)
 {
     if (path.isEmpty())
-        return Failure{QStringLiteral("Could not save the file: it has no name.")};
+        return Failure{QCoreApplication::translate("AtomicFile", "Could not save the file: it has no name.")};
     const QByteArray nativePath = QFile::encodeName(path);
 
     struct stat existing {};
     const bool exists = ::lstat(nativePath.constData(), &existing) == 0;
     if (exists) {
         if (S_ISLNK(existing.st_mode))
-            return failure(path, QStringLiteral("it is a symbolic link"));
+            return symbolicLinkFailure(path);
         if (!S_ISREG(existing.st_mode))
-            return failure(path, QStringLiteral("it is not a regular file"));
+            return notRegularFailure(path);
         if (options.refuseExisting)
-            return failure(path, QStringLiteral("a file of that name already exists"));
+            return existsFailure(path);
     }
 
     const QString folder = QFileInfo(path).absolutePath();
     if (options.createFolders && !PrivateFolders::make(folder))
-        return failure(path, QStringLiteral("its folder could not be created"));
+        return folderFailure(path);
 
     if (const int refused = FileFaults::check(FileFaults::Step::open, path))
         return failure(path, systemError(refused));
@@ -255,8 +284,7 @@ Status place(const Staged &staged)
         if (refused || ::link(staged.temporary.constData(), staged.target.constData()) != 0) {
             const int error = refused ? refused : errno;
             ::unlink(staged.temporary.constData());
-            return failure(staged.path, error == EEXIST ? QStringLiteral("a file of that name already exists")
-                                                        : systemError(error));
+            return error == EEXIST ? existsFailure(staged.path) : failure(staged.path, systemError(error));
         }
         ::unlink(staged.temporary.constData());
     } else {
@@ -372,7 +400,7 @@ QStringList Batch::commit()
             }
             if (!entry.stillWanted()) {
                 ::unlink(entry.staged.temporary.constData());
-                failures[i] = QStringLiteral("\u201c%1\u201d changed meanwhile and was left as it is.")
+                failures[i] = QCoreApplication::translate("AtomicFile", "\u201c%1\u201d changed meanwhile and was left as it is.")
                                   .arg(QFileInfo(entry.staged.path).fileName());
                 return;
             }

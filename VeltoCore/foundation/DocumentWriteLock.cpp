@@ -2,6 +2,7 @@
 
 #include "VeltoCore/foundation/Unicode.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <cerrno>
@@ -18,7 +19,7 @@ Result<DocumentWriteLock> DocumentWriteLock::acquire(const QString &filePath, st
     const QByteArray native = QFile::encodeName(folder);
     const int fd = ::open(native.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
-        return Failure{QStringLiteral("The folder of %1 could not be opened to write it safely.")
+        return Failure{QCoreApplication::translate("DocumentWriteLock", "The folder of %1 could not be opened to write it safely.")
                            .arg(Unicode::quotedName(QFileInfo(filePath).fileName()))};
 
     using clock = std::chrono::steady_clock;
@@ -35,7 +36,7 @@ Result<DocumentWriteLock> DocumentWriteLock::acquire(const QString &filePath, st
         pause = std::min(pause * 2, std::chrono::milliseconds(20));
     }
     ::close(fd);
-    return Failure{QStringLiteral("%1 is being written by another program; try again in a moment.")
+    return Failure{QCoreApplication::translate("DocumentWriteLock", "%1 is being written by another program; try again in a moment.")
                        .arg(Unicode::quotedName(QFileInfo(filePath).fileName()))};
 }
 

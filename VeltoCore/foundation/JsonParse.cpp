@@ -1,5 +1,6 @@
 #include "VeltoCore/foundation/JsonParse.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonObject>
 
@@ -34,8 +35,8 @@ Reader::Reader(QByteArrayView utf8)
 
 Reader::Token Reader::fail(const char *what)
 {
-    m_failure = Failure{QStringLiteral("The JSON text is not valid: %1 at byte %2.")
-                            .arg(QLatin1String(what))
+    m_failure = Failure{QCoreApplication::translate("JsonParse", "The JSON text is not valid: %1 at byte %2.")
+                            .arg(QCoreApplication::translate("JsonParse", what))
                             .arg(m_p - m_begin)};
     m_finished = true;
     return Token::Invalid;
@@ -225,7 +226,7 @@ Reader::Token Reader::next()
         m_started = true;
         skipSpace();
         if (m_p >= m_end)
-            return fail("the text is empty");
+            return fail(QT_TRANSLATE_NOOP("JsonParse", "the text is empty"));
     }
     if (m_afterValue)
         return afterValue();
@@ -237,7 +238,7 @@ Reader::Token Reader::value()
 {
     skipSpace();
     if (m_p >= m_end)
-        return fail("the text ends early");
+        return fail(QT_TRANSLATE_NOOP("JsonParse", "the text ends early"));
     if (!m_stack.empty() && (m_stack.back() & InObject) && (m_stack.back() & ExpectingKey)) {
         if (*m_p == '}' && !(m_stack.back() & HasContent)) {
             ++m_p;
@@ -246,12 +247,12 @@ Reader::Token Reader::value()
             return Token::EndObject;
         }
         if (*m_p != '"')
-            return fail("a member name is missing");
+            return fail(QT_TRANSLATE_NOOP("JsonParse", "a member name is missing"));
         if (!scanString())
-            return fail("a member name is not a valid string");
+            return fail(QT_TRANSLATE_NOOP("JsonParse", "a member name is not a valid string"));
         skipSpace();
         if (m_p >= m_end || *m_p != ':')
-            return fail("a colon is missing");
+            return fail(QT_TRANSLATE_NOOP("JsonParse", "a colon is missing"));
         ++m_p;
         m_stack.back() &= ~ExpectingKey;
         return Token::Key;
@@ -265,7 +266,7 @@ Reader::Token Reader::value()
     const char c = *m_p;
     if (c == '{' || c == '[') {
         if (m_stack.size() >= maximumDepth)
-            return fail("the nesting is too deep");
+            return fail(QT_TRANSLATE_NOOP("JsonParse", "the nesting is too deep"));
         ++m_p;
         m_stack.push_back(c == '{' ? InObject | ExpectingKey : 0);
         return c == '{' ? Token::BeginObject : Token::BeginArray;
@@ -273,7 +274,7 @@ Reader::Token Reader::value()
     Token token;
     if (c == '"') {
         if (!scanString())
-            return fail("a string is not valid");
+            return fail(QT_TRANSLATE_NOOP("JsonParse", "a string is not valid"));
         token = Token::String;
     } else if (c == 't' && literal("true")) {
         token = Token::True;
@@ -283,10 +284,10 @@ Reader::Token Reader::value()
         token = Token::Null;
     } else if (c == '-' || (c >= '0' && c <= '9')) {
         if (!parseNumber())
-            return fail("a number is not valid");
+            return fail(QT_TRANSLATE_NOOP("JsonParse", "a number is not valid"));
         token = Token::Number;
     } else {
-        return fail("an unexpected character was found");
+        return fail(QT_TRANSLATE_NOOP("JsonParse", "an unexpected character was found"));
     }
     m_afterValue = true;
     return token;
@@ -298,12 +299,12 @@ Reader::Token Reader::afterValue()
     skipSpace();
     if (m_stack.empty()) {
         if (m_p != m_end)
-            return fail("text follows the value");
+            return fail(QT_TRANSLATE_NOOP("JsonParse", "text follows the value"));
         m_finished = true;
         return Token::End;
     }
     if (m_p >= m_end)
-        return fail("the text ends early");
+        return fail(QT_TRANSLATE_NOOP("JsonParse", "the text ends early"));
     std::uint8_t &top = m_stack.back();
     // Mark the container as having content, so "[1,]" and "{"a":1,}" are refused.
     top |= HasContent;
@@ -324,7 +325,7 @@ Reader::Token Reader::afterValue()
         m_stack.pop_back();
         return Token::EndArray;
     }
-    return fail("a comma or closing bracket is missing");
+    return fail(QT_TRANSLATE_NOOP("JsonParse", "a comma or closing bracket is missing"));
 }
 
 bool Reader::skipValue()

@@ -3,6 +3,7 @@
 #include "VeltoCore/foundation/PrivateFolders.h"
 #include "VeltoCore/foundation/Unicode.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -12,9 +13,28 @@ namespace velto::PathGuard {
 
 namespace {
 
-Failure refused(const QString &relativePath, const QString &reason)
+// Why a path is refused; each reason is one whole sentence, so that every
+// language can place the path where its grammar puts it.
+enum class Refusal { NotInside, Missing, LeadsOutside, NotRegularFile, SymbolicLink, NotFolder };
+
+Failure refused(const QString &relativePath, Refusal why)
 {
-    return Failure{QStringLiteral("The path %1 %2.").arg(Unicode::quotedName(relativePath), reason)};
+    const QString path = Unicode::quotedName(relativePath);
+    switch (why) {
+    case Refusal::NotInside:
+        return Failure{QCoreApplication::translate("PathGuard", "The path %1 is not a path inside the project.").arg(path)};
+    case Refusal::Missing:
+        return Failure{QCoreApplication::translate("PathGuard", "The path %1 does not exist.").arg(path)};
+    case Refusal::LeadsOutside:
+        return Failure{QCoreApplication::translate("PathGuard", "The path %1 leads outside the project.").arg(path)};
+    case Refusal::NotRegularFile:
+        return Failure{QCoreApplication::translate("PathGuard", "The path %1 is not a regular file.").arg(path)};
+    case Refusal::SymbolicLink:
+        return Failure{QCoreApplication::translate("PathGuard", "The path %1 is a symbolic link.").arg(path)};
+    case Refusal::NotFolder:
+        return Failure{QCoreApplication::translate("PathGuard", "The path %1 is not a folder.").arg(path)};
+    }
+    return Failure{QCoreApplication::translate("PathGuard", "The path %1 is not a path inside the project.").arg(path)};
 }
 
 // The canonical form of a path whose tail may not exist yet: the deepest
@@ -89,10 +109,10 @@ bool isInside(const QString &root, const QString &path)
 Result<QString> confine(const QString &root, const QString &relativePath, Access access)
 {
     if (!isSafeRelativePath(relativePath))
-        return refused(relativePath, QStringLiteral("is not a path inside the project"));
+        return refused(relativePath, Refusal::NotInside);
     const QString canonicalRoot = QFileInfo(root).canonicalFilePath();
     if (canonicalRoot.isEmpty())
-        return Failure{QStringLiteral("The folder %1 does not exist.").arg(Unicode::quotedName(root))};
+        return Failure{QCoreApplication::translate("PathGuard", "The folder %1 does not exist.").arg(Unicode::quotedName(root))};
 
     // Empty components ("a//b") and a trailing slash collapse away.
     const QString joined = QDir::cleanPath(canonicalRoot + QLatin1Char('/') + relativePath);
@@ -103,39 +123,39 @@ Result<QString> confine(const QString &root, const QString &relativePath, Access
     switch (access) {
     case Access::ReadFile: {
         if (!exists)
-            return refused(relativePath, QStringLiteral("does not exist"));
+            return refused(relativePath, Refusal::Missing);
         const QString canonical = QFileInfo(joined).canonicalFilePath();
         if (canonical.isEmpty() || !within(canonicalRoot, canonical))
-            return refused(relativePath, QStringLiteral("leads outside the project"));
+            return refused(relativePath, Refusal::LeadsOutside);
         struct stat target {};
         if (::stat(QFile::encodeName(canonical).constData(), &target) != 0 || !S_ISREG(target.st_mode))
-            return refused(relativePath, QStringLiteral("is not a regular file"));
+            return refused(relativePath, Refusal::NotRegularFile);
         return joined;
     }
     case Access::WriteFile: {
         if (exists) {
             if (S_ISLNK(link.st_mode))
-                return refused(relativePath, QStringLiteral("is a symbolic link"));
+                return refused(relativePath, Refusal::SymbolicLink);
             if (!S_ISREG(link.st_mode))
-                return refused(relativePath, QStringLiteral("is not a regular file"));
+                return refused(relativePath, Refusal::NotRegularFile);
         }
         const QString parent = resolvedAllowingMissing(QFileInfo(joined).path());
         if (parent.isEmpty() || !within(canonicalRoot, parent))
-            return refused(relativePath, QStringLiteral("leads outside the project"));
+            return refused(relativePath, Refusal::LeadsOutside);
         return joined;
     }
     case Access::Folder: {
         if (!exists)
-            return refused(relativePath, QStringLiteral("does not exist"));
+            return refused(relativePath, Refusal::Missing);
         const QString canonical = QFileInfo(joined).canonicalFilePath();
         if (canonical.isEmpty() || !within(canonicalRoot, canonical))
-            return refused(relativePath, QStringLiteral("leads outside the project"));
+            return refused(relativePath, Refusal::LeadsOutside);
         if (!QFileInfo(canonical).isDir())
-            return refused(relativePath, QStringLiteral("is not a folder"));
+            return refused(relativePath, Refusal::NotFolder);
         return joined;
     }
     }
-    return refused(relativePath, QStringLiteral("is not a path inside the project"));
+    return refused(relativePath, Refusal::NotInside);
 }
 
 Result<QString> prepareWrite(const QString &root, const QString &relativePath)
@@ -145,7 +165,7 @@ Result<QString> prepareWrite(const QString &root, const QString &relativePath)
         return confined;
     const QString folder = QFileInfo(*confined).path();
     if (!QFileInfo(folder).isDir() && !PrivateFolders::make(folder))
-        return Failure{QStringLiteral("The folder for %1 could not be made.").arg(Unicode::quotedName(relativePath))};
+        return Failure{QCoreApplication::translate("PathGuard", "The folder for %1 could not be made.").arg(Unicode::quotedName(relativePath))};
     // Made or not, the folder must still lead where it was checked to.
     return confine(root, relativePath, Access::WriteFile);
 }
@@ -153,7 +173,7 @@ Result<QString> prepareWrite(const QString &root, const QString &relativePath)
 Result<QString> sideFolder(const QString &root, const QString &relativePath)
 {
     if (!isSafeRelativePath(relativePath))
-        return refused(relativePath, QStringLiteral("is not a path inside the project"));
+        return refused(relativePath, Refusal::NotInside);
     const QString joined = QDir::cleanPath(root + QLatin1Char('/') + relativePath);
     struct stat entry {};
     if (::lstat(QFile::encodeName(joined).constData(), &entry) != 0) {
@@ -162,7 +182,7 @@ Result<QString> sideFolder(const QString &root, const QString &relativePath)
         if (!parent)
             return parent;
         if (!PrivateFolders::make(joined))
-            return Failure{QStringLiteral("The folder %1 could not be made.").arg(Unicode::quotedName(relativePath))};
+            return Failure{QCoreApplication::translate("PathGuard", "The folder %1 could not be made.").arg(Unicode::quotedName(relativePath))};
     }
     return confine(root, relativePath, Access::Folder);
 }

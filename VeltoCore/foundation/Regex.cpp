@@ -1,5 +1,7 @@
 #include "VeltoCore/foundation/Regex.h"
 
+#include <QCoreApplication>
+
 #include <unicode/regex.h>
 #include <unicode/unistr.h>
 
@@ -122,7 +124,7 @@ Regex::Regex(const QString &pattern, int options) : m_source(pattern)
     icu::RegexPattern *compiled = icu::RegexPattern::compile(source, icuFlags(options), parseError, status);
     if (U_FAILURE(status)) {
         delete compiled;
-        m_error = QStringLiteral("The pattern \u201c%1\u201d is not a valid regular expression (%2 at offset %3).")
+        m_error = QCoreApplication::translate("Regex", "The pattern \u201c%1\u201d is not a valid regular expression (%2 at offset %3).")
                       .arg(pattern, QString::fromLatin1(u_errorName(status)))
                       .arg(parseError.offset);
         return;

@@ -221,25 +221,42 @@ QList<Hunk> cutAroundInsertions(const QList<Hunk> &ours, const QList<Hunk> &thei
     return cut;
 }
 
-} // namespace
+// A side's insertions that a diff cut in two around a stretch of the base
+// they could as well stand beside ("X " typed before " quay" found as "X"
+// and " " on either side of the base's blank): each later piece slid back
+// to the earlier one and joined to it, so the side's change is one
+// insertion at one place again. None moves where sliding would change the
+// text or split a character.
+QList<Hunk> joinedInsertions(const QList<Hunk> &hunks, const QString &text)
+{
+    QList<Hunk> joined;
+    joined.reserve(hunks.size());
+    for (const Hunk &hunk : hunks) {
+        if (!joined.isEmpty() && hunk.removed == 0 && hunk.inserted > 0) {
+            Hunk &earlier = joined.last();
+            const qsizetype gap = hunk.location - earlier.end();
+            qsizetype slid = 0;
+            while (slid < gap && slid < slideLimit
+                   && text.at(hunk.insertedFrom - slid - 1) == text.at(hunk.insertedFrom + hunk.inserted - slid - 1))
+                ++slid;
+            if (gap > 0 && slid == gap && !splitsPair(text, hunk.insertedFrom - gap)
+                && !splitsPair(text, hunk.insertedFrom + hunk.inserted - gap)) {
+                earlier.inserted += hunk.inserted;
+                continue;
+            }
+        }
+        joined.append(hunk);
+    }
+    return joined;
+}
 
-std::optional<QString> merge(const QString &base, const QString &local, const QString &remote,
-                             const Enclosures &enclosures, QList<TextRange> *localEdits)
+std::optional<QString> mergeHunks(const QString &base, const QString &local, const QString &remote,
+                                  const Enclosures &enclosures, QList<TextRange> *localEdits, QList<Hunk> theirHunks,
+                                  QList<Hunk> ourHunks)
 {
     if (localEdits)
         localEdits->clear();
-    if (local == remote || base == remote) {
-        if (localEdits && base == remote) {
-            for (const Hunk &hunk : CharacterDiff::hunks(base, local))
-                localEdits->append(TextRange(hunk.insertedFrom, hunk.inserted));
-        }
-        return local;
-    }
-    if (base == local)
-        return remote;
-
-    MergeSide theirs{remote, CharacterDiff::hunks(base, remote)};
-    QList<Hunk> ourHunks = CharacterDiff::hunks(base, local);
+    MergeSide theirs{remote, std::move(theirHunks)};
     if (enclosures)
         ourHunks = cutAroundInsertions(ourHunks, theirs.hunks);
     MergeSide ours{local, std::move(ourHunks)};
@@ -350,6 +367,36 @@ std::optional<QString> merge(const QString &base, const QString &local, const QS
     if (!QStringView(merged).isValidUtf16() && QStringView(local).isValidUtf16() && QStringView(remote).isValidUtf16())
         return std::nullopt;
     return merged;
+}
+
+} // namespace
+
+std::optional<QString> merge(const QString &base, const QString &local, const QString &remote,
+                             const Enclosures &enclosures, QList<TextRange> *localEdits)
+{
+    if (localEdits)
+        localEdits->clear();
+    if (local == remote || base == remote) {
+        if (localEdits && base == remote) {
+            for (const Hunk &hunk : CharacterDiff::hunks(base, local))
+                localEdits->append(TextRange(hunk.insertedFrom, hunk.inserted));
+        }
+        return local;
+    }
+    if (base == local)
+        return remote;
+    const QList<Hunk> theirs = CharacterDiff::hunks(base, remote);
+    const QList<Hunk> ours = CharacterDiff::hunks(base, local);
+    if (std::optional<QString> merged = mergeHunks(base, local, remote, enclosures, localEdits, theirs, ours))
+        return merged;
+    // The diff may have cut an insertion in two around a character it could
+    // as well stand beside, one piece inside a stretch the other side
+    // replaced: joined again, the two sides' changes may well stand apart.
+    const QList<Hunk> joinedTheirs = joinedInsertions(theirs, remote);
+    const QList<Hunk> joinedOurs = joinedInsertions(ours, local);
+    if (joinedTheirs == theirs && joinedOurs == ours)
+        return std::nullopt;
+    return mergeHunks(base, local, remote, enclosures, localEdits, joinedTheirs, joinedOurs);
 }
 
 } // namespace velto::CharacterMerge

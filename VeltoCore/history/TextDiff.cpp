@@ -119,16 +119,18 @@ std::vector<QStringView> lineViews(const QString &text)
     return result;
 }
 
-// Fresh random identities for the lines of one diff. The process's seeded
-// generator gives 256 bits of state once per diff; the lines' identities
-// come from a xoshiro256** stream over it, a few instructions a line instead
-// of a locked draw from the shared generator. Identities only tell the lines
-// of a comparison apart, so a statistical generator serves.
+// Fresh random identities for the lines of one diff. The system's source
+// gives 256 bits of state once per diff (the process's seeded generator
+// costs a third of a millisecond the first time it is asked, as much as
+// the rest of a small diff); the lines' identities come from a xoshiro256**
+// stream over it, a few instructions a line instead of a locked draw from a
+// shared generator. Identities only tell the lines of a comparison apart,
+// so a statistical generator serves.
 class FreshIds {
 public:
     FreshIds()
     {
-        QRandomGenerator::global()->fillRange(m_state.data(), qsizetype(m_state.size()));
+        QRandomGenerator::system()->fillRange(m_state.data(), qsizetype(m_state.size()));
         if ((m_state[0] | m_state[1] | m_state[2] | m_state[3]) == 0)
             m_state[0] = 1; // the one state the generator can't leave
     }
@@ -186,10 +188,10 @@ QList<DiffLine> lines(const QString &oldText, const QString &newText, int limit)
     const qsizetype n = qsizetype(oldLines.size());
     const qsizetype m = qsizetype(newLines.size());
     QList<DiffLine> result;
-    result.reserve(n + m);
     FreshIds ids;
 
     if (n > limit || m > limit) {
+        result.reserve(n + m);
         for (const QStringView line : oldLines)
             appendLine(result, ids, DiffLine::Kind::Removed, line);
         for (const QStringView line : newLines)
@@ -197,13 +199,21 @@ QList<DiffLine> lines(const QString &oldText, const QString &newText, int limit)
         return result;
     }
 
-    // Most lines of the two texts are the same lines.
-    LineKeys::Table table(std::max(n, m));
-    const std::vector<int> a = table.keys(oldLines);
-    const std::vector<int> b = LineKeys::keysFacing(table, newLines, oldLines, a);
+    // Most lines of the two texts are the same lines. The table and the
+    // keys are given back before the result is built, so that its lines'
+    // texts take their memory rather than pages the process never touched
+    // (each first touch is a fault, and faults were most of a diff).
+    std::vector<LcsWalk::Step> steps;
+    {
+        LineKeys::Table table(std::max(n, m));
+        const std::vector<int> a = table.keys(oldLines);
+        const std::vector<int> b = LineKeys::keysFacing(table, newLines, oldLines, a);
+        steps = LcsWalk::walk(a, b);
+    }
+    result.reserve(qsizetype(steps.size()));
     size_t i = 0;
     size_t j = 0;
-    for (const LcsWalk::Step step : LcsWalk::walk(a, b)) {
+    for (const LcsWalk::Step step : steps) {
         switch (step) {
         case LcsWalk::Step::Same:
             appendLine(result, ids, DiffLine::Kind::Same, oldLines[i++]);

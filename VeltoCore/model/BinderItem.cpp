@@ -4,6 +4,7 @@
 #include "VeltoCore/foundation/JsonWriter.h"
 #include "VeltoCore/foundation/Uuid.h"
 
+#include <QCoreApplication>
 #include <QHashFunctions>
 #include <QJsonArray>
 
@@ -20,7 +21,7 @@ QUuid fixedID(const char *text)
 
 QString wrongType(QLatin1StringView key)
 {
-    return QStringLiteral("A binder item in the manifest has a value of the wrong type under \"%1\".")
+    return QCoreApplication::translate("BinderItem", "A binder item in the manifest has a value of the wrong type under \"%1\".")
         .arg(key);
 }
 

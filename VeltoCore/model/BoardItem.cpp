@@ -4,6 +4,8 @@
 #include "VeltoCore/foundation/Unicode.h"
 #include "VeltoCore/foundation/Uuid.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 namespace velto {
@@ -32,7 +34,7 @@ const QStringList &sideNames()
 
 Failure invalid(QLatin1StringView key)
 {
-    return Failure{QStringLiteral("A board object has a missing or invalid \"%1\".").arg(key)};
+    return Failure{QCoreApplication::translate("BoardItem", "A board object has a missing or invalid \"%1\".").arg(key)};
 }
 
 bool textEqual(const QString &a, const QString &b)

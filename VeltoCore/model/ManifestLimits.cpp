@@ -2,6 +2,7 @@
 
 #include "VeltoCore/foundation/JsonParse.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 #include <vector>
@@ -10,7 +11,7 @@ namespace velto::ManifestLimits {
 
 QString tooManyItemsSentence()
 {
-    return QStringLiteral("Its binder lists more than %1 items, more than a project can hold.")
+    return QCoreApplication::translate("ManifestLimits", "Its binder lists more than %1 items, more than a project can hold.")
         .arg(QLocale(QLocale::English).toString(qlonglong(maxItems)));
 }
 

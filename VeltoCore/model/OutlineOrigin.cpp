@@ -4,6 +4,7 @@
 
 #include "VeltoCore/foundation/JsonRead.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QJsonArray>
 
@@ -243,18 +244,18 @@ Result<Origin> Origin::decode(const QJsonObject &object)
     using JsonRead::Outcome;
     Origin origin;
     if (JsonRead::stringList(object, "bullets"_L1, origin.bullets) != Outcome::Ok)
-        return Failure{QStringLiteral("The outline record has no valid \"bullets\" list.")};
+        return Failure{QCoreApplication::translate("OutlineOrigin", "The outline record has no valid \"bullets\" list.")};
     if (JsonRead::stringList(object, "converted"_L1, origin.converted) != Outcome::Ok)
-        return Failure{QStringLiteral("The outline record has no valid \"converted\" list.")};
+        return Failure{QCoreApplication::translate("OutlineOrigin", "The outline record has no valid \"converted\" list.")};
     QStringList nested;
     switch (JsonRead::stringList(object, "nested"_L1, nested)) {
-    case Outcome::WrongType: return Failure{QStringLiteral("The outline record has an invalid \"nested\" list.")};
+    case Outcome::WrongType: return Failure{QCoreApplication::translate("OutlineOrigin", "The outline record has an invalid \"nested\" list.")};
     case Outcome::Ok: origin.nested = nested; break;
     case Outcome::Absent: break;
     }
     QString marker;
     switch (JsonRead::string(object, "marker"_L1, marker)) {
-    case Outcome::WrongType: return Failure{QStringLiteral("The outline record has an invalid \"marker\".")};
+    case Outcome::WrongType: return Failure{QCoreApplication::translate("OutlineOrigin", "The outline record has an invalid \"marker\".")};
     case Outcome::Ok: origin.marker = marker; break;
     case Outcome::Absent: break;
     }

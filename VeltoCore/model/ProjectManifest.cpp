@@ -10,6 +10,7 @@
 #include "VeltoCore/model/ManifestLimits.h"
 #include "VeltoCore/model/ManifestReader.h"
 
+#include <QCoreApplication>
 #include <QHashFunctions>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -23,13 +24,29 @@ using JsonRead::Outcome;
 
 namespace {
 
-// A value of the manifest's own (no record named) or of one of its records.
-Failure wrongType(const char *record, QLatin1StringView key)
+// Whose value was of the wrong type: the manifest's own, or one of its records'.
+enum class Record { Manifest, Bookmark, SavedSearch, BinderItem };
+
+Failure wrongType(Record record, QLatin1StringView key)
 {
-    if (!record)
-        return Failure{QStringLiteral("The project manifest has a value of the wrong type under \"%1\".").arg(key)};
-    return Failure{QStringLiteral("The project manifest has a %1 with a value of the wrong type under \"%2\".")
-                       .arg(QLatin1StringView(record), key)};
+    switch (record) {
+    case Record::Manifest: break;
+    case Record::Bookmark:
+        return Failure{QCoreApplication::translate(
+                           "ProjectManifest", "The project manifest has a bookmark with a value of the wrong type under \"%1\".")
+                           .arg(key)};
+    case Record::SavedSearch:
+        return Failure{QCoreApplication::translate("ProjectManifest", "The project manifest has a saved search with a "
+                                                                      "value of the wrong type under \"%1\".")
+                           .arg(key)};
+    case Record::BinderItem:
+        return Failure{QCoreApplication::translate("ProjectManifest", "The project manifest has a binder item with a "
+                                                                      "value of the wrong type under \"%1\".")
+                           .arg(key)};
+    }
+    return Failure{
+        QCoreApplication::translate("ProjectManifest", "The project manifest has a value of the wrong type under \"%1\".")
+            .arg(key)};
 }
 
 bool readStringMap(const QJsonObject &object, QLatin1StringView key, std::optional<QMap<QString, QString>> &out)
@@ -60,7 +77,7 @@ QJsonObject stringMap(const QMap<QString, QString> &map)
 
 Failure numberJsonCannotCarry()
 {
-    return Failure{QStringLiteral("The project manifest cannot be written: it holds a number that JSON cannot carry.")};
+    return Failure{QCoreApplication::translate("ProjectManifest", "The project manifest cannot be written: it holds a number that JSON cannot carry.")};
 }
 
 // The seconds to write for a date: as they were read while they still name
@@ -110,18 +127,18 @@ Result<ProjectBookmark> ProjectBookmark::decode(const QJsonObject &object)
 {
     ProjectBookmark bookmark;
     switch (JsonRead::uuid(object, "id"_L1, bookmark.id)) {
-    case Outcome::WrongType: return wrongType("bookmark", "id"_L1);
+    case Outcome::WrongType: return wrongType(Record::Bookmark, "id"_L1);
     case Outcome::Absent: bookmark.id = QUuid::createUuid(); break;
     case Outcome::Ok: break;
     }
     if (!JsonRead::optionalMember(object, "itemID"_L1, bookmark.itemID,
                       [](const QJsonObject &o, QLatin1StringView k, QUuid &v) { return JsonRead::uuid(o, k, v); }))
-        return wrongType("bookmark", "itemID"_L1);
+        return wrongType(Record::Bookmark, "itemID"_L1);
     if (!JsonRead::optionalMember(object, "urlString"_L1, bookmark.urlString,
                       [](const QJsonObject &o, QLatin1StringView k, QString &v) { return JsonRead::string(o, k, v); }))
-        return wrongType("bookmark", "urlString"_L1);
+        return wrongType(Record::Bookmark, "urlString"_L1);
     if (JsonRead::string(object, "title"_L1, bookmark.title) == Outcome::WrongType)
-        return wrongType("bookmark", "title"_L1);
+        return wrongType(Record::Bookmark, "title"_L1);
     return bookmark;
 }
 
@@ -152,14 +169,14 @@ Result<SavedSearch> SavedSearch::decode(const QJsonObject &object)
 {
     SavedSearch search;
     switch (JsonRead::uuid(object, "id"_L1, search.id)) {
-    case Outcome::WrongType: return wrongType("saved search", "id"_L1);
+    case Outcome::WrongType: return wrongType(Record::SavedSearch, "id"_L1);
     case Outcome::Absent: search.id = QUuid::createUuid(); break;
     case Outcome::Ok: break;
     }
     if (JsonRead::string(object, "name"_L1, search.name) == Outcome::WrongType)
-        return wrongType("saved search", "name"_L1);
+        return wrongType(Record::SavedSearch, "name"_L1);
     if (JsonRead::string(object, "query"_L1, search.query) == Outcome::WrongType)
-        return wrongType("saved search", "query"_L1);
+        return wrongType(Record::SavedSearch, "query"_L1);
     return search;
 }
 
@@ -181,7 +198,7 @@ size_t qHash(const SavedSearch &s, size_t seed)
 
 QString ProjectManifest::sealedManifestMessage()
 {
-    return QStringLiteral("This project is end-to-end encrypted; its manifest can only be read with the project key.");
+    return QCoreApplication::translate("ProjectManifest", "This project is end-to-end encrypted; its manifest can only be read with the project key.");
 }
 
 Result<ProjectManifest> ProjectManifest::decode(const QByteArray &bytes)
@@ -200,9 +217,9 @@ Result<ProjectManifest> ProjectManifest::decode(const QByteArray &bytes)
     // words the refusal.
     auto value = JsonParse::parse(bytes);
     if (!value)
-        return Failure{QStringLiteral("The project manifest cannot be read: %1").arg(value.error())};
+        return Failure{QCoreApplication::translate("ProjectManifest", "The project manifest cannot be read: %1").arg(value.error())};
     if (!value->isObject())
-        return Failure{QStringLiteral("The project manifest cannot be read: it does not hold a JSON object.")};
+        return Failure{QCoreApplication::translate("ProjectManifest", "The project manifest cannot be read: it does not hold a JSON object.")};
     return decode(value->toObject());
 }
 
@@ -214,7 +231,7 @@ Result<ProjectManifest> ProjectManifest::decode(const QJsonObject &o)
     auto str = [](const QJsonObject &obj, QLatin1StringView k, QString &v) { return JsonRead::string(obj, k, v); };
     auto list = [](const QJsonObject &obj, QLatin1StringView k, QStringList &v) { return JsonRead::stringList(obj, k, v); };
     auto integer = [](const QJsonObject &obj, QLatin1StringView k, qint64 &v) { return JsonRead::integer(obj, k, v); };
-    const char *rec = nullptr; // the manifest's own keys
+    const Record rec = Record::Manifest;
 
 #define VELTO_REQ(fn, key, field)                                                               \
     if (JsonRead::fn(o, key##_L1, m.field) == Outcome::WrongType)                              \
@@ -254,7 +271,7 @@ Result<ProjectManifest> ProjectManifest::decode(const QJsonObject &o)
         return wrongType(rec, "bookmarks"_L1);
     for (const QJsonValue &element : std::as_const(array)) {
         if (!element.isObject())
-            return wrongType("bookmark", "bookmarks"_L1);
+            return wrongType(Record::Bookmark, "bookmarks"_L1);
         auto bookmark = ProjectBookmark::decode(element.toObject());
         if (!bookmark)
             return bookmark.failure();
@@ -265,7 +282,7 @@ Result<ProjectManifest> ProjectManifest::decode(const QJsonObject &o)
         return wrongType(rec, "savedSearches"_L1);
     for (const QJsonValue &element : std::as_const(array)) {
         if (!element.isObject())
-            return wrongType("saved search", "savedSearches"_L1);
+            return wrongType(Record::SavedSearch, "savedSearches"_L1);
         auto search = SavedSearch::decode(element.toObject());
         if (!search)
             return search.failure();
@@ -277,7 +294,7 @@ Result<ProjectManifest> ProjectManifest::decode(const QJsonObject &o)
     m.items.reserve(array.size());
     for (const QJsonValue &element : std::as_const(array)) {
         if (!element.isObject())
-            return wrongType("binder item", "items"_L1);
+            return wrongType(Record::BinderItem, "items"_L1);
         auto item = BinderItem::decodeFields(element.toObject());
         if (!item)
             return item.failure();

@@ -468,6 +468,78 @@ Ein Link kann eine Anfrage tragen, aber keine Antwort, daher beginnt jedes Sende
     </message>
 </context>
 <context>
+    <name>AtomicFile</name>
+    <message>
+        <source>Could not save “%1”: %2.</source>
+        <translation>„%1“ konnte nicht gespeichert werden: %2.</translation>
+    </message>
+    <message>
+        <source>Could not save “%1”: it is a symbolic link.</source>
+        <translation>„%1“ konnte nicht gespeichert werden: Es ist ein symbolischer Link.</translation>
+    </message>
+    <message>
+        <source>Could not save “%1”: it is not a regular file.</source>
+        <translation>„%1“ konnte nicht gespeichert werden: Es ist keine normale Datei.</translation>
+    </message>
+    <message>
+        <source>Could not save “%1”: a file of that name already exists.</source>
+        <translation>„%1“ konnte nicht gespeichert werden: Eine Datei dieses Namens gibt es bereits.</translation>
+    </message>
+    <message>
+        <source>Could not save “%1”: its folder could not be created.</source>
+        <translation>„%1“ konnte nicht gespeichert werden: Sein Ordner konnte nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>Could not read “%1”.</source>
+        <translation>„%1“ konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Could not read “%1”: %2.</source>
+        <translation>„%1“ konnte nicht gelesen werden: %2.</translation>
+    </message>
+    <message>
+        <source>Could not read “%1”: it is not a regular file.</source>
+        <translation>„%1“ konnte nicht gelesen werden: Es ist keine normale Datei.</translation>
+    </message>
+    <message>
+        <source>Could not save the file: it has no name.</source>
+        <translation>Die Datei konnte nicht gespeichert werden: Sie hat keinen Namen.</translation>
+    </message>
+    <message>
+        <source>“%1” changed meanwhile and was left as it is.</source>
+        <translation>„%1“ hat sich inzwischen geändert und wurde so belassen.</translation>
+    </message>
+</context>
+<context>
+    <name>BibliographyHealth</name>
+    <message>
+        <source>No bibliography entries found — add references to the Bibliography folder first.</source>
+        <translation>Keine Literatureinträge gefunden — fügen Sie zuerst Literaturangaben zum Ordner „Bibliography“ hinzu.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Checking %n reference(s) against Crossref…</source>
+        <translation>
+            <numerusform>%n Literaturangabe wird mit Crossref abgeglichen…</numerusform>
+            <numerusform>%n Literaturangaben werden mit Crossref abgeglichen…</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t reach Crossref — the bibliography health check needs a network connection. Missing-DOI checks were still run.</source>
+        <translation>Crossref war nicht erreichbar — die Prüfung der Literaturangaben braucht eine Netzwerkverbindung. Die Prüfung auf fehlende DOIs lief trotzdem.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n finding(s) — report in Research</source>
+        <translation>
+            <numerusform>%n Befund — Bericht in Research</numerusform>
+            <numerusform>%n Befunde — Bericht in Research</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Bibliography is healthy — report in Research</source>
+        <translation>Die Literaturangaben sind in Ordnung — Bericht in Research</translation>
+    </message>
+</context>
+<context>
     <name>BibliographyMenu</name>
     <message numerus="yes">
         <source>Bibliography — %n reference(s)</source>
@@ -475,6 +547,46 @@ Ein Link kann eine Anfrage tragen, aber keine Antwort, daher beginnt jedes Sende
             <numerusform>Bibliografie — %n Literaturangabe</numerusform>
             <numerusform>Bibliografie — %n Literaturangaben</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>BinderCreation</name>
+    <message>
+        <source>New Folder</source>
+        <translation>Neuer Ordner</translation>
+    </message>
+</context>
+<context>
+    <name>BinderItem</name>
+    <message>
+        <source>A binder item in the manifest has a value of the wrong type under &quot;%1&quot;.</source>
+        <translation>Ein Binder-Eintrag im Manifest hat unter „%1“ einen Wert des falschen Typs.</translation>
+    </message>
+</context>
+<context>
+    <name>BinderPlacement</name>
+    <message>
+        <source>Folders can live at the top level of the binder, inside the Draft, and inside Research and Templates — but not inside References or Trash. Inside the Draft you can also nest documents Scrivener-style: a document with children works like a folder and keeps its own text (use “%1”, or Ctrl+Shift+Right to indent).</source>
+        <translation>Ordner können auf der obersten Ebene des Binders liegen, im Entwurf sowie in Research und Vorlagen — aber nicht in Literaturangaben oder im Papierkorb. Im Entwurf können Sie Dokumente auch im Scrivener-Stil verschachteln: Ein Dokument mit Unterdokumenten verhält sich wie ein Ordner und behält seinen eigenen Text („%1“ verwenden oder mit Strg+Umschalt+Rechts einrücken).</translation>
+    </message>
+    <message>
+        <source>Only documents can sit above the draft folder — a folder there would become the draft. To make a folder the draft, right-click it and choose %1.</source>
+        <translation>Über dem Entwurfsordner können nur Dokumente liegen — ein Ordner dort würde zum Entwurf. Um einen Ordner zum Entwurf zu machen, klicken Sie ihn mit der rechten Maustaste an und wählen Sie „%1“.</translation>
+    </message>
+</context>
+<context>
+    <name>BinderRenaming</name>
+    <message>
+        <source>“%1” could not be renamed: this window cannot rename its file.</source>
+        <translation>„%1“ konnte nicht umbenannt werden: Dieses Fenster kann seine Datei nicht umbenennen.</translation>
+    </message>
+    <message>
+        <source>Could not convert %1: %2</source>
+        <translation>%1 konnte nicht umgewandelt werden: %2</translation>
+    </message>
+    <message>
+        <source>A file named %1 already exists.</source>
+        <translation>Eine Datei namens %1 gibt es bereits.</translation>
     </message>
 </context>
 <context>
@@ -489,6 +601,43 @@ Ein Link kann eine Anfrage tragen, aber keine Antwort, daher beginnt jedes Sende
     <message>
         <source>Another version of %1 is on disk and could not be kept.</source>
         <translation>Eine andere Fassung von %1 liegt auf dem Datenträger und konnte nicht aufbewahrt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>BinderTrash</name>
+    <message>
+        <source>The draft and the special folders are a fixed part of the project — %1 can&apos;t be deleted. Its contents can be moved to the Trash individually.</source>
+        <translation>Der Entwurf und die besonderen Ordner sind ein fester Teil des Projekts — %1 kann nicht gelöscht werden. Sein Inhalt kann einzeln in den Papierkorb verschoben werden.</translation>
+    </message>
+</context>
+<context>
+    <name>BoardCards</name>
+    <message>
+        <source>Couldn&apos;t set the canvas background: %1</source>
+        <translation>Der Hintergrund der Leinwand konnte nicht festgelegt werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>BoardFiles</name>
+    <message>
+        <source>Could not copy %1 onto the board.</source>
+        <translation>%1 konnte nicht auf die Pinnwand kopiert werden.</translation>
+    </message>
+    <message>
+        <source>Could not save onto the board: %1</source>
+        <translation>Konnte nicht auf der Pinnwand gespeichert werden: %1</translation>
+    </message>
+    <message>
+        <source>%1 doesn&apos;t look like a web address.</source>
+        <translation>%1 sieht nicht wie eine Webadresse aus.</translation>
+    </message>
+    <message>
+        <source>%1 isn&apos;t available on disk yet (it may still be downloading from the cloud drive).</source>
+        <translation>%1 ist noch nicht auf dem Datenträger verfügbar (vielleicht wird es noch vom Cloud-Laufwerk heruntergeladen).</translation>
+    </message>
+    <message>
+        <source>Could not move to Research: %1</source>
+        <translation>Konnte nicht nach Research verschoben werden: %1</translation>
     </message>
 </context>
 <context>
@@ -540,6 +689,20 @@ Ein Link kann eine Anfrage tragen, aber keine Antwort, daher beginnt jedes Sende
     <message>
         <source>Lock editor to %1</source>
         <translation>Editor auf %1 sperren</translation>
+    </message>
+</context>
+<context>
+    <name>BoardItem</name>
+    <message>
+        <source>A board object has a missing or invalid &quot;%1&quot;.</source>
+        <translation>Bei einem Objekt der Pinnwand fehlt „%1“ oder ist ungültig.</translation>
+    </message>
+</context>
+<context>
+    <name>BoardNoteConversion</name>
+    <message>
+        <source>Could not create the document file — the note was left unchanged.</source>
+        <translation>Die Dokumentdatei konnte nicht angelegt werden — die Notiz blieb unverändert.</translation>
     </message>
 </context>
 <context>
@@ -2646,6 +2809,29 @@ Ein Link kann eine Anfrage tragen, aber keine Antwort, daher beginnt jedes Sende
     </message>
 </context>
 <context>
+    <name>ConflictCopies</name>
+    <message>
+        <source>That conflict copy could not be read.</source>
+        <translation>Diese Konfliktkopie konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The document this copy came from is no longer in the binder. The copy is still on disk — use Show in Folder to open it.</source>
+        <translation>Das Dokument, von dem diese Kopie stammt, ist nicht mehr im Binder. Die Kopie liegt noch auf dem Datenträger — öffnen Sie sie mit „Im Ordner zeigen“.</translation>
+    </message>
+    <message>
+        <source>Several documents of the project have the name of this copy, and the copy does not say which one it came from. The copy is still on disk — use Show in Folder to open it.</source>
+        <translation>Mehrere Dokumente des Projekts tragen den Namen dieser Kopie, und die Kopie sagt nicht, von welchem sie stammt. Die Kopie liegt noch auf dem Datenträger — öffnen Sie sie mit „Im Ordner zeigen“.</translation>
+    </message>
+    <message>
+        <source>Already up to date</source>
+        <translation>Bereits aktuell</translation>
+    </message>
+    <message>
+        <source>Edits recovered</source>
+        <translation>Änderungen wiederhergestellt</translation>
+    </message>
+</context>
+<context>
     <name>ConflictStore</name>
     <message>
         <source>The conflicting version could not be saved.</source>
@@ -2796,6 +2982,25 @@ Ein Link kann eine Anfrage tragen, aber keine Antwort, daher beginnt jedes Sende
     </message>
 </context>
 <context>
+    <name>DesktopSearchStore</name>
+    <message>
+        <source>There is no folder for the desktop search index.</source>
+        <translation>Es gibt keinen Ordner für den Index der Desktopsuche.</translation>
+    </message>
+    <message>
+        <source>Could not make the folder of the desktop search index.</source>
+        <translation>Der Ordner für den Index der Desktopsuche konnte nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>Could not remove a project from the desktop search index.</source>
+        <translation>Ein Projekt konnte nicht aus dem Index der Desktopsuche entfernt werden.</translation>
+    </message>
+    <message>
+        <source>Could not empty the desktop search index.</source>
+        <translation>Der Index der Desktopsuche konnte nicht geleert werden.</translation>
+    </message>
+</context>
+<context>
     <name>DesktopTrash</name>
     <message>
         <source>%1 does not exist.</source>
@@ -2812,6 +3017,21 @@ Ein Link kann eine Anfrage tragen, aber keine Antwort, daher beginnt jedes Sende
     <message>
         <source>The trash has no free name for %1.</source>
         <translation>Der Papierkorb hat keinen freien Namen für %1.</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentCommands</name>
+    <message>
+        <source>Nothing to revert</source>
+        <translation>Nichts zurückzusetzen</translation>
+    </message>
+    <message>
+        <source>%1 couldn’t be reverted: its last saved version could not be read. Your unsaved changes are still there.</source>
+        <translation>%1 konnte nicht zurückgesetzt werden: Seine zuletzt gespeicherte Fassung konnte nicht gelesen werden. Ihre ungespeicherten Änderungen sind noch da.</translation>
+    </message>
+    <message>
+        <source>Reverted to last save</source>
+        <translation>Auf den letzten gespeicherten Stand zurückgesetzt</translation>
     </message>
 </context>
 <context>
@@ -2834,6 +3054,20 @@ Ein Link kann eine Anfrage tragen, aber keine Antwort, daher beginnt jedes Sende
     </message>
 </context>
 <context>
+    <name>DocumentSnapshots</name>
+    <message>
+        <source>Snapshot taken</source>
+        <translation>Schnappschuss erstellt</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentStore</name>
+    <message>
+        <source>The file %1 lies outside the project folder (through a link or its name), so it is never read or written here.</source>
+        <translation>Die Datei %1 liegt (über einen Link oder ihren Namen) außerhalb des Projektordners und wird deshalb hier nie gelesen oder geschrieben.</translation>
+    </message>
+</context>
+<context>
     <name>DocumentSyncEvents</name>
     <message>
         <source>A document</source>
@@ -2849,10 +3083,36 @@ Ein Link kann eine Anfrage tragen, aber keine Antwort, daher beginnt jedes Sende
     </message>
 </context>
 <context>
+    <name>DocumentWriteLock</name>
+    <message>
+        <source>The folder of %1 could not be opened to write it safely.</source>
+        <translation>Der Ordner von %1 konnte nicht geöffnet werden, um sicher hineinzuschreiben.</translation>
+    </message>
+    <message>
+        <source>%1 is being written by another program; try again in a moment.</source>
+        <translation>%1 wird gerade von einem anderen Programm geschrieben; versuchen Sie es gleich noch einmal.</translation>
+    </message>
+</context>
+<context>
     <name>E2EE</name>
     <message>
         <source>The encrypted data couldn&apos;t be opened with this project&apos;s key.</source>
         <translation>Die verschlüsselten Daten ließen sich mit dem Schlüssel dieses Projekts nicht öffnen.</translation>
+    </message>
+</context>
+<context>
+    <name>EditingLocks</name>
+    <message>
+        <source>%1 is editing this document on %2 (editing now).</source>
+        <translation>%1 bearbeitet dieses Dokument auf %2 (gerade eben).</translation>
+    </message>
+    <message>
+        <source>%1 is editing this document on %2 (edited %3 min ago).</source>
+        <translation>%1 bearbeitet dieses Dokument auf %2 (zuletzt vor %3 Min.).</translation>
+    </message>
+    <message>
+        <source>%1 has this document open on %2 — no recent edits.</source>
+        <translation>%1 hat dieses Dokument auf %2 geöffnet — keine neuen Änderungen.</translation>
     </message>
 </context>
 <context>
@@ -3351,6 +3611,37 @@ Ein Link kann eine Anfrage tragen, aber keine Antwort, daher beginnt jedes Sende
     </message>
 </context>
 <context>
+    <name>FileMoves</name>
+    <message>
+        <source>%1 already exists in that folder.</source>
+        <translation>%1 gibt es in diesem Ordner bereits.</translation>
+    </message>
+    <message>
+        <source>The file name leads out of the project folder.</source>
+        <translation>Der Dateiname führt aus dem Projektordner hinaus.</translation>
+    </message>
+    <message>
+        <source>%1 is not a file.</source>
+        <translation>%1 ist keine Datei.</translation>
+    </message>
+    <message>
+        <source>The folder for %1 could not be created.</source>
+        <translation>Der Ordner für %1 konnte nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>%1 could not be copied.</source>
+        <translation>%1 konnte nicht kopiert werden.</translation>
+    </message>
+    <message>
+        <source>The copy of %1 is incomplete.</source>
+        <translation>Die Kopie von %1 ist unvollständig.</translation>
+    </message>
+    <message>
+        <source>%1 was copied to its new place but the old file could not be removed.</source>
+        <translation>%1 wurde an seinen neuen Ort kopiert, aber die alte Datei konnte nicht entfernt werden.</translation>
+    </message>
+</context>
+<context>
     <name>FilePanels</name>
     <message>
         <source>Open File</source>
@@ -3426,6 +3717,25 @@ Ein Link kann eine Anfrage tragen, aber keine Antwort, daher beginnt jedes Sende
             <numerusform>%n Vorkommen hatte sich seit der Suche geändert und blieb, wie es war.</numerusform>
             <numerusform>%n Vorkommen hatten sich seit der Suche geändert und blieben, wie sie waren.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>FolderLayout</name>
+    <message>
+        <source>Could not relocate %1: %2</source>
+        <translation>%1 konnte nicht verlegt werden: %2</translation>
+    </message>
+    <message>
+        <source>Links to moved files were not updated in every document. %1</source>
+        <translation>Links auf verschobene Dateien wurden nicht in jedem Dokument angepasst. %1</translation>
+    </message>
+    <message>
+        <source>The folder could not be created.</source>
+        <translation>Der Ordner konnte nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>The new place lies outside the project folder.</source>
+        <translation>Der neue Ort liegt außerhalb des Projektordners.</translation>
     </message>
 </context>
 <context>
@@ -3888,6 +4198,49 @@ Ein Link kann eine Anfrage tragen, aber keine Antwort, daher beginnt jedes Sende
     </message>
 </context>
 <context>
+    <name>ItemFileRename</name>
+    <message>
+        <source>Could not rename the file: %1</source>
+        <translation>Die Datei konnte nicht umbenannt werden: %1</translation>
+    </message>
+    <message>
+        <source>A file name can’t be empty.</source>
+        <translation>Ein Dateiname darf nicht leer sein.</translation>
+    </message>
+    <message>
+        <source>A file name can’t contain control characters.</source>
+        <translation>Ein Dateiname darf keine Steuerzeichen enthalten.</translation>
+    </message>
+    <message>
+        <source>The name is too long for a file name.</source>
+        <translation>Der Name ist für einen Dateinamen zu lang.</translation>
+    </message>
+    <message>
+        <source>%1 hasn’t finished downloading — try again in a moment.</source>
+        <translation>%1 ist noch nicht fertig heruntergeladen — versuchen Sie es gleich noch einmal.</translation>
+    </message>
+    <message>
+        <source>Could not rename the file: links to it could not be updated in every document. %1</source>
+        <translation>Die Datei konnte nicht umbenannt werden: Links auf sie konnten nicht in jedem Dokument angepasst werden. %1</translation>
+    </message>
+    <message>
+        <source>Could not rename the file: the project manifest could not be saved.</source>
+        <translation>Die Datei konnte nicht umbenannt werden: Das Projektmanifest konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>File renamed to %1</source>
+        <translation>Datei umbenannt in %1</translation>
+    </message>
+    <message>
+        <source>The file is now %1.</source>
+        <translation>Die Datei heißt jetzt %1.</translation>
+    </message>
+    <message>
+        <source>%1 keeps its name.</source>
+        <translation>%1 behält seinen Namen.</translation>
+    </message>
+</context>
+<context>
     <name>JournalCalendar</name>
     <message>
         <source>Month %1</source>
@@ -3932,6 +4285,57 @@ Ein Link kann eine Anfrage tragen, aber keine Antwort, daher beginnt jedes Sende
             <numerusform>%Ln Wort</numerusform>
             <numerusform>%Ln Wörter</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>JsonParse</name>
+    <message>
+        <source>The JSON text is not valid: %1 at byte %2.</source>
+        <translation>Der JSON-Text ist ungültig: %1 bei Byte %2.</translation>
+    </message>
+    <message>
+        <source>the text is empty</source>
+        <translation>der Text ist leer</translation>
+    </message>
+    <message>
+        <source>the text ends early</source>
+        <translation>der Text endet zu früh</translation>
+    </message>
+    <message>
+        <source>a member name is missing</source>
+        <translation>ein Elementname fehlt</translation>
+    </message>
+    <message>
+        <source>a member name is not a valid string</source>
+        <translation>ein Elementname ist keine gültige Zeichenkette</translation>
+    </message>
+    <message>
+        <source>a colon is missing</source>
+        <translation>ein Doppelpunkt fehlt</translation>
+    </message>
+    <message>
+        <source>the nesting is too deep</source>
+        <translation>die Verschachtelung ist zu tief</translation>
+    </message>
+    <message>
+        <source>a string is not valid</source>
+        <translation>eine Zeichenkette ist ungültig</translation>
+    </message>
+    <message>
+        <source>a number is not valid</source>
+        <translation>eine Zahl ist ungültig</translation>
+    </message>
+    <message>
+        <source>an unexpected character was found</source>
+        <translation>ein unerwartetes Zeichen wurde gefunden</translation>
+    </message>
+    <message>
+        <source>text follows the value</source>
+        <translation>nach dem Wert folgt noch Text</translation>
+    </message>
+    <message>
+        <source>a comma or closing bracket is missing</source>
+        <translation>ein Komma oder eine schließende Klammer fehlt</translation>
     </message>
 </context>
 <context>
@@ -3985,6 +4389,21 @@ Ein Link kann eine Anfrage tragen, aber keine Antwort, daher beginnt jedes Sende
     </message>
 </context>
 <context>
+    <name>LinkRewriting</name>
+    <message>
+        <source>Some links could not be updated. %1</source>
+        <translation>Einige Links konnten nicht angepasst werden. %1</translation>
+    </message>
+    <message>
+        <source>Updated links to %1</source>
+        <translation>Links auf %1 angepasst</translation>
+    </message>
+    <message>
+        <source>Updated links to moved notes</source>
+        <translation>Links auf verschobene Notizen angepasst</translation>
+    </message>
+</context>
+<context>
     <name>LiveCoEditing</name>
     <message>
         <source>“%1” changed on the server while this computer held edits it had not sent. The server&apos;s text was adopted; your version is kept in the project&apos;s conflict copies.</source>
@@ -4025,6 +4444,88 @@ Ein Link kann eine Anfrage tragen, aber keine Antwort, daher beginnt jedes Sende
     </message>
 </context>
 <context>
+    <name>MCPRemoteClient</name>
+    <message>
+        <source>the response exceeded 2 MB.</source>
+        <translation>Die Antwort war größer als 2 MB.</translation>
+    </message>
+    <message>
+        <source>the server repeated a tools cursor.</source>
+        <translation>Der Server wiederholte einen Werkzeug-Cursor.</translation>
+    </message>
+    <message>
+        <source>the server was disabled, removed, or changed.</source>
+        <translation>Der Server wurde deaktiviert, entfernt oder geändert.</translation>
+    </message>
+    <message>
+        <source>the requested tool was not advertised.</source>
+        <translation>Das angefragte Werkzeug wurde nicht angeboten.</translation>
+    </message>
+</context>
+<context>
+    <name>MCPRemoteProtocol</name>
+    <message>
+        <source>This MCP endpoint can&apos;t be used: %1</source>
+        <translation>Dieser MCP-Endpunkt kann nicht verwendet werden: %1</translation>
+    </message>
+    <message>
+        <source>The MCP server returned HTTP %1.</source>
+        <translation>Der MCP-Server antwortete mit HTTP %1.</translation>
+    </message>
+    <message>
+        <source>The MCP server returned HTTP %1: %2</source>
+        <translation>Der MCP-Server antwortete mit HTTP %1: %2</translation>
+    </message>
+    <message>
+        <source>MCP connection failed: %1</source>
+        <translation>Die MCP-Verbindung ist fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>enter a complete URL, without embedded credentials or a fragment.</source>
+        <translation>Geben Sie eine vollständige URL ein, ohne eingebettete Zugangsdaten und ohne Fragment.</translation>
+    </message>
+    <message>
+        <source>use HTTPS, or HTTP only for localhost / 127.0.0.1 / ::1.</source>
+        <translation>Verwenden Sie HTTPS oder HTTP nur für localhost / 127.0.0.1 / ::1.</translation>
+    </message>
+    <message>
+        <source>the response wasn&apos;t UTF-8.</source>
+        <translation>Die Antwort war kein UTF-8.</translation>
+    </message>
+    <message>
+        <source>the response wasn&apos;t JSON or an MCP event.</source>
+        <translation>Die Antwort war weder JSON noch ein MCP-Ereignis.</translation>
+    </message>
+    <message>
+        <source>the server rejected the request.</source>
+        <translation>Der Server hat die Anfrage abgelehnt.</translation>
+    </message>
+    <message>
+        <source>the server didn&apos;t return a tools list.</source>
+        <translation>Der Server hat keine Werkzeugliste geliefert.</translation>
+    </message>
+    <message>
+        <source>the initialize response was missing.</source>
+        <translation>Die Antwort auf die Initialisierung fehlte.</translation>
+    </message>
+    <message>
+        <source>the tool returned no result.</source>
+        <translation>Das Werkzeug lieferte kein Ergebnis.</translation>
+    </message>
+    <message>
+        <source>the server has no tools.</source>
+        <translation>Der Server hat keine Werkzeuge.</translation>
+    </message>
+    <message>
+        <source>the assistant returned an invalid tool request.</source>
+        <translation>Der Assistent lieferte eine ungültige Werkzeuganfrage.</translation>
+    </message>
+    <message>
+        <source>the assistant did not provide a tool and its arguments.</source>
+        <translation>Der Assistent nannte kein Werkzeug mit seinen Argumenten.</translation>
+    </message>
+</context>
+<context>
     <name>MCPSetupRules</name>
     <message>
         <source>Using bundled server: %1</source>
@@ -4041,6 +4542,88 @@ Ein Link kann eine Anfrage tragen, aber keine Antwort, daher beginnt jedes Sende
     <message>
         <source>Add at least one project scope and make sure a velto-mcp executable is available to generate a client config.</source>
         <translation>Fügen Sie mindestens einen Projektbereich hinzu und sorgen Sie dafür, dass ein velto-mcp-Programm verfügbar ist, um eine Client-Konfiguration zu erzeugen.</translation>
+    </message>
+</context>
+<context>
+    <name>ManifestFileMoves</name>
+    <message numerus="yes">
+        <source>%n Research file(s) could not be moved to their new places in the project folder; they are still at their old places.</source>
+        <translation>
+            <numerusform>%n Research-Datei konnte nicht an ihren neuen Ort im Projektordner verschoben werden; sie liegt noch an ihrem alten Ort.</numerusform>
+            <numerusform>%n Research-Dateien konnten nicht an ihre neuen Orte im Projektordner verschoben werden; sie liegen noch an ihren alten Orten.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The folder could not be created.</source>
+        <translation>Der Ordner konnte nicht angelegt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>ManifestLimits</name>
+    <message>
+        <source>Its binder lists more than %1 items, more than a project can hold.</source>
+        <translation>Sein Binder führt mehr als %1 Einträge, mehr als ein Projekt fassen kann.</translation>
+    </message>
+</context>
+<context>
+    <name>ManifestPersistence</name>
+    <message>
+        <source>The velto.json on disk is too large to be kept before saving over it.</source>
+        <translation>Die velto.json auf dem Datenträger ist zu groß, um vor dem Überschreiben aufbewahrt zu werden.</translation>
+    </message>
+    <message>
+        <source>%1 holds an end-to-end encrypted copy of the project.</source>
+        <translation>%1 enthält eine Ende-zu-Ende-verschlüsselte Kopie des Projekts.</translation>
+    </message>
+    <message>
+        <source>The copy of velto.json on disk could not be kept before saving.</source>
+        <translation>Die Kopie der velto.json auf dem Datenträger konnte vor dem Speichern nicht aufbewahrt werden.</translation>
+    </message>
+    <message>
+        <source>Could not save project manifest: %1</source>
+        <translation>Das Projektmanifest konnte nicht gespeichert werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ManifestRepair</name>
+    <message numerus="yes">
+        <source>%n item(s) under an identifier another item already had</source>
+        <translation>
+            <numerusform>%n Eintrag unter einer Kennung, die schon ein anderer Eintrag hatte</numerusform>
+            <numerusform>%n Einträge unter einer Kennung, die schon ein anderer Eintrag hatte</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n document(s) sharing a file with another</source>
+        <translation>
+            <numerusform>%n Dokument, das sich eine Datei mit einem anderen teilte</numerusform>
+            <numerusform>%n Dokumente, die sich eine Datei mit einem anderen teilten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>This project&apos;s binder listed %1. They were given their own identity and file, each holding the text it showed, so typing in one never changes another.</source>
+        <translation>Der Binder dieses Projekts führte %1. Sie erhielten eine eigene Identität und Datei, jeweils mit dem Text, den sie zeigten, sodass Tippen in einem nie ein anderes ändert.</translation>
+    </message>
+</context>
+<context>
+    <name>ManifestWriter</name>
+    <message>
+        <source>The velto.json on disk is too large to be kept before saving over it.</source>
+        <translation>Die velto.json auf dem Datenträger ist zu groß, um vor dem Überschreiben aufbewahrt zu werden.</translation>
+    </message>
+</context>
+<context>
+    <name>ManuscriptMap</name>
+    <message numerus="yes">
+        <source>Mapped %n reference(s) between %1 documents.</source>
+        <translation>
+            <numerusform>%n Verweis zwischen %1 Dokumenten abgebildet.</numerusform>
+            <numerusform>%n Verweise zwischen %1 Dokumenten abgebildet.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4313,6 +4896,56 @@ Beschriften Sie eine mit {#fig:key}.</translation>
     </message>
 </context>
 <context>
+    <name>NewProject</name>
+    <message>
+        <source>The folder for %1 could not be created.</source>
+        <translation>Der Ordner für %1 konnte nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>%1 already exists and isn&apos;t empty. Choose another name or place.</source>
+        <translation>%1 gibt es bereits, und es ist nicht leer. Wählen Sie einen anderen Namen oder Ort.</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be created.</source>
+        <translation>Der Ordner %1 konnte nicht angelegt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>NewProjectDialog</name>
+    <message>
+        <source>New Velto Project</source>
+        <translation>Neues Velto-Projekt</translation>
+    </message>
+    <message>
+        <source>My Manuscript</source>
+        <translation>Mein Manuskript</translation>
+    </message>
+    <message>
+        <source>Could not create project: %1</source>
+        <translation>Das Projekt konnte nicht angelegt werden: %1</translation>
+    </message>
+    <message>
+        <source>A project name can’t be empty.</source>
+        <translation>Ein Projektname darf nicht leer sein.</translation>
+    </message>
+    <message>
+        <source>Could not create the example project: %1</source>
+        <translation>Das Beispielprojekt konnte nicht angelegt werden: %1</translation>
+    </message>
+    <message>
+        <source>The folder “Velto” could not be created.</source>
+        <translation>Der Ordner „Velto“ konnte nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>The previous copy could not be removed.</source>
+        <translation>Die vorherige Kopie konnte nicht entfernt werden.</translation>
+    </message>
+    <message>
+        <source>The folder “Research” could not be created.</source>
+        <translation>Der Ordner „Research“ konnte nicht angelegt werden.</translation>
+    </message>
+</context>
+<context>
     <name>NoticeStripRules</name>
     <message>
         <source>YAML: a line pandoc will refuse</source>
@@ -4431,12 +5064,46 @@ Beschriften Sie eine mit {#fig:key}.</translation>
             <numerusform>Keine Datei wurde verschoben: %n Dokumente des Archivs haben keine Datei, und eine unbenutzte Datei könnte ihre sein.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Moved %n unused file(s) to .velto-trash</source>
+        <translation>
+            <numerusform>%n unbenutzte Datei nach .velto-trash verschoben</numerusform>
+            <numerusform>%n unbenutzte Dateien nach .velto-trash verschoben</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Open a project first</source>
+        <translation>Öffnen Sie zuerst ein Projekt</translation>
+    </message>
+    <message>
+        <source>No unused files</source>
+        <translation>Keine unbenutzten Dateien</translation>
+    </message>
 </context>
 <context>
     <name>OutlineMode</name>
     <message>
         <source>Document</source>
         <translation>Dokument</translation>
+    </message>
+</context>
+<context>
+    <name>OutlineOrigin</name>
+    <message>
+        <source>The outline record has no valid &quot;bullets&quot; list.</source>
+        <translation>Der Gliederungsdatensatz hat keine gültige „bullets“-Liste.</translation>
+    </message>
+    <message>
+        <source>The outline record has no valid &quot;converted&quot; list.</source>
+        <translation>Der Gliederungsdatensatz hat keine gültige „converted“-Liste.</translation>
+    </message>
+    <message>
+        <source>The outline record has an invalid &quot;nested&quot; list.</source>
+        <translation>Der Gliederungsdatensatz hat eine ungültige „nested“-Liste.</translation>
+    </message>
+    <message>
+        <source>The outline record has an invalid &quot;marker&quot;.</source>
+        <translation>Der Gliederungsdatensatz hat einen ungültigen „marker“.</translation>
     </message>
 </context>
 <context>
@@ -4792,6 +5459,45 @@ Beschriften Sie eine mit {#fig:key}.</translation>
     </message>
 </context>
 <context>
+    <name>PathGuard</name>
+    <message>
+        <source>The path %1 is not a path inside the project.</source>
+        <translation>Der Pfad %1 ist kein Pfad innerhalb des Projekts.</translation>
+    </message>
+    <message>
+        <source>The path %1 does not exist.</source>
+        <translation>Den Pfad %1 gibt es nicht.</translation>
+    </message>
+    <message>
+        <source>The path %1 leads outside the project.</source>
+        <translation>Der Pfad %1 führt aus dem Projekt hinaus.</translation>
+    </message>
+    <message>
+        <source>The path %1 is not a regular file.</source>
+        <translation>Der Pfad %1 ist keine normale Datei.</translation>
+    </message>
+    <message>
+        <source>The path %1 is a symbolic link.</source>
+        <translation>Der Pfad %1 ist ein symbolischer Link.</translation>
+    </message>
+    <message>
+        <source>The path %1 is not a folder.</source>
+        <translation>Der Pfad %1 ist kein Ordner.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>Den Ordner %1 gibt es nicht.</translation>
+    </message>
+    <message>
+        <source>The folder for %1 could not be made.</source>
+        <translation>Der Ordner für %1 konnte nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be made.</source>
+        <translation>Der Ordner %1 konnte nicht angelegt werden.</translation>
+    </message>
+</context>
+<context>
     <name>PdfReviewImport</name>
     <message numerus="yes">
         <source>%n deletion suggestion(s)</source>
@@ -4977,6 +5683,17 @@ neben dieser ZIP-Datei, unter demselben Pfad wie im Projekt:
     </message>
 </context>
 <context>
+    <name>ProjectBookmarks</name>
+    <message>
+        <source>Missing Document</source>
+        <translation>Fehlendes Dokument</translation>
+    </message>
+    <message>
+        <source>The bookmarked document no longer exists.</source>
+        <translation>Das Dokument des Lesezeichens gibt es nicht mehr.</translation>
+    </message>
+</context>
+<context>
     <name>ProjectCopy</name>
     <message>
         <source>The folder %1 could not be created.</source>
@@ -5024,6 +5741,33 @@ neben dieser ZIP-Datei, unter demselben Pfad wie im Projekt:
     </message>
 </context>
 <context>
+    <name>ProjectDocumentText</name>
+    <message>
+        <source>Its file %1 leads outside the project folder (through a link or its name), so it is never read or written here.</source>
+        <translation>Seine Datei %1 führt (über einen Link oder ihren Namen) aus dem Projektordner hinaus und wird deshalb hier nie gelesen oder geschrieben.</translation>
+    </message>
+    <message>
+        <source>A document you were typing in was removed from the binder by a change made elsewhere. What you typed last is kept in %1.</source>
+        <translation>Ein Dokument, in dem Sie schrieben, wurde durch eine Änderung an anderer Stelle aus dem Binder entfernt. Was Sie zuletzt getippt haben, ist in %1 aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>A document you were typing in was removed from the binder by a change made elsewhere, and what you typed last could not be kept.</source>
+        <translation>Ein Dokument, in dem Sie schrieben, wurde durch eine Änderung an anderer Stelle aus dem Binder entfernt, und was Sie zuletzt getippt haben, konnte nicht aufbewahrt werden.</translation>
+    </message>
+    <message>
+        <source>That version could not be read.</source>
+        <translation>Diese Version konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Nothing to Restore</source>
+        <translation>Nichts wiederherzustellen</translation>
+    </message>
+    <message>
+        <source>That version is identical to the current text.</source>
+        <translation>Diese Version ist mit dem aktuellen Text identisch.</translation>
+    </message>
+</context>
+<context>
     <name>ProjectFileOperations</name>
     <message>
         <source>“%1” could not be copied.</source>
@@ -5051,10 +5795,128 @@ neben dieser ZIP-Datei, unter demselben Pfad wie im Projekt:
     </message>
 </context>
 <context>
+    <name>ProjectManifest</name>
+    <message>
+        <source>The project manifest has a bookmark with a value of the wrong type under &quot;%1&quot;.</source>
+        <translation>Das Projektmanifest hat ein Lesezeichen mit einem Wert des falschen Typs unter „%1“.</translation>
+    </message>
+    <message>
+        <source>The project manifest has a saved search with a value of the wrong type under &quot;%1&quot;.</source>
+        <translation>Das Projektmanifest hat eine gespeicherte Suche mit einem Wert des falschen Typs unter „%1“.</translation>
+    </message>
+    <message>
+        <source>The project manifest has a binder item with a value of the wrong type under &quot;%1&quot;.</source>
+        <translation>Das Projektmanifest hat einen Binder-Eintrag mit einem Wert des falschen Typs unter „%1“.</translation>
+    </message>
+    <message>
+        <source>The project manifest has a value of the wrong type under &quot;%1&quot;.</source>
+        <translation>Das Projektmanifest hat unter „%1“ einen Wert des falschen Typs.</translation>
+    </message>
+    <message>
+        <source>The project manifest cannot be written: it holds a number that JSON cannot carry.</source>
+        <translation>Das Projektmanifest kann nicht geschrieben werden: Es enthält eine Zahl, die JSON nicht darstellen kann.</translation>
+    </message>
+    <message>
+        <source>This project is end-to-end encrypted; its manifest can only be read with the project key.</source>
+        <translation>Dieses Projekt ist Ende-zu-Ende-verschlüsselt; sein Manifest lässt sich nur mit dem Projektschlüssel lesen.</translation>
+    </message>
+    <message>
+        <source>The project manifest cannot be read: %1</source>
+        <translation>Das Projektmanifest kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>The project manifest cannot be read: it does not hold a JSON object.</source>
+        <translation>Das Projektmanifest kann nicht gelesen werden: Es enthält kein JSON-Objekt.</translation>
+    </message>
+</context>
+<context>
     <name>ProjectOpener</name>
     <message>
         <source>%1 is an end-to-end encrypted copy — its contents can only be read with the project&apos;s key. Open the project from its share link (%2) or from Velto Cloud, or download it again from the web app, which now saves a decrypted copy.</source>
         <translation>%1 ist eine Ende-zu-Ende-verschlüsselte Kopie — ihr Inhalt lässt sich nur mit dem Schlüssel des Projekts lesen. Öffnen Sie das Projekt über seinen Freigabelink (%2) oder aus Velto Cloud, oder laden Sie es erneut aus der Web-App herunter, die jetzt eine entschlüsselte Kopie speichert.</translation>
+    </message>
+    <message>
+        <source>Not a Velto project: no velto.json in %1.</source>
+        <translation>Kein Velto-Projekt: In %1 gibt es keine velto.json.</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened. %2</source>
+        <translation>%1 konnte nicht geöffnet werden. %2</translation>
+    </message>
+    <message>
+        <source>Its velto.json is damaged and was left as it is.</source>
+        <translation>Seine velto.json ist beschädigt und wurde so belassen.</translation>
+    </message>
+    <message>
+        <source>%1 is being opened in another window; it shows there in a moment.</source>
+        <translation>%1 wird in einem anderen Fenster geöffnet; es erscheint dort gleich.</translation>
+    </message>
+    <message>
+        <source>Arranging the files of %1…</source>
+        <translation>Die Dateien von %1 werden geordnet…</translation>
+    </message>
+    <message>
+        <source>%1 was not opened: its velto.json is too large (%2 MB; a manifest may hold at most %3 MB).</source>
+        <translation>%1 wurde nicht geöffnet: Seine velto.json ist zu groß (%2 MB; ein Manifest darf höchstens %3 MB umfassen).</translation>
+    </message>
+    <message>
+        <source>%1 is still downloading from the cloud drive — try again in a moment.</source>
+        <translation>%1 wird noch vom Cloud-Laufwerk heruntergeladen — versuchen Sie es gleich noch einmal.</translation>
+    </message>
+    <message>
+        <source>%1 was not opened: text of the open project could not be saved or kept anywhere.</source>
+        <translation>%1 wurde nicht geöffnet: Text des geöffneten Projekts konnte weder gespeichert noch irgendwo aufbewahrt werden.</translation>
+    </message>
+    <message>
+        <source>Migrated the old Content folder to Draft.</source>
+        <translation>Der alte Ordner „Content“ wurde in den Entwurf übernommen.</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectRename</name>
+    <message>
+        <source>A project name can’t contain “/” or “:”.</source>
+        <translation>Ein Projektname darf weder „/“ noch „:“ enthalten.</translation>
+    </message>
+    <message>
+        <source>A file name can’t contain “/” or “:”.</source>
+        <translation>Ein Dateiname darf weder „/“ noch „:“ enthalten.</translation>
+    </message>
+    <message>
+        <source>A project name can’t contain control characters.</source>
+        <translation>Ein Projektname darf keine Steuerzeichen enthalten.</translation>
+    </message>
+    <message>
+        <source>A file name can’t contain control characters.</source>
+        <translation>Ein Dateiname darf keine Steuerzeichen enthalten.</translation>
+    </message>
+    <message>
+        <source>A project name can’t be “.” or “..”.</source>
+        <translation>Ein Projektname darf nicht „.“ oder „..“ sein.</translation>
+    </message>
+    <message>
+        <source>A file name can’t be “.” or “..”.</source>
+        <translation>Ein Dateiname darf nicht „.“ oder „..“ sein.</translation>
+    </message>
+    <message>
+        <source>%1 already exists in that folder.</source>
+        <translation>%1 gibt es in diesem Ordner bereits.</translation>
+    </message>
+    <message>
+        <source>The project was not renamed: some text of it could be neither saved nor kept anywhere, and stays open in this window.</source>
+        <translation>Das Projekt wurde nicht umbenannt: Ein Teil seines Textes konnte weder gespeichert noch irgendwo aufbewahrt werden und bleibt in diesem Fenster geöffnet.</translation>
+    </message>
+    <message>
+        <source>The project could not be renamed: %1</source>
+        <translation>Das Projekt konnte nicht umbenannt werden: %1</translation>
+    </message>
+    <message>
+        <source>The file was not renamed: its text could be neither saved nor kept anywhere, and stays open in this window.</source>
+        <translation>Die Datei wurde nicht umbenannt: Ihr Text konnte weder gespeichert noch irgendwo aufbewahrt werden und bleibt in diesem Fenster geöffnet.</translation>
+    </message>
+    <message>
+        <source>The file could not be renamed: %1</source>
+        <translation>Die Datei konnte nicht umbenannt werden: %1</translation>
     </message>
 </context>
 <context>
@@ -5808,6 +6670,17 @@ neben dieser ZIP-Datei, unter demselben Pfad wie im Projekt:
     </message>
 </context>
 <context>
+    <name>QuickOpenRows</name>
+    <message>
+        <source>No documents in this project.</source>
+        <translation>Keine Dokumente in diesem Projekt.</translation>
+    </message>
+    <message>
+        <source>No document matches “%1”.</source>
+        <translation>Kein Dokument passt zu „%1“.</translation>
+    </message>
+</context>
+<context>
     <name>RecoveryCopies</name>
     <message>
         <source>the project&apos;s kept versions (%1)</source>
@@ -6105,10 +6978,70 @@ neben dieser ZIP-Datei, unter demselben Pfad wie im Projekt:
     </message>
 </context>
 <context>
+    <name>Regex</name>
+    <message>
+        <source>The pattern “%1” is not a valid regular expression (%2 at offset %3).</source>
+        <translation>Das Muster „%1“ ist kein gültiger regulärer Ausdruck (%2 an Position %3).</translation>
+    </message>
+</context>
+<context>
+    <name>RemoteToolTurn</name>
+    <message>
+        <source>Finding a tool on %1…</source>
+        <translation>Werkzeug auf %1 wird gesucht…</translation>
+    </message>
+    <message>
+        <source>Calling %1…</source>
+        <translation>%1 wird aufgerufen…</translation>
+    </message>
+    <message>
+        <source>Reading the result from %1…</source>
+        <translation>Ergebnis von %1 wird gelesen…</translation>
+    </message>
+</context>
+<context>
     <name>ReplyExcerpt</name>
     <message>
         <source>Showing the first %1 of %2 characters.</source>
         <translation>Die ersten %1 von %2 Zeichen werden gezeigt.</translation>
+    </message>
+</context>
+<context>
+    <name>ResearchDocuments</name>
+    <message>
+        <source>Could not create “%1”: %2</source>
+        <translation>„%1“ konnte nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>Analysis (R)</source>
+        <translation>Analyse (R)</translation>
+    </message>
+    <message>
+        <source>Analysis (Python)</source>
+        <translation>Analyse (Python)</translation>
+    </message>
+</context>
+<context>
+    <name>ResearchFileActions</name>
+    <message>
+        <source>Could not convert this file to PNG.</source>
+        <translation>Diese Datei konnte nicht in PNG umgewandelt werden.</translation>
+    </message>
+    <message>
+        <source>Could not convert to PNG: %1</source>
+        <translation>Konnte nicht in PNG umgewandelt werden: %1</translation>
+    </message>
+    <message>
+        <source>Could not convert to PNG: links to it could not be updated in every document. %1</source>
+        <translation>Konnte nicht in PNG umgewandelt werden: Links auf die Datei konnten nicht in jedem Dokument angepasst werden. %1</translation>
+    </message>
+    <message>
+        <source>Could not convert to PNG: the project manifest could not be saved.</source>
+        <translation>Konnte nicht in PNG umgewandelt werden: Das Projektmanifest konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>%1 is unchanged.</source>
+        <translation>%1 ist unverändert.</translation>
     </message>
 </context>
 <context>
@@ -6277,6 +7210,13 @@ neben dieser ZIP-Datei, unter demselben Pfad wie im Projekt:
     <message>
         <source>Accept</source>
         <translation>Annehmen</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewStamps</name>
+    <message>
+        <source>Marked as reviewed</source>
+        <translation>Als durchgesehen markiert</translation>
     </message>
 </context>
 <context>
@@ -7082,6 +8022,39 @@ Es gibt zwei Abhilfen:
     </message>
 </context>
 <context>
+    <name>StarterSnippets</name>
+    <message numerus="yes">
+        <source>%n starter snippet(s) added to Templates</source>
+        <translation>
+            <numerusform>%n Startbaustein zu den Vorlagen hinzugefügt</numerusform>
+            <numerusform>%n Startbausteine zu den Vorlagen hinzugefügt</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Starter snippets are already in Templates</source>
+        <translation>Die Startbausteine sind bereits in den Vorlagen</translation>
+    </message>
+</context>
+<context>
+    <name>StorageFiles</name>
+    <message>
+        <source>The file %1 is too large to open here (%2 MB; at most %3 MB).</source>
+        <translation>Die Datei %1 ist zu groß, um sie hier zu öffnen (%2 MB; höchstens %3 MB).</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file.</source>
+        <translation>%1 ist keine normale Datei.</translation>
+    </message>
+    <message>
+        <source>The file %1 may not be read: its permissions do not allow it.</source>
+        <translation>Die Datei %1 darf nicht gelesen werden: Ihre Zugriffsrechte erlauben es nicht.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be read (%2).</source>
+        <translation>Die Datei %1 konnte nicht gelesen werden (%2).</translation>
+    </message>
+</context>
+<context>
     <name>StoreDocuments</name>
     <message>
         <source>%1 was shortened by another program.</source>
@@ -7134,6 +8107,14 @@ Es gibt zwei Abhilfen:
     <message>
         <source>%1 was emptied by another program. Your text is still here and was not saved over the empty file: keep your text, or use the empty file?</source>
         <translation>%1 wurde von einem anderen Programm geleert. Ihr Text ist noch da und wurde nicht über die leere Datei gesichert: Ihren Text behalten oder die leere Datei verwenden?</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved. %2 Your text is still open in this window, and a copy of it is kept in %3.</source>
+        <translation>%1 konnte nicht gespeichert werden. %2 Ihr Text ist in diesem Fenster noch geöffnet, und eine Kopie davon ist in %3 aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved. %2 Your text is still open in this window, but no copy of it could be kept anywhere: keep the window open until it can be saved.</source>
+        <translation>%1 konnte nicht gespeichert werden. %2 Ihr Text ist in diesem Fenster noch geöffnet, aber nirgends konnte eine Kopie davon aufbewahrt werden: Lassen Sie das Fenster offen, bis er gespeichert werden kann.</translation>
     </message>
 </context>
 <context>
@@ -7483,6 +8464,82 @@ Es gibt zwei Abhilfen:
     </message>
 </context>
 <context>
+    <name>TesseractData</name>
+    <message>
+        <source>Reading text in pictures needs Tesseract’s language data, which isn’t installed: install the “tesseract-ocr-eng” package (and “tesseract-ocr-” with a language code for other languages).</source>
+        <translation>Um Text in Bildern zu lesen, braucht Tesseract seine Sprachdaten, die nicht installiert sind: Installieren Sie das Paket „tesseract-ocr-eng“ (und für andere Sprachen „tesseract-ocr-“ mit einem Sprachcode).</translation>
+    </message>
+</context>
+<context>
+    <name>TextFileWriters</name>
+    <message>
+        <source>%1 changed since and was left as it is.</source>
+        <translation>%1 hat sich seither geändert und wurde so belassen.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>%1 konnte nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be read.</source>
+        <translation>%1 konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>%1 was left unchanged: the new text has characters its encoding cannot hold.</source>
+        <translation>%1 blieb unverändert: Der neue Text enthält Zeichen, die seine Kodierung nicht fassen kann.</translation>
+    </message>
+</context>
+<context>
+    <name>TextRecognition</name>
+    <message>
+        <source>Text recognition failed: %1</source>
+        <translation>Die Texterkennung ist fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>Extracted %1 from %2 (on-device OCR)</source>
+        <translation>Am %1 aus %2 gelesen (Texterkennung auf dem Gerät)</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Seite %1 von %2</translation>
+    </message>
+    <message>
+        <source>tesseract could not read page %1.</source>
+        <translation>tesseract konnte Seite %1 nicht lesen.</translation>
+    </message>
+    <message>
+        <source>tesseract could not read the picture.</source>
+        <translation>tesseract konnte das Bild nicht lesen.</translation>
+    </message>
+    <message>
+        <source>No text found in %1.</source>
+        <translation>In %1 wurde kein Text gefunden.</translation>
+    </message>
+    <message>
+        <source>Could not save the text of %1: %2</source>
+        <translation>Der Text von %1 konnte nicht gespeichert werden: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Extracted %n line(s) from %1</source>
+        <translation>
+            <numerusform>%n Zeile aus %1 gelesen</numerusform>
+            <numerusform>%n Zeilen aus %1 gelesen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Couldn’t read %1 as a PDF.</source>
+        <translation>%1 konnte nicht als PDF gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Couldn’t read %1 as an image.</source>
+        <translation>%1 konnte nicht als Bild gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Reading text in %1…</source>
+        <translation>Text in %1 wird gelesen…</translation>
+    </message>
+</context>
+<context>
     <name>ToolDiagnostics</name>
     <message>
         <source>This points to the %1 manager, not the %2 executable. Clear this path or choose the tool shim in ~/.local/share/mise/shims or binary in ~/.pixi/bin.</source>
@@ -7632,6 +8689,40 @@ Es gibt zwei Abhilfen:
     </message>
 </context>
 <context>
+    <name>VeltoLocalMCPServer</name>
+    <message>
+        <source>Couldn’t access the server token in the keyring.</source>
+        <translation>Auf das Server-Token im Schlüsselbund konnte nicht zugegriffen werden.</translation>
+    </message>
+    <message>
+        <source>Couldn’t listen on 127.0.0.1:%1: %2.</source>
+        <translation>Auf 127.0.0.1:%1 konnte nicht gelauscht werden: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>VeltoUpdater</name>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Nach Updates suchen</translation>
+    </message>
+    <message>
+        <source>Velto Writer is updated by your package manager. To get the newest version, run “sudo apt update &amp;&amp; sudo apt upgrade”, or use your desktop&apos;s software updater.</source>
+        <translation>Velto Writer wird von Ihrer Paketverwaltung aktualisiert. Um die neueste Version zu erhalten, führen Sie „sudo apt update &amp;&amp; sudo apt upgrade“ aus oder verwenden Sie die Softwareaktualisierung Ihres Desktops.</translation>
+    </message>
+    <message>
+        <source>Velto Writer is updated by Flatpak. To get the newest version, run “flatpak update”, or use your desktop&apos;s software updater.</source>
+        <translation>Velto Writer wird von Flatpak aktualisiert. Um die neueste Version zu erhalten, führen Sie „flatpak update“ aus oder verwenden Sie die Softwareaktualisierung Ihres Desktops.</translation>
+    </message>
+    <message>
+        <source>Software Updates Aren’t Set Up Yet</source>
+        <translation>Softwareupdates sind noch nicht eingerichtet</translation>
+    </message>
+    <message>
+        <source>This build was not installed by a package manager and has no update feed configured, so it cannot check for updates itself. The latest version can still be downloaded from https://velto.app.</source>
+        <translation>Diese Version wurde nicht über eine Paketverwaltung installiert und hat keine Update-Quelle eingerichtet; sie kann daher nicht selbst nach Updates suchen. Die neueste Version lässt sich weiterhin von https://velto.app herunterladen.</translation>
+    </message>
+</context>
+<context>
     <name>WaitingProgress</name>
     <message>
         <source>Cancel</source>
@@ -7647,6 +8738,13 @@ Es gibt zwei Abhilfen:
     <message>
         <source>Could not create the project: %1</source>
         <translation>Das Projekt konnte nicht angelegt werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>WikiLinks</name>
+    <message>
+        <source>Created from a wikilink.</source>
+        <translation>Aus einem Wikilink angelegt.</translation>
     </message>
 </context>
 <context>

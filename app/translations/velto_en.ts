@@ -26,6 +26,23 @@
     </message>
 </context>
 <context>
+    <name>BibliographyHealth</name>
+    <message numerus="yes">
+        <source>Checking %n reference(s) against Crossref…</source>
+        <translation>
+            <numerusform>Checking %n reference against Crossref…</numerusform>
+            <numerusform>Checking %n references against Crossref…</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n finding(s) — report in Research</source>
+        <translation>
+            <numerusform>%n finding — report in Research</numerusform>
+            <numerusform>%n findings — report in Research</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>BibliographyMenu</name>
     <message numerus="yes">
         <source>Bibliography — %n reference(s)</source>
@@ -235,6 +252,43 @@
     </message>
 </context>
 <context>
+    <name>ManifestFileMoves</name>
+    <message numerus="yes">
+        <source>%n Research file(s) could not be moved to their new places in the project folder; they are still at their old places.</source>
+        <translation>
+            <numerusform>A Research file could not be moved to its new place in the project folder; it is still at its old place.</numerusform>
+            <numerusform>%n Research files could not be moved to their new places in the project folder; they are still at their old places.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ManifestRepair</name>
+    <message numerus="yes">
+        <source>%n item(s) under an identifier another item already had</source>
+        <translation>
+            <numerusform>%n item under an identifier another item already had</numerusform>
+            <numerusform>%n items under an identifier another item already had</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n document(s) sharing a file with another</source>
+        <translation>
+            <numerusform>%n document sharing a file with another</numerusform>
+            <numerusform>%n documents sharing a file with another</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ManuscriptMap</name>
+    <message numerus="yes">
+        <source>Mapped %n reference(s) between %1 documents.</source>
+        <translation>
+            <numerusform>Mapped %n reference between %1 documents.</numerusform>
+            <numerusform>Mapped %n references between %1 documents.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>MissingFiles</name>
     <message numerus="yes">
         <source>%n document(s) whose files were renamed or moved outside Velto Writer were found and linked again.</source>
@@ -268,6 +322,13 @@
         <translation>
             <numerusform>No file was moved: %n document of the binder has no file, and an unused file may be its own.</numerusform>
             <numerusform>No file was moved: %n documents of the binder have no file, and an unused file may be theirs.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Moved %n unused file(s) to .velto-trash</source>
+        <translation>
+            <numerusform>Moved %n unused file to .velto-trash</numerusform>
+            <numerusform>Moved %n unused files to .velto-trash</numerusform>
         </translation>
     </message>
 </context>
@@ -590,6 +651,16 @@ next to this zip, at the same path as inside the project:
     </message>
 </context>
 <context>
+    <name>StarterSnippets</name>
+    <message numerus="yes">
+        <source>%n starter snippet(s) added to Templates</source>
+        <translation>
+            <numerusform>%n starter snippet added to Templates</numerusform>
+            <numerusform>%n starter snippets added to Templates</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>SubmissionBundle</name>
     <message numerus="yes">
         <source>%n deliverable(s)</source>
@@ -613,6 +684,16 @@ next to this zip, at the same path as inside the project:
         <translation>
             <numerusform>%n Lua filter</numerusform>
             <numerusform>%n Lua filters</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TextRecognition</name>
+    <message numerus="yes">
+        <source>Extracted %n line(s) from %1</source>
+        <translation>
+            <numerusform>Extracted %n line from %1</numerusform>
+            <numerusform>Extracted %n lines from %1</numerusform>
         </translation>
     </message>
 </context>

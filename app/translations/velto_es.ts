@@ -468,6 +468,78 @@ Un enlace puede llevar una petición pero no una respuesta, así que cada envío
     </message>
 </context>
 <context>
+    <name>AtomicFile</name>
+    <message>
+        <source>Could not save “%1”: %2.</source>
+        <translation>No se pudo guardar «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>Could not save “%1”: it is a symbolic link.</source>
+        <translation>No se pudo guardar «%1»: es un enlace simbólico.</translation>
+    </message>
+    <message>
+        <source>Could not save “%1”: it is not a regular file.</source>
+        <translation>No se pudo guardar «%1»: no es un archivo normal.</translation>
+    </message>
+    <message>
+        <source>Could not save “%1”: a file of that name already exists.</source>
+        <translation>No se pudo guardar «%1»: ya existe un archivo con ese nombre.</translation>
+    </message>
+    <message>
+        <source>Could not save “%1”: its folder could not be created.</source>
+        <translation>No se pudo guardar «%1»: no se pudo crear su carpeta.</translation>
+    </message>
+    <message>
+        <source>Could not read “%1”.</source>
+        <translation>No se pudo leer «%1».</translation>
+    </message>
+    <message>
+        <source>Could not read “%1”: %2.</source>
+        <translation>No se pudo leer «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>Could not read “%1”: it is not a regular file.</source>
+        <translation>No se pudo leer «%1»: no es un archivo normal.</translation>
+    </message>
+    <message>
+        <source>Could not save the file: it has no name.</source>
+        <translation>No se pudo guardar el archivo: no tiene nombre.</translation>
+    </message>
+    <message>
+        <source>“%1” changed meanwhile and was left as it is.</source>
+        <translation>«%1» cambió entretanto y se dejó como estaba.</translation>
+    </message>
+</context>
+<context>
+    <name>BibliographyHealth</name>
+    <message>
+        <source>No bibliography entries found — add references to the Bibliography folder first.</source>
+        <translation>No se encontraron entradas bibliográficas: añada primero referencias a la carpeta Bibliography.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Checking %n reference(s) against Crossref…</source>
+        <translation>
+            <numerusform>Comprobando %n referencia con Crossref…</numerusform>
+            <numerusform>Comprobando %n referencias con Crossref…</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t reach Crossref — the bibliography health check needs a network connection. Missing-DOI checks were still run.</source>
+        <translation>No se pudo contactar con Crossref: la comprobación de la bibliografía necesita conexión de red. Las comprobaciones de DOI que faltan sí se hicieron.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n finding(s) — report in Research</source>
+        <translation>
+            <numerusform>%n hallazgo: informe en Research</numerusform>
+            <numerusform>%n hallazgos: informe en Research</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Bibliography is healthy — report in Research</source>
+        <translation>La bibliografía está en buen estado: informe en Research</translation>
+    </message>
+</context>
+<context>
     <name>BibliographyMenu</name>
     <message numerus="yes">
         <source>Bibliography — %n reference(s)</source>
@@ -475,6 +547,46 @@ Un enlace puede llevar una petición pero no una respuesta, así que cada envío
             <numerusform>Bibliografía — %n referencia</numerusform>
             <numerusform>Bibliografía — %n referencias</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>BinderCreation</name>
+    <message>
+        <source>New Folder</source>
+        <translation>Nueva carpeta</translation>
+    </message>
+</context>
+<context>
+    <name>BinderItem</name>
+    <message>
+        <source>A binder item in the manifest has a value of the wrong type under &quot;%1&quot;.</source>
+        <translation>Un elemento del archivador en el manifiesto tiene un valor del tipo incorrecto en «%1».</translation>
+    </message>
+</context>
+<context>
+    <name>BinderPlacement</name>
+    <message>
+        <source>Folders can live at the top level of the binder, inside the Draft, and inside Research and Templates — but not inside References or Trash. Inside the Draft you can also nest documents Scrivener-style: a document with children works like a folder and keeps its own text (use “%1”, or Ctrl+Shift+Right to indent).</source>
+        <translation>Las carpetas pueden estar en el nivel superior del archivador, dentro del borrador y dentro de Research y Plantillas, pero no dentro de Referencias ni de la Papelera. Dentro del borrador también puede anidar documentos al estilo de Scrivener: un documento con hijos funciona como una carpeta y conserva su propio texto (use «%1» o Ctrl+Mayús+Derecha para sangrar).</translation>
+    </message>
+    <message>
+        <source>Only documents can sit above the draft folder — a folder there would become the draft. To make a folder the draft, right-click it and choose %1.</source>
+        <translation>Sobre la carpeta del borrador solo puede haber documentos: una carpeta ahí se convertiría en el borrador. Para convertir una carpeta en el borrador, haga clic derecho en ella y elija «%1».</translation>
+    </message>
+</context>
+<context>
+    <name>BinderRenaming</name>
+    <message>
+        <source>“%1” could not be renamed: this window cannot rename its file.</source>
+        <translation>No se pudo cambiar el nombre de «%1»: esta ventana no puede cambiar el nombre de su archivo.</translation>
+    </message>
+    <message>
+        <source>Could not convert %1: %2</source>
+        <translation>No se pudo convertir %1: %2</translation>
+    </message>
+    <message>
+        <source>A file named %1 already exists.</source>
+        <translation>Ya existe un archivo llamado %1.</translation>
     </message>
 </context>
 <context>
@@ -489,6 +601,43 @@ Un enlace puede llevar una petición pero no una respuesta, así que cada envío
     <message>
         <source>Another version of %1 is on disk and could not be kept.</source>
         <translation>Hay otra versión de %1 en el disco y no se pudo conservar.</translation>
+    </message>
+</context>
+<context>
+    <name>BinderTrash</name>
+    <message>
+        <source>The draft and the special folders are a fixed part of the project — %1 can&apos;t be deleted. Its contents can be moved to the Trash individually.</source>
+        <translation>El borrador y las carpetas especiales son una parte fija del proyecto: %1 no se puede eliminar. Su contenido se puede mover a la Papelera elemento por elemento.</translation>
+    </message>
+</context>
+<context>
+    <name>BoardCards</name>
+    <message>
+        <source>Couldn&apos;t set the canvas background: %1</source>
+        <translation>No se pudo establecer el fondo del lienzo: %1</translation>
+    </message>
+</context>
+<context>
+    <name>BoardFiles</name>
+    <message>
+        <source>Could not copy %1 onto the board.</source>
+        <translation>No se pudo copiar %1 en el tablero.</translation>
+    </message>
+    <message>
+        <source>Could not save onto the board: %1</source>
+        <translation>No se pudo guardar en el tablero: %1</translation>
+    </message>
+    <message>
+        <source>%1 doesn&apos;t look like a web address.</source>
+        <translation>%1 no parece una dirección web.</translation>
+    </message>
+    <message>
+        <source>%1 isn&apos;t available on disk yet (it may still be downloading from the cloud drive).</source>
+        <translation>%1 todavía no está disponible en el disco (puede que aún se esté descargando de la unidad en la nube).</translation>
+    </message>
+    <message>
+        <source>Could not move to Research: %1</source>
+        <translation>No se pudo mover a Research: %1</translation>
     </message>
 </context>
 <context>
@@ -540,6 +689,20 @@ Un enlace puede llevar una petición pero no una respuesta, así que cada envío
     <message>
         <source>Lock editor to %1</source>
         <translation>Bloquear el editor en %1</translation>
+    </message>
+</context>
+<context>
+    <name>BoardItem</name>
+    <message>
+        <source>A board object has a missing or invalid &quot;%1&quot;.</source>
+        <translation>A un objeto del tablero le falta «%1» o no es válido.</translation>
+    </message>
+</context>
+<context>
+    <name>BoardNoteConversion</name>
+    <message>
+        <source>Could not create the document file — the note was left unchanged.</source>
+        <translation>No se pudo crear el archivo del documento: la nota se dejó sin cambios.</translation>
     </message>
 </context>
 <context>
@@ -2646,6 +2809,29 @@ Un enlace puede llevar una petición pero no una respuesta, así que cada envío
     </message>
 </context>
 <context>
+    <name>ConflictCopies</name>
+    <message>
+        <source>That conflict copy could not be read.</source>
+        <translation>No se pudo leer esa copia en conflicto.</translation>
+    </message>
+    <message>
+        <source>The document this copy came from is no longer in the binder. The copy is still on disk — use Show in Folder to open it.</source>
+        <translation>El documento del que procede esta copia ya no está en el archivador. La copia sigue en el disco: use Mostrar en la carpeta para abrirla.</translation>
+    </message>
+    <message>
+        <source>Several documents of the project have the name of this copy, and the copy does not say which one it came from. The copy is still on disk — use Show in Folder to open it.</source>
+        <translation>Varios documentos del proyecto tienen el nombre de esta copia, y la copia no dice de cuál procede. La copia sigue en el disco: use Mostrar en la carpeta para abrirla.</translation>
+    </message>
+    <message>
+        <source>Already up to date</source>
+        <translation>Ya está al día</translation>
+    </message>
+    <message>
+        <source>Edits recovered</source>
+        <translation>Cambios recuperados</translation>
+    </message>
+</context>
+<context>
     <name>ConflictStore</name>
     <message>
         <source>The conflicting version could not be saved.</source>
@@ -2796,6 +2982,25 @@ Un enlace puede llevar una petición pero no una respuesta, así que cada envío
     </message>
 </context>
 <context>
+    <name>DesktopSearchStore</name>
+    <message>
+        <source>There is no folder for the desktop search index.</source>
+        <translation>No hay ninguna carpeta para el índice de búsqueda del escritorio.</translation>
+    </message>
+    <message>
+        <source>Could not make the folder of the desktop search index.</source>
+        <translation>No se pudo crear la carpeta del índice de búsqueda del escritorio.</translation>
+    </message>
+    <message>
+        <source>Could not remove a project from the desktop search index.</source>
+        <translation>No se pudo quitar un proyecto del índice de búsqueda del escritorio.</translation>
+    </message>
+    <message>
+        <source>Could not empty the desktop search index.</source>
+        <translation>No se pudo vaciar el índice de búsqueda del escritorio.</translation>
+    </message>
+</context>
+<context>
     <name>DesktopTrash</name>
     <message>
         <source>%1 does not exist.</source>
@@ -2812,6 +3017,21 @@ Un enlace puede llevar una petición pero no una respuesta, así que cada envío
     <message>
         <source>The trash has no free name for %1.</source>
         <translation>La papelera no tiene ningún nombre libre para %1.</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentCommands</name>
+    <message>
+        <source>Nothing to revert</source>
+        <translation>Nada que revertir</translation>
+    </message>
+    <message>
+        <source>%1 couldn’t be reverted: its last saved version could not be read. Your unsaved changes are still there.</source>
+        <translation>No se pudo revertir %1: no se pudo leer su última versión guardada. Sus cambios sin guardar siguen ahí.</translation>
+    </message>
+    <message>
+        <source>Reverted to last save</source>
+        <translation>Revertido al último guardado</translation>
     </message>
 </context>
 <context>
@@ -2834,6 +3054,20 @@ Un enlace puede llevar una petición pero no una respuesta, así que cada envío
     </message>
 </context>
 <context>
+    <name>DocumentSnapshots</name>
+    <message>
+        <source>Snapshot taken</source>
+        <translation>Instantánea tomada</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentStore</name>
+    <message>
+        <source>The file %1 lies outside the project folder (through a link or its name), so it is never read or written here.</source>
+        <translation>El archivo %1 está fuera de la carpeta del proyecto (por un enlace o por su nombre), así que aquí nunca se lee ni se escribe.</translation>
+    </message>
+</context>
+<context>
     <name>DocumentSyncEvents</name>
     <message>
         <source>A document</source>
@@ -2849,10 +3083,36 @@ Un enlace puede llevar una petición pero no una respuesta, así que cada envío
     </message>
 </context>
 <context>
+    <name>DocumentWriteLock</name>
+    <message>
+        <source>The folder of %1 could not be opened to write it safely.</source>
+        <translation>No se pudo abrir la carpeta de %1 para escribirlo de forma segura.</translation>
+    </message>
+    <message>
+        <source>%1 is being written by another program; try again in a moment.</source>
+        <translation>Otro programa está escribiendo %1; inténtelo de nuevo en un momento.</translation>
+    </message>
+</context>
+<context>
     <name>E2EE</name>
     <message>
         <source>The encrypted data couldn&apos;t be opened with this project&apos;s key.</source>
         <translation>No se pudieron abrir los datos cifrados con la clave de este proyecto.</translation>
+    </message>
+</context>
+<context>
+    <name>EditingLocks</name>
+    <message>
+        <source>%1 is editing this document on %2 (editing now).</source>
+        <translation>%1 está editando este documento en %2 (ahora mismo).</translation>
+    </message>
+    <message>
+        <source>%1 is editing this document on %2 (edited %3 min ago).</source>
+        <translation>%1 está editando este documento en %2 (editado hace %3 min).</translation>
+    </message>
+    <message>
+        <source>%1 has this document open on %2 — no recent edits.</source>
+        <translation>%1 tiene este documento abierto en %2, sin cambios recientes.</translation>
     </message>
 </context>
 <context>
@@ -3351,6 +3611,37 @@ Un enlace puede llevar una petición pero no una respuesta, así que cada envío
     </message>
 </context>
 <context>
+    <name>FileMoves</name>
+    <message>
+        <source>%1 already exists in that folder.</source>
+        <translation>%1 ya existe en esa carpeta.</translation>
+    </message>
+    <message>
+        <source>The file name leads out of the project folder.</source>
+        <translation>El nombre del archivo sale de la carpeta del proyecto.</translation>
+    </message>
+    <message>
+        <source>%1 is not a file.</source>
+        <translation>%1 no es un archivo.</translation>
+    </message>
+    <message>
+        <source>The folder for %1 could not be created.</source>
+        <translation>No se pudo crear la carpeta para %1.</translation>
+    </message>
+    <message>
+        <source>%1 could not be copied.</source>
+        <translation>No se pudo copiar %1.</translation>
+    </message>
+    <message>
+        <source>The copy of %1 is incomplete.</source>
+        <translation>La copia de %1 está incompleta.</translation>
+    </message>
+    <message>
+        <source>%1 was copied to its new place but the old file could not be removed.</source>
+        <translation>%1 se copió a su nuevo lugar, pero no se pudo eliminar el archivo antiguo.</translation>
+    </message>
+</context>
+<context>
     <name>FilePanels</name>
     <message>
         <source>Open File</source>
@@ -3426,6 +3717,25 @@ Un enlace puede llevar una petición pero no una respuesta, así que cada envío
             <numerusform>%n coincidencia había cambiado desde la búsqueda y se dejó como estaba.</numerusform>
             <numerusform>%n coincidencias habían cambiado desde la búsqueda y se dejaron como estaban.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>FolderLayout</name>
+    <message>
+        <source>Could not relocate %1: %2</source>
+        <translation>No se pudo reubicar %1: %2</translation>
+    </message>
+    <message>
+        <source>Links to moved files were not updated in every document. %1</source>
+        <translation>Los enlaces a los archivos movidos no se actualizaron en todos los documentos. %1</translation>
+    </message>
+    <message>
+        <source>The folder could not be created.</source>
+        <translation>No se pudo crear la carpeta.</translation>
+    </message>
+    <message>
+        <source>The new place lies outside the project folder.</source>
+        <translation>El nuevo lugar está fuera de la carpeta del proyecto.</translation>
     </message>
 </context>
 <context>
@@ -3888,6 +4198,49 @@ Un enlace puede llevar una petición pero no una respuesta, así que cada envío
     </message>
 </context>
 <context>
+    <name>ItemFileRename</name>
+    <message>
+        <source>Could not rename the file: %1</source>
+        <translation>No se pudo cambiar el nombre del archivo: %1</translation>
+    </message>
+    <message>
+        <source>A file name can’t be empty.</source>
+        <translation>Un nombre de archivo no puede estar vacío.</translation>
+    </message>
+    <message>
+        <source>A file name can’t contain control characters.</source>
+        <translation>Un nombre de archivo no puede contener caracteres de control.</translation>
+    </message>
+    <message>
+        <source>The name is too long for a file name.</source>
+        <translation>El nombre es demasiado largo para un nombre de archivo.</translation>
+    </message>
+    <message>
+        <source>%1 hasn’t finished downloading — try again in a moment.</source>
+        <translation>%1 aún no ha terminado de descargarse; inténtelo de nuevo en un momento.</translation>
+    </message>
+    <message>
+        <source>Could not rename the file: links to it could not be updated in every document. %1</source>
+        <translation>No se pudo cambiar el nombre del archivo: los enlaces a él no se pudieron actualizar en todos los documentos. %1</translation>
+    </message>
+    <message>
+        <source>Could not rename the file: the project manifest could not be saved.</source>
+        <translation>No se pudo cambiar el nombre del archivo: no se pudo guardar el manifiesto del proyecto.</translation>
+    </message>
+    <message>
+        <source>File renamed to %1</source>
+        <translation>Archivo renombrado como %1</translation>
+    </message>
+    <message>
+        <source>The file is now %1.</source>
+        <translation>El archivo es ahora %1.</translation>
+    </message>
+    <message>
+        <source>%1 keeps its name.</source>
+        <translation>%1 conserva su nombre.</translation>
+    </message>
+</context>
+<context>
     <name>JournalCalendar</name>
     <message>
         <source>Month %1</source>
@@ -3932,6 +4285,57 @@ Un enlace puede llevar una petición pero no una respuesta, así que cada envío
             <numerusform>%Ln palabra</numerusform>
             <numerusform>%Ln palabras</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>JsonParse</name>
+    <message>
+        <source>The JSON text is not valid: %1 at byte %2.</source>
+        <translation>El texto JSON no es válido: %1 en el byte %2.</translation>
+    </message>
+    <message>
+        <source>the text is empty</source>
+        <translation>el texto está vacío</translation>
+    </message>
+    <message>
+        <source>the text ends early</source>
+        <translation>el texto termina antes de tiempo</translation>
+    </message>
+    <message>
+        <source>a member name is missing</source>
+        <translation>falta el nombre de un miembro</translation>
+    </message>
+    <message>
+        <source>a member name is not a valid string</source>
+        <translation>el nombre de un miembro no es una cadena válida</translation>
+    </message>
+    <message>
+        <source>a colon is missing</source>
+        <translation>falta un signo de dos puntos</translation>
+    </message>
+    <message>
+        <source>the nesting is too deep</source>
+        <translation>el anidamiento es demasiado profundo</translation>
+    </message>
+    <message>
+        <source>a string is not valid</source>
+        <translation>una cadena no es válida</translation>
+    </message>
+    <message>
+        <source>a number is not valid</source>
+        <translation>un número no es válido</translation>
+    </message>
+    <message>
+        <source>an unexpected character was found</source>
+        <translation>se encontró un carácter inesperado</translation>
+    </message>
+    <message>
+        <source>text follows the value</source>
+        <translation>hay texto después del valor</translation>
+    </message>
+    <message>
+        <source>a comma or closing bracket is missing</source>
+        <translation>falta una coma o un corchete de cierre</translation>
     </message>
 </context>
 <context>
@@ -3985,6 +4389,21 @@ Un enlace puede llevar una petición pero no una respuesta, así que cada envío
     </message>
 </context>
 <context>
+    <name>LinkRewriting</name>
+    <message>
+        <source>Some links could not be updated. %1</source>
+        <translation>Algunos enlaces no se pudieron actualizar. %1</translation>
+    </message>
+    <message>
+        <source>Updated links to %1</source>
+        <translation>Enlaces a %1 actualizados</translation>
+    </message>
+    <message>
+        <source>Updated links to moved notes</source>
+        <translation>Enlaces a notas movidas actualizados</translation>
+    </message>
+</context>
+<context>
     <name>LiveCoEditing</name>
     <message>
         <source>“%1” changed on the server while this computer held edits it had not sent. The server&apos;s text was adopted; your version is kept in the project&apos;s conflict copies.</source>
@@ -4025,6 +4444,88 @@ Un enlace puede llevar una petición pero no una respuesta, así que cada envío
     </message>
 </context>
 <context>
+    <name>MCPRemoteClient</name>
+    <message>
+        <source>the response exceeded 2 MB.</source>
+        <translation>la respuesta superó los 2 MB.</translation>
+    </message>
+    <message>
+        <source>the server repeated a tools cursor.</source>
+        <translation>el servidor repitió un cursor de herramientas.</translation>
+    </message>
+    <message>
+        <source>the server was disabled, removed, or changed.</source>
+        <translation>el servidor se desactivó, se quitó o cambió.</translation>
+    </message>
+    <message>
+        <source>the requested tool was not advertised.</source>
+        <translation>la herramienta solicitada no se anunciaba.</translation>
+    </message>
+</context>
+<context>
+    <name>MCPRemoteProtocol</name>
+    <message>
+        <source>This MCP endpoint can&apos;t be used: %1</source>
+        <translation>Este punto de conexión MCP no se puede usar: %1</translation>
+    </message>
+    <message>
+        <source>The MCP server returned HTTP %1.</source>
+        <translation>El servidor MCP devolvió HTTP %1.</translation>
+    </message>
+    <message>
+        <source>The MCP server returned HTTP %1: %2</source>
+        <translation>El servidor MCP devolvió HTTP %1: %2</translation>
+    </message>
+    <message>
+        <source>MCP connection failed: %1</source>
+        <translation>La conexión MCP falló: %1</translation>
+    </message>
+    <message>
+        <source>enter a complete URL, without embedded credentials or a fragment.</source>
+        <translation>introduzca una URL completa, sin credenciales incrustadas ni fragmento.</translation>
+    </message>
+    <message>
+        <source>use HTTPS, or HTTP only for localhost / 127.0.0.1 / ::1.</source>
+        <translation>use HTTPS, o HTTP solo para localhost / 127.0.0.1 / ::1.</translation>
+    </message>
+    <message>
+        <source>the response wasn&apos;t UTF-8.</source>
+        <translation>la respuesta no estaba en UTF-8.</translation>
+    </message>
+    <message>
+        <source>the response wasn&apos;t JSON or an MCP event.</source>
+        <translation>la respuesta no era JSON ni un evento MCP.</translation>
+    </message>
+    <message>
+        <source>the server rejected the request.</source>
+        <translation>el servidor rechazó la solicitud.</translation>
+    </message>
+    <message>
+        <source>the server didn&apos;t return a tools list.</source>
+        <translation>el servidor no devolvió una lista de herramientas.</translation>
+    </message>
+    <message>
+        <source>the initialize response was missing.</source>
+        <translation>faltaba la respuesta de inicialización.</translation>
+    </message>
+    <message>
+        <source>the tool returned no result.</source>
+        <translation>la herramienta no devolvió ningún resultado.</translation>
+    </message>
+    <message>
+        <source>the server has no tools.</source>
+        <translation>el servidor no tiene herramientas.</translation>
+    </message>
+    <message>
+        <source>the assistant returned an invalid tool request.</source>
+        <translation>el asistente devolvió una solicitud de herramienta no válida.</translation>
+    </message>
+    <message>
+        <source>the assistant did not provide a tool and its arguments.</source>
+        <translation>el asistente no indicó una herramienta y sus argumentos.</translation>
+    </message>
+</context>
+<context>
     <name>MCPSetupRules</name>
     <message>
         <source>Using bundled server: %1</source>
@@ -4041,6 +4542,88 @@ Un enlace puede llevar una petición pero no una respuesta, así que cada envío
     <message>
         <source>Add at least one project scope and make sure a velto-mcp executable is available to generate a client config.</source>
         <translation>Añada al menos un ámbito de proyecto y asegúrese de que hay un ejecutable velto-mcp disponible para generar una configuración de cliente.</translation>
+    </message>
+</context>
+<context>
+    <name>ManifestFileMoves</name>
+    <message numerus="yes">
+        <source>%n Research file(s) could not be moved to their new places in the project folder; they are still at their old places.</source>
+        <translation>
+            <numerusform>No se pudo mover %n archivo de Research a su nuevo lugar en la carpeta del proyecto; sigue en su lugar anterior.</numerusform>
+            <numerusform>No se pudieron mover %n archivos de Research a sus nuevos lugares en la carpeta del proyecto; siguen en sus lugares anteriores.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The folder could not be created.</source>
+        <translation>No se pudo crear la carpeta.</translation>
+    </message>
+</context>
+<context>
+    <name>ManifestLimits</name>
+    <message>
+        <source>Its binder lists more than %1 items, more than a project can hold.</source>
+        <translation>Su archivador incluye más de %1 elementos, más de los que puede contener un proyecto.</translation>
+    </message>
+</context>
+<context>
+    <name>ManifestPersistence</name>
+    <message>
+        <source>The velto.json on disk is too large to be kept before saving over it.</source>
+        <translation>El velto.json del disco es demasiado grande para conservarlo antes de guardar encima.</translation>
+    </message>
+    <message>
+        <source>%1 holds an end-to-end encrypted copy of the project.</source>
+        <translation>%1 contiene una copia cifrada de extremo a extremo del proyecto.</translation>
+    </message>
+    <message>
+        <source>The copy of velto.json on disk could not be kept before saving.</source>
+        <translation>No se pudo conservar la copia de velto.json del disco antes de guardar.</translation>
+    </message>
+    <message>
+        <source>Could not save project manifest: %1</source>
+        <translation>No se pudo guardar el manifiesto del proyecto: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ManifestRepair</name>
+    <message numerus="yes">
+        <source>%n item(s) under an identifier another item already had</source>
+        <translation>
+            <numerusform>%n elemento con un identificador que ya tenía otro elemento</numerusform>
+            <numerusform>%n elementos con un identificador que ya tenía otro elemento</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n document(s) sharing a file with another</source>
+        <translation>
+            <numerusform>%n documento que compartía un archivo con otro</numerusform>
+            <numerusform>%n documentos que compartían un archivo con otro</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 y %2</translation>
+    </message>
+    <message>
+        <source>This project&apos;s binder listed %1. They were given their own identity and file, each holding the text it showed, so typing in one never changes another.</source>
+        <translation>El archivador de este proyecto incluía %1. Recibieron su propia identidad y su propio archivo, cada uno con el texto que mostraba, para que escribir en uno nunca cambie otro.</translation>
+    </message>
+</context>
+<context>
+    <name>ManifestWriter</name>
+    <message>
+        <source>The velto.json on disk is too large to be kept before saving over it.</source>
+        <translation>El velto.json del disco es demasiado grande para conservarlo antes de guardar encima.</translation>
+    </message>
+</context>
+<context>
+    <name>ManuscriptMap</name>
+    <message numerus="yes">
+        <source>Mapped %n reference(s) between %1 documents.</source>
+        <translation>
+            <numerusform>Se representó %n referencia entre %1 documentos.</numerusform>
+            <numerusform>Se representaron %n referencias entre %1 documentos.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4313,6 +4896,56 @@ Etiquete una con {#fig:key}.</translation>
     </message>
 </context>
 <context>
+    <name>NewProject</name>
+    <message>
+        <source>The folder for %1 could not be created.</source>
+        <translation>No se pudo crear la carpeta para %1.</translation>
+    </message>
+    <message>
+        <source>%1 already exists and isn&apos;t empty. Choose another name or place.</source>
+        <translation>%1 ya existe y no está vacío. Elija otro nombre u otro lugar.</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be created.</source>
+        <translation>No se pudo crear la carpeta %1.</translation>
+    </message>
+</context>
+<context>
+    <name>NewProjectDialog</name>
+    <message>
+        <source>New Velto Project</source>
+        <translation>Nuevo proyecto de Velto</translation>
+    </message>
+    <message>
+        <source>My Manuscript</source>
+        <translation>Mi manuscrito</translation>
+    </message>
+    <message>
+        <source>Could not create project: %1</source>
+        <translation>No se pudo crear el proyecto: %1</translation>
+    </message>
+    <message>
+        <source>A project name can’t be empty.</source>
+        <translation>Un nombre de proyecto no puede estar vacío.</translation>
+    </message>
+    <message>
+        <source>Could not create the example project: %1</source>
+        <translation>No se pudo crear el proyecto de ejemplo: %1</translation>
+    </message>
+    <message>
+        <source>The folder “Velto” could not be created.</source>
+        <translation>No se pudo crear la carpeta «Velto».</translation>
+    </message>
+    <message>
+        <source>The previous copy could not be removed.</source>
+        <translation>No se pudo eliminar la copia anterior.</translation>
+    </message>
+    <message>
+        <source>The folder “Research” could not be created.</source>
+        <translation>No se pudo crear la carpeta «Research».</translation>
+    </message>
+</context>
+<context>
     <name>NoticeStripRules</name>
     <message>
         <source>YAML: a line pandoc will refuse</source>
@@ -4431,12 +5064,46 @@ Etiquete una con {#fig:key}.</translation>
             <numerusform>No se movió ningún archivo: %n documentos del archivador no tienen archivo, y un archivo sin usar puede ser suyo.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Moved %n unused file(s) to .velto-trash</source>
+        <translation>
+            <numerusform>Se movió %n archivo sin usar a .velto-trash</numerusform>
+            <numerusform>Se movieron %n archivos sin usar a .velto-trash</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Open a project first</source>
+        <translation>Abra primero un proyecto</translation>
+    </message>
+    <message>
+        <source>No unused files</source>
+        <translation>No hay archivos sin usar</translation>
+    </message>
 </context>
 <context>
     <name>OutlineMode</name>
     <message>
         <source>Document</source>
         <translation>Documento</translation>
+    </message>
+</context>
+<context>
+    <name>OutlineOrigin</name>
+    <message>
+        <source>The outline record has no valid &quot;bullets&quot; list.</source>
+        <translation>El registro del esquema no tiene una lista «bullets» válida.</translation>
+    </message>
+    <message>
+        <source>The outline record has no valid &quot;converted&quot; list.</source>
+        <translation>El registro del esquema no tiene una lista «converted» válida.</translation>
+    </message>
+    <message>
+        <source>The outline record has an invalid &quot;nested&quot; list.</source>
+        <translation>El registro del esquema tiene una lista «nested» no válida.</translation>
+    </message>
+    <message>
+        <source>The outline record has an invalid &quot;marker&quot;.</source>
+        <translation>El registro del esquema tiene un «marker» no válido.</translation>
     </message>
 </context>
 <context>
@@ -4792,6 +5459,45 @@ Etiquete una con {#fig:key}.</translation>
     </message>
 </context>
 <context>
+    <name>PathGuard</name>
+    <message>
+        <source>The path %1 is not a path inside the project.</source>
+        <translation>La ruta %1 no es una ruta dentro del proyecto.</translation>
+    </message>
+    <message>
+        <source>The path %1 does not exist.</source>
+        <translation>La ruta %1 no existe.</translation>
+    </message>
+    <message>
+        <source>The path %1 leads outside the project.</source>
+        <translation>La ruta %1 sale del proyecto.</translation>
+    </message>
+    <message>
+        <source>The path %1 is not a regular file.</source>
+        <translation>La ruta %1 no es un archivo normal.</translation>
+    </message>
+    <message>
+        <source>The path %1 is a symbolic link.</source>
+        <translation>La ruta %1 es un enlace simbólico.</translation>
+    </message>
+    <message>
+        <source>The path %1 is not a folder.</source>
+        <translation>La ruta %1 no es una carpeta.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>La carpeta %1 no existe.</translation>
+    </message>
+    <message>
+        <source>The folder for %1 could not be made.</source>
+        <translation>No se pudo crear la carpeta para %1.</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be made.</source>
+        <translation>No se pudo crear la carpeta %1.</translation>
+    </message>
+</context>
+<context>
     <name>PdfReviewImport</name>
     <message numerus="yes">
         <source>%n deletion suggestion(s)</source>
@@ -4977,6 +5683,17 @@ junto a este zip, en la misma ruta que dentro del proyecto:
     </message>
 </context>
 <context>
+    <name>ProjectBookmarks</name>
+    <message>
+        <source>Missing Document</source>
+        <translation>Documento que falta</translation>
+    </message>
+    <message>
+        <source>The bookmarked document no longer exists.</source>
+        <translation>El documento del marcador ya no existe.</translation>
+    </message>
+</context>
+<context>
     <name>ProjectCopy</name>
     <message>
         <source>The folder %1 could not be created.</source>
@@ -5024,6 +5741,33 @@ junto a este zip, en la misma ruta que dentro del proyecto:
     </message>
 </context>
 <context>
+    <name>ProjectDocumentText</name>
+    <message>
+        <source>Its file %1 leads outside the project folder (through a link or its name), so it is never read or written here.</source>
+        <translation>Su archivo %1 sale de la carpeta del proyecto (por un enlace o por su nombre), así que aquí nunca se lee ni se escribe.</translation>
+    </message>
+    <message>
+        <source>A document you were typing in was removed from the binder by a change made elsewhere. What you typed last is kept in %1.</source>
+        <translation>Un documento en el que estaba escribiendo se quitó del archivador por un cambio hecho en otro lugar. Lo último que escribió se conserva en %1.</translation>
+    </message>
+    <message>
+        <source>A document you were typing in was removed from the binder by a change made elsewhere, and what you typed last could not be kept.</source>
+        <translation>Un documento en el que estaba escribiendo se quitó del archivador por un cambio hecho en otro lugar, y lo último que escribió no se pudo conservar.</translation>
+    </message>
+    <message>
+        <source>That version could not be read.</source>
+        <translation>No se pudo leer esa versión.</translation>
+    </message>
+    <message>
+        <source>Nothing to Restore</source>
+        <translation>Nada que restaurar</translation>
+    </message>
+    <message>
+        <source>That version is identical to the current text.</source>
+        <translation>Esa versión es idéntica al texto actual.</translation>
+    </message>
+</context>
+<context>
     <name>ProjectFileOperations</name>
     <message>
         <source>“%1” could not be copied.</source>
@@ -5051,10 +5795,128 @@ junto a este zip, en la misma ruta que dentro del proyecto:
     </message>
 </context>
 <context>
+    <name>ProjectManifest</name>
+    <message>
+        <source>The project manifest has a bookmark with a value of the wrong type under &quot;%1&quot;.</source>
+        <translation>El manifiesto del proyecto tiene un marcador con un valor del tipo incorrecto en «%1».</translation>
+    </message>
+    <message>
+        <source>The project manifest has a saved search with a value of the wrong type under &quot;%1&quot;.</source>
+        <translation>El manifiesto del proyecto tiene una búsqueda guardada con un valor del tipo incorrecto en «%1».</translation>
+    </message>
+    <message>
+        <source>The project manifest has a binder item with a value of the wrong type under &quot;%1&quot;.</source>
+        <translation>El manifiesto del proyecto tiene un elemento del archivador con un valor del tipo incorrecto en «%1».</translation>
+    </message>
+    <message>
+        <source>The project manifest has a value of the wrong type under &quot;%1&quot;.</source>
+        <translation>El manifiesto del proyecto tiene un valor del tipo incorrecto en «%1».</translation>
+    </message>
+    <message>
+        <source>The project manifest cannot be written: it holds a number that JSON cannot carry.</source>
+        <translation>El manifiesto del proyecto no se puede escribir: contiene un número que JSON no puede representar.</translation>
+    </message>
+    <message>
+        <source>This project is end-to-end encrypted; its manifest can only be read with the project key.</source>
+        <translation>Este proyecto está cifrado de extremo a extremo; su manifiesto solo se puede leer con la clave del proyecto.</translation>
+    </message>
+    <message>
+        <source>The project manifest cannot be read: %1</source>
+        <translation>El manifiesto del proyecto no se puede leer: %1</translation>
+    </message>
+    <message>
+        <source>The project manifest cannot be read: it does not hold a JSON object.</source>
+        <translation>El manifiesto del proyecto no se puede leer: no contiene un objeto JSON.</translation>
+    </message>
+</context>
+<context>
     <name>ProjectOpener</name>
     <message>
         <source>%1 is an end-to-end encrypted copy — its contents can only be read with the project&apos;s key. Open the project from its share link (%2) or from Velto Cloud, or download it again from the web app, which now saves a decrypted copy.</source>
         <translation>%1 es una copia cifrada de extremo a extremo: su contenido solo se puede leer con la clave del proyecto. Abra el proyecto desde su enlace para compartir (%2) o desde Velto Cloud, o descárguelo de nuevo desde la aplicación web, que ahora guarda una copia descifrada.</translation>
+    </message>
+    <message>
+        <source>Not a Velto project: no velto.json in %1.</source>
+        <translation>No es un proyecto de Velto: no hay velto.json en %1.</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened. %2</source>
+        <translation>No se pudo abrir %1. %2</translation>
+    </message>
+    <message>
+        <source>Its velto.json is damaged and was left as it is.</source>
+        <translation>Su velto.json está dañado y se dejó como estaba.</translation>
+    </message>
+    <message>
+        <source>%1 is being opened in another window; it shows there in a moment.</source>
+        <translation>%1 se está abriendo en otra ventana; aparecerá allí en un momento.</translation>
+    </message>
+    <message>
+        <source>Arranging the files of %1…</source>
+        <translation>Ordenando los archivos de %1…</translation>
+    </message>
+    <message>
+        <source>%1 was not opened: its velto.json is too large (%2 MB; a manifest may hold at most %3 MB).</source>
+        <translation>No se abrió %1: su velto.json es demasiado grande (%2 MB; un manifiesto puede tener como máximo %3 MB).</translation>
+    </message>
+    <message>
+        <source>%1 is still downloading from the cloud drive — try again in a moment.</source>
+        <translation>%1 todavía se está descargando de la unidad en la nube; inténtelo de nuevo en un momento.</translation>
+    </message>
+    <message>
+        <source>%1 was not opened: text of the open project could not be saved or kept anywhere.</source>
+        <translation>No se abrió %1: el texto del proyecto abierto no se pudo guardar ni conservar en ningún sitio.</translation>
+    </message>
+    <message>
+        <source>Migrated the old Content folder to Draft.</source>
+        <translation>La antigua carpeta Content se trasladó al borrador.</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectRename</name>
+    <message>
+        <source>A project name can’t contain “/” or “:”.</source>
+        <translation>Un nombre de proyecto no puede contener «/» ni «:».</translation>
+    </message>
+    <message>
+        <source>A file name can’t contain “/” or “:”.</source>
+        <translation>Un nombre de archivo no puede contener «/» ni «:».</translation>
+    </message>
+    <message>
+        <source>A project name can’t contain control characters.</source>
+        <translation>Un nombre de proyecto no puede contener caracteres de control.</translation>
+    </message>
+    <message>
+        <source>A file name can’t contain control characters.</source>
+        <translation>Un nombre de archivo no puede contener caracteres de control.</translation>
+    </message>
+    <message>
+        <source>A project name can’t be “.” or “..”.</source>
+        <translation>Un nombre de proyecto no puede ser «.» ni «..».</translation>
+    </message>
+    <message>
+        <source>A file name can’t be “.” or “..”.</source>
+        <translation>Un nombre de archivo no puede ser «.» ni «..».</translation>
+    </message>
+    <message>
+        <source>%1 already exists in that folder.</source>
+        <translation>%1 ya existe en esa carpeta.</translation>
+    </message>
+    <message>
+        <source>The project was not renamed: some text of it could be neither saved nor kept anywhere, and stays open in this window.</source>
+        <translation>No se cambió el nombre del proyecto: parte de su texto no se pudo guardar ni conservar en ningún sitio, y sigue abierto en esta ventana.</translation>
+    </message>
+    <message>
+        <source>The project could not be renamed: %1</source>
+        <translation>No se pudo cambiar el nombre del proyecto: %1</translation>
+    </message>
+    <message>
+        <source>The file was not renamed: its text could be neither saved nor kept anywhere, and stays open in this window.</source>
+        <translation>No se cambió el nombre del archivo: su texto no se pudo guardar ni conservar en ningún sitio, y sigue abierto en esta ventana.</translation>
+    </message>
+    <message>
+        <source>The file could not be renamed: %1</source>
+        <translation>No se pudo cambiar el nombre del archivo: %1</translation>
     </message>
 </context>
 <context>
@@ -5808,6 +6670,17 @@ junto a este zip, en la misma ruta que dentro del proyecto:
     </message>
 </context>
 <context>
+    <name>QuickOpenRows</name>
+    <message>
+        <source>No documents in this project.</source>
+        <translation>No hay documentos en este proyecto.</translation>
+    </message>
+    <message>
+        <source>No document matches “%1”.</source>
+        <translation>Ningún documento coincide con «%1».</translation>
+    </message>
+</context>
+<context>
     <name>RecoveryCopies</name>
     <message>
         <source>the project&apos;s kept versions (%1)</source>
@@ -6105,10 +6978,70 @@ junto a este zip, en la misma ruta que dentro del proyecto:
     </message>
 </context>
 <context>
+    <name>Regex</name>
+    <message>
+        <source>The pattern “%1” is not a valid regular expression (%2 at offset %3).</source>
+        <translation>El patrón «%1» no es una expresión regular válida (%2 en la posición %3).</translation>
+    </message>
+</context>
+<context>
+    <name>RemoteToolTurn</name>
+    <message>
+        <source>Finding a tool on %1…</source>
+        <translation>Buscando una herramienta en %1…</translation>
+    </message>
+    <message>
+        <source>Calling %1…</source>
+        <translation>Llamando a %1…</translation>
+    </message>
+    <message>
+        <source>Reading the result from %1…</source>
+        <translation>Leyendo el resultado de %1…</translation>
+    </message>
+</context>
+<context>
     <name>ReplyExcerpt</name>
     <message>
         <source>Showing the first %1 of %2 characters.</source>
         <translation>Se muestran los primeros %1 de %2 caracteres.</translation>
+    </message>
+</context>
+<context>
+    <name>ResearchDocuments</name>
+    <message>
+        <source>Could not create “%1”: %2</source>
+        <translation>No se pudo crear «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Analysis (R)</source>
+        <translation>Análisis (R)</translation>
+    </message>
+    <message>
+        <source>Analysis (Python)</source>
+        <translation>Análisis (Python)</translation>
+    </message>
+</context>
+<context>
+    <name>ResearchFileActions</name>
+    <message>
+        <source>Could not convert this file to PNG.</source>
+        <translation>No se pudo convertir este archivo a PNG.</translation>
+    </message>
+    <message>
+        <source>Could not convert to PNG: %1</source>
+        <translation>No se pudo convertir a PNG: %1</translation>
+    </message>
+    <message>
+        <source>Could not convert to PNG: links to it could not be updated in every document. %1</source>
+        <translation>No se pudo convertir a PNG: los enlaces a él no se pudieron actualizar en todos los documentos. %1</translation>
+    </message>
+    <message>
+        <source>Could not convert to PNG: the project manifest could not be saved.</source>
+        <translation>No se pudo convertir a PNG: no se pudo guardar el manifiesto del proyecto.</translation>
+    </message>
+    <message>
+        <source>%1 is unchanged.</source>
+        <translation>%1 no ha cambiado.</translation>
     </message>
 </context>
 <context>
@@ -6277,6 +7210,13 @@ junto a este zip, en la misma ruta que dentro del proyecto:
     <message>
         <source>Accept</source>
         <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewStamps</name>
+    <message>
+        <source>Marked as reviewed</source>
+        <translation>Marcado como revisado</translation>
     </message>
 </context>
 <context>
@@ -7082,6 +8022,39 @@ Hay dos soluciones:
     </message>
 </context>
 <context>
+    <name>StarterSnippets</name>
+    <message numerus="yes">
+        <source>%n starter snippet(s) added to Templates</source>
+        <translation>
+            <numerusform>Se añadió %n fragmento inicial a Plantillas</numerusform>
+            <numerusform>Se añadieron %n fragmentos iniciales a Plantillas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Starter snippets are already in Templates</source>
+        <translation>Los fragmentos iniciales ya están en Plantillas</translation>
+    </message>
+</context>
+<context>
+    <name>StorageFiles</name>
+    <message>
+        <source>The file %1 is too large to open here (%2 MB; at most %3 MB).</source>
+        <translation>El archivo %1 es demasiado grande para abrirlo aquí (%2 MB; como máximo %3 MB).</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file.</source>
+        <translation>%1 no es un archivo normal.</translation>
+    </message>
+    <message>
+        <source>The file %1 may not be read: its permissions do not allow it.</source>
+        <translation>El archivo %1 no se puede leer: sus permisos no lo permiten.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be read (%2).</source>
+        <translation>No se pudo leer el archivo %1 (%2).</translation>
+    </message>
+</context>
+<context>
     <name>StoreDocuments</name>
     <message>
         <source>%1 was shortened by another program.</source>
@@ -7134,6 +8107,14 @@ Hay dos soluciones:
     <message>
         <source>%1 was emptied by another program. Your text is still here and was not saved over the empty file: keep your text, or use the empty file?</source>
         <translation>Otro programa vació %1. Su texto sigue aquí y no se guardó sobre el archivo vacío: ¿conservar su texto o usar el archivo vacío?</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved. %2 Your text is still open in this window, and a copy of it is kept in %3.</source>
+        <translation>No se pudo guardar %1. %2 Su texto sigue abierto en esta ventana, y se conserva una copia en %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved. %2 Your text is still open in this window, but no copy of it could be kept anywhere: keep the window open until it can be saved.</source>
+        <translation>No se pudo guardar %1. %2 Su texto sigue abierto en esta ventana, pero no se pudo conservar ninguna copia en ningún sitio: mantenga la ventana abierta hasta que se pueda guardar.</translation>
     </message>
 </context>
 <context>
@@ -7483,6 +8464,82 @@ Hay dos soluciones:
     </message>
 </context>
 <context>
+    <name>TesseractData</name>
+    <message>
+        <source>Reading text in pictures needs Tesseract’s language data, which isn’t installed: install the “tesseract-ocr-eng” package (and “tesseract-ocr-” with a language code for other languages).</source>
+        <translation>Para leer texto en imágenes se necesitan los datos de idioma de Tesseract, que no están instalados: instale el paquete «tesseract-ocr-eng» (y «tesseract-ocr-» con un código de idioma para otros idiomas).</translation>
+    </message>
+</context>
+<context>
+    <name>TextFileWriters</name>
+    <message>
+        <source>%1 changed since and was left as it is.</source>
+        <translation>%1 cambió desde entonces y se dejó como estaba.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>No se pudo escribir %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be read.</source>
+        <translation>No se pudo leer %1.</translation>
+    </message>
+    <message>
+        <source>%1 was left unchanged: the new text has characters its encoding cannot hold.</source>
+        <translation>%1 se dejó sin cambios: el texto nuevo tiene caracteres que su codificación no admite.</translation>
+    </message>
+</context>
+<context>
+    <name>TextRecognition</name>
+    <message>
+        <source>Text recognition failed: %1</source>
+        <translation>El reconocimiento de texto falló: %1</translation>
+    </message>
+    <message>
+        <source>Extracted %1 from %2 (on-device OCR)</source>
+        <translation>Extraído el %1 de %2 (OCR en el dispositivo)</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Página %1 de %2</translation>
+    </message>
+    <message>
+        <source>tesseract could not read page %1.</source>
+        <translation>tesseract no pudo leer la página %1.</translation>
+    </message>
+    <message>
+        <source>tesseract could not read the picture.</source>
+        <translation>tesseract no pudo leer la imagen.</translation>
+    </message>
+    <message>
+        <source>No text found in %1.</source>
+        <translation>No se encontró texto en %1.</translation>
+    </message>
+    <message>
+        <source>Could not save the text of %1: %2</source>
+        <translation>No se pudo guardar el texto de %1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Extracted %n line(s) from %1</source>
+        <translation>
+            <numerusform>Se extrajo %n línea de %1</numerusform>
+            <numerusform>Se extrajeron %n líneas de %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Couldn’t read %1 as a PDF.</source>
+        <translation>No se pudo leer %1 como PDF.</translation>
+    </message>
+    <message>
+        <source>Couldn’t read %1 as an image.</source>
+        <translation>No se pudo leer %1 como imagen.</translation>
+    </message>
+    <message>
+        <source>Reading text in %1…</source>
+        <translation>Leyendo el texto de %1…</translation>
+    </message>
+</context>
+<context>
     <name>ToolDiagnostics</name>
     <message>
         <source>This points to the %1 manager, not the %2 executable. Clear this path or choose the tool shim in ~/.local/share/mise/shims or binary in ~/.pixi/bin.</source>
@@ -7632,6 +8689,40 @@ Hay dos soluciones:
     </message>
 </context>
 <context>
+    <name>VeltoLocalMCPServer</name>
+    <message>
+        <source>Couldn’t access the server token in the keyring.</source>
+        <translation>No se pudo acceder al token del servidor en el llavero.</translation>
+    </message>
+    <message>
+        <source>Couldn’t listen on 127.0.0.1:%1: %2.</source>
+        <translation>No se pudo escuchar en 127.0.0.1:%1: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>VeltoUpdater</name>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Buscar actualizaciones</translation>
+    </message>
+    <message>
+        <source>Velto Writer is updated by your package manager. To get the newest version, run “sudo apt update &amp;&amp; sudo apt upgrade”, or use your desktop&apos;s software updater.</source>
+        <translation>Velto Writer se actualiza con su gestor de paquetes. Para obtener la versión más reciente, ejecute «sudo apt update &amp;&amp; sudo apt upgrade» o use el actualizador de software de su escritorio.</translation>
+    </message>
+    <message>
+        <source>Velto Writer is updated by Flatpak. To get the newest version, run “flatpak update”, or use your desktop&apos;s software updater.</source>
+        <translation>Velto Writer se actualiza con Flatpak. Para obtener la versión más reciente, ejecute «flatpak update» o use el actualizador de software de su escritorio.</translation>
+    </message>
+    <message>
+        <source>Software Updates Aren’t Set Up Yet</source>
+        <translation>Las actualizaciones de software aún no están configuradas</translation>
+    </message>
+    <message>
+        <source>This build was not installed by a package manager and has no update feed configured, so it cannot check for updates itself. The latest version can still be downloaded from https://velto.app.</source>
+        <translation>Esta compilación no se instaló con un gestor de paquetes y no tiene configurada ninguna fuente de actualizaciones, así que no puede buscar actualizaciones por sí misma. La versión más reciente se puede descargar igualmente de https://velto.app.</translation>
+    </message>
+</context>
+<context>
     <name>WaitingProgress</name>
     <message>
         <source>Cancel</source>
@@ -7647,6 +8738,13 @@ Hay dos soluciones:
     <message>
         <source>Could not create the project: %1</source>
         <translation>No se pudo crear el proyecto: %1</translation>
+    </message>
+</context>
+<context>
+    <name>WikiLinks</name>
+    <message>
+        <source>Created from a wikilink.</source>
+        <translation>Creado a partir de un wikienlace.</translation>
     </message>
 </context>
 <context>

@@ -468,6 +468,78 @@ Un lien peut porter une demande mais pas une réponse : chaque envoi ouvre donc 
     </message>
 </context>
 <context>
+    <name>AtomicFile</name>
+    <message>
+        <source>Could not save “%1”: %2.</source>
+        <translation>Impossible d’enregistrer « %1 » : %2.</translation>
+    </message>
+    <message>
+        <source>Could not save “%1”: it is a symbolic link.</source>
+        <translation>Impossible d’enregistrer « %1 » : c’est un lien symbolique.</translation>
+    </message>
+    <message>
+        <source>Could not save “%1”: it is not a regular file.</source>
+        <translation>Impossible d’enregistrer « %1 » : ce n’est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>Could not save “%1”: a file of that name already exists.</source>
+        <translation>Impossible d’enregistrer « %1 » : un fichier de ce nom existe déjà.</translation>
+    </message>
+    <message>
+        <source>Could not save “%1”: its folder could not be created.</source>
+        <translation>Impossible d’enregistrer « %1 » : son dossier n’a pas pu être créé.</translation>
+    </message>
+    <message>
+        <source>Could not read “%1”.</source>
+        <translation>Impossible de lire « %1 ».</translation>
+    </message>
+    <message>
+        <source>Could not read “%1”: %2.</source>
+        <translation>Impossible de lire « %1 » : %2.</translation>
+    </message>
+    <message>
+        <source>Could not read “%1”: it is not a regular file.</source>
+        <translation>Impossible de lire « %1 » : ce n’est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>Could not save the file: it has no name.</source>
+        <translation>Impossible d’enregistrer le fichier : il n’a pas de nom.</translation>
+    </message>
+    <message>
+        <source>“%1” changed meanwhile and was left as it is.</source>
+        <translation>« %1 » a changé entre-temps et a été laissé tel quel.</translation>
+    </message>
+</context>
+<context>
+    <name>BibliographyHealth</name>
+    <message>
+        <source>No bibliography entries found — add references to the Bibliography folder first.</source>
+        <translation>Aucune entrée bibliographique trouvée — ajoutez d’abord des références au dossier Bibliography.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Checking %n reference(s) against Crossref…</source>
+        <translation>
+            <numerusform>Vérification de %n référence auprès de Crossref…</numerusform>
+            <numerusform>Vérification de %n références auprès de Crossref…</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t reach Crossref — the bibliography health check needs a network connection. Missing-DOI checks were still run.</source>
+        <translation>Impossible de joindre Crossref — la vérification de la bibliographie nécessite une connexion réseau. Les vérifications des DOI manquants ont tout de même été faites.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n finding(s) — report in Research</source>
+        <translation>
+            <numerusform>%n constat — rapport dans Research</numerusform>
+            <numerusform>%n constats — rapport dans Research</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Bibliography is healthy — report in Research</source>
+        <translation>La bibliographie est en bon état — rapport dans Research</translation>
+    </message>
+</context>
+<context>
     <name>BibliographyMenu</name>
     <message numerus="yes">
         <source>Bibliography — %n reference(s)</source>
@@ -475,6 +547,46 @@ Un lien peut porter une demande mais pas une réponse : chaque envoi ouvre donc 
             <numerusform>Bibliographie — %n référence</numerusform>
             <numerusform>Bibliographie — %n références</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>BinderCreation</name>
+    <message>
+        <source>New Folder</source>
+        <translation>Nouveau dossier</translation>
+    </message>
+</context>
+<context>
+    <name>BinderItem</name>
+    <message>
+        <source>A binder item in the manifest has a value of the wrong type under &quot;%1&quot;.</source>
+        <translation>Un élément du classeur dans le manifeste a une valeur du mauvais type sous « %1 ».</translation>
+    </message>
+</context>
+<context>
+    <name>BinderPlacement</name>
+    <message>
+        <source>Folders can live at the top level of the binder, inside the Draft, and inside Research and Templates — but not inside References or Trash. Inside the Draft you can also nest documents Scrivener-style: a document with children works like a folder and keeps its own text (use “%1”, or Ctrl+Shift+Right to indent).</source>
+        <translation>Les dossiers peuvent se trouver au premier niveau du classeur, dans le brouillon, et dans Research et Modèles — mais pas dans Références ni dans la Corbeille. Dans le brouillon, vous pouvez aussi imbriquer des documents à la manière de Scrivener : un document avec des enfants fonctionne comme un dossier et garde son propre texte (utilisez « %1 », ou Ctrl+Maj+Droite pour indenter).</translation>
+    </message>
+    <message>
+        <source>Only documents can sit above the draft folder — a folder there would become the draft. To make a folder the draft, right-click it and choose %1.</source>
+        <translation>Seuls des documents peuvent se placer au-dessus du dossier du brouillon — un dossier à cet endroit deviendrait le brouillon. Pour faire d’un dossier le brouillon, faites un clic droit dessus et choisissez « %1 ».</translation>
+    </message>
+</context>
+<context>
+    <name>BinderRenaming</name>
+    <message>
+        <source>“%1” could not be renamed: this window cannot rename its file.</source>
+        <translation>« %1 » n’a pas pu être renommé : cette fenêtre ne peut pas renommer son fichier.</translation>
+    </message>
+    <message>
+        <source>Could not convert %1: %2</source>
+        <translation>Impossible de convertir %1 : %2</translation>
+    </message>
+    <message>
+        <source>A file named %1 already exists.</source>
+        <translation>Un fichier nommé %1 existe déjà.</translation>
     </message>
 </context>
 <context>
@@ -489,6 +601,43 @@ Un lien peut porter une demande mais pas une réponse : chaque envoi ouvre donc 
     <message>
         <source>Another version of %1 is on disk and could not be kept.</source>
         <translation>Une autre version de %1 se trouve sur le disque et n’a pas pu être conservée.</translation>
+    </message>
+</context>
+<context>
+    <name>BinderTrash</name>
+    <message>
+        <source>The draft and the special folders are a fixed part of the project — %1 can&apos;t be deleted. Its contents can be moved to the Trash individually.</source>
+        <translation>Le brouillon et les dossiers spéciaux font partie intégrante du projet — %1 ne peut pas être supprimé. Son contenu peut être placé dans la Corbeille élément par élément.</translation>
+    </message>
+</context>
+<context>
+    <name>BoardCards</name>
+    <message>
+        <source>Couldn&apos;t set the canvas background: %1</source>
+        <translation>Impossible de définir l’arrière-plan du canevas : %1</translation>
+    </message>
+</context>
+<context>
+    <name>BoardFiles</name>
+    <message>
+        <source>Could not copy %1 onto the board.</source>
+        <translation>Impossible de copier %1 sur le tableau.</translation>
+    </message>
+    <message>
+        <source>Could not save onto the board: %1</source>
+        <translation>Impossible d’enregistrer sur le tableau : %1</translation>
+    </message>
+    <message>
+        <source>%1 doesn&apos;t look like a web address.</source>
+        <translation>%1 ne ressemble pas à une adresse web.</translation>
+    </message>
+    <message>
+        <source>%1 isn&apos;t available on disk yet (it may still be downloading from the cloud drive).</source>
+        <translation>%1 n’est pas encore disponible sur le disque (il est peut-être encore en cours de téléchargement depuis le disque cloud).</translation>
+    </message>
+    <message>
+        <source>Could not move to Research: %1</source>
+        <translation>Impossible de déplacer dans Research : %1</translation>
     </message>
 </context>
 <context>
@@ -540,6 +689,20 @@ Un lien peut porter une demande mais pas une réponse : chaque envoi ouvre donc 
     <message>
         <source>Lock editor to %1</source>
         <translation>Verrouiller l’éditeur sur %1</translation>
+    </message>
+</context>
+<context>
+    <name>BoardItem</name>
+    <message>
+        <source>A board object has a missing or invalid &quot;%1&quot;.</source>
+        <translation>Un objet du tableau a un « %1 » manquant ou non valide.</translation>
+    </message>
+</context>
+<context>
+    <name>BoardNoteConversion</name>
+    <message>
+        <source>Could not create the document file — the note was left unchanged.</source>
+        <translation>Impossible de créer le fichier du document — la note est restée inchangée.</translation>
     </message>
 </context>
 <context>
@@ -2646,6 +2809,29 @@ Un lien peut porter une demande mais pas une réponse : chaque envoi ouvre donc 
     </message>
 </context>
 <context>
+    <name>ConflictCopies</name>
+    <message>
+        <source>That conflict copy could not be read.</source>
+        <translation>Cette copie de conflit n’a pas pu être lue.</translation>
+    </message>
+    <message>
+        <source>The document this copy came from is no longer in the binder. The copy is still on disk — use Show in Folder to open it.</source>
+        <translation>Le document dont provient cette copie n’est plus dans le classeur. La copie est toujours sur le disque — utilisez Afficher dans le dossier pour l’ouvrir.</translation>
+    </message>
+    <message>
+        <source>Several documents of the project have the name of this copy, and the copy does not say which one it came from. The copy is still on disk — use Show in Folder to open it.</source>
+        <translation>Plusieurs documents du projet portent le nom de cette copie, et la copie ne dit pas duquel elle provient. La copie est toujours sur le disque — utilisez Afficher dans le dossier pour l’ouvrir.</translation>
+    </message>
+    <message>
+        <source>Already up to date</source>
+        <translation>Déjà à jour</translation>
+    </message>
+    <message>
+        <source>Edits recovered</source>
+        <translation>Modifications récupérées</translation>
+    </message>
+</context>
+<context>
     <name>ConflictStore</name>
     <message>
         <source>The conflicting version could not be saved.</source>
@@ -2796,6 +2982,25 @@ Un lien peut porter une demande mais pas une réponse : chaque envoi ouvre donc 
     </message>
 </context>
 <context>
+    <name>DesktopSearchStore</name>
+    <message>
+        <source>There is no folder for the desktop search index.</source>
+        <translation>Il n’y a pas de dossier pour l’index de la recherche du bureau.</translation>
+    </message>
+    <message>
+        <source>Could not make the folder of the desktop search index.</source>
+        <translation>Impossible de créer le dossier de l’index de la recherche du bureau.</translation>
+    </message>
+    <message>
+        <source>Could not remove a project from the desktop search index.</source>
+        <translation>Impossible de retirer un projet de l’index de la recherche du bureau.</translation>
+    </message>
+    <message>
+        <source>Could not empty the desktop search index.</source>
+        <translation>Impossible de vider l’index de la recherche du bureau.</translation>
+    </message>
+</context>
+<context>
     <name>DesktopTrash</name>
     <message>
         <source>%1 does not exist.</source>
@@ -2812,6 +3017,21 @@ Un lien peut porter une demande mais pas une réponse : chaque envoi ouvre donc 
     <message>
         <source>The trash has no free name for %1.</source>
         <translation>La corbeille n’a plus de nom libre pour %1.</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentCommands</name>
+    <message>
+        <source>Nothing to revert</source>
+        <translation>Rien à rétablir</translation>
+    </message>
+    <message>
+        <source>%1 couldn’t be reverted: its last saved version could not be read. Your unsaved changes are still there.</source>
+        <translation>%1 n’a pas pu être rétabli : sa dernière version enregistrée n’a pas pu être lue. Vos modifications non enregistrées sont toujours là.</translation>
+    </message>
+    <message>
+        <source>Reverted to last save</source>
+        <translation>Rétabli au dernier enregistrement</translation>
     </message>
 </context>
 <context>
@@ -2834,6 +3054,20 @@ Un lien peut porter une demande mais pas une réponse : chaque envoi ouvre donc 
     </message>
 </context>
 <context>
+    <name>DocumentSnapshots</name>
+    <message>
+        <source>Snapshot taken</source>
+        <translation>Instantané pris</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentStore</name>
+    <message>
+        <source>The file %1 lies outside the project folder (through a link or its name), so it is never read or written here.</source>
+        <translation>Le fichier %1 se trouve hors du dossier du projet (par un lien ou par son nom) ; il n’est donc jamais lu ni écrit ici.</translation>
+    </message>
+</context>
+<context>
     <name>DocumentSyncEvents</name>
     <message>
         <source>A document</source>
@@ -2849,10 +3083,36 @@ Un lien peut porter une demande mais pas une réponse : chaque envoi ouvre donc 
     </message>
 </context>
 <context>
+    <name>DocumentWriteLock</name>
+    <message>
+        <source>The folder of %1 could not be opened to write it safely.</source>
+        <translation>Le dossier de %1 n’a pas pu être ouvert pour l’écrire en toute sécurité.</translation>
+    </message>
+    <message>
+        <source>%1 is being written by another program; try again in a moment.</source>
+        <translation>%1 est en cours d’écriture par un autre programme ; réessayez dans un instant.</translation>
+    </message>
+</context>
+<context>
     <name>E2EE</name>
     <message>
         <source>The encrypted data couldn&apos;t be opened with this project&apos;s key.</source>
         <translation>Les données chiffrées n’ont pas pu être ouvertes avec la clé de ce projet.</translation>
+    </message>
+</context>
+<context>
+    <name>EditingLocks</name>
+    <message>
+        <source>%1 is editing this document on %2 (editing now).</source>
+        <translation>%1 modifie ce document sur %2 (en ce moment).</translation>
+    </message>
+    <message>
+        <source>%1 is editing this document on %2 (edited %3 min ago).</source>
+        <translation>%1 modifie ce document sur %2 (modifié il y a %3 min).</translation>
+    </message>
+    <message>
+        <source>%1 has this document open on %2 — no recent edits.</source>
+        <translation>%1 a ce document ouvert sur %2 — aucune modification récente.</translation>
     </message>
 </context>
 <context>
@@ -3351,6 +3611,37 @@ Un lien peut porter une demande mais pas une réponse : chaque envoi ouvre donc 
     </message>
 </context>
 <context>
+    <name>FileMoves</name>
+    <message>
+        <source>%1 already exists in that folder.</source>
+        <translation>%1 existe déjà dans ce dossier.</translation>
+    </message>
+    <message>
+        <source>The file name leads out of the project folder.</source>
+        <translation>Le nom du fichier mène hors du dossier du projet.</translation>
+    </message>
+    <message>
+        <source>%1 is not a file.</source>
+        <translation>%1 n’est pas un fichier.</translation>
+    </message>
+    <message>
+        <source>The folder for %1 could not be created.</source>
+        <translation>Le dossier pour %1 n’a pas pu être créé.</translation>
+    </message>
+    <message>
+        <source>%1 could not be copied.</source>
+        <translation>%1 n’a pas pu être copié.</translation>
+    </message>
+    <message>
+        <source>The copy of %1 is incomplete.</source>
+        <translation>La copie de %1 est incomplète.</translation>
+    </message>
+    <message>
+        <source>%1 was copied to its new place but the old file could not be removed.</source>
+        <translation>%1 a été copié à son nouvel emplacement, mais l’ancien fichier n’a pas pu être supprimé.</translation>
+    </message>
+</context>
+<context>
     <name>FilePanels</name>
     <message>
         <source>Open File</source>
@@ -3426,6 +3717,25 @@ Un lien peut porter une demande mais pas une réponse : chaque envoi ouvre donc 
             <numerusform>%n occurrence avait changé depuis la recherche et a été laissée telle quelle.</numerusform>
             <numerusform>%n occurrences avaient changé depuis la recherche et ont été laissées telles quelles.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>FolderLayout</name>
+    <message>
+        <source>Could not relocate %1: %2</source>
+        <translation>Impossible de déplacer %1 : %2</translation>
+    </message>
+    <message>
+        <source>Links to moved files were not updated in every document. %1</source>
+        <translation>Les liens vers les fichiers déplacés n’ont pas été mis à jour dans tous les documents. %1</translation>
+    </message>
+    <message>
+        <source>The folder could not be created.</source>
+        <translation>Le dossier n’a pas pu être créé.</translation>
+    </message>
+    <message>
+        <source>The new place lies outside the project folder.</source>
+        <translation>Le nouvel emplacement se trouve hors du dossier du projet.</translation>
     </message>
 </context>
 <context>
@@ -3888,6 +4198,49 @@ Un lien peut porter une demande mais pas une réponse : chaque envoi ouvre donc 
     </message>
 </context>
 <context>
+    <name>ItemFileRename</name>
+    <message>
+        <source>Could not rename the file: %1</source>
+        <translation>Impossible de renommer le fichier : %1</translation>
+    </message>
+    <message>
+        <source>A file name can’t be empty.</source>
+        <translation>Un nom de fichier ne peut pas être vide.</translation>
+    </message>
+    <message>
+        <source>A file name can’t contain control characters.</source>
+        <translation>Un nom de fichier ne peut pas contenir de caractères de contrôle.</translation>
+    </message>
+    <message>
+        <source>The name is too long for a file name.</source>
+        <translation>Le nom est trop long pour un nom de fichier.</translation>
+    </message>
+    <message>
+        <source>%1 hasn’t finished downloading — try again in a moment.</source>
+        <translation>%1 n’a pas fini d’être téléchargé — réessayez dans un instant.</translation>
+    </message>
+    <message>
+        <source>Could not rename the file: links to it could not be updated in every document. %1</source>
+        <translation>Impossible de renommer le fichier : les liens vers lui n’ont pas pu être mis à jour dans tous les documents. %1</translation>
+    </message>
+    <message>
+        <source>Could not rename the file: the project manifest could not be saved.</source>
+        <translation>Impossible de renommer le fichier : le manifeste du projet n’a pas pu être enregistré.</translation>
+    </message>
+    <message>
+        <source>File renamed to %1</source>
+        <translation>Fichier renommé en %1</translation>
+    </message>
+    <message>
+        <source>The file is now %1.</source>
+        <translation>Le fichier est désormais %1.</translation>
+    </message>
+    <message>
+        <source>%1 keeps its name.</source>
+        <translation>%1 garde son nom.</translation>
+    </message>
+</context>
+<context>
     <name>JournalCalendar</name>
     <message>
         <source>Month %1</source>
@@ -3932,6 +4285,57 @@ Un lien peut porter une demande mais pas une réponse : chaque envoi ouvre donc 
             <numerusform>%Ln mot</numerusform>
             <numerusform>%Ln mots</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>JsonParse</name>
+    <message>
+        <source>The JSON text is not valid: %1 at byte %2.</source>
+        <translation>Le texte JSON n’est pas valide : %1 à l’octet %2.</translation>
+    </message>
+    <message>
+        <source>the text is empty</source>
+        <translation>le texte est vide</translation>
+    </message>
+    <message>
+        <source>the text ends early</source>
+        <translation>le texte s’arrête trop tôt</translation>
+    </message>
+    <message>
+        <source>a member name is missing</source>
+        <translation>un nom de membre manque</translation>
+    </message>
+    <message>
+        <source>a member name is not a valid string</source>
+        <translation>un nom de membre n’est pas une chaîne valide</translation>
+    </message>
+    <message>
+        <source>a colon is missing</source>
+        <translation>un deux-points manque</translation>
+    </message>
+    <message>
+        <source>the nesting is too deep</source>
+        <translation>l’imbrication est trop profonde</translation>
+    </message>
+    <message>
+        <source>a string is not valid</source>
+        <translation>une chaîne n’est pas valide</translation>
+    </message>
+    <message>
+        <source>a number is not valid</source>
+        <translation>un nombre n’est pas valide</translation>
+    </message>
+    <message>
+        <source>an unexpected character was found</source>
+        <translation>un caractère inattendu a été trouvé</translation>
+    </message>
+    <message>
+        <source>text follows the value</source>
+        <translation>du texte suit la valeur</translation>
+    </message>
+    <message>
+        <source>a comma or closing bracket is missing</source>
+        <translation>une virgule ou un crochet fermant manque</translation>
     </message>
 </context>
 <context>
@@ -3985,6 +4389,21 @@ Un lien peut porter une demande mais pas une réponse : chaque envoi ouvre donc 
     </message>
 </context>
 <context>
+    <name>LinkRewriting</name>
+    <message>
+        <source>Some links could not be updated. %1</source>
+        <translation>Certains liens n’ont pas pu être mis à jour. %1</translation>
+    </message>
+    <message>
+        <source>Updated links to %1</source>
+        <translation>Liens vers %1 mis à jour</translation>
+    </message>
+    <message>
+        <source>Updated links to moved notes</source>
+        <translation>Liens vers les notes déplacées mis à jour</translation>
+    </message>
+</context>
+<context>
     <name>LiveCoEditing</name>
     <message>
         <source>“%1” changed on the server while this computer held edits it had not sent. The server&apos;s text was adopted; your version is kept in the project&apos;s conflict copies.</source>
@@ -4025,6 +4444,88 @@ Un lien peut porter une demande mais pas une réponse : chaque envoi ouvre donc 
     </message>
 </context>
 <context>
+    <name>MCPRemoteClient</name>
+    <message>
+        <source>the response exceeded 2 MB.</source>
+        <translation>la réponse dépassait 2 Mo.</translation>
+    </message>
+    <message>
+        <source>the server repeated a tools cursor.</source>
+        <translation>le serveur a répété un curseur d’outils.</translation>
+    </message>
+    <message>
+        <source>the server was disabled, removed, or changed.</source>
+        <translation>le serveur a été désactivé, retiré ou modifié.</translation>
+    </message>
+    <message>
+        <source>the requested tool was not advertised.</source>
+        <translation>l’outil demandé n’était pas proposé.</translation>
+    </message>
+</context>
+<context>
+    <name>MCPRemoteProtocol</name>
+    <message>
+        <source>This MCP endpoint can&apos;t be used: %1</source>
+        <translation>Ce point de terminaison MCP ne peut pas être utilisé : %1</translation>
+    </message>
+    <message>
+        <source>The MCP server returned HTTP %1.</source>
+        <translation>Le serveur MCP a renvoyé HTTP %1.</translation>
+    </message>
+    <message>
+        <source>The MCP server returned HTTP %1: %2</source>
+        <translation>Le serveur MCP a renvoyé HTTP %1 : %2</translation>
+    </message>
+    <message>
+        <source>MCP connection failed: %1</source>
+        <translation>La connexion MCP a échoué : %1</translation>
+    </message>
+    <message>
+        <source>enter a complete URL, without embedded credentials or a fragment.</source>
+        <translation>saisissez une URL complète, sans identifiants intégrés ni fragment.</translation>
+    </message>
+    <message>
+        <source>use HTTPS, or HTTP only for localhost / 127.0.0.1 / ::1.</source>
+        <translation>utilisez HTTPS, ou HTTP uniquement pour localhost / 127.0.0.1 / ::1.</translation>
+    </message>
+    <message>
+        <source>the response wasn&apos;t UTF-8.</source>
+        <translation>la réponse n’était pas en UTF-8.</translation>
+    </message>
+    <message>
+        <source>the response wasn&apos;t JSON or an MCP event.</source>
+        <translation>la réponse n’était ni du JSON ni un événement MCP.</translation>
+    </message>
+    <message>
+        <source>the server rejected the request.</source>
+        <translation>le serveur a refusé la requête.</translation>
+    </message>
+    <message>
+        <source>the server didn&apos;t return a tools list.</source>
+        <translation>le serveur n’a pas renvoyé de liste d’outils.</translation>
+    </message>
+    <message>
+        <source>the initialize response was missing.</source>
+        <translation>la réponse d’initialisation manquait.</translation>
+    </message>
+    <message>
+        <source>the tool returned no result.</source>
+        <translation>l’outil n’a renvoyé aucun résultat.</translation>
+    </message>
+    <message>
+        <source>the server has no tools.</source>
+        <translation>le serveur n’a aucun outil.</translation>
+    </message>
+    <message>
+        <source>the assistant returned an invalid tool request.</source>
+        <translation>l’assistant a renvoyé une demande d’outil non valide.</translation>
+    </message>
+    <message>
+        <source>the assistant did not provide a tool and its arguments.</source>
+        <translation>l’assistant n’a pas fourni d’outil avec ses arguments.</translation>
+    </message>
+</context>
+<context>
     <name>MCPSetupRules</name>
     <message>
         <source>Using bundled server: %1</source>
@@ -4041,6 +4542,88 @@ Un lien peut porter une demande mais pas une réponse : chaque envoi ouvre donc 
     <message>
         <source>Add at least one project scope and make sure a velto-mcp executable is available to generate a client config.</source>
         <translation>Ajoutez au moins une portée de projet et assurez-vous qu’un exécutable velto-mcp est disponible pour produire une configuration de client.</translation>
+    </message>
+</context>
+<context>
+    <name>ManifestFileMoves</name>
+    <message numerus="yes">
+        <source>%n Research file(s) could not be moved to their new places in the project folder; they are still at their old places.</source>
+        <translation>
+            <numerusform>%n fichier de Research n’a pas pu être déplacé à son nouvel emplacement dans le dossier du projet ; il est toujours à son ancien emplacement.</numerusform>
+            <numerusform>%n fichiers de Research n’ont pas pu être déplacés à leurs nouveaux emplacements dans le dossier du projet ; ils sont toujours à leurs anciens emplacements.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The folder could not be created.</source>
+        <translation>Le dossier n’a pas pu être créé.</translation>
+    </message>
+</context>
+<context>
+    <name>ManifestLimits</name>
+    <message>
+        <source>Its binder lists more than %1 items, more than a project can hold.</source>
+        <translation>Son classeur compte plus de %1 éléments, plus qu’un projet ne peut en contenir.</translation>
+    </message>
+</context>
+<context>
+    <name>ManifestPersistence</name>
+    <message>
+        <source>The velto.json on disk is too large to be kept before saving over it.</source>
+        <translation>Le velto.json sur le disque est trop volumineux pour être conservé avant d’être écrasé.</translation>
+    </message>
+    <message>
+        <source>%1 holds an end-to-end encrypted copy of the project.</source>
+        <translation>%1 contient une copie chiffrée de bout en bout du projet.</translation>
+    </message>
+    <message>
+        <source>The copy of velto.json on disk could not be kept before saving.</source>
+        <translation>La copie de velto.json sur le disque n’a pas pu être conservée avant l’enregistrement.</translation>
+    </message>
+    <message>
+        <source>Could not save project manifest: %1</source>
+        <translation>Impossible d’enregistrer le manifeste du projet : %1</translation>
+    </message>
+</context>
+<context>
+    <name>ManifestRepair</name>
+    <message numerus="yes">
+        <source>%n item(s) under an identifier another item already had</source>
+        <translation>
+            <numerusform>%n élément sous un identifiant qu’un autre élément avait déjà</numerusform>
+            <numerusform>%n éléments sous un identifiant qu’un autre élément avait déjà</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n document(s) sharing a file with another</source>
+        <translation>
+            <numerusform>%n document partageant un fichier avec un autre</numerusform>
+            <numerusform>%n documents partageant un fichier avec un autre</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>This project&apos;s binder listed %1. They were given their own identity and file, each holding the text it showed, so typing in one never changes another.</source>
+        <translation>Le classeur de ce projet comptait %1. Ils ont reçu leur propre identité et leur propre fichier, chacun contenant le texte qu’il affichait, de sorte que taper dans l’un ne modifie jamais un autre.</translation>
+    </message>
+</context>
+<context>
+    <name>ManifestWriter</name>
+    <message>
+        <source>The velto.json on disk is too large to be kept before saving over it.</source>
+        <translation>Le velto.json sur le disque est trop volumineux pour être conservé avant d’être écrasé.</translation>
+    </message>
+</context>
+<context>
+    <name>ManuscriptMap</name>
+    <message numerus="yes">
+        <source>Mapped %n reference(s) between %1 documents.</source>
+        <translation>
+            <numerusform>%n renvoi représenté entre %1 documents.</numerusform>
+            <numerusform>%n renvois représentés entre %1 documents.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4313,6 +4896,56 @@ Label one with {#fig:key}.</source>
     </message>
 </context>
 <context>
+    <name>NewProject</name>
+    <message>
+        <source>The folder for %1 could not be created.</source>
+        <translation>Le dossier pour %1 n’a pas pu être créé.</translation>
+    </message>
+    <message>
+        <source>%1 already exists and isn&apos;t empty. Choose another name or place.</source>
+        <translation>%1 existe déjà et n’est pas vide. Choisissez un autre nom ou un autre emplacement.</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be created.</source>
+        <translation>Le dossier %1 n’a pas pu être créé.</translation>
+    </message>
+</context>
+<context>
+    <name>NewProjectDialog</name>
+    <message>
+        <source>New Velto Project</source>
+        <translation>Nouveau projet Velto</translation>
+    </message>
+    <message>
+        <source>My Manuscript</source>
+        <translation>Mon manuscrit</translation>
+    </message>
+    <message>
+        <source>Could not create project: %1</source>
+        <translation>Impossible de créer le projet : %1</translation>
+    </message>
+    <message>
+        <source>A project name can’t be empty.</source>
+        <translation>Un nom de projet ne peut pas être vide.</translation>
+    </message>
+    <message>
+        <source>Could not create the example project: %1</source>
+        <translation>Impossible de créer le projet d’exemple : %1</translation>
+    </message>
+    <message>
+        <source>The folder “Velto” could not be created.</source>
+        <translation>Le dossier « Velto » n’a pas pu être créé.</translation>
+    </message>
+    <message>
+        <source>The previous copy could not be removed.</source>
+        <translation>La copie précédente n’a pas pu être supprimée.</translation>
+    </message>
+    <message>
+        <source>The folder “Research” could not be created.</source>
+        <translation>Le dossier « Research » n’a pas pu être créé.</translation>
+    </message>
+</context>
+<context>
     <name>NoticeStripRules</name>
     <message>
         <source>YAML: a line pandoc will refuse</source>
@@ -4431,12 +5064,46 @@ Label one with {#fig:key}.</source>
             <numerusform>Aucun fichier n’a été déplacé : %n documents du classeur n’ont pas de fichier, et un fichier inutilisé pourrait être le leur.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Moved %n unused file(s) to .velto-trash</source>
+        <translation>
+            <numerusform>%n fichier inutilisé déplacé dans .velto-trash</numerusform>
+            <numerusform>%n fichiers inutilisés déplacés dans .velto-trash</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Open a project first</source>
+        <translation>Ouvrez d’abord un projet</translation>
+    </message>
+    <message>
+        <source>No unused files</source>
+        <translation>Aucun fichier inutilisé</translation>
+    </message>
 </context>
 <context>
     <name>OutlineMode</name>
     <message>
         <source>Document</source>
         <translation>Document</translation>
+    </message>
+</context>
+<context>
+    <name>OutlineOrigin</name>
+    <message>
+        <source>The outline record has no valid &quot;bullets&quot; list.</source>
+        <translation>L’enregistrement du plan n’a pas de liste « bullets » valide.</translation>
+    </message>
+    <message>
+        <source>The outline record has no valid &quot;converted&quot; list.</source>
+        <translation>L’enregistrement du plan n’a pas de liste « converted » valide.</translation>
+    </message>
+    <message>
+        <source>The outline record has an invalid &quot;nested&quot; list.</source>
+        <translation>L’enregistrement du plan a une liste « nested » non valide.</translation>
+    </message>
+    <message>
+        <source>The outline record has an invalid &quot;marker&quot;.</source>
+        <translation>L’enregistrement du plan a un « marker » non valide.</translation>
     </message>
 </context>
 <context>
@@ -4792,6 +5459,45 @@ Label one with {#fig:key}.</source>
     </message>
 </context>
 <context>
+    <name>PathGuard</name>
+    <message>
+        <source>The path %1 is not a path inside the project.</source>
+        <translation>Le chemin %1 n’est pas un chemin à l’intérieur du projet.</translation>
+    </message>
+    <message>
+        <source>The path %1 does not exist.</source>
+        <translation>Le chemin %1 n’existe pas.</translation>
+    </message>
+    <message>
+        <source>The path %1 leads outside the project.</source>
+        <translation>Le chemin %1 mène hors du projet.</translation>
+    </message>
+    <message>
+        <source>The path %1 is not a regular file.</source>
+        <translation>Le chemin %1 n’est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>The path %1 is a symbolic link.</source>
+        <translation>Le chemin %1 est un lien symbolique.</translation>
+    </message>
+    <message>
+        <source>The path %1 is not a folder.</source>
+        <translation>Le chemin %1 n’est pas un dossier.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>Le dossier %1 n’existe pas.</translation>
+    </message>
+    <message>
+        <source>The folder for %1 could not be made.</source>
+        <translation>Le dossier pour %1 n’a pas pu être créé.</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be made.</source>
+        <translation>Le dossier %1 n’a pas pu être créé.</translation>
+    </message>
+</context>
+<context>
     <name>PdfReviewImport</name>
     <message numerus="yes">
         <source>%n deletion suggestion(s)</source>
@@ -4977,6 +5683,17 @@ La copie actuelle de chacun se trouve dans le dossier « %2 »
     </message>
 </context>
 <context>
+    <name>ProjectBookmarks</name>
+    <message>
+        <source>Missing Document</source>
+        <translation>Document manquant</translation>
+    </message>
+    <message>
+        <source>The bookmarked document no longer exists.</source>
+        <translation>Le document du signet n’existe plus.</translation>
+    </message>
+</context>
+<context>
     <name>ProjectCopy</name>
     <message>
         <source>The folder %1 could not be created.</source>
@@ -5024,6 +5741,33 @@ La copie actuelle de chacun se trouve dans le dossier « %2 »
     </message>
 </context>
 <context>
+    <name>ProjectDocumentText</name>
+    <message>
+        <source>Its file %1 leads outside the project folder (through a link or its name), so it is never read or written here.</source>
+        <translation>Son fichier %1 mène hors du dossier du projet (par un lien ou par son nom) ; il n’est donc jamais lu ni écrit ici.</translation>
+    </message>
+    <message>
+        <source>A document you were typing in was removed from the binder by a change made elsewhere. What you typed last is kept in %1.</source>
+        <translation>Un document dans lequel vous tapiez a été retiré du classeur par une modification faite ailleurs. Ce que vous avez tapé en dernier est conservé dans %1.</translation>
+    </message>
+    <message>
+        <source>A document you were typing in was removed from the binder by a change made elsewhere, and what you typed last could not be kept.</source>
+        <translation>Un document dans lequel vous tapiez a été retiré du classeur par une modification faite ailleurs, et ce que vous avez tapé en dernier n’a pas pu être conservé.</translation>
+    </message>
+    <message>
+        <source>That version could not be read.</source>
+        <translation>Cette version n’a pas pu être lue.</translation>
+    </message>
+    <message>
+        <source>Nothing to Restore</source>
+        <translation>Rien à restaurer</translation>
+    </message>
+    <message>
+        <source>That version is identical to the current text.</source>
+        <translation>Cette version est identique au texte actuel.</translation>
+    </message>
+</context>
+<context>
     <name>ProjectFileOperations</name>
     <message>
         <source>“%1” could not be copied.</source>
@@ -5051,10 +5795,128 @@ La copie actuelle de chacun se trouve dans le dossier « %2 »
     </message>
 </context>
 <context>
+    <name>ProjectManifest</name>
+    <message>
+        <source>The project manifest has a bookmark with a value of the wrong type under &quot;%1&quot;.</source>
+        <translation>Le manifeste du projet a un signet avec une valeur du mauvais type sous « %1 ».</translation>
+    </message>
+    <message>
+        <source>The project manifest has a saved search with a value of the wrong type under &quot;%1&quot;.</source>
+        <translation>Le manifeste du projet a une recherche enregistrée avec une valeur du mauvais type sous « %1 ».</translation>
+    </message>
+    <message>
+        <source>The project manifest has a binder item with a value of the wrong type under &quot;%1&quot;.</source>
+        <translation>Le manifeste du projet a un élément du classeur avec une valeur du mauvais type sous « %1 ».</translation>
+    </message>
+    <message>
+        <source>The project manifest has a value of the wrong type under &quot;%1&quot;.</source>
+        <translation>Le manifeste du projet a une valeur du mauvais type sous « %1 ».</translation>
+    </message>
+    <message>
+        <source>The project manifest cannot be written: it holds a number that JSON cannot carry.</source>
+        <translation>Le manifeste du projet ne peut pas être écrit : il contient un nombre que JSON ne peut pas représenter.</translation>
+    </message>
+    <message>
+        <source>This project is end-to-end encrypted; its manifest can only be read with the project key.</source>
+        <translation>Ce projet est chiffré de bout en bout ; son manifeste ne peut être lu qu’avec la clé du projet.</translation>
+    </message>
+    <message>
+        <source>The project manifest cannot be read: %1</source>
+        <translation>Le manifeste du projet ne peut pas être lu : %1</translation>
+    </message>
+    <message>
+        <source>The project manifest cannot be read: it does not hold a JSON object.</source>
+        <translation>Le manifeste du projet ne peut pas être lu : il ne contient pas d’objet JSON.</translation>
+    </message>
+</context>
+<context>
     <name>ProjectOpener</name>
     <message>
         <source>%1 is an end-to-end encrypted copy — its contents can only be read with the project&apos;s key. Open the project from its share link (%2) or from Velto Cloud, or download it again from the web app, which now saves a decrypted copy.</source>
         <translation>%1 est une copie chiffrée de bout en bout — son contenu ne peut être lu qu’avec la clé du projet. Ouvrez le projet depuis son lien de partage (%2) ou depuis Velto Cloud, ou téléchargez-le à nouveau depuis l’application web, qui enregistre désormais une copie déchiffrée.</translation>
+    </message>
+    <message>
+        <source>Not a Velto project: no velto.json in %1.</source>
+        <translation>Ce n’est pas un projet Velto : pas de velto.json dans %1.</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened. %2</source>
+        <translation>%1 n’a pas pu être ouvert. %2</translation>
+    </message>
+    <message>
+        <source>Its velto.json is damaged and was left as it is.</source>
+        <translation>Son velto.json est endommagé et a été laissé tel quel.</translation>
+    </message>
+    <message>
+        <source>%1 is being opened in another window; it shows there in a moment.</source>
+        <translation>%1 est en cours d’ouverture dans une autre fenêtre ; il y apparaît dans un instant.</translation>
+    </message>
+    <message>
+        <source>Arranging the files of %1…</source>
+        <translation>Rangement des fichiers de %1…</translation>
+    </message>
+    <message>
+        <source>%1 was not opened: its velto.json is too large (%2 MB; a manifest may hold at most %3 MB).</source>
+        <translation>%1 n’a pas été ouvert : son velto.json est trop volumineux (%2 Mo ; un manifeste peut contenir au plus %3 Mo).</translation>
+    </message>
+    <message>
+        <source>%1 is still downloading from the cloud drive — try again in a moment.</source>
+        <translation>%1 est encore en cours de téléchargement depuis le disque cloud — réessayez dans un instant.</translation>
+    </message>
+    <message>
+        <source>%1 was not opened: text of the open project could not be saved or kept anywhere.</source>
+        <translation>%1 n’a pas été ouvert : du texte du projet ouvert n’a pu être ni enregistré ni conservé nulle part.</translation>
+    </message>
+    <message>
+        <source>Migrated the old Content folder to Draft.</source>
+        <translation>L’ancien dossier Content a été transféré dans le brouillon.</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectRename</name>
+    <message>
+        <source>A project name can’t contain “/” or “:”.</source>
+        <translation>Un nom de projet ne peut pas contenir « / » ni « : ».</translation>
+    </message>
+    <message>
+        <source>A file name can’t contain “/” or “:”.</source>
+        <translation>Un nom de fichier ne peut pas contenir « / » ni « : ».</translation>
+    </message>
+    <message>
+        <source>A project name can’t contain control characters.</source>
+        <translation>Un nom de projet ne peut pas contenir de caractères de contrôle.</translation>
+    </message>
+    <message>
+        <source>A file name can’t contain control characters.</source>
+        <translation>Un nom de fichier ne peut pas contenir de caractères de contrôle.</translation>
+    </message>
+    <message>
+        <source>A project name can’t be “.” or “..”.</source>
+        <translation>Un nom de projet ne peut pas être « . » ni « .. ».</translation>
+    </message>
+    <message>
+        <source>A file name can’t be “.” or “..”.</source>
+        <translation>Un nom de fichier ne peut pas être « . » ni « .. ».</translation>
+    </message>
+    <message>
+        <source>%1 already exists in that folder.</source>
+        <translation>%1 existe déjà dans ce dossier.</translation>
+    </message>
+    <message>
+        <source>The project was not renamed: some text of it could be neither saved nor kept anywhere, and stays open in this window.</source>
+        <translation>Le projet n’a pas été renommé : une partie de son texte n’a pu être ni enregistrée ni conservée nulle part, et reste ouverte dans cette fenêtre.</translation>
+    </message>
+    <message>
+        <source>The project could not be renamed: %1</source>
+        <translation>Impossible de renommer le projet : %1</translation>
+    </message>
+    <message>
+        <source>The file was not renamed: its text could be neither saved nor kept anywhere, and stays open in this window.</source>
+        <translation>Le fichier n’a pas été renommé : son texte n’a pu être ni enregistré ni conservé nulle part, et reste ouvert dans cette fenêtre.</translation>
+    </message>
+    <message>
+        <source>The file could not be renamed: %1</source>
+        <translation>Impossible de renommer le fichier : %1</translation>
     </message>
 </context>
 <context>
@@ -5808,6 +6670,17 @@ La copie actuelle de chacun se trouve dans le dossier « %2 »
     </message>
 </context>
 <context>
+    <name>QuickOpenRows</name>
+    <message>
+        <source>No documents in this project.</source>
+        <translation>Aucun document dans ce projet.</translation>
+    </message>
+    <message>
+        <source>No document matches “%1”.</source>
+        <translation>Aucun document ne correspond à « %1 ».</translation>
+    </message>
+</context>
+<context>
     <name>RecoveryCopies</name>
     <message>
         <source>the project&apos;s kept versions (%1)</source>
@@ -6105,10 +6978,70 @@ La copie actuelle de chacun se trouve dans le dossier « %2 »
     </message>
 </context>
 <context>
+    <name>Regex</name>
+    <message>
+        <source>The pattern “%1” is not a valid regular expression (%2 at offset %3).</source>
+        <translation>Le motif « %1 » n’est pas une expression régulière valide (%2 à la position %3).</translation>
+    </message>
+</context>
+<context>
+    <name>RemoteToolTurn</name>
+    <message>
+        <source>Finding a tool on %1…</source>
+        <translation>Recherche d’un outil sur %1…</translation>
+    </message>
+    <message>
+        <source>Calling %1…</source>
+        <translation>Appel de %1…</translation>
+    </message>
+    <message>
+        <source>Reading the result from %1…</source>
+        <translation>Lecture du résultat de %1…</translation>
+    </message>
+</context>
+<context>
     <name>ReplyExcerpt</name>
     <message>
         <source>Showing the first %1 of %2 characters.</source>
         <translation>Affichage des %1 premiers caractères sur %2.</translation>
+    </message>
+</context>
+<context>
+    <name>ResearchDocuments</name>
+    <message>
+        <source>Could not create “%1”: %2</source>
+        <translation>Impossible de créer « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>Analysis (R)</source>
+        <translation>Analyse (R)</translation>
+    </message>
+    <message>
+        <source>Analysis (Python)</source>
+        <translation>Analyse (Python)</translation>
+    </message>
+</context>
+<context>
+    <name>ResearchFileActions</name>
+    <message>
+        <source>Could not convert this file to PNG.</source>
+        <translation>Impossible de convertir ce fichier en PNG.</translation>
+    </message>
+    <message>
+        <source>Could not convert to PNG: %1</source>
+        <translation>Impossible de convertir en PNG : %1</translation>
+    </message>
+    <message>
+        <source>Could not convert to PNG: links to it could not be updated in every document. %1</source>
+        <translation>Impossible de convertir en PNG : les liens vers lui n’ont pas pu être mis à jour dans tous les documents. %1</translation>
+    </message>
+    <message>
+        <source>Could not convert to PNG: the project manifest could not be saved.</source>
+        <translation>Impossible de convertir en PNG : le manifeste du projet n’a pas pu être enregistré.</translation>
+    </message>
+    <message>
+        <source>%1 is unchanged.</source>
+        <translation>%1 est inchangé.</translation>
     </message>
 </context>
 <context>
@@ -6277,6 +7210,13 @@ La copie actuelle de chacun se trouve dans le dossier « %2 »
     <message>
         <source>Accept</source>
         <translation>Accepter</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewStamps</name>
+    <message>
+        <source>Marked as reviewed</source>
+        <translation>Marqué comme relu</translation>
     </message>
 </context>
 <context>
@@ -7082,6 +8022,39 @@ Deux solutions :
     </message>
 </context>
 <context>
+    <name>StarterSnippets</name>
+    <message numerus="yes">
+        <source>%n starter snippet(s) added to Templates</source>
+        <translation>
+            <numerusform>%n extrait de départ ajouté aux Modèles</numerusform>
+            <numerusform>%n extraits de départ ajoutés aux Modèles</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Starter snippets are already in Templates</source>
+        <translation>Les extraits de départ sont déjà dans les Modèles</translation>
+    </message>
+</context>
+<context>
+    <name>StorageFiles</name>
+    <message>
+        <source>The file %1 is too large to open here (%2 MB; at most %3 MB).</source>
+        <translation>Le fichier %1 est trop volumineux pour être ouvert ici (%2 Mo ; au plus %3 Mo).</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file.</source>
+        <translation>%1 n’est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>The file %1 may not be read: its permissions do not allow it.</source>
+        <translation>Le fichier %1 ne peut pas être lu : ses droits d’accès ne le permettent pas.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be read (%2).</source>
+        <translation>Le fichier %1 n’a pas pu être lu (%2).</translation>
+    </message>
+</context>
+<context>
     <name>StoreDocuments</name>
     <message>
         <source>%1 was shortened by another program.</source>
@@ -7134,6 +8107,14 @@ Deux solutions :
     <message>
         <source>%1 was emptied by another program. Your text is still here and was not saved over the empty file: keep your text, or use the empty file?</source>
         <translation>%1 a été vidé par un autre programme. Votre texte est toujours là et n’a pas été enregistré par-dessus le fichier vide : garder votre texte, ou utiliser le fichier vide ?</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved. %2 Your text is still open in this window, and a copy of it is kept in %3.</source>
+        <translation>%1 n’a pas pu être enregistré. %2 Votre texte est toujours ouvert dans cette fenêtre, et une copie en est conservée dans %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved. %2 Your text is still open in this window, but no copy of it could be kept anywhere: keep the window open until it can be saved.</source>
+        <translation>%1 n’a pas pu être enregistré. %2 Votre texte est toujours ouvert dans cette fenêtre, mais aucune copie n’a pu en être conservée : gardez la fenêtre ouverte jusqu’à ce qu’il puisse être enregistré.</translation>
     </message>
 </context>
 <context>
@@ -7483,6 +8464,82 @@ Deux solutions :
     </message>
 </context>
 <context>
+    <name>TesseractData</name>
+    <message>
+        <source>Reading text in pictures needs Tesseract’s language data, which isn’t installed: install the “tesseract-ocr-eng” package (and “tesseract-ocr-” with a language code for other languages).</source>
+        <translation>Lire du texte dans des images nécessite les données linguistiques de Tesseract, qui ne sont pas installées : installez le paquet « tesseract-ocr-eng » (et « tesseract-ocr- » suivi d’un code de langue pour d’autres langues).</translation>
+    </message>
+</context>
+<context>
+    <name>TextFileWriters</name>
+    <message>
+        <source>%1 changed since and was left as it is.</source>
+        <translation>%1 a changé depuis et a été laissé tel quel.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>%1 n’a pas pu être écrit : %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be read.</source>
+        <translation>%1 n’a pas pu être lu.</translation>
+    </message>
+    <message>
+        <source>%1 was left unchanged: the new text has characters its encoding cannot hold.</source>
+        <translation>%1 est resté inchangé : le nouveau texte contient des caractères que son encodage ne peut pas représenter.</translation>
+    </message>
+</context>
+<context>
+    <name>TextRecognition</name>
+    <message>
+        <source>Text recognition failed: %1</source>
+        <translation>La reconnaissance de texte a échoué : %1</translation>
+    </message>
+    <message>
+        <source>Extracted %1 from %2 (on-device OCR)</source>
+        <translation>Extrait le %1 de %2 (OCR sur l’appareil)</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Page %1 sur %2</translation>
+    </message>
+    <message>
+        <source>tesseract could not read page %1.</source>
+        <translation>tesseract n’a pas pu lire la page %1.</translation>
+    </message>
+    <message>
+        <source>tesseract could not read the picture.</source>
+        <translation>tesseract n’a pas pu lire l’image.</translation>
+    </message>
+    <message>
+        <source>No text found in %1.</source>
+        <translation>Aucun texte trouvé dans %1.</translation>
+    </message>
+    <message>
+        <source>Could not save the text of %1: %2</source>
+        <translation>Impossible d’enregistrer le texte de %1 : %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Extracted %n line(s) from %1</source>
+        <translation>
+            <numerusform>%n ligne extraite de %1</numerusform>
+            <numerusform>%n lignes extraites de %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Couldn’t read %1 as a PDF.</source>
+        <translation>Impossible de lire %1 comme PDF.</translation>
+    </message>
+    <message>
+        <source>Couldn’t read %1 as an image.</source>
+        <translation>Impossible de lire %1 comme image.</translation>
+    </message>
+    <message>
+        <source>Reading text in %1…</source>
+        <translation>Lecture du texte de %1…</translation>
+    </message>
+</context>
+<context>
     <name>ToolDiagnostics</name>
     <message>
         <source>This points to the %1 manager, not the %2 executable. Clear this path or choose the tool shim in ~/.local/share/mise/shims or binary in ~/.pixi/bin.</source>
@@ -7632,6 +8689,40 @@ Deux solutions :
     </message>
 </context>
 <context>
+    <name>VeltoLocalMCPServer</name>
+    <message>
+        <source>Couldn’t access the server token in the keyring.</source>
+        <translation>Impossible d’accéder au jeton du serveur dans le trousseau.</translation>
+    </message>
+    <message>
+        <source>Couldn’t listen on 127.0.0.1:%1: %2.</source>
+        <translation>Impossible d’écouter sur 127.0.0.1:%1 : %2.</translation>
+    </message>
+</context>
+<context>
+    <name>VeltoUpdater</name>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Rechercher des mises à jour</translation>
+    </message>
+    <message>
+        <source>Velto Writer is updated by your package manager. To get the newest version, run “sudo apt update &amp;&amp; sudo apt upgrade”, or use your desktop&apos;s software updater.</source>
+        <translation>Velto Writer est mis à jour par votre gestionnaire de paquets. Pour obtenir la version la plus récente, lancez « sudo apt update &amp;&amp; sudo apt upgrade » ou utilisez l’outil de mise à jour de votre bureau.</translation>
+    </message>
+    <message>
+        <source>Velto Writer is updated by Flatpak. To get the newest version, run “flatpak update”, or use your desktop&apos;s software updater.</source>
+        <translation>Velto Writer est mis à jour par Flatpak. Pour obtenir la version la plus récente, lancez « flatpak update » ou utilisez l’outil de mise à jour de votre bureau.</translation>
+    </message>
+    <message>
+        <source>Software Updates Aren’t Set Up Yet</source>
+        <translation>Les mises à jour logicielles ne sont pas encore configurées</translation>
+    </message>
+    <message>
+        <source>This build was not installed by a package manager and has no update feed configured, so it cannot check for updates itself. The latest version can still be downloaded from https://velto.app.</source>
+        <translation>Cette version n’a pas été installée par un gestionnaire de paquets et n’a pas de source de mises à jour configurée ; elle ne peut donc pas rechercher elle-même les mises à jour. La dernière version reste téléchargeable sur https://velto.app.</translation>
+    </message>
+</context>
+<context>
     <name>WaitingProgress</name>
     <message>
         <source>Cancel</source>
@@ -7647,6 +8738,13 @@ Deux solutions :
     <message>
         <source>Could not create the project: %1</source>
         <translation>Le projet n’a pas pu être créé : %1</translation>
+    </message>
+</context>
+<context>
+    <name>WikiLinks</name>
+    <message>
+        <source>Created from a wikilink.</source>
+        <translation>Créé à partir d’un lien wiki.</translation>
     </message>
 </context>
 <context>

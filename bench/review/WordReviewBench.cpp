@@ -9,7 +9,17 @@
 // on the same file. The import's figure is the
 // whole run, pandoc's conversion included, from the first read of the file
 // to the last document written; its counters give the time of each stage
-// and the longest the main thread was held.
+// and the longest the main thread was held. The same imports with the long
+// document open in an editor on screen (the offscreen platform unless a
+// display is asked for) give the longest the window's event loop went
+// without coming round, from the start until the editor has taken the
+// review in and its passes have run.
+#include "app/editor/EditorCoordinator.h"
+#include "app/editor/MarkdownEditor.h"
+#include "app/editor/bridge/DocumentViews.h"
+#include "app/editor/bridge/ProjectDocumentBinding.h"
+#include "app/editor/layout/EditorDocumentLayout.h"
+#include "app/editor/view/CitationTextView.h"
 #include "app/model/core/Preferences.h"
 #include "app/model/project/FileDocuments.h"
 #include "app/model/project/ProjectModel.h"
@@ -18,8 +28,10 @@
 #include "app/archive/ZipStreamWriter.h"
 #include "bench/support/BenchScratch.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
+#include <QEventLoop>
+#include <QTimer>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -106,8 +118,10 @@ void ensureApplication()
     static int argc = 1;
     static char arg0[] = "WordReviewBench";
     static char *argv[] = {arg0, nullptr};
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     if (!QCoreApplication::instance())
-        new QCoreApplication(argc, argv);
+        new QApplication(argc, argv);
 }
 
 // The package around a body, its comments and their threads.
@@ -402,6 +416,9 @@ void BM_WordReviewImport(benchmark::State &state)
     double longestMs = 0;
     QMap<int, double> stageMs;
     qsizetype written = 0;
+    // What the documents read after the import, so that two builds can be
+    // told to write the same.
+    quint64 checksum = 0;
     for (auto _ : state) {
         state.PauseTiming();
         ProjectModel model;
@@ -444,8 +461,10 @@ void BM_WordReviewImport(benchmark::State &state)
         longestMs = std::max(longestMs, double(import.longestMainThreadStepMs()));
         if (!import.message().startsWith(QStringLiteral("Imported ")))
             state.SkipWithError(import.message().toUtf8().constData());
-        for (qsizetype i = 0; i < f.items.size(); ++i)
+        for (qsizetype i = 0; i < f.items.size(); ++i) {
             written += model.documentText(f.items[i].id) != before[i];
+            checksum = checksum * 31 + qHash(model.documentText(f.items[i].id), 0) % 1000003;
+        }
         state.ResumeTiming();
     }
     const double runs = double(state.iterations());
@@ -453,6 +472,7 @@ void BM_WordReviewImport(benchmark::State &state)
     state.counters["changes"] = f.changes;
     state.counters["chapters written"] = double(written) / runs;
     state.counters["longest main-thread ms"] = longestMs;
+    state.counters["texts checksum"] = double(checksum % 1000000007);
     static const char *names[] = {"reading ms", "pandoc ms", "scanning ms", "placing ms", "writing ms"};
     for (int s = 0; s < 5; ++s)
         state.counters[names[s]] = stageMs.value(s) / runs;
@@ -460,5 +480,103 @@ void BM_WordReviewImport(benchmark::State &state)
 BENCHMARK(BM_WordReviewImport)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(BM_WordReviewImport)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(BM_WordReviewImport)->Arg(6000)->Arg(12000)->Arg(20000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+void runLoopFor(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// The import with the long document open in an editor on screen: the
+// widest gap between two rounds of the event loop (a zero timer ticks on
+// each), from the start of the import until the editor has taken it in and
+// its deferred passes have run.
+void BM_WordReviewOnScreen(benchmark::State &state)
+{
+    Fixture &f = fixture(state.range(0));
+    Preferences prefs{QString()};
+    Preferences::setShared(&prefs);
+    double widestMs = 0;
+    double settledMs = 0;
+    bool shown = true;
+    bool inPart = false;
+    for (auto _ : state) {
+        state.PauseTiming();
+        ProjectModel model;
+        model.setPreferences(&prefs);
+        model.setDocuments(std::make_shared<FileDocuments>());
+        BinderItem draft;
+        draft.id = QUuid::createUuid();
+        draft.title = QStringLiteral("Draft");
+        draft.isFolder = true;
+        draft.children = f.items;
+        model.adoptProject(f.folder, {draft});
+        ProjectReview::of(model);
+        const BinderItem &chapter = f.items.first();
+        model.documents().openDocumentText(chapter.id, model.fileURL(chapter));
+        for (qsizetype i = 0; i < f.items.size(); ++i)
+            model.setDocumentText(f.texts[i], f.items[i].id);
+        EditorInputs inputs;
+        inputs.docID = chapter.id;
+        inputs.text = projectDocumentBinding(model, chapter.id);
+        inputs.hideMarkup = true;
+        auto editor = std::make_unique<MarkdownEditor>(inputs);
+        DocumentViews::of(model).attach(*editor);
+        editor->resize(1000, 900);
+        editor->show();
+        QElapsedTimer deadline;
+        deadline.start();
+        while (editor->textView()->editorLayout()->hasPendingBlocks() && deadline.elapsed() < 120000)
+            runLoopFor(10);
+        runLoopFor(1000);
+
+        QElapsedTimer clock;
+        clock.start();
+        qint64 last = clock.nsecsElapsed();
+        qint64 widest = 0;
+        QTimer heartbeat;
+        heartbeat.setInterval(0);
+        QObject::connect(&heartbeat, &QTimer::timeout, [&] {
+            const qint64 now = clock.nsecsElapsed();
+            widest = std::max(widest, now - last);
+            last = now;
+        });
+        heartbeat.start();
+        runLoopFor(20);
+        widest = 0;
+        WordReviewImport import(model, f.docx, nullptr);
+        state.ResumeTiming();
+        const qint64 started = clock.nsecsElapsed();
+        import.start();
+        while (import.stage() != WordReviewImport::Stage::finished)
+            runLoopFor(5);
+        state.PauseTiming();
+        // Until the editor shows the stored text and has laid it out.
+        const QString stored = model.documentText(chapter.id);
+        deadline.restart();
+        // A text past the editable length is shown in part, read-only.
+        const auto shows = [&] { return editor->coordinator().showsPart() || editor->exactText() == stored; };
+        while ((!shows() || editor->coordinator().storedTextTake()
+                || editor->textView()->editorLayout()->hasPendingBlocks())
+               && deadline.elapsed() < 120000)
+            runLoopFor(10);
+        settledMs = std::max(settledMs, double(clock.nsecsElapsed() - started) / 1e6);
+        runLoopFor(2500);
+        heartbeat.stop();
+        widestMs = std::max(widestMs, double(widest) / 1e6);
+        if (!import.message().startsWith(QStringLiteral("Imported ")))
+            state.SkipWithError(import.message().toUtf8().constData());
+        shown = shown && shows() && stored != f.texts.first();
+        inPart = inPart || editor->coordinator().showsPart();
+        state.ResumeTiming();
+    }
+    Preferences::setShared(nullptr);
+    state.counters["longest window stall ms"] = widestMs;
+    state.counters["shown in editor ms"] = settledMs;
+    state.counters["editor shows review"] = shown ? 1 : 0;
+    state.counters["shown in part"] = inPart ? 1 : 0;
+}
+BENCHMARK(BM_WordReviewOnScreen)->Arg(1)->Arg(6000)->Arg(12000)->Arg(20000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 } // namespace

@@ -120,6 +120,15 @@ TEST(CharacterMerge, BothSidesOfOneParagraphKeepTheirChanges)
          QStringLiteral("abXcdeYfgh"), QStringLiteral("aXYh")},
         {"insertion inside a replaced stretch", QStringLiteral("abcd"), QStringLiteral("aZd"),
          QStringLiteral("abXcd"), std::nullopt},
+        // "X " typed before " quay", with more typed further on, is found
+        // as "X" and " " on either side of the blank: still one insertion
+        // before the stretch the other side wrote over, on either side.
+        {"an insertion found in two pieces before a replaced stretch", QStringLiteral("the quay packets she had not meant"),
+         QStringLiteral("theX  quay packets she had notQQ meant"), QStringLiteral("theYZshe had not meant"),
+         QStringLiteral("theX YZshe had notQQ meant")},
+        {"a replaced stretch before an insertion found in two pieces", QStringLiteral("the quay packets she had not meant"),
+         QStringLiteral("theYZshe had not meant"), QStringLiteral("theX  quay packets she had notQQ meant"),
+         QStringLiteral("theX YZshe had notQQ meant")},
         {"half a character", "a" + smile, "a" + grin, "a" + smile + "b", "a" + grin + "b"},
     };
     for (const Case &c : cases)

@@ -1,9 +1,16 @@
 #include "VeltoCore/foundation/SeededHash.h"
 #include "VeltoCore/history/TextDiff.h"
 
+#include <QFile>
+#include <QProcess>
 #include <QRandomGenerator>
 #include <QSet>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <limits>
+#include <optional>
 
 using velto::DiffLine;
 using Kind = velto::DiffLine::Kind;
@@ -228,6 +235,98 @@ TEST(TextDiff, MatchesThePlainTableOnSimilarRandomTexts)
                 b.append(QStringLiteral("new %1").arg(random.bounded(4)));
         }
         EXPECT_EQ(shape(TextDiff::lines(a.join('\n'), b.join('\n'), 3000)), referenceDiff(a, b)) << "round " << round;
+    }
+}
+
+namespace {
+
+// (added, removed) as `diff --minimal` counts them for the two texts.
+std::optional<std::pair<int, int>> minimalDiffCounts(const QString &diff, const QStringList &a, const QStringList &b)
+{
+    QTemporaryDir folder;
+    const QString oldPath = folder.filePath(QStringLiteral("old.txt"));
+    const QString newPath = folder.filePath(QStringLiteral("new.txt"));
+    for (const auto &[path, lines] : {std::pair{oldPath, &a}, std::pair{newPath, &b}}) {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly))
+            return std::nullopt;
+        for (const QString &line : *lines)
+            file.write(line.toUtf8() + '\n');
+    }
+    QProcess process;
+    process.start(diff, {QStringLiteral("--minimal"), oldPath, newPath});
+    if (!process.waitForFinished(60000))
+        return std::nullopt;
+    std::pair<int, int> counts{0, 0};
+    for (const QByteArray &line : process.readAllStandardOutput().split('\n')) {
+        counts.first += line.startsWith("> ") ? 1 : 0;
+        counts.second += line.startsWith("< ") ? 1 : 0;
+    }
+    return counts;
+}
+
+} // namespace
+
+// Texts of thousands of lines, far past what the plain table can check:
+// as many lines added and removed as `diff --minimal` finds, for similar
+// texts (the greedy search) and for texts over a small vocabulary (the bit
+// table), with and without a shared beginning and end.
+TEST(TextDiff, CountsAsManyEditsAsDiffMinimal)
+{
+    const QString diff = QStandardPaths::findExecutable(QStringLiteral("diff"));
+    if (diff.isEmpty())
+        GTEST_SKIP() << "diff is not installed";
+    QRandomGenerator random(23);
+    struct Case {
+        const char *name;
+        int lines;
+        int vocabulary; // 0: every line its own
+        int editPercent;
+    };
+    const Case cases[] = {
+        {"similar", 6000, 0, 1},     {"similar, repeated lines", 6000, 40, 1}, {"a tenth edited", 4000, 0, 10},
+        {"dissimilar", 1500, 30, 100}, {"one line each", 1, 0, 100},
+    };
+    for (const Case &c : cases) {
+        const auto line = [&](int i) {
+            return c.vocabulary > 0 ? QStringLiteral("word %1").arg(random.bounded(c.vocabulary))
+                                    : QStringLiteral("Line %1 of the chapter, %2.").arg(i).arg(random.bounded(1000));
+        };
+        QStringList a;
+        for (int i = 0; i < c.lines; ++i)
+            a.append(line(i));
+        QStringList b;
+        if (c.editPercent == 100) {
+            for (int i = 0; i < c.lines; ++i)
+                b.append(line(i));
+        } else {
+            for (const QString &old : std::as_const(a)) {
+                const int r = int(random.bounded(100 * 4));
+                if (r < c.editPercent * 2)
+                    b.append(old + QStringLiteral(" (edited)"));
+                else if (r < c.editPercent * 3)
+                    continue;
+                else
+                    b.append(old);
+                if (r >= 400 - c.editPercent)
+                    b.append(QStringLiteral("A new line %1").arg(random.bounded(100)));
+            }
+        }
+        const auto expected = minimalDiffCounts(diff, a, b);
+        ASSERT_TRUE(expected) << c.name;
+        const QList<DiffLine> lines =
+            TextDiff::lines(a.join('\n') + '\n', b.join('\n') + '\n', std::numeric_limits<int>::max());
+        EXPECT_EQ(TextDiff::summary(lines), *expected) << c.name;
+        // Every line of both texts, in order, on its side.
+        QStringList oldSide, newSide;
+        for (const DiffLine &l : lines) {
+            if (l.kind != Kind::Added)
+                oldSide.append(l.text);
+            if (l.kind != Kind::Removed)
+                newSide.append(l.text);
+        }
+        EXPECT_EQ(oldSide, a + QStringList{QString()}) << c.name;
+        EXPECT_EQ(newSide, b + QStringList{QString()}) << c.name;
     }
 }
 

@@ -154,11 +154,15 @@ bool takeStoredText(MarkdownEditor &editor, const QString &storedText, DocumentT
     std::vector<std::unique_ptr<QEvent>> heldKeys = pending ? pending->takeHeldKeys() : decltype(heldKeys){};
     c.setStoredTextTake(nullptr);
 
-    // A long chapter changed from outside is taken in over several turns,
-    // so the window never stops for the whole comparison and edit.
+    // A long chapter changed from outside, or by a long command of the
+    // writer's (one step of the writer's history all the same), is taken in
+    // over several turns, so the window never stops for the whole
+    // comparison and edit.
     const bool outside = origin == DocumentTextEvents::Origin::outside;
-    if (outside && std::max(target.size(), view.editorText().size()) >= StoredTextTake::threshold) {
-        auto take = std::make_unique<StoredTextTake>(editor, storedText, target, publishAfter, current);
+    const bool overTurns = outside || origin == DocumentTextEvents::Origin::writerCommand;
+    if (overTurns && std::max(target.size(), view.editorText().size()) >= StoredTextTake::threshold) {
+        auto take = std::make_unique<StoredTextTake>(editor, storedText, target, publishAfter, current,
+                                                     outside ? IncomingEdits::Hand::other : IncomingEdits::Hand::writer);
         StoredTextTake &started = *take;
         started.holdKeys(std::move(heldKeys));
         c.setStoredTextTake(std::move(take));

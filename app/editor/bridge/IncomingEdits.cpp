@@ -67,6 +67,10 @@ void apply(MarkdownEditor &editor, const Change &change, Hand hand, Pass pass)
     const int scroll = view.verticalScrollBar()->value();
     const QTextCursor before = view.textCursor();
     BufferEdits::Selection selection{before.anchor(), before.position()};
+    // Where keys typed over the selection go (CitationTextView::typingPoint):
+    // another hand's text inserted right at the selection's start puts it
+    // before that text; it moves on with the edits as a caret does.
+    std::optional<qint64> typingPoint = other ? view.typingPoint() : std::nullopt;
 
     const bool quiet = pass == Pass::quiet;
     const bool wasMaterializing = c.isMaterializingTracked;
@@ -107,6 +111,11 @@ void apply(MarkdownEditor &editor, const Change &change, Hand hand, Pass pass)
         else
             cursor.insertText(edit.inserted, QTextCharFormat());
         const BufferEdit done{at, end - at, edit.inserted};
+        const qint64 start = std::min(selection.anchor, selection.position);
+        if (typingPoint)
+            typingPoint = BufferEdits::caret(*typingPoint, done);
+        else if (other && selection.anchor != selection.position && done.at == start && !done.inserted.isEmpty())
+            typingPoint = done.at;
         selection = BufferEdits::selection(selection, done);
         if (other)
             view.noteOtherEdit(done);
@@ -151,6 +160,9 @@ void apply(MarkdownEditor &editor, const Change &change, Hand hand, Pass pass)
         moved.setPosition(position, QTextCursor::KeepAnchor);
         view.setTextCursor(moved);
     }
+    view.setTypingPoint(typingPoint && anchor != position && *typingPoint < std::min(anchor, position)
+                            ? typingPoint
+                            : std::nullopt);
     view.verticalScrollBar()->setValue(scroll);
 
     state.onTagCommitted = tagCommit;

@@ -6,6 +6,7 @@
 #include "app/editor/bridge/BufferBridge.h"
 #include "app/editor/bridge/EditorTextMerge.h"
 #include "app/editor/bridge/IncomingEdits.h"
+#include "app/editor/bridge/WriterHistory.h"
 #include "app/editor/review/TrackedDocument.h"
 #include "app/editor/view/CitationTextView.h"
 
@@ -40,10 +41,10 @@ bool within(const QElapsedTimer &turn, qint64 budgetMs)
 } // namespace
 
 StoredTextTake::StoredTextTake(MarkdownEditor &editor, QString storedText, QString target, bool publishAfter,
-                               QString writerText)
+                               QString writerText, IncomingEdits::Hand hand)
     : m_editor(editor), m_coordinator(editor.coordinator()), m_view(editor.textView()),
       m_storedText(std::move(storedText)), m_target(std::move(target)), m_publishAfter(publishAfter),
-      m_writerText(std::move(writerText))
+      m_writerText(std::move(writerText)), m_hand(hand)
 {
     // Nothing the buffer holds meanwhile is published: it is the text
     // before, or part of the way to the new one.
@@ -238,9 +239,18 @@ void StoredTextTake::edit(const IncomingEdits::Change &change)
 {
     // Another hand's change: out of the writer's undo history, which moves
     // its steps through it; the caret stays before text inserted right at
-    // it, as in one turn; the scroll position is kept.
+    // it, as in one turn; the scroll position is kept. The writer's own:
+    // every slice after the first joins the step the first made.
+    const bool join = m_hand == IncomingEdits::Hand::writer && m_stepMade && m_view;
+    const int steps = m_view ? m_view->history().undoCount() : 0;
     m_touched = true;
-    IncomingEdits::apply(m_editor, change, IncomingEdits::Hand::other, IncomingEdits::Pass::quiet);
+    if (join)
+        m_view->joinPreviousStep();
+    IncomingEdits::apply(m_editor, change, m_hand, IncomingEdits::Pass::quiet);
+    if (join && m_view)
+        m_view->endJoinedStep();
+    if (m_hand == IncomingEdits::Hand::writer && m_view && !m_stepMade)
+        m_stepMade = m_view->history().undoCount() != steps || steps == WriterHistory::stepLimit;
     m_changes = m_coordinator.documentChanges();
 }
 

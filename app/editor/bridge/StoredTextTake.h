@@ -32,7 +32,8 @@ class MarkdownEditor;
 // answer is taken only for the buffer it was computed from, else computed
 // again. Until the last slice the editor publishes nothing, and the keys
 // the writer types wait and are typed once the text is whole, where the
-// caret then is. A take is owned by the editor's coordinator; a newer take
+// caret then is. A change of the writer's own (a long command) is one step
+// of the writer's history however many slices it takes. A take is owned by the editor's coordinator; a newer take
 // replaces it (and types its keys), the editor leaving its document
 // settles it first.
 class StoredTextTake final : public QObject {
@@ -47,8 +48,10 @@ public:
     // `target` is the editor's text to be (the stored text, merged with what
     // the writer typed and had not published), `storedText` the document's.
     // `writerText` is the text the writer's buffer held, merged into it.
+    // The writer's hand makes the whole take one step of the writer's
+    // history, each slice joining it; another hand's is none.
     StoredTextTake(MarkdownEditor &editor, QString storedText, QString target, bool publishAfter,
-                   QString writerText);
+                   QString writerText, IncomingEdits::Hand hand = IncomingEdits::Hand::other);
     ~StoredTextTake() override;
 
     const QString &storedText() const { return m_storedText; }
@@ -102,6 +105,9 @@ private:
     QString m_target;
     bool m_publishAfter = false;
     QString m_writerText;
+    IncomingEdits::Hand m_hand = IncomingEdits::Hand::other;
+    // The writer's step the take's first edit made, which the others join.
+    bool m_stepMade = false;
     std::optional<Answer> m_answer;
     // Hunks still to apply: those before this index (the later ones are in).
     qsizetype m_hunksLeft = 0;

@@ -170,12 +170,21 @@ bool WriterHistory::mayJoinTyping(const Change &change, Key key) const
     if (key == Key::none || key != m_typing || m_undo.isEmpty())
         return false;
     const Step &top = m_undo.last();
-    if (top.blocked || top.places.size() != 1)
+    if (top.blocked || top.places.isEmpty())
+        return false;
+    if (key == Key::typing) {
+        // Keys typed on at the end of what was typed. Keys typed over a
+        // selection may have gone in apart from it (before another hand's
+        // text at its start): the step has the selection's place too.
+        return change.before.text.isEmpty() && !holdsBreak(change.after.text)
+               && std::any_of(top.places.cbegin(), top.places.cend(), [&](const Place &place) {
+                      return !place.here.text.isEmpty() && change.at == place.at + place.here.length();
+                  });
+    }
+    if (top.places.size() != 1)
         return false;
     const Place &place = top.places.first();
     const qint64 end = place.at + place.here.length();
-    if (key == Key::typing)
-        return change.before.text.isEmpty() && change.at == end && !holdsBreak(change.after.text);
     // Letters deleted one by one, going either way.
     return change.at <= end && change.at + change.before.length() >= place.at;
 }

@@ -40,34 +40,87 @@ std::optional<TextRange> ConcealMarks::hiddenRunAt(qint64 position) const
     return std::nullopt;
 }
 
+namespace {
+
+// The lists are sorted and apart, so the marks an edit leaves as they are
+// (those ending at or before it) come first, those it overlaps next and
+// those it moves last. An edit moves the later marks where they lie, and
+// a list the edit comes after is not touched (nor copied) at all: typing
+// in a long text must not rebuild every list of marks for each key.
+template <typename Mark, typename RangeOf>
+std::pair<qsizetype, qsizetype> reachedMarks(const QList<Mark> &marks, const ConcealRanges::Edit &edit, RangeOf rangeOf)
+{
+    const qint64 removedEnd = edit.location + edit.replacedLength;
+    const auto first = std::partition_point(marks.cbegin(), marks.cend(),
+                                            [&](const Mark &mark) { return rangeOf(mark).end() <= edit.location; });
+    const auto last = std::partition_point(first, marks.cend(),
+                                           [&](const Mark &mark) { return rangeOf(mark).location < removedEnd; });
+    return {first - marks.cbegin(), last - marks.cbegin()};
+}
+
+template <typename Mark, typename RangeOf>
+void moveFrom(QList<Mark> &marks, qsizetype from, qint64 delta, RangeOf rangeOf)
+{
+    if (delta == 0 || from >= marks.size())
+        return;
+    Mark *data = marks.data();
+    for (qsizetype i = from; i < marks.size(); ++i)
+        rangeOf(data[i]).location += delta;
+}
+
+// What ConcealRanges::shiftMarks gives, in place: a mark the edit
+// overlaps keeps what lies outside the replaced characters.
+void shiftMarksInPlace(QList<TextRange> &marks, const ConcealRanges::Edit &edit)
+{
+    const auto rangeOf = [](auto &range) -> auto & { return range; };
+    const auto [first, last] = reachedMarks(marks, edit, rangeOf);
+    if (first == marks.size())
+        return;
+    const qint64 removedEnd = edit.location + edit.replacedLength;
+    const qint64 delta = edit.delta();
+    // Apart, only the first overlapped mark can begin before the edit and
+    // only the last can end after the replaced characters.
+    QList<TextRange> pieces;
+    if (last > first) {
+        const TextRange before = marks.at(first);
+        const TextRange after = marks.at(last - 1);
+        if (before.location < edit.location)
+            pieces.append(TextRange::fromBounds(before.location, edit.location));
+        if (after.end() > removedEnd)
+            pieces.append(TextRange::fromBounds(removedEnd + delta, after.end() + delta));
+    }
+    moveFrom(marks, last, delta, rangeOf);
+    if (last > first || !pieces.isEmpty()) {
+        marks.remove(first, last - first);
+        for (qsizetype i = 0; i < pieces.size(); ++i)
+            marks.insert(first + i, pieces.at(i));
+    }
+}
+
+// A label or picture run belongs to its whole text: an edit inside one
+// drops it until the next pass.
+template <typename Run>
+void shiftRunsInPlace(QList<Run> &runs, const ConcealRanges::Edit &edit)
+{
+    const auto rangeOf = [](auto &run) -> auto & { return run.range; };
+    const auto [first, last] = reachedMarks(runs, edit, rangeOf);
+    if (first == runs.size())
+        return;
+    moveFrom(runs, last, edit.delta(), rangeOf);
+    if (last > first)
+        runs.remove(first, last - first);
+}
+
+} // namespace
+
 void ConcealMarks::shift(const ConcealRanges::Edit &edit)
 {
-    concealed = ConcealRanges::shiftMarks(concealed, edit);
-    literalCode = ConcealRanges::shiftMarks(literalCode, edit);
-    outlineHidden = ConcealRanges::shiftMarks(outlineHidden, edit);
-    hardBreaks = ConcealRanges::shiftMarks(hardBreaks, edit);
-    // A label or picture run belongs to its whole text: an edit inside one
-    // drops it until the next pass.
-    const qint64 removedEnd = edit.location + edit.replacedLength;
-    const auto shiftRun = [&](TextRange &range) {
-        if (range.end() <= edit.location)
-            return true;
-        if (range.location >= removedEnd) {
-            range.location += edit.delta();
-            return true;
-        }
-        return false;
-    };
-    QList<ConcealRanges::LabelRun> keptLabels;
-    for (ConcealRanges::LabelRun run : std::as_const(labels))
-        if (shiftRun(run.range))
-            keptLabels.append(run);
-    labels = keptLabels;
-    QList<PictureRun> keptPictures;
-    for (PictureRun picture : std::as_const(pictures))
-        if (shiftRun(picture.range))
-            keptPictures.append(picture);
-    pictures = keptPictures;
+    shiftMarksInPlace(concealed, edit);
+    shiftMarksInPlace(literalCode, edit);
+    shiftMarksInPlace(outlineHidden, edit);
+    shiftMarksInPlace(hardBreaks, edit);
+    shiftRunsInPlace(labels, edit);
+    shiftRunsInPlace(pictures, edit);
 }
 
 } // namespace velto

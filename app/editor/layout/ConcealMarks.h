@@ -30,8 +30,8 @@ struct ConcealMarks {
     QList<TextRange> outlineHidden; // sorted, disjoint
     QList<TextRange> hardBreaks;    // sorted single backslashes
     bool hardBreaksActive = false;  // the hard-break pass has something concealed
-    QList<ConcealRanges::LabelRun> labels; // sorted
-    QList<PictureRun> pictures;            // sorted
+    QList<ConcealRanges::LabelRun> labels; // sorted, apart
+    QList<PictureRun> pictures;            // sorted, apart
 
     // The first of the sorted runs (labels or pictures) that starts at or
     // after `position`: a paragraph looks at its own runs only, not at

@@ -175,6 +175,7 @@ CitationTextView::CitationTextView(QWidget *parent) : QTextEdit(parent)
     const auto keepSelection = [this] {
         const QTextCursor cursor = textCursor();
         m_selectionBefore = {cursor.anchor(), cursor.position()};
+        m_typingPoint.reset();
     };
     connect(this, &QTextEdit::cursorPositionChanged, this, keepSelection);
     connect(this, &QTextEdit::selectionChanged, this, keepSelection);
@@ -366,6 +367,28 @@ void CitationTextView::noteOtherEdit(const BufferEdit &edit)
 {
     m_history.otherEdit(edit);
     tellHistoryChanged();
+}
+
+void CitationTextView::typeAtTypingPoint()
+{
+    const qint64 at = *std::exchange(m_typingPoint, std::nullopt);
+    QTextCursor cursor = textCursor();
+    if (isReadOnly() || !cursor.hasSelection() || at < 0 || at >= cursor.selectionStart())
+        return;
+    // A selection over hidden markup (a comment's) is typed over the usual
+    // way, which keeps what deleting it leaves in place.
+    if (m_deletionKeeps && !m_deletionKeeps(selectedRange()).isEmpty())
+        return;
+    // Two edits the document hears of one after the other: the selection
+    // goes (the writer's way: marked deleted while suggesting), then the
+    // keys go in before the other hand's text. One edit from the point to
+    // the selection's end would take that text out and write it anew as the
+    // writer's. Undo takes back both as one step.
+    deleteSelection();
+    m_history.joinNext();
+    cursor = textCursor();
+    cursor.setPosition(int(std::min<qint64>(at, cursor.position())));
+    setTextCursor(cursor);
 }
 
 void CitationTextView::noteOtherMarks(TextRange range)
@@ -814,6 +837,9 @@ void CitationTextView::keyPressEvent(QKeyEvent *event)
         return;
     }
     const Move move = moveOf(event);
+    if (m_typingPoint && !event->text().isEmpty() && event->text().front().isPrint()
+        && !(event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)))
+        typeAtTypingPoint();
     const int before = textCursor().position();
     QTextEdit::keyPressEvent(event);
     if (move == Move::none || !m_hiddenRunAt)
@@ -863,6 +889,8 @@ void CitationTextView::inputMethodEvent(QInputMethodEvent *event)
     // What an input method commits is typed.
     const WriterHistory::Key outerKey = std::exchange(
         m_key, event->commitString().isEmpty() ? WriterHistory::Key::none : WriterHistory::Key::typing);
+    if (m_typingPoint && !event->commitString().isEmpty() && event->preeditString().isEmpty())
+        typeAtTypingPoint();
     QTextEdit::inputMethodEvent(event);
     m_key = outerKey;
 }

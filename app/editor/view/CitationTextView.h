@@ -173,6 +173,13 @@ public:
     // marks of a range: the history moves the writer's steps through them.
     void noteOtherEdit(const BufferEdit &edit);
     void noteOtherMarks(TextRange range);
+    // Where keys typed over the selection go: another hand wrote right at
+    // its start, which the selection did not take in, and keys typed there
+    // go before that text as a caret's would, so the other writer's next
+    // keys still follow their own. Set once the selection is placed after
+    // such an edit; anything else that moves the caret forgets it.
+    void setTypingPoint(std::optional<qint64> at) { m_typingPoint = at; }
+    std::optional<qint64> typingPoint() const { return m_typingPoint; }
     // The buffer's tracked-change marks, kept in step with every edit.
     const QList<TrackedMarks::Mark> &bufferMarks() const { return m_marks; }
     // What the buffer holds at [at, at + length): text and marks.
@@ -298,6 +305,9 @@ private:
     void recordWriterChange(qint64 position, const QString &oldText, const QList<TrackedMarks::Mark> &oldMarks,
                             const QString &newText, const QList<TrackedMarks::Mark> &newMarks);
     void takeHistoryStep(bool undo);
+    // Keys about to replace the selection: where a typing point is kept,
+    // the selection goes first and the keys go in at that point.
+    void typeAtTypingPoint();
     void tellHistoryChanged();
 
     EditorDocumentLayout *m_layout = nullptr;
@@ -332,6 +342,7 @@ private:
     // The selection as the writer had it before the edit being reported
     // (the view hears of a caret moved by an edit only after the edit).
     BufferEdits::Selection m_selectionBefore;
+    std::optional<qint64> m_typingPoint;
     // What was last told by historyChanged: undo, redo, out of reach.
     std::array<bool, 3> m_toldHistory{};
 };

@@ -33,21 +33,21 @@ Message message(Channel channel)
 {
     switch (channel) {
     case Channel::packageManager:
-        return {QStringLiteral("Check for Updates"),
-                QStringLiteral("Velto Writer is updated by your package manager. To get the newest version, run "
-                               "“sudo apt update && sudo apt upgrade”, or use your desktop's software updater.")};
+        return {QCoreApplication::translate("VeltoUpdater", "Check for Updates"),
+                QCoreApplication::translate("VeltoUpdater", "Velto Writer is updated by your package manager. To get the newest version, run "
+                   "“sudo apt update && sudo apt upgrade”, or use your desktop's software updater.")};
     case Channel::flatpak:
-        return {QStringLiteral("Check for Updates"),
-                QStringLiteral("Velto Writer is updated by Flatpak. To get the newest version, run “flatpak update”, "
-                               "or use your desktop's software updater.")};
+        return {QCoreApplication::translate("VeltoUpdater", "Check for Updates"),
+                QCoreApplication::translate("VeltoUpdater", "Velto Writer is updated by Flatpak. To get the newest version, run “flatpak update”, "
+                   "or use your desktop's software updater.")};
     case Channel::selfUpdating:
     case Channel::notSetUp:
         break;
     }
-    return {QStringLiteral("Software Updates Aren’t Set Up Yet"),
-            QStringLiteral("This build was not installed by a package manager and has no update feed configured, so it "
-                           "cannot check for updates itself. The latest version can still be downloaded from "
-                           "https://velto.app.")};
+    return {QCoreApplication::translate("VeltoUpdater", "Software Updates Aren’t Set Up Yet"),
+            QCoreApplication::translate("VeltoUpdater", "This build was not installed by a package manager and has no update feed configured, so it "
+               "cannot check for updates itself. The latest version can still be downloaded from "
+               "https://velto.app.")};
 }
 
 } // namespace velto::VeltoUpdater

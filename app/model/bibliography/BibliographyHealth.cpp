@@ -11,6 +11,7 @@
 #include "VeltoCore/text/bibliography/BibTeXParser.h"
 #include "VeltoCore/text/frontmatter/LineText.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -34,8 +35,6 @@ QJsonObject messageOf(const HttpReply &reply)
     const QJsonValue message = document.object().value(QLatin1String("message"));
     return message.isObject() ? message.toObject() : QJsonObject();
 }
-
-QString plural(int count, const QString &word) { return count == 1 ? word : word + u's'; }
 
 QString listed(const QStringList &lines)
 {
@@ -198,11 +197,11 @@ void checkBibliographyHealth(ProjectModel &model, const ReferenceServices &servi
     const QList<BibEntry> entries = BibTeXParser::parse(bibliography);
     if (entries.isEmpty()) {
         model.presentError(
-            QStringLiteral("No bibliography entries found — add references to the Bibliography folder first."));
+            QCoreApplication::translate("BibliographyHealth", "No bibliography entries found — add references to the Bibliography folder first."));
         return;
     }
     const int count = int(entries.size());
-    model.showNotice(QStringLiteral("Checking %1 %2 against Crossref…").arg(count).arg(plural(count, QStringLiteral("reference"))),
+    model.showNotice(QCoreApplication::translate("BibliographyHealth", "Checking %n reference(s) against Crossref…", nullptr, count),
                      QStringLiteral("stethoscope"));
     auto *run = new Run(model, services, entries, bibliography);
     QObject::connect(run, &Run::finished, run, &QObject::deleteLater);
@@ -290,8 +289,8 @@ void Run::writeReport()
 {
     if (m_model) {
         if (m_findings.lookups > 0 && !m_reached)
-            m_model->presentError(QStringLiteral("Couldn't reach Crossref — the bibliography health check needs a "
-                                                 "network connection. Missing-DOI checks were still run."));
+            m_model->presentError(QCoreApplication::translate("BibliographyHealth", "Couldn't reach Crossref — the bibliography health check needs a "
+                                                     "network connection. Missing-DOI checks were still run."));
         BibliographyHealth::writeReport(*m_model, m_findings);
     }
     emit finished();
@@ -331,10 +330,10 @@ void writeReport(ProjectModel &model, const Findings &findings)
     }
     const int count = int(findings.problems.size() + findings.worthALook.size());
     if (count > 0)
-        model.showNotice(QStringLiteral("%1 %2 — report in Research").arg(count).arg(plural(count, QStringLiteral("finding"))),
+        model.showNotice(QCoreApplication::translate("BibliographyHealth", "%n finding(s) — report in Research", nullptr, count),
                          QStringLiteral("stethoscope"));
     else
-        model.showNotice(QStringLiteral("Bibliography is healthy — report in Research"), QStringLiteral("checkmark.seal"));
+        model.showNotice(QCoreApplication::translate("BibliographyHealth", "Bibliography is healthy — report in Research"), QStringLiteral("checkmark.seal"));
 }
 
 } // namespace velto::BibliographyHealth

@@ -9,6 +9,7 @@
 #include "app/model/core/Preferences.h"
 #include "app/model/project/ProjectModel.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 namespace velto {
@@ -25,7 +26,7 @@ BinderItem newItem(const QUuid &id, const QString &title, bool folder, const std
 
 BinderItem newFolder()
 {
-    return newItem(QUuid::createUuid(), QStringLiteral("New Folder"), true, std::nullopt);
+    return newItem(QUuid::createUuid(), QCoreApplication::translate("BinderCreation", "New Folder"), true, std::nullopt);
 }
 
 } // namespace

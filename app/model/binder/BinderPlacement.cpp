@@ -4,21 +4,28 @@
 #include "VeltoCore/model/BinderStructure.h"
 #include "app/model/project/ProjectModel.h"
 
+#include <QCoreApplication>
+
 namespace velto::BinderPlacement {
 
 QString folderPlacementMessage()
 {
-    return QStringLiteral(
-        "Folders can live at the top level of the binder, inside the Draft, and inside Research and Templates — "
-        "but not inside References or Trash. Inside the Draft you can also nest documents Scrivener-style: a "
-        "document with children works like a folder and keeps its own text (use “New Child Document”, or Ctrl+Shift+Right to "
-        "indent).");
+    // The command as the binder's context menu names it.
+    const QString command = QCoreApplication::translate("QObject", "New Child Document");
+    return QCoreApplication::translate("BinderPlacement", "Folders can live at the top level of the binder, inside the Draft, and inside Research and Templates — "
+              "but not inside References or Trash. Inside the Draft you can also nest documents Scrivener-style: a "
+              "document with children works like a folder and keeps its own text (use “%1”, or Ctrl+Shift+Right to "
+              "indent).")
+        .arg(command);
 }
 
 QString draftAboveMessage()
 {
-    return QStringLiteral("Only documents can sit above the draft folder — a folder there would become the draft. "
-                          "To make a folder the draft, right-click it and choose Set as Draft Folder.");
+    // The command as the binder's context menu names it.
+    const QString command = QCoreApplication::translate("QObject", "Set as Draft Folder");
+    return QCoreApplication::translate("BinderPlacement", "Only documents can sit above the draft folder — a folder there would become the draft. To make a "
+              "folder the draft, right-click it and choose %1.")
+        .arg(command);
 }
 
 bool isSpecialFolder(const BinderItem &item)

@@ -13,6 +13,7 @@
 #include "app/model/links/WikiLinkResolver.h"
 #include "app/model/project/ProjectModel.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -55,7 +56,7 @@ void BinderOperations::renameItem(const QUuid &id, const QString &title)
         if (m_model.services().renameSingleFile)
             m_model.services().renameSingleFile(newTitle);
         else
-            m_model.presentError(QStringLiteral("“%1” could not be renamed: this window cannot rename its file.")
+            m_model.presentError(QCoreApplication::translate("BinderRenaming", "“%1” could not be renamed: this window cannot rename its file.")
                                      .arg(item->title));
         return;
     }
@@ -114,7 +115,7 @@ void BinderOperations::convertDocumentFormat(const QUuid &id, bool toTypst)
     const QString destination = QFileInfo(source).dir().filePath(QFileInfo(newName).fileName());
 
     const auto fail = [&](const QString &reason) {
-        m_model.presentError(QStringLiteral("Could not convert %1: %2").arg(Unicode::quotedName(item->title), reason));
+        m_model.presentError(QCoreApplication::translate("BinderRenaming", "Could not convert %1: %2").arg(Unicode::quotedName(item->title), reason));
     };
     // Under the folder's write lock, so no other writer puts the file back
     // at its old name while it moves.
@@ -124,7 +125,7 @@ void BinderOperations::convertDocumentFormat(const QUuid &id, bool toTypst)
         return;
     }
     if (QFileInfo(destination).exists() || QFileInfo(destination).isSymLink()) {
-        fail(QStringLiteral("A file named %1 already exists.").arg(Unicode::quotedName(QFileInfo(destination).fileName())));
+        fail(QCoreApplication::translate("BinderRenaming", "A file named %1 already exists.").arg(Unicode::quotedName(QFileInfo(destination).fileName())));
         return;
     }
     QFile file(source);

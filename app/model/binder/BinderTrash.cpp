@@ -51,9 +51,8 @@ void BinderOperations::moveToTrash(const QUuid &id, bool skipConfirmation)
     if (!item)
         return;
     if (BinderPlacement::isFixedFolder(m_model.root(), id)) {
-        m_model.presentError(QStringLiteral("The draft and the special folders are a fixed part of the project — "
-                                            "%1 can't be deleted. Its contents can be moved to the Trash "
-                                            "individually.")
+        m_model.presentError(QCoreApplication::translate("BinderTrash", "The draft and the special folders are a fixed part of the project — %1 can't be "
+                                                     "deleted. Its contents can be moved to the Trash individually.")
                                  .arg(Unicode::quotedName(item->title)));
         return;
     }

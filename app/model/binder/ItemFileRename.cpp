@@ -17,6 +17,7 @@
 #include "app/model/storage/MovedPathRewriter.h"
 #include "app/model/storage/TextFileWriters.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QPointer>
@@ -30,7 +31,10 @@ namespace {
 // The longest name one folder entry may have, in bytes (NAME_MAX).
 constexpr qsizetype longestName = 255;
 
-const QString failurePrefix = QStringLiteral("Could not rename the file: ");
+QString renameFailed(const QString &reason)
+{
+    return QCoreApplication::translate("ItemFileRename", "Could not rename the file: %1").arg(reason);
+}
 
 bool isShortAlphanumeric(const QString &text)
 {
@@ -176,13 +180,13 @@ std::optional<QString> cleanedFileName(const QString &typed, const QString &curr
 std::optional<QString> nameProblem(const QString &fileName)
 {
     if (fileName.isEmpty())
-        return QStringLiteral("A file name can’t be empty.");
+        return QCoreApplication::translate("ItemFileRename", "A file name can’t be empty.");
     if (fileName.contains(QChar(u'\0')))
-        return QStringLiteral("A file name can’t contain control characters.");
+        return QCoreApplication::translate("ItemFileRename", "A file name can’t contain control characters.");
     if (const std::optional<QString> problem = ProjectRename::nameProblem(fileName, false))
         return problem;
     if (fileName.toUtf8().size() > longestName)
-        return QStringLiteral("The name is too long for a file name.");
+        return QCoreApplication::translate("ItemFileRename", "The name is too long for a file name.");
     return std::nullopt;
 }
 
@@ -214,12 +218,12 @@ Outcome renameItemFile(ProjectModel &model, const QUuid &id, const QString &type
     const QString ownName = oldName.mid(slash + 1);
     const QString source = QDir(project).filePath(oldName);
     if (!QFileInfo(source).exists() && !QFileInfo(source).isSymLink()) {
-        model.presentError(QStringLiteral("%1 hasn’t finished downloading — try again in a moment.").arg(Unicode::quotedName(item->title)));
+        model.presentError(QCoreApplication::translate("ItemFileRename", "%1 hasn’t finished downloading — try again in a moment.").arg(Unicode::quotedName(item->title)));
         return Outcome::Failed;
     }
     const Result<QString> confinedSource = PathGuard::confine(project, oldName, PathGuard::Access::ReadFile);
     if (!confinedSource) {
-        model.presentError(failurePrefix + confinedSource.error());
+        model.presentError(renameFailed(confinedSource.error()));
         return Outcome::Failed;
     }
 
@@ -228,7 +232,7 @@ Outcome renameItemFile(ProjectModel &model, const QUuid &id, const QString &type
     if (!newFileName)
         return Outcome::Unchanged;
     if (const std::optional<QString> problem = nameProblem(*newFileName)) {
-        model.presentError(failurePrefix + *problem);
+        model.presentError(renameFailed(*problem));
         return Outcome::Failed;
     }
     const QString newName = folderPart.isEmpty() ? *newFileName : folderPart + u'/' + *newFileName;
@@ -236,7 +240,7 @@ Outcome renameItemFile(ProjectModel &model, const QUuid &id, const QString &type
         return Outcome::Unchanged;
     const Result<QString> destination = PathGuard::confine(project, newName, PathGuard::Access::WriteFile);
     if (!destination) {
-        model.presentError(failurePrefix + destination.error());
+        model.presentError(renameFailed(destination.error()));
         return Outcome::Failed;
     }
 
@@ -244,7 +248,7 @@ Outcome renameItemFile(ProjectModel &model, const QUuid &id, const QString &type
         return hooks.move ? hooks.move(from, to) : FileMoves::moveNoReplace(from, to);
     };
     if (const Status moved = move(source, *destination); !moved) {
-        model.presentError(failurePrefix + moved.error());
+        model.presentError(renameFailed(moved.error()));
         return Outcome::Failed;
     }
 
@@ -261,13 +265,14 @@ Outcome renameItemFile(ProjectModel &model, const QUuid &id, const QString &type
 
     QString failure;
     if (!journal.failures.isEmpty())
-        failure = QStringLiteral("links to it could not be updated in every document. ") + journal.failures.join(u' ');
+        failure = QCoreApplication::translate("ItemFileRename", "Could not rename the file: links to it could not be updated in every document. %1")
+                      .arg(journal.failures.join(u' '));
     else if (!writeManifest(model, hooks))
-        failure = QStringLiteral("the project manifest could not be saved.");
+        failure = QCoreApplication::translate("ItemFileRename", "Could not rename the file: the project manifest could not be saved.");
     if (failure.isEmpty()) {
         if (!journal.rewrites.isEmpty())
             model.editTicker().bump();
-        model.showNotice(QStringLiteral("File renamed to ") + *newFileName, QStringLiteral("pencil"));
+        model.showNotice(QCoreApplication::translate("ItemFileRename", "File renamed to %1").arg(*newFileName), QStringLiteral("pencil"));
         return Outcome::Renamed;
     }
 
@@ -275,7 +280,7 @@ Outcome renameItemFile(ProjectModel &model, const QUuid &id, const QString &type
     // file cannot go back, the item, the links and the boards stay with it
     // where it is: nothing is lost, and the next manifest write records it.
     if (const Status back = move(*destination, source); !back) {
-        model.presentError(failurePrefix + failure + QStringLiteral(" The file is now %1.").arg(Unicode::quotedName(*newFileName)));
+        model.presentError(failure + u' ' + QCoreApplication::translate("ItemFileRename", "The file is now %1.").arg(Unicode::quotedName(*newFileName)));
         return Outcome::Failed;
     }
     restoreLinks(model, journal);
@@ -286,7 +291,7 @@ Outcome renameItemFile(ProjectModel &model, const QUuid &id, const QString &type
     model.documents().setFileURL(id, source);
     if (!journal.rewrites.isEmpty())
         model.editTicker().bump();
-    model.presentError(failurePrefix + failure + QStringLiteral(" %1 keeps its name.").arg(Unicode::quotedName(ownName)));
+    model.presentError(failure + u' ' + QCoreApplication::translate("ItemFileRename", "%1 keeps its name.").arg(Unicode::quotedName(ownName)));
     return Outcome::Failed;
 }
 

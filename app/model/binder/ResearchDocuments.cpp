@@ -7,6 +7,7 @@
 #include "app/model/project/ProjectModel.h"
 #include "app/model/storage/FolderLayout.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -36,13 +37,13 @@ std::optional<QUuid> writeIntoResearch(ProjectModel &model, const Written &writt
     // link that leads out.
     const Result<QString> destination = PathGuard::prepareWrite(project, written.fileName);
     if (!destination) {
-        model.presentError(written.cannotWrite + destination.error());
+        model.presentError(written.cannotWrite(destination.error()));
         return std::nullopt;
     }
     AtomicFile::Options options;
     options.refuseExisting = true;
     if (const Status saved = AtomicFile::writeText(*destination, written.text, options); !saved) {
-        model.presentError(written.cannotWrite + saved.error());
+        model.presentError(written.cannotWrite(saved.error()));
         return std::nullopt;
     }
 
@@ -82,7 +83,9 @@ std::optional<QUuid> addResearchDocument(ProjectModel &model, const QString &tit
     written.title = title;
     written.fileName = QStringLiteral("Research/") + BoardAssets::freeName(folder, stem + QStringLiteral(".md"));
     written.text = text;
-    written.cannotWrite = QStringLiteral("Could not create “%1”: ").arg(title);
+    written.cannotWrite = [title](const QString &reason) {
+        return QCoreApplication::translate("ResearchDocuments", "Could not create “%1”: %2").arg(title, reason);
+    };
     const std::optional<QUuid> id = writeIntoResearch(model, written);
     if (id)
         model.setStayInGroupViewOnce(true);
@@ -100,7 +103,7 @@ QString analysisText(const QString &language)
 std::optional<QUuid> newAnalysisDocument(ProjectModel &model, const QString &language)
 {
     const bool r = language.toLower() == u"r";
-    return addResearchDocument(model, r ? QStringLiteral("Analysis (R)") : QStringLiteral("Analysis (Python)"),
+    return addResearchDocument(model, r ? QCoreApplication::translate("ResearchDocuments", "Analysis (R)") : QCoreApplication::translate("ResearchDocuments", "Analysis (Python)"),
                                analysisText(language));
 }
 

@@ -2,6 +2,7 @@
 
 #include "VeltoCore/model/BinderItem.h"
 
+#include <functional>
 #include <QString>
 #include <QUuid>
 #include <optional>
@@ -25,7 +26,8 @@ struct Written {
     QString title;
     QString fileName; // project-relative, in "Research"
     QString text;
-    QString cannotWrite; // the alert's start when the file cannot be written
+    // The alert when the file cannot be written, given the reason.
+    std::function<QString(const QString &reason)> cannotWrite;
 };
 // Writes the file (never over another), files the document at the end of
 // the Research folder (made when missing, and opened in the binder),

@@ -11,6 +11,7 @@
 #include "app/model/project/ProjectModel.h"
 #include "app/model/projectcopy/DesktopTrash.h"
 
+#include <QCoreApplication>
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
@@ -39,8 +40,15 @@ bool BibliographyFormat::formatBibliography(ProjectModel &model, const QUuid &id
 
 namespace {
 
-const QString cannotConvert = QStringLiteral("Could not convert this file to PNG.");
-const QString convertFailed = QStringLiteral("Could not convert to PNG: ");
+QString cannotConvert()
+{
+    return QCoreApplication::translate("ResearchFileActions", "Could not convert this file to PNG.");
+}
+
+QString convertFailed(const QString &reason)
+{
+    return QCoreApplication::translate("ResearchFileActions", "Could not convert to PNG: %1").arg(reason);
+}
 
 bool writeConversionManifest(ProjectModel &model, const ImageConversion::Hooks &hooks)
 {
@@ -74,7 +82,7 @@ ImageConversion::Outcome ImageConversion::convertToPNG(ProjectModel &model, cons
     const std::optional<BinderItem> item = model.itemWithID(id);
     if (project.isEmpty() || !item || !item->isResource || !item->fileName ||
         !PathGuard::isSafeRelativePath(*item->fileName)) {
-        model.presentError(cannotConvert);
+        model.presentError(cannotConvert());
         return Outcome::Failed;
     }
     const QString oldName = *item->fileName;
@@ -82,12 +90,12 @@ ImageConversion::Outcome ImageConversion::convertToPNG(ProjectModel &model, cons
     // link is never followed to wherever it points.
     const Result<QString> source = PathGuard::confine(project, oldName, PathGuard::Access::ReadFile);
     if (!source || QFileInfo(QDir(project).filePath(oldName)).isSymLink()) {
-        model.presentError(cannotConvert);
+        model.presentError(cannotConvert());
         return Outcome::Failed;
     }
     const std::optional<QByteArray> png = pngBytes(*source);
     if (!png) {
-        model.presentError(cannotConvert);
+        model.presentError(cannotConvert());
         return Outcome::Failed;
     }
 
@@ -104,13 +112,13 @@ ImageConversion::Outcome ImageConversion::convertToPNG(ProjectModel &model, cons
     const QString newName = folderPart.isEmpty() ? newFileName : folderPart + u'/' + newFileName;
     const Result<QString> destination = PathGuard::confine(project, newName, PathGuard::Access::WriteFile);
     if (!destination) {
-        model.presentError(convertFailed + destination.error());
+        model.presentError(convertFailed(destination.error()));
         return Outcome::Failed;
     }
     AtomicFile::Options options;
     options.refuseExisting = true;
     if (const Status written = AtomicFile::write(*destination, *png, options); !written) {
-        model.presentError(convertFailed + written.error());
+        model.presentError(convertFailed(written.error()));
         return Outcome::Failed;
     }
 
@@ -123,9 +131,10 @@ ImageConversion::Outcome ImageConversion::convertToPNG(ProjectModel &model, cons
     ItemFileRename::relinkBoards(model, {{oldName, newName}}, hooks.relinkBoards);
     QString failure;
     if (!links.failures.isEmpty())
-        failure = QStringLiteral("links to it could not be updated in every document. ") + links.failures.join(u' ');
+        failure = QCoreApplication::translate("ResearchFileActions", "Could not convert to PNG: links to it could not be updated in every document. %1")
+                      .arg(links.failures.join(u' '));
     else if (!writeConversionManifest(model, hooks))
-        failure = QStringLiteral("the project manifest could not be saved.");
+        failure = QCoreApplication::translate("ResearchFileActions", "Could not convert to PNG: the project manifest could not be saved.");
     if (!failure.isEmpty()) {
         // Everything goes back: the item, the links and the manifest keep
         // naming the old file, which stays.
@@ -136,7 +145,7 @@ ImageConversion::Outcome ImageConversion::convertToPNG(ProjectModel &model, cons
         QFile::remove(*destination);
         if (!links.rewrites.isEmpty())
             model.editTicker().bump();
-        model.presentError(convertFailed + failure + QStringLiteral(" %1 is unchanged.").arg(Unicode::quotedName(ownName)));
+        model.presentError(failure + u' ' + QCoreApplication::translate("ResearchFileActions", "%1 is unchanged.").arg(Unicode::quotedName(ownName)));
         return Outcome::Failed;
     }
     if (!links.rewrites.isEmpty())

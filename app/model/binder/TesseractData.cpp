@@ -1,5 +1,6 @@
 #include "app/model/binder/TesseractData.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
@@ -7,9 +8,11 @@
 
 namespace velto::TesseractData {
 
-const QString missingDataMessage =
-    QStringLiteral("Reading text in pictures needs Tesseract’s language data, which isn’t installed: install the "
-                   "“tesseract-ocr-eng” package (and “tesseract-ocr-” with a language code for other languages).");
+QString missingDataMessage()
+{
+    return QCoreApplication::translate("TesseractData", "Reading text in pictures needs Tesseract’s language data, which isn’t installed: install the "
+              "“tesseract-ocr-eng” package (and “tesseract-ocr-” with a language code for other languages).");
+}
 
 QString findDataFolder(const QString &preferred)
 {

@@ -27,7 +27,7 @@ QStringList writerLanguages();
 QString chosenLanguages(const QString &folder, const QStringList &wanted);
 
 // Said when no language data is installed.
-extern const QString missingDataMessage;
+QString missingDataMessage();
 
 } // namespace TesseractData
 } // namespace velto

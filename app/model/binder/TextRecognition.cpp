@@ -37,7 +37,7 @@ constexpr int pdfPageMegabytes = 128;
 
 QString recognitionFailed(const QString &reason)
 {
-    return QStringLiteral("Text recognition failed: ") + reason;
+    return QCoreApplication::translate("TextRecognition", "Text recognition failed: %1").arg(reason);
 }
 
 // How long one page may take to read.
@@ -153,8 +153,8 @@ QString noteText(const QString &title, const QString &source, const QDateTime &w
     const QLocale locale;
     const QString stamp =
         locale.toString(when.date(), QLocale::ShortFormat) + QStringLiteral(", ") + locale.toString(when.time(), QLocale::ShortFormat);
-    return QStringLiteral("# ") + title + QStringLiteral("\n\n> Extracted ") + stamp + QStringLiteral(" from ") + source +
-           QStringLiteral(" (on-device OCR)\n\n") + lines.join(u'\n');
+    return QStringLiteral("# ") + title + QStringLiteral("\n\n> ")
+           + QCoreApplication::translate("TextRecognition", "Extracted %1 from %2 (on-device OCR)").arg(stamp, source) + QStringLiteral("\n\n") + lines.join(u'\n');
 }
 
 QStringList linesOf(const QString &output)
@@ -200,7 +200,7 @@ Reading read(const QString &path, const Options &options, ImportProgress *progre
     const QString languages = TesseractData::chosenLanguages(dataFolder, options.languages);
     if (languages.isEmpty()) {
         reading.kind = Reading::Kind::NoLanguageData;
-        reading.reason = TesseractData::missingDataMessage;
+        reading.reason = TesseractData::missingDataMessage();
         return reading;
     }
     if (progress)
@@ -212,7 +212,7 @@ Reading read(const QString &path, const Options &options, ImportProgress *progre
         }
         if (pdf) {
             if (progress && pages > 1)
-                progress->setStep(QStringLiteral("Page %1 of %2").arg(page + 1).arg(pages));
+                progress->setStep(QCoreApplication::translate("TextRecognition", "Page %1 of %2").arg(page + 1).arg(pages));
             picture = PdfFirstPage::renderPage(pdfBytes, page, options.pdfDotsPerInch, pdfPageMegabytes);
             if (picture.isNull()) {
                 // A page that cannot be drawn is passed over; the rest
@@ -229,12 +229,12 @@ Reading read(const QString &path, const Options &options, ImportProgress *progre
         }
         if (text.noLanguageData) {
             reading.kind = Reading::Kind::NoLanguageData;
-            reading.reason = TesseractData::missingDataMessage;
+            reading.reason = TesseractData::missingDataMessage();
             return reading;
         }
         if (!text.text) {
-            reading.reason = pdf ? QStringLiteral("tesseract could not read page %1.").arg(page + 1)
-                                 : QStringLiteral("tesseract could not read the picture.");
+            reading.reason = pdf ? QCoreApplication::translate("TextRecognition", "tesseract could not read page %1.").arg(page + 1)
+                                 : QCoreApplication::translate("TextRecognition", "tesseract could not read the picture.");
             return reading;
         }
         reading.lines += linesOf(*text.text);
@@ -251,7 +251,7 @@ std::optional<QUuid> fileRecognizedText(ProjectModel &model, const QUuid &imageI
     if (project.isEmpty() || !image)
         return std::nullopt;
     if (lines.isEmpty()) {
-        model.presentError(QStringLiteral("No text found in %1.").arg(Unicode::quotedName(image->title)));
+        model.presentError(QCoreApplication::translate("TextRecognition", "No text found in %1.").arg(Unicode::quotedName(image->title)));
         return std::nullopt;
     }
     const QString title = noteTitle(image->title);
@@ -273,10 +273,12 @@ std::optional<QUuid> fileRecognizedText(ProjectModel &model, const QUuid &imageI
     note.title = title;
     note.fileName = relative;
     note.text = text;
-    note.cannotWrite = QStringLiteral("Could not save the text of %1: ").arg(Unicode::quotedName(image->title));
+    note.cannotWrite = [name = Unicode::quotedName(image->title)](const QString &reason) {
+        return QCoreApplication::translate("TextRecognition", "Could not save the text of %1: %2").arg(name, reason);
+    };
     if (!ResearchDocuments::writeIntoResearch(model, note))
         return std::nullopt;
-    model.showNotice(QStringLiteral("Extracted %1 lines from %2").arg(lines.size()).arg(Unicode::quotedName(image->title)),
+    model.showNotice(QCoreApplication::translate("TextRecognition", "Extracted %n line(s) from %1", nullptr, int(lines.size())).arg(Unicode::quotedName(image->title)),
                      QStringLiteral("text.viewfinder"));
     return noteID;
 }
@@ -289,7 +291,7 @@ void start(ProjectModel &model, const QUuid &id, const Options &options)
         return;
     const QString title = item->title;
     const bool pdf = PdfFirstPage::isPdf(*item->fileName);
-    const QString unreadable = (pdf ? QStringLiteral("Couldn’t read %1 as a PDF.") : QStringLiteral("Couldn’t read %1 as an image."))
+    const QString unreadable = (pdf ? QCoreApplication::translate("TextRecognition", "Couldn’t read %1 as a PDF.") : QCoreApplication::translate("TextRecognition", "Couldn’t read %1 as an image."))
                                    .arg(Unicode::quotedName(title));
     // The file is read only from a regular file inside the project.
     const Result<QString> path = PathGuard::isSafeRelativePath(*item->fileName)
@@ -299,7 +301,7 @@ void start(ProjectModel &model, const QUuid &id, const Options &options)
         model.presentError(unreadable);
         return;
     }
-    const QString reading = QStringLiteral("Reading text in %1…").arg(Unicode::quotedName(title));
+    const QString reading = QCoreApplication::translate("TextRecognition", "Reading text in %1…").arg(Unicode::quotedName(title));
     model.showNotice(reading, QStringLiteral("text.viewfinder"));
     const QString file = *path;
     ImportJobs::of(model).start(reading, [id, file, options, unreadable](ImportProgress &progress) -> ImportJobs::Apply {

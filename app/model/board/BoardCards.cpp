@@ -7,6 +7,7 @@
 #include "app/model/project/ProjectModel.h"
 #include "app/model/rename/FileMoves.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -101,15 +102,17 @@ std::optional<QString> BoardEditing::setCanvasBackground(const QString &picture)
     const QString suffix = QFileInfo(picture).suffix().toLower();
     const QString name = QStringLiteral("CanvasBackground.") + (suffix.isEmpty() ? QStringLiteral("png") : suffix);
     const QString target = QDir(folder).filePath(name);
-    const QString failure = QStringLiteral("Couldn't set the canvas background: ");
+    const auto failure = [](const QString &reason) {
+        return QCoreApplication::translate("BoardCards", "Couldn't set the canvas background: %1").arg(reason);
+    };
     clearCanvasBackground();
     QFile existing(target);
     if (existing.exists() && !existing.remove()) {
-        m_model.presentError(failure + existing.errorString());
+        m_model.presentError(failure(existing.errorString()));
         return std::nullopt;
     }
     if (const Status copied = AtomicFile::copyNew(picture, target); !copied) {
-        m_model.presentError(failure + copied.error());
+        m_model.presentError(failure(copied.error()));
         return std::nullopt;
     }
     ProjectManifest manifest = m_model.currentManifest();

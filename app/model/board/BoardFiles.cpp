@@ -14,6 +14,7 @@
 #include "app/model/media/PdfFirstPage.h"
 #include "app/model/rename/FileMoves.h"
 
+#include <QCoreApplication>
 #include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
@@ -137,7 +138,7 @@ std::optional<BoardItem> BoardEditing::addAttachmentToBoard(const QString &file,
         return std::nullopt;
     std::optional<BoardItem> added = addFileToBoard(file, board, x, y);
     if (!added)
-        m_model.presentError(QStringLiteral("Could not copy %1 onto the board.").arg(Unicode::quotedName(QFileInfo(file).fileName())));
+        m_model.presentError(QCoreApplication::translate("BoardFiles", "Could not copy %1 onto the board.").arg(Unicode::quotedName(QFileInfo(file).fileName())));
     return added;
 }
 
@@ -148,7 +149,7 @@ std::optional<BoardItem> BoardEditing::addDataToBoard(const QByteArray &data, co
         return std::nullopt;
     if (const Result<QString> confined = PathGuard::sideFolder(m_model.projectURL(), freeformPrefix.chopped(1));
         !confined) {
-        m_model.presentError(QStringLiteral("Could not save onto the board: ") + confined.error());
+        m_model.presentError(QCoreApplication::translate("BoardFiles", "Could not save onto the board: %1").arg(confined.error()));
         return std::nullopt;
     }
     const QString folder = freeformFolder();
@@ -158,7 +159,7 @@ std::optional<BoardItem> BoardEditing::addDataToBoard(const QByteArray &data, co
     AtomicFile::Options options;
     options.refuseExisting = true;
     if (const Status written = AtomicFile::write(QDir(folder).filePath(name), data, options); !written) {
-        m_model.presentError(QStringLiteral("Could not save onto the board: ") + written.error());
+        m_model.presentError(QCoreApplication::translate("BoardFiles", "Could not save onto the board: %1").arg(written.error()));
         return std::nullopt;
     }
     return addBoardItemForFile(freeformPrefix + name, QDir(folder).filePath(name), name, board, x, y);
@@ -255,7 +256,7 @@ std::optional<BoardItem> BoardEditing::addWebLinkToBoard(const QString &text, co
     const QString address = trimmed.contains(QLatin1String("://")) ? trimmed : QStringLiteral("https://") + trimmed;
     const QUrl url(address, QUrl::StrictMode);
     if (!url.isValid() || url.host().isEmpty() || !isOpenableWebAddress(address)) {
-        m_model.presentError(QStringLiteral("%1 doesn't look like a web address.").arg(Unicode::quotedName(trimmed)));
+        m_model.presentError(QCoreApplication::translate("BoardFiles", "%1 doesn't look like a web address.").arg(Unicode::quotedName(trimmed)));
         return std::nullopt;
     }
     BoardItem item(UuidText::create(), BoardItem::Kind::Link, x, y, 190, 34, url.host(), std::nullopt, std::nullopt,
@@ -295,7 +296,7 @@ std::optional<BoardItem> BoardEditing::addResearchFileToBoard(const QUuid &itemI
     if (file.isEmpty())
         return std::nullopt;
     if (!QFileInfo::exists(file)) {
-        m_model.presentError(QStringLiteral("%1 isn't available on disk yet (it may still be downloading from the cloud drive).")
+        m_model.presentError(QCoreApplication::translate("BoardFiles", "%1 isn't available on disk yet (it may still be downloading from the cloud drive).")
                                  .arg(Unicode::quotedName(item->title)));
         return std::nullopt;
     }
@@ -343,13 +344,13 @@ std::optional<QUuid> BoardEditing::moveBoardItemToResearch(const QUuid &objectID
             return std::nullopt;
         const Result<QString> confined = PathGuard::sideFolder(folder, QStringLiteral("Research"));
         if (!confined) {
-            m_model.presentError(QStringLiteral("Could not move to Research: ") + confined.error());
+            m_model.presentError(QCoreApplication::translate("BoardFiles", "Could not move to Research: %1").arg(confined.error()));
             return std::nullopt;
         }
         const QString research = *confined;
         const QString name = BoardAssets::freeName(research, bare);
         if (const Status moved = FileMoves::moveNoReplace(*source, QDir(research).filePath(name)); !moved) {
-            m_model.presentError(QStringLiteral("Could not move to Research: ") + moved.error());
+            m_model.presentError(QCoreApplication::translate("BoardFiles", "Could not move to Research: %1").arg(moved.error()));
             return std::nullopt;
         }
         const QString moved = QStringLiteral("Research/") + name;

@@ -10,6 +10,7 @@
 #include "app/model/projectcopy/DesktopTrash.h"
 #include "VeltoCore/foundation/BackgroundWork.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QTextBoundaryFinder>
@@ -83,7 +84,7 @@ std::optional<QUuid> BoardEditing::convertNoteToDocument(const QUuid &noteID, co
     const QString path = QDir(QDir(m_model.projectURL()).filePath(m_model.draftFolderName())).filePath(fileName);
     NewDocumentFiles::writeNewText(text, path);
     if (!QFileInfo::exists(path)) {
-        m_model.presentError(QStringLiteral("Could not create the document file — the note was left unchanged."));
+        m_model.presentError(QCoreApplication::translate("BoardNoteConversion", "Could not create the document file — the note was left unchanged."));
         return std::nullopt;
     }
 

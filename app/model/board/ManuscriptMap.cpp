@@ -132,10 +132,7 @@ QList<QPointF> ringPositions(int count)
 
 QString notice(qsizetype references, qsizetype documents)
 {
-    return QStringLiteral("Mapped %1 reference%2 between %3 documents.")
-        .arg(references)
-        .arg(references == 1 ? QString() : QStringLiteral("s"))
-        .arg(documents);
+    return QCoreApplication::translate("ManuscriptMap", "Mapped %n reference(s) between %1 documents.", nullptr, int(references)).arg(documents);
 }
 
 } // namespace ManuscriptMap

@@ -6,6 +6,7 @@
 #include "app/model/commands/NewDocumentFiles.h"
 #include "app/model/project/ProjectModel.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 namespace velto::DocumentCommands {
@@ -111,19 +112,19 @@ void revertToLastSave(ProjectModel &model, const QUuid &id, const RevertAccess &
     if (path.isEmpty())
         return;
     if (!access.isDirty || !access.isDirty(id)) {
-        model.showNotice(QStringLiteral("Nothing to revert"), QStringLiteral("checkmark.circle"));
+        model.showNotice(QCoreApplication::translate("DocumentCommands", "Nothing to revert"), QStringLiteral("checkmark.circle"));
         return;
     }
     if (!access.revertDocument || !access.revertDocument(id, path)) {
-        model.presentError(QStringLiteral("%1 couldn’t be reverted: its last saved version could not be read. "
-                                          "Your unsaved changes are still there.")
+        model.presentError(QCoreApplication::translate("DocumentCommands", "%1 couldn’t be reverted: its last saved version could not be read. "
+                                                             "Your unsaved changes are still there.")
                                .arg(Unicode::quotedName(item->title)));
         return;
     }
     // The counts and tags of the discarded text must not outlive it.
     model.dropCachedDocumentValues(id);
     model.editTicker().bump();
-    model.showNotice(QStringLiteral("Reverted to last save"), QStringLiteral("arrow.uturn.backward"));
+    model.showNotice(QCoreApplication::translate("DocumentCommands", "Reverted to last save"), QStringLiteral("arrow.uturn.backward"));
 }
 
 bool canRenameOrMove(ProjectModel &model, const QUuid &id)

@@ -119,7 +119,7 @@ QString keptForMissingNotice(int count)
 
 QString movedNotice(int count)
 {
-    return QStringLiteral("Moved %1 unused file%2 to .velto-trash").arg(count).arg(count == 1 ? QString() : QStringLiteral("s"));
+    return QCoreApplication::translate("OrphanFiles", "Moved %n unused file(s) to .velto-trash", nullptr, count);
 }
 
 void removeEmptySubfolders(const QString &folder)
@@ -275,7 +275,7 @@ void cleanUpUnusedFiles(ProjectModel &model, const std::function<void()> &reconc
                         const std::function<bool(int count)> &confirmMany)
 {
     if (model.projectURL().isEmpty()) {
-        model.showNotice(QStringLiteral("Open a project first"), QStringLiteral("folder"));
+        model.showNotice(QCoreApplication::translate("OrphanFiles", "Open a project first"), QStringLiteral("folder"));
         return;
     }
     if (reconcileResearch)
@@ -291,7 +291,7 @@ void cleanUpUnusedFiles(ProjectModel &model, const std::function<void()> &reconc
     if (withoutFile > 0)
         model.showNotice(keptForMissingNotice(withoutFile), QStringLiteral("exclamationmark.triangle"));
     else if (moved == 0)
-        model.showNotice(QStringLiteral("No unused files"), QStringLiteral("checkmark.circle"));
+        model.showNotice(QCoreApplication::translate("OrphanFiles", "No unused files"), QStringLiteral("checkmark.circle"));
     else
         model.showNotice(movedNotice(moved), QStringLiteral("trash"));
 }

@@ -1,5 +1,7 @@
 #include "app/model/conflicts/ConflictCopies.h"
 
+#include <QCoreApplication>
+
 #include "app/model/project/ProjectModel.h"
 #include "app/model/snapshots/DocumentSnapshots.h"
 
@@ -25,6 +27,25 @@ QList<BinderItem> itemsWithFileName(const BinderItem &root, const QString &fileN
 }
 
 } // namespace
+
+QString ConflictCopies::unreadableMessage()
+{
+    return QCoreApplication::translate("ConflictCopies", "That conflict copy could not be read.");
+}
+
+QString ConflictCopies::noOriginMessage()
+{
+    return QCoreApplication::translate("ConflictCopies", "The document this copy came from is no longer in the binder. "
+                                                         "The copy is still on disk — use Show in Folder to open it.");
+}
+
+QString ConflictCopies::sharedNameMessage()
+{
+    return QCoreApplication::translate("ConflictCopies",
+                                       "Several documents of the project have the name of this copy, and the copy does "
+                                       "not say which one it came from. The copy is still on disk — use Show in Folder "
+                                       "to open it.");
+}
 
 ConflictCopies::ConflictCopies(ProjectModel &model, DocumentSnapshots &snapshots, QObject *parent)
     : QObject(parent), m_model(model), m_snapshots(snapshots)
@@ -68,16 +89,16 @@ void ConflictCopies::recover(const ConflictCopy &copy)
                                      [&](const ConflictCopy &known) { return known.path == copy.path; });
     const auto text = inStore ? ConflictStore::text(copy.path) : std::nullopt;
     if (!text) {
-        m_model.presentError(unreadableMessage);
+        m_model.presentError(unreadableMessage());
         return;
     }
     const auto document = origin(copy);
     if (!document) {
-        m_model.presentError(hasSharedName(copy) ? sharedNameMessage : noOriginMessage);
+        m_model.presentError(hasSharedName(copy) ? sharedNameMessage() : noOriginMessage());
         return;
     }
     if (m_model.documentText(document->id) == *text) {
-        m_model.showNotice(QStringLiteral("Already up to date"), QStringLiteral("checkmark.circle"));
+        m_model.showNotice(QCoreApplication::translate("ConflictCopies", "Already up to date"), QStringLiteral("checkmark.circle"));
         m_model.setEditorSelection({document->id});
         return;
     }
@@ -85,7 +106,7 @@ void ConflictCopies::recover(const ConflictCopy &copy)
     m_model.setDocumentText(*text, document->id);
     m_model.setEditorSelection({document->id});
     emit changed();
-    m_model.showNotice(QStringLiteral("Edits recovered"), QStringLiteral("arrow.uturn.backward.circle"));
+    m_model.showNotice(QCoreApplication::translate("ConflictCopies", "Edits recovered"), QStringLiteral("arrow.uturn.backward.circle"));
 }
 
 void ConflictCopies::discard(const ConflictCopy &copy)

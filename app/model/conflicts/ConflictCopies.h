@@ -19,17 +19,13 @@ class ProjectModel;
 class ConflictCopies final : public QObject {
     Q_OBJECT
 public:
-    static inline const QString unreadableMessage = QStringLiteral("That conflict copy could not be read.");
-    static inline const QString noOriginMessage = QStringLiteral(
-        "The document this copy came from is no longer in the binder. The copy is still on disk — use Show in "
-        "Folder to open it.");
+    static QString unreadableMessage();
+    static QString noOriginMessage();
 
     ConflictCopies(ProjectModel &model, DocumentSnapshots &snapshots, QObject *parent = nullptr);
 
     QList<ConflictCopy> copies() const;
-    static inline const QString sharedNameMessage = QStringLiteral(
-        "Several documents of the project have the name of this copy, and the copy does not say which one it came "
-        "from. The copy is still on disk — use Show in Folder to open it.");
+    static QString sharedNameMessage();
 
     // The document the copy was filed for: the one its filing recorded
     // (still found after a move or a rename), else the one document whose

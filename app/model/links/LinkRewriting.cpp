@@ -298,7 +298,7 @@ std::function<void(const Outcome &)> reporter(ProjectModel &model, const QString
             weak->showNotice(notice, linkSymbol);
         }
         if (!outcome.failures.isEmpty())
-            weak->presentError(QStringLiteral("Some links could not be updated. ") + outcome.failures.join(u' '));
+            weak->presentError(QCoreApplication::translate("LinkRewriting", "Some links could not be updated. %1").arg(outcome.failures.join(u' ')));
     };
 }
 
@@ -495,7 +495,7 @@ void rewriteLinksAfterRename(ProjectModel &model, const QString &oldTitle, const
     startRewrite(
         model, linkNeedle, [old, newTitle](const QString &text) { return renameWikiLinks(text, old, newTitle); },
         titleGone,
-        reporter(model, QStringLiteral("Updated links to %1").arg(Unicode::quotedName(newTitle))));
+        reporter(model, QCoreApplication::translate("LinkRewriting", "Updated links to %1").arg(Unicode::quotedName(newTitle))));
 }
 
 namespace {
@@ -582,7 +582,7 @@ void rewriteLinksAfterMove(ProjectModel &model, const QUuid &id)
                 return movedLinkTarget(resolver->get(), target, moved);
             });
         },
-        reporter(model, QStringLiteral("Updated links to moved notes")));
+        reporter(model, QCoreApplication::translate("LinkRewriting", "Updated links to moved notes")));
 }
 
 void waitForBackgroundRewrites()

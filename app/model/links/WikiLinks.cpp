@@ -5,6 +5,7 @@
 #include "app/model/commands/NewDocumentFiles.h"
 #include "app/model/project/ProjectModel.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 namespace velto::WikiLinks {
@@ -182,7 +183,7 @@ void openWikilink(ProjectModel &model, const QString &title, const std::optional
     }
 
     const std::optional<BinderItem> document =
-        newDocument(model, documentTitle, QStringLiteral("Created from a wikilink."));
+        newDocument(model, documentTitle, QCoreApplication::translate("WikiLinks", "Created from a wikilink."));
     if (!document)
         return;
     if (parent) {

@@ -239,13 +239,12 @@ std::optional<QString> EditingLocks::notice(const QUuid &documentID) const
         const double age = double(lock->lastEditedAt->msecsTo(m_clock.now())) / 1000.0;
         if (age >= -30 && age <= 120) {
             const qint64 minutes = qint64(std::trunc(age / 60));
-            const QString phrase = minutes < 1 ? QStringLiteral("editing now")
-                                               : QStringLiteral("edited %1 min ago").arg(minutes);
-            return who + QStringLiteral(" is editing this document on ") + where + QStringLiteral(" (") + phrase
-                   + QStringLiteral(").");
+            if (minutes < 1)
+                return QCoreApplication::translate("EditingLocks", "%1 is editing this document on %2 (editing now).").arg(who, where);
+            return QCoreApplication::translate("EditingLocks", "%1 is editing this document on %2 (edited %3 min ago).").arg(who, where, QString::number(minutes));
         }
     }
-    return who + QStringLiteral(" has this document open on ") + where + QStringLiteral(" — no recent edits.");
+    return QCoreApplication::translate("EditingLocks", "%1 has this document open on %2 — no recent edits.").arg(who, where);
 }
 
 void EditingLocks::waitForQueue() { lockQueue().waitForDone(); }

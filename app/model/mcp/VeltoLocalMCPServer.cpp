@@ -8,6 +8,7 @@
 #include "app/model/mcp/MCPClientConfigurations.h"
 #include "app/model/project/ProjectModel.h"
 
+#include <QCoreApplication>
 #include <QHostAddress>
 #include <QMetaObject>
 #include <QRandomGenerator>
@@ -62,7 +63,10 @@ struct PendingCall {
 
 } // namespace
 
-const QString VeltoLocalMCPServer::tokenSentence = QStringLiteral("Couldn\u2019t access the server token in the keyring.");
+QString VeltoLocalMCPServer::tokenSentence()
+{
+    return QCoreApplication::translate("VeltoLocalMCPServer", "Couldn\u2019t access the server token in the keyring.");
+}
 
 VeltoLocalMCPServer::VeltoLocalMCPServer(Dependencies dependencies, QObject *parent)
     : QObject(parent), m_dependencies(std::move(dependencies)), m_workers(std::make_unique<QThreadPool>()),
@@ -128,7 +132,7 @@ void VeltoLocalMCPServer::readBackToken(quint64 generation)
         if (generation != m_generation)
             return;
         if (!stored)
-            fail(tokenSentence);
+            fail(tokenSentence());
         else
             listen(stored->toLatin1());
     });
@@ -146,8 +150,7 @@ void VeltoLocalMCPServer::listen(const QByteArray &token)
     if (!listener->listen(QHostAddress::LocalHost, port)) {
         const QString reason = listener->errorString();
         delete listener;
-        fail(QStringLiteral("Couldn\u2019t listen on 127.0.0.1:") + QString::number(port) + QStringLiteral(": ") +
-             reason + u'.');
+        fail(QCoreApplication::translate("VeltoLocalMCPServer", "Couldn\u2019t listen on 127.0.0.1:%1: %2.").arg(QString::number(port), reason));
         return;
     }
     m_listener = listener;

@@ -113,7 +113,7 @@ public:
     // the benchmark's in-process figures).
     std::optional<QJsonObject> dispatchNow(const QJsonObject &request);
 
-    static const QString tokenSentence;
+    static QString tokenSentence();
 
 signals:
     // serving, ready, error or token changed.

@@ -5,6 +5,7 @@
 
 #include "VeltoCore/model/BinderItem.h"
 
+#include <QCoreApplication>
 #include <QHash>
 
 namespace velto::QuickOpenRows {
@@ -81,8 +82,8 @@ Sections visible(const QList<Row> &all, const QList<qsizetype> &recent, const QS
 QString emptyText(const QString &filter)
 {
     if (filter.isEmpty())
-        return QStringLiteral("No documents in this project.");
-    return QStringLiteral("No document matches \u201C%1\u201D.").arg(filter);
+        return QCoreApplication::translate("QuickOpenRows", "No documents in this project.");
+    return QCoreApplication::translate("QuickOpenRows", "No document matches \u201C%1\u201D.").arg(filter);
 }
 
 } // namespace velto::QuickOpenRows

@@ -19,6 +19,17 @@ DocumentTextEvents::OutsideEdit::~OutsideEdit()
         --m_events->m_outsideDepth;
 }
 
+DocumentTextEvents::WriterCommand::WriterCommand(ProjectModel &model) : m_events(&DocumentTextEvents::of(model))
+{
+    ++m_events->m_commandDepth;
+}
+
+DocumentTextEvents::WriterCommand::~WriterCommand()
+{
+    if (m_events)
+        --m_events->m_commandDepth;
+}
+
 DocumentTextEvents &DocumentTextEvents::of(ProjectModel &model)
 {
     if (auto *events = model.findChild<DocumentTextEvents *>(QString(), Qt::FindDirectChildrenOnly))
@@ -34,6 +45,8 @@ void DocumentTextEvents::report(ProjectModel &model, const QUuid &id, Origin ori
     // A collaborator's edit being applied is never the writer's.
     if (events->m_outsideDepth > 0 || model.applyingRemoteEdit())
         origin = Origin::outside;
+    else if (origin == Origin::writer && events->m_commandDepth > 0)
+        origin = Origin::writerCommand;
     const Origin outer = std::exchange(events->m_reporting, origin);
     emit events->textChanged(id);
     events->m_reporting = outer;

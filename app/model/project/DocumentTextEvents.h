@@ -20,7 +20,10 @@ public:
     // commands) or another's (another program writing the file, the in-app
     // endpoint, a collaborator, an import). The writer's Undo takes back
     // only the writer's own changes.
-    enum class Origin { writer, outside };
+    // A long command of the writer's (an import writing its documents) is
+    // the writer's own change, one step of the writer's history, that an
+    // open editor may take in over several turns of the event loop.
+    enum class Origin { writer, outside, writerCommand };
 
     // While it lives, every change of the model's documents comes from
     // outside the writer's hand (an assistant's tool, an import).
@@ -30,6 +33,19 @@ public:
         ~OutsideEdit();
         OutsideEdit(const OutsideEdit &) = delete;
         OutsideEdit &operator=(const OutsideEdit &) = delete;
+
+    private:
+        QPointer<DocumentTextEvents> m_events;
+    };
+
+    // While it lives, the writer's changes of the model's documents come
+    // from a long command (Origin::writerCommand).
+    class WriterCommand {
+    public:
+        explicit WriterCommand(ProjectModel &model);
+        ~WriterCommand();
+        WriterCommand(const WriterCommand &) = delete;
+        WriterCommand &operator=(const WriterCommand &) = delete;
 
     private:
         QPointer<DocumentTextEvents> m_events;
@@ -49,6 +65,7 @@ private:
     explicit DocumentTextEvents(ProjectModel &model);
 
     int m_outsideDepth = 0;
+    int m_commandDepth = 0;
     Origin m_reporting = Origin::writer;
 };
 

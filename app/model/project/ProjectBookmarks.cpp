@@ -3,6 +3,7 @@
 #include "VeltoCore/foundation/Unicode.h"
 #include "VeltoCore/text/frontmatter/LineText.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QTimer>
@@ -141,7 +142,7 @@ QString ProjectModel::bookmarkTitle(const ProjectBookmark &bookmark)
 {
     if (bookmark.itemID) {
         const auto item = itemWithID(*bookmark.itemID);
-        return item ? item->title : QStringLiteral("Missing Document");
+        return item ? item->title : QCoreApplication::translate("ProjectBookmarks", "Missing Document");
     }
     if (!bookmark.title.isEmpty())
         return bookmark.title;
@@ -188,7 +189,7 @@ void ProjectModel::openBookmark(const ProjectBookmark &bookmark)
         return;
     }
     if (!itemWithID(*bookmark.itemID)) {
-        presentError(QStringLiteral("The bookmarked document no longer exists."));
+        presentError(QCoreApplication::translate("ProjectBookmarks", "The bookmarked document no longer exists."));
         return;
     }
     setEditorSelection({*bookmark.itemID});

@@ -13,6 +13,7 @@
 #include "VeltoCore/text/review/CriticMarkup.h"
 #include "VeltoCore/text/review/TrackedText.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QTimer>
 
@@ -69,8 +70,8 @@ std::optional<QString> ProjectModel::documentRefusal(const QUuid &id)
         return std::nullopt;
     const QString path = fileURL(*item);
     if (path.isEmpty())
-        return QStringLiteral("Its file %1 leads outside the project folder (through a link or its name), so it is "
-                              "never read or written here.")
+        return QCoreApplication::translate("ProjectDocumentText", "Its file %1 leads outside the project folder (through a link or its name), "
+                                                                "so it is never read or written here.")
             .arg(Unicode::quotedName(*item->fileName));
     if (m_documents->isOpen(id))
         return m_documents->refusal(id);
@@ -149,12 +150,12 @@ void ProjectModel::keepEditWithoutItem(const QUuid &id, const QString &text)
         return;
     const std::optional<QString> keptAt = m_documents->keepText(id, text);
     if (keptAt)
-        presentError(QStringLiteral("A document you were typing in was removed from the binder by a change made "
-                                    "elsewhere. What you typed last is kept in %1.")
+        presentError(QCoreApplication::translate("ProjectDocumentText", "A document you were typing in was removed from the binder by a "
+                                                                 "change made elsewhere. What you typed last is kept in %1.")
                          .arg(*keptAt));
     else
-        presentError(QStringLiteral("A document you were typing in was removed from the binder by a change made "
-                                    "elsewhere, and what you typed last could not be kept."));
+        presentError(QCoreApplication::translate("ProjectDocumentText", "A document you were typing in was removed from the binder by a "
+                                                                 "change made elsewhere, and what you typed last could not be kept."));
 }
 
 void ProjectModel::setDocumentText(const QString &text, const QUuid &id)
@@ -259,7 +260,7 @@ void ProjectModel::setDocumentText(const QString &text, const QUuid &id, const K
 
 void ProjectModel::restoreVersion(const QUuid &id, const QString &versionFile)
 {
-    const QString failure = QStringLiteral("That version could not be read.");
+    const QString failure = QCoreApplication::translate("ProjectDocumentText", "That version could not be read.");
     if (!itemWithID(id)) {
         presentError(failure);
         return;
@@ -280,7 +281,7 @@ void ProjectModel::restoreVersion(const QUuid &id, const QString &versionFile)
 
 void ProjectModel::reviewVersionAsChanges(const QUuid &id, const QString &versionFile)
 {
-    const QString failure = QStringLiteral("That version could not be read.");
+    const QString failure = QCoreApplication::translate("ProjectDocumentText", "That version could not be read.");
     const auto item = itemWithID(id);
     if (!item || fileURL(*item).isEmpty()) {
         presentError(failure);
@@ -299,7 +300,7 @@ void ProjectModel::applyVersionAsTrackedChanges(const QString &versionText, cons
     const QString current = CriticMarkup::resolve(documentText(id), std::nullopt, true);
     const QString version = CriticMarkup::resolve(versionText, std::nullopt, true);
     if (current == version) {
-        presentInformation(QStringLiteral("Nothing to Restore"), QStringLiteral("That version is identical to the current text."));
+        presentInformation(QCoreApplication::translate("ProjectDocumentText", "Nothing to Restore"), QCoreApplication::translate("ProjectDocumentText", "That version is identical to the current text."));
         return;
     }
     // The snapshot service shows its own notice.

@@ -435,11 +435,11 @@ void ProjectStorage::reportManifestFailure(const QString &message, bool repeated
     notices.show(std::move(notice));
 }
 
-void ProjectStorage::manifestFailureSettled(const QString &messagePrefix)
+void ProjectStorage::manifestFailureSettled(const QString &reported)
 {
     if (m_model)
         StorageNotices::of(*m_model).clear(StorageNotices::Kind::saveFailed);
-    if (errorMessage().startsWith(messagePrefix))
+    if (!reported.isEmpty() && errorMessage().startsWith(reported))
         dismissError();
 }
 

@@ -98,7 +98,7 @@ public:
     void presentError(const QString &message) override;
     void dismissError() override;
     void reportManifestFailure(const QString &message, bool repeated) override;
-    void manifestFailureSettled(const QString &messagePrefix) override;
+    void manifestFailureSettled(const QString &reported) override;
     void pruneOrphanFiles(ProjectFolderScan &scan) override;
     void afterManifestReload(const IdTable<QString> &oldFileNames) override;
     bool queueManifestForServer(const QByteArray &bytes, const QList<MovedDocument> &moves) override;

@@ -150,14 +150,15 @@ QString StoreDocuments::longerTextKeptText(const QString &title, const std::opti
 QString StoreDocuments::saveFailureText(const QString &title, const QString &reason,
                                         const std::optional<QString> &keptAt)
 {
-    QString text = QStringLiteral("%1 could not be saved. %2").arg(Unicode::quotedName(title), reason.trimmed());
-    if (!text.endsWith(u'.'))
-        text += u'.';
+    QString why = reason.trimmed();
+    if (!why.isEmpty() && !why.endsWith(u'.'))
+        why += u'.';
     if (keptAt)
-        return text + QStringLiteral(" Your text is still open in this window, and a copy of it is kept in %1.")
-                          .arg(*keptAt);
-    return text + QStringLiteral(" Your text is still open in this window, but no copy of it could be kept anywhere: "
-                                 "keep the window open until it can be saved.");
+        return QCoreApplication::translate("StoreDocuments", "%1 could not be saved. %2 Your text is still open in this window, and a copy of it is kept in %3.")
+            .arg(Unicode::quotedName(title), why, *keptAt);
+    return QCoreApplication::translate("StoreDocuments", "%1 could not be saved. %2 Your text is still open in this window, but no copy of it could be kept "
+              "anywhere: keep the window open until it can be saved.")
+        .arg(Unicode::quotedName(title), why);
 }
 
 QString StoreDocuments::stillFailingText(const QString &title, const QString &reason,

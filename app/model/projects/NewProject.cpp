@@ -8,6 +8,7 @@
 #include "VeltoCore/text/bibliography/CanonicalNaming.h"
 #include "app/model/storage/FolderLayout.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSet>
@@ -77,7 +78,7 @@ private:
         const QString path = QDir(m_package).filePath(relative);
         if (!PathGuard::isSafeRelativePath(relative) || !QDir().mkpath(QFileInfo(path).absolutePath())
             || !PathGuard::isInside(m_package, path))
-            return Failure{QStringLiteral("The folder for %1 could not be created.").arg(Unicode::quotedName(QFileInfo(path).fileName()))};
+            return Failure{QCoreApplication::translate("NewProject", "The folder for %1 could not be created.").arg(Unicode::quotedName(QFileInfo(path).fileName()))};
         return AtomicFile::write(path, content.toUtf8());
     }
 
@@ -127,9 +128,9 @@ Status createProject(const QString &destination, const ProjectTemplate &projectT
     const QString package = QDir::cleanPath(destination);
     const QString name = QFileInfo(package).fileName();
     if (!isUsableDestination(package))
-        return Failure{QStringLiteral("%1 already exists and isn't empty. Choose another name or place.").arg(Unicode::quotedName(name))};
+        return Failure{QCoreApplication::translate("NewProject", "%1 already exists and isn't empty. Choose another name or place.").arg(Unicode::quotedName(name))};
     if (!QDir().mkpath(package) || !QDir().mkpath(QDir(package).filePath(draftFolder)))
-        return Failure{QStringLiteral("The folder %1 could not be created.").arg(Unicode::quotedName(name))};
+        return Failure{QCoreApplication::translate("NewProject", "The folder %1 could not be created.").arg(Unicode::quotedName(name))};
 
     ProjectManifest manifest;
     manifest.title = projectTitle(package);

@@ -9,6 +9,7 @@
 #include "app/model/rename/ProjectRename.h"
 #include "app/archive/MiniZip.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -18,12 +19,12 @@ namespace NewProjectDialog {
 
 QString title()
 {
-    return QStringLiteral("New Velto Project");
+    return QCoreApplication::translate("NewProjectDialog", "New Velto Project");
 }
 
 QString proposedName()
 {
-    return QStringLiteral("My Manuscript.velto");
+    return QCoreApplication::translate("NewProjectDialog", "My Manuscript") + QStringLiteral(".velto");
 }
 
 QString buttonTitle()
@@ -48,12 +49,14 @@ std::optional<QString> nameProblem(const QString &chosenPath)
 Status create(const QString &chosenPath, const ProjectTemplate &projectTemplate,
               const std::function<void(const QString &folder)> &openProject)
 {
-    const QString prefix = QStringLiteral("Could not create project: ");
+    const auto failed = [](const QString &reason) {
+        return Failure{QCoreApplication::translate("NewProjectDialog", "Could not create project: %1").arg(reason)};
+    };
     if (const std::optional<QString> problem = nameProblem(chosenPath))
-        return Failure{prefix + *problem};
+        return failed(*problem);
     const Status created = NewProject::createProject(packagePath(chosenPath), projectTemplate, openProject);
     if (!created)
-        return Failure{prefix + created.error()};
+        return failed(created.error());
     return Status::success();
 }
 
@@ -67,7 +70,7 @@ NewProjectPanel::NewProjectPanel(ProjectTemplate projectTemplate, std::function<
 std::optional<QString> NewProjectPanel::problem() const
 {
     if (QFileInfo(m_chosenPath).fileName().isEmpty())
-        return QStringLiteral("A project name can’t be empty.");
+        return QCoreApplication::translate("NewProjectDialog", "A project name can’t be empty.");
     return NewProjectDialog::nameProblem(m_chosenPath);
 }
 
@@ -82,7 +85,10 @@ namespace ShowcaseProject {
 
 namespace {
 
-const QString prefix = QStringLiteral("Could not create the example project: ");
+Failure showcaseFailed(const QString &reason)
+{
+    return Failure{QCoreApplication::translate("NewProjectDialog", "Could not create the example project: %1").arg(reason)};
+}
 
 // Writes the members under `folder`; false when a member's name would
 // leave it or the archive holds links.
@@ -159,13 +165,13 @@ Status open(const Hooks &hooks)
     if (hooks.focusProjectIfOpen && hooks.focusProjectIfOpen(package))
         return Status::success();
     if (!QDir().mkpath(QFileInfo(package).absolutePath()))
-        return Failure{prefix + QStringLiteral("The folder “Velto” could not be created.")};
+        return showcaseFailed(QCoreApplication::translate("NewProjectDialog", "The folder “Velto” could not be created."));
     const QFileInfo existing(package);
     if (existing.exists() || existing.isSymLink()) {
         const bool removed = existing.isDir() && !existing.isSymLink() ? QDir(package).removeRecursively()
                                                                         : QFile::remove(package);
         if (!removed)
-            return Failure{prefix + QStringLiteral("The previous copy could not be removed.")};
+            return showcaseFailed(QCoreApplication::translate("NewProjectDialog", "The previous copy could not be removed."));
     }
     if (unpackArchive(hooks.archivePath, package)) {
         if (hooks.openProject)
@@ -177,16 +183,16 @@ Status open(const Hooks &hooks)
     // The project is made in an empty folder; its sample Research files
     // follow before it opens.
     if (const Status created = NewProject::createProject(package, projectTemplate, {}); !created)
-        return Failure{prefix + created.error()};
+        return showcaseFailed(created.error());
     const QString research = QDir(package).filePath(QStringLiteral("Research"));
     if (!QDir().mkpath(research))
-        return Failure{prefix + QStringLiteral("The folder “Research” could not be created.")};
+        return showcaseFailed(QCoreApplication::translate("NewProjectDialog", "The folder “Research” could not be created."));
     for (const SampleResearchFiles::SampleFile &sample : SampleResearchFiles::files()) {
         const std::optional<QByteArray> bytes = sample.make();
         if (!bytes)
             continue;
         if (const Status written = AtomicFile::write(QDir(research).filePath(sample.name), *bytes); !written)
-            return Failure{prefix + written.error()};
+            return showcaseFailed(written.error());
     }
     if (hooks.openProject)
         hooks.openProject(package);

@@ -5,6 +5,7 @@
 
 #include "VeltoCore/foundation/PathGuard.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -26,7 +27,7 @@ QString lastComponent(const QString &path) { return path.mid(path.lastIndexOf(QL
 Failure moveFailure(int error, const QString &destination)
 {
     if (error == EEXIST || error == ENOTEMPTY)
-        return Failure{QStringLiteral("%1 already exists in that folder.").arg(Unicode::quotedName(lastComponent(destination)))};
+        return Failure{QCoreApplication::translate("FileMoves", "%1 already exists in that folder.").arg(Unicode::quotedName(lastComponent(destination)))};
     return Failure{QString::fromLocal8Bit(std::strerror(error))};
 }
 
@@ -81,19 +82,19 @@ bool isContained(const QString &projectFolder, const QString &relativeName)
 Status stagedMove(const QString &projectFolder, const QString &fromName, const QString &toName)
 {
     if (!isContained(projectFolder, fromName) || !isContained(projectFolder, toName))
-        return Failure{QStringLiteral("The file name leads out of the project folder.")};
+        return Failure{QCoreApplication::translate("FileMoves", "The file name leads out of the project folder.")};
     const QString source = projectFolder + QLatin1Char('/') + fromName;
     const QString destination = projectFolder + QLatin1Char('/') + toName;
     const QFileInfo sourceInfo(source);
     if (!sourceInfo.isFile() || sourceInfo.isSymLink())
-        return Failure{QStringLiteral("%1 is not a file.").arg(Unicode::quotedName(lastComponent(fromName)))};
+        return Failure{QCoreApplication::translate("FileMoves", "%1 is not a file.").arg(Unicode::quotedName(lastComponent(fromName)))};
     const QString staging = stagingFolder(projectFolder);
     if (!QDir().mkpath(QFileInfo(destination).absolutePath()) || !QDir().mkpath(staging))
-        return Failure{QStringLiteral("The folder for %1 could not be created.").arg(Unicode::quotedName(lastComponent(toName)))};
+        return Failure{QCoreApplication::translate("FileMoves", "The folder for %1 could not be created.").arg(Unicode::quotedName(lastComponent(toName)))};
     // The folders were just made: check once more that nothing on the way
     // is a link out of the project.
     if (!PathGuard::isInside(projectFolder, destination) || !PathGuard::isInside(projectFolder, staging + QStringLiteral("/x")))
-        return Failure{QStringLiteral("The file name leads out of the project folder.")};
+        return Failure{QCoreApplication::translate("FileMoves", "The file name leads out of the project folder.")};
 
     const QString suffix = sourceInfo.suffix();
     const QString stagingFile = staging + QStringLiteral("/resource-recovery-")
@@ -101,18 +102,18 @@ Status stagedMove(const QString &projectFolder, const QString &fromName, const Q
                                 + suffix;
     if (!AtomicFile::copyNew(source, stagingFile)) {
         QFile::remove(stagingFile);
-        return Failure{QStringLiteral("%1 could not be copied.").arg(Unicode::quotedName(lastComponent(fromName)))};
+        return Failure{QCoreApplication::translate("FileMoves", "%1 could not be copied.").arg(Unicode::quotedName(lastComponent(fromName)))};
     }
     if (QFileInfo(stagingFile).size() != QFileInfo(source).size()) {
         QFile::remove(stagingFile);
-        return Failure{QStringLiteral("The copy of %1 is incomplete.").arg(Unicode::quotedName(lastComponent(fromName)))};
+        return Failure{QCoreApplication::translate("FileMoves", "The copy of %1 is incomplete.").arg(Unicode::quotedName(lastComponent(fromName)))};
     }
     if (const Status moved = moveNoReplace(stagingFile, destination); !moved) {
         QFile::remove(stagingFile);
         return moved;
     }
     if (!QFile::remove(source))
-        return Failure{QStringLiteral("%1 was copied to its new place but the old file could not be removed.")
+        return Failure{QCoreApplication::translate("FileMoves", "%1 was copied to its new place but the old file could not be removed.")
                            .arg(Unicode::quotedName(lastComponent(fromName)))};
     return Status::success();
 }

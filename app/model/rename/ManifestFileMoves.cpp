@@ -6,6 +6,7 @@
 #include "app/model/storage/StorageLog.h"
 #include "app/model/storage/StorageRuntime.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -154,12 +155,9 @@ void runMoves(ProjectModel &model, const QList<ResearchMove> &moves, StorageRunt
 
 QString unmovedMessage(qsizetype count)
 {
-    if (count == 1)
-        return QStringLiteral("A Research file could not be moved to its new place in the project folder; "
-                              "it is still at its old place.");
-    return QStringLiteral("%1 Research files could not be moved to their new places in the project folder; "
-                          "they are still at their old places.")
-        .arg(count);
+    return QCoreApplication::translate("ManifestFileMoves", "%n Research file(s) could not be moved to their new places in the project folder; they are still "
+              "at their old places.",
+              nullptr, int(count));
 }
 
 } // namespace
@@ -226,7 +224,7 @@ int applyManifestFileMoves(ProjectModel &model, const IdTable<QString> &priorNam
         } else {
             status = QDir().mkpath(QFileInfo(newPath).absolutePath())
                          ? FileMoves::moveNoReplace(oldPath, newPath)
-                         : Status(Failure{QStringLiteral("The folder could not be created.")});
+                         : Status(Failure{QCoreApplication::translate("ManifestFileMoves", "The folder could not be created.")});
         }
         if (!status) {
             qCWarning(storagelog::cloud()).noquote()

@@ -5,6 +5,7 @@
 #include "app/model/project/ProjectModel.h"
 #include "app/model/rename/FileMoves.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <cerrno>
@@ -32,13 +33,13 @@ Status move(const RenameHooks &hooks, const QString &from, const QString &to, in
 
 std::optional<QString> nameProblem(const QString &name, bool forProject)
 {
-    const QString what = forProject ? QStringLiteral("A project name") : QStringLiteral("A file name");
     if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char(':')))
-        return what + QStringLiteral(" can’t contain “/” or “:”.");
+        return forProject ? QCoreApplication::translate("ProjectRename", "A project name can’t contain “/” or “:”.") : QCoreApplication::translate("ProjectRename", "A file name can’t contain “/” or “:”.");
     if (hasControlCharacter(name))
-        return what + QStringLiteral(" can’t contain control characters.");
+        return forProject ? QCoreApplication::translate("ProjectRename", "A project name can’t contain control characters.")
+                          : QCoreApplication::translate("ProjectRename", "A file name can’t contain control characters.");
     if (name == QLatin1String(".") || name == QLatin1String(".."))
-        return what + QStringLiteral(" can’t be “.” or “..”.");
+        return forProject ? QCoreApplication::translate("ProjectRename", "A project name can’t be “.” or “..”.") : QCoreApplication::translate("ProjectRename", "A file name can’t be “.” or “..”.");
     return std::nullopt;
 }
 
@@ -69,19 +70,19 @@ Outcome renameProject(ProjectModel &model, const QString &newName, const RenameH
     const QString suffix = current.suffix().isEmpty() ? QString() : QLatin1Char('.') + current.suffix();
     const QString destination = current.absolutePath() + QLatin1Char('/') + name + suffix;
     if (occupied(destination)) {
-        model.presentError(quoted(name) + QStringLiteral(" already exists in that folder."));
+        model.presentError(QCoreApplication::translate("ProjectRename", "%1 already exists in that folder.").arg(quoted(name)));
         return Outcome::Refused;
     }
     if (hooks.writeManifest)
         hooks.writeManifest();
     if (hooks.closeAllDocuments && !hooks.closeAllDocuments()) {
-        model.presentError(QStringLiteral("The project was not renamed: some text of it could be neither saved nor "
-                                          "kept anywhere, and stays open in this window."));
+        model.presentError(QCoreApplication::translate("ProjectRename", "The project was not renamed: some text of it could be neither "
+                                                             "saved nor kept anywhere, and stays open in this window."));
         return Outcome::Failed;
     }
     const Status moved = move(hooks, current.absoluteFilePath(), destination);
     if (!moved) {
-        model.presentError(QStringLiteral("The project could not be renamed: ") + moved.error());
+        model.presentError(QCoreApplication::translate("ProjectRename", "The project could not be renamed: %1").arg(moved.error()));
         if (hooks.openProject)
             hooks.openProject(folder);
         return Outcome::Failed;
@@ -110,14 +111,14 @@ Outcome renameFile(ProjectModel &model, const QString &newName, const RenameHook
     // A change of letter case alone renames the file onto itself on a file
     // system that ignores case; anything else must find the name free.
     if (finalName.compare(current.fileName(), Qt::CaseInsensitive) != 0 && occupied(destination)) {
-        model.presentError(quoted(finalName) + QStringLiteral(" already exists in that folder."));
+        model.presentError(QCoreApplication::translate("ProjectRename", "%1 already exists in that folder.").arg(quoted(finalName)));
         return Outcome::Refused;
     }
     if (hooks.saveAll)
         hooks.saveAll();
     if (hooks.closeAllDocuments && !hooks.closeAllDocuments()) {
-        model.presentError(QStringLiteral("The file was not renamed: its text could be neither saved nor kept "
-                                          "anywhere, and stays open in this window."));
+        model.presentError(QCoreApplication::translate("ProjectRename", "The file was not renamed: its text could be neither saved nor "
+                                                             "kept anywhere, and stays open in this window."));
         return Outcome::Failed;
     }
     const auto reopen = [&](const QString &path) {
@@ -134,7 +135,7 @@ Outcome renameFile(ProjectModel &model, const QString &newName, const RenameHook
         moved = move(hooks, current.absoluteFilePath(), destination, &errorCode);
     }
     if (!moved) {
-        model.presentError(QStringLiteral("The file could not be renamed: ") + moved.error());
+        model.presentError(QCoreApplication::translate("ProjectRename", "The file could not be renamed: %1").arg(moved.error()));
         reopen(file);
         return Outcome::Failed;
     }

@@ -2,6 +2,7 @@
 #include "app/model/review/PieceHash.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace velto::PassageLocating {
 
@@ -10,41 +11,118 @@ namespace {
 constexpr qsizetype occurrenceBlockLength = 4096;
 // Eight bits for each piece of a block, two probes: about one "maybe" in
 // fifty where the piece is absent.
-constexpr qsizetype occurrenceBlockWords = occurrenceBlockLength * 8 / 64;
-constexpr quint64 occurrenceBitMask = quint64(occurrenceBlockWords * 64 - 1);
+constexpr qsizetype filterBits = occurrenceBlockLength * 8;
+constexpr quint64 occurrenceBitMask = quint64(filterBits - 1);
+// A block's filter also holds the pieces that start this little after its
+// end, so that every piece of a passage up to this far into it is in the
+// filter of the block the passage starts in: a search asks for them all.
+constexpr qsizetype reach = 4 * OccurrenceIndex::pieceLength;
 
 } // namespace
 
 OccurrenceIndex::OccurrenceIndex(const QString &text)
 {
     for (qint64 start = 0; start < text.size() || m_blocks.isEmpty(); start += occurrenceBlockLength) {
-        Block block{start, std::min<qint64>(start + occurrenceBlockLength, text.size()), QList<quint64>(occurrenceBlockWords, 0)};
-        for (qint64 at = block.start; at < block.end && at + pieceLength <= text.size(); ++at)
-            add(block, QStringView(text).mid(at, pieceLength));
-        m_blocks.append(std::move(block));
+        m_blocks.append({start, std::min<qint64>(start + occurrenceBlockLength, text.size()), m_blocks.size()});
         if (text.isEmpty())
             break;
     }
+    m_columns = m_blocks.size();
+    m_words = m_columns / 64 + 1;
+    m_rows.assign(size_t(filterBits * m_words), 0);
+    indexColumns();
+    // Sixty-four blocks at a time, each block's filter made on its own and
+    // then laid into the rows a word at a time: made bit by bit straight
+    // into the rows, every piece would be a miss of the cache.
+    std::vector<quint64> filters(size_t(64 * filterBits / 64));
+    for (qsizetype group = 0; group * 64 < m_blocks.size(); ++group) {
+        std::fill(filters.begin(), filters.end(), 0);
+        const qsizetype count = std::min<qsizetype>(64, m_blocks.size() - group * 64);
+        for (qsizetype b = 0; b < count; ++b) {
+            quint64 *filter = filters.data() + b * (filterBits / 64);
+            const Block &block = m_blocks.at(group * 64 + b);
+            const qint64 last = std::min<qint64>(block.end + reach, text.size() - pieceLength + 1);
+            for (qint64 at = block.start; at < last; ++at) {
+                const quint64 h = pieceHash(QStringView(text).mid(at, pieceLength));
+                for (const quint64 probe : {h & occurrenceBitMask, (h >> 32) & occurrenceBitMask})
+                    filter[probe >> 6] |= quint64(1) << (probe & 63);
+            }
+        }
+        for (qsizetype w = 0; w < filterBits / 64; ++w) {
+            for (qsizetype b = 0; b < count; ++b) {
+                for (quint64 bits = filters[size_t(b * (filterBits / 64) + w)]; bits; bits &= bits - 1) {
+                    const qsizetype row = w * 64 + std::countr_zero(bits);
+                    m_rows[size_t(row * m_words + group)] |= quint64(1) << b;
+                }
+            }
+        }
+    }
 }
 
-void OccurrenceIndex::add(Block &block, QStringView piece)
+void OccurrenceIndex::addToColumn(qsizetype column, quint64 h)
 {
-    const quint64 h = pieceHash(piece);
+    const qsizetype word = column / 64;
+    const quint64 bit = quint64(1) << (column % 64);
     for (const quint64 probe : {h & occurrenceBitMask, (h >> 32) & occurrenceBitMask})
-        block.bits[qsizetype(probe >> 6)] |= quint64(1) << (probe & 63);
+        m_rows[size_t(qsizetype(probe) * m_words + word)] |= bit;
 }
 
-bool OccurrenceIndex::mayHold(const Block &block, QStringView piece) const
+void OccurrenceIndex::addPiece(const QString &text, qint64 at)
 {
-    return mayHoldHash(block, pieceHash(piece));
+    const quint64 h = pieceHash(QStringView(text).mid(at, pieceLength));
+    const qsizetype block = blockAt(at);
+    addToColumn(m_blocks.at(block).column, h);
+    for (qsizetype k = block - 1; k >= 0 && m_blocks.at(k).end > at - reach; --k)
+        addToColumn(m_blocks.at(k).column, h);
 }
 
-bool OccurrenceIndex::mayHoldHash(const Block &block, quint64 h) const
+qsizetype OccurrenceIndex::newColumn()
 {
-    for (const quint64 probe : {h & occurrenceBitMask, (h >> 32) & occurrenceBitMask})
-        if (!(block.bits.at(qsizetype(probe >> 6)) & (quint64(1) << (probe & 63))))
-            return false;
-    return true;
+    if (!m_freeColumns.empty()) {
+        const qsizetype column = m_freeColumns.back();
+        m_freeColumns.pop_back();
+        return column;
+    }
+    if (m_columns == m_words * 64)
+        growColumns();
+    return m_columns++;
+}
+
+void OccurrenceIndex::growColumns()
+{
+    const qsizetype words = m_words * 2;
+    std::vector<quint64> rows(size_t(filterBits * words), 0);
+    for (qsizetype r = 0; r < filterBits; ++r)
+        std::copy_n(m_rows.begin() + r * m_words, m_words, rows.begin() + r * words);
+    m_rows = std::move(rows);
+    m_words = words;
+}
+
+void OccurrenceIndex::clearColumn(qsizetype column)
+{
+    const qsizetype word = column / 64;
+    const quint64 keep = ~(quint64(1) << (column % 64));
+    for (qsizetype r = 0; r < filterBits; ++r)
+        m_rows[size_t(r * m_words + word)] &= keep;
+}
+
+void OccurrenceIndex::orColumnInto(qsizetype target, qsizetype source)
+{
+    const qsizetype from = source / 64;
+    const qsizetype to = target / 64;
+    const int fromBit = int(source % 64);
+    const int toBit = int(target % 64);
+    for (qsizetype r = 0; r < filterBits; ++r) {
+        const size_t row = size_t(r * m_words);
+        m_rows[row + to] |= ((m_rows[row + from] >> fromBit) & 1) << toBit;
+    }
+}
+
+void OccurrenceIndex::indexColumns()
+{
+    m_blockOfColumn.assign(size_t(m_columns), -1);
+    for (qsizetype k = 0; k < m_blocks.size(); ++k)
+        m_blockOfColumn[size_t(m_blocks.at(k).column)] = k;
 }
 
 qsizetype OccurrenceIndex::blockAt(qint64 position) const
@@ -59,24 +137,32 @@ qsizetype OccurrenceIndex::firstOccurrence(const QString &text, QStringView need
 {
     if (needle.size() < pieceLength)
         return text.indexOf(needle);
-    const QStringView first = needle.first(pieceLength);
-    // The needle's second piece starts in the same block as its first or
-    // in one of those right after it: a block whose filter only happens to
-    // answer "maybe" for the first is mostly ruled out by the second.
-    const QStringView second = needle.size() >= 2 * pieceLength ? needle.sliced(pieceLength, pieceLength) : QStringView();
-    const quint64 firstHash = pieceHash(first);
-    const quint64 secondHash = second.isEmpty() ? 0 : pieceHash(second);
-    for (qsizetype k = 0; k < m_blocks.size(); ++k) {
-        const Block &block = m_blocks.at(k);
-        if (block.end <= block.start || !mayHoldHash(block, firstHash))
-            continue;
-        if (!second.isEmpty()) {
-            bool may = false;
-            for (qsizetype j = k; j < m_blocks.size() && m_blocks.at(j).start < block.end + pieceLength && !may; ++j)
-                may = mayHoldHash(m_blocks.at(j), secondHash);
-            if (!may)
-                continue;
+    // The rows of the needle's pieces up to `reach` into it: a block where
+    // it starts has every one of them in its filter.
+    const quint64 *rows[2 * (reach / pieceLength + 1)];
+    int rowCount = 0;
+    for (qsizetype offset = 0; offset <= reach && offset + pieceLength <= needle.size(); offset += pieceLength) {
+        const quint64 h = pieceHash(needle.sliced(offset, pieceLength));
+        for (const quint64 probe : {h & occurrenceBitMask, (h >> 32) & occurrenceBitMask})
+            rows[rowCount++] = m_rows.data() + qsizetype(probe) * m_words;
+    }
+    QList<qsizetype> candidates;
+    for (qsizetype w = 0; w < m_words; ++w) {
+        quint64 bits = rows[0][w];
+        for (int r = 1; r < rowCount && bits; ++r)
+            bits &= rows[r][w];
+        for (; bits; bits &= bits - 1) {
+            const qsizetype column = w * 64 + std::countr_zero(bits);
+            const qsizetype block = column < m_columns ? m_blockOfColumn[size_t(column)] : -1;
+            if (block >= 0)
+                candidates.append(block);
         }
+    }
+    std::sort(candidates.begin(), candidates.end());
+    for (const qsizetype k : std::as_const(candidates)) {
+        const Block &block = m_blocks.at(k);
+        if (block.end <= block.start)
+            continue;
         const qsizetype span = std::min<qsizetype>(block.end - block.start + needle.size() - 1, text.size() - block.start);
         const qsizetype found = QStringView(text).mid(block.start, span).indexOf(needle);
         if (found >= 0 && block.start + found < block.end)
@@ -85,45 +171,56 @@ qsizetype OccurrenceIndex::firstOccurrence(const QString &text, QStringView need
     return -1;
 }
 
+void OccurrenceIndex::insertFreshBlocks(qsizetype position, qint64 from, qint64 to, const QString &text)
+{
+    qsizetype k = position;
+    for (qint64 start = from; start < to; start += occurrenceBlockLength, ++k)
+        m_blocks.insert(k, Block{start, std::min<qint64>(start + occurrenceBlockLength, to), newColumn()});
+    for (qsizetype j = position; j < k; ++j) {
+        const Block &block = m_blocks.at(j);
+        const qint64 last = std::min<qint64>(block.end + reach, text.size() - pieceLength + 1);
+        for (qint64 at = block.start; at < last; ++at)
+            addToColumn(block.column, pieceHash(QStringView(text).mid(at, pieceLength)));
+    }
+}
+
 void OccurrenceIndex::replaced(TextRange window, qsizetype newLength, const QString &text)
 {
     const qint64 delta = newLength - window.length;
     // The blocks the window touches become one, holding all their pieces.
     const qsizetype first = blockAt(window.location);
-    qsizetype last = blockAt(std::max<qint64>(window.location, window.end() - 1));
+    const qsizetype last = blockAt(std::max<qint64>(window.location, window.end() - 1));
     Block &merged = m_blocks[first];
     for (qsizetype k = first + 1; k <= last; ++k) {
-        for (qsizetype w = 0; w < occurrenceBlockWords; ++w)
-            merged.bits[w] |= m_blocks.at(k).bits.at(w);
+        const qsizetype column = m_blocks.at(k).column;
+        orColumnInto(merged.column, column);
+        clearColumn(column);
+        m_freeColumns.push_back(column);
         merged.end = m_blocks.at(k).end;
     }
     if (last > first)
         m_blocks.remove(first + 1, last - first);
-    merged.end += delta;
+    m_blocks[first].end += delta;
     for (qsizetype k = first + 1; k < m_blocks.size(); ++k) {
         m_blocks[k].start += delta;
         m_blocks[k].end += delta;
     }
     // A block grown past twice its length is read again as blocks of its
     // own, so that no filter fills up.
-    if (merged.end - merged.start > 2 * occurrenceBlockLength) {
-        QList<Block> fresh;
-        for (qint64 start = merged.start; start < merged.end; start += occurrenceBlockLength) {
-            Block block{start, std::min<qint64>(start + occurrenceBlockLength, merged.end),
-                        QList<quint64>(occurrenceBlockWords, 0)};
-            for (qint64 at = block.start; at < block.end && at + pieceLength <= text.size(); ++at)
-                add(block, QStringView(text).mid(at, pieceLength));
-            fresh.append(std::move(block));
-        }
+    const Block grown = m_blocks.at(first);
+    if (grown.end - grown.start > 2 * occurrenceBlockLength) {
+        clearColumn(grown.column);
+        m_freeColumns.push_back(grown.column);
         m_blocks.remove(first);
-        for (qsizetype k = 0; k < fresh.size(); ++k)
-            m_blocks.insert(first + k, std::move(fresh[k]));
+        insertFreshBlocks(first, grown.start, grown.end, text);
     }
-    // Every piece that starts in the new text or runs into it.
+    indexColumns();
+    // Every piece that starts in the new text or runs into it, and those
+    // that now start within reach of an earlier block's end.
     const qint64 from = std::max<qint64>(0, window.location - pieceLength + 1);
-    const qint64 to = std::min<qint64>(window.location + newLength, text.size() - pieceLength + 1);
+    const qint64 to = std::min<qint64>(window.location + newLength + reach, text.size() - pieceLength + 1);
     for (qint64 at = from; at < to; ++at)
-        add(m_blocks[blockAt(at)], QStringView(text).mid(at, pieceLength));
+        addPiece(text, at);
 }
 
 } // namespace velto::PassageLocating

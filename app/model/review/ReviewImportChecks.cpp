@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace velto::ReviewImportChecks {
 
@@ -65,6 +66,104 @@ qint64 safeInsertionIndex(qint64 offset, const QList<CriticMarkup::Span> &spans)
                 a = next;
                 moved = true;
             }
+        }
+        if (!moved)
+            break;
+    }
+    return a;
+}
+
+InsertionPoints::InsertionPoints(const QList<CriticMarkup::Span> &spans)
+{
+    const bool ordered = std::is_sorted(spans.cbegin(), spans.cend(), [](const CriticMarkup::Span &a, const CriticMarkup::Span &b) {
+        return a.nsRange.location < b.nsRange.location;
+    });
+    if (!ordered) {
+        m_unordered = spans;
+        return;
+    }
+    m_stops.reserve(size_t(spans.size()));
+    m_starts.reserve(size_t(spans.size()));
+    for (const CriticMarkup::Span &span : spans) {
+        Stop stop;
+        stop.start = span.nsRange.location;
+        stop.end = span.nsRange.end();
+        if (span.kind == Kind::highlight)
+            stop.highlightEnd = span.oldRange.isAbsent() ? stop.start + 3 : span.oldRange.end();
+        stop.startsComment = span.kind == Kind::comment && span.nsRange.length > 0;
+        m_stops.push_back(stop);
+        m_starts.push_back(stop.start);
+    }
+    m_leaves = 1;
+    while (m_leaves < qsizetype(m_stops.size()))
+        m_leaves *= 2;
+    m_furthest.assign(size_t(2 * m_leaves), std::numeric_limits<qint64>::min());
+    for (size_t i = 0; i < m_stops.size(); ++i)
+        m_furthest[size_t(m_leaves) + i] = m_stops[i].reach();
+    for (qsizetype node = m_leaves - 1; node >= 1; --node)
+        m_furthest[size_t(node)] = std::max(m_furthest[size_t(2 * node)], m_furthest[size_t(2 * node + 1)]);
+}
+
+qsizetype InsertionPoints::reachingPast(qsizetype node, qsizetype low, qsizetype high, qsizetype from, qsizetype to,
+                                        qint64 offset) const
+{
+    if (high <= from || low >= to || m_furthest[size_t(node)] <= offset)
+        return -1;
+    if (high - low == 1)
+        return low;
+    const qsizetype middle = (low + high) / 2;
+    const qsizetype left = reachingPast(2 * node, low, middle, from, to, offset);
+    return left >= 0 ? left : reachingPast(2 * node + 1, middle, high, from, to, offset);
+}
+
+qsizetype InsertionPoints::firstReachingPast(qsizetype from, qsizetype to, qint64 offset) const
+{
+    if (from >= to)
+        return to;
+    const qsizetype found = reachingPast(1, 0, m_leaves, from, to, offset);
+    return found >= 0 ? found : to;
+}
+
+qint64 InsertionPoints::safeInsertionIndex(qint64 offset) const
+{
+    if (m_unordered)
+        return ReviewImportChecks::safeInsertionIndex(offset, *m_unordered);
+    if (m_stops.empty())
+        return offset;
+    // The passes of the one-by-one reading, each going through the spans in
+    // their order, but visiting only those that start by the offset and
+    // reach past it: no other span moves it.
+    qint64 a = offset;
+    const qsizetype count = qsizetype(m_stops.size());
+    for (qsizetype pass = 0; pass <= count * 2 + 2; ++pass) {
+        bool moved = false;
+        for (qsizetype i = 0;;) {
+            const qsizetype startingBy = std::upper_bound(m_starts.cbegin(), m_starts.cend(), a) - m_starts.cbegin();
+            i = firstReachingPast(i, startingBy, a);
+            if (i >= startingBy)
+                break;
+            const Stop &stop = m_stops[size_t(i)];
+            const qint64 s = stop.start;
+            const qint64 e = stop.end;
+            qint64 next = a;
+            if (stop.highlightEnd >= 0) {
+                const qint64 t = stop.highlightEnd;
+                if (a == t && a < e)
+                    next = e;
+                else if (s < a && a < s + 3)
+                    next = s;
+                else if (t < a && a < e)
+                    next = e;
+            } else if (s < a && a < e) {
+                next = e;
+            } else if (stop.startsComment && s == a) {
+                next = e;
+            }
+            if (next != a) {
+                a = next;
+                moved = true;
+            }
+            ++i;
         }
         if (!moved)
             break;

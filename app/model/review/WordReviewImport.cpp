@@ -10,6 +10,7 @@
 #include "app/model/compile/tools/ToolRunner.h"
 #include "app/model/core/PreferenceDefaults.h"
 #include "app/model/core/Preferences.h"
+#include "app/model/project/DocumentTextEvents.h"
 #include "app/model/project/FileDocuments.h"
 #include "app/model/project/ProjectModel.h"
 #include "app/model/review/ImportSummary.h"
@@ -435,6 +436,9 @@ void WordReviewImport::writeNext()
         if (written && present && *written != current) {
             // Every document the import changes is kept as it was first.
             ReviewDocuments::snapshotDocuments(model, {target.id}, QCoreApplication::translate("WordReviewImport", "Before importing a Word review"));
+            // An editor showing a long chapter takes the review in over
+            // several turns, as one step of its undo.
+            const DocumentTextEvents::WriterCommand command(model);
             model.setDocumentText(*written, target.id);
             work.edits.append({target.id, target.title, current, *written});
         }

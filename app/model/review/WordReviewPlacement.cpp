@@ -240,6 +240,15 @@ private:
     // The review markup of the document's current text, read once per text.
     const QList<CriticMarkup::Span> &spansOf(const QUuid &id) { return m_cache.spans(id, textOf(id)); }
     QString titleOf(const QUuid &id) const { return m_titles.at(m_index.value(id)); }
+    // Where an insertion may go in the document's current text, its spans
+    // read once per text.
+    const ReviewImportChecks::InsertionPoints &insertionPointsOf(const QUuid &id)
+    {
+        const QString &text = textOf(id);
+        if (!m_insertionPoints || m_insertionPoints->document != id || !m_insertionPoints->text.isSharedWith(text))
+            m_insertionPoints.emplace(InsertionPointsOfText{id, text, ReviewImportChecks::InsertionPoints(spansOf(id))});
+        return m_insertionPoints->points;
+    }
     QDateTime dateOr(const std::optional<QDateTime> &date) const { return date.value_or(m_options.now); }
 
     // The comments from `first` on that quote the passage the two before
@@ -355,11 +364,15 @@ private:
         const auto key = std::make_pair(c.author, bareQuote);
         auto onPassage = m_imported.byAuthorAndQuote.find(key);
         if (onPassage == m_imported.byAuthorAndQuote.end()) {
+            if (!m_imported.byAuthorAndPassage)
+                m_imported.byAuthorAndPassage = commentsByAuthorAndPassage(comments);
             ImportedOnPassage made;
-            for (qsizetype i = 0; i < comments.size(); ++i) {
+            // The comments that quote the same passage (quotesSamePassage):
+            // those whose passage reads the same without emphasis marks.
+            const QList<qsizetype> same = m_imported.byAuthorAndPassage->value(
+                std::make_pair(c.author, EmphasisMarks::stripped(bareQuote)));
+            for (const qsizetype i : same) {
                 const InlineComment &existing = comments.at(i);
-                if (existing.author != c.author || !ReviewImportChecks::quotesSamePassage(existing, bareQuote))
-                    continue;
                 const QString body = ReviewDocuments::withoutWhitespace(existing.body);
                 if (!made.firstWithBody.contains(body))
                     made.firstWithBody.insert(body, i);
@@ -380,6 +393,33 @@ private:
         if (first >= comments.size())
             return std::nullopt;
         return comments.at(first);
+    }
+
+    // The text's comments by author and by the passage each quotes (its
+    // accepted and its original text, without white space and emphasis
+    // marks), each list in the text's order: a comment quotes the same
+    // passage as a Word comment (ReviewImportChecks::quotesSamePassage)
+    // exactly when one of its two passages reads as the Word quote does
+    // without emphasis marks. Made once per text, so that thousands of Word
+    // comments on passages of their own are not each checked against every
+    // comment the text holds.
+    static QHash<std::pair<QString, QString>, QList<qsizetype>>
+    commentsByAuthorAndPassage(const QList<InlineComment> &comments)
+    {
+        QHash<std::pair<QString, QString>, QList<qsizetype>> index;
+        for (qsizetype i = 0; i < comments.size(); ++i) {
+            const InlineComment &existing = comments.at(i);
+            if (existing.hasNoQuote())
+                continue;
+            const QString accepted =
+                EmphasisMarks::stripped(ReviewDocuments::withoutWhitespace(existing.acceptedQuote()));
+            const QString original = EmphasisMarks::stripped(
+                ReviewDocuments::withoutWhitespace(CriticMarkup::originalText(existing.quote())));
+            index[std::make_pair(existing.author, accepted)].append(i);
+            if (original != accepted)
+                index[std::make_pair(existing.author, original)].append(i);
+        }
+        return index;
     }
 
     // A comment head's date as the check for an earlier import reads it.
@@ -448,7 +488,7 @@ private:
         item.document = found->documentID;
         QString &text = textOf(found->documentID);
         const TextRange place = c.quote.isEmpty()
-            ? TextRange(ReviewImportChecks::safeInsertionIndex(found->range.location, spansOf(found->documentID)), 0)
+            ? TextRange(insertionPointsOf(found->documentID).safeInsertionIndex(found->range.location), 0)
             : found->range;
         // No comment in the text, none to find there.
         const std::optional<InlineComment> existing = c.quote.isEmpty() || !m_options.gatherPiledComments
@@ -794,8 +834,7 @@ private:
             }
         } else {
             const qint64 p0 = besideEmphasis(found->range.location, text, c.after);
-            const QList<CriticMarkup::Span> &spans = spansOf(found->documentID);
-            const qint64 p = ReviewImportChecks::safeInsertionIndex(p0, spans);
+            const qint64 p = insertionPointsOf(found->documentID).safeInsertionIndex(p0);
             if (ReviewImportChecks::isChangeAlreadyPresent(c, TextRange(p0, 0), text,
                                                            spansMeeting(found->documentID, text, TextRange(p0, 0)))
                 || ReviewImportChecks::isChangeAlreadyPresent(c, TextRange(p, 0), text,
@@ -927,6 +966,7 @@ private:
         QUuid document;
         QString text;
         QHash<std::pair<QString, QString>, ImportedOnPassage> byAuthorAndQuote;
+        std::optional<QHash<std::pair<QString, QString>, QList<qsizetype>>> byAuthorAndPassage;
     };
     ImportedComments m_imported;
     // The comments worked out but not yet written (deferredComment): by
@@ -953,6 +993,12 @@ private:
         QList<qint64> furthestEnd;
     };
     SpanOrder m_spanOrder;
+    struct InsertionPointsOfText {
+        QUuid document;
+        QString text;
+        ReviewImportChecks::InsertionPoints points;
+    };
+    std::optional<InsertionPointsOfText> m_insertionPoints;
     qsizetype m_done = 0;
     qsizetype m_total = 0;
 };

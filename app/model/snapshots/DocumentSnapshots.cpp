@@ -5,6 +5,7 @@
 #include "VeltoCore/foundation/Uuid.h"
 #include "app/model/project/ProjectModel.h"
 
+#include <QCoreApplication>
 #include <QSet>
 
 namespace velto {
@@ -92,7 +93,7 @@ std::optional<Snapshot> DocumentSnapshots::takeSnapshot(const QUuid &item, const
         m_model.presentError(taken.error());
         return std::nullopt;
     }
-    m_model.showNotice(QStringLiteral("Snapshot taken"), QStringLiteral("camera"));
+    m_model.showNotice(QCoreApplication::translate("DocumentSnapshots", "Snapshot taken"), QStringLiteral("camera"));
     if (m_server) {
         if (const auto text = snapshots->text(*taken, item))
             upload(Upload{item, *taken, *text});

@@ -8,6 +8,7 @@
 #include "app/model/storage/StorageRuntime.h"
 #include "app/model/storage/WriteLane.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
 #include <QPointer>
@@ -42,8 +43,8 @@ void closeDocument(BinderTextDocument *document)
 QString refusedPathReason(const QString &path)
 {
     const QString name = Unicode::quotedName(path.isEmpty() ? QStringLiteral("?") : QFileInfo(path).fileName());
-    return QStringLiteral("The file %1 lies outside the project folder (through a link or its name), so it is "
-                          "never read or written here.")
+    return QCoreApplication::translate("DocumentStore", "The file %1 lies outside the project folder (through a link or its name), so it is "
+                                                 "never read or written here.")
         .arg(name);
 }
 

@@ -18,6 +18,7 @@
 #include "app/model/storage/StorageLog.h"
 #include "app/model/storage/TextFileWriters.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -124,7 +125,7 @@ void walk(const QList<BinderItem> &items, const QString &folder, bool alwaysAddF
 void relocationFailed(const QString &title, const QString &reason, LayoutContext &context)
 {
     if (context.presentError)
-        context.presentError(QStringLiteral("Could not relocate %1: %2").arg(Unicode::quotedName(title), reason));
+        context.presentError(QCoreApplication::translate("FolderLayout", "Could not relocate %1: %2").arg(Unicode::quotedName(title), reason));
 }
 
 void recordMove(LayoutPass &pass, const QUuid &id, const QString &oldPath, const QString &newPath)
@@ -339,8 +340,7 @@ bool rewriteLinksInFiles(const QList<MovedPair> &pairs, LayoutContext &context, 
             return true;
         });
     if (!refused.isEmpty() && context.presentError)
-        context.presentError(QStringLiteral("Links to moved files were not updated in every document. ")
-                             + refused.join(u' '));
+        context.presentError(QCoreApplication::translate("FolderLayout", "Links to moved files were not updated in every document. %1").arg(refused.join(u' ')));
     return anyChanged;
 }
 
@@ -480,7 +480,7 @@ void placeFile(const LayoutPlan::Step &step, LayoutPass &pass, LayoutContext &co
     const QString targetFolder = step.target.left(step.target.lastIndexOf(u'/'));
     if (!pass.readyFolders.contains(targetFolder)) {
         if (!QDir().mkpath(targetFolder)) {
-            relocationFailed(step.title, QStringLiteral("The folder could not be created."), context);
+            relocationFailed(step.title, QCoreApplication::translate("FolderLayout", "The folder could not be created."), context);
             return;
         }
         pass.readyFolders.insert(targetFolder);
@@ -577,7 +577,7 @@ void syncDocumentFileName(const BinderItem &item, const QString &folder, bool al
             want(pass, {LayoutPlan::Step::Kind::outside, item.id, item.title, *url, target, oldPath, newPath, true},
                  somethingThere);
         else
-            relocationFailed(item.title, QStringLiteral("The new place lies outside the project folder."), context);
+            relocationFailed(item.title, QCoreApplication::translate("FolderLayout", "The new place lies outside the project folder."), context);
         return;
     }
     LayoutPlan::Step step{LayoutPlan::Step::Kind::place, item.id, item.title, *url, target, oldPath, newPath,
@@ -751,7 +751,7 @@ QList<MovedDocument> applyFolderLayout(const LayoutPlan &plan, LayoutContext &co
             cloud.startDownloading(step.url);
             break;
         case LayoutPlan::Step::Kind::outside:
-            relocationFailed(step.title, QStringLiteral("The new place lies outside the project folder."), context);
+            relocationFailed(step.title, QCoreApplication::translate("FolderLayout", "The new place lies outside the project folder."), context);
             break;
         case LayoutPlan::Step::Kind::place:
             placeFile(step, pass, context);

@@ -60,9 +60,10 @@ public:
         if (!repeated)
             presentError(message);
     }
-    virtual void manifestFailureSettled(const QString &messagePrefix)
+    // `reported` is the failure told first (empty when none was).
+    virtual void manifestFailureSettled(const QString &reported)
     {
-        if (errorMessage().startsWith(messagePrefix))
+        if (!reported.isEmpty() && errorMessage() == reported)
             dismissError();
     }
 

@@ -20,6 +20,7 @@
 #include "app/model/storage/WriteLane.h"
 #include "app/model/storage/WorkerRelease.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonDocument>
@@ -35,7 +36,6 @@ namespace {
 
 constexpr double deletionMarkMaxAge = 7'776'000; // 90 days
 const QString manifestFileName = QStringLiteral("velto.json");
-const QString failurePrefix = QStringLiteral("Could not save project manifest:");
 
 // Byte arrays that share their data are equal without comparing a large
 // manifest byte by byte.
@@ -458,7 +458,7 @@ void ManifestPersistence::finishWrite(const QByteArray &bytes, const BinderItem 
     m_retryAttempt = 0;
     ++m_writeSerial;
     m_manifestSize = bytes.size();
-    m_host.manifestFailureSettled(failurePrefix);
+    m_host.manifestFailureSettled(std::exchange(m_reportedFailure, {}));
     const QByteArray digest = manifestDigest(bytes);
     const bool alreadySeen = m_seenHashes.contains(digest);
     m_lastManifestHash = digest;
@@ -576,7 +576,7 @@ Status ManifestPersistence::writeManifestCoordinated(const QString &path, const 
         known.append(*lastWritten);
     const ManifestDiskCheck onDisk = checkManifestOnDisk(path, bytes, manifestDigest(bytes), known);
     if (onDisk.state == ManifestOnDisk::tooLarge)
-        return Failure{QStringLiteral("The velto.json on disk is too large to be kept before saving over it.")};
+        return Failure{QCoreApplication::translate("ManifestPersistence", "The velto.json on disk is too large to be kept before saving over it.")};
     if (onDisk.state == ManifestOnDisk::same) {
         // The disk already holds what would be written: writing it again
         // changes nothing but the file's date.
@@ -589,11 +589,11 @@ Status ManifestPersistence::writeManifestCoordinated(const QString &path, const 
         if (isSealedManifestCopy(disk)) {
             // An end-to-end encrypted copy is only readable with the
             // project's key; writing over it would lose the project.
-            return Failure{QStringLiteral("%1 holds an end-to-end encrypted copy of the project.")
+            return Failure{QCoreApplication::translate("ManifestPersistence", "%1 holds an end-to-end encrypted copy of the project.")
                                .arg(Unicode::quotedName(QFileInfo(m_host.projectFolder()).fileName()))};
         }
         if (!preserveManifestCopy(disk))
-            return Failure{QStringLiteral("The copy of velto.json on disk could not be kept before saving.")};
+            return Failure{QCoreApplication::translate("ManifestPersistence", "The copy of velto.json on disk could not be kept before saving.")};
         qCCritical(storagelog::cloud(),
                    "Manifest conflict: merging an unseen remote velto.json (archived as a file version first)");
         const Result<ProjectManifest> remote = ProjectManifest::decode(disk);
@@ -623,7 +623,12 @@ void ManifestPersistence::reportFailure(const QString &error)
 {
     // Told at the first failure and again at each failed try, until a
     // write lands.
-    m_host.reportManifestFailure(failurePrefix + ' ' + error, m_retryAttempt > 0);
+    const QString message = QCoreApplication::translate("ManifestPersistence", "Could not save project manifest: %1").arg(error);
+    // The first of a run of failures is the one an alert showed; it is the
+    // one taken away once a write lands.
+    if (m_reportedFailure.isEmpty())
+        m_reportedFailure = message;
+    m_host.reportManifestFailure(message, m_retryAttempt > 0);
 }
 
 void ManifestPersistence::scheduleManifestSave()

@@ -227,6 +227,7 @@ private:
     quint64 m_saveTask = 0;
     quint64 m_retryTask = 0;
     int m_retryAttempt = 0;
+    QString m_reportedFailure;
     bool m_reloadRequested = false;
     bool m_checkInFlight = false;
     bool m_didPruneOrphans = false;

@@ -7,6 +7,7 @@
 #include "VeltoCore/model/BinderItem.h"
 #include "app/model/storage/ProjectFiles.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSet>
@@ -140,15 +141,15 @@ std::optional<QString> notice(const Outcome &outcome)
 {
     if (!outcome.changed())
         return std::nullopt;
-    QStringList parts;
-    if (outcome.newIdentifiers > 0)
-        parts << QStringLiteral("%1 item(s) under an identifier another item already had")
-                     .arg(outcome.newIdentifiers);
-    if (outcome.separatedFiles > 0)
-        parts << QStringLiteral("%1 document(s) sharing a file with another").arg(outcome.separatedFiles);
-    return QStringLiteral("This project's binder listed %1. They were given their own identity and file, each "
-                          "holding the text it showed, so typing in one never changes another.")
-        .arg(parts.join(QStringLiteral(" and ")));
+    const QString identifiers =
+        QCoreApplication::translate("ManifestRepair", "%n item(s) under an identifier another item already had", nullptr, int(outcome.newIdentifiers));
+    const QString files = QCoreApplication::translate("ManifestRepair", "%n document(s) sharing a file with another", nullptr, int(outcome.separatedFiles));
+    const QString listed = outcome.newIdentifiers > 0 && outcome.separatedFiles > 0
+                               ? QCoreApplication::translate("ManifestRepair", "%1 and %2").arg(identifiers, files)
+                               : (outcome.newIdentifiers > 0 ? identifiers : files);
+    return QCoreApplication::translate("ManifestRepair", "This project's binder listed %1. They were given their own identity and file, each holding the "
+              "text it showed, so typing in one never changes another.")
+        .arg(listed);
 }
 
 } // namespace velto::ManifestRepair

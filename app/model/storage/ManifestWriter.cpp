@@ -5,6 +5,7 @@
 #include "app/model/storage/StorageFiles.h"
 #include "app/model/storage/WriteLane.h"
 
+#include <QCoreApplication>
 #include <QMetaObject>
 #include <QPointer>
 #include <QMutexLocker>
@@ -89,7 +90,7 @@ ManifestWriteOutcome ManifestWriter::write(const ManifestWriteRequest &request, 
     const ManifestDiskCheck disk = checkManifestOnDisk(request.path, outcome.bytes, outcome.digest, known);
     switch (disk.state) {
     case ManifestOnDisk::tooLarge:
-        outcome.error = QStringLiteral("The velto.json on disk is too large to be kept before saving over it.");
+        outcome.error = QCoreApplication::translate("ManifestWriter", "The velto.json on disk is too large to be kept before saving over it.");
         return outcome;
     case ManifestOnDisk::unseen:
         outcome.kind = ManifestWriteOutcome::Kind::unseenCopy;

@@ -45,18 +45,20 @@ QString ProjectOpener::refusal(const QString &name, const BoundedRead::FileConte
                                const QString &decodingError)
 {
     if (manifest.missing())
-        return QStringLiteral("Not a Velto project: no velto.json in ") + Unicode::quotedName(name) + u'.';
-    const QString notOpened = Unicode::quotedName(name) + QStringLiteral(" could not be opened. ");
+        return QCoreApplication::translate("ProjectOpener", "Not a Velto project: no velto.json in %1.").arg(Unicode::quotedName(name));
+    const auto notOpened = [&name](const QString &reason) {
+        return QCoreApplication::translate("ProjectOpener", "%1 could not be opened. %2").arg(Unicode::quotedName(name), reason);
+    };
     if (const std::optional<QString> reason = StorageFiles::unreadableReason(manifest, QStringLiteral("velto.json")))
-        return notOpened + *reason;
+        return notOpened(*reason);
     // Too large a binder is not a damaged one.
     if (decodingError == ManifestLimits::tooManyItemsSentence())
-        return notOpened + decodingError;
+        return notOpened(decodingError);
     QString why = decodingError.trimmed();
     if (!why.isEmpty() && !why.endsWith(u'.'))
         why += u'.';
-    return notOpened + QStringLiteral("Its velto.json is damaged and was left as it is.")
-           + (why.isEmpty() ? QString() : u' ' + why);
+    const QString damaged = QCoreApplication::translate("ProjectOpener", "Its velto.json is damaged and was left as it is.");
+    return notOpened(why.isEmpty() ? damaged : damaged + u' ' + why);
 }
 
 std::optional<QString> ProjectOpener::arrangingFolder() const
@@ -106,14 +108,14 @@ void ProjectOpener::openProject(const QString &requestedFolder, std::function<vo
         return;
     }
     if (!OpeningArrangement::claim(folder)) {
-        m_host.presentError(Unicode::quotedName(QFileInfo(folder).fileName())
-                            + QStringLiteral(" is being opened in another window; it shows there in a moment."));
+        m_host.presentError(QCoreApplication::translate("ProjectOpener", "%1 is being opened in another window; it shows there in a moment.")
+                                .arg(Unicode::quotedName(QFileInfo(folder).fileName())));
         endOpening();
         return;
     }
     // The window goes on showing what it shows until the project is in
     // order; a later opening in this window makes this one moot.
-    m_host.showNotice(QStringLiteral("Arranging the files of %1…").arg(Unicode::quotedName(QFileInfo(folder).fileName())),
+    m_host.showNotice(QCoreApplication::translate("ProjectOpener", "Arranging the files of %1…").arg(Unicode::quotedName(QFileInfo(folder).fileName())),
                       QStringLiteral("folder"));
     auto outcome = std::make_shared<OpeningArrangement::Outcome>();
     auto cancel = std::make_shared<std::atomic_bool>(false);
@@ -158,8 +160,8 @@ void ProjectOpener::open(const QString &requestedFolder, const QString &folder,
     // FIFO or a device in its place is refused before anything else.
     const BoundedRead::FileContent manifestFile = StorageFiles::readManifest(manifestPath);
     if (manifestFile.status == BoundedRead::FileContent::Status::tooLarge) {
-        m_host.presentError(QStringLiteral("%1 was not opened: its velto.json is too large (%2 MB; a manifest may "
-                                           "hold at most %3 MB).")
+        m_host.presentError(QCoreApplication::translate("ProjectOpener", "%1 was not opened: its velto.json is too large (%2 MB; a manifest may "
+                                                              "hold at most %3 MB).")
                                 .arg(Unicode::quotedName(name))
                                 .arg(QString::number(double(manifestFile.size) / (1024.0 * 1024.0), 'f', 1))
                                 .arg(StorageFiles::maxManifestBytes >> 20));
@@ -196,9 +198,9 @@ void ProjectOpener::open(const QString &requestedFolder, const QString &folder,
                 if (ok)
                     self->openProject(requestedFolder);
                 else
-                    self->m_host.presentError(Unicode::quotedName(name)
-                                              + QStringLiteral(" is still downloading from the cloud drive — try again in a "
-                                                               "moment."));
+                    self->m_host.presentError(
+                        QCoreApplication::translate("ProjectOpener", "%1 is still downloading from the cloud drive — try again in a moment.")
+                            .arg(Unicode::quotedName(name)));
             });
         } else {
             m_host.presentError(refusal(name, manifestFile, decoded.error()));
@@ -231,9 +233,9 @@ void ProjectOpener::adopt(const QString &folder, const BoundedRead::FileContent 
         m_persistence.saveManifestNow();
         // Text that could be neither saved nor kept anywhere stays open.
         if (!m_documents.keepUnsavedText()) {
-            m_host.presentError(Unicode::quotedName(name)
-                                + QStringLiteral(" was not opened: text of the open project could not be saved or "
-                                                 "kept anywhere."));
+            m_host.presentError(QCoreApplication::translate("ProjectOpener", "%1 was not opened: text of the open project could not be saved or kept "
+                                   "anywhere.")
+                                    .arg(Unicode::quotedName(name)));
             return;
         }
     }
@@ -267,7 +269,7 @@ void ProjectOpener::adopt(const QString &folder, const BoundedRead::FileContent 
     else
         m_persistence.writeManifest();
     if (contentHadFiles && !containsRegularFiles(contentFolder))
-        m_host.showNotice(QStringLiteral("Migrated the old Content folder to Draft."), QStringLiteral("folder"));
+        m_host.showNotice(QCoreApplication::translate("ProjectOpener", "Migrated the old Content folder to Draft."), QStringLiteral("folder"));
 
     m_host.loadSidecars();
     m_host.startProjectServices();

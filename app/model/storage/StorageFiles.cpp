@@ -2,6 +2,7 @@
 
 #include "VeltoCore/foundation/Unicode.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <cstring>
@@ -35,15 +36,15 @@ std::optional<QString> unreadableReason(const BoundedRead::FileContent &content,
     if (content.ok() || content.missing())
         return std::nullopt;
     if (content.status == Status::tooLarge)
-        return QStringLiteral("The file %1 is too large to open here (%2 MB; at most %3 MB).")
+        return QCoreApplication::translate("StorageFiles", "The file %1 is too large to open here (%2 MB; at most %3 MB).")
             .arg(name)
             .arg(QString::number(double(content.size) / (1024.0 * 1024.0), 'f', 1))
             .arg(maxFileBytes >> 20);
     if (content.notRegular)
-        return QStringLiteral("%1 is not a regular file.").arg(name);
+        return QCoreApplication::translate("StorageFiles", "%1 is not a regular file.").arg(name);
     if (content.openError == EACCES || content.openError == EPERM)
-        return QStringLiteral("The file %1 may not be read: its permissions do not allow it.").arg(name);
-    return QStringLiteral("The file %1 could not be read (%2).").arg(name, QString::fromLocal8Bit(strerror(content.openError)));
+        return QCoreApplication::translate("StorageFiles", "The file %1 may not be read: its permissions do not allow it.").arg(name);
+    return QCoreApplication::translate("StorageFiles", "The file %1 could not be read (%2).").arg(name, QString::fromLocal8Bit(strerror(content.openError)));
 }
 
 std::optional<QDateTime> modificationDate(const QString &path)

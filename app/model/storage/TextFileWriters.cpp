@@ -7,6 +7,7 @@
 #include "VeltoCore/history/TextDecoding.h"
 #include "app/model/storage/StorageFiles.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -54,14 +55,14 @@ bool restoreFileBytesInto(const QString &path, const QByteArray &expected, const
     const std::optional<QByteArray> current = StorageFiles::readRegularFile(path);
     if (!current || *current != expected) {
         if (failure)
-            *failure = QStringLiteral("%1 changed since and was left as it is.").arg(Unicode::quotedName(name));
+            *failure = QCoreApplication::translate("TextFileWriters", "%1 changed since and was left as it is.").arg(Unicode::quotedName(name));
         return false;
     }
     if (const Status status = batch ? batch->stage(path, bytes, {}, stillHoldingBytes(path, expected))
                                     : AtomicFile::write(path, bytes);
         !status) {
         if (failure)
-            *failure = QStringLiteral("%1 could not be written: %2").arg(Unicode::quotedName(name), status.error());
+            *failure = QCoreApplication::translate("TextFileWriters", "%1 could not be written: %2").arg(Unicode::quotedName(name), status.error());
         return false;
     }
     return true;
@@ -77,7 +78,7 @@ RewriteResult rewriteTextFileInto(const QString &path,
         return {RewriteOutcome::WriteFailed, lock.error()};
     const std::optional<QByteArray> bytes = StorageFiles::readRegularFile(path);
     if (!bytes)
-        return {RewriteOutcome::NotReadable, QStringLiteral("%1 could not be read.").arg(Unicode::quotedName(name))};
+        return {RewriteOutcome::NotReadable, QCoreApplication::translate("TextFileWriters", "%1 could not be read.").arg(Unicode::quotedName(name))};
     const TextDecoding::Decoded decoded = TextDecoding::decodeDetectingEncoding(*bytes);
     const std::optional<QString> rewritten = transform(decoded.text);
     if (!rewritten || *rewritten == decoded.text)
@@ -85,13 +86,13 @@ RewriteResult rewriteTextFileInto(const QString &path,
     const std::optional<QByteArray> encoded = TextDecoding::encode(*rewritten, decoded.encoding);
     if (!encoded)
         return {RewriteOutcome::WouldReencode,
-                QStringLiteral("%1 was left unchanged: the new text has characters its encoding cannot hold.")
+                QCoreApplication::translate("TextFileWriters", "%1 was left unchanged: the new text has characters its encoding cannot hold.")
                     .arg(Unicode::quotedName(name))};
     if (const Status status = batch ? batch->stage(path, *encoded, {}, stillHoldingBytes(path, *bytes))
                                     : AtomicFile::write(path, *encoded);
         !status)
         return {RewriteOutcome::WriteFailed,
-                QStringLiteral("%1 could not be written: %2").arg(Unicode::quotedName(name), status.error())};
+                QCoreApplication::translate("TextFileWriters", "%1 could not be written: %2").arg(Unicode::quotedName(name), status.error())};
     if (before)
         *before = *bytes;
     if (after)

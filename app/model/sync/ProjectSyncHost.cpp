@@ -1169,12 +1169,29 @@ std::optional<QString> ProjectSyncHost::localText(const QString &relative)
 
 void ProjectSyncHost::adoptRemoteText(const QString &text, const QString &relative)
 {
+    takeRemoteText(text, relative, true);
+}
+
+bool ProjectSyncHost::adoptRemoteTextIfCurrent(const QString &text, const QString &relative,
+                                               const std::optional<QString> &expected)
+{
+    if (localText(relative) != expected)
+        return false;
+    // The writer's unsent words are in the text already, or in the copy the
+    // engine kept: a second copy would only be a false alarm, and its alert
+    // takes the keyboard from the writer typing on.
+    takeRemoteText(text, relative, false);
+    return true;
+}
+
+void ProjectSyncHost::takeRemoteText(const QString &text, const QString &relative, bool keepUnsentEdits)
+{
     if (isLivePath(relative))
         return; // the live session owns that text
     const std::optional<BinderItem> item = itemForServerPath(relative);
     if (item && m_model.documents().text(item->id)) {
         const QString open = *m_model.documents().text(item->id);
-        if (m_pushTimers.contains(item->id) && open != text)
+        if (keepUnsentEdits && m_pushTimers.contains(item->id) && open != text)
             archiveConflict(open, relative);
         // The editors take the new text as an outside change, keeping the
         // writer's caret; nothing of it is pushed back.

@@ -209,6 +209,11 @@ public:
     // ---- Requirements of the sync engine ----------------------------------
     std::optional<QString> localText(const QString &relative) override;
     void adoptRemoteText(const QString &text, const QString &relative) override;
+    // The engine's adoption: `text` was made from `expected` (merged with
+    // it, or taken over it once the engine kept it as a conflict copy), so
+    // an open document that still holds `expected` loses nothing of it.
+    bool adoptRemoteTextIfCurrent(const QString &text, const QString &relative,
+                                  const std::optional<QString> &expected) override;
     void archiveConflict(const QString &text, const QString &relative) override;
     void manifestDidChange(const QByteArray &manifest, qint64 rev,
                            const std::shared_ptr<const ProjectManifest> &decoded = nullptr) override;
@@ -319,6 +324,9 @@ private:
     std::optional<QByteArray> manifestMergeBase(const std::optional<QByteArray> &agreed) const;
     void queueResourceUpload(const QString &path, const QString &file, const QDateTime &date);
     std::optional<QString> openText(const BinderItem &item);
+    // The server's text becomes the document's; with `keepUnsentEdits` an
+    // open document's edits not yet sent go to a conflict copy first.
+    void takeRemoteText(const QString &text, const QString &relative, bool keepUnsentEdits);
     QString projectFolder() const;
     bool isLivePath(const QString &path) const;
     void setPresence(const Roster &roster);

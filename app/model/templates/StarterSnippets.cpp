@@ -4,6 +4,7 @@
 #include "app/model/commands/NewDocumentFiles.h"
 #include "app/model/project/ProjectModel.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QSet>
 
@@ -55,8 +56,8 @@ const QList<Snippet> &all()
 
 QString notice(int added)
 {
-    return added > 0 ? QStringLiteral("%1 starter snippets added to Templates").arg(added)
-                     : QStringLiteral("Starter snippets are already in Templates");
+    return added > 0 ? QCoreApplication::translate("StarterSnippets", "%n starter snippet(s) added to Templates", nullptr, added)
+                     : QCoreApplication::translate("StarterSnippets", "Starter snippets are already in Templates");
 }
 
 int addStarterSnippets(ProjectModel &model)

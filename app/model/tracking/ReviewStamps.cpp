@@ -1,5 +1,7 @@
 #include "app/model/tracking/ReviewStamps.h"
 
+#include <QCoreApplication>
+
 #include "VeltoCore/foundation/Clock.h"
 #include "app/model/project/ProjectModel.h"
 #include "app/model/project/ProjectServices.h"
@@ -18,7 +20,7 @@ bool markReviewed(ProjectModel &model, const QUuid &item, const QString &reviewe
         return false;
     if (model.services().writeManifest)
         model.services().writeManifest();
-    model.showNotice(QStringLiteral("Marked as reviewed"), QStringLiteral("checkmark.seal"));
+    model.showNotice(QCoreApplication::translate("ReviewStamps", "Marked as reviewed"), QStringLiteral("checkmark.seal"));
     return true;
 }
 

@@ -337,7 +337,7 @@ TEST_F(ResearchFileActionsTest, MissingLanguageDataAndUnreadableFilesGetTheirSen
     noData.dataFolder = temp.path(); // holds no language data
     TextRecognition::Reading reading = TextRecognition::read(picture, noData);
     EXPECT_EQ(reading.kind, TextRecognition::Reading::Kind::NoLanguageData);
-    EXPECT_EQ(reading.reason, TesseractData::missingDataMessage);
+    EXPECT_EQ(reading.reason, TesseractData::missingDataMessage());
     // The languages read are those wanted and installed, else the first
     // installed one; the script-detection data is no language.
     const QString data = temp.filePath(QStringLiteral("tessdata"));

@@ -1,6 +1,7 @@
 #include "app/editor/layout/ConcealMarks.h"
 #include "app/editor/rules/ConcealRanges.h"
 
+#include <QRandomGenerator>
 #include <gtest/gtest.h>
 
 using namespace velto;
@@ -98,6 +99,63 @@ TEST(ConcealRangesTest, MarksMoveWithTheTextLikeAttributes)
     all.shift({0, 0, 1});
     EXPECT_EQ(all.labels.first().range, TextRange(11, 5));
     EXPECT_EQ(all.concealed, r({{3, 2}}));
+}
+
+// Every list moved in place gives what moving a copy of it mark by mark
+// gives: random sorted marks apart (touching ones among them), and edits
+// before, inside, across and after them, at the ends of the text too.
+TEST(ConcealRangesTest, MarksMovedInPlaceMatchTheMovedCopies)
+{
+    QRandomGenerator random(31);
+    const auto randomMarks = [&random](bool touching) {
+        QList<TextRange> marks;
+        qint64 at = random.bounded(4);
+        for (int count = int(random.bounded(9)); count > 0; --count) {
+            const qint64 length = random.bounded(1, 6);
+            marks.append(TextRange(at, length));
+            at += length + (touching && random.bounded(3) == 0 ? 0 : random.bounded(1, 5));
+        }
+        return marks;
+    };
+    // Label and picture runs as the copies moved them: kept before the
+    // edit, moved after it, dropped where the edit reaches into them.
+    const auto movedRuns = [](auto runs, const Edit &edit) {
+        decltype(runs) kept;
+        for (auto run : runs) {
+            if (run.range.end() <= edit.location) {
+                kept.append(run);
+            } else if (run.range.location >= edit.location + edit.replacedLength) {
+                run.range.location += edit.delta();
+                kept.append(run);
+            }
+        }
+        return kept;
+    };
+    for (int round = 0; round < 3000; ++round) {
+        ConcealMarks marks;
+        marks.concealed = randomMarks(true);
+        marks.literalCode = randomMarks(false);
+        marks.hardBreaks = randomMarks(false);
+        for (const TextRange &range : randomMarks(false))
+            marks.labels.append({range, QStringLiteral("label %1").arg(range.location)});
+        for (const TextRange &range : randomMarks(false))
+            marks.pictures.append({range, QSizeF(double(range.length), 1)});
+        const Edit edit{qint64(random.bounded(40)), qint64(random.bounded(random.bounded(2) ? 1 : 12)),
+                        qint64(random.bounded(random.bounded(2) ? 2 : 9))};
+        const ConcealMarks before = marks;
+        marks.shift(edit);
+        const QString context = QStringLiteral("round %1, edit at %2 replacing %3 with %4")
+                                    .arg(round).arg(edit.location).arg(edit.replacedLength).arg(edit.replacementLength);
+        EXPECT_EQ(marks.concealed, shiftMarks(before.concealed, edit)) << qPrintable(context);
+        EXPECT_EQ(marks.literalCode, shiftMarks(before.literalCode, edit)) << qPrintable(context);
+        EXPECT_EQ(marks.hardBreaks, shiftMarks(before.hardBreaks, edit)) << qPrintable(context);
+        EXPECT_EQ(marks.labels, movedRuns(before.labels, edit)) << qPrintable(context);
+        EXPECT_EQ(marks.pictures, movedRuns(before.pictures, edit)) << qPrintable(context);
+        ConcealMarks again = before;
+        again.shift({0, 0, 0});
+        EXPECT_EQ(again.concealed, before.concealed);
+        EXPECT_EQ(again.labels, before.labels);
+    }
 }
 
 TEST(ConcealRangesTest, HiddenRunsJoinNeighbouringMarks)

@@ -1,4 +1,5 @@
-// A long longChapter changed from outside is taken in over several turns: it
+// A long longChapter changed from outside (or by a long command of the
+// writer's, then one step of the writer's undo) is taken in over several turns: it
 // ends as a fresh editor on the same text shows it (text, marks,
 // concealment), the keys typed meanwhile land where the writer typed
 // them, a later write-back wins, and leaving the document mid-way leaves
@@ -149,6 +150,28 @@ TEST(StoredTextTakeTest, ALongTextFromOutsideEndsAsAFreshEditorShowsIt)
         // A change from outside is no step of the writer's undo history.
         EXPECT_FALSE(open.view().canUndo());
     }
+}
+
+TEST(StoredTextTakeTest, ALongCommandOfTheWritersIsTakenInTurnsAndUndoneAsOneStep)
+{
+    const QString before = longChapter();
+    // Thousands of places apart: many slices.
+    const QString after = replacedAll(before, QStringLiteral("==marked=="), QStringLiteral("{==marked==}{>>why?<<}"));
+    OpenChapter open(before);
+    const int steps = open.view().history().undoCount();
+    open.store.texts.insert(open.id, after);
+    EXPECT_TRUE(EditorTextMerge::takeStoredText(*open.editor, after, DocumentTextEvents::Origin::writerCommand));
+    ASSERT_TRUE(takenPartWay(*open.editor)); // not all in one turn
+    ASSERT_TRUE(takeSettles(*open.editor));
+    EXPECT_EQ(open.editor->exactText(), after);
+    EXPECT_EQ(open.view().history().undoCount(), steps + 1);
+    ASSERT_TRUE(open.view().canUndo());
+
+    open.view().undo();
+    ASSERT_TRUE(takeSettles(*open.editor));
+    EXPECT_EQ(open.editor->exactText(), before);
+    EXPECT_EQ(open.store.texts.value(open.id), before);
+    EXPECT_EQ(open.view().history().undoCount(), steps);
 }
 
 TEST(StoredTextTakeTest, KeysTypedMeanwhileLandWhereTheWriterTyped)

@@ -44,12 +44,11 @@ protected:
         if (!session.activate(*window))
             return false;
         session.waitForQuiet();
+        if (!session.moveTo(*window, point))
+            return false;
         return session
-            .run(QStringLiteral("xdotool"),
-                 {QStringLiteral("mousemove"), QStringLiteral("--sync"), QStringLiteral("--window"), *window,
-                  QString::number(point.x()), QString::number(point.y()), QStringLiteral("click"),
-                  QStringLiteral("--repeat"), QStringLiteral("2"), QStringLiteral("--delay"), QStringLiteral("80"),
-                  QStringLiteral("1")})
+            .run(QStringLiteral("xdotool"), {QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"),
+                                             QStringLiteral("--delay"), QStringLiteral("80"), QStringLiteral("1")})
             .has_value();
     }
 

@@ -30,6 +30,7 @@
 #include <array>
 #include <iostream>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 namespace velto::testing {
@@ -475,8 +476,17 @@ struct Keyring {
                   {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--address=") + address});
         if (!bus.waitForStarted(5000) || !cloudtest::waitUntil([&] { return QFileInfo::exists(socket); }, 10000))
             return false;
+        // The daemon keeps its collections and its control socket under the
+        // session's own home and runtime folder. Given no home it takes the
+        // account's real one, whose login keyring every other run on the
+        // machine loads and saves too: one run's save drops another's
+        // items, and a restarted program finds no key for its project.
+        // Nothing on the desktop is asked to make a keyring.
+        QProcessEnvironment daemon = session.environment();
+        daemon.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), address);
+        daemon.remove(QStringLiteral("DISPLAY"));
         QProcess keyring;
-        keyring.setProcessEnvironment(programEnvironment());
+        keyring.setProcessEnvironment(daemon);
         keyring.start(QStringLiteral("gnome-keyring-daemon"), {QStringLiteral("--unlock"), QStringLiteral("--components=secrets")});
         if (!keyring.waitForStarted(5000))
             return false;
@@ -484,10 +494,13 @@ struct Keyring {
         keyring.closeWriteChannel();
         return keyring.waitForFinished(15000) && keyring.exitCode() == 0;
     }
-    // What the program needs to use it.
+    // What the program needs to use it (and, asked for, its store log,
+    // as a program that opened a share link gives it).
     QProcessEnvironment programEnvironment() const
     {
         QProcessEnvironment environment;
+        if (qEnvironmentVariableIsSet("VELTO_E2E_STORE_LOG"))
+            environment.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("app.velto.writer.store.debug=true"));
         environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), address);
         // The desktop libraries the keyring brings keep caches for the
         // whole process; their leaks are not this program's.
@@ -509,6 +522,10 @@ TEST_F(LiveCoEditingEndToEndTest, AProgramKilledAndStartedAgainAddsNothingTwice)
         GTEST_SKIP() << "needs dbus-daemon and gnome-keyring-daemon (scripts/install-deps installs them)";
     Keyring keyring;
     ASSERT_TRUE(keyring.start(first.session));
+    // Its login keyring is the writer's own, in the session's home (the
+    // daemon writes it once it runs on its own).
+    const QString loginKeyring = first.session.home() + QStringLiteral("/XDG_DATA_HOME/keyrings/login.keyring");
+    ASSERT_TRUE(cloudtest::waitUntil([&] { return QFileInfo::exists(loginKeyring); }, 15000));
     const std::optional<ServerProjectLink> link = publishSample(false);
     ASSERT_TRUE(link);
     ASSERT_TRUE(join(first, *link, keyring.programEnvironment()));
@@ -560,7 +577,63 @@ TEST_F(LiveCoEditingEndToEndTest, AProgramKilledAndStartedAgainAddsNothingTwice)
     for (const QChar key : QSet<QChar>(moreKeys.cbegin(), moreKeys.cend()))
         EXPECT_EQ(text.count(key), agreed.count(key) + moreKeys.count(key)) << "key " << qPrintable(QString(key));
     EXPECT_TRUE(text.contains(moreKeys)) << qPrintable(text.right(90));
-    EXPECT_EQ(first.chapterText().count(start.left(40)), 1);
+    EXPECT_EQ(text.count(start.left(40)), 1) << qPrintable(text.left(120));
+    EXPECT_TRUE(QDir(conflicts).isEmpty()) << qPrintable(QDir(conflicts).entryList(QDir::Files).join(u' '));
+}
+
+// The first writer splits the window, turns the binder (and the left pane)
+// to The Lighthouse and types on in the chapter, still in the right pane,
+// while the other writer types at its start. The chapter is not the
+// window's live document then: it goes by the ordinary sync, whose merges
+// of the other writer's words with the unsent ones keep both, and no alert
+// about a conflict copy takes the keyboard (the keys typed into one were
+// lost, and its button went with the next space).
+TEST_F(LiveCoEditingEndToEndTest, AChapterTypedInTheOtherPaneKeepsEveryWordOfBoth)
+{
+    const std::optional<ServerProjectLink> link = publishSample(false);
+    ASSERT_TRUE(link);
+    ASSERT_TRUE(joinBoth(*link));
+    const QString conflicts = QFileInfo(first.chapterFile()).dir().filePath(QStringLiteral("../.velto-conflicts"));
+    ASSERT_TRUE(first.session.pressKeys(*first.window, QStringLiteral("ctrl+alt+backslash")));
+    first.session.waitForQuiet();
+    ASSERT_TRUE(first.session.pressKeys(*first.window, QStringLiteral("ctrl+Next")));
+    first.session.waitForQuiet();
+    // The right pane's text, at the chapter's end.
+    ASSERT_TRUE(first.session.clickAt(*first.window, QPoint(780, 300)));
+    ASSERT_TRUE(first.session.pressKeys(*first.window, QStringLiteral("ctrl+End")));
+    ASSERT_TRUE(second.session.pressKeys(*second.window, QStringLiteral("ctrl+Home")));
+    QStringList firstWords;
+    QStringList secondWords;
+    for (int i = 0; i < 25; ++i) {
+        firstWords << QStringLiteral("pane%1a").arg(i, 2, 10, QChar(u'0'));
+        secondWords << QStringLiteral("other%1b").arg(i, 2, 10, QChar(u'0'));
+    }
+    std::array<QProcess, 2> typists;
+    for (const auto &[typist, writer, words] :
+         {std::tuple{&typists[0], &first, firstWords}, std::tuple{&typists[1], &second, secondWords}}) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("DISPLAY"), writer->session.display());
+        typist->setProcessEnvironment(environment);
+        typist->start(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("--delay"),
+                                                  QString::number(typingDelayMs), QStringLiteral("--"),
+                                                  words.join(u' ') + u' '});
+    }
+    for (QProcess &typist : typists)
+        ASSERT_TRUE(typist.waitForFinished(90000));
+    const auto holdsAll = [&](const QString &text) {
+        return std::all_of(firstWords.cbegin(), firstWords.cend(), [&](const QString &w) { return text.count(w) == 1; })
+            && std::all_of(secondWords.cbegin(), secondWords.cend(), [&](const QString &w) { return text.count(w) == 1; });
+    };
+    QString text;
+    const bool met = cloudtest::waitUntil(
+        [&] {
+            text = first.chapterText();
+            return holdsAll(text) && second.chapterText() == text && storedText(*link) == text;
+        },
+        60000);
+    EXPECT_TRUE(met) << qPrintable(first.chapterText() + QStringLiteral("\n|\n") + storedText(*link));
+    EXPECT_TRUE(text.contains(firstWords.join(u' '))) << qPrintable(text);
+    EXPECT_TRUE(text.contains(secondWords.join(u' '))) << qPrintable(text);
     EXPECT_TRUE(QDir(conflicts).isEmpty()) << qPrintable(QDir(conflicts).entryList(QDir::Files).join(u' '));
 }
 

@@ -203,7 +203,9 @@ TEST_F(MenuKeysEndToEndTest, SuggestAnEditLetsTheKeyboardGo)
     EXPECT_EQ(width(), before) << "the sheet changed the window's width";
 
     // Tab, Shift+Tab: back in the suggestion, which is replaced; Tab again
-    // to the reason, and Return there suggests.
+    // to the reason, and Return there suggests. The writer clicks in the
+    // text again first, where the pointer still is.
+    ASSERT_TRUE(session.clickAt(*window, editorSpot));
     ASSERT_TRUE(press(selectThe + QStringList{u"alt+shift+m"_qs}));
     const std::optional<QString> sheet = session.waitForWindow(u"^Suggest an Edit"_qs, keysPatience);
     ASSERT_TRUE(sheet) << "no Suggest an Edit sheet";

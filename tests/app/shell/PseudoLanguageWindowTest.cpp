@@ -19,17 +19,29 @@
 #include "app/cloud/CloudDialogs.h"
 #include "app/cloud/CloudProjectsSection.h"
 #include "app/model/analysis/ScriptRuns.h"
+#include "app/model/binder/BinderPlacement.h"
+#include "app/model/binder/ItemFileRename.h"
+#include "app/model/binder/TesseractData.h"
+#include "app/model/board/ManuscriptMap.h"
 #include "app/model/cloud/CloudCreate.h"
 #include "app/model/cloud/CloudPublishing.h"
 #include "app/model/cloud/CloudServices.h"
 #include "app/model/commands/MarkdownImport.h"
+#include "app/model/commands/OrphanFiles.h"
+#include "app/model/conflicts/ConflictCopies.h"
 #include "app/model/imports/WordImport.h"
 #include "app/model/live/LiveCoEditing.h"
+#include "app/model/mcp/VeltoLocalMCPServer.h"
 #include "app/model/preview/PreviewRoutes.h"
+#include "app/model/project/StoreDocuments.h"
 #include "app/model/projectcopy/ProjectCopy.h"
+#include "app/model/rename/ProjectRename.h"
 #include "app/model/research/ResearchImport.h"
 #include "app/model/review/ReviewDocuments.h"
 #include "app/model/scrivener/ScrivenerImport.h"
+#include "app/model/storage/ManifestRepair.h"
+#include "app/model/storage/ProjectOpener.h"
+#include "app/model/storage/StorageFiles.h"
 #include "app/model/sync/CloudTrash.h"
 #include "app/model/sync/ProjectSyncHost.h"
 #include "app/model/templates/TemplateExport.h"
@@ -40,7 +52,11 @@
 #include "VeltoCore/cloud/LoopbackHost.h"
 #include "VeltoCore/cloud/SecretStore.h"
 #include "VeltoCore/cloud/ServerErrors.h"
+#include "VeltoCore/foundation/AtomicFile.h"
+#include "VeltoCore/foundation/PathGuard.h"
 #include "VeltoCore/live/KeyBox.h"
+#include "VeltoCore/model/ManifestLimits.h"
+#include "VeltoCore/model/ProjectManifest.h"
 #include "VeltoCore/sync/ServerSyncStatus.h"
 #include "VeltoCore/sync/SyncFolderLock.h"
 
@@ -747,6 +763,59 @@ TEST_F(PseudoLanguageWindowTest, TheCloudSheetsAndTheCloudWorksMessagesShowNoUnm
     };
     for (const QString &sentence : said)
         check(u"a message of the cloud, sync, trash, archive or script work"_qs, sentence);
+
+    EXPECT_TRUE(leftInEnglish.isEmpty()) << leftInEnglish.size()
+                                         << " shown texts are not marked for translation (tr() or "
+                                            "QCoreApplication::translate):\n"
+                                         << listed(leftInEnglish).toStdString();
+}
+
+
+// The sentences of the project's storage, its files and its binder: what a
+// project that does not open, a file that cannot be read, written, moved or
+// renamed, a damaged manifest and a refused name put in alerts and notices.
+TEST_F(PseudoLanguageWindowTest, TheStorageFilesAndBindersMessagesShowNoUnmarkedText)
+{
+    const QString damaged = temp.filePath(u"Damaged.velto"_qs);
+    ASSERT_TRUE(QDir().mkpath(damaged));
+    ASSERT_TRUE(AtomicFile::write(damaged + u"/velto.json"_qs, QByteArrayLiteral("{\"items\": ")));
+    const QByteArray wrongType = QByteArrayLiteral("{\"items\": 5}");
+    const BoundedRead::FileContent damagedManifest = StorageFiles::readManifest(damaged + u"/velto.json"_qs);
+    ManifestRepair::Outcome repaired;
+    repaired.newIdentifiers = 2;
+    repaired.separatedFiles = 1;
+
+    QStringList said = {
+        ProjectOpener::refusal(u"Arrival.velto"_qs, StorageFiles::readManifest(temp.filePath(u"none/velto.json"_qs)),
+                               QString()),
+        ProjectOpener::refusal(u"Damaged.velto"_qs, damagedManifest,
+                               ProjectManifest::decode(damagedManifest.bytes).error()),
+        ProjectOpener::refusal(u"Damaged.velto"_qs, damagedManifest, ProjectManifest::decode(wrongType).error()),
+        ProjectOpener::refusal(u"Damaged.velto"_qs, damagedManifest, ManifestLimits::tooManyItemsSentence()),
+        PathGuard::confine(project, u"../Arrival.md"_qs, PathGuard::Access::ReadFile).error(),
+        PathGuard::confine(project, u"Missing/Arrival.md"_qs, PathGuard::Access::ReadFile).error(),
+        PathGuard::confine(project, u"velto.json"_qs, PathGuard::Access::Folder).error(),
+        AtomicFile::write(QString(), QByteArrayLiteral("text")).error(),
+        AtomicFile::copyNew(temp.filePath(u"none.md"_qs), temp.filePath(u"copy.md"_qs)).error(),
+        *ProjectRename::nameProblem(u"Arrival/Letters"_qs, true),
+        *ProjectRename::nameProblem(u".."_qs, false),
+        *ItemFileRename::nameProblem(QString()),
+        *ManifestRepair::notice(repaired),
+        StoreDocuments::saveFailureText(u"Arrival"_qs, u"The disk is full."_qs, u"Recovered"_qs),
+        StoreDocuments::saveFailureText(u"Arrival"_qs, u"The disk is full."_qs, std::nullopt),
+        ManuscriptMap::notice(1, 2),
+        ManuscriptMap::notice(3, 3),
+        OrphanFiles::movedNotice(1),
+        OrphanFiles::movedNotice(4),
+        BinderPlacement::folderPlacementMessage(),
+        BinderPlacement::draftAboveMessage(),
+        TesseractData::missingDataMessage(),
+        ConflictCopies::noOriginMessage(),
+        ConflictCopies::sharedNameMessage(),
+        VeltoLocalMCPServer::tokenSentence(),
+    };
+    for (const QString &sentence : said)
+        check(u"a message of the storage, files or binder"_qs, sentence);
 
     EXPECT_TRUE(leftInEnglish.isEmpty()) << leftInEnglish.size()
                                          << " shown texts are not marked for translation (tr() or "

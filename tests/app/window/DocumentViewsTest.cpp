@@ -34,6 +34,8 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include <functional>
+
 namespace velto::testing {
 namespace {
 
@@ -272,6 +274,72 @@ TEST_F(DocumentViewsTest, ACollaboratorsWordsAtTheWritersCaretAreNeverSelectedNo
     // burst, the collaborator's keys beside it or not).
     QTest::keyClick(&text(main), Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(model->documentText(one.id).toStdString(), QStringLiteral("First chapter text.QWZJKV\n").toStdString());
+}
+
+// A collaborator starts typing right where the writer's selection begins:
+// the selection does not take their key in, and the keys the writer types
+// over it go before their key, as a caret's keys would, so the keys the
+// collaborator types on after their own (the room puts them there) never
+// land inside the writer's words, nor the writer's inside theirs. Undo
+// takes back the writer's replacement alone, in one step. The same for
+// either direction of the selection and for a collaborator's change that
+// comes as a whole text.
+TEST_F(DocumentViewsTest, KeysTypedOverASelectionGoBeforeAnotherHandsTextAtItsStart)
+{
+    ProjectContentView &content = makeView();
+    model->selectItem(one.id);
+    CitationTextView &view = text(content.panes().editor());
+    const QString start = model->documentText(one.id);
+    const auto asEdits = [&](const QString &before, const QString &after, qint64 at, qint64 length) {
+        return model->services().applyRemoteTextEdits(one.id, before, after, {{at, 0, length}});
+    };
+    const auto asWholeText = [&](const QString &before, const QString &after, qint64, qint64) {
+        model->setDocumentText(after, one.id);
+        return model->documentText(one.id) == after && before != after;
+    };
+    const struct {
+        const char *way;
+        std::function<bool(const QString &, const QString &, qint64, qint64)> take;
+        bool backwards;
+    } cases[] = {{"their keys as edits", asEdits, false},
+                 {"their keys as edits, the selection made backwards", asEdits, true},
+                 {"their change as a whole text", asWholeText, false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.way);
+        model->setDocumentText(start, one.id);
+        view.setFocus();
+        // "chapter" selected.
+        QTextCursor cursor = view.textCursor();
+        cursor.setPosition(c.backwards ? 13 : 6);
+        cursor.setPosition(c.backwards ? 6 : 13, QTextCursor::KeepAnchor);
+        view.setTextCursor(cursor);
+        const QString before = model->documentText(one.id);
+        const QString theirs = QString(before).insert(6, QStringLiteral("QW"));
+        model->setApplyingRemoteEdit(true);
+        ASSERT_TRUE(c.take(before, theirs, 6, 2));
+        model->setApplyingRemoteEdit(false);
+        ASSERT_EQ(view.textCursor().selectedText(), QStringLiteral("chapter"));
+        QTest::keyClicks(&view, QStringLiteral("xyz"));
+        EXPECT_EQ(model->documentText(one.id).toStdString(), "First xyzQW text.\n");
+        EXPECT_EQ(caret(content.panes().editor()), 9);
+        // Typing on follows the writer's own last key.
+        QTest::keyClicks(&view, QStringLiteral("v"));
+        EXPECT_EQ(model->documentText(one.id).toStdString(), "First xyzvQW text.\n");
+        QTest::keyClick(&view, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(model->documentText(one.id).toStdString(), "First QWchapter text.\n");
+        EXPECT_EQ(view.textCursor().selectedText(), QStringLiteral("chapter"));
+    }
+    // A selection the writer makes after their key came is the writer's
+    // own: typing over it replaces it where it is.
+    model->setDocumentText(start, one.id);
+    view.setSelectedRange(TextRange(6, 7));
+    model->setApplyingRemoteEdit(true);
+    ASSERT_TRUE(asEdits(start, QString(start).insert(6, QStringLiteral("QW")), 6, 2));
+    model->setApplyingRemoteEdit(false);
+    view.setSelectedRange(TextRange(0, 0));
+    view.setSelectedRange(TextRange(8, 7));
+    QTest::keyClicks(&view, QStringLiteral("xyz"));
+    EXPECT_EQ(model->documentText(one.id).toStdString(), "First QWxyz text.\n");
 }
 
 // The window with its real document store: another program (velto-mcp's

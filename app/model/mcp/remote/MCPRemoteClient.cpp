@@ -93,7 +93,7 @@ void MCPRemoteClient::send(MCPRemoteOperation *operation, const QUrl &endpoint, 
         case HttpReply::Failure::tooLarge:
             if (reply.status > 0 && (reply.status < 200 || reply.status > 299))
                 return fail(Protocol::httpFailure(reply.status, reply.body));
-            return fail(Protocol::protocolFailure(QStringLiteral("the response exceeded 2 MB.")));
+            return fail(Protocol::protocolFailure(QCoreApplication::translate("MCPRemoteClient", "the response exceeded 2 MB.")));
         case HttpReply::Failure::timedOut:
         case HttpReply::Failure::transport:
             return fail(Protocol::protocolFailure(reply.errorText));
@@ -193,7 +193,7 @@ void MCPRemoteClient::listTools(MCPRemoteOperation *operation, std::shared_ptr<M
         if (!page->nextCursor)
             return done(*connection);
         if (cursors->contains(*page->nextCursor))
-            return done(Protocol::protocolFailure(QStringLiteral("the server repeated a tools cursor.")));
+            return done(Protocol::protocolFailure(QCoreApplication::translate("MCPRemoteClient", "the server repeated a tools cursor.")));
         cursors->append(*page->nextCursor);
         client.listTools(operation, connection, cursors, done);
     });
@@ -210,14 +210,14 @@ MCPRemoteOperation *MCPRemoteClient::callTool(const QString &name, const QJsonOb
                           && server.endpoint == connection.server.endpoint);
     if (!saved) {
         complete<QString>(operation, std::move(done),
-                          Protocol::protocolFailure(QStringLiteral("the server was disabled, removed, or changed.")));
+                          Protocol::protocolFailure(QCoreApplication::translate("MCPRemoteClient", "the server was disabled, removed, or changed.")));
         return operation;
     }
     const bool advertised = std::any_of(connection.tools.cbegin(), connection.tools.cend(),
                                         [&](const MCPRemoteTool &tool) { return tool.name == name; });
     if (!advertised) {
         complete<QString>(operation, std::move(done),
-                          Protocol::protocolFailure(QStringLiteral("the requested tool was not advertised.")));
+                          Protocol::protocolFailure(QCoreApplication::translate("MCPRemoteClient", "the requested tool was not advertised.")));
         return operation;
     }
     const QJsonObject params{{u"name"_qs, name}, {u"arguments"_qs, arguments}};

@@ -1,5 +1,6 @@
 #include "app/model/mcp/remote/MCPRemoteProtocol.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QStringDecoder>
@@ -91,19 +92,20 @@ QString compactJson(const QJsonObject &object)
 
 Failure invalidEndpoint(const QString &message)
 {
-    return Failure{QStringLiteral("This MCP endpoint can't be used: ") + message};
+    return Failure{QCoreApplication::translate("MCPRemoteProtocol", "This MCP endpoint can't be used: %1").arg(message)};
 }
 
 Failure httpFailure(int status, const QByteArray &body)
 {
     const QString excerpt = strictUtf8(body.left(httpExcerptBytes)).value_or(QString());
-    return Failure{QStringLiteral("The MCP server returned HTTP %1").arg(status)
-                   + (excerpt.isEmpty() ? QStringLiteral(".") : QStringLiteral(": ") + excerpt)};
+    if (excerpt.isEmpty())
+        return Failure{QCoreApplication::translate("MCPRemoteProtocol", "The MCP server returned HTTP %1.").arg(status)};
+    return Failure{QCoreApplication::translate("MCPRemoteProtocol", "The MCP server returned HTTP %1: %2").arg(QString::number(status), excerpt)};
 }
 
 Failure protocolFailure(const QString &message)
 {
-    return Failure{QStringLiteral("MCP connection failed: ") + message};
+    return Failure{QCoreApplication::translate("MCPRemoteProtocol", "MCP connection failed: %1").arg(message)};
 }
 
 Result<QUrl> validatedEndpoint(const QString &text)
@@ -112,12 +114,12 @@ Result<QUrl> validatedEndpoint(const QString &text)
     const QUrl url(trimmed, QUrl::StrictMode);
     if (!url.isValid() || url.scheme().isEmpty() || url.host().isEmpty() || !url.userName().isEmpty()
         || !url.password().isEmpty() || url.hasFragment())
-        return invalidEndpoint(QStringLiteral("enter a complete URL, without embedded credentials or a fragment."));
+        return invalidEndpoint(QCoreApplication::translate("MCPRemoteProtocol", "enter a complete URL, without embedded credentials or a fragment."));
     const QString scheme = url.scheme().toLower();
     const QString host = url.host().toLower();
     const bool loopback = host == u"localhost" || host == u"127.0.0.1" || host == u"::1";
     if (scheme != u"https" && !(scheme == u"http" && loopback))
-        return invalidEndpoint(QStringLiteral("use HTTPS, or HTTP only for localhost / 127.0.0.1 / ::1."));
+        return invalidEndpoint(QCoreApplication::translate("MCPRemoteProtocol", "use HTTPS, or HTTP only for localhost / 127.0.0.1 / ::1."));
     return url;
 }
 
@@ -139,13 +141,13 @@ Result<QJsonObject> decodeReply(const QByteArray &body, std::optional<int> id)
         return whole;
     const std::optional<QString> text = strictUtf8(body);
     if (!text)
-        return protocolFailure(QStringLiteral("the response wasn't UTF-8."));
+        return protocolFailure(QCoreApplication::translate("MCPRemoteProtocol", "the response wasn't UTF-8."));
     QString folded = *text;
     folded.replace(u"\r\n"_qs, u"\n"_qs);
     for (const QString &event : folded.split(u"\n\n"_qs))
         if (std::optional<QJsonObject> reply = eventReply(event, id))
             return *reply;
-    return protocolFailure(QStringLiteral("the response wasn't JSON or an MCP event."));
+    return protocolFailure(QCoreApplication::translate("MCPRemoteProtocol", "the response wasn't JSON or an MCP event."));
 }
 
 bool EventStreamScanner::scan(const QByteArray &body)
@@ -183,12 +185,12 @@ std::optional<Failure> replyError(const QJsonObject &reply)
     if (!error.isObject())
         return std::nullopt;
     const QJsonValue message = error.toObject().value(u"message");
-    return protocolFailure(message.isString() ? message.toString() : QStringLiteral("the server rejected the request."));
+    return protocolFailure(message.isString() ? message.toString() : QCoreApplication::translate("MCPRemoteProtocol", "the server rejected the request."));
 }
 
 Result<ToolsPage> toolsPage(const std::optional<QJsonObject> &reply)
 {
-    const Failure missing = protocolFailure(QStringLiteral("the server didn't return a tools list."));
+    const Failure missing = protocolFailure(QCoreApplication::translate("MCPRemoteProtocol", "the server didn't return a tools list."));
     if (!reply)
         return missing;
     const QJsonValue result = reply->value(u"result");
@@ -218,7 +220,7 @@ Result<QString> initializedVersion(const std::optional<QJsonObject> &reply)
 {
     const QJsonValue result = reply ? reply->value(u"result") : QJsonValue();
     if (!result.isObject())
-        return protocolFailure(QStringLiteral("the initialize response was missing."));
+        return protocolFailure(QCoreApplication::translate("MCPRemoteProtocol", "the initialize response was missing."));
     const QJsonValue version = result.toObject().value(u"protocolVersion");
     return version.isString() ? version.toString() : protocolVersion;
 }
@@ -227,7 +229,7 @@ Result<QString> toolResultText(const std::optional<QJsonObject> &reply)
 {
     const QJsonValue resultValue = reply ? reply->value(u"result") : QJsonValue();
     if (!resultValue.isObject())
-        return protocolFailure(QStringLiteral("the tool returned no result."));
+        return protocolFailure(QCoreApplication::translate("MCPRemoteProtocol", "the tool returned no result."));
     const QJsonObject result = resultValue.toObject();
     QStringList texts;
     for (const QJsonValue &item : result.value(u"content").toArray()) {
@@ -246,7 +248,7 @@ Result<QString> toolResultText(const std::optional<QJsonObject> &reply)
 Result<ToolChoicePrompt> toolChoicePrompt(const QString &transcript, const QList<MCPRemoteTool> &tools)
 {
     if (tools.isEmpty())
-        return protocolFailure(QStringLiteral("the server has no tools."));
+        return protocolFailure(QCoreApplication::translate("MCPRemoteProtocol", "the server has no tools."));
     QStringList described;
     for (const MCPRemoteTool &tool : tools)
         described.append(tool.name + u": "_qs + tool.description + u"\nInput schema: "_qs + tool.schemaJSON);
@@ -271,14 +273,14 @@ Result<ToolChoice> parseToolChoice(const QString &reply)
     bool ok = false;
     const QJsonObject object = compactObject(text.toUtf8(), &ok);
     if (!ok)
-        return protocolFailure(QStringLiteral("the assistant returned an invalid tool request."));
+        return protocolFailure(QCoreApplication::translate("MCPRemoteProtocol", "the assistant returned an invalid tool request."));
     const QJsonValue name = object.value(u"name");
     const QJsonValue arguments = object.value(u"arguments");
     if (name.isString() && arguments.isObject())
         return ToolChoice{name.toString(), arguments.toObject()};
     if (object.value(u"message").isString())
         return protocolFailure(object.value(u"message").toString());
-    return protocolFailure(QStringLiteral("the assistant did not provide a tool and its arguments."));
+    return protocolFailure(QCoreApplication::translate("MCPRemoteProtocol", "the assistant did not provide a tool and its arguments."));
 }
 
 QString withToolResult(const QString &userText, const QString &result)

@@ -11,7 +11,7 @@ RemoteToolTurn::RemoteToolTurn(AssistantService &service, const MCPRemoteServer 
     : QObject(parent), m_service(service), m_client(service), m_userText(userText),
       m_progress(std::move(progress)), m_done(std::move(done))
 {
-    m_progress(QStringLiteral("Finding a tool on ") + server.name + u'\u2026');
+    m_progress(QCoreApplication::translate("RemoteToolTurn", "Finding a tool on %1\u2026").arg(server.name));
     m_operation = m_client.connect(server, this, [this](Result<MCPRemoteConnection> connection) {
         if (!connection)
             return finish(connection.failure());
@@ -44,12 +44,12 @@ void RemoteToolTurn::choose(const MCPRemoteConnection &connection)
 void RemoteToolTurn::call(const MCPRemoteConnection &connection, const MCPRemoteProtocol::ToolChoice &choice)
 {
     const QString label = connection.server.name + u" / "_qs + choice.name;
-    m_progress(QStringLiteral("Calling ") + label + u'\u2026');
+    m_progress(QCoreApplication::translate("RemoteToolTurn", "Calling %1\u2026").arg(label));
     m_operation = m_client.callTool(
         choice.name, choice.arguments, connection, this, [this, label, tool = choice.name](Result<QString> result) {
             if (!result)
                 return finish(result.failure());
-            m_progress(QStringLiteral("Reading the result from ") + tool + u'\u2026');
+            m_progress(QCoreApplication::translate("RemoteToolTurn", "Reading the result from %1\u2026").arg(tool));
             finish(Outcome{MCPRemoteProtocol::withToolResult(m_userText, result.value()), label});
         });
 }

@@ -62,7 +62,7 @@ TEST_F(ConflictCopiesTest, RecoveringPutsTheCopyBackBehindASnapshot)
     EXPECT_FALSE(conflicts->origin(unnamed));
     EXPECT_TRUE(conflicts->hasSharedName(unnamed));
     conflicts->recover(unnamed);
-    EXPECT_EQ(takeError(), ConflictCopies::sharedNameMessage);
+    EXPECT_EQ(takeError(), ConflictCopies::sharedNameMessage());
     EXPECT_EQ(model->documentText(chapter.id), QStringLiteral("Mine."));
 
     // The copy's filing recorded its document: that one, even after a move.
@@ -105,13 +105,13 @@ TEST_F(ConflictCopiesTest, UnreadableOrOrphanedCopiesAreReportedAndDiscardingRem
     const ConflictCopy orphan = file("Orphan.", QStringLiteral("renamed.md"));
     EXPECT_FALSE(conflicts->origin(orphan));
     conflicts->recover(orphan);
-    EXPECT_EQ(takeError(), ConflictCopies::noOriginMessage);
+    EXPECT_EQ(takeError(), ConflictCopies::noOriginMessage());
 
     // A copy that is not in this project's conflict folder is not read.
     ConflictCopy stray = orphan;
     stray.path = projectFolder + QStringLiteral("/Draft/chapter.md");
     conflicts->recover(stray);
-    EXPECT_EQ(takeError(), ConflictCopies::unreadableMessage);
+    EXPECT_EQ(takeError(), ConflictCopies::unreadableMessage());
 
     int changes = 0;
     QObject::connect(conflicts.get(), &ConflictCopies::changed, [&] { ++changes; });
@@ -125,5 +125,5 @@ TEST_F(ConflictCopiesTest, UnreadableOrOrphanedCopiesAreReportedAndDiscardingRem
     model->adoptProject(QString(), {});
     EXPECT_TRUE(conflicts->copies().isEmpty());
     conflicts->recover(orphan);
-    EXPECT_EQ(takeError(), ConflictCopies::unreadableMessage);
+    EXPECT_EQ(takeError(), ConflictCopies::unreadableMessage());
 }

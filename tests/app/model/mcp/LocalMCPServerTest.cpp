@@ -216,7 +216,7 @@ TEST_F(LocalMCPServerTest, WithoutAKeyringItDoesNotServe)
     server->start();
     EXPECT_TRUE(server->serving());
     ASSERT_TRUE(waitUntil([&] { return server->error().has_value(); }));
-    EXPECT_EQ(*server->error(), VeltoLocalMCPServer::tokenSentence);
+    EXPECT_EQ(*server->error(), VeltoLocalMCPServer::tokenSentence());
     EXPECT_FALSE(server->serving());
     EXPECT_FALSE(server->ready());
 }

@@ -33,8 +33,10 @@ TEST(OccurrenceIndexTest, FindsWhatTheWholeTextSearchFindsAfterEdits)
     const auto checkNeedles = [&] {
         for (int n = 0; n < 40; ++n) {
             // Pieces of the text itself, and a few absent ones.
-            const qsizetype at = random.bounded(int(text.size() - 30));
-            const qsizetype length = 1 + random.bounded(29);
+            // Short needles, and long ones whose later pieces lie in the
+            // block after the one they start in.
+            const qsizetype length = 1 + random.bounded(n % 2 == 0 ? 29 : 90);
+            const qsizetype at = random.bounded(int(text.size() - length));
             const QString needle = n % 8 == 7 ? u"no such passage here"_qs : text.mid(at, length);
             ASSERT_EQ(index.firstOccurrence(text, needle), text.indexOf(needle)) << needle.toStdString();
         }
@@ -49,6 +51,24 @@ TEST(OccurrenceIndexTest, FindsWhatTheWholeTextSearchFindsAfterEdits)
         text.replace(location, length, written);
         index.replaced(TextRange(location, length), written.size(), text);
         checkNeedles();
+    }
+    // Removals and insertions right around where blocks of the index meet
+    // (every 4,096 units when it is made): what follows a removal comes
+    // close to the end of the block before.
+    for (const qsizetype near : {4096, 8192, 12288, 16384}) {
+        for (const qsizetype shift : {-20, -3, 0, 5, 31}) {
+            const qsizetype location = near + shift;
+            const bool removal = shift % 2 != 0 || shift == 0;
+            const qsizetype length = removal ? std::min<qsizetype>(25, text.size() - location) : 0;
+            const QString written = removal ? QString() : u"keeper stair sea"_qs;
+            text.replace(location, length, written);
+            index.replaced(TextRange(location, length), written.size(), text);
+            for (qsizetype from = location - 45; from < location + 5; from += 7) {
+                const QString needle = text.mid(from, 60);
+                ASSERT_EQ(index.firstOccurrence(text, needle), text.indexOf(needle)) << needle.toStdString();
+            }
+            checkNeedles();
+        }
     }
     // Written at the very end, and an edit of the whole text.
     text += u"the last words"_qs;

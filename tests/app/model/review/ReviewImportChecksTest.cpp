@@ -33,6 +33,27 @@ TEST(ReviewImportChecksTest, SafeInsertionIndexTable)
     EXPECT_EQ(safeInsertionIndex(4, QStringLiteral("no markup here")), 4);
 }
 
+TEST(ReviewImportChecksTest, InsertionPointsAnswerAsTheSpansReadOneByOne)
+{
+    // Spans side by side and one inside another, several at one place.
+    const QString texts[] = {
+        QStringLiteral("ab{++new++}cd{>>note<<}ef{==hi==}gh"),
+        QStringLiteral("{>>one<<}{>>two<<}{>>three<<}after"),
+        QStringLiteral("x{==passage==}{>>a<<}{>>b<<}{>>c<<}{++more++}{--less--}y"),
+        QStringLiteral("{==outer {==inner==}{>>on inner<<} still outer==}{>>on outer<<}{~~old~>new~~}"),
+        QStringLiteral("{====}{>><<}{++++}{==a==}{>>b<<}"),
+        QStringLiteral("start {==*marked* words==}{>>n<<}{++ added ++}{>>after addition<<} end"),
+        QStringLiteral("no markup at all"),
+    };
+    for (const QString &text : texts) {
+        const QList<CriticMarkup::Span> spans = CriticMarkup::spans(text);
+        const InsertionPoints points(spans);
+        for (qint64 offset = 0; offset <= text.size(); ++offset)
+            EXPECT_EQ(points.safeInsertionIndex(offset), safeInsertionIndex(offset, spans))
+                << text.toStdString() << " at " << offset;
+    }
+}
+
 TEST(ReviewImportChecksTest, ImportedCommentsAreRecognisedTheSecondTime)
 {
     const QString text = QStringLiteral("Some {==quoted words==}{>>Ann (2024-05-01 10:00): Please\ncheck<<} here.\n\n"

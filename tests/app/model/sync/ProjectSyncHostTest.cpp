@@ -283,6 +283,31 @@ TEST_F(ProjectSyncHostTest, AServerTextOverUnsentEditsKeepsThemAsANamedConflictC
     EXPECT_EQ(conflicts.copies(fileName).size(), 1);
 }
 
+// The engine's own adoption: the text it merged with the writer's unsent
+// edits (or took over them once it kept them as a copy itself) replaces
+// them with no second copy and no alert, which would take the keyboard from
+// the writer typing on. A text made from another state is not taken.
+TEST_F(ProjectSyncHostTest, TheEnginesTextMadeFromTheUnsentEditsMakesNoConflictCopy)
+{
+    SyncWindow &window = openWindow();
+    window.storage->openProject(workingCopy);
+    ASSERT_TRUE(waitSyncing(window));
+    const std::optional<BinderItem> arrival = window.model->itemWithID(arrivalID);
+    ASSERT_TRUE(arrival);
+    const QString arrivalPath = window.host().serverPath(*arrival).value();
+    const QString mine = QStringLiteral("My unsent line.\n");
+    window.model->setDocumentText(mine, arrival->id);
+    ASSERT_TRUE(window.host().hasPendingPush(arrival->id));
+
+    const QString merged = QStringLiteral("Their line.\nMy unsent line.\n");
+    EXPECT_FALSE(window.host().adoptRemoteTextIfCurrent(merged, arrivalPath, QStringLiteral("An older text.\n")));
+    EXPECT_EQ(window.model->documents().text(arrival->id), mine);
+    EXPECT_TRUE(window.host().adoptRemoteTextIfCurrent(merged, arrivalPath, mine));
+    EXPECT_EQ(window.model->documents().text(arrival->id), merged);
+    EXPECT_TRUE(ConflictStore(workingCopy).copies(arrivalPath.section(u'/', -1)).isEmpty());
+    EXPECT_FALSE(window.model->isErrorPresented()) << qPrintable(window.model->errorMessage());
+}
+
 // Runs one of the engine's tasks to its end on the event loop (bounded).
 bool finishPull(Task<ServerSyncMonitor::Outcome> task)
 {

@@ -376,11 +376,58 @@ public:
         if (!activate(windowId))
             return false;
         waitForQuiet();
-        return run(QStringLiteral("xdotool"),
-                   {QStringLiteral("mousemove"), QStringLiteral("--sync"), QStringLiteral("--window"), windowId,
-                    QString::number(point.x()), QString::number(point.y()), QStringLiteral("click"),
-                    QStringLiteral("1")})
+        return moveTo(windowId, point)
+            && run(QStringLiteral("xdotool"), {QStringLiteral("click"), QStringLiteral("1")}).has_value();
+    }
+
+    // Puts the pointer on a point given in the window's own coordinates and
+    // waits until the X server has it there. xdotool's own wait (--sync)
+    // waits for the pointer to leave where it was: a pointer already on the
+    // spot (a second click there) held it for 15 s, past the time a tool
+    // gets here, so that move is left out.
+    bool moveTo(const QString &windowId, const QPoint &point) const
+    {
+        const std::optional<QPoint> origin = windowOrigin(windowId);
+        if (!origin)
+            return false;
+        const QPoint spot = *origin + point;
+        if (pointer() == spot)
+            return true;
+        return run(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("--sync"),
+                                               QString::number(spot.x()), QString::number(spot.y())})
             .has_value();
+    }
+
+    // Where the pointer is on the screen, or nothing when it cannot be asked.
+    std::optional<QPoint> pointer() const
+    {
+        const std::optional<QString> shell =
+            run(QStringLiteral("xdotool"), {QStringLiteral("getmouselocation"), QStringLiteral("--shell")});
+        if (!shell)
+            return std::nullopt;
+        static const QRegularExpression x(QStringLiteral("^X=(-?\\d+)$"), QRegularExpression::MultilineOption);
+        static const QRegularExpression y(QStringLiteral("^Y=(-?\\d+)$"), QRegularExpression::MultilineOption);
+        const QRegularExpressionMatch left = x.match(*shell);
+        const QRegularExpressionMatch top = y.match(*shell);
+        if (!left.hasMatch() || !top.hasMatch())
+            return std::nullopt;
+        return QPoint(left.captured(1).toInt(), top.captured(1).toInt());
+    }
+
+    // Where a window's client area starts on the screen, or nothing when it
+    // is gone.
+    std::optional<QPoint> windowOrigin(const QString &windowId) const
+    {
+        const std::optional<QString> info = run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), windowId});
+        if (!info)
+            return std::nullopt;
+        static const QRegularExpression x(QStringLiteral("Absolute upper-left X:\\s*(-?\\d+)"));
+        static const QRegularExpression y(QStringLiteral("Absolute upper-left Y:\\s*(-?\\d+)"));
+        const QRegularExpressionMatch left = x.match(*info);
+        const QRegularExpressionMatch top = y.match(*info);
+        if (!left.hasMatch() || !top.hasMatch())
+            return std::nullopt;
+        return QPoint(left.captured(1).toInt(), top.captured(1).toInt());
     }
 
     // A picture of the whole screen as a PNG, to look at when a test fails.

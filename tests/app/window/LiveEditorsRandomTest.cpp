@@ -1,0 +1,828 @@
+// Random runs through real editors: two project windows on copies of one
+// cloud project, joined through the cloud test server's live room, one of
+// them with its chapter in two panes, while other hands write too (another
+// program commenting on the file and suggesting edits in it, the in-app
+// endpoint, a review import, a long text taken in over several turns).
+// Thousands of steps from a fixed seed: keys at random places and at one
+// place, selections, Backspace, Undo and Redo, documents left and come back
+// to, accepts and rejects. Every key is a character of its own, so whose it
+// is and whether it is there once is read off the texts. Checked all along:
+// no selection holds text its writer did not select, Undo takes back only
+// its own writer's words, a caret remembered for a document left comes back
+// to the same characters, a burst of keys stays whole where it was typed;
+// and at the end every copy is the same text, holding every key typed and
+// not deleted, once.
+
+#include "WindowTestSupport.h"
+#include "tests/app/support/ProjectModelTestSupport.h"
+#include "tests/app/support/WaitUntil.h"
+#include "tests/cloud/support/CloudTestServer.h"
+#include "tests/cloud/support/ServerProjectFixture.h"
+
+#include "VeltoCore/foundation/AtomicFile.h"
+#include "VeltoCore/foundation/DocumentWriteLock.h"
+#include "VeltoCore/mcp/WorkspaceServices.h"
+#include "VeltoCore/sync/ServerSyncCoordinator.h"
+#include "VeltoCore/text/review/CriticMarkup.h"
+#include "app/editor/EditorCoordinator.h"
+#include "app/editor/MarkdownEditor.h"
+#include "app/editor/bridge/DocumentViews.h"
+#include "app/editor/format/EditorCommands.h"
+#include "app/editor/view/CitationTextView.h"
+#include "app/model/core/PreferenceKeys.h"
+#include "app/model/live/LiveCoEditing.h"
+#include "app/model/mcp/LocalMCPProjects.h"
+#include "app/model/project/DocumentTextEvents.h"
+#include "app/model/project/StoreDocuments.h"
+#include "app/model/storage/DocumentStore.h"
+#include "app/model/storage/StorageRuntime.h"
+#include "app/window/content/EditorPaneRow.h"
+#include "app/window/content/ProjectContentView.h"
+#include "app/window/content/SecondaryEditorPane.h"
+
+#include <QKeyEvent>
+#include <QTest>
+
+#include <iostream>
+#include <random>
+#include <set>
+#include <vector>
+
+namespace velto::testing {
+namespace {
+
+using namespace velto::cloudtest;
+
+// The sync engine's host: the live session asks it only for its link and
+// the outbox.
+class QuietSyncHost final : public ServerSyncHost {
+public:
+    std::optional<QString> localText(const QString &) override { return std::nullopt; }
+    void adoptRemoteText(const QString &, const QString &) override {}
+    void archiveConflict(const QString &, const QString &) override {}
+    void manifestDidChange(const QByteArray &, qint64, const std::shared_ptr<const ProjectManifest> &) override {}
+    std::optional<QByteArray> mergeManifest(const std::optional<QByteArray> &, const QByteArray &,
+                                            const QByteArray &) override
+    {
+        return std::nullopt;
+    }
+    void commentsDidChange() override {}
+    void resourceDidChange(const QString &, const std::optional<QByteArray> &, bool) override {}
+    void rosterDidChange(const Roster &) override {}
+    void syncPhaseDidChange(const ServerSyncPhase &) override {}
+    void syncActivityDidChange(const ServerSyncActivity &) override {}
+    void reloadLink() override {}
+};
+
+const QString seedText = QStringLiteral(
+    "The ferry left Orla on the quay with two suitcases and a box of seed packets she had not meant to bring.\n\n"
+    "Nobody met her. She had expected that, and still it stung a little, the way cold water stings.\n\n"
+    "By the time she reached the cottage the light had gone amber. The key was under the third stone.\n");
+
+// A text of more than 200,000 units: taken in over several turns.
+QString longText()
+{
+    QString text;
+    for (int i = 0; text.size() < 210000; ++i)
+        text += QStringLiteral("Paragraph %1 of the long notes, where nothing much happens to anyone.\n\n").arg(i);
+    return text;
+}
+
+// One project window: its folder, model, document store, live session and
+// editors.
+struct Window {
+    Window(const ServerProjectLink &link, const QString &name, bool split)
+    {
+        folder = temp.filePath(QStringLiteral("Book.velto"));
+        writeBytes(folder + QStringLiteral("/Draft/chapter.md"), seedText.toUtf8());
+        writeBytes(folder + QStringLiteral("/Draft/notes.md"), "Notes on the island.\n");
+        writeBytes(folder + QStringLiteral("/Draft/long.md"), longText().toUtf8());
+        writeBytes(folder + QStringLiteral("/velto.json"), "{}");
+        prefs.set(Prefs::collaboratorName, name);
+        model = std::make_unique<ProjectModel>();
+        model->setPreferences(&prefs);
+        model->setClock(&clock);
+        model->setCachesFolder(temp.filePath(QStringLiteral("caches")));
+        BinderTextDocument::Environment environment;
+        environment.runtime = &runtime;
+        environment.typingJournalFolder = temp.filePath(QStringLiteral("journal"));
+        store = std::make_unique<DocumentStore>(environment);
+        store->setProjectFolder(folder);
+        StoreDocuments::install(*model, *store);
+        chapter = document(QStringLiteral("Chapter"), QStringLiteral("chapter.md"));
+        notes = document(QStringLiteral("Notes"), QStringLiteral("notes.md"));
+        longer = document(QStringLiteral("Long"), QStringLiteral("long.md"));
+        model->adoptProject(folder, {chapter, notes, longer});
+        sync = ServerSyncCoordinator::create(link, std::nullopt, temp.filePath(QStringLiteral("sync")), host, name,
+                                             QStringLiteral("#10B981"));
+        live = &LiveCoEditing::of(*model);
+        LiveCoEditing::Hooks hooks = live->hooks();
+        hooks.serverSync = [this] { return sync; };
+        hooks.archiveConflict = [this](const QString &text, const QString &) { conflicts.append(text); };
+        hooks.presentError = [this](const QString &message) { errors.append(message); };
+        live->setHooks(hooks);
+        LiveCoEditing::Timing timing;
+        timing.reopenAfterCloseMs = 100;
+        timing.retryFirstMs = 100;
+        timing.retryCapMs = 400;
+        timing.liveRestWriteMs = 200;
+        live->setTiming(timing);
+
+        ProjectContentOptions options;
+        options.prefs = &prefs;
+        options.steps = steps.factory();
+        options.binder = [](ProjectModel &, QWidget *parent) { return new QWidget(parent); };
+        options.clock = &clock;
+        view = std::make_unique<ProjectContentView>(*model, std::move(options));
+        view->resize(1400, 700);
+        view->show();
+        model->selectItem(chapter.id);
+        if (split)
+            view->toggleSplitEditor();
+    }
+    ~Window()
+    {
+        view.reset();
+        store.reset();
+        model.reset();
+        ProjectModel::waitForBackgroundWrites();
+    }
+    QList<MarkdownEditor *> editors() const
+    {
+        QList<MarkdownEditor *> found{view->panes().editor()};
+        if (view->panes().splitPane())
+            found.append(view->panes().splitPane()->editor());
+        return found;
+    }
+    QString text() const { return model->documentText(chapter.id); }
+
+    QTemporaryDir temp;
+    QString folder;
+    Preferences prefs{QString()};
+    ManualClock clock{QDateTime(QDate(2024, 5, 6), QTime(12, 0), QTimeZone::utc())};
+    ManualStorageRuntime runtime{&clock};
+    std::unique_ptr<ProjectModel> model;
+    std::unique_ptr<DocumentStore> store;
+    BinderItem chapter;
+    BinderItem notes;
+    BinderItem longer;
+    QuietSyncHost host;
+    std::shared_ptr<ServerSyncCoordinator> sync;
+    LiveCoEditing *live = nullptr;
+    ManualSteps steps;
+    std::unique_ptr<ProjectContentView> view;
+    QStringList conflicts;
+    QStringList errors;
+};
+
+// Whose a character is: each writer's keys come from a range of their own.
+enum class Hand { none, a, b, outside };
+constexpr char16_t aKeys = 0x4E00;
+constexpr char16_t bKeys = 0x6E00;
+constexpr char16_t outsideKeys = 0x8E00;
+constexpr char16_t keysEnd = 0x9E00;
+
+Hand handOf(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u >= aKeys && u < bKeys)
+        return Hand::a;
+    if (u >= bKeys && u < outsideKeys)
+        return Hand::b;
+    if (u >= outsideKeys && u < keysEnd)
+        return Hand::outside;
+    return Hand::none;
+}
+
+// One editor as a writer uses it.
+struct Pane {
+    Window *window = nullptr;
+    MarkdownEditor *editor = nullptr;
+    Hand hand = Hand::none;
+    const char *name = "";
+    // The text the writer selected, while the selection is the writer's.
+    std::optional<QString> selected;
+    CitationTextView &view() const { return *editor->textView(); }
+};
+
+class LiveEditorsRandomTest : public ::testing::TestWithParam<unsigned> {
+protected:
+    void SetUp() override
+    {
+        ensureApplication();
+        ASSERT_TRUE(server.running()) << qPrintable(server.startError());
+        const QString id = QStringLiteral("R%1").arg(GetParam());
+        project = seedProject(server, id, QStringLiteral("Book"));
+        putDocument(server, id, QStringLiteral("Draft/chapter.md"), seedText);
+        putDocument(server, id, QStringLiteral("Draft/notes.md"), QStringLiteral("Notes on the island.\n"));
+        const ServerProjectLink link = ownerLink(server, project);
+        first = std::make_unique<Window>(link, QStringLiteral("Ann"), true);
+        second = std::make_unique<Window>(link, QStringLiteral("Bo"), false);
+        ASSERT_TRUE(waitUntil([&] { return first->live->liveDocReady() && second->live->liveDocReady(); }, 20000));
+        const QList<MarkdownEditor *> a = first->editors();
+        ASSERT_EQ(a.size(), 2);
+        panes = {Pane{first.get(), a.at(0), Hand::a, "A main", std::nullopt},
+                 Pane{first.get(), a.at(1), Hand::a, "A split", std::nullopt},
+                 Pane{second.get(), second->editors().first(), Hand::b, "B", std::nullopt}};
+    }
+
+    void TearDown() override
+    {
+        first.reset();
+        second.reset();
+    }
+
+    QString roomText()
+    {
+        return server
+            .get(QStringLiteral("/__test/live?id=%1&path=%2").arg(project.id, QStringLiteral("Draft%2Fchapter.md")))
+            .toObject()
+            .value("text")
+            .toString();
+    }
+
+    int pick(int below) { return below <= 0 ? 0 : int(random() % unsigned(below)); }
+    bool chance(int percent) { return pick(100) < percent; }
+
+    // A key no one has typed yet; a writer's counts as typed at once,
+    // another hand's once it is in the text.
+    QChar freshKey(Hand hand)
+    {
+        char16_t &next = hand == Hand::a ? nextA : hand == Hand::b ? nextB : nextOutside;
+        const QChar key(next++);
+        if (hand == Hand::outside)
+            pendingOutside.append(key);
+        else
+            typed.insert(key.unicode());
+        return key;
+    }
+
+    // Lets the event loop run a while: the live room's messages come and go.
+    void settle(int ms = 2)
+    {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, ms);
+        checkSelections();
+    }
+
+    // A place to put a caret: never touching a key (a writer's caret is
+    // put between the seed's words, or at the end), never in hidden markup.
+    qint64 placeIn(const QString &text)
+    {
+        const QList<TextRange> hidden = CriticMarkup::protectedRanges(text);
+        for (int tries = 0; tries < 40; ++tries) {
+            const qint64 at = pick(int(text.size()) + 1);
+            const bool keyBefore = at > 0 && handOf(text.at(at - 1)) != Hand::none;
+            const bool keyAfter = at < text.size() && handOf(text.at(at)) != Hand::none;
+            const bool inHidden = std::any_of(hidden.cbegin(), hidden.cend(), [&](const TextRange &range) {
+                return at > range.location && at < range.end();
+            });
+            const bool atWordEdge = at == 0 || at == text.size() || text.at(at - 1).isSpace() || text.at(at).isSpace();
+            if (!keyBefore && !keyAfter && !inHidden && atWordEdge)
+                return at;
+        }
+        return -1;
+    }
+
+    // Types keys as the keyboard does: one key event each, its text the key.
+    static void press(CitationTextView &view, const QString &keys)
+    {
+        for (const QChar key : keys) {
+            QKeyEvent down(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(key));
+            QKeyEvent up(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(key));
+            QCoreApplication::sendEvent(&view, &down);
+            QCoreApplication::sendEvent(&view, &up);
+        }
+    }
+
+    // What a writer's own action did to the text of the editor it acted in.
+    void tookAction(const Pane &pane, const QString &before, const QString &after)
+    {
+        for (const QChar c : before) {
+            if (handOf(c) != Hand::none && !after.contains(c)) {
+                deleted.insert(c.unicode());
+                deletedBy[pane.hand].insert(c.unicode());
+                splitBurst(c);
+            }
+        }
+        // Text put back inside a burst (a deletion undone there) splits it.
+        for (qsizetype i = 1; i + 1 < after.size(); ++i) {
+            if (!before.contains(after.at(i)) && burstOf.count(after.at(i - 1).unicode())
+                && burstOf.count(after.at(i + 1).unicode())
+                && burstOf[after.at(i - 1).unicode()] == burstOf[after.at(i + 1).unicode()])
+                splitBurst(after.at(i - 1));
+        }
+        for (const QChar c : after) {
+            if (handOf(c) != Hand::none && !before.contains(c))
+                deleted.erase(c.unicode());
+        }
+    }
+
+    // No selection holds text its writer did not select: another hand's
+    // keys, and no more of anything else than the writer selected.
+    void checkSelections()
+    {
+        for (const Pane &pane : panes) {
+            if (!pane.selected || !pane.view().textCursor().hasSelection())
+                continue;
+            const QString now = pane.view().textCursor().selectedText();
+            QHash<QChar, int> allowed;
+            for (const QChar c : *pane.selected)
+                ++allowed[c];
+            for (const QChar c : now) {
+                const Hand hand = handOf(c);
+                if (hand == pane.hand)
+                    continue; // the writer's own keys (typed in the other pane)
+                if (--allowed[c] < 0) {
+                    ADD_FAILURE() << pane.name << "'s selection took in " << QString(c).toStdString()
+                                  << " it never selected (step " << step << ")";
+                    return;
+                }
+            }
+        }
+    }
+
+    // The writer turns to a pane: it shows what was typed in the other pane
+    // before the writer's key reaches it (as a focus or a key brings about).
+    void turnTo(Pane &pane)
+    {
+        pane.view().setFocus();
+        DocumentViews::of(*pane.window->model).catchUp();
+    }
+
+    // A burst its keys no longer tell whole of: a writer typed inside it on
+    // purpose, or some of it was deleted.
+    void splitBurst(QChar key)
+    {
+        const auto found = burstOf.find(key.unicode());
+        if (found != burstOf.end())
+            split.insert(found->second);
+    }
+
+    void typeRun(Pane &pane)
+    {
+        CitationTextView &view = pane.view();
+        turnTo(pane);
+        if (!view.textCursor().hasSelection() && chance(50)) {
+            const qint64 at = placeIn(view.editorText());
+            if (at >= 0)
+                view.setSelectedRange(TextRange(at, 0));
+        }
+        QString keys;
+        for (int i = 1 + pick(5); i > 0; --i)
+            keys += freshKey(pane.hand);
+        const QString before = view.editorText();
+        // Typed inside a burst (the caret put back there by Undo): that
+        // burst is split on purpose.
+        const TextRange at = view.selectedRange();
+        if (at.location > 0 && at.end() < before.size())
+            if (burstOf.count(before.at(at.location - 1).unicode()) && burstOf.count(before.at(at.end()).unicode())
+                && burstOf[before.at(at.location - 1).unicode()] == burstOf[before.at(at.end()).unicode()])
+                splitBurst(before.at(at.location - 1));
+        press(view, keys);
+        const QString after = view.editorText();
+        pane.selected.reset();
+        tookAction(pane, before, after);
+        // The burst went in whole where it was typed.
+        EXPECT_TRUE(after.contains(keys)) << pane.name << " step " << step;
+        for (const QChar key : keys)
+            burstOf[key.unicode()] = int(runs.size());
+        runs.append(keys);
+    }
+
+    void select(Pane &pane)
+    {
+        CitationTextView &view = pane.view();
+        const QString text = view.editorText();
+        const qint64 from = placeIn(text);
+        const qint64 to = placeIn(text);
+        if (from < 0 || to < 0 || from == to)
+            return;
+        QTextCursor cursor = view.textCursor();
+        cursor.setPosition(int(from));
+        cursor.setPosition(int(to), QTextCursor::KeepAnchor);
+        view.setTextCursor(cursor);
+        pane.selected = view.textCursor().selectedText();
+    }
+
+    void keyStroke(Pane &pane, Qt::Key key, Qt::KeyboardModifiers modifiers, int times)
+    {
+        CitationTextView &view = pane.view();
+        turnTo(pane);
+        const QString before = view.editorText();
+        for (int i = 0; i < times; ++i)
+            QTest::keyClick(&view, key, modifiers);
+        pane.selected.reset();
+        tookAction(pane, before, view.editorText());
+    }
+
+    // Undo takes back only its own writer's words.
+    void undoOrRedo(Pane &pane, bool undo)
+    {
+        CitationTextView &view = pane.view();
+        turnTo(pane);
+        const QString before = view.editorText();
+        QTest::keyClick(&view, Qt::Key_Z, undo ? Qt::ControlModifier : Qt::ControlModifier | Qt::ShiftModifier);
+        const QString after = view.editorText();
+        pane.selected.reset();
+        if (qEnvironmentVariableIsSet("VELTO_RANDOM_TRACE")) {
+            QString gone, back;
+            for (const QChar c : before)
+                if (handOf(c) != Hand::none && !after.contains(c))
+                    gone += c;
+            for (const QChar c : after)
+                if (handOf(c) != Hand::none && !before.contains(c))
+                    back += c;
+            std::cerr << (undo ? "undo" : "redo") << " in " << pane.name << " took " << gone.toStdString() << " brought "
+                      << back.toStdString() << "\n";
+        }
+        // Another hand's keys go or come back only where this writer took
+        // them out before (a selection typed over, a deletion undone and done
+        // again).
+        for (const QChar c : before) {
+            const Hand hand = handOf(c);
+            if (hand != Hand::none && hand != pane.hand && !after.contains(c)
+                && !deletedBy[pane.hand].count(c.unicode()))
+                ADD_FAILURE() << pane.name << (undo ? " Undo" : " Redo") << " took away another hand's "
+                              << QString(c).toStdString() << " (step " << step << ")";
+        }
+        for (const QChar c : after) {
+            const Hand hand = handOf(c);
+            if (hand != Hand::none && hand != pane.hand && !before.contains(c)
+                && !deletedBy[pane.hand].count(c.unicode()))
+                ADD_FAILURE() << pane.name << (undo ? " Undo" : " Redo") << " brought in another hand's "
+                              << QString(c).toStdString() << " it never removed (step " << step << ")";
+        }
+        tookAction(pane, before, after);
+    }
+
+    void resolveChange(Pane &pane)
+    {
+        EditorCommands &commands = pane.editor->commands();
+        turnTo(pane);
+        if (!commands.hasChanges())
+            return;
+        const QString before = pane.view().editorText();
+        commands.selectAdjacentChange(true);
+        chance(50) ? commands.acceptChangeAtCaret() : commands.rejectChangeAtCaret();
+        pane.selected.reset();
+        tookAction(pane, before, pane.view().editorText());
+    }
+
+    // The writer turns to the notes and comes back: the caret is between
+    // the same characters (another hand's text inserted there meanwhile
+    // comes after it).
+    void leaveAndComeBack(Pane &pane)
+    {
+        Window &window = *pane.window;
+        if (pane.editor != window.view->panes().editor())
+            return;
+        CitationTextView &view = pane.view();
+        const qint64 caret = view.textCursor().position();
+        const QString text = view.editorText();
+        const std::optional<QChar> left = caret > 0 && handOf(text.at(caret - 1)) != Hand::none
+                                              ? std::optional<QChar>(text.at(caret - 1))
+                                              : std::nullopt;
+        pane.selected.reset();
+        window.model->selectItem(window.notes.id);
+        for (int i = 0; i < 5; ++i) {
+            settle(5);
+            if (chance(30))
+                outsideStep();
+        }
+        window.model->selectItem(window.chapter.id);
+        settle();
+        const QString back = view.editorText();
+        const qint64 now = view.textCursor().position();
+        if (left && back.contains(*left) && !deleted.count(left->unicode())) {
+            EXPECT_TRUE(now > 0 && back.at(now - 1) == *left)
+                << pane.name << "'s caret came back elsewhere (step " << step << ")";
+        }
+    }
+
+    // A long text changed from outside while the writer looks at it: taken
+    // in over several turns, the keys typed meanwhile land once.
+    void longTextStep()
+    {
+        Window &window = *second;
+        Pane &pane = panes[2];
+        pane.selected.reset();
+        window.model->selectItem(window.longer.id);
+        settle(5);
+        CitationTextView &view = pane.view();
+        view.setFocus();
+        const QString current = window.model->documentText(window.longer.id);
+        QString changed = current;
+        QString added;
+        for (int i = 0; i < 3; ++i)
+            added += freshKey(Hand::outside);
+        changed.insert(current.size() / 2, QStringLiteral("An outside paragraph ") + added + QStringLiteral(".\n\n"));
+        {
+            const DocumentTextEvents::OutsideEdit outside(*window.model);
+            window.model->setDocumentText(changed, window.longer.id);
+        }
+        view.setSelectedRange(TextRange(0, 0));
+        QString keys;
+        for (int i = 0; i < 3; ++i) {
+            keys += freshKey(Hand::b);
+            longKeys.insert(keys.back().unicode());
+        }
+        pendingOutside.clear(); // the long text's own
+        press(view, keys);
+        EXPECT_TRUE(waitUntil([&] { return !pane.editor->coordinator().hasPendingFullPass(); }, 20000));
+        const QString text = view.editorText();
+        EXPECT_TRUE(text.contains(added)) << "step " << step;
+        EXPECT_EQ(text.count(keys.at(0)), 1) << "step " << step;
+        EXPECT_TRUE(text.startsWith(keys)) << "step " << step;
+        window.model->selectItem(window.chapter.id);
+        settle(5);
+    }
+
+    // Another hand: a program writing the file (a comment, a suggestion), the
+    // in-app endpoint, a review import.
+    void outsideStep()
+    {
+        const int what = pick(4);
+        if (what == 0 || what == 1) {
+            // velto-mcp on the first window's file, under the document lock.
+            Window &window = *first;
+            const QString path = window.folder + QStringLiteral("/Draft/chapter.md");
+            const Result<DocumentWriteLock> lock = DocumentWriteLock::acquire(path);
+            if (!lock)
+                return;
+            QFile file(path);
+            if (!file.open(QIODevice::ReadOnly))
+                return;
+            const QString onDisk = QString::fromUtf8(file.readAll());
+            file.close();
+            const std::optional<QString> updated = what == 0 ? commented(onDisk) : suggested(onDisk);
+            if (!updated)
+                return;
+            if (!AtomicFile::write(path, updated->toUtf8()))
+                return;
+            window.store->document(window.chapter.id)->noticeFileChanged();
+            window.runtime.runDue();
+        } else if (what == 2) {
+            // The in-app endpoint of the second window inserts a sentence.
+            Window &window = *second;
+            const QString current = window.text();
+            const qint64 at = placeIn(current);
+            if (at < 0)
+                return;
+            QString changed = current;
+            changed.insert(at, QString(freshKey(Hand::outside)) + u' ');
+            (void)LocalMCPProjects::applyLiveEdit(*window.model, window.chapter.id, current, changed);
+        } else {
+            // A review import: a comment and a suggestion, as one change.
+            Window &window = *second;
+            const QString current = window.text();
+            std::optional<QString> changed = commented(current);
+            if (changed)
+                changed = suggested(*changed).value_or(*changed);
+            if (!changed)
+                return;
+            const DocumentTextEvents::OutsideEdit outside(*window.model);
+            window.model->setDocumentText(*changed, window.chapter.id);
+        }
+    }
+
+    // A seed word outside every review construct and not touching one, if
+    // one is left.
+    std::optional<TextRange> seedWord(const QString &text)
+    {
+        static const QStringList words{QStringLiteral("ferry"), QStringLiteral("quay"), QStringLiteral("suitcases"),
+                                       QStringLiteral("packets"), QStringLiteral("Nobody"), QStringLiteral("cold"),
+                                       QStringLiteral("cottage"), QStringLiteral("amber"), QStringLiteral("stone")};
+        const QString word = words.at(pick(int(words.size())));
+        const QList<CriticMarkup::Span> spans = CriticMarkup::spans(text);
+        for (qsizetype at = text.indexOf(word); at >= 0; at = text.indexOf(word, at + 1)) {
+            const TextRange range(at, word.size());
+            const bool free = std::none_of(spans.cbegin(), spans.cend(), [&](const CriticMarkup::Span &span) {
+                return span.nsRange.intersects(range) || span.nsRange.end() == range.location
+                       || range.end() == span.nsRange.location;
+            });
+            if (free)
+                return range;
+        }
+        return std::nullopt;
+    }
+    std::optional<QString> commented(const QString &text)
+    {
+        const std::optional<TextRange> word = seedWord(text);
+        if (!word)
+            return std::nullopt;
+        return WorkspaceServices::insertComment(text, *word, QStringLiteral("Claude"), first->clock.now(),
+                                                QStringLiteral("Why?"));
+    }
+    std::optional<QString> suggested(const QString &text)
+    {
+        const std::optional<TextRange> word = seedWord(text);
+        if (!word)
+            return std::nullopt;
+        QString changed = text;
+        changed.replace(word->location, word->length,
+                        QStringLiteral("{~~") + text.mid(word->location, word->length) + QStringLiteral("~>")
+                            + QString(freshKey(Hand::outside)) + QStringLiteral("~~}{>>@Claude<<}"));
+        return changed;
+    }
+
+    // Where a key no writer deleted was last seen going from a pane (a pane
+    // catching up may pass through older texts): told of a key missing at
+    // the end.
+    void watchKeys(int what)
+    {
+        if (held.size() < std::size_t(panes.size()))
+            held.resize(panes.size());
+        for (qsizetype i = 0; i < panes.size(); ++i) {
+            std::set<char16_t> now;
+            for (const QChar c : panes.at(i).view().editorText())
+                if (handOf(c) != Hand::none)
+                    now.insert(c.unicode());
+            for (const char16_t key : held[i]) {
+                if (!now.count(key) && !deleted.count(key))
+                    lostAt[key] = QStringLiteral("%1 lost it at step %2 (%3)").arg(QLatin1String(panes.at(i).name)).arg(step).arg(what);
+            }
+            held[i] = std::move(now);
+        }
+    }
+
+    // Another hand's keys that reached the text count as typed.
+    void countOutsideKeys()
+    {
+        const QString text = first->text() + second->text();
+        for (const QChar key : std::as_const(pendingOutside))
+            if (text.contains(key))
+                typed.insert(key.unicode());
+        pendingOutside.clear();
+    }
+
+    void run(int steps)
+    {
+        for (step = 0; step < steps; ++step) {
+            Pane &pane = panes[pick(int(panes.size()))];
+            const int what = pick(100);
+            if (qEnvironmentVariableIsSet("VELTO_RANDOM_TRACE")) {
+                std::cerr << "step " << step << " " << what << " " << pane.name << " caret "
+                          << pane.view().textCursor().position() << "\n";
+                for (const Pane &each : panes)
+                    std::cerr << "  " << each.name << ": " << each.view().editorText().toStdString() << "\n";
+            }
+            if (what < 38)
+                typeRun(pane);
+            else if (what < 46)
+                select(pane);
+            else if (what < 54)
+                keyStroke(pane, Qt::Key_Backspace, Qt::NoModifier, 1 + pick(3));
+            else if (what < 63)
+                undoOrRedo(pane, true);
+            else if (what < 67)
+                undoOrRedo(pane, false);
+            else if (what < 72)
+                resolveChange(pane);
+            else if (what < 75)
+                leaveAndComeBack(pane);
+            else if (what < 76)
+                longTextStep();
+            else if (what < 84)
+                outsideStep();
+            else if (what < 88)
+                sameSpot();
+            countOutsideKeys();
+            watchKeys(what); // the keys this step typed are watched from now on
+            settle(chance(20) ? 20 : 1);
+            watchKeys(what);
+            if (step % 100 == 99) {
+                for (Window *window : {first.get(), second.get()})
+                    window->runtime.advance(1100);
+            }
+        }
+    }
+
+    // Both writers at one spot: the end of the text, once every copy agrees,
+    // then typing there turn about.
+    void sameSpot()
+    {
+        if (!waitUntil([&] { return first->text() == second->text() && roomText() == first->text(); }, 10000))
+            return;
+        Pane &a = panes[pick(2)];
+        Pane &b = panes[2];
+        for (Pane *pane : {&a, &b}) {
+            const QString text = pane->view().editorText();
+            pane->view().setSelectedRange(TextRange(text.endsWith(u'\n') ? text.size() - 1 : text.size(), 0));
+        }
+        for (int turn = 0; turn < 4 + pick(6); ++turn) {
+            typeRun(turn % 2 ? b : a);
+            settle(turn % 3 == 0 ? 10 : 0);
+        }
+    }
+
+    void checkTheEnd()
+    {
+        for (Window *window : {first.get(), second.get()})
+            window->runtime.advance(1100);
+        const auto agreed = [&] {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            const QString text = first->text();
+            if (second->text() != text || roomText() != text)
+                return false;
+            for (const Pane &pane : panes)
+                if (pane.editor->publishedText() != pane.window->text() || DocumentViews::of(*pane.window->model).isBehind())
+                    return false;
+            return true;
+        };
+        ASSERT_TRUE(waitUntil(agreed, 60000)) << "first: " << first->text().size() << " second: " << second->text().size()
+                                              << " room: " << roomText().size();
+        const QString text = first->text();
+        // No writer's text was ever set aside as one that could not be
+        // joined with the room's.
+        for (Window *window : {first.get(), second.get()})
+            EXPECT_TRUE(window->conflicts.isEmpty())
+                << window->conflicts.size() << " texts set aside, the last: " << window->conflicts.last().toStdString();
+        std::set<char16_t> seen;
+        for (const QChar c : text) {
+            if (handOf(c) == Hand::none)
+                continue;
+            EXPECT_TRUE(seen.insert(c.unicode()).second) << "a key twice: " << QString(c).toStdString();
+        }
+        QStringList missing;
+        for (const char16_t key : typed) {
+            if (!deleted.count(key) && !seen.count(key) && !longKeys.count(key))
+                missing << QString(QChar(key)) + u' ' + lostAt[key];
+        }
+        EXPECT_TRUE(missing.isEmpty()) << "keys typed and never deleted are gone: "
+                                       << missing.mid(0, 10).join(QStringLiteral("; ")).toStdString();
+        // A burst stays whole where it was typed, unless a writer split it
+        // on purpose.
+        QStringList broken;
+        for (qsizetype i = 0; i < runs.size(); ++i) {
+            const QString &burst = runs.at(i);
+            if (split.count(int(i)) || text.contains(burst))
+                continue;
+            const qsizetype from = text.indexOf(burst.front());
+            broken << burst + QStringLiteral(" reads ") + text.mid(std::max<qsizetype>(0, from - 2), burst.size() + 8);
+        }
+        EXPECT_TRUE(broken.isEmpty()) << "bursts of keys no longer whole: " << broken.join(QStringLiteral("; ")).toStdString();
+        for (Window *window : {first.get(), second.get()}) {
+            window->runtime.advance(1100);
+            QFile file(window->folder + QStringLiteral("/Draft/chapter.md"));
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            EXPECT_EQ(QString::fromUtf8(file.readAll()).toStdString(), text.toStdString());
+        }
+    }
+
+    CloudTestServer server;
+    TestProject project;
+    std::unique_ptr<Window> first;
+    std::unique_ptr<Window> second;
+    QList<Pane> panes;
+    std::mt19937 random{GetParam()};
+    char16_t nextA = aKeys;
+    char16_t nextB = bKeys;
+    char16_t nextOutside = outsideKeys;
+    std::set<char16_t> typed;
+    std::set<char16_t> deleted;
+    std::set<char16_t> longKeys;
+    QList<QChar> pendingOutside;
+    std::vector<std::set<char16_t>> held;
+    std::map<char16_t, QString> lostAt;
+    std::map<char16_t, int> burstOf;
+    std::set<int> split;
+    std::map<Hand, std::set<char16_t>> deletedBy;
+    QStringList runs;
+    int step = 0;
+};
+
+// Many seeds of a few hundred steps each rather than a few long ones: each
+// run stays well inside a test's time on a loaded machine.
+TEST_P(LiveEditorsRandomTest, EveryKeyOnceSelectionsCaretsAndUndoFollowTheOneRule)
+{
+    run(200);
+    checkTheEnd();
+}
+
+// The seeds run: VELTO_LIVE_RANDOM_SEEDS names them ("1-40", "4,18,21").
+// None by default: the runs depend on the timing of the live room, and they
+// join the default runs once every seed passes every run on a loaded
+// machine.
+std::vector<unsigned> randomSeeds()
+{
+    std::vector<unsigned> seeds;
+    const QStringList parts = qEnvironmentVariable("VELTO_LIVE_RANDOM_SEEDS").split(u',', Qt::SkipEmptyParts);
+    for (const QString &part : parts) {
+        const QStringList bounds = part.trimmed().split(u'-');
+        bool firstOk = false;
+        bool lastOk = false;
+        const unsigned first = bounds.value(0).toUInt(&firstOk);
+        const unsigned last = bounds.size() == 2 ? bounds.at(1).toUInt(&lastOk) : first;
+        if (!firstOk || (bounds.size() == 2 && !lastOk) || bounds.size() > 2 || last < first || last - first > 1000)
+            continue;
+        for (unsigned seed = first; seed <= last; ++seed)
+            seeds.push_back(seed);
+    }
+    return seeds;
+}
+
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(LiveEditorsRandomTest);
+INSTANTIATE_TEST_SUITE_P(Seeds, LiveEditorsRandomTest, ::testing::ValuesIn(randomSeeds()));
+
+} // namespace
+} // namespace velto::testing
