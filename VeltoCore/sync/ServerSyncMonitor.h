@@ -148,7 +148,9 @@ public:
     static bool concernsOneDocument(const ServerFailure &failure);
     // The server answered that the path names nothing it holds.
     static bool isMissingOnServer(const ServerFailure &failure);
-    void startSweepLoop();
+    // (Re)starts the sweep loop; `sweepFirst`: its first sweep comes at
+    // once, not after the pause.
+    void startSweepLoop(bool sweepFirst = false);
     // Books a failed sweep; true when live sync must end.
     Task<bool> handleSweepError(ServerFailure failure);
     // Asks the server for the project's metadata: true when it has no such
@@ -198,7 +200,7 @@ private:
     void beginPull();
     void endPullSoon();
     void endPull();
-    static Task<void> sweepLoop(std::weak_ptr<ServerSyncMonitor> weak, SyncCancel cancel);
+    static Task<void> sweepLoop(std::weak_ptr<ServerSyncMonitor> weak, SyncCancel cancel, bool sweepFirst);
     static Task<void> handleControlEventWeakly(std::weak_ptr<ServerSyncMonitor> weak, ControlEvent event);
     // Waits until a second has passed since the last pull a notice asked
     // for under `key`, then counts this one.

@@ -135,14 +135,17 @@ Task<void> ServerSyncMonitor::handleControlEvent(ControlEvent event)
     case ControlEvent::Kind::connected:
         m_controlConnected = true;
         publishPulse();
-        // Back after an outage: the next sweep comes at the quick pace, not
-        // after the pause that its failures had set.
+        // Back after an outage: the pause that its failures had set is over.
         if (m_wasDisconnected) {
             m_wasDisconnected = false;
             m_sweepFailures = 0;
-            if (m_sweepTask && !m_sweepTask->isCancelled())
-                startSweepLoop();
         }
+        // The server tells only those listening: what changed before the
+        // channel was up (since the opening sweep, or during an outage) is
+        // fetched by a sweep at once, not when the idle pace (which grows to
+        // a minute and more) comes round.
+        if (m_sweepTask && !m_sweepTask->isCancelled())
+            startSweepLoop(true);
         break;
     case ControlEvent::Kind::disconnected:
         m_controlConnected = false;

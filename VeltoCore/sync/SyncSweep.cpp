@@ -197,24 +197,24 @@ double ServerSyncMonitor::nextSweepDelay() const
     return SweepCadence::interval(m_idleSweeps, m_controlConnected);
 }
 
-void ServerSyncMonitor::startSweepLoop()
+void ServerSyncMonitor::startSweepLoop(bool sweepFirst)
 {
     if (m_sweepTask)
         m_sweepTask->cancel();
     SyncCancel cancel;
     m_sweepTask = cancel;
-    sweepLoop(weak_from_this(), cancel).start();
+    sweepLoop(weak_from_this(), cancel, sweepFirst).start();
 }
 
-Task<void> ServerSyncMonitor::sweepLoop(std::weak_ptr<ServerSyncMonitor> weak, SyncCancel cancel)
+Task<void> ServerSyncMonitor::sweepLoop(std::weak_ptr<ServerSyncMonitor> weak, SyncCancel cancel, bool sweepFirst)
 {
-    for (;;) {
+    for (bool first = true;; first = false) {
         double delay = 0;
         {
             const std::shared_ptr<ServerSyncMonitor> monitor = weak.lock();
             if (!monitor || cancel.isCancelled())
                 co_return;
-            delay = monitor->nextSweepDelay();
+            delay = first && sweepFirst ? 0.0 : monitor->nextSweepDelay();
         }
         // The pause holds the monitor only weakly: a monitor let go ends its
         // loop at once (it cancels the pause as it goes).

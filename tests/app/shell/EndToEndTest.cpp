@@ -124,7 +124,11 @@ TEST(NoDisplayTest, WithoutADisplayTheProgramSaysSoInOneLine)
         environment.remove(QString::fromLatin1(name));
     process.setProcessEnvironment(environment);
     process.start(QStringLiteral(VELTO_BINARY), {});
-    ASSERT_TRUE(process.waitForFinished(20000));
+    // The program says it before anything else, but the sanitizer build
+    // first maps and relocates some 150 libraries (over 700 MB): on a loaded
+    // machine whose page cache the builds keep churning, that alone has
+    // taken twenty seconds.
+    ASSERT_TRUE(process.waitForFinished(90000));
     EXPECT_EQ(process.exitCode(), 1);
     const QString message = QString::fromLocal8Bit(process.readAllStandardError());
     EXPECT_EQ(message.count(u'\n'), 1) << message.toStdString();

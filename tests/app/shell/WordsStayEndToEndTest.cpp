@@ -79,6 +79,8 @@ protected:
         original = ProjectFiles::documents(project);
     }
 
+    // Tests call it inside ASSERT_NO_FATAL_FAILURE: a window that never
+    // showed ends the test there, before any step reaches for it.
     void openTheSample(const QStringList &moreArguments = {})
     {
         window = openSample(moreArguments);
@@ -194,7 +196,7 @@ protected:
 
 TEST_F(WordsStayEndToEndTest, TypingBesideAPassageTheAssistantMarksStaysOutsideTheMarks)
 {
-    openTheSample();
+    ASSERT_NO_FATAL_FAILURE(openTheSample());
     AssistantPeer assistant(session, project);
     ASSERT_TRUE(assistant.started());
 
@@ -246,7 +248,7 @@ TEST_F(WordsStayEndToEndTest, TypingBesideAPassageTheAssistantMarksStaysOutsideT
 // typed word and rejecting it gives the writer's text.
 TEST_F(WordsStayEndToEndTest, TypingInsideAPassageTheAssistantDeletesStaysOutOfTheSuggestion)
 {
-    openTheSample();
+    ASSERT_NO_FATAL_FAILURE(openTheSample());
     AssistantPeer assistant(session, project);
     ASSERT_TRUE(assistant.started());
     // After "she had not": the paragraph's nineteenth word ends there.
@@ -292,7 +294,7 @@ TEST_F(WordsStayEndToEndTest, TextDraggedOntoAnotherWindowStaysInItsDocument)
 {
     const QString second = temp.filePath(QStringLiteral("Second.velto"));
     ASSERT_TRUE(copySampleProject(second));
-    openTheSample({second});
+    ASSERT_NO_FATAL_FAILURE(openTheSample({second}));
     const std::optional<QString> other = session.waitForWindow(QStringLiteral("^Second$"));
     ASSERT_TRUE(other) << "no window named Second was mapped";
     ASSERT_TRUE(place(*window, QRect(0, 0, 800, 880)));
@@ -325,7 +327,7 @@ TEST_F(WordsStayEndToEndTest, TextDraggedOntoAnotherWindowStaysInItsDocument)
 TEST_F(WordsStayEndToEndTest, ACardDraggedOntoTheInspectorsFieldsChangesNoneOfThem)
 {
     const QString lettersID = QStringLiteral("4C5D6E7F-8091-42A3-B4C5-D6E7F8091A2B");
-    openTheSample();
+    ASSERT_NO_FATAL_FAILURE(openTheSample());
     ASSERT_TRUE(press({QStringLiteral("ctrl+7"), QStringLiteral("ctrl+alt+i")}));
     session.waitForQuiet();
     // The Letters card onto the notes, the synopsis and the title of the
@@ -358,7 +360,7 @@ TEST_F(WordsStayEndToEndTest, ACardDraggedOntoTheInspectorsFieldsChangesNoneOfTh
 // the mark, and nothing of it is a suggested insertion.
 TEST_F(WordsStayEndToEndTest, RepliesAndResolvesWhileSuggestingChangeTheCommentItself)
 {
-    openTheSample();
+    ASSERT_NO_FATAL_FAILURE(openTheSample());
     ASSERT_TRUE(session.clickAt(*window, place::editor) && press({QStringLiteral("ctrl+End")}));
     // Review > Suggesting: the menu's first item.
     ASSERT_TRUE(session.clickAt(*window, QPoint(306, 9)) && press({QStringLiteral("Down"), QStringLiteral("Return")}));

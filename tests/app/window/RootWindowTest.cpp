@@ -163,8 +163,12 @@ TEST_F(RootWindowTest, ClosingSavesAndAnnouncesTheClose)
     QObject::connect(window.get(), &RootWindow::closedWithoutHandler, [&] { ++unattached; });
     // The folder layout may have renamed the file after its title.
     const QString path = window->model().fileURL(*window->model().itemWithID(arrival));
+    // Closing waits for the last writes; when they take longer than a
+    // moment (a loaded machine), the window closes once they have landed.
     window->close();
+    EXPECT_TRUE(waitUntil([&] { return unattached > 0; }, 30000));
     EXPECT_EQ(unattached, 1);
+    EXPECT_FALSE(window->isVisible());
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), "Closing writes this.\n");

@@ -12,6 +12,7 @@
 #include "VeltoCore/history/ConflictStore.h"
 #include "VeltoCore/sync/ServerSyncCoordinator.h"
 #include "VeltoCore/sync/SyncFolderLock.h"
+#include "VeltoCore/sync/SyncSocket.h"
 #include "VeltoCore/sync/SyncTrash.h"
 #include "app/model/binder/BinderOperations.h"
 #include "app/model/binder/ItemFileRename.h"
@@ -166,6 +167,55 @@ TEST_F(ProjectSyncHostTest, AShareLinkIsJoinedAndEditsTravelBothWays)
     EXPECT_TRUE(cloudtest::waitUntil([&] { return window.model->documents().text(arrival->id) == theirs; }, 30000));
     EXPECT_GT(window.model->remoteTextTicker().tick(), ticks);
     EXPECT_FALSE(window.host().hasPendingPush(arrival->id));
+}
+
+// The real sockets, each connection held back until the test opens the gate
+// (a channel that is slow to come up on a loaded machine).
+class GatedConnector final : public SyncSocketConnector {
+public:
+    bool open = false;
+    Task<std::shared_ptr<SyncSocket>> connect(QUrl url, QList<QPair<QByteArray, QByteArray>> headers,
+                                              SyncCancel cancel) override
+    {
+        while (!open && !cancel.isCancelled())
+            (void)co_await SyncTasks::sleepFor(0.01 / SyncTasks::timeScale(), cancel);
+        if (cancel.isCancelled())
+            co_return nullptr;
+        co_return co_await m_sockets.connect(std::move(url), std::move(headers), std::move(cancel));
+    }
+
+private:
+    QtSyncSocketConnector m_sockets;
+};
+
+TEST_F(ProjectSyncHostTest, AnEditMadeBeforeTheChannelIsUpArrivesAsSoonAsItIs)
+{
+    // Every pause of the engine a hundred times longer: the edit can come
+    // only from a sweep the connection itself asks for, never from the
+    // sweeps' own pace (minutes here).
+    SyncTasks::setTimeScale(100);
+    struct Restore {
+        ~Restore() { SyncTasks::setTimeScale(1.0); }
+    } restore;
+    const auto connector = std::make_shared<GatedConnector>();
+    SyncWindow &window = openWindow(QStringLiteral("second"));
+    ProjectSyncHost::Environment environment = window.host().environment();
+    environment.connector = connector;
+    window.host().setEnvironment(environment);
+    window.model->openServerLink(link.shareURL());
+    ASSERT_TRUE(waitSyncing(window)) << qPrintable(window.model->errorMessage());
+    const std::optional<BinderItem> arrival = window.model->itemWithID(arrivalID);
+    ASSERT_TRUE(arrival);
+    const QString arrivalPath = window.host().serverPath(*arrival).value();
+    ASSERT_FALSE(window.model->serverSync()->monitor().controlConnected());
+
+    // Another writer's edit while nobody listens: no notice reaches the window.
+    const QString theirs = QStringLiteral("Orla reached the island at dawn.\n");
+    cloudtest::putDocument(*server, link.projectID, arrivalPath, theirs);
+    connector->open = true;
+    ASSERT_TRUE(cloudtest::waitUntil([&] { return window.model->serverSync()->monitor().controlConnected(); }));
+    const QString file = window.model->fileURL(*arrival);
+    EXPECT_TRUE(cloudtest::waitUntil([&] { return QString::fromUtf8(fileBytes(file)) == theirs; }));
 }
 
 TEST_F(ProjectSyncHostTest, AProtectedProjectAsksForItsPasscodeUntilTheServerTakesIt)
