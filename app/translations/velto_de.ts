@@ -2644,6 +2644,10 @@ Ein Link kann eine Anfrage tragen, aber keine Antwort, daher beginnt jedes Sende
         <source>Could not convert a Typst document for this output format: %1</source>
         <translation>Ein Typst-Dokument konnte nicht in dieses Ausgabeformat umgewandelt werden: %1</translation>
     </message>
+    <message>
+        <source>pandoc finished but wrote no file.</source>
+        <translation>pandoc ist fertig, hat aber keine Datei geschrieben.</translation>
+    </message>
 </context>
 <context>
     <name>CompileSetup</name>
@@ -2654,6 +2658,20 @@ Ein Link kann eine Anfrage tragen, aber keine Antwort, daher beginnt jedes Sende
     <message>
         <source>Typst isn&apos;t installed, so nothing was compiled. Install it (“cargo install --locked typst-cli”, or a release from github.com/typst/typst), or set its path in %1.</source>
         <translation>Typst ist nicht installiert, daher wurde nichts kompiliert. Installieren Sie es („cargo install --locked typst-cli“ oder eine Veröffentlichung von github.com/typst/typst) oder geben Sie seinen Pfad in %1 an.</translation>
+    </message>
+</context>
+<context>
+    <name>CompileSheet</name>
+    <message>
+        <source>%1 copy</source>
+        <translation>%1 Kopie</translation>
+    </message>
+</context>
+<context>
+    <name>CompileSnapshots</name>
+    <message>
+        <source>Compiled to %1 — %2</source>
+        <translation>Kompiliert als %1 — %2</translation>
     </message>
 </context>
 <context>
@@ -4664,6 +4682,16 @@ Ein Link kann eine Anfrage tragen, aber keine Antwort, daher beginnt jedes Sende
     </message>
 </context>
 <context>
+    <name>MetadataText</name>
+    <message numerus="yes">
+        <source>%n entry(s) in metadata</source>
+        <translation>
+            <numerusform>%n Eintrag in den Metadaten</numerusform>
+            <numerusform>%n Einträge in den Metadaten</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>MiniZip</name>
     <message>
         <source>The Word file uses an unsupported compression method (%1).</source>
@@ -5120,6 +5148,18 @@ Beschriften Sie eine mit {#fig:key}.</translation>
         <source>Post-process command failed (exit %1): %2</source>
         <translation>Der Nachbearbeitungsbefehl ist fehlgeschlagen (Status %1): %2</translation>
     </message>
+    <message>
+        <source>the finished file is missing</source>
+        <translation>die fertige Datei fehlt</translation>
+    </message>
+    <message>
+        <source>a folder of that name is there</source>
+        <translation>dort liegt ein Ordner dieses Namens</translation>
+    </message>
+    <message>
+        <source>the copy could not be written</source>
+        <translation>die Kopie konnte nicht geschrieben werden</translation>
+    </message>
 </context>
 <context>
     <name>PaletteCommands</name>
@@ -5367,6 +5407,61 @@ Beschriften Sie eine mit {#fig:key}.</translation>
     </message>
 </context>
 <context>
+    <name>PandocDefaultsCheck</name>
+    <message>
+        <source>holds a backslash</source>
+        <translation>enthält einen Backslash</translation>
+    </message>
+    <message>
+        <source>writes files, runs a program or is not known to this check</source>
+        <translation>schreibt Dateien, startet ein Programm oder ist dieser Prüfung unbekannt</translation>
+    </message>
+    <message>
+        <source>is not a plain name</source>
+        <translation>ist kein einfacher Name</translation>
+    </message>
+    <message>
+        <source>names a file (%1)</source>
+        <translation>nennt eine Datei (%1)</translation>
+    </message>
+    <message>
+        <source>names a file through a variable (%1)</source>
+        <translation>nennt eine Datei über eine Variable (%1)</translation>
+    </message>
+    <message>
+        <source>names %1, which is not a file inside the project</source>
+        <translation>nennt %1, das keine Datei im Projekt ist</translation>
+    </message>
+    <message>
+        <source>holds an entry this check cannot read</source>
+        <translation>enthält einen Eintrag, den diese Prüfung nicht lesen kann</translation>
+    </message>
+    <message>
+        <source>names %1, which is not a folder inside the project</source>
+        <translation>nennt %1, das kein Ordner im Projekt ist</translation>
+    </message>
+    <message>
+        <source>is not a map</source>
+        <translation>ist keine Zuordnungstabelle</translation>
+    </message>
+    <message>
+        <source>puts raw code into the output</source>
+        <translation>fügt Rohcode in die Ausgabe ein</translation>
+    </message>
+    <message>
+        <source>holds a backslash (raw code)</source>
+        <translation>enthält einen Backslash (Rohcode)</translation>
+    </message>
+    <message>
+        <source>It uses YAML this check cannot read with certainty.</source>
+        <translation>Sie verwendet YAML, das diese Prüfung nicht sicher lesen kann.</translation>
+    </message>
+    <message>
+        <source>It holds lines this check cannot read with certainty.</source>
+        <translation>Sie enthält Zeilen, die diese Prüfung nicht sicher lesen kann.</translation>
+    </message>
+</context>
+<context>
     <name>PandocDefaultsFiles</name>
     <message>
         <source>built-in</source>
@@ -5456,6 +5551,10 @@ Beschriften Sie eine mit {#fig:key}.</translation>
     <message>
         <source>The PDF engine finished but produced no file. Check that %1 is installed.</source>
         <translation>Die PDF-Engine ist fertig, hat aber keine Datei erzeugt. Prüfen Sie, ob %1 installiert ist.</translation>
+    </message>
+    <message>
+        <source>pandoc exited with status %1</source>
+        <translation>pandoc wurde mit Status %1 beendet</translation>
     </message>
 </context>
 <context>
@@ -5982,6 +6081,47 @@ neben dieser ZIP-Datei, unter demselben Pfad wie im Projekt:
     <message>
         <source>The template description could not be read.</source>
         <translation>Die Vorlagenbeschreibung konnte nicht gelesen werden.</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectToolFiles</name>
+    <message>
+        <source>The defaults file “%1” could not be read.</source>
+        <translation>Die Defaults-Datei „%1“ konnte nicht gelesen werden.</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectToolSettings</name>
+    <message>
+        <source>Command run after each export: %1</source>
+        <translation>Befehl nach jedem Export: %1</translation>
+    </message>
+    <message>
+        <source>Extra pandoc arguments: %1</source>
+        <translation>Zusätzliche pandoc-Argumente: %1</translation>
+    </message>
+    <message>
+        <source>Lua filter run by pandoc: %1</source>
+        <translation>Von pandoc ausgeführter Lua-Filter: %1</translation>
+    </message>
+    <message>
+        <source>pandoc defaults file for export: %1</source>
+        <translation>pandoc-Defaults-Datei für den Export: %1</translation>
+    </message>
+    <message>
+        <source>pandoc defaults file for the preview: %1</source>
+        <translation>pandoc-Defaults-Datei für die Vorschau: %1</translation>
+    </message>
+    <message>
+        <source>pandoc data folder: %1</source>
+        <translation>pandoc-Datenordner: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectToolTrust</name>
+    <message>
+        <source>filter it runs: %1</source>
+        <translation>ausgeführter Filter: %1</translation>
     </message>
 </context>
 <context>
@@ -8572,12 +8712,23 @@ Es gibt zwei Abhilfen:
         <source>system</source>
         <translation>System</translation>
     </message>
+    <message>
+        <source>the requested tool</source>
+        <translation>das angeforderte Werkzeug</translation>
+    </message>
 </context>
 <context>
     <name>ToolOutcome</name>
     <message>
         <source>The run was cancelled.</source>
         <translation>Der Lauf wurde abgebrochen.</translation>
+    </message>
+</context>
+<context>
+    <name>ToolResult</name>
+    <message>
+        <source>%1 exited with status %2</source>
+        <translation>%1 wurde mit Status %2 beendet</translation>
     </message>
 </context>
 <context>

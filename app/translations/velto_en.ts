@@ -289,6 +289,16 @@
     </message>
 </context>
 <context>
+    <name>MetadataText</name>
+    <message numerus="yes">
+        <source>%n entry(s) in metadata</source>
+        <translation>
+            <numerusform>%n entry in metadata</numerusform>
+            <numerusform>%n entries in metadata</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>MissingFiles</name>
     <message numerus="yes">
         <source>%n document(s) whose files were renamed or moved outside Velto Writer were found and linked again.</source>

@@ -2644,6 +2644,10 @@ Un enlace puede llevar una petición pero no una respuesta, así que cada envío
         <source>Could not convert a Typst document for this output format: %1</source>
         <translation>No se pudo convertir un documento de Typst a este formato de salida: %1</translation>
     </message>
+    <message>
+        <source>pandoc finished but wrote no file.</source>
+        <translation>pandoc terminó, pero no escribió ningún archivo.</translation>
+    </message>
 </context>
 <context>
     <name>CompileSetup</name>
@@ -2654,6 +2658,20 @@ Un enlace puede llevar una petición pero no una respuesta, así que cada envío
     <message>
         <source>Typst isn&apos;t installed, so nothing was compiled. Install it (“cargo install --locked typst-cli”, or a release from github.com/typst/typst), or set its path in %1.</source>
         <translation>Typst no está instalado, así que no se compiló nada. Instálelo («cargo install --locked typst-cli», o una versión de github.com/typst/typst) o indique su ruta en %1.</translation>
+    </message>
+</context>
+<context>
+    <name>CompileSheet</name>
+    <message>
+        <source>%1 copy</source>
+        <translation>%1 copia</translation>
+    </message>
+</context>
+<context>
+    <name>CompileSnapshots</name>
+    <message>
+        <source>Compiled to %1 — %2</source>
+        <translation>Compilado a %1 — %2</translation>
     </message>
 </context>
 <context>
@@ -4664,6 +4682,16 @@ Un enlace puede llevar una petición pero no una respuesta, así que cada envío
     </message>
 </context>
 <context>
+    <name>MetadataText</name>
+    <message numerus="yes">
+        <source>%n entry(s) in metadata</source>
+        <translation>
+            <numerusform>%n entrada en los metadatos</numerusform>
+            <numerusform>%n entradas en los metadatos</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>MiniZip</name>
     <message>
         <source>The Word file uses an unsupported compression method (%1).</source>
@@ -5120,6 +5148,18 @@ Etiquete una con {#fig:key}.</translation>
         <source>Post-process command failed (exit %1): %2</source>
         <translation>La orden de posprocesado falló (salida %1): %2</translation>
     </message>
+    <message>
+        <source>the finished file is missing</source>
+        <translation>falta el archivo terminado</translation>
+    </message>
+    <message>
+        <source>a folder of that name is there</source>
+        <translation>ya hay una carpeta con ese nombre</translation>
+    </message>
+    <message>
+        <source>the copy could not be written</source>
+        <translation>no se pudo escribir la copia</translation>
+    </message>
 </context>
 <context>
     <name>PaletteCommands</name>
@@ -5367,6 +5407,61 @@ Etiquete una con {#fig:key}.</translation>
     </message>
 </context>
 <context>
+    <name>PandocDefaultsCheck</name>
+    <message>
+        <source>holds a backslash</source>
+        <translation>contiene una barra invertida</translation>
+    </message>
+    <message>
+        <source>writes files, runs a program or is not known to this check</source>
+        <translation>escribe archivos, ejecuta un programa o esta comprobación no lo conoce</translation>
+    </message>
+    <message>
+        <source>is not a plain name</source>
+        <translation>no es un nombre simple</translation>
+    </message>
+    <message>
+        <source>names a file (%1)</source>
+        <translation>nombra un archivo (%1)</translation>
+    </message>
+    <message>
+        <source>names a file through a variable (%1)</source>
+        <translation>nombra un archivo mediante una variable (%1)</translation>
+    </message>
+    <message>
+        <source>names %1, which is not a file inside the project</source>
+        <translation>nombra %1, que no es un archivo dentro del proyecto</translation>
+    </message>
+    <message>
+        <source>holds an entry this check cannot read</source>
+        <translation>contiene una entrada que esta comprobación no puede leer</translation>
+    </message>
+    <message>
+        <source>names %1, which is not a folder inside the project</source>
+        <translation>nombra %1, que no es una carpeta dentro del proyecto</translation>
+    </message>
+    <message>
+        <source>is not a map</source>
+        <translation>no es un mapa</translation>
+    </message>
+    <message>
+        <source>puts raw code into the output</source>
+        <translation>inserta código sin procesar en la salida</translation>
+    </message>
+    <message>
+        <source>holds a backslash (raw code)</source>
+        <translation>contiene una barra invertida (código sin procesar)</translation>
+    </message>
+    <message>
+        <source>It uses YAML this check cannot read with certainty.</source>
+        <translation>Usa YAML que esta comprobación no puede leer con certeza.</translation>
+    </message>
+    <message>
+        <source>It holds lines this check cannot read with certainty.</source>
+        <translation>Contiene líneas que esta comprobación no puede leer con certeza.</translation>
+    </message>
+</context>
+<context>
     <name>PandocDefaultsFiles</name>
     <message>
         <source>built-in</source>
@@ -5456,6 +5551,10 @@ Etiquete una con {#fig:key}.</translation>
     <message>
         <source>The PDF engine finished but produced no file. Check that %1 is installed.</source>
         <translation>El motor PDF terminó pero no generó ningún archivo. Compruebe que %1 está instalado.</translation>
+    </message>
+    <message>
+        <source>pandoc exited with status %1</source>
+        <translation>pandoc terminó con el estado %1</translation>
     </message>
 </context>
 <context>
@@ -5982,6 +6081,47 @@ junto a este zip, en la misma ruta que dentro del proyecto:
     <message>
         <source>The template description could not be read.</source>
         <translation>No se pudo leer la descripción de la plantilla.</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectToolFiles</name>
+    <message>
+        <source>The defaults file “%1” could not be read.</source>
+        <translation>No se pudo leer el archivo de valores predeterminados «%1».</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectToolSettings</name>
+    <message>
+        <source>Command run after each export: %1</source>
+        <translation>Orden que se ejecuta tras cada exportación: %1</translation>
+    </message>
+    <message>
+        <source>Extra pandoc arguments: %1</source>
+        <translation>Argumentos adicionales de pandoc: %1</translation>
+    </message>
+    <message>
+        <source>Lua filter run by pandoc: %1</source>
+        <translation>Filtro Lua que ejecuta pandoc: %1</translation>
+    </message>
+    <message>
+        <source>pandoc defaults file for export: %1</source>
+        <translation>Archivo de valores predeterminados de pandoc para exportar: %1</translation>
+    </message>
+    <message>
+        <source>pandoc defaults file for the preview: %1</source>
+        <translation>Archivo de valores predeterminados de pandoc para la vista previa: %1</translation>
+    </message>
+    <message>
+        <source>pandoc data folder: %1</source>
+        <translation>Carpeta de datos de pandoc: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectToolTrust</name>
+    <message>
+        <source>filter it runs: %1</source>
+        <translation>filtro que ejecuta: %1</translation>
     </message>
 </context>
 <context>
@@ -8572,12 +8712,23 @@ Hay dos soluciones:
         <source>system</source>
         <translation>sistema</translation>
     </message>
+    <message>
+        <source>the requested tool</source>
+        <translation>la herramienta solicitada</translation>
+    </message>
 </context>
 <context>
     <name>ToolOutcome</name>
     <message>
         <source>The run was cancelled.</source>
         <translation>La ejecución se canceló.</translation>
+    </message>
+</context>
+<context>
+    <name>ToolResult</name>
+    <message>
+        <source>%1 exited with status %2</source>
+        <translation>%1 terminó con el estado %2</translation>
     </message>
 </context>
 <context>

@@ -2644,6 +2644,10 @@ Un lien peut porter une demande mais pas une réponse : chaque envoi ouvre donc 
         <source>Could not convert a Typst document for this output format: %1</source>
         <translation>Impossible de convertir un document Typst vers ce format de sortie : %1</translation>
     </message>
+    <message>
+        <source>pandoc finished but wrote no file.</source>
+        <translation>pandoc a terminé, mais n’a écrit aucun fichier.</translation>
+    </message>
 </context>
 <context>
     <name>CompileSetup</name>
@@ -2654,6 +2658,20 @@ Un lien peut porter une demande mais pas une réponse : chaque envoi ouvre donc 
     <message>
         <source>Typst isn&apos;t installed, so nothing was compiled. Install it (“cargo install --locked typst-cli”, or a release from github.com/typst/typst), or set its path in %1.</source>
         <translation>Typst n’est pas installé, donc rien n’a été compilé. Installez-le (« cargo install --locked typst-cli », ou une version de github.com/typst/typst), ou indiquez son chemin dans %1.</translation>
+    </message>
+</context>
+<context>
+    <name>CompileSheet</name>
+    <message>
+        <source>%1 copy</source>
+        <translation>%1 copie</translation>
+    </message>
+</context>
+<context>
+    <name>CompileSnapshots</name>
+    <message>
+        <source>Compiled to %1 — %2</source>
+        <translation>Compilé en %1 — %2</translation>
     </message>
 </context>
 <context>
@@ -4664,6 +4682,16 @@ Un lien peut porter une demande mais pas une réponse : chaque envoi ouvre donc 
     </message>
 </context>
 <context>
+    <name>MetadataText</name>
+    <message numerus="yes">
+        <source>%n entry(s) in metadata</source>
+        <translation>
+            <numerusform>%n entrée dans les métadonnées</numerusform>
+            <numerusform>%n entrées dans les métadonnées</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>MiniZip</name>
     <message>
         <source>The Word file uses an unsupported compression method (%1).</source>
@@ -5120,6 +5148,18 @@ Label one with {#fig:key}.</source>
         <source>Post-process command failed (exit %1): %2</source>
         <translation>La commande de post-traitement a échoué (code %1) : %2</translation>
     </message>
+    <message>
+        <source>the finished file is missing</source>
+        <translation>le fichier terminé est introuvable</translation>
+    </message>
+    <message>
+        <source>a folder of that name is there</source>
+        <translation>un dossier de ce nom s’y trouve</translation>
+    </message>
+    <message>
+        <source>the copy could not be written</source>
+        <translation>la copie n’a pas pu être écrite</translation>
+    </message>
 </context>
 <context>
     <name>PaletteCommands</name>
@@ -5367,6 +5407,61 @@ Label one with {#fig:key}.</source>
     </message>
 </context>
 <context>
+    <name>PandocDefaultsCheck</name>
+    <message>
+        <source>holds a backslash</source>
+        <translation>contient une barre oblique inverse</translation>
+    </message>
+    <message>
+        <source>writes files, runs a program or is not known to this check</source>
+        <translation>écrit des fichiers, lance un programme ou n’est pas connu de cette vérification</translation>
+    </message>
+    <message>
+        <source>is not a plain name</source>
+        <translation>n’est pas un nom simple</translation>
+    </message>
+    <message>
+        <source>names a file (%1)</source>
+        <translation>nomme un fichier (%1)</translation>
+    </message>
+    <message>
+        <source>names a file through a variable (%1)</source>
+        <translation>nomme un fichier par une variable (%1)</translation>
+    </message>
+    <message>
+        <source>names %1, which is not a file inside the project</source>
+        <translation>nomme %1, qui n’est pas un fichier du projet</translation>
+    </message>
+    <message>
+        <source>holds an entry this check cannot read</source>
+        <translation>contient une entrée que cette vérification ne sait pas lire</translation>
+    </message>
+    <message>
+        <source>names %1, which is not a folder inside the project</source>
+        <translation>nomme %1, qui n’est pas un dossier du projet</translation>
+    </message>
+    <message>
+        <source>is not a map</source>
+        <translation>n’est pas un tableau associatif</translation>
+    </message>
+    <message>
+        <source>puts raw code into the output</source>
+        <translation>insère du code brut dans la sortie</translation>
+    </message>
+    <message>
+        <source>holds a backslash (raw code)</source>
+        <translation>contient une barre oblique inverse (code brut)</translation>
+    </message>
+    <message>
+        <source>It uses YAML this check cannot read with certainty.</source>
+        <translation>Il utilise du YAML que cette vérification ne sait pas lire avec certitude.</translation>
+    </message>
+    <message>
+        <source>It holds lines this check cannot read with certainty.</source>
+        <translation>Il contient des lignes que cette vérification ne sait pas lire avec certitude.</translation>
+    </message>
+</context>
+<context>
     <name>PandocDefaultsFiles</name>
     <message>
         <source>built-in</source>
@@ -5456,6 +5551,10 @@ Label one with {#fig:key}.</source>
     <message>
         <source>The PDF engine finished but produced no file. Check that %1 is installed.</source>
         <translation>Le moteur PDF a terminé mais n’a produit aucun fichier. Vérifiez que %1 est installé.</translation>
+    </message>
+    <message>
+        <source>pandoc exited with status %1</source>
+        <translation>pandoc s’est arrêté avec le code %1</translation>
     </message>
 </context>
 <context>
@@ -5982,6 +6081,47 @@ La copie actuelle de chacun se trouve dans le dossier « %2 »
     <message>
         <source>The template description could not be read.</source>
         <translation>La description du modèle n’a pas pu être lue.</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectToolFiles</name>
+    <message>
+        <source>The defaults file “%1” could not be read.</source>
+        <translation>Le fichier de paramètres par défaut « %1 » n’a pas pu être lu.</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectToolSettings</name>
+    <message>
+        <source>Command run after each export: %1</source>
+        <translation>Commande lancée après chaque export : %1</translation>
+    </message>
+    <message>
+        <source>Extra pandoc arguments: %1</source>
+        <translation>Arguments supplémentaires de pandoc : %1</translation>
+    </message>
+    <message>
+        <source>Lua filter run by pandoc: %1</source>
+        <translation>Filtre Lua exécuté par pandoc : %1</translation>
+    </message>
+    <message>
+        <source>pandoc defaults file for export: %1</source>
+        <translation>Fichier de paramètres pandoc pour l’export : %1</translation>
+    </message>
+    <message>
+        <source>pandoc defaults file for the preview: %1</source>
+        <translation>Fichier de paramètres pandoc pour l’aperçu : %1</translation>
+    </message>
+    <message>
+        <source>pandoc data folder: %1</source>
+        <translation>Dossier de données pandoc : %1</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectToolTrust</name>
+    <message>
+        <source>filter it runs: %1</source>
+        <translation>filtre exécuté : %1</translation>
     </message>
 </context>
 <context>
@@ -8572,12 +8712,23 @@ Deux solutions :
         <source>system</source>
         <translation>système</translation>
     </message>
+    <message>
+        <source>the requested tool</source>
+        <translation>l’outil demandé</translation>
+    </message>
 </context>
 <context>
     <name>ToolOutcome</name>
     <message>
         <source>The run was cancelled.</source>
         <translation>L’exécution a été annulée.</translation>
+    </message>
+</context>
+<context>
+    <name>ToolResult</name>
+    <message>
+        <source>%1 exited with status %2</source>
+        <translation>%1 s’est terminé avec le code %2</translation>
     </message>
 </context>
 <context>

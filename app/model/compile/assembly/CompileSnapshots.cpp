@@ -1,3 +1,4 @@
+#include <QCoreApplication>
 #include "app/model/compile/assembly/CompileSnapshots.h"
 
 #include "VeltoCore/foundation/SeededHash.h"
@@ -60,7 +61,7 @@ QString compiledStateDigest(const QStringList &texts)
 
 QString snapshotLabel(const QString &outputName, const QDateTime &when)
 {
-    return QStringLiteral("Compiled to ") + outputName + QStringLiteral(" — ") + localDateTime(when);
+    return QCoreApplication::translate("CompileSnapshots", "Compiled to %1 — %2").arg(outputName, localDateTime(when));
 }
 
 QList<BinderItem> compiledDocuments(ProjectModel &model, const std::optional<IdSet> &selection)

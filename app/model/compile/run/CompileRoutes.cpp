@@ -89,7 +89,7 @@ RouteResult runPandocRoute(const PandocJob &job, const ToolContext &context, Loc
         return RouteResult::toolFailure(outcome.result.errorMessage(QStringLiteral("pandoc")), QStringLiteral("pandoc"));
     }
     if (!QFileInfo(job.temporaryOutput).isFile())
-        return RouteResult::failure(QStringLiteral("pandoc finished but wrote no file."));
+        return RouteResult::failure(QCoreApplication::translate("CompileRoutes", "pandoc finished but wrote no file."));
     if (job.typstSource) {
         if (const auto bytes = BoundedRead::bytes(job.temporaryOutput)) {
             if (const auto text = PandocService::strictUtf8(*bytes)) {

@@ -1,6 +1,7 @@
 #include "app/model/compile/run/MetadataText.h"
 
 #include "VeltoCore/foundation/Regex.h"
+#include <QCoreApplication>
 
 namespace velto::MetadataText {
 
@@ -56,9 +57,7 @@ std::optional<QString> metadataEntrySummary(const QString &key, const QString &y
         }
         if (count == 0)
             return std::nullopt;
-        if (count == 1)
-            return QStringLiteral("1 entry in metadata");
-        return QString::number(count) + QStringLiteral(" entries in metadata");
+        return QCoreApplication::translate("MetadataText", "%n entry(s) in metadata", nullptr, int(count));
     }
     return std::nullopt;
 }

@@ -35,10 +35,10 @@ bool renameOver(const QString &from, const QString &to)
 Status moveIntoPlace(const QString &source, const QString &destination)
 {
     if (!QFileInfo(source).isFile())
-        return Failure{placementError(destination, QStringLiteral("the finished file is missing"))};
+        return Failure{placementError(destination, QCoreApplication::translate("OutputPlacement", "the finished file is missing"))};
     const QFileInfo target(destination);
     if (target.isDir() && !target.isSymLink())
-        return Failure{placementError(destination, QStringLiteral("a folder of that name is there"))};
+        return Failure{placementError(destination, QCoreApplication::translate("OutputPlacement", "a folder of that name is there"))};
     struct stat previous {};
     const bool replacing = ::stat(QFile::encodeName(destination).constData(), &previous) == 0;
     const auto keepMode = [&](const QString &path) {
@@ -55,7 +55,7 @@ Status moveIntoPlace(const QString &source, const QString &destination)
         + QUuid::createUuid().toString(QUuid::WithoutBraces) + u'.' + target.suffix();
     if (!AtomicFile::copyNew(source, staging) || QFileInfo(staging).size() != QFileInfo(source).size()) {
         QFile::remove(staging);
-        return Failure{placementError(destination, QStringLiteral("the copy could not be written"))};
+        return Failure{placementError(destination, QCoreApplication::translate("OutputPlacement", "the copy could not be written"))};
     }
     keepMode(staging);
     if (!renameOver(staging, destination)) {

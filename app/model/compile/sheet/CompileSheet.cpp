@@ -584,7 +584,7 @@ void CompileSheet::duplicateCard(const ExportCardSpec &card)
 {
     ExportCardSpec copy = card;
     copy.id = QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
-    copy.title = card.title + QStringLiteral(" copy");
+    copy.title = QCoreApplication::translate("CompileSheet", "%1 copy").arg(card.title);
     copy.profile.name = copy.title;
     ExportCardSpec::save(preferences(), copy);
     reloadCards();

@@ -206,8 +206,8 @@ ToolOutcome convert(const QString &html, const ToolContext &context, LocalToolRu
         return outcome;
     const auto text = strictUtf8(outcome.result.standardOutput);
     if (outcome.result.exitCode != 0 || !text)
-        return renderFailure(outcome.result, QStringLiteral("pandoc exited with status ")
-                                                 + QString::number(outcome.result.exitCode));
+        return renderFailure(outcome.result, QCoreApplication::translate("PandocRuns", "pandoc exited with status %1")
+                                                 .arg(outcome.result.exitCode));
     outcome.value = *text;
     return outcome;
 }
@@ -234,8 +234,8 @@ ToolOutcome renderHTML(const QString &markdown, const RenderSetup &setup, const 
     if (!outcome.isFinished())
         return outcome;
     if (outcome.result.exitCode != 0)
-        return renderFailure(outcome.result, QStringLiteral("pandoc exited with status ")
-                                                 + QString::number(outcome.result.exitCode));
+        return renderFailure(outcome.result, QCoreApplication::translate("PandocRuns", "pandoc exited with status %1")
+                                                 .arg(outcome.result.exitCode));
     outcome.value = strictUtf8(outcome.result.standardOutput).value_or(QString());
     return outcome;
 }

@@ -272,7 +272,7 @@ QString toolName(const QString &settingsKey)
         return QStringLiteral("typst");
     if (settingsKey == QLatin1String(ToolSettings::quartoPathKey))
         return QStringLiteral("quarto");
-    return QStringLiteral("the requested tool");
+    return QCoreApplication::translate("ToolLocations", "the requested tool");
 }
 
 void clearStaleToolPaths(Preferences &preferences)

@@ -38,7 +38,7 @@ QString ToolResult::errorMessage(const QString &tool) const
     message = message.trimmed();
     if (!message.isEmpty())
         return message;
-    return tool + QStringLiteral(" exited with status ") + QString::number(exitCode);
+    return QCoreApplication::translate("ToolResult", "%1 exited with status %2").arg(tool, QString::number(exitCode));
 }
 
 QString ToolOutcome::failureText() const

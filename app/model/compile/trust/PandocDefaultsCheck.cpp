@@ -5,6 +5,7 @@
 #include "VeltoCore/foundation/Regex.h"
 #include "VeltoCore/text/frontmatter/FrontMatter.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSet>
@@ -112,7 +113,7 @@ public:
             const QString &key = field.key;
             if (plainKeys().contains(key)) {
                 if (containsBackslash(field.value))
-                    refuse(key, QStringLiteral("holds a backslash"));
+                    refuse(key, QCoreApplication::translate("PandocDefaultsCheck", "holds a backslash"));
             } else if (namingKeys().contains(key)) {
                 checkNames(key, field.value);
             } else if (fileKeys().contains(key)) {
@@ -122,7 +123,7 @@ public:
             } else if (key == u"resource-path") {
                 checkFolders(key, field.value);
             } else {
-                refuse(key, QStringLiteral("writes files, runs a program or is not known to this check"));
+                refuse(key, QCoreApplication::translate("PandocDefaultsCheck", "writes files, runs a program or is not known to this check"));
             }
         }
     }
@@ -149,13 +150,13 @@ private:
     void checkNames(const QString &key, const Value &value)
     {
         if (!value.isScalar()) {
-            refuse(key, QStringLiteral("is not a plain name"));
+            refuse(key, QCoreApplication::translate("PandocDefaultsCheck", "is not a plain name"));
             return;
         }
         const QString &name = value.scalarText;
         const bool program = key == u"pdf-engine";
         if (name.contains(u'/') || name.contains(u'\\') || name.contains(u"${") || (!program && name.contains(u'.')))
-            refuse(key, QStringLiteral("names a file (%1)").arg(name));
+            refuse(key, QCoreApplication::translate("PandocDefaultsCheck", "names a file (%1)").arg(name));
     }
 
     // A path below the defaults file's folder, with its ".." steps taken from
@@ -191,12 +192,12 @@ private:
                 name = climbedFromDefaultsFolder(name);
         }
         if (name.contains(u"${") || name.contains(u'\\') || name.startsWith(u'~')) {
-            why = QStringLiteral("names a file through a variable (%1)").arg(entry);
+            why = QCoreApplication::translate("PandocDefaultsCheck", "names a file through a variable (%1)").arg(entry);
             return std::nullopt;
         }
         const Result<QString> confined = PathGuard::confine(m_project, name, PathGuard::Access::ReadFile);
         if (!confined) {
-            why = QStringLiteral("names %1, which is not a file inside the project").arg(entry);
+            why = QCoreApplication::translate("PandocDefaultsCheck", "names %1, which is not a file inside the project").arg(entry);
             return std::nullopt;
         }
         return name;
@@ -210,7 +211,7 @@ private:
                 // A filter given as a map ("type: lua, path: …") is read by its path.
                 const std::optional<Value> path = item.member(QStringLiteral("path"));
                 if (!path || !path->isScalar()) {
-                    refuse(key, QStringLiteral("holds an entry this check cannot read"));
+                    refuse(key, QCoreApplication::translate("PandocDefaultsCheck", "holds an entry this check cannot read"));
                     continue;
                 }
                 if (key == u"filters")
@@ -263,23 +264,23 @@ private:
                 continue;
             if (!item.isScalar() || entry.contains(u"${") || entry.contains(u'\\')
                 || !PathGuard::confine(m_project, entry, PathGuard::Access::Folder))
-                refuse(key, QStringLiteral("names %1, which is not a folder inside the project").arg(entry));
+                refuse(key, QCoreApplication::translate("PandocDefaultsCheck", "names %1, which is not a folder inside the project").arg(entry));
         }
     }
 
     void checkMap(const QString &key, const Value &value)
     {
         if (!value.isMap()) {
-            refuse(key, QStringLiteral("is not a map"));
+            refuse(key, QCoreApplication::translate("PandocDefaultsCheck", "is not a map"));
             return;
         }
         for (const FrontMatter::Field &field : value.mapFields) {
             if (isRawCodeKey(field.key))
-                refuse(key + u'.' + field.key, QStringLiteral("puts raw code into the output"));
+                refuse(key + u'.' + field.key, QCoreApplication::translate("PandocDefaultsCheck", "puts raw code into the output"));
             else if (key == u"metadata" && isFileMetadataKey(field.key))
                 checkFiles(key + u'.' + field.key, field.value);
             else if (containsBackslash(field.value))
-                refuse(key + u'.' + field.key, QStringLiteral("holds a backslash (raw code)"));
+                refuse(key + u'.' + field.key, QCoreApplication::translate("PandocDefaultsCheck", "holds a backslash (raw code)"));
         }
     }
 
@@ -308,7 +309,7 @@ Outcome check(const QString &text, const QString &projectFolder, const QString &
 {
     Checker checker(projectFolder, QFileInfo(defaultsFile).path() == u"." ? QString() : QFileInfo(defaultsFile).path());
     if (hasUncheckableYaml(text)) {
-        checker.outcome.refused.append(QStringLiteral("It uses YAML this check cannot read with certainty."));
+        checker.outcome.refused.append(QCoreApplication::translate("PandocDefaultsCheck", "It uses YAML this check cannot read with certainty."));
         return checker.outcome;
     }
     const QList<FrontMatter::Field> fields = FrontMatter::parseYAML(text);
@@ -318,7 +319,7 @@ Outcome check(const QString &text, const QString &projectFolder, const QString &
     // Every line that starts a top-level entry must be one the reader saw:
     // a line it stopped at would be read by pandoc and missed here.
     if (parsedKeys != topLevelKeys(text)) {
-        checker.outcome.refused.append(QStringLiteral("It holds lines this check cannot read with certainty."));
+        checker.outcome.refused.append(QCoreApplication::translate("PandocDefaultsCheck", "It holds lines this check cannot read with certainty."));
         return checker.outcome;
     }
     checker.checkTopLevel(fields);

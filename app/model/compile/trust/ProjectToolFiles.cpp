@@ -6,6 +6,7 @@
 #include "VeltoCore/foundation/PathGuard.h"
 #include "VeltoCore/history/ContentHash.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
@@ -89,7 +90,7 @@ PandocDefaultsCheck::Outcome checkDefaults(const QString &entry, const QString &
     const std::optional<QByteArray> bytes = path ? BoundedRead::bytes(*path) : std::nullopt;
     if (!bytes) {
         PandocDefaultsCheck::Outcome unreadable;
-        unreadable.refused.append(QStringLiteral("The defaults file \u201C%1\u201D could not be read.").arg(entry));
+        unreadable.refused.append(QCoreApplication::translate("ProjectToolFiles", "The defaults file “%1” could not be read.").arg(entry));
         return unreadable;
     }
     const QString relative = QDir::isAbsolutePath(entry) ? QString() : entry;

@@ -5,6 +5,7 @@
 #include "VeltoCore/history/ContentHash.h"
 #include "VeltoCore/model/ProjectManifest.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QProcess>
@@ -56,17 +57,17 @@ QStringList ProjectToolSettings::describedItems() const
 {
     QStringList items;
     if (!postProcessCommand.isEmpty())
-        items.append(QStringLiteral("Command run after each export: ") + postProcessCommand);
+        items.append(QCoreApplication::translate("ProjectToolSettings", "Command run after each export: %1").arg(postProcessCommand));
     if (!extraPandocArgs.isEmpty())
-        items.append(QStringLiteral("Extra pandoc arguments: ") + extraArguments().join(u' '));
+        items.append(QCoreApplication::translate("ProjectToolSettings", "Extra pandoc arguments: %1").arg(extraArguments().join(u' ')));
     for (const QString &filter : luaFilters)
-        items.append(QStringLiteral("Lua filter run by pandoc: ") + filter);
+        items.append(QCoreApplication::translate("ProjectToolSettings", "Lua filter run by pandoc: %1").arg(filter));
     if (!compileDefaults.isEmpty())
-        items.append(QStringLiteral("pandoc defaults file for export: ") + compileDefaults);
+        items.append(QCoreApplication::translate("ProjectToolSettings", "pandoc defaults file for export: %1").arg(compileDefaults));
     if (!previewDefaults.isEmpty())
-        items.append(QStringLiteral("pandoc defaults file for the preview: ") + previewDefaults);
+        items.append(QCoreApplication::translate("ProjectToolSettings", "pandoc defaults file for the preview: %1").arg(previewDefaults));
     if (!pandocDataDir.isEmpty())
-        items.append(QStringLiteral("pandoc data folder: ") + pandocDataDir);
+        items.append(QCoreApplication::translate("ProjectToolSettings", "pandoc data folder: %1").arg(pandocDataDir));
     return items;
 }
 

@@ -5,6 +5,7 @@
 
 #include "VeltoCore/history/ContentHash.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonObject>
@@ -309,7 +310,7 @@ QStringList ProjectToolTrust::describedItems(const ProjectToolSettings &settings
             if (entry.isEmpty() || !item.endsWith(QStringLiteral(": ") + entry))
                 continue;
             for (const QString &filter : ProjectToolFiles::checkDefaults(entry, projectFolder).filters)
-                items.append(QStringLiteral("    filter it runs: ") + filter);
+                items.append(QStringLiteral("    ") + QCoreApplication::translate("ProjectToolTrust", "filter it runs: %1").arg(filter));
             break;
         }
     }
