@@ -418,6 +418,19 @@ qsizetype indexedFind(const ProjectionCache::Entry &entry, int which, const QStr
     return entry.indexes[which]->firstOccurrence(text, needle);
 }
 
+// The first quoted passage of `needle` in `searched` that `outsideComments`
+// takes, trying each match from the start in turn.
+template <typename Taken>
+std::optional<TextRange> firstQuotedPassageTaken(const QString &needle, const QString &searched, const Taken &taken)
+{
+    for (qint64 from = 0;;) {
+        const std::optional<TextRange> found = findQuotedPassage(needle, searched, from);
+        if (!found || taken(*found))
+            return found;
+        from = found->location + 1;
+    }
+}
+
 } // namespace
 
 namespace {
@@ -480,14 +493,8 @@ std::optional<Located> findWithoutEmphasis(const QString &needle, const std::opt
              literal = searched.indexOf(plainNeedle, literal + 1))
             if (outsideComments(TextRange(literal, plainNeedle.size())))
                 hit = TextRange(literal, plainNeedle.size());
-        for (qint64 from = 0; !hit;) {
-            const std::optional<TextRange> found = findQuotedPassage(plainNeedle, searched, from);
-            if (!found)
-                break;
-            if (outsideComments(*found))
-                hit = found;
-            from = found->location + 1;
-        }
+        if (!hit)
+            hit = firstQuotedPassageTaken(plainNeedle, searched, outsideComments);
         if (!hit)
             continue;
         // The blanks the needle ends with, as the other searches take them.
@@ -614,14 +621,7 @@ std::optional<Located> findInDocument(const QString &needle, const std::optional
             const QString &bare = space == 0 ? views->bareText : space == 1 ? views->bareRejected : views->bareAccepted;
             if (indexedFind(*views, space + 2, bare, bareNeedle, cache != nullptr) < 0)
                 continue;
-            for (qint64 from = 0; !hit;) {
-                const std::optional<TextRange> found = findQuotedPassage(needle, searched, from);
-                if (!found)
-                    break;
-                if (outsideComments(*found))
-                    hit = found;
-                from = found->location + 1;
-            }
+            hit = firstQuotedPassageTaken(needle, searched, outsideComments);
             if (!hit)
                 continue;
         }
