@@ -713,9 +713,11 @@ void LiveCoEditing::reconcileFirstText(const QString &remote, const BinderItem &
     // Both changed one paragraph meanwhile (the writer typed on while the
     // session came back, the other writer typed there too): on a base that
     // holds everything handed over, no change is on both sides, and the
-    // changes are joined character by character.
+    // changes are joined character by character, as the room would have
+    // joined them had the session been open: words typed inside a stretch
+    // the other writer typed over stay beside what they typed.
     if (!merged && agreedThisRun)
-        merged = MarkupMerge::merge(*base, local, remote);
+        merged = MarkupMerge::merge(*base, local, remote, CharacterMerge::Overlaps::keepEveryWord);
     if (!merged) {
         // Both changed one stretch while apart. Joining the two texts by
         // their changes from an old base would put into the room again

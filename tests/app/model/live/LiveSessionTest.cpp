@@ -338,6 +338,58 @@ TEST_F(LiveSessionTest, FirstTextsAreReconciledWithWhatWasTypedMeanwhile)
     EXPECT_FALSE(dee.live->isLiveDocumentPath(QStringLiteral("Draft/chapter.md")));
 }
 
+// A writer leaves the chapter and comes back, typing at once, before the
+// session is there again; meanwhile the other writer typed over a stretch
+// where those keys go. The first text the session takes joins both as
+// the room would have, had the session stayed open: every word of both,
+// nothing set aside.
+TEST_F(LiveSessionTest, KeysTypedWhileTheSessionReopensJoinTheOthersTypedOverThem)
+{
+    const QString start =
+        QStringLiteral("She had expected that, and still it stung. By the time she reached the cottage it was dark.\n");
+    struct Case {
+        const char *name;
+        QString annTypesOver; // the stretch Ann types "QR" over
+        QString boTypesBefore; // where Bo types "WXY"
+        QString expected;
+    };
+    const Case cases[] = {
+        {"inside the stretch", QStringLiteral(" still it stung. By the time she reached the cottage"),
+         QStringLiteral(" reached"), QStringLiteral("She had expected that, andQRWXY it was dark.\n")},
+        {"inside a sentence typed over", QStringLiteral("still it stung."), QStringLiteral("stung."),
+         QStringLiteral("She had expected that, and QRWXY By the time she reached the cottage it was dark.\n")},
+    };
+    int round = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const TestProject project = publish(QStringLiteral("PR%1").arg(round++), start);
+        const ServerProjectLink link = ownerLink(server, project);
+        Writer ann(link, QStringLiteral("Ann"), start);
+        Writer bo(link, QStringLiteral("Bo"), start);
+        ann.show(ann.chapter);
+        bo.show(bo.chapter);
+        ASSERT_TRUE(cloudtest::waitUntil([&] { return ann.ready() && bo.ready(); }));
+        bo.show(bo.notes);
+        ASSERT_TRUE(cloudtest::waitUntil([&] { return !bo.live->liveDoc(); }));
+        QString over = ann.text();
+        over.replace(over.indexOf(c.annTypesOver), c.annTypesOver.size(), QStringLiteral("QR"));
+        ann.model->setDocumentText(over, ann.chapter.id);
+        ASSERT_TRUE(cloudtest::waitUntil([&] { return roomText(project.id) == over; }));
+        bo.show(bo.chapter);
+        QString typed = bo.text();
+        ASSERT_EQ(typed, start);
+        typed.insert(typed.indexOf(c.boTypesBefore), QStringLiteral("WXY"));
+        bo.model->setDocumentText(typed, bo.chapter.id);
+        ASSERT_TRUE(cloudtest::waitUntil([&] {
+            return bo.ready() && ann.text() == bo.text() && roomText(project.id) == ann.text()
+                   && (ann.text() != over || !bo.conflicts.isEmpty());
+        })) << qPrintable(ann.text() + " | " + bo.text() + " | " + roomText(project.id));
+        EXPECT_EQ(ann.text(), c.expected);
+        EXPECT_TRUE(bo.conflicts.isEmpty()) << qPrintable(bo.conflicts.join(u'|'));
+        EXPECT_TRUE(bo.errors.isEmpty()) << qPrintable(bo.errors.join(u'|'));
+    }
+}
+
 TEST_F(LiveSessionTest, EncryptedWritersShareTheTextAndStoreItSealed)
 {
     const E2EE::Key key = E2EE::Key::generate();
