@@ -390,6 +390,39 @@ TEST_F(LiveSessionTest, KeysTypedWhileTheSessionReopensJoinTheOthersTypedOverThe
     }
 }
 
+// A key that reaches the document while a collaborator's edit is being
+// written into it (an editor publishing what the writer typed as it takes
+// the edit) goes to the room once, and the next edit from the room joins
+// it instead of writing over it.
+TEST_F(LiveSessionTest, AKeyTakenWhileTheRoomsEditIsWrittenReachesTheRoom)
+{
+    const QString start = QStringLiteral("Start.\n");
+    const TestProject project = publish(QStringLiteral("PK"), start);
+    const ServerProjectLink link = ownerLink(server, project);
+    Writer ann(link, QStringLiteral("Ann"), start);
+    Writer bo(link, QStringLiteral("Bo"), start);
+    ann.show(ann.chapter);
+    bo.show(bo.chapter);
+    ASSERT_TRUE(cloudtest::waitUntil([&] { return ann.ready() && bo.ready(); }));
+    bool typedMeanwhile = false;
+    bo.model->services().applyRemoteTextEdits = [&](const QUuid &, const QString &before, const QString &after,
+                                                    const QList<ChangedRange> &) {
+        if (bo.text() != before)
+            return false;
+        bo.model->setDocumentText(after, bo.chapter.id);
+        if (!std::exchange(typedMeanwhile, true))
+            bo.model->setDocumentText(bo.text() + QStringLiteral("b"), bo.chapter.id);
+        return true;
+    };
+    ann.type(0, QStringLiteral("a"));
+    ASSERT_TRUE(cloudtest::waitUntil([&] { return typedMeanwhile; }));
+    ann.type(0, QStringLiteral("c"));
+    ASSERT_TRUE(cloudtest::waitUntil([&] {
+        return ann.text() == bo.text() && roomText(project.id) == ann.text() && ann.text().startsWith(u'c');
+    })) << qPrintable(ann.text() + " | " + bo.text() + " | " + roomText(project.id));
+    EXPECT_EQ(ann.text(), QStringLiteral("caStart.\nb"));
+}
+
 TEST_F(LiveSessionTest, EncryptedWritersShareTheTextAndStoreItSealed)
 {
     const E2EE::Key key = E2EE::Key::generate();
