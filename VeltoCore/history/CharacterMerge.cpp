@@ -252,7 +252,7 @@ QList<Hunk> joinedInsertions(const QList<Hunk> &hunks, const QString &text)
 
 std::optional<QString> mergeHunks(const QString &base, const QString &local, const QString &remote,
                                   const Enclosures &enclosures, QList<TextRange> *localEdits, QList<Hunk> theirHunks,
-                                  QList<Hunk> ourHunks)
+                                  QList<Hunk> ourHunks, Overlaps overlaps)
 {
     if (localEdits)
         localEdits->clear();
@@ -327,6 +327,48 @@ std::optional<QString> mergeHunks(const QString &base, const QString &local, con
                     position = deletion.end();
                     continue;
                 }
+                // Both changed the same characters, typing into one text:
+                // every change that meets the stretch joins it, what any of
+                // them took out goes, and what each wrote stays where it
+                // was written.
+                if ((a->removed != 0 || b->removed != 0) && overlaps == Overlaps::keepEveryWord) {
+                    qsizetype from = std::min(a->location, b->location);
+                    qsizetype to = std::max(a->end(), b->end());
+                    struct Written {
+                        qsizetype at;
+                        bool ours;
+                        Hunk hunk;
+                    };
+                    QList<Written> written;
+                    for (bool grew = true; grew;) {
+                        grew = false;
+                        for (MergeSide *side : {&theirs, &ours}) {
+                            while (const Hunk *hunk = side->current()) {
+                                const bool meets = hunk->removed > 0 ? hunk->location < to && hunk->end() > from
+                                                                     : hunk->location > from && hunk->location < to;
+                                if (!meets)
+                                    break;
+                                written.append({hunk->location, side == &ours, *hunk});
+                                from = std::min(from, hunk->location);
+                                to = std::max(to, hunk->end());
+                                ++side->next;
+                                grew = true;
+                            }
+                        }
+                    }
+                    std::stable_sort(written.begin(), written.end(), [](const Written &x, const Written &y) {
+                        return x.at < y.at || (x.at == y.at && !x.ours && y.ours);
+                    });
+                    merged.append(QStringView(base).mid(position, from - position));
+                    for (const Written &each : std::as_const(written)) {
+                        const MergeSide &side = each.ours ? ours : theirs;
+                        if (localEdits && each.ours)
+                            localEdits->append(TextRange(merged.size(), each.hunk.inserted));
+                        merged.append(side.inserted(each.hunk));
+                    }
+                    position = to;
+                    continue;
+                }
                 // Two insertions at one place keep both, the other side's
                 // first unless this one was placed before it; anything else
                 // here changed the same characters.
@@ -372,7 +414,7 @@ std::optional<QString> mergeHunks(const QString &base, const QString &local, con
 } // namespace
 
 std::optional<QString> merge(const QString &base, const QString &local, const QString &remote,
-                             const Enclosures &enclosures, QList<TextRange> *localEdits)
+                             const Enclosures &enclosures, QList<TextRange> *localEdits, Overlaps overlaps)
 {
     if (localEdits)
         localEdits->clear();
@@ -387,16 +429,24 @@ std::optional<QString> merge(const QString &base, const QString &local, const QS
         return remote;
     const QList<Hunk> theirs = CharacterDiff::hunks(base, remote);
     const QList<Hunk> ours = CharacterDiff::hunks(base, local);
-    if (std::optional<QString> merged = mergeHunks(base, local, remote, enclosures, localEdits, theirs, ours))
+    if (std::optional<QString> merged =
+            mergeHunks(base, local, remote, enclosures, localEdits, theirs, ours, Overlaps::conflict))
         return merged;
     // The diff may have cut an insertion in two around a character it could
     // as well stand beside, one piece inside a stretch the other side
     // replaced: joined again, the two sides' changes may well stand apart.
     const QList<Hunk> joinedTheirs = joinedInsertions(theirs, remote);
     const QList<Hunk> joinedOurs = joinedInsertions(ours, local);
-    if (joinedTheirs == theirs && joinedOurs == ours)
+    if (joinedTheirs != theirs || joinedOurs != ours) {
+        if (std::optional<QString> merged =
+                mergeHunks(base, local, remote, enclosures, localEdits, joinedTheirs, joinedOurs, Overlaps::conflict))
+            return merged;
+    }
+    // Only where the changes truly meet does the way of their overlaps
+    // decide.
+    if (overlaps == Overlaps::conflict)
         return std::nullopt;
-    return mergeHunks(base, local, remote, enclosures, localEdits, joinedTheirs, joinedOurs);
+    return mergeHunks(base, local, remote, enclosures, localEdits, joinedTheirs, joinedOurs, overlaps);
 }
 
 } // namespace velto::CharacterMerge

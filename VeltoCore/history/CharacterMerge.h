@@ -21,6 +21,14 @@ namespace velto::CharacterMerge {
 // (markup around a passage), in text order.
 using Enclosures = std::function<QList<TextRange>(const QString &text)>;
 
+// What happens where both sides changed the same characters. `conflict`:
+// the merge gives nothing. `keepEveryWord`, for two copies of one text
+// typed into at once (two views, the live room and an editor): what either
+// side took out goes, and what each wrote stays, in the order of where it
+// was written (the other side's first at one place), as one shared text
+// both had typed into would read; no word of either is dropped.
+enum class Overlaps { conflict, keepEveryWord };
+
 // `remote` is the other writer's copy, `local` this one's. With
 // `enclosures`, this side's insertion at the edge of a stretch the other
 // side enclosed stays outside it: an insertion that could go at more than
@@ -34,6 +42,7 @@ using Enclosures = std::function<QList<TextRange>(const QString &text)>;
 // the merged text: each as the range of the text it wrote there (empty
 // where it only removed), in text order.
 std::optional<QString> merge(const QString &base, const QString &local, const QString &remote,
-                             const Enclosures &enclosures = {}, QList<TextRange> *localEdits = nullptr);
+                             const Enclosures &enclosures = {}, QList<TextRange> *localEdits = nullptr,
+                             Overlaps overlaps = Overlaps::conflict);
 
 } // namespace velto::CharacterMerge

@@ -131,8 +131,55 @@ TEST(CharacterMerge, BothSidesOfOneParagraphKeepTheirChanges)
          QStringLiteral("theX YZshe had notQQ meant")},
         {"half a character", "a" + smile, "a" + grin, "a" + smile + "b", "a" + grin + "b"},
     };
-    for (const Case &c : cases)
+    for (const Case &c : cases) {
         EXPECT_EQ(CharacterMerge::merge(c.base, c.local, c.remote), c.expected) << c.name;
+        // Copies typed into at once merge the same wherever the changes
+        // stand apart.
+        if (c.expected) {
+            EXPECT_EQ(CharacterMerge::merge(c.base, c.local, c.remote, {}, nullptr,
+                                            CharacterMerge::Overlaps::keepEveryWord),
+                      c.expected)
+                << c.name;
+        }
+    }
+}
+
+// Two copies of one text typed into at once, changed at the same
+// characters: what either took out goes, what each wrote stays where it
+// was written (the other side's first at one place), as one shared text
+// both typed into reads; the plain merge gives up on each of them.
+TEST(CharacterMerge, CopiesTypedIntoAtOnceKeepEveryWordOfBoth)
+{
+    struct Case {
+        const char *name;
+        QString base, local, remote, expected;
+    };
+    const QString chapter =
+        QStringLiteral("She had expected that, and still it stung. By the time she reached the cottage the light had gone.");
+    const Case cases[] = {
+        {"typed inside a stretch the other side typed over", QStringLiteral("abcd"), QStringLiteral("abXcd"),
+         QStringLiteral("aZd"), QStringLiteral("aZXd")},
+        {"a stretch typed over around what the other side typed", QStringLiteral("abcd"), QStringLiteral("aZd"),
+         QStringLiteral("abXcd"), QStringLiteral("aZXd")},
+        {"the same characters typed over", QStringLiteral("a\nb\nc\n"), QStringLiteral("a\nX\nc\n"),
+         QStringLiteral("a\nY\nc\n"), QStringLiteral("a\nYX\nc\n")},
+        {"overlapping selections typed over", QStringLiteral("abcdefgh"), QStringLiteral("abXfgh"),
+         QStringLiteral("aYefgh"), QStringLiteral("aYXfgh")},
+        {"words typed in a passage the other writer replaced", chapter,
+         QString(chapter).insert(chapter.indexOf(QStringLiteral(" reached")), QStringLiteral("WXY")),
+         QStringLiteral("She had expected that, andQR the light had gone."),
+         QStringLiteral("She had expected that, andQRWXY the light had gone.")},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(CharacterMerge::merge(c.base, c.local, c.remote), std::nullopt)
+            << c.name << ": " << CharacterMerge::merge(c.base, c.local, c.remote).value_or(QString()).toStdString();
+        EXPECT_EQ(CharacterMerge::merge(c.base, c.local, c.remote, {}, nullptr, CharacterMerge::Overlaps::keepEveryWord),
+                  c.expected)
+            << c.name << ": "
+            << CharacterMerge::merge(c.base, c.local, c.remote, {}, nullptr, CharacterMerge::Overlaps::keepEveryWord)
+                   .value_or(QString())
+                   .toStdString();
+    }
 }
 
 TEST(CharacterMerge, ManyRemarksWhileTypingAllArrive)

@@ -119,10 +119,11 @@ QString keptOutOfChanges(const QString &text, const QList<TextRange> &edits)
 
 } // namespace
 
-std::optional<QString> merge(const QString &base, const QString &local, const QString &remote)
+std::optional<QString> merge(const QString &base, const QString &local, const QString &remote,
+                             CharacterMerge::Overlaps overlaps)
 {
     QList<TextRange> edits;
-    std::optional<QString> merged = CharacterMerge::merge(base, local, remote, &enclosures, &edits);
+    std::optional<QString> merged = CharacterMerge::merge(base, local, remote, &enclosures, &edits, overlaps);
     if (!merged || edits.isEmpty() || !CriticMarkup::hasMarkup(*merged))
         return merged;
     return keptOutOfChanges(*merged, edits);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "VeltoCore/foundation/TextRange.h"
+#include "VeltoCore/history/CharacterMerge.h"
 
 #include <QList>
 #include <QString>
@@ -15,7 +16,10 @@
 // gives this side's text.
 namespace velto::MarkupMerge {
 
-std::optional<QString> merge(const QString &base, const QString &local, const QString &remote);
+// `overlaps` as the character merge takes it: copies typed into at once
+// keep every word of both.
+std::optional<QString> merge(const QString &base, const QString &local, const QString &remote,
+                             CharacterMerge::Overlaps overlaps = CharacterMerge::Overlaps::conflict);
 
 // The review constructs of the text as whole stretches, marks included; a
 // change and the remark written directly after it are one stretch.

@@ -266,10 +266,12 @@ void DocumentViews::publish(const QUuid &id, const QString &text)
 void DocumentViews::publishFromBehind(const QUuid &id, const QString &text, const QString &base)
 {
     // Its text still lacked edits made elsewhere: the document keeps those
-    // and takes this one beside them (where the two cannot both stand, the
-    // document's text stays), and every editor shows the result.
+    // and takes this one beside them (words typed where the other edit
+    // took text out stay beside what it wrote), and every editor shows the
+    // result.
     const QString stored = m_model->documentText(id);
-    const QString merged = MarkupMerge::merge(base, text, stored).value_or(stored);
+    const QString merged =
+        MarkupMerge::merge(base, text, stored, CharacterMerge::Overlaps::keepEveryWord).value_or(stored);
     m_schedule.takeDocument(id);
     ++m_publishing;
     m_model->setDocumentText(merged, id);

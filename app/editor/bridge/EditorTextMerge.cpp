@@ -158,7 +158,8 @@ bool takeStoredText(MarkdownEditor &editor, const QString &storedText, DocumentT
     QString target = storedText;
     bool publishAfter = false;
     if (c.lastPublishedText && current != *c.lastPublishedText) {
-        if (std::optional<QString> merged = MarkupMerge::merge(*c.lastPublishedText, current, storedText)) {
+        if (std::optional<QString> merged = MarkupMerge::merge(*c.lastPublishedText, current, storedText,
+                                                               CharacterMerge::Overlaps::keepEveryWord)) {
             target = *merged;
             publishAfter = target != storedText;
         }

@@ -598,7 +598,7 @@ void LiveCoEditing::applyRemoteLiveText(const QString &text, const QString &path
     if (!m_liveDocReady)
         reconcileFirstText(text, *item, resumed);
     else if (!followsOn || !report.edits || !applyRemoteEdits(text, *report.edits, *item))
-        applyRemote(text, *item);
+        applyReport(text, *item);
     m_lastReported = std::pair(path, text);
 }
 
@@ -629,10 +629,7 @@ bool LiveCoEditing::applyRemoteEdits(const QString &text, const std::vector<crdt
     if (!applied)
         return false;
     m_known = text;
-    // The editor publishes what it made of them: where that is not this
-    // very text, the whole text settles it.
-    if (openText(item.id) != text)
-        writeRemote(text, item.id);
+    handOnUnsentChanges(item.id);
     if (m_hooks.noteRemoteActivity)
         m_hooks.noteRemoteActivity();
     scheduleAuthorshipFetch();
@@ -713,9 +710,11 @@ void LiveCoEditing::reconcileFirstText(const QString &remote, const BinderItem &
     // Both changed one paragraph meanwhile (the writer typed on while the
     // session came back, the other writer typed there too): on a base that
     // holds everything handed over, no change is on both sides, and the
-    // changes are joined character by character.
+    // changes are joined character by character, as the room would have
+    // joined them had the session been open: words typed inside a stretch
+    // the other writer typed over stay beside what they typed.
     if (!merged && agreedThisRun)
-        merged = MarkupMerge::merge(*base, local, remote);
+        merged = MarkupMerge::merge(*base, local, remote, CharacterMerge::Overlaps::keepEveryWord);
     if (!merged) {
         // Both changed one stretch while apart. Joining the two texts by
         // their changes from an old base would put into the room again
@@ -734,15 +733,49 @@ void LiveCoEditing::reconcileFirstText(const QString &remote, const BinderItem &
     }
     writeRemote(*merged, item.id);
     feedText(*merged);
+    handOnUnsentChanges(item.id);
     if (m_hooks.noteRemoteActivity)
         m_hooks.noteRemoteActivity();
     scheduleAuthorshipFetch();
+}
+
+void LiveCoEditing::applyReport(const QString &text, const BinderItem &item)
+{
+    // Changes of the document the session was never handed (made while a
+    // text of the room was being written here, when nothing is sent) are
+    // not in the room's text: they are joined with it, never written over.
+    const QString local = openText(item.id);
+    if (local == m_known || viewOnly()) {
+        applyRemote(text, item);
+        return;
+    }
+    const QString joined = MarkupMerge::merge(m_known, local, text, CharacterMerge::Overlaps::keepEveryWord)
+                               .value_or(LocalTextEdit::rebase(m_known, local, text));
+    m_known = text;
+    writeRemote(joined, item.id);
+    handOnUnsentChanges(item.id);
+    if (m_hooks.noteRemoteActivity)
+        m_hooks.noteRemoteActivity();
+    scheduleAuthorshipFetch();
+    scheduleLiveRestWrite();
+}
+
+void LiveCoEditing::handOnUnsentChanges(const QUuid &id)
+{
+    // What the document took beyond the text just written into it (a change
+    // made while it was being written) goes to the room now.
+    if (!m_liveDocReady || !m_liveDoc || viewOnly())
+        return;
+    const QString now = openText(id);
+    if (now != m_known)
+        feedText(now);
 }
 
 void LiveCoEditing::applyRemote(const QString &text, const BinderItem &item)
 {
     m_known = text;
     writeRemote(text, item.id);
+    handOnUnsentChanges(item.id);
     if (m_hooks.noteRemoteActivity)
         m_hooks.noteRemoteActivity();
     scheduleAuthorshipFetch();

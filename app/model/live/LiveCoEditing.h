@@ -175,7 +175,13 @@ private:
     // the document; false when they cannot be (the whole text then).
     bool applyRemoteEdits(const QString &text, const std::vector<crdt::TextEdit> &edits, const BinderItem &item);
     void reconcileFirstText(const QString &remote, const BinderItem &item, bool resumed);
+    // The room's text becomes the document's (what the writer had not sent
+    // is written over; a first text the writer's is adopted for).
     void applyRemote(const QString &text, const BinderItem &item);
+    // A report of the room: joined with what the document holds that the
+    // session was never handed.
+    void applyReport(const QString &text, const BinderItem &item);
+    void handOnUnsentChanges(const QUuid &id);
     void writeRemote(const QString &text, const QUuid &id);
     void feedText(const QString &text, std::optional<LocalTextEdit> exact = std::nullopt);
     void liveDocumentClosed(const QString &path, quint64 generation);

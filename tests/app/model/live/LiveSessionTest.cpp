@@ -338,6 +338,91 @@ TEST_F(LiveSessionTest, FirstTextsAreReconciledWithWhatWasTypedMeanwhile)
     EXPECT_FALSE(dee.live->isLiveDocumentPath(QStringLiteral("Draft/chapter.md")));
 }
 
+// A writer leaves the chapter and comes back, typing at once, before the
+// session is there again; meanwhile the other writer typed over a stretch
+// where those keys go. The first text the session takes joins both as
+// the room would have, had the session stayed open: every word of both,
+// nothing set aside.
+TEST_F(LiveSessionTest, KeysTypedWhileTheSessionReopensJoinTheOthersTypedOverThem)
+{
+    const QString start =
+        QStringLiteral("She had expected that, and still it stung. By the time she reached the cottage it was dark.\n");
+    struct Case {
+        const char *name;
+        QString annTypesOver; // the stretch Ann types "QR" over
+        QString boTypesBefore; // where Bo types "WXY"
+        QString expected;
+    };
+    const Case cases[] = {
+        {"inside the stretch", QStringLiteral(" still it stung. By the time she reached the cottage"),
+         QStringLiteral(" reached"), QStringLiteral("She had expected that, andQRWXY it was dark.\n")},
+        {"inside a sentence typed over", QStringLiteral("still it stung."), QStringLiteral("stung."),
+         QStringLiteral("She had expected that, and QRWXY By the time she reached the cottage it was dark.\n")},
+    };
+    int round = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const TestProject project = publish(QStringLiteral("PR%1").arg(round++), start);
+        const ServerProjectLink link = ownerLink(server, project);
+        Writer ann(link, QStringLiteral("Ann"), start);
+        Writer bo(link, QStringLiteral("Bo"), start);
+        ann.show(ann.chapter);
+        bo.show(bo.chapter);
+        ASSERT_TRUE(cloudtest::waitUntil([&] { return ann.ready() && bo.ready(); }));
+        bo.show(bo.notes);
+        ASSERT_TRUE(cloudtest::waitUntil([&] { return !bo.live->liveDoc(); }));
+        QString over = ann.text();
+        over.replace(over.indexOf(c.annTypesOver), c.annTypesOver.size(), QStringLiteral("QR"));
+        ann.model->setDocumentText(over, ann.chapter.id);
+        ASSERT_TRUE(cloudtest::waitUntil([&] { return roomText(project.id) == over; }));
+        bo.show(bo.chapter);
+        QString typed = bo.text();
+        ASSERT_EQ(typed, start);
+        typed.insert(typed.indexOf(c.boTypesBefore), QStringLiteral("WXY"));
+        bo.model->setDocumentText(typed, bo.chapter.id);
+        ASSERT_TRUE(cloudtest::waitUntil([&] {
+            return bo.ready() && ann.text() == bo.text() && roomText(project.id) == ann.text()
+                   && (ann.text() != over || !bo.conflicts.isEmpty());
+        })) << qPrintable(ann.text() + " | " + bo.text() + " | " + roomText(project.id));
+        EXPECT_EQ(ann.text(), c.expected);
+        EXPECT_TRUE(bo.conflicts.isEmpty()) << qPrintable(bo.conflicts.join(u'|'));
+        EXPECT_TRUE(bo.errors.isEmpty()) << qPrintable(bo.errors.join(u'|'));
+    }
+}
+
+// A key that reaches the document while a collaborator's edit is being
+// written into it (an editor publishing what the writer typed as it takes
+// the edit) goes to the room once, and the next edit from the room joins
+// it instead of writing over it.
+TEST_F(LiveSessionTest, AKeyTakenWhileTheRoomsEditIsWrittenReachesTheRoom)
+{
+    const QString start = QStringLiteral("Start.\n");
+    const TestProject project = publish(QStringLiteral("PK"), start);
+    const ServerProjectLink link = ownerLink(server, project);
+    Writer ann(link, QStringLiteral("Ann"), start);
+    Writer bo(link, QStringLiteral("Bo"), start);
+    ann.show(ann.chapter);
+    bo.show(bo.chapter);
+    ASSERT_TRUE(cloudtest::waitUntil([&] { return ann.ready() && bo.ready(); }));
+    bool typedMeanwhile = false;
+    bo.model->services().applyRemoteTextEdits = [&](const QUuid &, const QString &before, const QString &after,
+                                                    const QList<ChangedRange> &) {
+        if (bo.text() != before)
+            return false;
+        bo.model->setDocumentText(after, bo.chapter.id);
+        if (!std::exchange(typedMeanwhile, true))
+            bo.model->setDocumentText(bo.text() + QStringLiteral("b"), bo.chapter.id);
+        return true;
+    };
+    ann.type(0, QStringLiteral("a"));
+    ASSERT_TRUE(cloudtest::waitUntil([&] { return typedMeanwhile; }));
+    ann.type(0, QStringLiteral("c"));
+    ASSERT_TRUE(cloudtest::waitUntil([&] {
+        return ann.text() == bo.text() && roomText(project.id) == ann.text() && ann.text().startsWith(u'c');
+    })) << qPrintable(ann.text() + " | " + bo.text() + " | " + roomText(project.id));
+    EXPECT_EQ(ann.text(), QStringLiteral("caStart.\nb"));
+}
+
 TEST_F(LiveSessionTest, EncryptedWritersShareTheTextAndStoreItSealed)
 {
     const E2EE::Key key = E2EE::Key::generate();
