@@ -54,16 +54,26 @@ bool takeSettles(MarkdownEditor &editor)
         [&] { return !editor.coordinator().hasPendingFullPass() && !editor.concealer().isRefreshing(); }, 60000);
 }
 
-// Until the take has edited the buffer part of the way.
+// Until the take has edited the buffer part of the way. Seen from the
+// buffer's own change signal: a wait that only looks between event-loop
+// passes can miss every slice when one turn follows the next at once.
 bool takenPartWay(MarkdownEditor &editor)
 {
-    return QTest::qWaitFor(
+    bool seen = false;
+    QTextDocument *buffer = editor.textView()->document();
+    const QMetaObject::Connection watch = QObject::connect(buffer, &QTextDocument::contentsChange, buffer, [&] {
+        const StoredTextTake *take = editor.coordinator().storedTextTake();
+        seen = seen || (take && take->touchedBuffer());
+    });
+    QTest::qWaitFor(
         [&] {
             const StoredTextTake *take = editor.coordinator().storedTextTake();
-            return !take || take->touchedBuffer();
+            return seen || !take || take->touchedBuffer();
         },
-        60000)
-        && editor.coordinator().storedTextTake();
+        60000);
+    QObject::disconnect(watch);
+    const StoredTextTake *take = editor.coordinator().storedTextTake();
+    return seen || (take && take->touchedBuffer());
 }
 
 struct TakenState {
