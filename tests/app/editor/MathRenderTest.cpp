@@ -138,7 +138,9 @@ TEST(MathRenderTest, AWorkerThatCannotStartSaysSoInOneLine)
     };
     test::MessageCapture capture;
     const QStringList &messages = capture.messages();
-    int index = 0;
+    // A purpose is reported once per process: each run of the test (a
+    // repeated run too) names its own.
+    static int index = 0;
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         capture.clear();
