@@ -117,11 +117,11 @@ int main(int argc, char **argv)
 
     // QtWebEngine (the preview, the compile window's card preview) knows
     // the preview's page scheme, paints in the window's own backing store,
-    // and shares the application's GL contexts, only when told before
-    // start-up.
+    // and makes the GL context it shares with the application only when it
+    // starts, only when told before start-up.
     velto::PreviewWebEngine::registerScheme();
     velto::PreviewWebEngine::paintInWindowBackingStore();
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    velto::PreviewWebEngine::makeSharedGLContextAtEngineStart();
     QApplication application(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Velto"));
     QCoreApplication::setApplicationName(QStringLiteral("Writer"));

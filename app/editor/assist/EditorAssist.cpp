@@ -17,6 +17,7 @@
 #include "app/editor/lint/StyleCheckOverlay.h"
 #include "app/editor/paste/EditorPaste.h"
 #include "app/editor/paste/PandocPaste.h"
+#include "app/panels/alerts/AlertKeyGuard.h"
 #include "app/editor/review/PassageRewrite.h"
 #include "app/editor/review/TrackedDocument.h"
 #include "app/editor/review/TrackedMarks.h"
@@ -123,10 +124,14 @@ EditorAssist::EditorAssist(CitationTextView &view) : QObject(&view), m_view(view
         box.exec();
         return box.clickedButton() == static_cast<QAbstractButton *>(go);
     };
+    // The alert opens over the window and the caller goes on: no event loop
+    // of its own runs inside a paste or a table edit, whose callers expect
+    // to return before anything else happens.
     showAlert = [window](const QString &message, const QString &details) {
-        QMessageBox box(QMessageBox::Warning, message, message, QMessageBox::Ok, window);
-        box.setInformativeText(details);
-        box.exec();
+        auto *box = new QMessageBox(QMessageBox::Warning, message, message, QMessageBox::Ok, window);
+        box->setInformativeText(details);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        AlertKeyGuard::present(*box);
     };
     m_paste->tellWriter = [this](const QString &message, const QString &details) {
         if (showAlert)

@@ -191,12 +191,14 @@ QList<PictureRun> InlinePictures::imageRuns(const QString &text, TextRange selec
             const FailedRead stamp{modified, info.size()};
             const auto failed = m_failed.constFind(key);
             // A file that could not be shown is read again only once it changed.
-            if (!m_loading.contains(key) && (failed == m_failed.cend() || !(*failed == stamp))) {
-                m_loading.insert(key);
+            if (m_loading.value(*path) != key && (failed == m_failed.cend() || !(*failed == stamp))) {
+                m_loading.insert(*path, key);
                 ++m_readsStarted;
                 m_loader->load(*path, int(std::ceil(width * ratio)),
-                               [this, key, stamp, modified, width, ratio](const ImageReferenceLoader::Result &result) {
-                                   m_loading.remove(key);
+                               [this, path = *path, key, stamp, modified, width,
+                                ratio](const ImageReferenceLoader::Result &result) {
+                                   if (m_loading.value(path) == key)
+                                       m_loading.remove(path);
                                    if (result.image.isNull()) {
                                        if (m_failed.size() >= maxFailedReads)
                                            m_failed.clear();

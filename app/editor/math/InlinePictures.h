@@ -8,7 +8,6 @@
 #include <QHash>
 #include <QImage>
 #include <QObject>
-#include <QSet>
 #include <QString>
 #include <QTimer>
 
@@ -54,7 +53,10 @@ private:
     QHash<QString, QImage> m_mathShown;  // source text -> picture shown
     QHash<QString, QImage> m_imageShown;
     static constexpr qsizetype maxShown = 512;
-    QSet<QString> m_loading;
+    // The picture being read for each file, by its cache key. The loader
+    // answers only the newest read of a file: a read at another width (the
+    // column settling) overtakes the one before, which never answers.
+    QHash<QString, QString> m_loading;
     // Files whose last read gave no picture, by cache key, with the
     // modification time and size they had: a broken image is not read again
     // on every keystroke, only after it changed.

@@ -9,6 +9,8 @@
 #include <QSet>
 #include <QStandardPaths>
 
+#include <algorithm>
+
 namespace velto {
 
 namespace {
@@ -68,7 +70,6 @@ MathWorker::MathWorker(Launch launch, Purpose purpose, QObject *parent)
     : QObject(parent), m_launch(std::move(launch)), m_purpose(std::move(purpose))
 {
     m_timeout.setSingleShot(true);
-    m_timeout.setInterval(15000);
     connect(&m_timeout, &QTimer::timeout, this, [this] {
         // A formula that keeps it busy this long ends the process; the next
         // request starts a fresh one.
@@ -155,6 +156,7 @@ bool MathWorker::ensureStarted()
     m_buffer.clear();
     m_errors.clear();
     m_answeredSinceStart = false;
+    m_ready = false;
     ++m_starts;
     m_process->start(m_launch.program, m_launch.arguments);
     return true;
@@ -175,7 +177,12 @@ void MathWorker::send(QJsonObject request, Reply reply)
     line.append('\n');
     m_process->write(line);
     if (!m_timeout.isActive())
-        m_timeout.start();
+        startAnswerTimer();
+}
+
+void MathWorker::startAnswerTimer()
+{
+    m_timeout.start(m_ready ? m_answerTimeoutMs : std::max(m_answerTimeoutMs, startAllowanceMs));
 }
 
 void MathWorker::readAnswers()
@@ -186,6 +193,12 @@ void MathWorker::readAnswers()
         const QByteArray line = m_buffer.left(newline);
         m_buffer.remove(0, newline + 1);
         const QJsonObject answer = QJsonDocument::fromJson(line).object();
+        if (!m_ready && (answer.contains(QStringLiteral("id")) || answer.value(QStringLiteral("ready")).toBool())) {
+            // Loaded: from here on the requests in flight have their own time.
+            m_ready = true;
+            if (!m_pending.isEmpty())
+                startAnswerTimer();
+        }
         const qint64 id = answer.value(QStringLiteral("id")).toInteger(-1);
         const auto found = m_pending.find(id);
         if (found == m_pending.end())
@@ -197,7 +210,7 @@ void MathWorker::readAnswers()
         if (m_pending.isEmpty())
             m_timeout.stop();
         else
-            m_timeout.start();
+            startAnswerTimer();
         reply(answer);
     }
     if (m_buffer.size() > maxAnswerBytes) {

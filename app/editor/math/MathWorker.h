@@ -17,7 +17,9 @@ namespace velto {
 // request gets an "id", each answer carries it back. The process starts with
 // the first request and again with the next request after it dies; requests
 // in flight when it dies, or that it leaves unanswered too long, fail. After
-// a few starts in a row that never answer, it stops trying.
+// a few starts in a row that never answer, it stops trying. A process says
+// {"ready": true} once it has loaded: until then (at most `startAllowanceMs`)
+// its start-up, slow on a busy machine, is not counted against an answer.
 class MathWorker final : public QObject {
     Q_OBJECT
 public:
@@ -55,7 +57,8 @@ public:
     static void reportUnavailable(const Purpose &purpose, const QString &why);
 
     void send(QJsonObject request, Reply reply);
-    void setAnswerTimeout(int milliseconds) { m_timeout.setInterval(milliseconds); }
+    static constexpr int startAllowanceMs = 60000;
+    void setAnswerTimeout(int milliseconds) { m_answerTimeoutMs = milliseconds; }
     bool isRunning() const;
     int starts() const { return m_starts; }
     // Ends the process now (tests; closing).
@@ -65,6 +68,8 @@ private:
     bool ensureStarted();
     void readAnswers();
     void failPending(const QString &reason);
+    // (Re)starts the time limit of the oldest request in flight.
+    void startAnswerTimer();
 
     Launch m_launch;
     Purpose m_purpose;
@@ -76,6 +81,8 @@ private:
     int m_starts = 0;
     int m_failedStarts = 0; // starts in a row that never answered
     bool m_answeredSinceStart = false;
+    bool m_ready = false; // the process has loaded and takes requests
+    int m_answerTimeoutMs = 15000;
     QTimer m_timeout;
 };
 

@@ -95,6 +95,10 @@ std::optional<QByteArray> runWorker(const QStringList &arguments, const QByteArr
                        environment.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":detect_leaks=0"));
     worker.setProcessEnvironment(environment);
     Workers &shared = workers();
+    // Kept from the start: once the worker has ended, QProcess answers 0,
+    // and a number left behind would be another process's soon (the quit
+    // would end it).
+    qint64 pid = 0;
     {
         QMutexLocker locker(&shared.mutex);
         if (shared.stopped)
@@ -102,7 +106,8 @@ std::optional<QByteArray> runWorker(const QStringList &arguments, const QByteArr
         worker.start(QIODevice::ReadWrite);
         if (!worker.waitForStarted(timeLimitMs.load()))
             return std::nullopt;
-        shared.running.insert(worker.processId());
+        pid = worker.processId();
+        shared.running.insert(pid);
     }
     worker.write(pdf);
     worker.closeWriteChannel();
@@ -110,7 +115,7 @@ std::optional<QByteArray> runWorker(const QStringList &arguments, const QByteArr
     const bool finished = worker.waitForFinished(timeLimitMs.load());
     {
         QMutexLocker locker(&shared.mutex);
-        shared.running.remove(worker.processId());
+        shared.running.remove(pid);
     }
     if (!finished) {
         worker.kill();
@@ -229,6 +234,13 @@ void stopAll()
     shared.stopped = true;
     for (const qint64 pid : std::as_const(shared.running))
         ::kill(pid_t(pid), SIGKILL);
+}
+
+int runningWorkers()
+{
+    Workers &shared = workers();
+    QMutexLocker locker(&shared.mutex);
+    return int(shared.running.size());
 }
 
 void resume()

@@ -58,6 +58,8 @@ void stopAll();
 // Allows drawings again after stopAll, for a program that goes on after its
 // event loop quit (a test does).
 void resume();
+// How many workers are drawing now (tests).
+int runningWorkers();
 
 } // namespace PdfFirstPage
 } // namespace velto

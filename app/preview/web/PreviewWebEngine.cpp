@@ -10,12 +10,15 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QHash>
 #include <QJsonValue>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QLoggingCategory>
 #include <QMimeDatabase>
+#include <QOpenGLContext>
+#include <QPointer>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 #include <QWebEngineProfile>
@@ -30,6 +33,10 @@
 #include <fcntl.h>
 #include <unistd.h>
 #include <vector>
+
+// Qt's setter of the application's shared GL context, exported from QtGui
+// (the web engine sets it the same way); Qt has no public one.
+Q_GUI_EXPORT void qt_gl_set_global_share_context(QOpenGLContext *context);
 
 Q_LOGGING_CATEGORY(previewPageLog, "app.velto.writer.preview")
 
@@ -120,6 +127,44 @@ void paintInWindowBackingStore()
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
 }
 
+namespace {
+
+// The shared context, made at start-up but created only when the engine
+// starts: neither the engine nor Qt makes another while one is set.
+QPointer<QOpenGLContext> &deferredSharedContext()
+{
+    static QPointer<QOpenGLContext> context;
+    return context;
+}
+
+void createDeferredSharedContext()
+{
+    QOpenGLContext *context = deferredSharedContext();
+    if (!context || context->isValid())
+        return;
+    // Made before the application existed, it knows no screen yet.
+    context->setScreen(QGuiApplication::primaryScreen());
+    context->setFormat(QSurfaceFormat::defaultFormat());
+    if (!context->create())
+        qCWarning(previewPageLog) << "The web engine's shared GL context could not be created";
+}
+
+} // namespace
+
+void makeSharedGLContextAtEngineStart()
+{
+    if (deferredSharedContext() || QCoreApplication::instance())
+        return;
+    auto *context = new QOpenGLContext;
+    deferredSharedContext() = context;
+    qt_gl_set_global_share_context(context);
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    qAddPostRoutine([] {
+        qt_gl_set_global_share_context(nullptr);
+        delete deferredSharedContext().data();
+    });
+}
+
 bool available()
 {
     if (availableOverride())
@@ -163,6 +208,8 @@ QWebEngineProfile &profile()
 {
     static QWebEngineProfile *shared = [] {
         engineStarted = true;
+        // The engine reads the shared GL context when it starts.
+        createDeferredSharedContext();
         // No storage name: nothing is kept on disk.
         auto *created = new QWebEngineProfile;
         created->setHttpCacheType(QWebEngineProfile::MemoryHttpCache);

@@ -33,6 +33,14 @@ void registerScheme();
 // the QApplication exists; a renderer chosen in QT_QUICK_BACKEND is kept.
 void paintInWindowBackingStore();
 
+// The GL context the engine shares with the application is made when the
+// engine starts, not when the application does. Linked in, the engine has
+// one made while the application object is built, which loads the GL
+// driver (software GL on many desktops: about 60 MB) into a program that
+// may never show a web view. Must run before the QApplication exists; asks
+// for GL sharing as the engine needs it.
+void makeSharedGLContextAtEngineStart();
+
 // Whether the engine may start here: its sandbox refuses to run as root
 // unless QTWEBENGINE_DISABLE_SANDBOX is set.
 bool available();

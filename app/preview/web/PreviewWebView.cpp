@@ -137,6 +137,8 @@ PreviewWebView::~PreviewWebView()
 
 void PreviewWebView::makeEngine()
 {
+    // The engine starts (with the GL context it shares) before its first view.
+    PreviewWebEngine::profile();
     m_engine = new QWebEngineView(this);
     m_page = new PreviewWebPage(m_engine);
     m_engine->setPage(m_page);

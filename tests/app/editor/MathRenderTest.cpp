@@ -87,6 +87,37 @@ TEST(MathRenderTest, TheWorkerRestartsAfterItDies)
     EXPECT_EQ(worker.starts(), 2);
 }
 
+// A worker slow to load (a busy machine) is waited for: its start-up is not
+// counted against the answer's time, which still ends a request that the
+// loaded worker leaves unanswered.
+TEST(MathRenderTest, AWorkerSlowToStartIsWaitedForAndAnUnansweredRequestStillEnds)
+{
+    // Loads for longer than an answer may take, says it is ready with its
+    // first answer (one write: no time passes between them), then answers
+    // every request but the one that asks for "forever".
+    const QString script = QStringLiteral(
+        "answer() { id=${1#*\\\"id\\\":}; id=${id%%[!0-9]*}; printf '%s{\"id\":%s,\"svg\":\"<svg/>\"}\\n' \"$2\" \"$id\"; }\n"
+        "sleep 2; IFS= read -r line; answer \"$line\" '{\"ready\":true}\n'\n"
+        "while IFS= read -r line; do\n"
+        "  case \"$line\" in *forever*) continue ;; esac\n"
+        "  answer \"$line\" ''\n"
+        "done\n");
+    MathWorker worker({QStringLiteral("/bin/sh"), {QStringLiteral("-c"), script}});
+    worker.setAnswerTimeout(1500);
+    QJsonObject answer;
+    const auto ask = [&](const QString &tex) {
+        answer = {};
+        worker.send({{QStringLiteral("tex"), tex}}, [&](const QJsonObject &reply) { answer = reply; });
+        return QTest::qWaitFor([&] { return !answer.isEmpty(); }, 30000);
+    };
+    ASSERT_TRUE(ask(QStringLiteral("x")));
+    EXPECT_EQ(answer.value(QStringLiteral("svg")).toString(), QStringLiteral("<svg/>"))
+        << answer.value(QStringLiteral("error")).toString().toStdString();
+    ASSERT_TRUE(ask(QStringLiteral("forever")));
+    EXPECT_EQ(answer.value(QStringLiteral("error")).toString(), QStringLiteral("The formula took too long to typeset."));
+    EXPECT_EQ(worker.starts(), 1);
+}
+
 // A worker that cannot start says so in one line, once, naming why and what
 // the writer goes without, and never writes to a process that is not there.
 TEST(MathRenderTest, AWorkerThatCannotStartSaysSoInOneLine)
@@ -107,7 +138,9 @@ TEST(MathRenderTest, AWorkerThatCannotStartSaysSoInOneLine)
     };
     test::MessageCapture capture;
     const QStringList &messages = capture.messages();
-    int index = 0;
+    // A purpose is reported once per process: each run of the test (a
+    // repeated run too) names its own.
+    static int index = 0;
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         capture.clear();

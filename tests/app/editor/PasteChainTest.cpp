@@ -10,10 +10,12 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDropEvent>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QStandardPaths>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QUrl>
 #include <gtest/gtest.h>
 
@@ -190,6 +192,40 @@ TEST(PasteChainTest, AFailedConversionFallsBackOrSaysSo)
     ASSERT_EQ(alerts.size(), 1);
     EXPECT_TRUE(alerts.first().startsWith(QStringLiteral("Nothing was pasted")));
     EXPECT_EQ(finished.size(), 4);
+}
+
+// A paste the converter failed on tells the writer in an alert over the
+// window, and the paste ends at once: no event loop of the alert's own runs
+// inside it, so nothing else (another paste, the next conversion, a quit)
+// happens in the middle of it.
+TEST(PasteChainTest, TheFailedPastesAlertOpensWithoutHoldingThePaste)
+{
+    PasteFixture fixture(QStringLiteral("start "));
+    fixture.editor->show();
+    QSignalSpy finished(&fixture.paste(), &EditorPaste::conversionFinished);
+    bool inThePaste = false;
+    bool ranInsideThePaste = false;
+    QTimer::singleShot(0, fixture.editor.get(), [&] {
+        ranInsideThePaste = inThePaste;
+        if (QWidget *modal = QApplication::activeModalWidget())
+            modal->close();
+    });
+    inThePaste = true;
+    fixture.paste().finishConversion({std::nullopt, QStringLiteral("pandoc took too long")}, {});
+    inThePaste = false;
+    EXPECT_FALSE(ranInsideThePaste) << "the alert ran an event loop inside the paste";
+    EXPECT_EQ(finished.size(), 1);
+
+    QMessageBox *alert = nullptr;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (auto *box = qobject_cast<QMessageBox *>(widget); box && box->isVisible())
+            alert = box;
+    }
+    ASSERT_NE(alert, nullptr) << "the writer was not told";
+    EXPECT_TRUE(alert->text().startsWith(QStringLiteral("Nothing was pasted")));
+    EXPECT_TRUE(alert->informativeText().contains(QStringLiteral("pandoc took too long")));
+    test::drainEvents(); // the alert closes
+    EXPECT_EQ(fixture.view->editorText(), QStringLiteral("start "));
 }
 
 // The whole route with the real converter: an RTF paste arrives as Markdown.

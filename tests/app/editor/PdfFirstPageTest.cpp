@@ -158,6 +158,9 @@ TEST(PdfFirstPageTest, APdfThatNeverFinishesIsGivenUpAndTheNextOneIsDrawn)
     PdfFirstPage::setTimeLimit(PdfFirstPage::defaultTimeLimitMs);
     // Nothing waits behind it.
     EXPECT_FALSE(PdfFirstPage::renderFitting(good, 200).isNull());
+    // Workers that ended, drawn or given up, are forgotten: their process
+    // numbers soon belong to other processes, which quitting would end.
+    EXPECT_EQ(PdfFirstPage::runningWorkers(), 0);
 }
 
 TEST(PdfFirstPageTest, QuittingEndsADrawingThatWouldNeverFinish)

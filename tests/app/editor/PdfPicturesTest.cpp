@@ -8,6 +8,7 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
@@ -80,6 +81,40 @@ TEST(PdfPicturesTest, AnImageLineNamingAPdfShowsItsFirstPage)
     EXPECT_EQ(QColor(picture.pixel(picture.width() - 4, picture.height() / 2)), QColor(Qt::white));
     const qint64 at = editor->textView()->editorText().indexOf(source);
     EXPECT_TRUE(editor->formatter().marks().hiddenRunAt(at + 2).has_value());
+    editor.reset();
+    test::drainEvents();
+}
+
+// The column settling: a read at one width is overtaken by a read at
+// another before either answers, and the column comes back to the first.
+// The picture is read again at that width, and shown.
+TEST(PdfPicturesTest, APictureOvertakenByAReadAtAnotherWidthIsReadAgainWhenItsWidthComesBack)
+{
+    QTemporaryDir dir;
+    writePictureFile(dir.filePath(QStringLiteral("figure.pdf")), halfBlackPdf());
+    test::DocumentStore store;
+    auto editor = pictureEditor(store, QStringLiteral("Intro.\n\n![](figure.pdf)\n\nEnd.\n"), dir.path());
+    const QString source = QStringLiteral("![](figure.pdf)");
+    const auto passAt = [&](int width) {
+        editor->resize(width, 500);
+        if (QLayout *layout = editor->layout())
+            layout->activate();
+        editor->concealer().update(*editor->textView());
+    };
+    // No event runs in between: neither read has answered.
+    passAt(700);
+    const int first = editor->inlinePictures()->readsStarted();
+    passAt(420);
+    ASSERT_GT(editor->inlinePictures()->readsStarted(), first) << "the second width read nothing";
+    passAt(700);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            runConcealmentPasses(*editor, 1);
+            return editor->inlinePictures()->pictureFor(source).has_value();
+        },
+        30000))
+        << "the picture at the first width never came";
+    EXPECT_GT(editor->inlinePictures()->pictureFor(source)->deviceIndependentSize().width(), 420);
     editor.reset();
     test::drainEvents();
 }

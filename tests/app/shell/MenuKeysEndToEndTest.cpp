@@ -253,8 +253,18 @@ TEST_F(MenuKeysEndToEndTest, TheWindowComesBackAsItWasLeftAndPanelsTheWidthHides
     EXPECT_TRUE(storedLayout().value(u"binder").toBool()) << "the binder went at the relaunch";
     EXPECT_TRUE(storedLayout().value(u"preview").toBool());
 
-    // The preview closed and the inspector shown: 1300, then 990.
+    // The preview closed and the inspector shown: 1300, then 990. The
+    // window is sized once the program has taken both keys in: a panel
+    // shown after the resize would widen the window to fit it.
     ASSERT_TRUE(press({u"ctrl+alt+p"_qs, u"ctrl+alt+i"_qs}));
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            const QJsonObject layout = storedLayout();
+            return !layout.value(u"preview").toBool() && layout.value(u"inspector").toBool();
+        },
+        keysPatience))
+        << "the preview stayed or the inspector did not show";
+    settledWidth();
     ASSERT_TRUE(session.resizeWindow(*window, QSize(1300, 800)));
     ASSERT_EQ(settledWidth(), 1300);
     ASSERT_TRUE(storedLayout().value(u"inspector").toBool());

@@ -1,5 +1,6 @@
-// The real program under a private X server: the first opening of the
-// preview keeps the writer's window as it is. A web view that needed GL
+// The real program under a private X server: the GL driver comes with the
+// web engine, not with the launch, and the first opening of the preview
+// keeps the writer's window as it is. A web view that needed GL
 // composition made Qt build the whole window again (a new X window), which
 // froze it a quarter of a second or more; the web view now paints in the
 // window's own backing store.
@@ -9,6 +10,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QProcessEnvironment>
 #include <QThread>
 
@@ -53,7 +55,59 @@ bool pageRendererRunsUnder(qint64 program)
     return false;
 }
 
+// Whether a GL driver is loaded into the process (Mesa's DRI drivers and
+// the compiler its software rasteriser brings).
+bool glDriverLoadedIn(qint64 pid)
+{
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(pid));
+    if (!maps.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray mapped = maps.readAll();
+    return mapped.contains("_dri.so") || mapped.contains("libGLX_mesa") || mapped.contains("libEGL_mesa")
+        || mapped.contains("libLLVM");
+}
+
 class PreviewOpensInPlaceEndToEndTest : public EndToEndFixture {};
+
+// The GL driver (software GL here, about 60 MB) comes with the web engine,
+// not with the program: the engine starts a while after the first window
+// shows, so a driver loaded before that window came with the launch.
+TEST_F(PreviewOpensInPlaceEndToEndTest, TheGLDriverLoadsWithTheWebEngineNotAtLaunch)
+{
+    QProcessEnvironment extra;
+    if (geteuid() == 0)
+        extra.insert(QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX"), QStringLiteral("1"));
+    ASSERT_TRUE(session.startProgram(QStringLiteral(VELTO_BINARY), {project}, extra));
+    const qint64 program = session.program().processId();
+    // Each look at the process comes before the look for its window, so the
+    // last one was taken before the window was seen.
+    bool loadedBeforeTheWindow = false;
+    std::optional<QString> window;
+    QDeadlineTimer deadline(previewPatience);
+    while (!window && !deadline.hasExpired() && session.program().state() == QProcess::Running) {
+        loadedBeforeTheWindow = glDriverLoadedIn(program);
+        const QStringList shown = session.visibleWindows(QStringLiteral("^Sample$"));
+        if (!shown.isEmpty())
+            window = shown.first();
+        else
+            QThread::msleep(20);
+    }
+    ASSERT_TRUE(window) << "no window named Sample was mapped";
+    EXPECT_FALSE(loadedBeforeTheWindow) << "the GL driver was loaded before the first window showed";
+
+    // The preview still shows its page, and the engine says nothing about GL.
+    ASSERT_TRUE(session.waitForWindow(QStringLiteral("^Sample$")));
+    ASSERT_TRUE(session.clickAt(*window, editorSpot));
+    ASSERT_TRUE(session.pressKeys(*window, QStringLiteral("ctrl+alt+p")));
+    QDeadlineTimer previewDeadline(previewPatience);
+    while (!pageRendererRunsUnder(program) && !previewDeadline.hasExpired())
+        QThread::msleep(100);
+    ASSERT_TRUE(pageRendererRunsUnder(program)) << "the preview's page never started";
+    session.waitForQuiet();
+    EXPECT_EQ(session.terminateProgram(), 0);
+    const QString output = session.programOutput();
+    EXPECT_FALSE(output.contains(QStringLiteral("GL"), Qt::CaseSensitive)) << output.toStdString();
+}
 
 TEST_F(PreviewOpensInPlaceEndToEndTest, TheFirstPreviewOpensInTheWindowTheWriterHas)
 {

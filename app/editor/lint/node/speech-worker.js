@@ -58,6 +58,8 @@ function tag(request) {
   return {words: paragraphs.map(tagParagraph)};
 }
 
+// Loaded: the requests sent meanwhile are answered from here on.
+process.stdout.write(JSON.stringify({ready: true}) + '\n');
 const input = readline.createInterface({input: process.stdin, crlfDelay: Infinity});
 input.on('line', (line) => {
   let request;

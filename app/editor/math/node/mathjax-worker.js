@@ -62,6 +62,8 @@ function typeset(request) {
   return {svg: text, width, height, depth};
 }
 
+// Loaded: the requests sent meanwhile are answered from here on.
+process.stdout.write(JSON.stringify({ready: true}) + '\n');
 const input = readline.createInterface({input: process.stdin, crlfDelay: Infinity});
 input.on('line', (line) => {
   let request;

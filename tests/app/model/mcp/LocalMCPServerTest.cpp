@@ -91,7 +91,8 @@ protected:
     }
 
     std::unique_ptr<VeltoLocalMCPServer> makeServer(std::shared_ptr<SecretStore> store, int lifetimeMs = 30000,
-                                                    int maxConnections = 16, int maxArriving = 128)
+                                                    int maxConnections = 16, int maxArriving = 128,
+                                                    int requestDeadlineMs = 5000)
     {
         secrets = std::make_unique<AssistantSecrets>(std::move(store));
         VeltoLocalMCPServer::Dependencies dependencies;
@@ -101,12 +102,14 @@ protected:
         dependencies.limits.connectionLifetimeMs = lifetimeMs;
         dependencies.limits.maxConnections = maxConnections;
         dependencies.limits.maxArriving = maxArriving;
+        dependencies.limits.requestDeadlineMs = requestDeadlineMs;
         return std::make_unique<VeltoLocalMCPServer>(dependencies);
     }
 
-    VeltoLocalMCPServer &startServer(int lifetimeMs = 30000, int maxConnections = 16, int maxArriving = 128)
+    VeltoLocalMCPServer &startServer(int lifetimeMs = 30000, int maxConnections = 16, int maxArriving = 128,
+                                     int requestDeadlineMs = 5000)
     {
-        server = makeServer(keyring, lifetimeMs, maxConnections, maxArriving);
+        server = makeServer(keyring, lifetimeMs, maxConnections, maxArriving, requestDeadlineMs);
         server->start();
         EXPECT_TRUE(waitUntil([&] { return server->ready() || server->error(); }));
         return *server;
@@ -129,7 +132,10 @@ protected:
         return socket;
     }
 
-    static Reply awaitReply(QTcpSocket &socket, int milliseconds = 5000)
+    // Waits for the server to close the connection, which it does after
+    // every reply and at every deadline; the time only bounds a server that
+    // would never close it.
+    static Reply awaitReply(QTcpSocket &socket, int milliseconds = 30000)
     {
         QByteArray received;
         waitUntil(
@@ -265,27 +271,29 @@ TEST_F(LocalMCPServerTest, RequestsOverSocketsAnswerNotificationsAndRefusals)
 
 TEST_F(LocalMCPServerTest, IncompleteRequestsAreCutOffAndDoNotTakeThePlacesOfCompleteOnes)
 {
-    startServer(/*lifetimeMs*/ 2000, /*maxConnections*/ 2);
+    startServer(/*lifetimeMs*/ 8000, /*maxConnections*/ 2);
     auto first = open();
     auto second = open();
     first->write(httpRequest(call(1, QStringLiteral("ping"))).chopped(5));
     ASSERT_TRUE(waitUntil([&] { return server->connectionCount() == 2; }));
 
     // Two connections that never finish hold no place of a request that
-    // carries the token: the third is answered at once.
+    // carries the token: the third is answered while they are still open.
     auto third = open();
     third->write(httpRequest(call(2, QStringLiteral("ping"))));
-    EXPECT_EQ(awaitReply(*third, 1500).status, 200);
+    EXPECT_EQ(awaitReply(*third).status, 200);
+    EXPECT_EQ(first->state(), QAbstractSocket::ConnectedState) << "the third waited for the first to be cut";
+    EXPECT_EQ(second->state(), QAbstractSocket::ConnectedState) << "the third waited for the second to be cut";
 
     // The unfinished request is closed without a reply by its deadline.
-    const Reply cut = awaitReply(*first, 8000);
+    const Reply cut = awaitReply(*first);
     EXPECT_TRUE(cut.closedWithoutReply);
-    EXPECT_TRUE(awaitReply(*second, 8000).closedWithoutReply);
+    EXPECT_TRUE(awaitReply(*second).closedWithoutReply);
 }
 
 TEST_F(LocalMCPServerTest, SixtyFourIdleOrSlowConnectionsLeaveRealClientsAnsweredAndAreClosedSoon)
 {
-    startServer();
+    startServer(/*lifetimeMs*/ 30000, /*maxConnections*/ 16, /*maxArriving*/ 128, /*requestDeadlineMs*/ 10000);
     std::vector<std::unique_ptr<QTcpSocket>> idlers;
     for (int i = 0; i < 64; ++i) {
         idlers.push_back(open());
@@ -300,12 +308,14 @@ TEST_F(LocalMCPServerTest, SixtyFourIdleOrSlowConnectionsLeaveRealClientsAnswere
     for (int i = 0; i < 3; ++i) {
         auto client = open();
         client->write(httpRequest(call(10 + i, QStringLiteral("ping"))));
-        // Well before any idler's deadline.
-        EXPECT_EQ(awaitReply(*client, 2500).status, 200) << "request " << i;
+        // Before any idler's deadline.
+        EXPECT_EQ(awaitReply(*client).status, 200) << "request " << i;
     }
-    // Every idler is gone by its deadline (5 s), none answered.
     for (auto &idler : idlers)
-        EXPECT_TRUE(awaitReply(*idler, 10000).closedWithoutReply);
+        ASSERT_EQ(idler->state(), QAbstractSocket::ConnectedState) << "the clients waited for the idlers' deadline";
+    // Every idler is gone by its deadline, none answered.
+    for (auto &idler : idlers)
+        EXPECT_TRUE(awaitReply(*idler).closedWithoutReply);
     EXPECT_TRUE(waitUntil([&] { return server->connectionCount() == 0; }));
 }
 
@@ -319,8 +329,8 @@ TEST_F(LocalMCPServerTest, WhenEveryPlaceForArrivalsIsTakenTheLongestWaitingGive
     }
     auto client = open();
     client->write(httpRequest(call(1, QStringLiteral("ping"))));
-    EXPECT_EQ(awaitReply(*client, 2500).status, 200);
-    EXPECT_TRUE(awaitReply(*idlers.front(), 2500).closedWithoutReply);
+    EXPECT_EQ(awaitReply(*client).status, 200);
+    EXPECT_TRUE(awaitReply(*idlers.front()).closedWithoutReply);
     EXPECT_EQ(idlers.back()->state(), QAbstractSocket::ConnectedState);
 }
 
@@ -620,7 +630,7 @@ TEST_F(LocalMCPServerTest, ARequestThatArrivedWholeNeverGivesWayToALaterArrival)
     ASSERT_TRUE(client.send(httpRequest(call(7, QStringLiteral("ping")))));
     for (int i = 0; i < 40; ++i)
         idlers.push_back(std::make_unique<RawClient>(server->port()));
-    const QByteArray reply = client.receive(5000);
+    const QByteArray reply = client.receive(30000);
     EXPECT_TRUE(reply.startsWith("HTTP/1.1 200")) << reply.left(200).constData();
     EXPECT_LE(server->connectionCount(), 4 + 1);
 }

@@ -590,8 +590,10 @@ TEST_F(ProjectSyncHostTest, ADocumentAndAResearchFileMovedInOneWindowMoveInTheOt
     ASSERT_NE(newFigure, oldFigure);
 
     EXPECT_TRUE(cloudtest::waitUntil([&] {
-        return settled() && second.model->itemWithID(lettersID)->fileName == newLetters
-               && second.model->itemWithID(figureID)->fileName == newFigure;
+        // Looked up each time: an item may be missing while the move arrives.
+        const std::optional<BinderItem> letters = second.model->itemWithID(lettersID);
+        const std::optional<BinderItem> figure = second.model->itemWithID(figureID);
+        return settled() && letters && letters->fileName == newLetters && figure && figure->fileName == newFigure;
     }, 30000)) << qPrintable(packageFiles(secondCopy).join(u','));
     EXPECT_EQ(fileBytes(QDir(secondCopy).filePath(newFigure)), QByteArray("\x89PNG\r\n\x1a\n-figure-", 17));
     EXPECT_EQ(serverText(newLetters), QString::fromUtf8(fileBytes(QDir(workingCopy).filePath(newLetters))));

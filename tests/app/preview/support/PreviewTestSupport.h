@@ -1,9 +1,9 @@
 #pragma once
 
 // The application of the preview's widget tests: QtWebEngine needs its page
-// scheme registered, its renderer chosen (as the program does) and its GL
-// sharing asked for before the application exists, and (as root, where CI
-// runs) its sandbox switched off.
+// scheme registered, its renderer chosen and its shared GL context deferred
+// (as the program does) before the application exists, and (as root, where
+// CI runs) its sandbox switched off.
 
 #include "app/preview/web/PreviewWebEngine.h"
 #include "app/preview/web/PreviewWebView.h"
@@ -27,7 +27,7 @@ inline QApplication &previewApplication()
             qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
         PreviewWebEngine::registerScheme();
         PreviewWebEngine::paintInWindowBackingStore();
-        QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+        PreviewWebEngine::makeSharedGLContextAtEngineStart();
         static int argc = 1;
         static char name[] = "test";
         static char *argv[] = {name, nullptr};
