@@ -58,6 +58,13 @@ QList<MarkdownHighlighter::TrackedRun> trackedRuns(QTextDocument *document, qint
     return TrackedDocument::marks(document, from, to);
 }
 
+// Those of the whole buffer: the view keeps them in step with every edit,
+// so a pass after a pause does not read every fragment of a long text.
+QList<MarkdownHighlighter::TrackedRun> wholeTrackedRuns(const CitationTextView &view)
+{
+    return view.bufferMarks();
+}
+
 } // namespace
 
 EditorCoordinator::EditorCoordinator(MarkdownEditor &editor, CitationTextView &view, EditorFormatter &formatter,
@@ -168,7 +175,7 @@ void EditorCoordinator::highlightAll()
     const QString &text = m_view->editorText();
     m_largeTextCode.reset();
     MarkdownHighlighter::Context context = highlightContext();
-    context.tracked = trackedRuns(m_view->document(), 0, text.size());
+    context.tracked = wholeTrackedRuns(*m_view);
     applyFullHighlight(MarkdownHighlighter::highlight(text, context));
 }
 
@@ -183,6 +190,8 @@ void EditorCoordinator::takeProtectedRanges(const MarkdownHighlighter::FullPass 
     QList<TextRange> protectedRanges = pass.protectedRanges;
     std::sort(protectedRanges.begin(), protectedRanges.end(),
               [](const TextRange &a, const TextRange &b) { return a.location < b.location; });
+    if (protectedRanges != m_view->state().protectedRanges)
+        ++m_protectedRangesFound;
     m_view->state().protectedRanges = protectedRanges;
 }
 
@@ -199,6 +208,8 @@ void EditorCoordinator::fullPass()
     // large text has no protected ranges), so it is done now, once.
     ++m_fullPassCount;
     m_largeTextCode.reset();
+    if (!m_view->state().protectedRanges.isEmpty())
+        ++m_protectedRangesFound;
     m_view->state().protectedRanges.clear();
     const QString &text = m_view->editorText();
     const TextRange screen = ParagraphRefresher::nearView(*m_view);
@@ -263,6 +274,8 @@ void EditorCoordinator::highlightEditedParagraphs()
     MarkdownHighlighter::Context context = highlightContext();
     if (context.kind == MarkdownHighlighter::DocumentKind::bibtex) {
         m_formatter.applyHighlight(MarkdownHighlighter::highlightBibTeX(text, context));
+        if (!m_view->state().protectedRanges.isEmpty())
+            ++m_protectedRangesFound;
         m_view->state().protectedRanges.clear();
         return;
     }
@@ -496,7 +509,7 @@ void EditorCoordinator::deferredFullPass()
     MarkdownHighlighter::Context context = highlightContext();
     const bool large = text.size() >= MarkdownHighlighter::largeDocumentThreshold;
     context.knownCode.reset();
-    context.tracked = trackedRuns(m_view->document(), 0, text.size());
+    context.tracked = wholeTrackedRuns(*m_view);
     const quint64 generation = ++m_fullPassGeneration;
     m_workerPassPending = true;
     const quint64 changes = m_documentChanges;

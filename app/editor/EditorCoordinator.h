@@ -85,6 +85,10 @@ public:
     bool hasPendingOverlayRefresh() const { return m_overlayTimer.isActive(); }
     void runPendingWork();
     int fullPassCount() const { return m_fullPassCount; }
+    // How many times a pass found code and front matter (the protected
+    // ranges) other than the edits had moved them to: what reads them for
+    // the whole text reads again only when this grows.
+    quint64 protectedRangesFound() const { return m_protectedRangesFound; }
 
     // A stored text being taken in over several turns (StoredTextTake), if
     // any. Setting one replaces (cancels) the one before.
@@ -153,6 +157,7 @@ private:
     int m_lastSelectionAnchor = -1;
     int m_lastSelectionPosition = -1;
     int m_fullPassCount = 0;
+    quint64 m_protectedRangesFound = 0;
     // Full passes asked of a worker answer only while they are the latest,
     // for the buffer as it was asked (text and marks: any change counts).
     quint64 m_fullPassGeneration = 0;

@@ -807,7 +807,7 @@ int main(int argc, char **argv)
     BenchEnvironment environment(argc, argv);
     const QStringList args = QCoreApplication::arguments();
     const int rounds = args.size() > 1 ? args.at(1).toInt() : 10;
-    // "keys", "keys-tracked", "keys-all", "keys-modes", "keys-long", "keys-split", "pass" or "open" as a
+    // "keys", "keys-tracked", "keys-all", "keys-modes", "keys-long", "keys-split", "keys-settled", "pass" or "open" as a
     // second argument runs that part alone (for a profiler).
     const QString only = args.size() > 2 ? args.at(2) : QString();
     if (only == QLatin1String("keys")) {
@@ -847,6 +847,20 @@ int main(int argc, char **argv)
     // The settled typing alone, for a profiler: no latency rounds.
     if (only == QLatin1String("keys-split-settled")) {
         splitKeystrokes(args.size() > 3 ? args.at(3).toLongLong() : 199999, 0, 30);
+        return 0;
+    }
+    // The editor's settled typing alone, for a profiler: no reference and
+    // no latency rounds; a third argument names the mode (plain, tracked,
+    // all), a fourth the document's size.
+    if (only == QLatin1String("keys-settled")) {
+        const QString named = args.size() > 3 ? args.at(3) : QStringLiteral("all");
+        Mode mode = Mode::all;
+        for (const Mode m : {Mode::plain, Mode::tracked, Mode::all})
+            if (named == QLatin1String(modeName(m)).left(named.size()))
+                mode = m;
+        Ours ours(benchDocument(args.size() > 4 ? args.at(4).toLongLong() : 199999), mode);
+        const QList<QList<double>> cpu = typingRounds({ours.editor->textView()}, typingRoundsFor(rounds));
+        std::printf("editor settled (%s): %s per key\n", modeName(mode), spreadOf(cpu.at(0)).constData());
         return 0;
     }
     if (only == QLatin1String("first")) {

@@ -1,6 +1,7 @@
 #include "app/editor/gutter/EditorGutter.h"
 
 #include "app/model/review/ReviewDocuments.h"
+#include "app/editor/EditorCoordinator.h"
 #include "app/editor/MarkdownEditor.h"
 #include "app/editor/format/EditorCommands.h"
 #include "app/editor/gutter/GutterView.h"
@@ -15,6 +16,7 @@
 #include <QMouseEvent>
 #include <QSet>
 #include <cmath>
+#include <utility>
 
 namespace velto {
 
@@ -52,9 +54,17 @@ EditorGutter::EditorGutter(MarkdownEditor &editor, const Preferences &preference
     EditorPassRegistry &passes = m_editor.passes();
     passes.add({passName, Moment::inputsApplied, [this](MarkdownEditor &) { update(); }});
     passes.add({passName, Moment::documentSwitched, [this](MarkdownEditor &) { update(); }});
-    passes.add({passName, Moment::afterFullPass, [this](MarkdownEditor &) {
-                    if (m_gutter)
+    // The heading cues move with each edit, its lines looked at again: the
+    // whole text is read again only when the pass found code or front
+    // matter where the edits had not moved it.
+    passes.add({passName, Moment::afterFullPass, [this](MarkdownEditor &editor) {
+                    const quint64 found = editor.coordinator().protectedRangesFound();
+                    if (!m_gutter)
+                        return;
+                    if (std::exchange(m_protectedRangesSeen, found) != found)
                         m_gutter->markStale();
+                    else
+                        m_gutter->update();
                 }});
     // In simple markup the first or last tracked change of a document that
     // shows no gutter otherwise brings it or takes it away.

@@ -63,6 +63,8 @@ private:
     QPointer<CitationTextView> m_view;
     QPointer<GutterView> m_gutter;
     qint64 m_pendingLineStart = -1;
+    // The coordinator's count of protected ranges found, when last read.
+    quint64 m_protectedRangesSeen = 0;
 };
 
 } // namespace velto

@@ -55,6 +55,10 @@ GutterView::GutterView(CitationTextView &view) : QWidget(&view), m_view(&view)
         const QRectF band(0, top, width(), std::min(changed.height(), height() - top + 1.0));
         update(band.toAlignedRect().intersected(rect()));
     });
+    // Paragraphs laid out anew may wrap otherwise: the rows before the
+    // screen are counted again from the first of them alone.
+    connect(view.editorLayout(), &EditorDocumentLayout::layoutsDropped, this,
+            [this](int firstBlock) { m_rowsKnown = std::min(m_rowsKnown, std::max(0, firstBlock)); });
     connect(view.verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { update(); });
     connect(view.horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { update(); });
 }

@@ -24,11 +24,11 @@ class CitationTextView;
 // click, drag and scroll reaches the text underneath.
 //
 // What it shows costs the rows on screen, not the document: the heading
-// cues of the whole text are found when marked stale (a full pass, new
-// settings, a new width) and otherwise move with each edit, the edited
+// cues of the whole text are found when marked stale (new settings, a pass
+// that found code anew) and otherwise move with each edit, the edited
 // lines alone looked at again; the rows before the screen are counted once
-// and again only from the first paragraph an edit changed; change bars are
-// read from the paragraphs on screen.
+// and again only from the first paragraph an edit changed or the layout
+// laid out anew; change bars are read from the paragraphs on screen.
 class GutterView final : public QWidget {
     Q_OBJECT
 public:

@@ -120,6 +120,7 @@ void EditorDocumentLayout::resetRecords()
     heights.resize(count, 0);
     m_heights.reset(std::move(heights));
     m_pendingCount = count;
+    emit layoutsDropped(0);
 }
 
 void EditorDocumentLayout::setBlockHeight(int index, double height) const
@@ -233,6 +234,7 @@ void EditorDocumentLayout::invalidate(int from, int length)
     if (!block.isValid())
         return;
     const int end = from + std::max(0, length);
+    emit layoutsDropped(block.blockNumber());
     const double top = blockTop(block.blockNumber());
     double bottom = top;
     for (; block.isValid() && block.position() <= end; block = block.next()) {
@@ -256,6 +258,7 @@ void EditorDocumentLayout::invalidateBlock(const QTextBlock &block)
         ++m_pendingCount;
     record.laidOut = false;
     record.repaintsBelow = true;
+    emit layoutsDropped(block.blockNumber());
     emit update(QRectF(0, blockTop(block.blockNumber()), pageWidth(), m_heights.height(block.blockNumber())));
 }
 
@@ -265,6 +268,7 @@ void EditorDocumentLayout::invalidateAll()
         record.laidOut = false;
     m_pendingCount = int(m_records.size());
     m_lineHeight = 0;
+    emit layoutsDropped(0);
     emit update();
 }
 
@@ -284,6 +288,7 @@ void EditorDocumentLayout::ensureLaidOut(const QTextBlock &block) const
         for (BlockRecord &record : m_records)
             record.laidOut = false;
         m_pendingCount = int(m_records.size());
+        emit const_cast<EditorDocumentLayout *>(this)->layoutsDropped(0);
     }
     const int index = block.blockNumber();
     if (index >= int(m_records.size()))

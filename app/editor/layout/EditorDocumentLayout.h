@@ -126,6 +126,10 @@ signals:
     // The estimated heights above `y` changed by `delta` (the view keeps
     // what the writer sees in place).
     void heightsChanged(double y, double delta);
+    // The paragraphs from number `firstBlock` on may wrap anew: their lines
+    // were dropped to be laid out again (new formats, a new width), with no
+    // change of text reported. Counts of rows kept before them still hold.
+    void layoutsDropped(int firstBlock);
 
 protected:
     void documentChanged(int from, int charsRemoved, int charsAdded) override;

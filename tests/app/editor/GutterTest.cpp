@@ -14,7 +14,11 @@
 #include <QMenu>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextCursor>
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
 
 using namespace velto;
 using GutterRules::HeadingCue;
@@ -275,6 +279,64 @@ TEST(GutterTest, CuesFollowScatteredEditsMadeBetweenTwoLooks)
         fresh.append({cue.lineStart, cue.label});
     EXPECT_EQ(shown.size(), 7);
     EXPECT_EQ(shown, fresh);
+    editor.reset();
+    test::drainEvents();
+}
+
+// After a pause's pass the gutter keeps the rows it counted and the cues it
+// found, looking again only at what edits and new formats touched: after
+// each step what it shows is what a fresh count of the whole text shows.
+TEST(GutterTest, RowsAndCuesAfterEachPassMatchAFreshCount)
+{
+    PreferenceScope scope;
+    scope.set(QStringLiteral("showLineNumbers"), true);
+    test::DocumentStore store;
+    const QString wrapped = QStringLiteral("word ").repeated(30).trimmed();
+    QString text;
+    for (int i = 0; i < 4; ++i)
+        text += QStringLiteral("## Part %1\n%2\n\nshort %1\n\n").arg(i).arg(wrapped);
+    auto editor = shownEditor(store, text);
+    editor->resize(420, 1600);
+    QApplication::processEvents();
+    GutterView *gutter = editor->gutter()->view();
+    ASSERT_NE(gutter, nullptr);
+    CitationTextView *view = editor->textView();
+
+    const auto shown = [gutter] {
+        QStringList out;
+        for (const GutterView::Row &row : gutter->visibleRows())
+            out.append(QStringLiteral("%1@%2").arg(row.number).arg(row.start));
+        for (const GutterView::Cue &cue : gutter->visibleCues())
+            out.append(QStringLiteral("%1:%2").arg(cue.cue.label).arg(cue.cue.lineStart));
+        return out;
+    };
+    const auto edit = [view](const QString &at, int removed, const QString &inserted) {
+        const qint64 position = view->editorText().indexOf(at);
+        ASSERT_GE(position, 0) << at.toStdString();
+        QTextCursor cursor(view->document());
+        cursor.setPosition(int(position));
+        cursor.setPosition(int(position + removed), QTextCursor::KeepAnchor);
+        cursor.insertText(inserted);
+    };
+    const std::vector<std::pair<const char *, std::function<void()>>> steps{
+        {"a paragraph grows a row", [&] { edit(QStringLiteral("short 1"), 0, wrapped + u' '); }},
+        {"a fence opens: the headings below are code", [&] { edit(QStringLiteral("## Part 2"), 0, QStringLiteral("```\n")); }},
+        {"the fence closes", [&] { edit(QStringLiteral("## Part 3"), 0, QStringLiteral("```\n")); }},
+        {"a heading made, wider letters", [&] { edit(QStringLiteral("short 0"), 0, QStringLiteral("# ")); }},
+        {"a line break taken away", [&] { edit(QStringLiteral("\n\nshort 2"), 2, QString()); }},
+        {"the fence goes", [&] { edit(QStringLiteral("```\n"), 4, QString()); }},
+        {"narrower", [&] { editor->resize(360, 1600); }},
+    };
+    for (const auto &[name, step] : steps) {
+        step();
+        QApplication::processEvents();
+        editor->coordinator().runPendingWork(); // the pass after a pause
+        QApplication::processEvents();
+        const QStringList kept = shown();
+        gutter->markStale(); // everything counted and found again
+        EXPECT_EQ(kept, shown()) << name;
+        EXPECT_FALSE(kept.isEmpty()) << name;
+    }
     editor.reset();
     test::drainEvents();
 }

@@ -3,6 +3,7 @@
 #include "VeltoCore/text/review/CriticMarkup.h"
 #include "app/editor/assist/EditorAssist.h"
 #include "app/editor/format/EditorCommands.h"
+#include "app/editor/review/TrackedDocument.h"
 #include "app/editor/review/TrackedEditing.h"
 #include "app/editor/rules/EditorPreferences.h"
 #include "app/editor/view/CitationTextView.h"
@@ -22,6 +23,9 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
 
 using namespace velto;
 using velto::test::DocumentStore;
@@ -750,4 +754,38 @@ TEST_F(ReviewTypingTest, ASuggestionOfSeveralParagraphsInsertedByRequestIsATrack
     EXPECT_FALSE(CriticMarkup::reject(text()).contains(QStringLiteral("One")));
     EXPECT_FALSE(CriticMarkup::reject(text()).contains(QStringLiteral("Another")));
     EXPECT_TRUE(editor->commands().hasChanges());
+}
+
+// The passes after a pause read the whole buffer's marks from the view's
+// own list, kept in step with each edit: after every kind of edit it holds
+// what reading every fragment of the document finds.
+TEST_F(ReviewTypingTest, TheViewsKeptMarksMatchTheDocumentsAfterEveryEdit)
+{
+    open(QStringLiteral("Keep {~~old~>new~~}{>>@Bo<<} and {++more++}{>>@Cy<<} text\n\nA second {--gone--}{>>@Bo<<} line"), true);
+    const auto written = [](const QList<TrackedMarks::Mark> &marks) {
+        QStringList out;
+        for (const TrackedMarks::Mark &mark : marks)
+            out.append(QStringLiteral("%1+%2%3%4").arg(mark.range.location).arg(mark.range.length)
+                           .arg(mark.deletion ? u'-' : u'+').arg(mark.author));
+        return out;
+    };
+    const qint64 second = view->editorText().indexOf(QStringLiteral("second"));
+    const std::vector<std::pair<const char *, std::function<void()>>> steps{
+        {"typed inside a change", [&] { caret(7); QTest::keyClicks(view, QStringLiteral("xy")); }},
+        {"typed in plain text", [&] { caret(int(second)); QTest::keyClicks(view, QStringLiteral("very ")); }},
+        {"a new paragraph", [&] { QTest::keyClick(view, Qt::Key_Return); }},
+        {"deleted backward over a line break", [&] { for (int i = 0; i < 8; ++i) QTest::keyClick(view, Qt::Key_Backspace); }},
+        {"typed over a selection across changes", [&] { caret(12, 2); QTest::keyClicks(view, QStringLiteral("Z")); }},
+        {"deleted forward", [&] { caret(0); for (int i = 0; i < 3; ++i) QTest::keyClick(view, Qt::Key_Delete); }},
+        {"undone", [&] { view->undo(); view->undo(); }},
+        {"redone", [&] { view->redo(); }},
+        {"one accepted", [&] { trigger(6, QStringLiteral("Accept Change")); }},
+        {"all rejected", [&] { trigger(0, QStringLiteral("Reject All Changes")); }},
+        {"undone again", [&] { view->undo(); }},
+    };
+    for (const auto &[name, step] : steps) {
+        step();
+        EXPECT_EQ(written(view->bufferMarks()), written(TrackedDocument::marks(view->document()))) << name;
+    }
+    EXPECT_FALSE(view->bufferMarks().isEmpty());
 }
