@@ -65,7 +65,7 @@ bool takenPartWay(MarkdownEditor &editor)
         const StoredTextTake *take = editor.coordinator().storedTextTake();
         seen = seen || (take && take->touchedBuffer());
     });
-    QTest::qWaitFor(
+    const bool settled = QTest::qWaitFor(
         [&] {
             const StoredTextTake *take = editor.coordinator().storedTextTake();
             return seen || !take || take->touchedBuffer();
@@ -73,7 +73,7 @@ bool takenPartWay(MarkdownEditor &editor)
         60000);
     QObject::disconnect(watch);
     const StoredTextTake *take = editor.coordinator().storedTextTake();
-    return seen || (take && take->touchedBuffer());
+    return seen || (settled && take && take->touchedBuffer());
 }
 
 struct TakenState {
