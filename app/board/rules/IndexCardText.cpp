@@ -37,7 +37,7 @@ double synopsisFontSize(const QString &step)
 QString labelDisplayName(const QMap<QString, QString> &names, const QString &key)
 {
     const QString name = names.value(key).trimmed();
-    return name.isEmpty() ? key : name;
+    return name.isEmpty() ? ShownNames::labelColour(key) : name;
 }
 
 WordBadge wordBadge(const IndexCardFace &face, const QLocale &locale)

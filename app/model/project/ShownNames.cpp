@@ -32,11 +32,12 @@ QString status(const QString &stored)
 
 QString labelColour(const QString &colour)
 {
-    return shown("ShownNames",
-                 {QT_TRANSLATE_NOOP("ShownNames", "Red"), QT_TRANSLATE_NOOP("ShownNames", "Orange"),
-                  QT_TRANSLATE_NOOP("ShownNames", "Yellow"), QT_TRANSLATE_NOOP("ShownNames", "Green"),
-                  QT_TRANSLATE_NOOP("ShownNames", "Blue"), QT_TRANSLATE_NOOP("ShownNames", "Purple"),
-                  QT_TRANSLATE_NOOP("ShownNames", "Gray")},
+    // The colours' names of the project settings' label rows.
+    return shown("LabelColours",
+                 {QT_TRANSLATE_NOOP("LabelColours", "Red"), QT_TRANSLATE_NOOP("LabelColours", "Orange"),
+                  QT_TRANSLATE_NOOP("LabelColours", "Yellow"), QT_TRANSLATE_NOOP("LabelColours", "Green"),
+                  QT_TRANSLATE_NOOP("LabelColours", "Blue"), QT_TRANSLATE_NOOP("LabelColours", "Purple"),
+                  QT_TRANSLATE_NOOP("LabelColours", "Gray")},
                  colour);
 }
 

@@ -23,7 +23,7 @@ public:
     QString translate(const char *context, const char *source, const char *, int) const override
     {
         const QByteArray name(context);
-        if (name != "ShownNames" && name != "AuditFinding")
+        if (name != "ShownNames" && name != "LabelColours" && name != "AuditFinding")
             return QString();
         return u"\u27E6"_qs + QString::fromUtf8(source) + u"\u27E7"_qs;
     }
