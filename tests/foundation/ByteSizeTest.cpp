@@ -22,7 +22,7 @@ TEST(ByteSizeTest, FigureAndUnitFollowTheLocale)
         const char *english, *german, *french;
     } cases[] = {
         {1, "1 byte", "1 byte", "1 byte"},
-        {999, "999 bytes", "999 Byte", "999 octets"},
+        {999, "999 bytes", "999 Bytes", "999 octets"},
         {12'345, "12 kB", "12 kB", "12 ko"},
         {100'000'000, "100 MB", "100 MB", "100 Mo"},
         {536'870'912, "536.9 MB", "536,9 MB", "536,9 Mo"},
