@@ -19,6 +19,7 @@
 #include "app/cloud/CloudDialogs.h"
 #include "app/cloud/CloudProjectsSection.h"
 #include "app/model/analysis/ScriptRuns.h"
+#include "app/model/audit/AuditFinding.h"
 #include "app/model/binder/BinderPlacement.h"
 #include "app/model/binder/ItemFileRename.h"
 #include "app/model/binder/TesseractData.h"
@@ -28,11 +29,14 @@
 #include "app/model/cloud/CloudServices.h"
 #include "app/model/commands/MarkdownImport.h"
 #include "app/model/commands/OrphanFiles.h"
+#include "app/model/compile/tools/ToolDiagnostics.h"
+#include "app/model/compile/trust/PandocDefaultsCheck.h"
 #include "app/model/conflicts/ConflictCopies.h"
 #include "app/model/imports/WordImport.h"
 #include "app/model/live/LiveCoEditing.h"
 #include "app/model/mcp/VeltoLocalMCPServer.h"
 #include "app/model/preview/PreviewRoutes.h"
+#include "app/model/project/ShownNames.h"
 #include "app/model/project/StoreDocuments.h"
 #include "app/model/projectcopy/ProjectCopy.h"
 #include "app/model/rename/ProjectRename.h"
@@ -44,8 +48,11 @@
 #include "app/model/storage/StorageFiles.h"
 #include "app/model/sync/CloudTrash.h"
 #include "app/model/sync/ProjectSyncHost.h"
+#include "app/model/targets/SprintController.h"
+#include "app/model/targets/WritingTargets.h"
 #include "app/model/templates/TemplateExport.h"
 #include "app/model/welcome/ImportedProject.h"
+#include "app/review/SnapshotsView.h"
 #include "app/window/health/CloudTrashSheet.h"
 
 #include "VeltoCore/cloud/CloudAccountStore.h"
@@ -53,6 +60,7 @@
 #include "VeltoCore/cloud/SecretStore.h"
 #include "VeltoCore/cloud/ServerErrors.h"
 #include "VeltoCore/foundation/AtomicFile.h"
+#include "VeltoCore/foundation/ByteSize.h"
 #include "VeltoCore/foundation/PathGuard.h"
 #include "VeltoCore/live/KeyBox.h"
 #include "VeltoCore/model/ManifestLimits.h"
@@ -85,6 +93,7 @@
 #include <QTranslator>
 #include <QXmlStreamReader>
 
+#include <algorithm>
 #include <functional>
 
 namespace velto::testing {
@@ -233,6 +242,13 @@ protected:
     void SetUp() override
     {
         ensureGuiApplication();
+        // Windows an earlier test of the same program left behind were built
+        // in English: they are put out of the way and never read, so the
+        // sweep reads only the windows this test's program builds.
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            strangers.append(top);
+            top->hide();
+        }
         // Installed after the English plural forms, the pseudo-language is
         // asked first, and before the window is built, so it has every text.
         translator = new PseudoTranslator(qApp);
@@ -369,7 +385,7 @@ protected:
         // hidden before the command and shows after it.
         QWidgetList before;
         for (QWidget *top : QApplication::topLevelWidgets()) {
-            if (top->isVisible())
+            if (top->isVisible() && !isStranger(top))
                 before << top;
         }
         bool sawModal = false;
@@ -378,7 +394,8 @@ protected:
         QObject::connect(&poll, &QTimer::timeout, [&] {
             if (QWidget *modal = QApplication::activeModalWidget()) {
                 sawModal = true;
-                readWindow(modal, name);
+                if (!isStranger(modal))
+                    readWindow(modal, name);
                 modal->close();
             }
         });
@@ -391,7 +408,9 @@ protected:
             if (before.contains(top) || !top->isVisible() || qobject_cast<QMenu *>(top))
                 continue;
             opened = true;
-            readWindow(top, name);
+            // A window an earlier test built, shown again, is closed unread.
+            if (!isStranger(top))
+                readWindow(top, name);
             top->close();
         }
         QCoreApplication::processEvents();
@@ -434,7 +453,7 @@ protected:
         poll.setInterval(50);
         QObject::connect(&poll, &QTimer::timeout, [&] {
             QWidget *modal = QApplication::activeModalWidget();
-            if (!modal)
+            if (!modal || isStranger(modal))
                 return;
             if (!read) {
                 read = true;
@@ -458,7 +477,16 @@ protected:
         EXPECT_TRUE(read) << name.toStdString() << " did not open";
     }
 
+    bool isStranger(QWidget *widget) const
+    {
+        QWidget *top = widget ? widget->window() : nullptr;
+        return top && std::any_of(strangers.cbegin(), strangers.cend(),
+                                  [top](const QPointer<QWidget> &stranger) { return stranger == top; });
+    }
+
     PseudoTranslator *translator = nullptr;
+    // The top-level windows that were there before this test's program.
+    QList<QPointer<QWidget>> strangers;
     QSet<QString> allowed;
     QMultiMap<QString, QString> leftInEnglish; // text -> where
     QStringList notOpened;
@@ -770,6 +798,70 @@ TEST_F(PseudoLanguageWindowTest, TheCloudSheetsAndTheCloudWorksMessagesShowNoUnm
                                          << listed(leftInEnglish).toStdString();
 }
 
+
+// The sentences the writing targets, the snapshot rows, a project's pandoc
+// defaults file and the tool diagnostics come to, and the names kept in
+// English in the project's files: each whole, in the writer's language,
+// with its counts. (The bibliography health report's request type and the
+// cloud's cannot be named in one file: the translation files' check holds
+// its sentences.)
+TEST_F(PseudoLanguageWindowTest, TheTargetsReportsChecksAndStoredNamesShowNoUnmarkedText)
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    QStringList said = {
+        WritingTargets::wordsLine(1),
+        WritingTargets::wordsLine(1204),
+        WritingTargets::progressLine(250, 1000),
+        WritingTargets::paceText(now.addDays(30), 9000, 6000, now, QLocale()).value_or(QString()),
+        WritingTargets::paceText(now, 2000, 1000, now, QLocale()).value_or(QString()),
+        WritingTargets::streakText(1),
+        WritingTargets::streakText(3),
+        WritingTargets::liveHelpText(model()),
+        SprintController::overText(1, 15),
+        SprintController::stoppedText(240, 15, 300),
+        SnapshotsView::rowTitle(u"Before Replace in Project"_qs),
+        SnapshotsView::rowSubtitle(now, 2),
+        // Larger sizes take the units of the writer's locale, not a text.
+        ByteSize::text(1),
+    };
+    for (const QString &status : BinderItem::statusOptions())
+        said << ShownNames::status(status);
+    for (const QString &colour : BinderItem::labelOptions())
+        said << model().labelName(colour);
+    for (const QString &type : BinderItem::sectionTypeOptions())
+        said << ShownNames::sectionType(type);
+    for (const AuditFinding::Kind kind : AuditFinding::kinds())
+        said << AuditFinding::displayTitle(kind);
+
+    // Every refusal a defaults file can meet.
+    const QString defaults = u"toc: \\x\n"
+                             "to: a.b\n"
+                             "from:\n  - a\n"
+                             "template: ${HOME}/t.tex\n"
+                             "csl: ../outside.csl\n"
+                             "filters:\n  - type: lua\n"
+                             "resource-path:\n  - ../outside\n"
+                             "variables: 5\n"
+                             "metadata:\n  header-includes: x\n  title: \\y\n"
+                             "output-file: out.pdf\n"_qs;
+    const PandocDefaultsCheck::Outcome outcome = PandocDefaultsCheck::check(defaults, project, u"defaults.yaml"_qs);
+    EXPECT_GE(outcome.refused.size(), 10) << outcome.refused.join(u'\n').toStdString();
+    said << outcome.refused;
+
+    ToolContext tools;
+    tools.searchDirectories = {temp.filePath(u"bin"_qs)};
+    tools.settings.typstPath = temp.filePath(u"gone/typst"_qs);
+    said << PandocService::diagnosticsReport(tools).split(u'\n');
+
+    for (const QString &sentence : said) {
+        EXPECT_FALSE(sentence.isEmpty());
+        check(u"a sentence of the targets, reports, checks or stored names"_qs, sentence);
+    }
+    EXPECT_TRUE(leftInEnglish.isEmpty()) << leftInEnglish.size()
+                                         << " shown texts are not marked for translation (tr() or "
+                                            "QCoreApplication::translate):\n"
+                                         << listed(leftInEnglish).toStdString();
+}
 
 // The sentences of the project's storage, its files and its binder: what a
 // project that does not open, a file that cannot be read, written, moved or
