@@ -2641,6 +2641,18 @@ Ein Link kann eine Anfrage tragen, aber keine Antwort, daher beginnt jedes Sende
         <source>Original (reject all)</source>
         <translation>Original (alle ablehnen)</translation>
     </message>
+    <message>
+        <source>Comment</source>
+        <translation>Kommentar</translation>
+    </message>
+    <message>
+        <source>%1 (on removed text)</source>
+        <translation>%1 (zu entferntem Text)</translation>
+    </message>
+    <message>
+        <source>No open comments.</source>
+        <translation>Keine offenen Kommentare.</translation>
+    </message>
 </context>
 <context>
     <name>CompileDiagnostics</name>
@@ -7469,6 +7481,58 @@ neben dieser ZIP-Datei, unter demselben Pfad wie im Projekt:
     <message>
         <source>Response drafted</source>
         <translation>Antwort entworfen</translation>
+    </message>
+    <message>
+        <source>Response to Reviewers</source>
+        <translation>Antwort an die Gutachter</translation>
+    </message>
+    <message>
+        <source>inserted %1</source>
+        <translation>%1 eingefügt</translation>
+    </message>
+    <message>
+        <source>deleted %1</source>
+        <translation>%1 gelöscht</translation>
+    </message>
+    <message>
+        <source>No comments or suggestions in this project yet. Add them as you read the reviews — select the passage and choose %1 — or import a reviewed Word document, then build this letter again.</source>
+        <translation>In diesem Projekt gibt es noch keine Kommentare oder Vorschläge. Fügen Sie sie beim Lesen der Gutachten hinzu — markieren Sie die Passage und wählen Sie %1 — oder importieren Sie ein überarbeitetes Word-Dokument, und erstellen Sie diesen Brief dann erneut.</translation>
+    </message>
+    <message>
+        <source>We thank the reviewers for their careful reading of the manuscript. We have addressed each point below; reviewer comments are quoted in full, our responses follow, and the corresponding changes to the manuscript are indicated.</source>
+        <translation>Wir danken den Gutachtern für die sorgfältige Lektüre des Manuskripts. Wir sind unten auf jeden Punkt eingegangen; die Kommentare der Gutachter sind vollständig zitiert, unsere Antworten folgen, und die entsprechenden Änderungen am Manuskript sind angegeben.</translation>
+    </message>
+    <message>
+        <source>Reviewer</source>
+        <translation>Gutachter</translation>
+    </message>
+    <message>
+        <source>resolved</source>
+        <translation>erledigt</translation>
+    </message>
+    <message>
+        <source>The quoted passage is no longer in the manuscript — it has been rewritten or removed since this point was made.</source>
+        <translation>Die zitierte Passage steht nicht mehr im Manuskript — sie wurde umgeschrieben oder entfernt, seit dieser Punkt angemerkt wurde.</translation>
+    </message>
+    <message>
+        <source>Proposed:</source>
+        <translation>Vorschlag:</translation>
+    </message>
+    <message>
+        <source>delete the passage.</source>
+        <translation>die Passage löschen.</translation>
+    </message>
+    <message>
+        <source>Response.</source>
+        <translation>Antwort.</translation>
+    </message>
+    <message>
+        <source>Changes.</source>
+        <translation>Änderungen.</translation>
+    </message>
+    <message>
+        <source>Reviewer points, gathered from the project&apos;s comments and suggestions.</source>
+        <translation>Punkte der Gutachter, gesammelt aus den Kommentaren und Vorschlägen des Projekts.</translation>
     </message>
 </context>
 <context>

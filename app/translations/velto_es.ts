@@ -2641,6 +2641,18 @@ Un enlace puede llevar una petición pero no una respuesta, así que cada envío
         <source>Original (reject all)</source>
         <translation>Original (rechazar todos)</translation>
     </message>
+    <message>
+        <source>Comment</source>
+        <translation>Comentario</translation>
+    </message>
+    <message>
+        <source>%1 (on removed text)</source>
+        <translation>%1 (sobre texto eliminado)</translation>
+    </message>
+    <message>
+        <source>No open comments.</source>
+        <translation>No hay comentarios abiertos.</translation>
+    </message>
 </context>
 <context>
     <name>CompileDiagnostics</name>
@@ -7469,6 +7481,58 @@ junto a este zip, en la misma ruta que dentro del proyecto:
     <message>
         <source>Response drafted</source>
         <translation>Respuesta redactada</translation>
+    </message>
+    <message>
+        <source>Response to Reviewers</source>
+        <translation>Respuesta a los revisores</translation>
+    </message>
+    <message>
+        <source>inserted %1</source>
+        <translation>se insertó %1</translation>
+    </message>
+    <message>
+        <source>deleted %1</source>
+        <translation>se eliminó %1</translation>
+    </message>
+    <message>
+        <source>No comments or suggestions in this project yet. Add them as you read the reviews — select the passage and choose %1 — or import a reviewed Word document, then build this letter again.</source>
+        <translation>Este proyecto aún no tiene comentarios ni sugerencias. Añádalos mientras lee las revisiones (seleccione el pasaje y elija %1) o importe un documento de Word revisado y vuelva a crear esta carta.</translation>
+    </message>
+    <message>
+        <source>We thank the reviewers for their careful reading of the manuscript. We have addressed each point below; reviewer comments are quoted in full, our responses follow, and the corresponding changes to the manuscript are indicated.</source>
+        <translation>Agradecemos a los revisores su atenta lectura del manuscrito. Hemos respondido a cada punto a continuación: los comentarios de los revisores se citan íntegros, siguen nuestras respuestas y se indican los cambios correspondientes en el manuscrito.</translation>
+    </message>
+    <message>
+        <source>Reviewer</source>
+        <translation>Revisor</translation>
+    </message>
+    <message>
+        <source>resolved</source>
+        <translation>resuelto</translation>
+    </message>
+    <message>
+        <source>The quoted passage is no longer in the manuscript — it has been rewritten or removed since this point was made.</source>
+        <translation>El pasaje citado ya no está en el manuscrito: se reescribió o se eliminó después de hacerse esta observación.</translation>
+    </message>
+    <message>
+        <source>Proposed:</source>
+        <translation>Propuesta:</translation>
+    </message>
+    <message>
+        <source>delete the passage.</source>
+        <translation>eliminar el pasaje.</translation>
+    </message>
+    <message>
+        <source>Response.</source>
+        <translation>Respuesta.</translation>
+    </message>
+    <message>
+        <source>Changes.</source>
+        <translation>Cambios.</translation>
+    </message>
+    <message>
+        <source>Reviewer points, gathered from the project&apos;s comments and suggestions.</source>
+        <translation>Observaciones de los revisores, reunidas a partir de los comentarios y sugerencias del proyecto.</translation>
     </message>
 </context>
 <context>

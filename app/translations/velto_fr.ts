@@ -2641,6 +2641,18 @@ Un lien peut porter une demande mais pas une réponse : chaque envoi ouvre donc 
         <source>Original (reject all)</source>
         <translation>Original (tout refuser)</translation>
     </message>
+    <message>
+        <source>Comment</source>
+        <translation>Commentaire</translation>
+    </message>
+    <message>
+        <source>%1 (on removed text)</source>
+        <translation>%1 (sur un texte supprimé)</translation>
+    </message>
+    <message>
+        <source>No open comments.</source>
+        <translation>Aucun commentaire ouvert.</translation>
+    </message>
 </context>
 <context>
     <name>CompileDiagnostics</name>
@@ -7469,6 +7481,58 @@ La copie actuelle de chacun se trouve dans le dossier « %2 »
     <message>
         <source>Response drafted</source>
         <translation>Réponse rédigée</translation>
+    </message>
+    <message>
+        <source>Response to Reviewers</source>
+        <translation>Réponse aux relecteurs</translation>
+    </message>
+    <message>
+        <source>inserted %1</source>
+        <translation>%1 inséré</translation>
+    </message>
+    <message>
+        <source>deleted %1</source>
+        <translation>%1 supprimé</translation>
+    </message>
+    <message>
+        <source>No comments or suggestions in this project yet. Add them as you read the reviews — select the passage and choose %1 — or import a reviewed Word document, then build this letter again.</source>
+        <translation>Ce projet n’a encore ni commentaire ni suggestion. Ajoutez-les en lisant les rapports — sélectionnez le passage et choisissez %1 — ou importez un document Word relu, puis reconstruisez cette lettre.</translation>
+    </message>
+    <message>
+        <source>We thank the reviewers for their careful reading of the manuscript. We have addressed each point below; reviewer comments are quoted in full, our responses follow, and the corresponding changes to the manuscript are indicated.</source>
+        <translation>Nous remercions les relecteurs de leur lecture attentive du manuscrit. Nous avons répondu ci-dessous à chaque point : les commentaires des relecteurs sont cités intégralement, nos réponses suivent et les modifications correspondantes du manuscrit sont indiquées.</translation>
+    </message>
+    <message>
+        <source>Reviewer</source>
+        <translation>Relecteur</translation>
+    </message>
+    <message>
+        <source>resolved</source>
+        <translation>résolu</translation>
+    </message>
+    <message>
+        <source>The quoted passage is no longer in the manuscript — it has been rewritten or removed since this point was made.</source>
+        <translation>Le passage cité ne figure plus dans le manuscrit — il a été réécrit ou supprimé depuis que cette remarque a été faite.</translation>
+    </message>
+    <message>
+        <source>Proposed:</source>
+        <translation>Proposition :</translation>
+    </message>
+    <message>
+        <source>delete the passage.</source>
+        <translation>supprimer le passage.</translation>
+    </message>
+    <message>
+        <source>Response.</source>
+        <translation>Réponse.</translation>
+    </message>
+    <message>
+        <source>Changes.</source>
+        <translation>Modifications.</translation>
+    </message>
+    <message>
+        <source>Reviewer points, gathered from the project&apos;s comments and suggestions.</source>
+        <translation>Points des relecteurs, rassemblés à partir des commentaires et suggestions du projet.</translation>
     </message>
 </context>
 <context>
