@@ -8,7 +8,8 @@
 // has it). Words of the sample project itself (its titles and text) and a
 // few names that are never translated are the writer's, not the program's.
 // The Rewrite sheet and what the importers say when a file cannot come in
-// are read the same way.
+// are read the same way. Run after tests of other kinds in one process, each
+// test runs itself again in a process of its own.
 
 #include "support/WholeWindow.h"
 
@@ -83,6 +84,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QPointer>
 #include <QRegularExpression>
@@ -93,8 +95,8 @@
 #include <QTranslator>
 #include <QXmlStreamReader>
 
-#include <algorithm>
 #include <functional>
+#include <string_view>
 
 namespace velto::testing {
 namespace {
@@ -241,13 +243,14 @@ class PseudoLanguageWindowTest : public WholeWindowFixture {
 protected:
     void SetUp() override
     {
+        // What an earlier test of another kind built in this process was
+        // built in English and is kept (windows left open, tables of texts
+        // made once, the compile log's entries): the sweep then runs itself
+        // again in a process of its own and answers with what that says.
         ensureGuiApplication();
-        // Windows an earlier test of the same program left behind were built
-        // in English: they are put out of the way and never read, so the
-        // sweep reads only the windows this test's program builds.
-        for (QWidget *top : QApplication::topLevelWidgets()) {
-            strangers.append(top);
-            top->hide();
+        if (otherTestsRanHere()) {
+            runInOwnProcess();
+            GTEST_SKIP() << "read in a process of its own";
         }
         // Installed after the English plural forms, the pseudo-language is
         // asked first, and before the window is built, so it has every text.
@@ -385,7 +388,7 @@ protected:
         // hidden before the command and shows after it.
         QWidgetList before;
         for (QWidget *top : QApplication::topLevelWidgets()) {
-            if (top->isVisible() && !isStranger(top))
+            if (top->isVisible())
                 before << top;
         }
         bool sawModal = false;
@@ -394,8 +397,7 @@ protected:
         QObject::connect(&poll, &QTimer::timeout, [&] {
             if (QWidget *modal = QApplication::activeModalWidget()) {
                 sawModal = true;
-                if (!isStranger(modal))
-                    readWindow(modal, name);
+                readWindow(modal, name);
                 modal->close();
             }
         });
@@ -408,9 +410,7 @@ protected:
             if (before.contains(top) || !top->isVisible() || qobject_cast<QMenu *>(top))
                 continue;
             opened = true;
-            // A window an earlier test built, shown again, is closed unread.
-            if (!isStranger(top))
-                readWindow(top, name);
+            readWindow(top, name);
             top->close();
         }
         QCoreApplication::processEvents();
@@ -453,7 +453,7 @@ protected:
         poll.setInterval(50);
         QObject::connect(&poll, &QTimer::timeout, [&] {
             QWidget *modal = QApplication::activeModalWidget();
-            if (!modal || isStranger(modal))
+            if (!modal)
                 return;
             if (!read) {
                 read = true;
@@ -477,16 +477,41 @@ protected:
         EXPECT_TRUE(read) << name.toStdString() << " did not open";
     }
 
-    bool isStranger(QWidget *widget) const
+    static bool otherTestsRanHere()
     {
-        QWidget *top = widget ? widget->window() : nullptr;
-        return top && std::any_of(strangers.cbegin(), strangers.cend(),
-                                  [top](const QPointer<QWidget> &stranger) { return stranger == top; });
+        const ::testing::UnitTest &unit = *::testing::UnitTest::GetInstance();
+        for (int i = 0; i < unit.total_test_suite_count(); ++i) {
+            const ::testing::TestSuite &suite = *unit.GetTestSuite(i);
+            if (std::string_view(suite.name()) != "PseudoLanguageWindowTest"
+                && suite.successful_test_count() + suite.failed_test_count() + suite.skipped_test_count() > 0)
+                return true;
+        }
+        return false;
+    }
+
+    // Runs this one test in a new process of the same program and records
+    // its failure, with what it printed, as this test's.
+    static void runInOwnProcess()
+    {
+        const ::testing::TestInfo &test = *::testing::UnitTest::GetInstance()->current_test_info();
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char *name : {"GTEST_FILTER", "GTEST_TOTAL_SHARDS", "GTEST_SHARD_INDEX", "GTEST_REPEAT"})
+            environment.remove(QString::fromLatin1(name));
+        QProcess child;
+        child.setProcessEnvironment(environment);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {u"--gtest_filter="_qs + QString::fromUtf8(test.test_suite_name()) + u'.' + QString::fromUtf8(test.name())});
+        const bool finished = child.waitForFinished(240'000);
+        const QByteArray said = child.readAll();
+        if (!finished)
+            child.kill();
+        EXPECT_TRUE(finished && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0
+                    && said.contains("[  PASSED  ] 1 test."))
+            << said.toStdString();
     }
 
     PseudoTranslator *translator = nullptr;
-    // The top-level windows that were there before this test's program.
-    QList<QPointer<QWidget>> strangers;
     QSet<QString> allowed;
     QMultiMap<QString, QString> leftInEnglish; // text -> where
     QStringList notOpened;
