@@ -6,6 +6,7 @@
 #include "app/model/audit/AuditFinding.h"
 #include "app/model/project/ProjectModel.h"
 #include "app/model/project/ShownNames.h"
+#include "app/model/search/SearchQuery.h"
 
 #include "tests/QStringPrinting.h"
 
@@ -78,6 +79,34 @@ TEST_F(ShownNamesTest, LabelNamesAreTheWritersOrTheColoursShownName)
     model.setLabelNames({{u"Red"_qs, u"Urgent"_qs}});
     EXPECT_EQ(model.labelName(u"Red"_qs), u"Urgent"_qs);
     EXPECT_EQ(model.labelName(u"Blue"_qs), u"\u27E6Blue\u27E7"_qs);
+}
+
+// A search for a status or a section type finds it by the name the file
+// keeps or the one the window shows.
+TEST_F(ShownNamesTest, SearchFiltersTakeTheStoredAndTheShownName)
+{
+    BinderItem item;
+    item.status = u"First Draft"_qs;
+    item.sectionType = u"Notes"_qs;
+    using Field = SearchQuery::Filter::Field;
+    const struct {
+        Field field;
+        const char *value;
+        bool holds;
+    } cases[] = {
+        {Field::status, "First Draft", true},
+        {Field::status, "\u27E6first draft\u27E7", true},
+        {Field::status, "Final", false},
+        {Field::type, "notes", true},
+        {Field::type, "\u27E6Notes\u27E7", true},
+        {Field::type, "Heading", false},
+    };
+    for (const auto &c : cases) {
+        SearchQuery::Filter filter;
+        filter.field = c.field;
+        filter.value = QString::fromUtf8(c.value);
+        EXPECT_EQ(SearchQuery::filterHolds(filter, item, {}), c.holds) << c.value;
+    }
 }
 
 TEST_F(ShownNamesTest, CheckKindsAreShownTranslatedAndKnownByTheirStoredTitle)
