@@ -1,6 +1,7 @@
 #include "VeltoCore/cloud/ServerErrors.h"
 
 #include "VeltoCore/cloud/CloudCancellation.h"
+#include "VeltoCore/foundation/ByteSize.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -14,19 +15,6 @@ namespace {
 constexpr qint64 maxUploadBytes = 100'000'000;
 constexpr qint64 maxSealedResourceBytes = 536'870'912;
 
-// One unit's figure with at most `decimals` places, trailing zeros dropped.
-QString figure(double value, int decimals)
-{
-    QString text = QLocale::c().toString(value, 'f', decimals);
-    if (text.contains(u'.')) {
-        while (text.endsWith(u'0'))
-            text.chop(1);
-        if (text.endsWith(u'.'))
-            text.chop(1);
-    }
-    return text;
-}
-
 } // namespace
 
 QString ServerError::description() const
@@ -34,22 +22,7 @@ QString ServerError::description() const
     return QString::number(status) + QStringLiteral(": ") + message;
 }
 
-QString fileSizeText(qint64 bytes)
-{
-    // The core runs without the program's English plural forms (in the MCP
-    // server too), so the one singular is a text of its own.
-    if (bytes == 1)
-        return QCoreApplication::translate("ServerErrors", "1 byte");
-    if (bytes < 1000)
-        return QCoreApplication::translate("ServerErrors", "%1 bytes").arg(bytes);
-    if (bytes < 1'000'000)
-        return figure(std::round(double(bytes) / 1e3), 0) + QStringLiteral(" KB");
-    if (bytes < 1'000'000'000)
-        return figure(double(bytes) / 1e6, 1) + QStringLiteral(" MB");
-    if (bytes < 1'000'000'000'000)
-        return figure(double(bytes) / 1e9, 2) + QStringLiteral(" GB");
-    return figure(double(bytes) / 1e12, 2) + QStringLiteral(" TB");
-}
+QString fileSizeText(qint64 bytes) { return ByteSize::text(bytes); }
 
 QString ServerResourceTooLarge::errorDescription() const
 {

@@ -15,6 +15,7 @@
 #include "app/model/colours/NamedColours.h"
 #include "app/model/links/DocumentLinks.h"
 #include "app/model/project/ProjectModel.h"
+#include "app/model/project/ShownNames.h"
 #include "app/model/templates/ProjectTemplates.h"
 #include "app/panels/PanelStyle.h"
 
@@ -197,7 +198,7 @@ void BinderMenus::fillMetaMenus(ProjectModel &model, QMenu &menu, const BinderIt
     QMenu *status = menu.addMenu(QObject::tr("Status") + suffix);
     QList<std::pair<QString, QString>> statuses{{QObject::tr("None"), QString()}};
     for (const QString &name : model.statusOptions())
-        statuses.append({name, name});
+        statuses.append({ShownNames::status(name), name});
     addChoices(*status, statuses, item.status, [apply](const QString &value) { apply(ItemEdits::setStatus(value)); });
 
     QMenu *label = menu.addMenu(QObject::tr("Label") + suffix);
@@ -214,7 +215,7 @@ void BinderMenus::fillMetaMenus(ProjectModel &model, QMenu &menu, const BinderIt
     QMenu *section = menu.addMenu(QObject::tr("Section Type") + suffix);
     QList<std::pair<QString, QString>> types{{QObject::tr("Section (default)"), QString()}};
     for (const QString &name : item.availableSectionTypes())
-        types.append({name.toLower() == u"container" ? QObject::tr("Container (No Heading)") : name, name});
+        types.append({name.toLower() == u"container" ? QObject::tr("Container (No Heading)") : ShownNames::sectionType(name), name});
     addChoices(*section, types, item.sectionType, [&model, targets](const QString &value) {
         // Items that take no section settings (or no container role) keep theirs.
         QList<QUuid> accepted;

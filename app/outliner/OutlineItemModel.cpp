@@ -2,6 +2,7 @@
 
 #include "app/model/project/EditTicker.h"
 #include "app/model/project/ProjectModel.h"
+#include "app/model/project/ShownNames.h"
 #include "app/outliner/OutlineRowRules.h"
 
 #include <QTimer>
@@ -105,9 +106,9 @@ QVariant OutlineItemModel::data(const QModelIndex &index, int role) const
         case OutlineRowRules::Column::label:
             return row.item.label.isEmpty() ? QString() : m_model.labelName(row.item.label);
         case OutlineRowRules::Column::status:
-            return row.item.status;
+            return ShownNames::status(row.item.status);
         case OutlineRowRules::Column::sectionType:
-            return row.item.sectionType;
+            return ShownNames::sectionType(row.item.sectionType);
         case OutlineRowRules::Column::words:
         case OutlineRowRules::Column::target:
             return {};

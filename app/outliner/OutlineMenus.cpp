@@ -9,6 +9,7 @@
 #include "app/model/colours/NamedColours.h"
 #include "app/model/commands/DocumentCommands.h"
 #include "app/model/project/ProjectModel.h"
+#include "app/model/project/ShownNames.h"
 #include "app/model/templates/ProjectTemplates.h"
 #include "app/panels/PanelStyle.h"
 
@@ -220,7 +221,7 @@ void OutlineMenus::fillCellMenu(QMenu &menu, const BinderItem &item, Column colu
     case Column::status: {
         QList<std::pair<QString, QString>> choices{{QObject::tr("No Status"), QString()}};
         for (const QString &name : m_model.statusOptions())
-            choices.append({name, name});
+            choices.append({ShownNames::status(name), name});
         addOutlineChoices(
             menu, choices, item.status,
             [this, row](const QString &value) {
@@ -233,7 +234,7 @@ void OutlineMenus::fillCellMenu(QMenu &menu, const BinderItem &item, Column colu
     case Column::sectionType: {
         QList<std::pair<QString, QString>> choices{{QObject::tr("Section (default)"), QString()}};
         for (const QString &name : item.availableSectionTypes())
-            choices.append({BinderItem::sectionTypeLabel(name), name});
+            choices.append({name.toLower() == u"container" ? QObject::tr("Container (No Heading)") : ShownNames::sectionType(name), name});
         addOutlineChoices(
             menu, choices, item.sectionType,
             [this, row](const QString &value) {

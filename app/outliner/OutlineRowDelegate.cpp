@@ -4,6 +4,7 @@
 #include "app/model/binder/BinderPlacement.h"
 #include "app/model/colours/NamedColours.h"
 #include "app/model/project/ProjectModel.h"
+#include "app/model/project/ShownNames.h"
 #include "app/outliner/OutlineItemModel.h"
 #include "app/outliner/OutlineRowRules.h"
 #include "app/panels/PanelStyle.h"
@@ -291,7 +292,7 @@ void OutlineRowDelegate::paintMetaCell(QPainter *painter, const QStyleOptionView
         return;
     }
     case Column::status: {
-        const QString shown = item.status.isEmpty() ? tr("No Status") : item.status;
+        const QString shown = item.status.isEmpty() ? tr("No Status") : ShownNames::status(item.status);
         text(box, shown, item.status.isEmpty() ? tertiary : secondary, Qt::AlignLeft);
         menuMark(box.left() + std::min(metrics.horizontalAdvance(shown), box.width()));
         return;

@@ -3,6 +3,7 @@
 #include "VeltoCore/foundation/SeededHash.h"
 #include "app/model/binder/BinderPlacement.h"
 #include "app/model/project/ProjectModel.h"
+#include "app/model/project/ShownNames.h"
 
 #include <QLocale>
 #include <QObject>
@@ -93,7 +94,7 @@ SectionFace sectionFace(const BinderItem &item)
 {
     SectionFace face;
     face.placeholder = item.sectionType.isEmpty();
-    face.text = face.placeholder ? QObject::tr("Section") : item.sectionType;
+    face.text = face.placeholder ? QObject::tr("Section") : ShownNames::sectionType(item.sectionType);
     const bool notes = !item.isFolder && item.sectionType.toLower() == u"notes";
     face.noSign = !item.includeInCompile || notes;
     if (face.noSign)

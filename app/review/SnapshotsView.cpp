@@ -1,9 +1,8 @@
 #include "app/review/SnapshotsView.h"
 
-#include "VeltoCore/foundation/CountText.h"
-
 #include "app/model/core/Preferences.h"
 #include "app/model/project/ProjectModel.h"
+#include "app/model/project/ShownNames.h"
 #include "app/model/snapshots/DocumentSnapshots.h"
 #include "app/panels/PanelWidgets.h"
 #include "app/review/DiffLineList.h"
@@ -235,17 +234,17 @@ bool SnapshotsView::canRollBackHunks() const { return m_selected.has_value() && 
 
 QString SnapshotsView::rowTitle(const QString &label)
 {
-    return label.isEmpty() ? tr("Snapshot") : label;
+    return label.isEmpty() ? tr("Snapshot") : ShownNames::snapshotLabel(label);
 }
 
 QString SnapshotsView::rowSubtitle(const QDateTime &date, qint64 words)
 {
-    return ReviewSheetParts::rowDate(date) + QStringLiteral(" \u00B7 ") + CountText::of(words, u"word");
+    return ReviewSheetParts::rowDate(date) + QStringLiteral(" \u00B7 ") + tr("%Ln word(s)", nullptr, int(words));
 }
 
 QString SnapshotsView::nameOf(const Snapshot &snapshot) const
 {
-    return snapshot.label.isEmpty() ? ReviewSheetParts::rowDate(snapshot.date) : snapshot.label;
+    return snapshot.label.isEmpty() ? ReviewSheetParts::rowDate(snapshot.date) : ShownNames::snapshotLabel(snapshot.label);
 }
 
 QString SnapshotsView::titleText() const { return m_title->text(); }
@@ -319,7 +318,7 @@ void SnapshotsView::fillList()
             const SnapshotServer::Entry &entry = m_cloud.at(i);
             const std::optional<QDateTime> date = DocumentSnapshots::serverDate(entry.date);
             const QString when = (date ? ReviewSheetParts::rowDate(*date) : entry.date) + QStringLiteral(" \u00B7 ") +
-                                 CountText::of(entry.wordCount, u"word");
+                                 tr("%Ln word(s)", nullptr, int(entry.wordCount));
             auto *row = new QListWidgetItem(PanelStyle::symbol(QStringLiteral("icloud"), tint, 14), QString(), m_list);
             SheetRowDelegate::setRow(*row, rowTitle(entry.label), when);
             row->setData(snapshotRowKindRole, cloudRow);
@@ -493,7 +492,7 @@ QInputDialog *SnapshotsView::renameAlert(const QString &current)
 
 void SnapshotsView::rename(const Snapshot &snapshot)
 {
-    const std::optional<QString> label = askLabel ? askLabel(snapshot.label) : std::nullopt;
+    const std::optional<QString> label = askLabel ? askLabel(ShownNames::snapshotLabel(snapshot.label)) : std::nullopt;
     if (!label)
         return;
     if (m_store)

@@ -112,8 +112,7 @@ void SuggestedEditsSection::refresh()
         return;
     m_shown = ids;
     m_shownFor = text;
-    m_heading->setText(open.size() == 1 ? QStringLiteral("1 suggested edit kept beside the text")
-                                        : QStringLiteral("%1 suggested edits kept beside the text").arg(open.size()));
+    m_heading->setText(tr("%n suggested edit(s) kept beside the text", nullptr, int(open.size())));
     for (QWidget *card : std::as_const(m_cardWidgets))
         card->deleteLater();
     m_cardWidgets.clear();

@@ -239,8 +239,8 @@ void VersionBrowserView::loadVersions()
                 self->m_list->clear();
                 for (const BrowserVersion &version : versions) {
                     auto *row = new QListWidgetItem(self->m_list);
-                    const QString tag = version.isSynced     ? QStringLiteral("Synced history")
-                                        : version.isConflict ? QStringLiteral("Conflict copy")
+                    const QString tag = version.isSynced     ? tr("Synced history")
+                                        : version.isConflict ? tr("Conflict copy")
                                                              : QString();
                     SheetRowDelegate::setRow(*row, rowDateText(version.date), version.device.value_or(QString()), tag,
                                              version.isSynced ? PanelStyle::Tone::link : PanelStyle::Tone::orange,
@@ -313,7 +313,7 @@ void VersionBrowserView::showBody()
     m_added->setText(QStringLiteral("+ %1").arg(added));
     m_removed->setText(QStringLiteral("\u2212 %1").arg(removed));
     m_comparedWith->setText(m_diff.isEmpty() ? tr("Identical to the current text")
-                                             : QStringLiteral("compared with the editor now"));
+                                             : tr("compared with the editor now"));
     if (!diffMode) {
         m_fullText->setPlainText(m_preview.isEmpty() ? tr("Select a version to preview it.") : m_preview);
         PanelStyle::setForeground(m_fullText, m_preview.isEmpty() ? PanelStyle::secondary(palette())

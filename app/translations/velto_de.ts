@@ -511,6 +511,130 @@ Ein Link kann eine Anfrage tragen, aber keine Antwort, daher beginnt jedes Sende
     </message>
 </context>
 <context>
+    <name>AuditFinding</name>
+    <message>
+        <source>Broken cross-reference</source>
+        <translation>Defekter Querverweis</translation>
+    </message>
+    <message>
+        <source>Never referenced</source>
+        <translation>Nie verwiesen</translation>
+    </message>
+    <message>
+        <source>Duplicate label</source>
+        <translation>Doppelte Marke</translation>
+    </message>
+    <message>
+        <source>Citation not in bibliography</source>
+        <translation>Zitat nicht in der Bibliografie</translation>
+    </message>
+    <message>
+        <source>In the bibliography, never cited</source>
+        <translation>In der Bibliografie, nie zitiert</translation>
+    </message>
+    <message>
+        <source>Duplicate bibliography entry</source>
+        <translation>Doppelter Bibliografieeintrag</translation>
+    </message>
+    <message>
+        <source>Bibliography entry missing fields</source>
+        <translation>Bibliografieeintrag mit fehlenden Feldern</translation>
+    </message>
+    <message>
+        <source>Inconsistent term</source>
+        <translation>Uneinheitlicher Begriff</translation>
+    </message>
+    <message>
+        <source>Acronym used before defined</source>
+        <translation>Abkürzung vor ihrer Definition verwendet</translation>
+    </message>
+    <message>
+        <source>Acronym defined twice</source>
+        <translation>Abkürzung zweimal definiert</translation>
+    </message>
+    <message>
+        <source>Heading level skipped</source>
+        <translation>Überschriftenebene übersprungen</translation>
+    </message>
+    <message>
+        <source>Section with no text</source>
+        <translation>Abschnitt ohne Text</translation>
+    </message>
+    <message>
+        <source>Figure never used</source>
+        <translation>Abbildung nie verwendet</translation>
+    </message>
+    <message>
+        <source>Figure older than its source</source>
+        <translation>Abbildung älter als ihre Quelle</translation>
+    </message>
+</context>
+<context>
+    <name>AuditFindings</name>
+    <message numerus="yes">
+        <source>Defined %n time(s) (%1) — define once, at first use.</source>
+        <translation>
+            <numerusform>%n-mal definiert (%1) — nur einmal definieren, bei der ersten Verwendung.</numerusform>
+            <numerusform>%n-mal definiert (%1) — nur einmal definieren, bei der ersten Verwendung.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>First used here, but only defined later (in %1). Move the definition to first use.</source>
+        <translation>Hier zuerst verwendet, aber erst später definiert (in %1). Verschieben Sie die Definition an die erste Verwendung.</translation>
+    </message>
+    <message>
+        <source>@%1 doesn&apos;t match any cross-reference label in the manuscript.</source>
+        <translation>@%1 passt zu keiner Querverweismarke im Manuskript.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Defined %n time(s) (%1) — references resolve to the first.</source>
+        <translation>
+            <numerusform>%n-mal definiert (%1) — Verweise führen zur ersten Stelle.</numerusform>
+            <numerusform>%n-mal definiert (%1) — Verweise führen zur ersten Stelle.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>This cross-reference label is never referenced with @%1.</source>
+        <translation>Auf diese Querverweismarke wird nie mit @%1 verwiesen.</translation>
+    </message>
+    <message>
+        <source>@%1 isn&apos;t a key in this project&apos;s bibliography.</source>
+        <translation>@%1 ist kein Schlüssel in der Bibliografie dieses Projekts.</translation>
+    </message>
+    <message>
+        <source>%1 — in the .bib, but nothing cites it.</source>
+        <translation>%1 — in der .bib-Datei, aber nichts zitiert es.</translation>
+    </message>
+    <message>
+        <source>Same title as “%1” — the reference list will show it twice.</source>
+        <translation>Gleicher Titel wie „%1“ — das Literaturverzeichnis zeigt ihn zweimal.</translation>
+    </message>
+    <message>
+        <source>Missing %1 — the citation will render incompletely.</source>
+        <translation>%1 fehlt — das Zitat wird unvollständig dargestellt.</translation>
+    </message>
+    <message>
+        <source>“%1” has a heading and no text under it.</source>
+        <translation>„%1“ hat eine Überschrift und keinen Text darunter.</translation>
+    </message>
+    <message>
+        <source>Jumps from level %1 to %2 — level %3 is missing.</source>
+        <translation>Springt von Ebene %1 zu Ebene %2 — Ebene %3 fehlt.</translation>
+    </message>
+    <message>
+        <source>In the project, referenced by no document.</source>
+        <translation>Im Projekt, aber von keinem Dokument verwendet.</translation>
+    </message>
+    <message>
+        <source>%1 was changed after this was last generated — the manuscript may be showing an old plot.</source>
+        <translation>%1 wurde geändert, nachdem dies zuletzt erzeugt wurde — das Manuskript zeigt vielleicht ein altes Diagramm.</translation>
+    </message>
+    <message>
+        <source>Spelled more than one way: %1.</source>
+        <translation>Unterschiedlich geschrieben: %1.</translation>
+    </message>
+</context>
+<context>
     <name>BibliographyHealth</name>
     <message>
         <source>No bibliography entries found — add references to the Bibliography folder first.</source>
@@ -537,6 +661,75 @@ Ein Link kann eine Anfrage tragen, aber keine Antwort, daher beginnt jedes Sende
     <message>
         <source>Bibliography is healthy — report in Research</source>
         <translation>Die Literaturangaben sind in Ordnung — Bericht in Research</translation>
+    </message>
+    <message>
+        <source>%1 — a RETRACTION has been issued for %2 (%3). Verify before citing.</source>
+        <translation>%1 — für %2 wurde ein WIDERRUF veröffentlicht (%3). Vor dem Zitieren prüfen.</translation>
+    </message>
+    <message>
+        <source>%1 — a withdrawal has been issued for %2 (%3). Verify before citing.</source>
+        <translation>%1 — für %2 wurde eine Rücknahme veröffentlicht (%3). Vor dem Zitieren prüfen.</translation>
+    </message>
+    <message>
+        <source>%1 — an expression of concern has been issued for %2 (%3). Verify before citing.</source>
+        <translation>%1 — für %2 wurde eine Besorgniserklärung veröffentlicht (%3). Vor dem Zitieren prüfen.</translation>
+    </message>
+    <message>
+        <source>Bibliography Health Report</source>
+        <translation>Bericht zur Bibliografieprüfung</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries</source>
+        <translation>
+            <numerusform>%n Eintrag</numerusform>
+            <numerusform>%n Einträge</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n DOIs checked against Crossref</source>
+        <translation>
+            <numerusform>%n DOI bei Crossref geprüft</numerusform>
+            <numerusform>%n DOIs bei Crossref geprüft</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Problems</source>
+        <translation>Probleme</translation>
+    </message>
+    <message>
+        <source>No problems found — every checked DOI resolves, nothing is retracted, and no cited preprint has a published successor. ✓</source>
+        <translation>Keine Probleme gefunden — jede geprüfte DOI wird aufgelöst, nichts ist widerrufen, und kein zitierter Preprint hat eine veröffentlichte Nachfolgefassung. ✓</translation>
+    </message>
+    <message>
+        <source>Worth a look</source>
+        <translation>Einen Blick wert</translation>
+    </message>
+    <message>
+        <source>Not checked</source>
+        <translation>Nicht geprüft</translation>
+    </message>
+    <message>
+        <source>%1 — no %2 field (%3). Most journals require DOIs in the reference list.</source>
+        <translation>%1 — kein Feld %2 (%3). Die meisten Fachzeitschriften verlangen DOIs im Literaturverzeichnis.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 — not checked (run cap of %n DOIs reached).</source>
+        <translation>
+            <numerusform>%1 — nicht geprüft (Höchstzahl von %n DOI pro Durchlauf erreicht).</numerusform>
+            <numerusform>%1 — nicht geprüft (Höchstzahl von %n DOIs pro Durchlauf erreicht).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 — cites the PREPRINT; the published version exists: %2 (%3). Consider citing the journal version.</source>
+        <translation>%1 — zitiert den PREPRINT; die veröffentlichte Fassung gibt es bereits: %2 (%3). Zitieren Sie besser die Zeitschriftenfassung.</translation>
+    </message>
+    <message>
+        <source>%1 — DOI %2 is not registered at Crossref. Check it for a typo (%3).</source>
+        <translation>%1 — die DOI %2 ist bei Crossref nicht registriert. Prüfen Sie sie auf Tippfehler (%3).</translation>
+    </message>
+    <message>
+        <source>%1 — couldn&apos;t reach Crossref for %2 (offline?).</source>
+        <translation>%1 — Crossref war für %2 nicht erreichbar (offline?).</translation>
     </message>
 </context>
 <context>
@@ -703,6 +896,13 @@ Ein Link kann eine Anfrage tragen, aber keine Antwort, daher beginnt jedes Sende
     <message>
         <source>Could not create the document file — the note was left unchanged.</source>
         <translation>Die Dokumentdatei konnte nicht angelegt werden — die Notiz blieb unverändert.</translation>
+    </message>
+</context>
+<context>
+    <name>ByteSize</name>
+    <message>
+        <source>1 byte</source>
+        <translation>1 Byte</translation>
     </message>
 </context>
 <context>
@@ -2441,6 +2641,18 @@ Ein Link kann eine Anfrage tragen, aber keine Antwort, daher beginnt jedes Sende
         <source>Original (reject all)</source>
         <translation>Original (alle ablehnen)</translation>
     </message>
+    <message>
+        <source>Comment</source>
+        <translation>Kommentar</translation>
+    </message>
+    <message>
+        <source>%1 (on removed text)</source>
+        <translation>%1 (zu entferntem Text)</translation>
+    </message>
+    <message>
+        <source>No open comments.</source>
+        <translation>Keine offenen Kommentare.</translation>
+    </message>
 </context>
 <context>
     <name>CompileDiagnostics</name>
@@ -3602,6 +3814,10 @@ Ein Link kann eine Anfrage tragen, aber keine Antwort, daher beginnt jedes Sende
         <source>Skipped: %1. Choose readable .bib or CSL JSON files.</source>
         <translation>Übersprungen: %1. Wählen Sie lesbare .bib- oder CSL-JSON-Dateien.</translation>
     </message>
+    <message>
+        <source>%1 (not CSL JSON)</source>
+        <translation>%1 (kein CSL-JSON)</translation>
+    </message>
 </context>
 <context>
     <name>FigureList</name>
@@ -3788,30 +4004,6 @@ Ein Link kann eine Anfrage tragen, aber keine Antwort, daher beginnt jedes Sende
 </context>
 <context>
     <name>HealthTexts</name>
-    <message>
-        <source>1 byte</source>
-        <translation>1 Byte</translation>
-    </message>
-    <message>
-        <source>%1 bytes</source>
-        <translation>%1 Bytes</translation>
-    </message>
-    <message>
-        <source>%1 KB</source>
-        <translation>%1 KB</translation>
-    </message>
-    <message>
-        <source>%1 MB</source>
-        <translation>%1 MB</translation>
-    </message>
-    <message>
-        <source>%1 GB</source>
-        <translation>%1 GB</translation>
-    </message>
-    <message>
-        <source>%1 TB</source>
-        <translation>%1 TB</translation>
-    </message>
     <message>
         <source>Saving changes</source>
         <translation>Änderungen werden gespeichert</translation>
@@ -5409,56 +5601,56 @@ Beschriften Sie eine mit {#fig:key}.</translation>
 <context>
     <name>PandocDefaultsCheck</name>
     <message>
-        <source>holds a backslash</source>
-        <translation>enthält einen Backslash</translation>
-    </message>
-    <message>
-        <source>writes files, runs a program or is not known to this check</source>
-        <translation>schreibt Dateien, startet ein Programm oder ist dieser Prüfung unbekannt</translation>
-    </message>
-    <message>
-        <source>is not a plain name</source>
-        <translation>ist kein einfacher Name</translation>
-    </message>
-    <message>
-        <source>names a file (%1)</source>
-        <translation>nennt eine Datei (%1)</translation>
-    </message>
-    <message>
-        <source>names a file through a variable (%1)</source>
-        <translation>nennt eine Datei über eine Variable (%1)</translation>
-    </message>
-    <message>
-        <source>names %1, which is not a file inside the project</source>
-        <translation>nennt %1, das keine Datei im Projekt ist</translation>
-    </message>
-    <message>
-        <source>holds an entry this check cannot read</source>
-        <translation>enthält einen Eintrag, den diese Prüfung nicht lesen kann</translation>
-    </message>
-    <message>
-        <source>names %1, which is not a folder inside the project</source>
-        <translation>nennt %1, das kein Ordner im Projekt ist</translation>
-    </message>
-    <message>
-        <source>is not a map</source>
-        <translation>ist keine Zuordnungstabelle</translation>
-    </message>
-    <message>
-        <source>puts raw code into the output</source>
-        <translation>fügt Rohcode in die Ausgabe ein</translation>
-    </message>
-    <message>
-        <source>holds a backslash (raw code)</source>
-        <translation>enthält einen Backslash (Rohcode)</translation>
-    </message>
-    <message>
         <source>It uses YAML this check cannot read with certainty.</source>
         <translation>Sie verwendet YAML, das diese Prüfung nicht sicher lesen kann.</translation>
     </message>
     <message>
         <source>It holds lines this check cannot read with certainty.</source>
         <translation>Sie enthält Zeilen, die diese Prüfung nicht sicher lesen kann.</translation>
+    </message>
+    <message>
+        <source>“%1” holds a backslash</source>
+        <translation>„%1“ enthält einen Backslash</translation>
+    </message>
+    <message>
+        <source>“%1” writes files, runs a program or is not known to this check</source>
+        <translation>„%1“ schreibt Dateien, startet ein Programm oder ist dieser Prüfung unbekannt</translation>
+    </message>
+    <message>
+        <source>“%1” is not a plain name</source>
+        <translation>„%1“ ist kein einfacher Name</translation>
+    </message>
+    <message>
+        <source>“%1” names a file (%2)</source>
+        <translation>„%1“ nennt eine Datei (%2)</translation>
+    </message>
+    <message>
+        <source>“%1” names a file through a variable (%2)</source>
+        <translation>„%1“ nennt eine Datei über eine Variable (%2)</translation>
+    </message>
+    <message>
+        <source>“%1” names %2, which is not a file inside the project</source>
+        <translation>„%1“ nennt %2, keine Datei innerhalb des Projekts</translation>
+    </message>
+    <message>
+        <source>“%1” holds an entry this check cannot read</source>
+        <translation>„%1“ enthält einen Eintrag, den diese Prüfung nicht lesen kann</translation>
+    </message>
+    <message>
+        <source>“%1” names %2, which is not a folder inside the project</source>
+        <translation>„%1“ nennt %2, keinen Ordner innerhalb des Projekts</translation>
+    </message>
+    <message>
+        <source>“%1” is not a map</source>
+        <translation>„%1“ ist keine Zuordnungstabelle</translation>
+    </message>
+    <message>
+        <source>“%1” puts raw code into the output</source>
+        <translation>„%1“ fügt Rohcode in die Ausgabe ein</translation>
+    </message>
+    <message>
+        <source>“%1” holds a backslash (raw code)</source>
+        <translation>„%1“ enthält einen Backslash (Rohcode)</translation>
     </message>
 </context>
 <context>
@@ -5779,6 +5971,13 @@ Die aktuelle Kopie jeder Datei liegt im Ordner „%2“
 neben dieser ZIP-Datei, unter demselben Pfad wie im Projekt:
 </numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>ProjectBibliography</name>
+    <message>
+        <source>Bibliography — add or paste BibTeX entries below.</source>
+        <translation>Bibliografie — fügen Sie unten BibTeX-Einträge hinzu oder ein.</translation>
     </message>
 </context>
 <context>
@@ -7283,6 +7482,58 @@ neben dieser ZIP-Datei, unter demselben Pfad wie im Projekt:
         <source>Response drafted</source>
         <translation>Antwort entworfen</translation>
     </message>
+    <message>
+        <source>Response to Reviewers</source>
+        <translation>Antwort an die Gutachter</translation>
+    </message>
+    <message>
+        <source>inserted %1</source>
+        <translation>%1 eingefügt</translation>
+    </message>
+    <message>
+        <source>deleted %1</source>
+        <translation>%1 gelöscht</translation>
+    </message>
+    <message>
+        <source>No comments or suggestions in this project yet. Add them as you read the reviews — select the passage and choose %1 — or import a reviewed Word document, then build this letter again.</source>
+        <translation>In diesem Projekt gibt es noch keine Kommentare oder Vorschläge. Fügen Sie sie beim Lesen der Gutachten hinzu — markieren Sie die Passage und wählen Sie %1 — oder importieren Sie ein überarbeitetes Word-Dokument, und erstellen Sie diesen Brief dann erneut.</translation>
+    </message>
+    <message>
+        <source>We thank the reviewers for their careful reading of the manuscript. We have addressed each point below; reviewer comments are quoted in full, our responses follow, and the corresponding changes to the manuscript are indicated.</source>
+        <translation>Wir danken den Gutachtern für die sorgfältige Lektüre des Manuskripts. Wir sind unten auf jeden Punkt eingegangen; die Kommentare der Gutachter sind vollständig zitiert, unsere Antworten folgen, und die entsprechenden Änderungen am Manuskript sind angegeben.</translation>
+    </message>
+    <message>
+        <source>Reviewer</source>
+        <translation>Gutachter</translation>
+    </message>
+    <message>
+        <source>resolved</source>
+        <translation>erledigt</translation>
+    </message>
+    <message>
+        <source>The quoted passage is no longer in the manuscript — it has been rewritten or removed since this point was made.</source>
+        <translation>Die zitierte Passage steht nicht mehr im Manuskript — sie wurde umgeschrieben oder entfernt, seit dieser Punkt angemerkt wurde.</translation>
+    </message>
+    <message>
+        <source>Proposed:</source>
+        <translation>Vorschlag:</translation>
+    </message>
+    <message>
+        <source>delete the passage.</source>
+        <translation>die Passage löschen.</translation>
+    </message>
+    <message>
+        <source>Response.</source>
+        <translation>Antwort.</translation>
+    </message>
+    <message>
+        <source>Changes.</source>
+        <translation>Änderungen.</translation>
+    </message>
+    <message>
+        <source>Reviewer points, gathered from the project&apos;s comments and suggestions.</source>
+        <translation>Punkte der Gutachter, gesammelt aus den Kommentaren und Vorschlägen des Projekts.</translation>
+    </message>
 </context>
 <context>
     <name>ReviewChange</name>
@@ -7657,10 +7908,6 @@ Es gibt zwei Abhilfen:
 </context>
 <context>
     <name>ServerErrors</name>
-    <message>
-        <source>1 byte</source>
-        <translation>1 Byte</translation>
-    </message>
     <message>
         <source>%1 bytes</source>
         <translation>%1 Byte</translation>
@@ -8069,6 +8316,77 @@ Es gibt zwei Abhilfen:
     <message>
         <source>Linux desktops use some keys and clicks themselves, so they never reach Velto Writer:</source>
         <translation>Linux-Desktops verwenden manche Tasten und Klicks selbst, sodass sie Velto Writer nie erreichen:</translation>
+    </message>
+</context>
+<context>
+    <name>ShownNames</name>
+    <message>
+        <source>To Do</source>
+        <translation>Zu erledigen</translation>
+    </message>
+    <message>
+        <source>In Progress</source>
+        <translation>In Arbeit</translation>
+    </message>
+    <message>
+        <source>First Draft</source>
+        <translation>Erster Entwurf</translation>
+    </message>
+    <message>
+        <source>Revised</source>
+        <translation>Überarbeitet</translation>
+    </message>
+    <message>
+        <source>Final</source>
+        <translation>Endfassung</translation>
+    </message>
+    <message>
+        <source>Before restore</source>
+        <translation>Vor dem Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Before reviewing restore</source>
+        <translation>Vor dem Prüfen einer Wiederherstellung</translation>
+    </message>
+    <message>
+        <source>Before rebuilding the response</source>
+        <translation>Vor dem Neuaufbau der Antwort</translation>
+    </message>
+    <message>
+        <source>Before Replace in Project</source>
+        <translation>Vor „Im Projekt ersetzen“</translation>
+    </message>
+    <message>
+        <source>Before recovering conflict copy</source>
+        <translation>Vor dem Übernehmen einer Konfliktkopie</translation>
+    </message>
+    <message>
+        <source>Before importing a Word review</source>
+        <translation>Vor dem Import einer Word-Überarbeitung</translation>
+    </message>
+    <message>
+        <source>Section</source>
+        <translation>Abschnitt</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Heading</source>
+        <translation>Überschrift</translation>
+    </message>
+    <message>
+        <source>Container</source>
+        <translation>Container</translation>
+    </message>
+    <message>
+        <source>Metadata</source>
+        <translation>Metadaten</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notizen</translation>
     </message>
 </context>
 <context>
@@ -8697,6 +9015,74 @@ Es gibt zwei Abhilfen:
         <source>The saved path no longer exists (%1) — the tool may have been updated or moved. Choose… it again.</source>
         <translation>Der gespeicherte Pfad existiert nicht mehr (%1) — das Werkzeug wurde vielleicht aktualisiert oder verschoben. Wählen Sie es erneut mit „Wählen…“.</translation>
     </message>
+    <message>
+        <source>true</source>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <source>false</source>
+        <translation>nein</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>exists=%1 readable=%2 executable=%3 runs=%4</source>
+        <translation>vorhanden=%1 lesbar=%2 ausführbar=%3 startet=%4</translation>
+    </message>
+    <message>
+        <source>none found</source>
+        <translation>keiner gefunden</translation>
+    </message>
+    <message>
+        <source>Velto Writer tool diagnostics</source>
+        <translation>Velto Writer – Werkzeugdiagnose</translation>
+    </message>
+    <message>
+        <source>sandboxed: %1</source>
+        <translation>in Sandbox: %1</translation>
+    </message>
+    <message>
+        <source>tool search directories (interactive shell PATH + common locations):</source>
+        <translation>Suchordner für Werkzeuge (PATH der interaktiven Shell + übliche Orte):</translation>
+    </message>
+    <message>
+        <source>custom</source>
+        <translation>eigener Pfad</translation>
+    </message>
+    <message>
+        <source>custom path note: %1</source>
+        <translation>Hinweis zum eigenen Pfad: %1</translation>
+    </message>
+    <message>
+        <source>custom path: (none)</source>
+        <translation>eigener Pfad: (keiner)</translation>
+    </message>
+    <message>
+        <source>candidate</source>
+        <translation>Kandidat</translation>
+    </message>
+    <message>
+        <source>resolved: %1</source>
+        <translation>gewählt: %1</translation>
+    </message>
+    <message>
+        <source>spawn failed: %1</source>
+        <translation>Start fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>timeout</source>
+        <translation>Zeitüberschreitung</translation>
+    </message>
+    <message>
+        <source>killed by signal %1</source>
+        <translation>durch Signal %1 beendet</translation>
+    </message>
+    <message>
+        <source>exit %1</source>
+        <translation>Exit-Code %1</translation>
+    </message>
 </context>
 <context>
     <name>ToolLocations</name>
@@ -8953,13 +9339,6 @@ Es gibt zwei Abhilfen:
     </message>
 </context>
 <context>
-    <name>WordReviewImport</name>
-    <message>
-        <source>Before importing a Word review</source>
-        <translation>Vor dem Import einer Word-Überarbeitung</translation>
-    </message>
-</context>
-<context>
     <name>WordReviewPackage</name>
     <message>
         <source>It isn&apos;t a Word document: it holds no word/document.xml.</source>
@@ -9157,36 +9536,12 @@ Es gibt zwei Abhilfen:
         </translation>
     </message>
     <message>
-        <source>%1/%2 toward %3</source>
-        <translation>%1/%2 auf dem Weg zu %3</translation>
-    </message>
-    <message>
-        <source>the document goal</source>
-        <translation>dem Dokumentziel</translation>
-    </message>
-    <message>
-        <source>the draft goal</source>
-        <translation>dem Entwurfsziel</translation>
-    </message>
-    <message>
         <source>Click to set writing targets</source>
         <translation>Klicken, um Schreibziele festzulegen</translation>
     </message>
     <message>
-        <source> word</source>
-        <translation> Wort</translation>
-    </message>
-    <message>
-        <source> words</source>
-        <translation> Wörter</translation>
-    </message>
-    <message>
         <source>%1 min read</source>
         <translation>%1 Min. Lesezeit</translation>
-    </message>
-    <message>
-        <source>%1 of %2 words · %3%</source>
-        <translation>%1 von %2 Wörtern · %3 %</translation>
     </message>
     <message>
         <source>today (resets daily)</source>
@@ -9209,24 +9564,47 @@ Es gibt zwei Abhilfen:
         <translation>Ziel erreicht — vor dem Termin.</translation>
     </message>
     <message>
-        <source>%1 words left · %2 %3 → %4/day</source>
-        <translation>noch %1 Wörter · %2 %3 → %4/Tag</translation>
+        <source>%1/%2 toward the document goal</source>
+        <translation>%1/%2 zum Dokumentziel</translation>
     </message>
     <message>
-        <source>days</source>
-        <translation>Tage</translation>
+        <source>%1/%2 toward the draft goal</source>
+        <translation>%1/%2 zum Manuskriptziel</translation>
     </message>
-    <message>
-        <source>day</source>
-        <translation>Tag</translation>
+    <message numerus="yes">
+        <source>%1 word(s)</source>
+        <translation>
+            <numerusform>%1 Wort</numerusform>
+            <numerusform>%1 Wörter</numerusform>
+        </translation>
     </message>
-    <message>
-        <source> day</source>
-        <translation> Tag</translation>
+    <message numerus="yes">
+        <source>%1 of %2 word(s) · %3%</source>
+        <translation>
+            <numerusform>%1 von %2 Wort · %3 %</numerusform>
+            <numerusform>%1 von %2 Wörtern · %3 %</numerusform>
+        </translation>
     </message>
-    <message>
-        <source> days</source>
-        <translation> Tage</translation>
+    <message numerus="yes">
+        <source>%1 word(s) left · %2 → %3/day</source>
+        <translation>
+            <numerusform>Noch %1 Wort · %2 → %3/Tag</numerusform>
+            <numerusform>Noch %1 Wörter · %2 → %3/Tag</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 day(s)</source>
+        <translation>
+            <numerusform>%1 Tag</numerusform>
+            <numerusform>%1 Tage</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s)</source>
+        <translation>
+            <numerusform>%n Tag</numerusform>
+            <numerusform>%n Tage</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -17048,6 +17426,13 @@ in den Bibliografie-Ordner des Projekts.</translation>
         <source>vs %1</source>
         <translation>mit %1</translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln word(s)</source>
+        <translation>
+            <numerusform>%Ln Wort</numerusform>
+            <numerusform>%Ln Wörter</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>velto::SoundOutput</name>
@@ -17183,13 +17568,19 @@ in den Bibliografie-Ordner des Projekts.</translation>
 </context>
 <context>
     <name>velto::SprintController</name>
-    <message>
-        <source>Sprint over — %1 %2 in %3 min</source>
-        <translation>Sprint vorbei — %1 %2 in %3 Min.</translation>
+    <message numerus="yes">
+        <source>Sprint over — %1 word(s) in %2 min</source>
+        <translation>
+            <numerusform>Sprint beendet — %1 Wort in %2 Min.</numerusform>
+            <numerusform>Sprint beendet — %1 Wörter in %2 Min.</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Sprint: %1 %2 in %3 min</source>
-        <translation>Sprint: %1 %2 in %3 Min.</translation>
+    <message numerus="yes">
+        <source>Sprint: %1 word(s) in %2 min</source>
+        <translation>
+            <numerusform>Sprint: %1 Wort in %2 Min.</numerusform>
+            <numerusform>Sprint: %1 Wörter in %2 Min.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -17198,9 +17589,12 @@ in den Bibliografie-Ordner des Projekts.</translation>
         <source>End the sprint</source>
         <translation>Den Sprint beenden</translation>
     </message>
-    <message>
-        <source>+%1 words</source>
-        <translation>+%1 Wörter</translation>
+    <message numerus="yes">
+        <source>+%Ln word(s)</source>
+        <translation>
+            <numerusform>+%Ln Wort</numerusform>
+            <numerusform>+%Ln Wörter</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -17451,6 +17845,13 @@ in den Bibliografie-Ordner des Projekts.</translation>
     <message>
         <source>Leave the text as it is</source>
         <translation>Den Text lassen, wie er ist</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n suggested edit(s) kept beside the text</source>
+        <translation>
+            <numerusform>%n Änderungsvorschlag neben dem Text</numerusform>
+            <numerusform>%n Änderungsvorschläge neben dem Text</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -17766,13 +18167,12 @@ in den Bibliografie-Ordner des Projekts.</translation>
         <source>Goals aren&apos;t saved for a single file — the history below belongs to projects. Open this file in a project to keep its targets.</source>
         <translation>Für eine einzelne Datei werden keine Ziele gesichert – der Verlauf unten gehört zu Projekten. Öffnen Sie diese Datei in einem Projekt, um ihre Ziele zu behalten.</translation>
     </message>
-    <message>
-        <source>1 word so far</source>
-        <translation>Bisher 1 Wort</translation>
-    </message>
-    <message>
-        <source>%1 words so far</source>
-        <translation>Bisher %1 Wörter</translation>
+    <message numerus="yes">
+        <source>%Ln word(s) so far</source>
+        <translation>
+            <numerusform>Bisher %Ln Wort</numerusform>
+            <numerusform>Bisher %Ln Wörter</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -18288,6 +18688,18 @@ in den Bibliografie-Ordner des Projekts.</translation>
             <numerusform>%n frühere Fassungen</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Synced history</source>
+        <translation>Synchronisierter Verlauf</translation>
+    </message>
+    <message>
+        <source>Conflict copy</source>
+        <translation>Konfliktkopie</translation>
+    </message>
+    <message>
+        <source>compared with the editor now</source>
+        <translation>verglichen mit dem aktuellen Editortext</translation>
+    </message>
 </context>
 <context>
     <name>velto::VersionsInspectorPane</name>
@@ -18733,9 +19145,12 @@ in Markdown &amp; Typst.</translation>
 </context>
 <context>
     <name>velto::WritingHistoryChart</name>
-    <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
+    <message numerus="yes">
+        <source>%1: %Ln word(s)</source>
+        <translation>
+            <numerusform>%1: %Ln Wort</numerusform>
+            <numerusform>%1: %Ln Wörter</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -26,6 +26,23 @@
     </message>
 </context>
 <context>
+    <name>AuditFindings</name>
+    <message numerus="yes">
+        <source>Defined %n time(s) (%1) — define once, at first use.</source>
+        <translation>
+            <numerusform>Defined %n time (%1) — define once, at first use.</numerusform>
+            <numerusform>Defined %n times (%1) — define once, at first use.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Defined %n time(s) (%1) — references resolve to the first.</source>
+        <translation>
+            <numerusform>Defined %n time (%1) — references resolve to the first.</numerusform>
+            <numerusform>Defined %n times (%1) — references resolve to the first.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>BibliographyHealth</name>
     <message numerus="yes">
         <source>Checking %n reference(s) against Crossref…</source>
@@ -39,6 +56,27 @@
         <translation>
             <numerusform>%n finding — report in Research</numerusform>
             <numerusform>%n findings — report in Research</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries</source>
+        <translation>
+            <numerusform>%n entry</numerusform>
+            <numerusform>%n entries</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n DOIs checked against Crossref</source>
+        <translation>
+            <numerusform>%n DOI checked against Crossref</numerusform>
+            <numerusform>%n DOIs checked against Crossref</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 — not checked (run cap of %n DOIs reached).</source>
+        <translation>
+            <numerusform>%1 — not checked (run cap of %n DOI reached).</numerusform>
+            <numerusform>%1 — not checked (run cap of %n DOIs reached).</numerusform>
         </translation>
     </message>
 </context>
@@ -764,6 +802,41 @@ next to this zip, at the same path as inside the project:
             <numerusform>%Ln words</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%1 word(s)</source>
+        <translation>
+            <numerusform>%1 word</numerusform>
+            <numerusform>%1 words</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %2 word(s) · %3%</source>
+        <translation>
+            <numerusform>%1 of %2 word · %3%</numerusform>
+            <numerusform>%1 of %2 words · %3%</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 word(s) left · %2 → %3/day</source>
+        <translation>
+            <numerusform>%1 word left · %2 → %3/day</numerusform>
+            <numerusform>%1 words left · %2 → %3/day</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 day(s)</source>
+        <translation>
+            <numerusform>%1 day</numerusform>
+            <numerusform>%1 days</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s)</source>
+        <translation>
+            <numerusform>%n day</numerusform>
+            <numerusform>%n days</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>velto::CompileTask</name>
@@ -840,12 +913,69 @@ next to this zip, at the same path as inside the project:
     </message>
 </context>
 <context>
+    <name>velto::SnapshotsView</name>
+    <message numerus="yes">
+        <source>%Ln word(s)</source>
+        <translation>
+            <numerusform>%Ln word</numerusform>
+            <numerusform>%Ln words</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>velto::SprintController</name>
+    <message numerus="yes">
+        <source>Sprint over — %1 word(s) in %2 min</source>
+        <translation>
+            <numerusform>Sprint over — %1 word in %2 min</numerusform>
+            <numerusform>Sprint over — %1 words in %2 min</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Sprint: %1 word(s) in %2 min</source>
+        <translation>
+            <numerusform>Sprint: %1 word in %2 min</numerusform>
+            <numerusform>Sprint: %1 words in %2 min</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>velto::SprintPill</name>
+    <message numerus="yes">
+        <source>+%Ln word(s)</source>
+        <translation>
+            <numerusform>+%Ln word</numerusform>
+            <numerusform>+%Ln words</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>velto::StorageNoticeBar</name>
     <message numerus="yes">
         <source>and %n more</source>
         <translation>
             <numerusform>and %n more</numerusform>
             <numerusform>and %n more</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>velto::SuggestedEditsSection</name>
+    <message numerus="yes">
+        <source>%n suggested edit(s) kept beside the text</source>
+        <translation>
+            <numerusform>%n suggested edit kept beside the text</numerusform>
+            <numerusform>%n suggested edits kept beside the text</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>velto::TargetsPopover</name>
+    <message numerus="yes">
+        <source>%Ln word(s) so far</source>
+        <translation>
+            <numerusform>%Ln word so far</numerusform>
+            <numerusform>%Ln words so far</numerusform>
         </translation>
     </message>
 </context>
@@ -866,6 +996,16 @@ next to this zip, at the same path as inside the project:
         <translation>
             <numerusform>%n earlier version</numerusform>
             <numerusform>%n earlier versions</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>velto::WritingHistoryChart</name>
+    <message numerus="yes">
+        <source>%1: %Ln word(s)</source>
+        <translation>
+            <numerusform>%1: %Ln word</numerusform>
+            <numerusform>%1: %Ln words</numerusform>
         </translation>
     </message>
 </context>

@@ -511,6 +511,130 @@ Un enlace puede llevar una petición pero no una respuesta, así que cada envío
     </message>
 </context>
 <context>
+    <name>AuditFinding</name>
+    <message>
+        <source>Broken cross-reference</source>
+        <translation>Referencia cruzada rota</translation>
+    </message>
+    <message>
+        <source>Never referenced</source>
+        <translation>Nunca referenciada</translation>
+    </message>
+    <message>
+        <source>Duplicate label</source>
+        <translation>Etiqueta duplicada</translation>
+    </message>
+    <message>
+        <source>Citation not in bibliography</source>
+        <translation>Cita que no está en la bibliografía</translation>
+    </message>
+    <message>
+        <source>In the bibliography, never cited</source>
+        <translation>En la bibliografía, nunca citada</translation>
+    </message>
+    <message>
+        <source>Duplicate bibliography entry</source>
+        <translation>Entrada bibliográfica duplicada</translation>
+    </message>
+    <message>
+        <source>Bibliography entry missing fields</source>
+        <translation>Entrada bibliográfica con campos que faltan</translation>
+    </message>
+    <message>
+        <source>Inconsistent term</source>
+        <translation>Término incoherente</translation>
+    </message>
+    <message>
+        <source>Acronym used before defined</source>
+        <translation>Sigla usada antes de definirse</translation>
+    </message>
+    <message>
+        <source>Acronym defined twice</source>
+        <translation>Sigla definida dos veces</translation>
+    </message>
+    <message>
+        <source>Heading level skipped</source>
+        <translation>Nivel de encabezado omitido</translation>
+    </message>
+    <message>
+        <source>Section with no text</source>
+        <translation>Sección sin texto</translation>
+    </message>
+    <message>
+        <source>Figure never used</source>
+        <translation>Figura nunca usada</translation>
+    </message>
+    <message>
+        <source>Figure older than its source</source>
+        <translation>Figura más antigua que su origen</translation>
+    </message>
+</context>
+<context>
+    <name>AuditFindings</name>
+    <message numerus="yes">
+        <source>Defined %n time(s) (%1) — define once, at first use.</source>
+        <translation>
+            <numerusform>Definida %n vez (%1): defínala una sola vez, en su primer uso.</numerusform>
+            <numerusform>Definida %n veces (%1): defínala una sola vez, en su primer uso.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>First used here, but only defined later (in %1). Move the definition to first use.</source>
+        <translation>Se usa aquí por primera vez, pero se define más adelante (en %1). Mueva la definición al primer uso.</translation>
+    </message>
+    <message>
+        <source>@%1 doesn&apos;t match any cross-reference label in the manuscript.</source>
+        <translation>@%1 no coincide con ninguna etiqueta de referencia cruzada del manuscrito.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Defined %n time(s) (%1) — references resolve to the first.</source>
+        <translation>
+            <numerusform>Definida %n vez (%1): las referencias apuntan a la primera.</numerusform>
+            <numerusform>Definida %n veces (%1): las referencias apuntan a la primera.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>This cross-reference label is never referenced with @%1.</source>
+        <translation>Esta etiqueta de referencia cruzada nunca se referencia con @%1.</translation>
+    </message>
+    <message>
+        <source>@%1 isn&apos;t a key in this project&apos;s bibliography.</source>
+        <translation>@%1 no es una clave de la bibliografía de este proyecto.</translation>
+    </message>
+    <message>
+        <source>%1 — in the .bib, but nothing cites it.</source>
+        <translation>%1: está en el .bib, pero nada lo cita.</translation>
+    </message>
+    <message>
+        <source>Same title as “%1” — the reference list will show it twice.</source>
+        <translation>Mismo título que «%1»: la lista de referencias lo mostrará dos veces.</translation>
+    </message>
+    <message>
+        <source>Missing %1 — the citation will render incompletely.</source>
+        <translation>Falta %1: la cita se mostrará incompleta.</translation>
+    </message>
+    <message>
+        <source>“%1” has a heading and no text under it.</source>
+        <translation>«%1» tiene un encabezado y ningún texto debajo.</translation>
+    </message>
+    <message>
+        <source>Jumps from level %1 to %2 — level %3 is missing.</source>
+        <translation>Salta del nivel %1 al %2: falta el nivel %3.</translation>
+    </message>
+    <message>
+        <source>In the project, referenced by no document.</source>
+        <translation>Está en el proyecto, pero ningún documento la referencia.</translation>
+    </message>
+    <message>
+        <source>%1 was changed after this was last generated — the manuscript may be showing an old plot.</source>
+        <translation>%1 cambió después de la última vez que se generó esto: puede que el manuscrito muestre un gráfico antiguo.</translation>
+    </message>
+    <message>
+        <source>Spelled more than one way: %1.</source>
+        <translation>Escrito de más de una forma: %1.</translation>
+    </message>
+</context>
+<context>
     <name>BibliographyHealth</name>
     <message>
         <source>No bibliography entries found — add references to the Bibliography folder first.</source>
@@ -537,6 +661,75 @@ Un enlace puede llevar una petición pero no una respuesta, así que cada envío
     <message>
         <source>Bibliography is healthy — report in Research</source>
         <translation>La bibliografía está en buen estado: informe en Research</translation>
+    </message>
+    <message>
+        <source>%1 — a RETRACTION has been issued for %2 (%3). Verify before citing.</source>
+        <translation>%1: se ha publicado una RETRACTACIÓN de %2 (%3). Compruébelo antes de citar.</translation>
+    </message>
+    <message>
+        <source>%1 — a withdrawal has been issued for %2 (%3). Verify before citing.</source>
+        <translation>%1: se ha publicado una retirada de %2 (%3). Compruébelo antes de citar.</translation>
+    </message>
+    <message>
+        <source>%1 — an expression of concern has been issued for %2 (%3). Verify before citing.</source>
+        <translation>%1: se ha publicado una expresión de preocupación sobre %2 (%3). Compruébelo antes de citar.</translation>
+    </message>
+    <message>
+        <source>Bibliography Health Report</source>
+        <translation>Informe del estado de la bibliografía</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries</source>
+        <translation>
+            <numerusform>%n entrada</numerusform>
+            <numerusform>%n entradas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n DOIs checked against Crossref</source>
+        <translation>
+            <numerusform>%n DOI comprobado en Crossref</numerusform>
+            <numerusform>%n DOI comprobados en Crossref</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Problems</source>
+        <translation>Problemas</translation>
+    </message>
+    <message>
+        <source>No problems found — every checked DOI resolves, nothing is retracted, and no cited preprint has a published successor. ✓</source>
+        <translation>No se encontraron problemas: cada DOI comprobado se resuelve, nada se ha retractado y ningún preprint citado tiene una versión publicada. ✓</translation>
+    </message>
+    <message>
+        <source>Worth a look</source>
+        <translation>Conviene revisar</translation>
+    </message>
+    <message>
+        <source>Not checked</source>
+        <translation>Sin comprobar</translation>
+    </message>
+    <message>
+        <source>%1 — no %2 field (%3). Most journals require DOIs in the reference list.</source>
+        <translation>%1: no hay campo %2 (%3). La mayoría de las revistas exigen DOI en la lista de referencias.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 — not checked (run cap of %n DOIs reached).</source>
+        <translation>
+            <numerusform>%1: sin comprobar (se alcanzó el límite de %n DOI por pasada).</numerusform>
+            <numerusform>%1: sin comprobar (se alcanzó el límite de %n DOI por pasada).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 — cites the PREPRINT; the published version exists: %2 (%3). Consider citing the journal version.</source>
+        <translation>%1: cita el PREPRINT; existe la versión publicada: %2 (%3). Considere citar la versión de la revista.</translation>
+    </message>
+    <message>
+        <source>%1 — DOI %2 is not registered at Crossref. Check it for a typo (%3).</source>
+        <translation>%1: el DOI %2 no está registrado en Crossref. Compruebe que no tenga erratas (%3).</translation>
+    </message>
+    <message>
+        <source>%1 — couldn&apos;t reach Crossref for %2 (offline?).</source>
+        <translation>%1: no se pudo contactar con Crossref para %2 (¿sin conexión?).</translation>
     </message>
 </context>
 <context>
@@ -703,6 +896,13 @@ Un enlace puede llevar una petición pero no una respuesta, así que cada envío
     <message>
         <source>Could not create the document file — the note was left unchanged.</source>
         <translation>No se pudo crear el archivo del documento: la nota se dejó sin cambios.</translation>
+    </message>
+</context>
+<context>
+    <name>ByteSize</name>
+    <message>
+        <source>1 byte</source>
+        <translation>1 byte</translation>
     </message>
 </context>
 <context>
@@ -2441,6 +2641,18 @@ Un enlace puede llevar una petición pero no una respuesta, así que cada envío
         <source>Original (reject all)</source>
         <translation>Original (rechazar todos)</translation>
     </message>
+    <message>
+        <source>Comment</source>
+        <translation>Comentario</translation>
+    </message>
+    <message>
+        <source>%1 (on removed text)</source>
+        <translation>%1 (sobre texto eliminado)</translation>
+    </message>
+    <message>
+        <source>No open comments.</source>
+        <translation>No hay comentarios abiertos.</translation>
+    </message>
 </context>
 <context>
     <name>CompileDiagnostics</name>
@@ -3602,6 +3814,10 @@ Un enlace puede llevar una petición pero no una respuesta, así que cada envío
         <source>Skipped: %1. Choose readable .bib or CSL JSON files.</source>
         <translation>Omitidos: %1. Elija archivos .bib o CSL JSON legibles.</translation>
     </message>
+    <message>
+        <source>%1 (not CSL JSON)</source>
+        <translation>%1 (no es CSL JSON)</translation>
+    </message>
 </context>
 <context>
     <name>FigureList</name>
@@ -3788,30 +4004,6 @@ Un enlace puede llevar una petición pero no una respuesta, así que cada envío
 </context>
 <context>
     <name>HealthTexts</name>
-    <message>
-        <source>1 byte</source>
-        <translation>1 byte</translation>
-    </message>
-    <message>
-        <source>%1 bytes</source>
-        <translation>%1 bytes</translation>
-    </message>
-    <message>
-        <source>%1 KB</source>
-        <translation>%1 KB</translation>
-    </message>
-    <message>
-        <source>%1 MB</source>
-        <translation>%1 MB</translation>
-    </message>
-    <message>
-        <source>%1 GB</source>
-        <translation>%1 GB</translation>
-    </message>
-    <message>
-        <source>%1 TB</source>
-        <translation>%1 TB</translation>
-    </message>
     <message>
         <source>Saving changes</source>
         <translation>Guardando cambios</translation>
@@ -5409,56 +5601,56 @@ Etiquete una con {#fig:key}.</translation>
 <context>
     <name>PandocDefaultsCheck</name>
     <message>
-        <source>holds a backslash</source>
-        <translation>contiene una barra invertida</translation>
-    </message>
-    <message>
-        <source>writes files, runs a program or is not known to this check</source>
-        <translation>escribe archivos, ejecuta un programa o esta comprobación no lo conoce</translation>
-    </message>
-    <message>
-        <source>is not a plain name</source>
-        <translation>no es un nombre simple</translation>
-    </message>
-    <message>
-        <source>names a file (%1)</source>
-        <translation>nombra un archivo (%1)</translation>
-    </message>
-    <message>
-        <source>names a file through a variable (%1)</source>
-        <translation>nombra un archivo mediante una variable (%1)</translation>
-    </message>
-    <message>
-        <source>names %1, which is not a file inside the project</source>
-        <translation>nombra %1, que no es un archivo dentro del proyecto</translation>
-    </message>
-    <message>
-        <source>holds an entry this check cannot read</source>
-        <translation>contiene una entrada que esta comprobación no puede leer</translation>
-    </message>
-    <message>
-        <source>names %1, which is not a folder inside the project</source>
-        <translation>nombra %1, que no es una carpeta dentro del proyecto</translation>
-    </message>
-    <message>
-        <source>is not a map</source>
-        <translation>no es un mapa</translation>
-    </message>
-    <message>
-        <source>puts raw code into the output</source>
-        <translation>inserta código sin procesar en la salida</translation>
-    </message>
-    <message>
-        <source>holds a backslash (raw code)</source>
-        <translation>contiene una barra invertida (código sin procesar)</translation>
-    </message>
-    <message>
         <source>It uses YAML this check cannot read with certainty.</source>
         <translation>Usa YAML que esta comprobación no puede leer con certeza.</translation>
     </message>
     <message>
         <source>It holds lines this check cannot read with certainty.</source>
         <translation>Contiene líneas que esta comprobación no puede leer con certeza.</translation>
+    </message>
+    <message>
+        <source>“%1” holds a backslash</source>
+        <translation>«%1» contiene una barra invertida</translation>
+    </message>
+    <message>
+        <source>“%1” writes files, runs a program or is not known to this check</source>
+        <translation>«%1» escribe archivos, ejecuta un programa o esta comprobación no lo conoce</translation>
+    </message>
+    <message>
+        <source>“%1” is not a plain name</source>
+        <translation>«%1» no es un nombre simple</translation>
+    </message>
+    <message>
+        <source>“%1” names a file (%2)</source>
+        <translation>«%1» nombra un archivo (%2)</translation>
+    </message>
+    <message>
+        <source>“%1” names a file through a variable (%2)</source>
+        <translation>«%1» nombra un archivo mediante una variable (%2)</translation>
+    </message>
+    <message>
+        <source>“%1” names %2, which is not a file inside the project</source>
+        <translation>«%1» nombra %2, que no es un archivo dentro del proyecto</translation>
+    </message>
+    <message>
+        <source>“%1” holds an entry this check cannot read</source>
+        <translation>«%1» contiene una entrada que esta comprobación no puede leer</translation>
+    </message>
+    <message>
+        <source>“%1” names %2, which is not a folder inside the project</source>
+        <translation>«%1» nombra %2, que no es una carpeta dentro del proyecto</translation>
+    </message>
+    <message>
+        <source>“%1” is not a map</source>
+        <translation>«%1» no es un mapa de claves</translation>
+    </message>
+    <message>
+        <source>“%1” puts raw code into the output</source>
+        <translation>«%1» inserta código sin procesar en la salida</translation>
+    </message>
+    <message>
+        <source>“%1” holds a backslash (raw code)</source>
+        <translation>«%1» contiene una barra invertida (código sin procesar)</translation>
     </message>
 </context>
 <context>
@@ -5779,6 +5971,13 @@ La copia actual de cada uno está en la carpeta «%2»
 junto a este zip, en la misma ruta que dentro del proyecto:
 </numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>ProjectBibliography</name>
+    <message>
+        <source>Bibliography — add or paste BibTeX entries below.</source>
+        <translation>Bibliografía: añada o pegue entradas BibTeX debajo.</translation>
     </message>
 </context>
 <context>
@@ -7283,6 +7482,58 @@ junto a este zip, en la misma ruta que dentro del proyecto:
         <source>Response drafted</source>
         <translation>Respuesta redactada</translation>
     </message>
+    <message>
+        <source>Response to Reviewers</source>
+        <translation>Respuesta a los revisores</translation>
+    </message>
+    <message>
+        <source>inserted %1</source>
+        <translation>se insertó %1</translation>
+    </message>
+    <message>
+        <source>deleted %1</source>
+        <translation>se eliminó %1</translation>
+    </message>
+    <message>
+        <source>No comments or suggestions in this project yet. Add them as you read the reviews — select the passage and choose %1 — or import a reviewed Word document, then build this letter again.</source>
+        <translation>Este proyecto aún no tiene comentarios ni sugerencias. Añádalos mientras lee las revisiones (seleccione el pasaje y elija %1) o importe un documento de Word revisado y vuelva a crear esta carta.</translation>
+    </message>
+    <message>
+        <source>We thank the reviewers for their careful reading of the manuscript. We have addressed each point below; reviewer comments are quoted in full, our responses follow, and the corresponding changes to the manuscript are indicated.</source>
+        <translation>Agradecemos a los revisores su atenta lectura del manuscrito. Hemos respondido a cada punto a continuación: los comentarios de los revisores se citan íntegros, siguen nuestras respuestas y se indican los cambios correspondientes en el manuscrito.</translation>
+    </message>
+    <message>
+        <source>Reviewer</source>
+        <translation>Revisor</translation>
+    </message>
+    <message>
+        <source>resolved</source>
+        <translation>resuelto</translation>
+    </message>
+    <message>
+        <source>The quoted passage is no longer in the manuscript — it has been rewritten or removed since this point was made.</source>
+        <translation>El pasaje citado ya no está en el manuscrito: se reescribió o se eliminó después de hacerse esta observación.</translation>
+    </message>
+    <message>
+        <source>Proposed:</source>
+        <translation>Propuesta:</translation>
+    </message>
+    <message>
+        <source>delete the passage.</source>
+        <translation>eliminar el pasaje.</translation>
+    </message>
+    <message>
+        <source>Response.</source>
+        <translation>Respuesta.</translation>
+    </message>
+    <message>
+        <source>Changes.</source>
+        <translation>Cambios.</translation>
+    </message>
+    <message>
+        <source>Reviewer points, gathered from the project&apos;s comments and suggestions.</source>
+        <translation>Observaciones de los revisores, reunidas a partir de los comentarios y sugerencias del proyecto.</translation>
+    </message>
 </context>
 <context>
     <name>ReviewChange</name>
@@ -7657,10 +7908,6 @@ Hay dos soluciones:
 </context>
 <context>
     <name>ServerErrors</name>
-    <message>
-        <source>1 byte</source>
-        <translation>1 byte</translation>
-    </message>
     <message>
         <source>%1 bytes</source>
         <translation>%1 bytes</translation>
@@ -8069,6 +8316,77 @@ Hay dos soluciones:
     <message>
         <source>Linux desktops use some keys and clicks themselves, so they never reach Velto Writer:</source>
         <translation>Los escritorios Linux usan algunas teclas y clics por su cuenta, así que nunca llegan a Velto Writer:</translation>
+    </message>
+</context>
+<context>
+    <name>ShownNames</name>
+    <message>
+        <source>To Do</source>
+        <translation>Pendiente</translation>
+    </message>
+    <message>
+        <source>In Progress</source>
+        <translation>En curso</translation>
+    </message>
+    <message>
+        <source>First Draft</source>
+        <translation>Primer borrador</translation>
+    </message>
+    <message>
+        <source>Revised</source>
+        <translation>Revisado</translation>
+    </message>
+    <message>
+        <source>Final</source>
+        <translation>Final</translation>
+    </message>
+    <message>
+        <source>Before restore</source>
+        <translation>Antes de restaurar</translation>
+    </message>
+    <message>
+        <source>Before reviewing restore</source>
+        <translation>Antes de revisar una restauración</translation>
+    </message>
+    <message>
+        <source>Before rebuilding the response</source>
+        <translation>Antes de reconstruir la respuesta</translation>
+    </message>
+    <message>
+        <source>Before Replace in Project</source>
+        <translation>Antes de «Reemplazar en el proyecto»</translation>
+    </message>
+    <message>
+        <source>Before recovering conflict copy</source>
+        <translation>Antes de recuperar una copia en conflicto</translation>
+    </message>
+    <message>
+        <source>Before importing a Word review</source>
+        <translation>Antes de importar una revisión de Word</translation>
+    </message>
+    <message>
+        <source>Section</source>
+        <translation>Sección</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>Heading</source>
+        <translation>Encabezado</translation>
+    </message>
+    <message>
+        <source>Container</source>
+        <translation>Contenedor</translation>
+    </message>
+    <message>
+        <source>Metadata</source>
+        <translation>Metadatos</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notas</translation>
     </message>
 </context>
 <context>
@@ -8697,6 +9015,74 @@ Hay dos soluciones:
         <source>The saved path no longer exists (%1) — the tool may have been updated or moved. Choose… it again.</source>
         <translation>La ruta guardada ya no existe (%1); puede que la herramienta se haya actualizado o movido. Vuelva a elegirla con «Elegir…».</translation>
     </message>
+    <message>
+        <source>true</source>
+        <translation>sí</translation>
+    </message>
+    <message>
+        <source>false</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>exists=%1 readable=%2 executable=%3 runs=%4</source>
+        <translation>existe=%1 legible=%2 ejecutable=%3 se_inicia=%4</translation>
+    </message>
+    <message>
+        <source>none found</source>
+        <translation>no se encontró ninguno</translation>
+    </message>
+    <message>
+        <source>Velto Writer tool diagnostics</source>
+        <translation>Velto Writer: diagnóstico de herramientas</translation>
+    </message>
+    <message>
+        <source>sandboxed: %1</source>
+        <translation>en entorno aislado: %1</translation>
+    </message>
+    <message>
+        <source>tool search directories (interactive shell PATH + common locations):</source>
+        <translation>carpetas de búsqueda de herramientas (PATH del shell interactivo + ubicaciones habituales):</translation>
+    </message>
+    <message>
+        <source>custom</source>
+        <translation>personalizada</translation>
+    </message>
+    <message>
+        <source>custom path note: %1</source>
+        <translation>nota sobre la ruta personalizada: %1</translation>
+    </message>
+    <message>
+        <source>custom path: (none)</source>
+        <translation>ruta personalizada: (ninguna)</translation>
+    </message>
+    <message>
+        <source>candidate</source>
+        <translation>candidata</translation>
+    </message>
+    <message>
+        <source>resolved: %1</source>
+        <translation>elegida: %1</translation>
+    </message>
+    <message>
+        <source>spawn failed: %1</source>
+        <translation>no se pudo iniciar: %1</translation>
+    </message>
+    <message>
+        <source>timeout</source>
+        <translation>tiempo de espera agotado</translation>
+    </message>
+    <message>
+        <source>killed by signal %1</source>
+        <translation>terminado por la señal %1</translation>
+    </message>
+    <message>
+        <source>exit %1</source>
+        <translation>código de salida %1</translation>
+    </message>
 </context>
 <context>
     <name>ToolLocations</name>
@@ -8953,13 +9339,6 @@ Hay dos soluciones:
     </message>
 </context>
 <context>
-    <name>WordReviewImport</name>
-    <message>
-        <source>Before importing a Word review</source>
-        <translation>Antes de importar una revisión de Word</translation>
-    </message>
-</context>
-<context>
     <name>WordReviewPackage</name>
     <message>
         <source>It isn&apos;t a Word document: it holds no word/document.xml.</source>
@@ -9157,36 +9536,12 @@ Hay dos soluciones:
         </translation>
     </message>
     <message>
-        <source>%1/%2 toward %3</source>
-        <translation>%1/%2 hacia %3</translation>
-    </message>
-    <message>
-        <source>the document goal</source>
-        <translation>el objetivo del documento</translation>
-    </message>
-    <message>
-        <source>the draft goal</source>
-        <translation>el objetivo del borrador</translation>
-    </message>
-    <message>
         <source>Click to set writing targets</source>
         <translation>Haga clic para fijar objetivos de escritura</translation>
     </message>
     <message>
-        <source> word</source>
-        <translation> palabra</translation>
-    </message>
-    <message>
-        <source> words</source>
-        <translation> palabras</translation>
-    </message>
-    <message>
         <source>%1 min read</source>
         <translation>%1 min de lectura</translation>
-    </message>
-    <message>
-        <source>%1 of %2 words · %3%</source>
-        <translation>%1 de %2 palabras · %3 %</translation>
     </message>
     <message>
         <source>today (resets daily)</source>
@@ -9209,24 +9564,47 @@ Hay dos soluciones:
         <translation>Objetivo alcanzado, antes de la fecha límite.</translation>
     </message>
     <message>
-        <source>%1 words left · %2 %3 → %4/day</source>
-        <translation>faltan %1 palabras · %2 %3 → %4/día</translation>
+        <source>%1/%2 toward the document goal</source>
+        <translation>%1/%2 hacia el objetivo del documento</translation>
     </message>
     <message>
-        <source>days</source>
-        <translation>días</translation>
+        <source>%1/%2 toward the draft goal</source>
+        <translation>%1/%2 hacia el objetivo del manuscrito</translation>
     </message>
-    <message>
-        <source>day</source>
-        <translation>día</translation>
+    <message numerus="yes">
+        <source>%1 word(s)</source>
+        <translation>
+            <numerusform>%1 palabra</numerusform>
+            <numerusform>%1 palabras</numerusform>
+        </translation>
     </message>
-    <message>
-        <source> day</source>
-        <translation> día</translation>
+    <message numerus="yes">
+        <source>%1 of %2 word(s) · %3%</source>
+        <translation>
+            <numerusform>%1 de %2 palabra · %3 %</numerusform>
+            <numerusform>%1 de %2 palabras · %3 %</numerusform>
+        </translation>
     </message>
-    <message>
-        <source> days</source>
-        <translation> días</translation>
+    <message numerus="yes">
+        <source>%1 word(s) left · %2 → %3/day</source>
+        <translation>
+            <numerusform>Falta %1 palabra · %2 → %3/día</numerusform>
+            <numerusform>Faltan %1 palabras · %2 → %3/día</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 day(s)</source>
+        <translation>
+            <numerusform>%1 día</numerusform>
+            <numerusform>%1 días</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s)</source>
+        <translation>
+            <numerusform>%n día</numerusform>
+            <numerusform>%n días</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -17048,6 +17426,13 @@ a la carpeta Bibliografía del proyecto.</translation>
         <source>vs %1</source>
         <translation>con %1</translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln word(s)</source>
+        <translation>
+            <numerusform>%Ln palabra</numerusform>
+            <numerusform>%Ln palabras</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>velto::SoundOutput</name>
@@ -17183,13 +17568,19 @@ a la carpeta Bibliografía del proyecto.</translation>
 </context>
 <context>
     <name>velto::SprintController</name>
-    <message>
-        <source>Sprint over — %1 %2 in %3 min</source>
-        <translation>Sprint terminado: %1 %2 en %3 min</translation>
+    <message numerus="yes">
+        <source>Sprint over — %1 word(s) in %2 min</source>
+        <translation>
+            <numerusform>Sprint terminado: %1 palabra en %2 min</numerusform>
+            <numerusform>Sprint terminado: %1 palabras en %2 min</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Sprint: %1 %2 in %3 min</source>
-        <translation>Sprint: %1 %2 en %3 min</translation>
+    <message numerus="yes">
+        <source>Sprint: %1 word(s) in %2 min</source>
+        <translation>
+            <numerusform>Sprint: %1 palabra en %2 min</numerusform>
+            <numerusform>Sprint: %1 palabras en %2 min</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -17198,9 +17589,12 @@ a la carpeta Bibliografía del proyecto.</translation>
         <source>End the sprint</source>
         <translation>Terminar el sprint</translation>
     </message>
-    <message>
-        <source>+%1 words</source>
-        <translation>+%1 palabras</translation>
+    <message numerus="yes">
+        <source>+%Ln word(s)</source>
+        <translation>
+            <numerusform>+%Ln palabra</numerusform>
+            <numerusform>+%Ln palabras</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -17451,6 +17845,13 @@ a la carpeta Bibliografía del proyecto.</translation>
     <message>
         <source>Leave the text as it is</source>
         <translation>Dejar el texto como está</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n suggested edit(s) kept beside the text</source>
+        <translation>
+            <numerusform>%n edición sugerida guardada junto al texto</numerusform>
+            <numerusform>%n ediciones sugeridas guardadas junto al texto</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -17766,13 +18167,12 @@ a la carpeta Bibliografía del proyecto.</translation>
         <source>Goals aren&apos;t saved for a single file — the history below belongs to projects. Open this file in a project to keep its targets.</source>
         <translation>Los objetivos no se guardan para un archivo suelto: el historial de abajo pertenece a los proyectos. Abre este archivo en un proyecto para conservar sus objetivos.</translation>
     </message>
-    <message>
-        <source>1 word so far</source>
-        <translation>1 palabra hasta ahora</translation>
-    </message>
-    <message>
-        <source>%1 words so far</source>
-        <translation>%1 palabras hasta ahora</translation>
+    <message numerus="yes">
+        <source>%Ln word(s) so far</source>
+        <translation>
+            <numerusform>%Ln palabra hasta ahora</numerusform>
+            <numerusform>%Ln palabras hasta ahora</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -18288,6 +18688,18 @@ a la carpeta Bibliografía del proyecto.</translation>
             <numerusform>%n versiones anteriores</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Synced history</source>
+        <translation>Historial sincronizado</translation>
+    </message>
+    <message>
+        <source>Conflict copy</source>
+        <translation>Copia en conflicto</translation>
+    </message>
+    <message>
+        <source>compared with the editor now</source>
+        <translation>comparado con el texto actual del editor</translation>
+    </message>
 </context>
 <context>
     <name>velto::VersionsInspectorPane</name>
@@ -18733,9 +19145,12 @@ en Markdown y Typst.</translation>
 </context>
 <context>
     <name>velto::WritingHistoryChart</name>
-    <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
+    <message numerus="yes">
+        <source>%1: %Ln word(s)</source>
+        <translation>
+            <numerusform>%1: %Ln palabra</numerusform>
+            <numerusform>%1: %Ln palabras</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -511,6 +511,130 @@ Un lien peut porter une demande mais pas une réponse : chaque envoi ouvre donc 
     </message>
 </context>
 <context>
+    <name>AuditFinding</name>
+    <message>
+        <source>Broken cross-reference</source>
+        <translation>Renvoi cassé</translation>
+    </message>
+    <message>
+        <source>Never referenced</source>
+        <translation>Jamais référencé</translation>
+    </message>
+    <message>
+        <source>Duplicate label</source>
+        <translation>Étiquette en double</translation>
+    </message>
+    <message>
+        <source>Citation not in bibliography</source>
+        <translation>Citation absente de la bibliographie</translation>
+    </message>
+    <message>
+        <source>In the bibliography, never cited</source>
+        <translation>Dans la bibliographie, jamais citée</translation>
+    </message>
+    <message>
+        <source>Duplicate bibliography entry</source>
+        <translation>Entrée bibliographique en double</translation>
+    </message>
+    <message>
+        <source>Bibliography entry missing fields</source>
+        <translation>Entrée bibliographique incomplète</translation>
+    </message>
+    <message>
+        <source>Inconsistent term</source>
+        <translation>Terme incohérent</translation>
+    </message>
+    <message>
+        <source>Acronym used before defined</source>
+        <translation>Sigle utilisé avant sa définition</translation>
+    </message>
+    <message>
+        <source>Acronym defined twice</source>
+        <translation>Sigle défini deux fois</translation>
+    </message>
+    <message>
+        <source>Heading level skipped</source>
+        <translation>Niveau de titre sauté</translation>
+    </message>
+    <message>
+        <source>Section with no text</source>
+        <translation>Section sans texte</translation>
+    </message>
+    <message>
+        <source>Figure never used</source>
+        <translation>Figure jamais utilisée</translation>
+    </message>
+    <message>
+        <source>Figure older than its source</source>
+        <translation>Figure plus ancienne que sa source</translation>
+    </message>
+</context>
+<context>
+    <name>AuditFindings</name>
+    <message numerus="yes">
+        <source>Defined %n time(s) (%1) — define once, at first use.</source>
+        <translation>
+            <numerusform>Défini %n fois (%1) — définissez-le une seule fois, à la première utilisation.</numerusform>
+            <numerusform>Défini %n fois (%1) — définissez-le une seule fois, à la première utilisation.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>First used here, but only defined later (in %1). Move the definition to first use.</source>
+        <translation>Utilisé ici pour la première fois, mais défini seulement plus loin (dans %1). Déplacez la définition à la première utilisation.</translation>
+    </message>
+    <message>
+        <source>@%1 doesn&apos;t match any cross-reference label in the manuscript.</source>
+        <translation>@%1 ne correspond à aucune étiquette de renvoi du manuscrit.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Defined %n time(s) (%1) — references resolve to the first.</source>
+        <translation>
+            <numerusform>Définie %n fois (%1) — les renvois pointent vers la première.</numerusform>
+            <numerusform>Définie %n fois (%1) — les renvois pointent vers la première.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>This cross-reference label is never referenced with @%1.</source>
+        <translation>Cette étiquette de renvoi n’est jamais référencée avec @%1.</translation>
+    </message>
+    <message>
+        <source>@%1 isn&apos;t a key in this project&apos;s bibliography.</source>
+        <translation>@%1 n’est pas une clé de la bibliographie de ce projet.</translation>
+    </message>
+    <message>
+        <source>%1 — in the .bib, but nothing cites it.</source>
+        <translation>%1 — dans le fichier .bib, mais rien ne le cite.</translation>
+    </message>
+    <message>
+        <source>Same title as “%1” — the reference list will show it twice.</source>
+        <translation>Même titre que « %1 » — la liste des références l’affichera deux fois.</translation>
+    </message>
+    <message>
+        <source>Missing %1 — the citation will render incompletely.</source>
+        <translation>%1 manquant — la citation sera rendue de façon incomplète.</translation>
+    </message>
+    <message>
+        <source>“%1” has a heading and no text under it.</source>
+        <translation>« %1 » a un titre, mais aucun texte en dessous.</translation>
+    </message>
+    <message>
+        <source>Jumps from level %1 to %2 — level %3 is missing.</source>
+        <translation>Passe du niveau %1 au niveau %2 — le niveau %3 manque.</translation>
+    </message>
+    <message>
+        <source>In the project, referenced by no document.</source>
+        <translation>Dans le projet, mais référencée par aucun document.</translation>
+    </message>
+    <message>
+        <source>%1 was changed after this was last generated — the manuscript may be showing an old plot.</source>
+        <translation>%1 a été modifié après la dernière génération de ce fichier — le manuscrit montre peut-être un ancien graphique.</translation>
+    </message>
+    <message>
+        <source>Spelled more than one way: %1.</source>
+        <translation>Orthographié de plusieurs façons : %1.</translation>
+    </message>
+</context>
+<context>
     <name>BibliographyHealth</name>
     <message>
         <source>No bibliography entries found — add references to the Bibliography folder first.</source>
@@ -537,6 +661,75 @@ Un lien peut porter une demande mais pas une réponse : chaque envoi ouvre donc 
     <message>
         <source>Bibliography is healthy — report in Research</source>
         <translation>La bibliographie est en bon état — rapport dans Research</translation>
+    </message>
+    <message>
+        <source>%1 — a RETRACTION has been issued for %2 (%3). Verify before citing.</source>
+        <translation>%1 — une RÉTRACTATION a été publiée pour %2 (%3). Vérifiez avant de citer.</translation>
+    </message>
+    <message>
+        <source>%1 — a withdrawal has been issued for %2 (%3). Verify before citing.</source>
+        <translation>%1 — un retrait a été publié pour %2 (%3). Vérifiez avant de citer.</translation>
+    </message>
+    <message>
+        <source>%1 — an expression of concern has been issued for %2 (%3). Verify before citing.</source>
+        <translation>%1 — une expression de préoccupation a été publiée pour %2 (%3). Vérifiez avant de citer.</translation>
+    </message>
+    <message>
+        <source>Bibliography Health Report</source>
+        <translation>Rapport sur l’état de la bibliographie</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries</source>
+        <translation>
+            <numerusform>%n entrée</numerusform>
+            <numerusform>%n entrées</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n DOIs checked against Crossref</source>
+        <translation>
+            <numerusform>%n DOI vérifié auprès de Crossref</numerusform>
+            <numerusform>%n DOI vérifiés auprès de Crossref</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Problems</source>
+        <translation>Problèmes</translation>
+    </message>
+    <message>
+        <source>No problems found — every checked DOI resolves, nothing is retracted, and no cited preprint has a published successor. ✓</source>
+        <translation>Aucun problème trouvé — chaque DOI vérifié se résout, rien n’est rétracté et aucune prépublication citée n’a de version publiée. ✓</translation>
+    </message>
+    <message>
+        <source>Worth a look</source>
+        <translation>À examiner</translation>
+    </message>
+    <message>
+        <source>Not checked</source>
+        <translation>Non vérifié</translation>
+    </message>
+    <message>
+        <source>%1 — no %2 field (%3). Most journals require DOIs in the reference list.</source>
+        <translation>%1 — pas de champ %2 (%3). La plupart des revues exigent des DOI dans la liste des références.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 — not checked (run cap of %n DOIs reached).</source>
+        <translation>
+            <numerusform>%1 — non vérifié (limite de %n DOI par passage atteinte).</numerusform>
+            <numerusform>%1 — non vérifié (limite de %n DOI par passage atteinte).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 — cites the PREPRINT; the published version exists: %2 (%3). Consider citing the journal version.</source>
+        <translation>%1 — cite la PRÉPUBLICATION ; la version publiée existe : %2 (%3). Pensez à citer la version parue en revue.</translation>
+    </message>
+    <message>
+        <source>%1 — DOI %2 is not registered at Crossref. Check it for a typo (%3).</source>
+        <translation>%1 — le DOI %2 n’est pas enregistré chez Crossref. Vérifiez qu’il ne contient pas de faute de frappe (%3).</translation>
+    </message>
+    <message>
+        <source>%1 — couldn&apos;t reach Crossref for %2 (offline?).</source>
+        <translation>%1 — impossible de joindre Crossref pour %2 (hors ligne ?).</translation>
     </message>
 </context>
 <context>
@@ -703,6 +896,13 @@ Un lien peut porter une demande mais pas une réponse : chaque envoi ouvre donc 
     <message>
         <source>Could not create the document file — the note was left unchanged.</source>
         <translation>Impossible de créer le fichier du document — la note est restée inchangée.</translation>
+    </message>
+</context>
+<context>
+    <name>ByteSize</name>
+    <message>
+        <source>1 byte</source>
+        <translation>1 octet</translation>
     </message>
 </context>
 <context>
@@ -2441,6 +2641,18 @@ Un lien peut porter une demande mais pas une réponse : chaque envoi ouvre donc 
         <source>Original (reject all)</source>
         <translation>Original (tout refuser)</translation>
     </message>
+    <message>
+        <source>Comment</source>
+        <translation>Commentaire</translation>
+    </message>
+    <message>
+        <source>%1 (on removed text)</source>
+        <translation>%1 (sur un texte supprimé)</translation>
+    </message>
+    <message>
+        <source>No open comments.</source>
+        <translation>Aucun commentaire ouvert.</translation>
+    </message>
 </context>
 <context>
     <name>CompileDiagnostics</name>
@@ -3602,6 +3814,10 @@ Un lien peut porter une demande mais pas une réponse : chaque envoi ouvre donc 
         <source>Skipped: %1. Choose readable .bib or CSL JSON files.</source>
         <translation>Ignorés : %1. Choisissez des fichiers .bib ou CSL JSON lisibles.</translation>
     </message>
+    <message>
+        <source>%1 (not CSL JSON)</source>
+        <translation>%1 (pas du CSL JSON)</translation>
+    </message>
 </context>
 <context>
     <name>FigureList</name>
@@ -3788,30 +4004,6 @@ Un lien peut porter une demande mais pas une réponse : chaque envoi ouvre donc 
 </context>
 <context>
     <name>HealthTexts</name>
-    <message>
-        <source>1 byte</source>
-        <translation>1 octet</translation>
-    </message>
-    <message>
-        <source>%1 bytes</source>
-        <translation>%1 octets</translation>
-    </message>
-    <message>
-        <source>%1 KB</source>
-        <translation>%1 Ko</translation>
-    </message>
-    <message>
-        <source>%1 MB</source>
-        <translation>%1 Mo</translation>
-    </message>
-    <message>
-        <source>%1 GB</source>
-        <translation>%1 Go</translation>
-    </message>
-    <message>
-        <source>%1 TB</source>
-        <translation>%1 To</translation>
-    </message>
     <message>
         <source>Saving changes</source>
         <translation>Enregistrement des modifications</translation>
@@ -5409,56 +5601,56 @@ Label one with {#fig:key}.</source>
 <context>
     <name>PandocDefaultsCheck</name>
     <message>
-        <source>holds a backslash</source>
-        <translation>contient une barre oblique inverse</translation>
-    </message>
-    <message>
-        <source>writes files, runs a program or is not known to this check</source>
-        <translation>écrit des fichiers, lance un programme ou n’est pas connu de cette vérification</translation>
-    </message>
-    <message>
-        <source>is not a plain name</source>
-        <translation>n’est pas un nom simple</translation>
-    </message>
-    <message>
-        <source>names a file (%1)</source>
-        <translation>nomme un fichier (%1)</translation>
-    </message>
-    <message>
-        <source>names a file through a variable (%1)</source>
-        <translation>nomme un fichier par une variable (%1)</translation>
-    </message>
-    <message>
-        <source>names %1, which is not a file inside the project</source>
-        <translation>nomme %1, qui n’est pas un fichier du projet</translation>
-    </message>
-    <message>
-        <source>holds an entry this check cannot read</source>
-        <translation>contient une entrée que cette vérification ne sait pas lire</translation>
-    </message>
-    <message>
-        <source>names %1, which is not a folder inside the project</source>
-        <translation>nomme %1, qui n’est pas un dossier du projet</translation>
-    </message>
-    <message>
-        <source>is not a map</source>
-        <translation>n’est pas un tableau associatif</translation>
-    </message>
-    <message>
-        <source>puts raw code into the output</source>
-        <translation>insère du code brut dans la sortie</translation>
-    </message>
-    <message>
-        <source>holds a backslash (raw code)</source>
-        <translation>contient une barre oblique inverse (code brut)</translation>
-    </message>
-    <message>
         <source>It uses YAML this check cannot read with certainty.</source>
         <translation>Il utilise du YAML que cette vérification ne sait pas lire avec certitude.</translation>
     </message>
     <message>
         <source>It holds lines this check cannot read with certainty.</source>
         <translation>Il contient des lignes que cette vérification ne sait pas lire avec certitude.</translation>
+    </message>
+    <message>
+        <source>“%1” holds a backslash</source>
+        <translation>« %1 » contient une barre oblique inverse</translation>
+    </message>
+    <message>
+        <source>“%1” writes files, runs a program or is not known to this check</source>
+        <translation>« %1 » écrit des fichiers, lance un programme ou est inconnu de cette vérification</translation>
+    </message>
+    <message>
+        <source>“%1” is not a plain name</source>
+        <translation>« %1 » n’est pas un simple nom</translation>
+    </message>
+    <message>
+        <source>“%1” names a file (%2)</source>
+        <translation>« %1 » désigne un fichier (%2)</translation>
+    </message>
+    <message>
+        <source>“%1” names a file through a variable (%2)</source>
+        <translation>« %1 » désigne un fichier au moyen d’une variable (%2)</translation>
+    </message>
+    <message>
+        <source>“%1” names %2, which is not a file inside the project</source>
+        <translation>« %1 » désigne %2, qui n’est pas un fichier du projet</translation>
+    </message>
+    <message>
+        <source>“%1” holds an entry this check cannot read</source>
+        <translation>« %1 » contient une entrée que cette vérification ne sait pas lire</translation>
+    </message>
+    <message>
+        <source>“%1” names %2, which is not a folder inside the project</source>
+        <translation>« %1 » désigne %2, qui n’est pas un dossier du projet</translation>
+    </message>
+    <message>
+        <source>“%1” is not a map</source>
+        <translation>« %1 » n’est pas une table de correspondance</translation>
+    </message>
+    <message>
+        <source>“%1” puts raw code into the output</source>
+        <translation>« %1 » insère du code brut dans la sortie</translation>
+    </message>
+    <message>
+        <source>“%1” holds a backslash (raw code)</source>
+        <translation>« %1 » contient une barre oblique inverse (code brut)</translation>
     </message>
 </context>
 <context>
@@ -5779,6 +5971,13 @@ La copie actuelle de chacun se trouve dans le dossier « %2 »
 à côté de ce zip, au même chemin que dans le projet :
 </numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>ProjectBibliography</name>
+    <message>
+        <source>Bibliography — add or paste BibTeX entries below.</source>
+        <translation>Bibliographie — ajoutez ou collez des entrées BibTeX ci-dessous.</translation>
     </message>
 </context>
 <context>
@@ -7283,6 +7482,58 @@ La copie actuelle de chacun se trouve dans le dossier « %2 »
         <source>Response drafted</source>
         <translation>Réponse rédigée</translation>
     </message>
+    <message>
+        <source>Response to Reviewers</source>
+        <translation>Réponse aux relecteurs</translation>
+    </message>
+    <message>
+        <source>inserted %1</source>
+        <translation>%1 inséré</translation>
+    </message>
+    <message>
+        <source>deleted %1</source>
+        <translation>%1 supprimé</translation>
+    </message>
+    <message>
+        <source>No comments or suggestions in this project yet. Add them as you read the reviews — select the passage and choose %1 — or import a reviewed Word document, then build this letter again.</source>
+        <translation>Ce projet n’a encore ni commentaire ni suggestion. Ajoutez-les en lisant les rapports — sélectionnez le passage et choisissez %1 — ou importez un document Word relu, puis reconstruisez cette lettre.</translation>
+    </message>
+    <message>
+        <source>We thank the reviewers for their careful reading of the manuscript. We have addressed each point below; reviewer comments are quoted in full, our responses follow, and the corresponding changes to the manuscript are indicated.</source>
+        <translation>Nous remercions les relecteurs de leur lecture attentive du manuscrit. Nous avons répondu ci-dessous à chaque point : les commentaires des relecteurs sont cités intégralement, nos réponses suivent et les modifications correspondantes du manuscrit sont indiquées.</translation>
+    </message>
+    <message>
+        <source>Reviewer</source>
+        <translation>Relecteur</translation>
+    </message>
+    <message>
+        <source>resolved</source>
+        <translation>résolu</translation>
+    </message>
+    <message>
+        <source>The quoted passage is no longer in the manuscript — it has been rewritten or removed since this point was made.</source>
+        <translation>Le passage cité ne figure plus dans le manuscrit — il a été réécrit ou supprimé depuis que cette remarque a été faite.</translation>
+    </message>
+    <message>
+        <source>Proposed:</source>
+        <translation>Proposition :</translation>
+    </message>
+    <message>
+        <source>delete the passage.</source>
+        <translation>supprimer le passage.</translation>
+    </message>
+    <message>
+        <source>Response.</source>
+        <translation>Réponse.</translation>
+    </message>
+    <message>
+        <source>Changes.</source>
+        <translation>Modifications.</translation>
+    </message>
+    <message>
+        <source>Reviewer points, gathered from the project&apos;s comments and suggestions.</source>
+        <translation>Points des relecteurs, rassemblés à partir des commentaires et suggestions du projet.</translation>
+    </message>
 </context>
 <context>
     <name>ReviewChange</name>
@@ -7657,10 +7908,6 @@ Deux solutions :
 </context>
 <context>
     <name>ServerErrors</name>
-    <message>
-        <source>1 byte</source>
-        <translation>1 octet</translation>
-    </message>
     <message>
         <source>%1 bytes</source>
         <translation>%1 octets</translation>
@@ -8069,6 +8316,77 @@ Deux solutions :
     <message>
         <source>Linux desktops use some keys and clicks themselves, so they never reach Velto Writer:</source>
         <translation>Les bureaux Linux utilisent eux-mêmes certaines touches et certains clics, qui n’atteignent donc jamais Velto Writer :</translation>
+    </message>
+</context>
+<context>
+    <name>ShownNames</name>
+    <message>
+        <source>To Do</source>
+        <translation>À faire</translation>
+    </message>
+    <message>
+        <source>In Progress</source>
+        <translation>En cours</translation>
+    </message>
+    <message>
+        <source>First Draft</source>
+        <translation>Premier jet</translation>
+    </message>
+    <message>
+        <source>Revised</source>
+        <translation>Révisé</translation>
+    </message>
+    <message>
+        <source>Final</source>
+        <translation>Final</translation>
+    </message>
+    <message>
+        <source>Before restore</source>
+        <translation>Avant la restauration</translation>
+    </message>
+    <message>
+        <source>Before reviewing restore</source>
+        <translation>Avant de réviser une restauration</translation>
+    </message>
+    <message>
+        <source>Before rebuilding the response</source>
+        <translation>Avant de reconstruire la réponse</translation>
+    </message>
+    <message>
+        <source>Before Replace in Project</source>
+        <translation>Avant « Remplacer dans le projet »</translation>
+    </message>
+    <message>
+        <source>Before recovering conflict copy</source>
+        <translation>Avant de récupérer une copie de conflit</translation>
+    </message>
+    <message>
+        <source>Before importing a Word review</source>
+        <translation>Avant d’importer une révision Word</translation>
+    </message>
+    <message>
+        <source>Section</source>
+        <translation>Section</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texte</translation>
+    </message>
+    <message>
+        <source>Heading</source>
+        <translation>Titre</translation>
+    </message>
+    <message>
+        <source>Container</source>
+        <translation>Conteneur</translation>
+    </message>
+    <message>
+        <source>Metadata</source>
+        <translation>Métadonnées</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notes</translation>
     </message>
 </context>
 <context>
@@ -8697,6 +9015,74 @@ Deux solutions :
         <source>The saved path no longer exists (%1) — the tool may have been updated or moved. Choose… it again.</source>
         <translation>Le chemin enregistré n’existe plus (%1) — l’outil a peut-être été mis à jour ou déplacé. Choisissez-le de nouveau avec « Choisir… ».</translation>
     </message>
+    <message>
+        <source>true</source>
+        <translation>oui</translation>
+    </message>
+    <message>
+        <source>false</source>
+        <translation>non</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>exists=%1 readable=%2 executable=%3 runs=%4</source>
+        <translation>existe=%1 lisible=%2 exécutable=%3 démarre=%4</translation>
+    </message>
+    <message>
+        <source>none found</source>
+        <translation>aucun trouvé</translation>
+    </message>
+    <message>
+        <source>Velto Writer tool diagnostics</source>
+        <translation>Velto Writer — diagnostic des outils</translation>
+    </message>
+    <message>
+        <source>sandboxed: %1</source>
+        <translation>en bac à sable : %1</translation>
+    </message>
+    <message>
+        <source>tool search directories (interactive shell PATH + common locations):</source>
+        <translation>dossiers de recherche des outils (PATH du shell interactif + emplacements courants) :</translation>
+    </message>
+    <message>
+        <source>custom</source>
+        <translation>personnalisé</translation>
+    </message>
+    <message>
+        <source>custom path note: %1</source>
+        <translation>remarque sur le chemin personnalisé : %1</translation>
+    </message>
+    <message>
+        <source>custom path: (none)</source>
+        <translation>chemin personnalisé : (aucun)</translation>
+    </message>
+    <message>
+        <source>candidate</source>
+        <translation>candidat</translation>
+    </message>
+    <message>
+        <source>resolved: %1</source>
+        <translation>retenu : %1</translation>
+    </message>
+    <message>
+        <source>spawn failed: %1</source>
+        <translation>échec du lancement : %1</translation>
+    </message>
+    <message>
+        <source>timeout</source>
+        <translation>délai dépassé</translation>
+    </message>
+    <message>
+        <source>killed by signal %1</source>
+        <translation>arrêté par le signal %1</translation>
+    </message>
+    <message>
+        <source>exit %1</source>
+        <translation>code de sortie %1</translation>
+    </message>
 </context>
 <context>
     <name>ToolLocations</name>
@@ -8953,13 +9339,6 @@ Deux solutions :
     </message>
 </context>
 <context>
-    <name>WordReviewImport</name>
-    <message>
-        <source>Before importing a Word review</source>
-        <translation>Avant l’importation d’une relecture Word</translation>
-    </message>
-</context>
-<context>
     <name>WordReviewPackage</name>
     <message>
         <source>It isn&apos;t a Word document: it holds no word/document.xml.</source>
@@ -9157,36 +9536,12 @@ Deux solutions :
         </translation>
     </message>
     <message>
-        <source>%1/%2 toward %3</source>
-        <translation>%1/%2 vers %3</translation>
-    </message>
-    <message>
-        <source>the document goal</source>
-        <translation>l’objectif du document</translation>
-    </message>
-    <message>
-        <source>the draft goal</source>
-        <translation>l’objectif du brouillon</translation>
-    </message>
-    <message>
         <source>Click to set writing targets</source>
         <translation>Cliquez pour définir des objectifs d’écriture</translation>
     </message>
     <message>
-        <source> word</source>
-        <translation> mot</translation>
-    </message>
-    <message>
-        <source> words</source>
-        <translation> mots</translation>
-    </message>
-    <message>
         <source>%1 min read</source>
         <translation>%1 min de lecture</translation>
-    </message>
-    <message>
-        <source>%1 of %2 words · %3%</source>
-        <translation>%1 sur %2 mots · %3 %</translation>
     </message>
     <message>
         <source>today (resets daily)</source>
@@ -9209,24 +9564,47 @@ Deux solutions :
         <translation>Objectif atteint — avant l’échéance.</translation>
     </message>
     <message>
-        <source>%1 words left · %2 %3 → %4/day</source>
-        <translation>%1 mots restants · %2 %3 → %4/jour</translation>
+        <source>%1/%2 toward the document goal</source>
+        <translation>%1/%2 vers l’objectif du document</translation>
     </message>
     <message>
-        <source>days</source>
-        <translation>jours</translation>
+        <source>%1/%2 toward the draft goal</source>
+        <translation>%1/%2 vers l’objectif du manuscrit</translation>
     </message>
-    <message>
-        <source>day</source>
-        <translation>jour</translation>
+    <message numerus="yes">
+        <source>%1 word(s)</source>
+        <translation>
+            <numerusform>%1 mot</numerusform>
+            <numerusform>%1 mots</numerusform>
+        </translation>
     </message>
-    <message>
-        <source> day</source>
-        <translation> jour</translation>
+    <message numerus="yes">
+        <source>%1 of %2 word(s) · %3%</source>
+        <translation>
+            <numerusform>%1 sur %2 mot · %3 %</numerusform>
+            <numerusform>%1 sur %2 mots · %3 %</numerusform>
+        </translation>
     </message>
-    <message>
-        <source> days</source>
-        <translation> jours</translation>
+    <message numerus="yes">
+        <source>%1 word(s) left · %2 → %3/day</source>
+        <translation>
+            <numerusform>%1 mot restant · %2 → %3/jour</numerusform>
+            <numerusform>%1 mots restants · %2 → %3/jour</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 day(s)</source>
+        <translation>
+            <numerusform>%1 jour</numerusform>
+            <numerusform>%1 jours</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s)</source>
+        <translation>
+            <numerusform>%n jour</numerusform>
+            <numerusform>%n jours</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -17048,6 +17426,13 @@ au dossier Bibliographie du projet.</translation>
         <source>vs %1</source>
         <translation>avec %1</translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln word(s)</source>
+        <translation>
+            <numerusform>%Ln mot</numerusform>
+            <numerusform>%Ln mots</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>velto::SoundOutput</name>
@@ -17183,13 +17568,19 @@ au dossier Bibliographie du projet.</translation>
 </context>
 <context>
     <name>velto::SprintController</name>
-    <message>
-        <source>Sprint over — %1 %2 in %3 min</source>
-        <translation>Sprint terminé — %1 %2 en %3 min</translation>
+    <message numerus="yes">
+        <source>Sprint over — %1 word(s) in %2 min</source>
+        <translation>
+            <numerusform>Sprint terminé — %1 mot en %2 min</numerusform>
+            <numerusform>Sprint terminé — %1 mots en %2 min</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Sprint: %1 %2 in %3 min</source>
-        <translation>Sprint : %1 %2 en %3 min</translation>
+    <message numerus="yes">
+        <source>Sprint: %1 word(s) in %2 min</source>
+        <translation>
+            <numerusform>Sprint : %1 mot en %2 min</numerusform>
+            <numerusform>Sprint : %1 mots en %2 min</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -17198,9 +17589,12 @@ au dossier Bibliographie du projet.</translation>
         <source>End the sprint</source>
         <translation>Terminer le sprint</translation>
     </message>
-    <message>
-        <source>+%1 words</source>
-        <translation>+%1 mots</translation>
+    <message numerus="yes">
+        <source>+%Ln word(s)</source>
+        <translation>
+            <numerusform>+%Ln mot</numerusform>
+            <numerusform>+%Ln mots</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -17451,6 +17845,13 @@ au dossier Bibliographie du projet.</translation>
     <message>
         <source>Leave the text as it is</source>
         <translation>Laisser le texte tel quel</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n suggested edit(s) kept beside the text</source>
+        <translation>
+            <numerusform>%n modification suggérée conservée à côté du texte</numerusform>
+            <numerusform>%n modifications suggérées conservées à côté du texte</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -17766,13 +18167,12 @@ au dossier Bibliographie du projet.</translation>
         <source>Goals aren&apos;t saved for a single file — the history below belongs to projects. Open this file in a project to keep its targets.</source>
         <translation>Les objectifs ne sont pas enregistrés pour un fichier seul — l’historique ci-dessous appartient aux projets. Ouvrez ce fichier dans un projet pour garder ses objectifs.</translation>
     </message>
-    <message>
-        <source>1 word so far</source>
-        <translation>1 mot jusqu’ici</translation>
-    </message>
-    <message>
-        <source>%1 words so far</source>
-        <translation>%1 mots jusqu’ici</translation>
+    <message numerus="yes">
+        <source>%Ln word(s) so far</source>
+        <translation>
+            <numerusform>%Ln mot jusqu’ici</numerusform>
+            <numerusform>%Ln mots jusqu’ici</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -18288,6 +18688,18 @@ au dossier Bibliographie du projet.</translation>
             <numerusform>%n versions antérieures</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Synced history</source>
+        <translation>Historique synchronisé</translation>
+    </message>
+    <message>
+        <source>Conflict copy</source>
+        <translation>Copie de conflit</translation>
+    </message>
+    <message>
+        <source>compared with the editor now</source>
+        <translation>comparé au texte actuel de l’éditeur</translation>
+    </message>
 </context>
 <context>
     <name>velto::VersionsInspectorPane</name>
@@ -18733,9 +19145,12 @@ en Markdown et Typst.</translation>
 </context>
 <context>
     <name>velto::WritingHistoryChart</name>
-    <message>
-        <source>%1: %2</source>
-        <translation>%1 : %2</translation>
+    <message numerus="yes">
+        <source>%1: %Ln word(s)</source>
+        <translation>
+            <numerusform>%1 : %Ln mot</numerusform>
+            <numerusform>%1 : %Ln mots</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -43,7 +43,7 @@ TEST(ServerHashTest, TooLargeSentenceNamesTheFileAndTheLimitThatApplies)
     EXPECT_EQ(fileSizeText(100'000'000), "100 MB");
     EXPECT_EQ(fileSizeText(536'870'912), "536.9 MB");
     EXPECT_EQ(fileSizeText(999), "999 bytes");
-    EXPECT_EQ(fileSizeText(12'345), "12 KB");
+    EXPECT_EQ(fileSizeText(12'345), "12 kB");
     EXPECT_EQ(ServerResourceTooLarge({"Research/big.mov", 150'000'000, false}).errorDescription(),
               "“big.mov” (150 MB) is larger than Velto Cloud accepts in one file (100 MB). It stays on this computer.");
     EXPECT_EQ(ServerResourceTooLarge({"big.mov", 600'000'000, true}).errorDescription(),

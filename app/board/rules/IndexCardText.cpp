@@ -1,6 +1,7 @@
 #include "app/board/rules/IndexCardText.h"
 
 #include "app/board/rules/IndexCardModel.h"
+#include "app/model/project/ShownNames.h"
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -36,7 +37,7 @@ double synopsisFontSize(const QString &step)
 QString labelDisplayName(const QMap<QString, QString> &names, const QString &key)
 {
     const QString name = names.value(key).trimmed();
-    return name.isEmpty() ? key : name;
+    return name.isEmpty() ? ShownNames::labelColour(key) : name;
 }
 
 WordBadge wordBadge(const IndexCardFace &face, const QLocale &locale)
@@ -108,7 +109,7 @@ double stampFontSize(double cardHeight)
 
 QString stampText(const QString &status)
 {
-    return status.toUpper();
+    return ShownNames::status(status).toUpper();
 }
 
 QString labelMenuTitle(const QMap<QString, QString> &names, const QString &label)
@@ -118,17 +119,17 @@ QString labelMenuTitle(const QMap<QString, QString> &names, const QString &label
 
 QString statusMenuTitle(const QString &status)
 {
-    return status.isEmpty() ? tr("Status") : status;
+    return status.isEmpty() ? tr("Status") : ShownNames::status(status);
 }
 
 QString sectionTypeMenuTitle(const QString &sectionType)
 {
-    return sectionType.isEmpty() ? tr("Type") : sectionType;
+    return sectionType.isEmpty() ? tr("Type") : ShownNames::sectionType(sectionType);
 }
 
 QString sectionTypeTitle(const QString &name)
 {
-    return name.toLower() == u"container" ? tr("Container (No Heading)") : name;
+    return name.toLower() == u"container" ? tr("Container (No Heading)") : ShownNames::sectionType(name);
 }
 
 } // namespace velto::IndexCardText

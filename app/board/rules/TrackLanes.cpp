@@ -1,5 +1,7 @@
 #include "app/board/rules/TrackLanes.h"
 
+#include "app/model/project/ShownNames.h"
+
 #include <QCoreApplication>
 #include <algorithm>
 
@@ -132,7 +134,7 @@ QString laneTitle(const Value &value, bool byStatus, const QString &labelDisplay
     if (!value)
         return byStatus ? QCoreApplication::translate("Corkboard", "No Status")
                         : QCoreApplication::translate("Corkboard", "No Label");
-    return byStatus ? *value : labelDisplayName;
+    return byStatus ? ShownNames::status(*value) : labelDisplayName;
 }
 
 QString dropBadgeText(bool byStatus)

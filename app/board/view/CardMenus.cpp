@@ -10,6 +10,7 @@
 #include "app/model/binder/ItemEdits.h"
 #include "app/model/project/GroupSelectionStore.h"
 #include "app/model/project/ProjectModel.h"
+#include "app/model/project/ShownNames.h"
 #include "app/model/templates/ProjectTemplates.h"
 #include "app/panels/details/LabelSwatch.h"
 
@@ -68,7 +69,7 @@ void fillStatusMenu(QMenu &menu, CorkboardView &board, const BinderItem &card)
                      [apply] { apply(QString()); });
     menu.addSeparator();
     for (const QString &status : board.model().statusOptions())
-        QObject::connect(checkable(menu, status, card.status == status), &QAction::triggered, &menu,
+        QObject::connect(checkable(menu, ShownNames::status(status), card.status == status), &QAction::triggered, &menu,
                          [apply, status] { apply(status); });
 }
 

@@ -48,6 +48,8 @@ struct AuditFinding {
     // "Broken cross-reference", …: also what a kind is stored as.
     static QString title(Kind kind);
     static std::optional<Kind> kindNamed(const QString &title);
+    // The kind's title in the writer's language, as a window shows it.
+    static QString displayTitle(Kind kind);
     static QString symbol(Kind kind);
     // The four kinds that are problems; the other ten are to look at.
     static bool isProblem(Kind kind);

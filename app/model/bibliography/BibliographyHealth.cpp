@@ -145,7 +145,7 @@ std::optional<WorkRecord> workRecord(const HttpReply &reply)
     return record;
 }
 
-std::optional<QString> updateNotice(const HttpReply &reply, const QString &doi)
+std::optional<UpdateNotice> updateNotice(const HttpReply &reply, const QString &doi)
 {
     const QJsonValue items = messageOf(reply).value(QLatin1String("items"));
     if (!items.isArray())
@@ -162,30 +162,48 @@ std::optional<QString> updateNotice(const HttpReply &reply, const QString &doi)
                 continue;
             const QString kind = type.toString().toLower();
             if (kind.contains(QLatin1String("retract")))
-                return QStringLiteral("a RETRACTION");
+                return UpdateNotice::retraction;
             if (kind.contains(QLatin1String("withdraw")))
-                return QStringLiteral("a withdrawal");
+                return UpdateNotice::withdrawal;
             if (kind.contains(QLatin1String("concern")))
-                return QStringLiteral("an expression of concern");
+                return UpdateNotice::concern;
         }
     }
     return std::nullopt;
 }
 
+QString noticeFinding(UpdateNotice notice, const QString &key, const QString &doi, const QString &displayLine)
+{
+    const QString line = [notice] {
+        switch (notice) {
+        case UpdateNotice::retraction:
+            return QCoreApplication::translate("BibliographyHealth", "%1 — a RETRACTION has been issued for %2 (%3). Verify before citing.");
+        case UpdateNotice::withdrawal:
+            return QCoreApplication::translate("BibliographyHealth", "%1 — a withdrawal has been issued for %2 (%3). Verify before citing.");
+        case UpdateNotice::concern:
+            break;
+        }
+        return QCoreApplication::translate("BibliographyHealth", "%1 — an expression of concern has been issued for %2 (%3). Verify before citing.");
+    }();
+    return line.arg(bold(key), inBackquotes(doi), displayLine);
+}
+
+QString reportTitle() { return QCoreApplication::translate("BibliographyHealth", "Bibliography Health Report"); }
+
 QString reportText(const Findings &findings, const QString &date)
 {
-    QString text = QStringLiteral("# Bibliography Health Report\n\n> ") + date + QStringLiteral(" · ")
-                   + QString::number(findings.entries) + QStringLiteral(" entries · ")
-                   + QString::number(findings.lookups) + QStringLiteral(" DOIs checked against Crossref\n");
+    QString text = u"# "_qs + reportTitle() + u"\n\n> "_qs + date + u" · "_qs
+                   + QCoreApplication::translate("BibliographyHealth", "%n entries", nullptr, findings.entries) + u" · "_qs
+                   + QCoreApplication::translate("BibliographyHealth", "%n DOIs checked against Crossref", nullptr, findings.lookups) + u'\n';
     if (!findings.problems.isEmpty())
-        text += QStringLiteral("\n## Problems\n\n") + listed(findings.problems) + u'\n';
+        text += u"\n## "_qs + QCoreApplication::translate("BibliographyHealth", "Problems") + u"\n\n"_qs + listed(findings.problems) + u'\n';
     else if (findings.worthALook.isEmpty())
-        text += QStringLiteral("\nNo problems found — every checked DOI resolves, nothing is retracted, and no cited "
-                               "preprint has a published successor. ✓\n");
+        text += u'\n' + QCoreApplication::translate("BibliographyHealth", "No problems found — every checked DOI resolves, nothing is retracted, and no cited "
+                                                  "preprint has a published successor. ✓") + u'\n';
     if (!findings.worthALook.isEmpty())
-        text += QStringLiteral("\n## Worth a look\n\n") + listed(findings.worthALook) + u'\n';
+        text += u"\n## "_qs + QCoreApplication::translate("BibliographyHealth", "Worth a look") + u"\n\n"_qs + listed(findings.worthALook) + u'\n';
     if (!findings.notChecked.isEmpty())
-        text += QStringLiteral("\n## Not checked\n\n") + listed(findings.notChecked) + u'\n';
+        text += u"\n## "_qs + QCoreApplication::translate("BibliographyHealth", "Not checked") + u"\n\n"_qs + listed(findings.notChecked) + u'\n';
     return text;
 }
 
@@ -223,14 +241,14 @@ void Run::next()
         const QString doi = normalizedDOI(bibFieldValue(QStringLiteral("doi"), entry.key, m_bibliography).value_or(QString()));
         if (doi.isEmpty()) {
             if (needsDOI(entry))
-                m_findings.worthALook.append(bold(entry.key) + QStringLiteral(" — no ") + inBackquotes(QStringLiteral("doi"))
-                                             + QStringLiteral(" field (") + entry.displayLine()
-                                             + QStringLiteral("). Most journals require DOIs in the reference list."));
+                m_findings.worthALook.append(
+                    QCoreApplication::translate("BibliographyHealth", "%1 — no %2 field (%3). Most journals require DOIs in the reference list.")
+                        .arg(bold(entry.key), inBackquotes(QStringLiteral("doi")), entry.displayLine()));
             continue;
         }
         if (m_findings.lookups >= runCap) {
-            m_findings.notChecked.append(bold(entry.key) + QStringLiteral(" — not checked (run cap of ")
-                                         + QString::number(runCap) + QStringLiteral(" DOIs reached)."));
+            m_findings.notChecked.append(
+                QCoreApplication::translate("BibliographyHealth", "%1 — not checked (run cap of %n DOIs reached).", nullptr, runCap).arg(bold(entry.key)));
             continue;
         }
         lookUp(entry, doi);
@@ -255,16 +273,12 @@ void Run::lookUp(const BibEntry &entry, const QString &doi)
 void Run::checkUpdates(const BibEntry &entry, const QString &doi, const WorkRecord &record)
 {
     HttpExchange::send(updatesRequest(doi, m_services), this, [this, entry, doi, record](const HttpReply &reply) {
-        if (const std::optional<QString> notice = updateNotice(reply, doi))
-            m_findings.problems.append(bold(entry.key) + QStringLiteral(" — ") + *notice
-                                       + QStringLiteral(" has been issued for ") + inBackquotes(doi)
-                                       + QStringLiteral(" (") + entry.displayLine()
-                                       + QStringLiteral("). Verify before citing."));
+        if (const std::optional<UpdateNotice> notice = updateNotice(reply, doi))
+            m_findings.problems.append(noticeFinding(*notice, entry.key, doi, entry.displayLine()));
         if ((isPreprintDOI(doi) || record.postedContent) && record.publishedVersion)
-            m_findings.worthALook.append(bold(entry.key)
-                                         + QStringLiteral(" — cites the PREPRINT; the published version exists: ")
-                                         + inBackquotes(*record.publishedVersion) + QStringLiteral(" (")
-                                         + entry.displayLine() + QStringLiteral("). Consider citing the journal version."));
+            m_findings.worthALook.append(
+                QCoreApplication::translate("BibliographyHealth", "%1 — cites the PREPRINT; the published version exists: %2 (%3). Consider citing the journal version.")
+                    .arg(bold(entry.key), inBackquotes(*record.publishedVersion), entry.displayLine()));
         next();
     });
 }
@@ -274,12 +288,12 @@ void Run::checkNotFound(const BibEntry &entry, const QString &doi)
     HttpExchange::send(workRequest(doi, m_services), this, [this, entry, doi](const HttpReply &reply) {
         if (reply.failure == HttpReply::Failure::none && reply.status == 404) {
             m_reached = true;
-            m_findings.problems.append(bold(entry.key) + QStringLiteral(" — DOI ") + inBackquotes(doi)
-                                       + QStringLiteral(" is not registered at Crossref. Check it for a typo (")
-                                       + entry.displayLine() + QStringLiteral(")."));
+            m_findings.problems.append(
+                QCoreApplication::translate("BibliographyHealth", "%1 — DOI %2 is not registered at Crossref. Check it for a typo (%3).")
+                    .arg(bold(entry.key), inBackquotes(doi), entry.displayLine()));
         } else {
-            m_findings.notChecked.append(bold(entry.key) + QStringLiteral(" — couldn't reach Crossref for ")
-                                         + inBackquotes(doi) + QStringLiteral(" (offline?)."));
+            m_findings.notChecked.append(
+                QCoreApplication::translate("BibliographyHealth", "%1 — couldn't reach Crossref for %2 (offline?).").arg(bold(entry.key), inBackquotes(doi)));
         }
         next();
     });
@@ -319,7 +333,7 @@ void writeReport(ProjectModel &model, const Findings &findings)
     } else {
         BinderItem report;
         report.id = QUuid::createUuid();
-        report.title = reportTitle;
+        report.title = reportTitle();
         report.fileName = reportFileName;
         report.includeInCompile = false;
         report.isResource = true;

@@ -27,7 +27,8 @@ namespace BibliographyHealth {
 
 inline constexpr int runCap = 150;
 inline const QString reportFileName = QStringLiteral("Research/Bibliography_Health_Report.md");
-inline const QString reportTitle = QStringLiteral("Bibliography Health Report");
+// The report's binder title, in the writer's language when it is filed.
+QString reportTitle();
 
 // The raw value of a field of the first entry with that key, read from the
 // BibTeX text; only braced or quoted values without nested braces.
@@ -50,8 +51,12 @@ HttpRequest crossrefRequest(const QByteArray &encodedPath, const ReferenceServic
 HttpRequest workRequest(const QString &doi, const ReferenceServices &services);
 HttpRequest updatesRequest(const QString &doi, const ReferenceServices &services);
 std::optional<WorkRecord> workRecord(const HttpReply &reply);
-// "a RETRACTION", "a withdrawal", "an expression of concern", or none.
-std::optional<QString> updateNotice(const HttpReply &reply, const QString &doi);
+// A notice Crossref holds against a work, or none.
+enum class UpdateNotice { retraction, withdrawal, concern };
+std::optional<UpdateNotice> updateNotice(const HttpReply &reply, const QString &doi);
+// The report's line for an entry `key` (shown as `displayLine`) whose DOI
+// has that notice.
+QString noticeFinding(UpdateNotice notice, const QString &key, const QString &doi, const QString &displayLine);
 
 struct Findings {
     int entries = 0;

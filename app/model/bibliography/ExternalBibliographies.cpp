@@ -176,7 +176,7 @@ std::optional<QString> refusal(const QString &path)
     if (QFileInfo(path).suffix().toLower() == u"json") {
         const std::optional<QByteArray> bytes = BoundedRead::bytes(path, maximumFileBytes);
         if (!bytes || !CSLJSONParser::isCSLJSON(*bytes))
-            return name + QStringLiteral(" (not CSL JSON)");
+            return QCoreApplication::translate("ExternalBibliographies", "%1 (not CSL JSON)").arg(name);
     }
     return std::nullopt;
 }

@@ -10,6 +10,7 @@
 #include "VeltoCore/text/frontmatter/LineText.h"
 #include "VeltoCore/text/bibliography/CanonicalNaming.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <memory>
@@ -18,7 +19,9 @@ namespace velto {
 
 QString ProjectBibliography::newDocumentHeader()
 {
-    return QStringLiteral("% Bibliography — add or paste BibTeX entries below.");
+    // Written once into a new file, which is the writer's from then on.
+    return QStringLiteral("% ")
+        + QCoreApplication::translate("ProjectBibliography", "Bibliography — add or paste BibTeX entries below.");
 }
 
 namespace {

@@ -1,5 +1,7 @@
 #include "app/model/health/HealthTexts.h"
 
+#include "VeltoCore/foundation/ByteSize.h"
+
 #include <QCoreApplication>
 #include <QLocale>
 
@@ -60,19 +62,7 @@ QString relativeTime(const QDateTime &date, const QDateTime &now)
     return fromIcu(text);
 }
 
-QString byteCount(qint64 bytes)
-{
-    if (bytes < 1000)
-        return bytes == 1 ? QCoreApplication::translate("HealthTexts", "1 byte") : QCoreApplication::translate("HealthTexts", "%1 bytes").arg(bytes);
-    const QLocale locale;
-    if (bytes < 1000 * 1000)
-        return QCoreApplication::translate("HealthTexts", "%1 KB").arg(locale.toString(std::llround(double(bytes) / 1000)));
-    if (bytes < 1000LL * 1000 * 1000)
-        return QCoreApplication::translate("HealthTexts", "%1 MB").arg(locale.toString(double(bytes) / 1e6, 'f', 1));
-    if (bytes < 1000LL * 1000 * 1000 * 1000)
-        return QCoreApplication::translate("HealthTexts", "%1 GB").arg(locale.toString(double(bytes) / 1e9, 'f', 2));
-    return QCoreApplication::translate("HealthTexts", "%1 TB").arg(locale.toString(double(bytes) / 1e12, 'f', 2));
-}
+QString byteCount(qint64 bytes) { return ByteSize::text(bytes); }
 
 Status syncPhase(const SyncPhase &phase, const QDateTime &now)
 {

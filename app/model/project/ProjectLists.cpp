@@ -1,5 +1,6 @@
 // Saved searches, proper-name lists, status names and label names.
 #include "app/model/project/ProjectModel.h"
+#include "app/model/project/ShownNames.h"
 #include "VeltoCore/text/frontmatter/LineText.h"
 
 #include <QTextBoundaryFinder>
@@ -198,7 +199,7 @@ QString ProjectModel::labelName(const QString &color) const
         if (!trimmed.isEmpty())
             return trimmed;
     }
-    return color;
+    return ShownNames::labelColour(color);
 }
 
 } // namespace velto

@@ -184,7 +184,7 @@ QString markdownEscape(const QString &text)
 
 QString renderExportComment(const DocComment &comment, bool latex, bool onRemovedText)
 {
-    QString name = comment.author.isEmpty() ? QStringLiteral("Comment") : comment.author;
+    QString name = comment.author.isEmpty() ? QCoreApplication::translate("CommentExport", "Comment") : comment.author;
     QString text = comment.body;
     for (const DocComment::Reply &reply : comment.replies)
         text += replyArrow + reply.author + QStringLiteral(": ") + reply.text;
@@ -194,7 +194,7 @@ QString renderExportComment(const DocComment &comment, bool latex, bool onRemove
     name.replace(u'\n', u' ');
     text = ReviewDocuments::trimmedSpacesAndTabs(text);
     if (onRemovedText)
-        name += QStringLiteral(" (on removed text)");
+        name = QCoreApplication::translate("CommentExport", "%1 (on removed text)").arg(name);
     if (latex) {
         text.replace(u'`', u'\'');
         name.replace(u'`', u'\'');
@@ -349,7 +349,7 @@ QString commentsAppendix(ProjectModel &model, const QString &today, const QList<
         }
     }
     if (!any)
-        lines << QStringLiteral("*No open comments.*");
+        lines << u'*' + QCoreApplication::translate("CommentExport", "No open comments.") + u'*';
     return lines.join(u'\n');
 }
 

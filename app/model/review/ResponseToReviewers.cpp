@@ -2,6 +2,7 @@
 
 #include "VeltoCore/text/review/CriticMarkup.h"
 #include "app/model/commands/NewDocumentFiles.h"
+#include "app/model/core/MenuPaths.h"
 #include "app/model/project/ProjectModel.h"
 #include "app/model/review/CommentExport.h"
 #include "app/model/review/ProjectComments.h"
@@ -18,7 +19,10 @@ namespace {
 
 using CriticMarkup::Kind;
 
-const QString letterTitle = QStringLiteral("Response to Reviewers");
+// The letter's title, as the program first wrote it (the letter is found
+// again by it) and in the writer's language.
+const QString storedLetterTitle = QStringLiteral("Response to Reviewers");
+QString letterTitle() { return QCoreApplication::translate("ResponseToReviewers", "Response to Reviewers"); }
 const QString quoteOpen = QStringLiteral("\u201C");
 const QString quoteClose = QStringLiteral("\u201D");
 
@@ -35,9 +39,9 @@ QStringList changesInside(const QList<CriticMarkup::Span> &spans, const QString 
         const QString o = CommentExport::markdownEscape(oldText);
         const QString n = CommentExport::markdownEscape(newText);
         if (span.kind == Kind::addition)
-            result.append(QStringLiteral("inserted ") + quoteOpen + n + quoteClose);
+            result.append(QCoreApplication::translate("ResponseToReviewers", "inserted %1").arg(quoteOpen + n + quoteClose));
         else if (span.kind == Kind::deletion)
-            result.append(QStringLiteral("deleted ") + quoteOpen + o + quoteClose);
+            result.append(QCoreApplication::translate("ResponseToReviewers", "deleted %1").arg(quoteOpen + o + quoteClose));
         else
             result.append(quoteOpen + o + quoteClose + QStringLiteral(" \u2192 ") + quoteOpen + n + quoteClose);
     }
@@ -92,19 +96,24 @@ QList<Point> gatherReviewerPoints(ProjectModel &model, bool includeResolved)
 QString markdown(const QList<Point> &points)
 {
     if (points.isEmpty())
-        return QStringLiteral("# Response to Reviewers\n\n*No comments or suggestions in this project yet. Add them "
-                              "as you\nread the reviews \u2014 select the passage and choose Review \u25B8 Add\n"
-                              "Comment\u2026 \u2014 or import a reviewed Word document, then build this\nletter again.*");
-    QString letter = QStringLiteral(
-        "# Response to Reviewers\n\nWe thank the reviewers for their careful reading of the manuscript.\n"
-        "We have addressed each point below; reviewer comments are quoted in\nfull, our responses follow, and the "
-        "corresponding changes to the\nmanuscript are indicated.\n");
+        return u"# "_qs + letterTitle() + u"\n\n*"_qs
+            + QCoreApplication::translate("ResponseToReviewers", "No comments or suggestions in this project yet. Add them as you read the reviews \u2014 "
+                                          "select the passage and choose %1 \u2014 or import a reviewed Word document, "
+                                          "then build this letter again.")
+                  .arg(MenuPaths::path({"Review", "Add Comment\u2026"}))
+            + u'*';
+    QString letter = u"# "_qs + letterTitle() + u"\n\n"_qs
+        + QCoreApplication::translate("ResponseToReviewers", "We thank the reviewers for their careful reading of the manuscript. We have addressed each "
+                                      "point below; reviewer comments are quoted in full, our responses follow, and the "
+                                      "corresponding changes to the manuscript are indicated.")
+        + u'\n';
     QStringList reviewers;
     for (const Point &point : points)
         if (!reviewers.contains(point.author))
             reviewers.append(point.author);
     for (const QString &reviewer : std::as_const(reviewers)) {
-        letter += QStringLiteral("\n## ") + (reviewer.isEmpty() ? QStringLiteral("Reviewer") : literal(reviewer))
+        letter += QStringLiteral("\n## ")
+            + (reviewer.isEmpty() ? QCoreApplication::translate("ResponseToReviewers", "Reviewer") : literal(reviewer))
             + u'\n';
         int k = 0;
         for (const Point &point : points) {
@@ -112,7 +121,7 @@ QString markdown(const QList<Point> &points)
                 continue;
             letter += QStringLiteral("\n### %1. ").arg(++k) + literal(point.document);
             if (point.resolved)
-                letter += QStringLiteral(" *(resolved)*");
+                letter += u" *("_qs + QCoreApplication::translate("ResponseToReviewers", "resolved") + u")*"_qs;
             letter += QStringLiteral("\n\n");
             if (!point.quote.isEmpty()) {
                 QStringList lines;
@@ -121,16 +130,22 @@ QString markdown(const QList<Point> &points)
                 letter += lines.join(u'\n') + QStringLiteral("\n\n");
             }
             if (point.orphaned)
-                letter += QStringLiteral("*(The quoted passage is no longer in the manuscript \u2014 it has been "
-                                         "rewritten or removed since this point was made.)*\n\n");
+                letter += u"*("_qs
+                    + QCoreApplication::translate("ResponseToReviewers", "The quoted passage is no longer in the manuscript \u2014 it has been "
+                                                  "rewritten or removed since this point was made.")
+                    + u")*\n\n"_qs;
             if (!point.body.isEmpty())
                 letter += literal(point.body) + QStringLiteral("\n\n");
-            if (point.proposed)
-                letter += point.proposed->isEmpty()
-                    ? QStringLiteral("**Proposed:** delete the passage.\n\n")
-                    : QStringLiteral("**Proposed:** ") + literal(*point.proposed) + QStringLiteral("\n\n");
-            letter += QStringLiteral("**Response.** \n\n");
-            letter += QStringLiteral("**Changes.** ") + point.changes.join(QStringLiteral("; ")) + u'\n';
+            if (point.proposed) {
+                const QString proposal = point.proposed->isEmpty()
+                    ? QCoreApplication::translate("ResponseToReviewers", "delete the passage.")
+                    : literal(*point.proposed);
+                letter += u"**"_qs + QCoreApplication::translate("ResponseToReviewers", "Proposed:") + u"** "_qs + proposal
+                    + u"\n\n"_qs;
+            }
+            letter += u"**"_qs + QCoreApplication::translate("ResponseToReviewers", "Response.") + u"** \n\n"_qs;
+            letter += u"**"_qs + QCoreApplication::translate("ResponseToReviewers", "Changes.") + u"** "_qs
+                + point.changes.join(QStringLiteral("; ")) + u'\n';
         }
     }
     return letter;
@@ -142,7 +157,8 @@ std::optional<QUuid> build(ProjectModel &model, bool includeResolved)
     const std::optional<BinderItem> trash = model.trashFolder();
     for (const auto &[item, depth] : model.root().flattened(0)) {
         Q_UNUSED(depth);
-        if (item.isFolder || item.title != letterTitle || (trash && trash->find(item.id)))
+        if (item.isFolder || (item.title != storedLetterTitle && item.title != letterTitle())
+            || (trash && trash->find(item.id)))
             continue;
         // The responses typed into the previous letter survive in a snapshot.
         ReviewDocuments::snapshotDocuments(model, {item.id}, QStringLiteral("Before rebuilding the response"));
@@ -154,7 +170,7 @@ std::optional<QUuid> build(ProjectModel &model, bool includeResolved)
     if (model.projectURL().isEmpty())
         return std::nullopt;
     const QUuid id = QUuid::createUuid();
-    const QString name = NewDocumentFiles::uniqueFileName(model, letterTitle, id, QStringLiteral("md"), false);
+    const QString name = NewDocumentFiles::uniqueFileName(model, letterTitle(), id, QStringLiteral("md"), false);
     const QString path = QDir(QDir(model.projectURL()).filePath(model.draftFolderName())).filePath(name);
     if (!NewDocumentFiles::writeNewText(letter, path)) {
         model.presentError(QCoreApplication::translate("ResponseToReviewers", "The response letter could not be written to \u201C%1\u201D.").arg(path));
@@ -162,10 +178,10 @@ std::optional<QUuid> build(ProjectModel &model, bool includeResolved)
     }
     BinderItem item;
     item.id = id;
-    item.title = letterTitle;
+    item.title = letterTitle();
     item.fileName = name;
     item.includeInCompile = false;
-    item.synopsis = QStringLiteral("Reviewer points, gathered from the project's comments and suggestions.");
+    item.synopsis = QCoreApplication::translate("ResponseToReviewers", "Reviewer points, gathered from the project's comments and suggestions.");
     NewDocumentFiles::appendInto(model, std::nullopt, item);
     NewDocumentFiles::finishNewItem(model, id);
     model.showNotice(QCoreApplication::translate("ResponseToReviewers", "Response drafted"), QStringLiteral("text.badge.checkmark"));

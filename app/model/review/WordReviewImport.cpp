@@ -435,7 +435,7 @@ void WordReviewImport::writeNext()
         }
         if (written && present && *written != current) {
             // Every document the import changes is kept as it was first.
-            ReviewDocuments::snapshotDocuments(model, {target.id}, QCoreApplication::translate("WordReviewImport", "Before importing a Word review"));
+            ReviewDocuments::snapshotDocuments(model, {target.id}, QStringLiteral("Before importing a Word review"));
             // An editor showing a long chapter takes the review in over
             // several turns, as one step of its undo.
             const DocumentTextEvents::WriterCommand command(model);

@@ -3,6 +3,7 @@
 #include "VeltoCore/foundation/SeededHash.h"
 #include "app/model/project/FileDocuments.h"
 #include "app/model/project/ProjectModel.h"
+#include "app/model/project/ShownNames.h"
 #include "app/model/search/SearchParts.h"
 #include "app/model/tags/Tags.h"
 
@@ -117,7 +118,7 @@ const QString &SearchCorpus::text(const QUuid &id) const
 QString SearchCorpus::labelName(const QString &color) const
 {
     const QString name = m_snapshot.labelNames.value(color).trimmed();
-    return name.isEmpty() ? color : name;
+    return name.isEmpty() ? ShownNames::labelColour(color) : name;
 }
 
 void SearchCorpus::buildTagIndex() const

@@ -1,6 +1,7 @@
 #include "app/model/search/SearchQuery.h"
 
 #include "VeltoCore/model/BinderItem.h"
+#include "app/model/project/ShownNames.h"
 
 namespace velto::SearchQuery {
 
@@ -67,13 +68,16 @@ bool filterHolds(const Filter &filter, const BinderItem &item, const Context &co
         return sameIgnoringCase(filter.value, item.label)
             || (context.labelName && sameIgnoringCase(filter.value, context.labelName(item.label)));
     case Filter::Field::status:
-        return !item.status.isEmpty() && sameIgnoringCase(filter.value, item.status);
+        // The status as the file keeps it, or as the window shows it.
+        return !item.status.isEmpty()
+            && (sameIgnoringCase(filter.value, item.status)
+                || sameIgnoringCase(filter.value, ShownNames::status(item.status)));
     case Filter::Field::type: {
         // "type:" with nothing after it asks for the items without a type.
         if (item.sectionType.isEmpty() && filter.value.isEmpty())
             return true;
         const QString type = item.sectionType.isEmpty() ? QStringLiteral("section") : item.sectionType;
-        if (sameIgnoringCase(filter.value, type))
+        if (sameIgnoringCase(filter.value, type) || sameIgnoringCase(filter.value, ShownNames::sectionType(type)))
             return true;
         return type.compare(u"container", Qt::CaseInsensitive) == 0
             && sameIgnoringCase(filter.value, QStringLiteral("Container (No Heading)"));

@@ -2,6 +2,7 @@
 
 #include "app/model/compile/tools/PrivateScratch.h"
 #include "app/model/health/ProjectDiskUsage.h"
+#include "VeltoCore/foundation/ByteSize.h"
 
 #include <QDir>
 #include <QFile>
@@ -194,7 +195,7 @@ CleanupResult cleanUpStale(const StorageLocations &locations, const QDateTime &n
 
 QString formattedSize(qint64 bytes)
 {
-    return QLocale().formattedDataSize(bytes, 1, QLocale::DataSizeSIFormat);
+    return ByteSize::text(bytes);
 }
 
 } // namespace TemporaryStorage

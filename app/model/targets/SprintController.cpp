@@ -1,5 +1,4 @@
 #include "app/model/targets/SprintController.h"
-#include "VeltoCore/foundation/CountText.h"
 
 #include "VeltoCore/foundation/Clock.h"
 #include "app/model/project/ProjectModel.h"
@@ -98,18 +97,14 @@ QString SprintController::roundedTime(double remaining)
 
 QString SprintController::overText(qint64 words, int minutes, const QLocale &locale)
 {
-    return tr("Sprint over — %1 %2 in %3 min")
-        .arg(locale.toString(words), CountText::noun(words, u"word", u"words"))
-        .arg(minutes);
+    return tr("Sprint over — %1 word(s) in %2 min", nullptr, int(words)).arg(locale.toString(words)).arg(minutes);
 }
 
 QString SprintController::stoppedText(qint64 words, int minutes, double remaining, const QLocale &locale)
 {
     const qint64 elapsed = qint64(minutes) * 60 - qint64(std::trunc(remaining));
     const qint64 elapsedMinutes = elapsed < 60 ? 1 : elapsed / 60;
-    return tr("Sprint: %1 %2 in %3 min")
-        .arg(locale.toString(words), CountText::noun(words, u"word", u"words"))
-        .arg(elapsedMinutes);
+    return tr("Sprint: %1 word(s) in %2 min", nullptr, int(words)).arg(locale.toString(words)).arg(elapsedMinutes);
 }
 
 } // namespace velto

@@ -58,10 +58,10 @@ QString liveHelpText(ProjectModel &model)
     if (words >= 1)
         parts << targetsText(QT_TRANSLATE_NOOP("WritingTargets", "%1 · %2 min read")).arg(QCoreApplication::translate("WritingTargets", "%Ln word(s)", nullptr, int(words))).arg(readingMinutes(words));
     if (const std::optional<Progress> progress = liveProgress(model)) {
-        parts << targetsText(QT_TRANSLATE_NOOP("WritingTargets", "%1/%2 toward %3"))
+        parts << (progress->isDocument ? targetsText(QT_TRANSLATE_NOOP("WritingTargets", "%1/%2 toward the document goal"))
+                                       : targetsText(QT_TRANSLATE_NOOP("WritingTargets", "%1/%2 toward the draft goal")))
                      .arg(progress->done)
-                     .arg(progress->goal)
-                     .arg(progress->isDocument ? targetsText(QT_TRANSLATE_NOOP("WritingTargets", "the document goal")) : targetsText(QT_TRANSLATE_NOOP("WritingTargets", "the draft goal")));
+                     .arg(progress->goal);
     }
     parts << targetsText(QT_TRANSLATE_NOOP("WritingTargets", "Click to set writing targets"));
     return parts.join(QStringLiteral(" — "));
@@ -74,7 +74,8 @@ double fraction(qint64 done, qint64 goal)
 
 QString wordsLine(qint64 done, const QLocale &locale)
 {
-    QString line = locale.toString(done) + (done == 1 ? targetsText(QT_TRANSLATE_NOOP("WritingTargets", " word")) : targetsText(QT_TRANSLATE_NOOP("WritingTargets", " words")));
+    // The count is written in the caller's locale; the plural form follows it.
+    QString line = QCoreApplication::translate("WritingTargets", "%1 word(s)", nullptr, int(done)).arg(locale.toString(done));
     if (done >= 1)
         line += QStringLiteral(" · ") + targetsText(QT_TRANSLATE_NOOP("WritingTargets", "%1 min read")).arg(readingMinutes(done));
     return line;
@@ -83,7 +84,9 @@ QString wordsLine(qint64 done, const QLocale &locale)
 QString progressLine(qint64 done, qint64 goal, const QLocale &locale)
 {
     const qint64 percent = qint64(fraction(done, goal) * 100.0);
-    return targetsText(QT_TRANSLATE_NOOP("WritingTargets", "%1 of %2 words · %3%")).arg(locale.toString(done), locale.toString(goal)).arg(percent);
+    return QCoreApplication::translate("WritingTargets", "%1 of %2 word(s) · %3%", nullptr, int(goal))
+        .arg(locale.toString(done), locale.toString(goal))
+        .arg(percent);
 }
 
 QString sessionSubtitle(bool resetsDaily, bool singleFile)
@@ -107,18 +110,17 @@ std::optional<QString> paceText(const std::optional<QDateTime> &deadline, qint64
     const qint64 days = now.toLocalTime().date().daysTo(deadline->toLocalTime().date());
     const qint64 writingDays = std::max<qint64>(1, days + 1);
     const qint64 perDay = (left + writingDays - 1) / writingDays;
-    return targetsText(QT_TRANSLATE_NOOP("WritingTargets", "%1 words left · %2 %3 → %4/day"))
-        .arg(locale.toString(left))
-        .arg(writingDays)
-        .arg(writingDays >= 2 ? targetsText(QT_TRANSLATE_NOOP("WritingTargets", "days")) : targetsText(QT_TRANSLATE_NOOP("WritingTargets", "day")))
-        .arg(locale.toString(perDay));
+    return QCoreApplication::translate("WritingTargets", "%1 word(s) left · %2 → %3/day", nullptr, int(left))
+        .arg(locale.toString(left),
+             QCoreApplication::translate("WritingTargets", "%1 day(s)", nullptr, int(writingDays)).arg(locale.toString(writingDays)),
+             locale.toString(perDay));
 }
 
 QString streakText(qint64 days)
 {
     if (days <= 0)
         return QStringLiteral("—");
-    return QString::number(days) + (days == 1 ? targetsText(QT_TRANSLATE_NOOP("WritingTargets", " day")) : targetsText(QT_TRANSLATE_NOOP("WritingTargets", " days")));
+    return QCoreApplication::translate("WritingTargets", "%n day(s)", nullptr, int(days));
 }
 
 QString bestDayText(qint64 words)

@@ -3,6 +3,7 @@
 
 #include "VeltoCore/foundation/Regex.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <algorithm>
 
@@ -86,14 +87,14 @@ QList<AuditFinding> checkAcronyms(const QList<Source> &sources)
                 titles.append(sight.source->title);
             const Source &repeat = *sights.at(1).source;
             findings.append({Kind::acronymRedefined, acronym, repeat.id, repeat.title, u'(' + acronym + u')',
-                             QStringLiteral("Defined %1 times (%2) \u2014 define once, at first use.")
-                                 .arg(sights.size())
+                             QCoreApplication::translate("AuditFindings", "Defined %n time(s) (%1) \u2014 define once, at first use.", nullptr,
+                                                           int(sights.size()))
                                  .arg(titles.join(QStringLiteral(", ")))});
         }
         const auto use = firstUses.constFind(acronym);
         if (use != firstUses.constEnd() && use->isBefore(sights.first())) {
             findings.append({Kind::acronymEarly, acronym, use->source->id, use->source->title, acronym,
-                             QStringLiteral("First used here, but only defined later (in %1). Move the definition "
+                             QCoreApplication::translate("AuditFindings", "First used here, but only defined later (in %1). Move the definition "
                                             "to first use.")
                                  .arg(sights.first().source->title)});
         }

@@ -6,6 +6,7 @@
 #include "VeltoCore/foundation/Regex.h"
 #include "VeltoCore/history/QuartoCrossReferenceLabels.h"
 
+#include <QCoreApplication>
 #include <QMap>
 #include <algorithm>
 
@@ -158,7 +159,7 @@ QList<AuditFinding> checkReferences(const QList<Source> &sources, const QSet<QSt
                 continue;
             reported.insert(source->id);
             findings.append(finding(Kind::brokenReference, it.key(), source, u'@' + it.key(),
-                                    QStringLiteral("@%1 doesn't match any cross-reference label in the manuscript.")
+                                    QCoreApplication::translate("AuditFindings", "@%1 doesn't match any cross-reference label in the manuscript.")
                                         .arg(it.key())));
         }
     }
@@ -171,13 +172,14 @@ QList<AuditFinding> checkReferences(const QList<Source> &sources, const QSet<QSt
             for (const Source *source : defined)
                 titles.append(source->title);
             findings.append(finding(Kind::duplicateLabel, label, defined.first(), searchText,
-                                    QStringLiteral("Defined %1 times (%2) \u2014 references resolve to the first.")
-                                        .arg(defined.size())
+                                    QCoreApplication::translate("AuditFindings",
+                                                                "Defined %n time(s) (%1) \u2014 references resolve to the first.",
+                                                                nullptr, int(defined.size()))
                                         .arg(titles.join(QStringLiteral(", ")))));
         }
         if (!references.contains(label)) {
             findings.append(finding(Kind::unreferencedLabel, label, defined.first(), searchText,
-                                    QStringLiteral("This cross-reference label is never referenced with @%1.")
+                                    QCoreApplication::translate("AuditFindings", "This cross-reference label is never referenced with @%1.")
                                         .arg(label)));
         }
     }
@@ -186,7 +188,7 @@ QList<AuditFinding> checkReferences(const QList<Source> &sources, const QSet<QSt
             if (bibliographyKeys.contains(key))
                 continue;
             findings.append(finding(Kind::missingCitation, key, citations.value(key).first(), u'@' + key,
-                                    QStringLiteral("@%1 isn't a key in this project's bibliography.").arg(key)));
+                                    QCoreApplication::translate("AuditFindings", "@%1 isn't a key in this project's bibliography.").arg(key)));
         }
     }
     sortFindings(findings);
@@ -208,7 +210,7 @@ QList<AuditFinding> checkBibliography(const QList<Source> &sources, const QList<
         const QString &key = entry.key;
         if (!cited.contains(key)) {
             findings.append(finding(Kind::uncitedReference, key, nullptr, key,
-                                    QStringLiteral("%1 \u2014 in the .bib, but nothing cites it.").arg(entry.displayLine())));
+                                    QCoreApplication::translate("AuditFindings", "%1 \u2014 in the .bib, but nothing cites it.").arg(entry.displayLine())));
         }
         if (entry.title) {
             QString normalized;
@@ -225,7 +227,7 @@ QList<AuditFinding> checkBibliography(const QList<Source> &sources, const QList<
                 if (first != firstWithTitle.constEnd() && *first != key) {
                     findings.append(finding(
                         Kind::duplicateReference, key, nullptr, key,
-                        QStringLiteral("Same title as \u201C%1\u201D \u2014 the reference list will show it twice.")
+                        QCoreApplication::translate("AuditFindings", "Same title as \u201C%1\u201D \u2014 the reference list will show it twice.")
                             .arg(*first)));
                 } else {
                     firstWithTitle.insert(normalized, key);
@@ -241,7 +243,7 @@ QList<AuditFinding> checkBibliography(const QList<Source> &sources, const QList<
             missing.append(QStringLiteral("year"));
         if (!missing.isEmpty() && cited.contains(key)) {
             findings.append(finding(Kind::incompleteReference, key, nullptr, key,
-                                    QStringLiteral("Missing %1 \u2014 the citation will render incompletely.")
+                                    QCoreApplication::translate("AuditFindings", "Missing %1 \u2014 the citation will render incompletely.")
                                         .arg(missing.join(QStringLiteral(", ")))));
         }
     }

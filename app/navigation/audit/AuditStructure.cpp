@@ -1,6 +1,8 @@
 // The checks of a manuscript's headings and of its figure files.
 #include "app/navigation/audit/ManuscriptAudit.h"
 
+#include <QCoreApplication>
+
 namespace velto::ManuscriptAudit {
 
 namespace {
@@ -53,7 +55,7 @@ QList<AuditFinding> checkHeadings(const QList<Source> &sources)
         const auto closeSection = [&](int nextLevel) {
             if (pending && !hasText && nextLevel <= previous) {
                 findings.append(documentFinding(Kind::emptySection, *pending, source,
-                                                QStringLiteral("\u201C%1\u201D has a heading and no text under it.")
+                                                QCoreApplication::translate("AuditFindings", "\u201C%1\u201D has a heading and no text under it.")
                                                     .arg(*pending)));
             }
         };
@@ -76,7 +78,7 @@ QList<AuditFinding> checkHeadings(const QList<Source> &sources)
                 const QString title = horizontallyTrimmed(trimmed.sliced(level + 1)).toString();
                 if (previous >= 1 && level > previous + 1) {
                     findings.append(documentFinding(Kind::headingSkip, title, source,
-                                                    QStringLiteral("Jumps from level %1 to %2 \u2014 level %3 is missing.")
+                                                    QCoreApplication::translate("AuditFindings", "Jumps from level %1 to %2 \u2014 level %3 is missing.")
                                                         .arg(previous)
                                                         .arg(level)
                                                         .arg(previous + 1)));
@@ -108,11 +110,11 @@ QList<AuditFinding> checkFigures(const QList<Source> &sources, const QList<Figur
             return AuditFinding{kind, figure.name, std::nullopt, figure.path, figure.name, detail};
         };
         if (!manuscript.contains(figure.name)) {
-            findings.append(fileFinding(Kind::unusedFigure, QStringLiteral("In the project, referenced by no document.")));
+            findings.append(fileFinding(Kind::unusedFigure, QCoreApplication::translate("AuditFindings", "In the project, referenced by no document.")));
         } else if (figure.modified && figure.sourceModified && figure.sourceName
                    && *figure.sourceModified > *figure.modified) {
             findings.append(fileFinding(Kind::staleFigure,
-                                        QStringLiteral("%1 was changed after this was last generated \u2014 the "
+                                        QCoreApplication::translate("AuditFindings", "%1 was changed after this was last generated \u2014 the "
                                                        "manuscript may be showing an old plot.")
                                             .arg(*figure.sourceName)));
         }

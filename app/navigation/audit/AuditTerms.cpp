@@ -11,6 +11,7 @@
 #include "app/navigation/audit/ManuscriptAudit.h"
 #include "app/navigation/audit/TermWords.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QThread>
 #include <QThreadPool>
@@ -770,7 +771,7 @@ QList<AuditFinding> checkTerms(const QList<Source> &sources, const CheckProgress
         const Source *first = firstPlaces.value(repeated.first().first);
         findings.append({Kind::inconsistentTerm, token, first ? std::optional(first->id) : std::nullopt,
                          first ? first->title : QString(), token,
-                         QStringLiteral("Spelled more than one way: ") + pieces.join(QStringLiteral(", ")) + u'.'});
+                         QCoreApplication::translate("AuditFindings", "Spelled more than one way: %1.").arg(pieces.join(QStringLiteral(", ")))});
     }
     std::stable_sort(findings.begin(), findings.end(), [](const AuditFinding &a, const AuditFinding &b) {
         return characterCount(a.token) > characterCount(b.token);

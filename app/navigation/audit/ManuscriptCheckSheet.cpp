@@ -282,7 +282,7 @@ void ManuscriptCheckSheet::rebuildList(const QList<AuditFinding> &findings)
         auto *group = new QTreeWidgetItem(m_list);
         const bool problem = AuditFinding::isProblem(kind);
         const Tone tone = problem ? Tone::primary : Tone::secondary;
-        group->setText(0, QStringLiteral("%1 (%2)").arg(AuditFinding::title(kind)).arg(ofKind.size()));
+        group->setText(0, QStringLiteral("%1 (%2)").arg(AuditFinding::displayTitle(kind)).arg(ofKind.size()));
         group->setIcon(0, PanelStyle::symbol(AuditFinding::symbol(kind), PanelStyle::color(palette(), tone), 14));
         QFont bold = font();
         bold.setWeight(QFont::DemiBold);

@@ -2,6 +2,7 @@
 
 #include "app/model/binder/BinderPlacement.h"
 #include "app/model/project/ProjectModel.h"
+#include "app/model/project/ShownNames.h"
 
 namespace velto::DocumentDetailsRules {
 
@@ -25,7 +26,7 @@ QList<Choice> sectionTypeChoices(const BinderItem &item)
 {
     QList<Choice> choices{{QObject::tr("Section (default)"), QString()}};
     for (const QString &name : item.availableSectionTypes())
-        choices.append({name.toLower() == u"container" ? QObject::tr("Container (No Heading)") : name, name});
+        choices.append({name.toLower() == u"container" ? QObject::tr("Container (No Heading)") : ShownNames::sectionType(name), name});
     return choices;
 }
 
@@ -41,7 +42,7 @@ QList<Choice> statusChoices(const QStringList &statusOptions)
 {
     QList<Choice> choices{{QObject::tr("No Status"), QString()}};
     for (const QString &name : statusOptions)
-        choices.append({name, name});
+        choices.append({ShownNames::status(name), name});
     return choices;
 }
 

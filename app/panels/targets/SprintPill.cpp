@@ -55,7 +55,7 @@ void SprintPill::refresh()
 {
     setVisible(m_sprint.isRunning());
     m_time->setText(SprintController::truncatedTime(m_sprint.remaining()));
-    m_words->setText(tr("+%1 words").arg(QLocale().toString(m_sprint.wordsAdded())));
+    m_words->setText(tr("+%Ln word(s)", nullptr, int(m_sprint.wordsAdded())));
     if (isVisible()) {
         place();
         raise();

@@ -360,8 +360,7 @@ void TargetsPopover::refresh()
     m_sprintClock->setText(running ? SprintController::roundedTime(m_sprint.remaining()) : QString());
     m_sprintRunning->setVisible(running);
     m_sprintIdle->setVisible(!running);
-    m_sprintWords->setText(m_sprint.wordsAdded() == 1 ? tr("1 word so far")
-                                                      : tr("%1 words so far").arg(m_sprint.wordsAdded()));
+    m_sprintWords->setText(tr("%Ln word(s) so far", nullptr, int(m_sprint.wordsAdded())));
 
     m_singleFileNote->setVisible(singleFile);
     m_historyBlock->setVisible(!singleFile);

@@ -1,5 +1,4 @@
 #include "app/panels/targets/WritingHistoryView.h"
-#include "VeltoCore/foundation/CountText.h"
 
 #include "VeltoCore/foundation/Clock.h"
 #include "app/model/targets/WritingTargets.h"
@@ -73,9 +72,8 @@ QString WritingHistoryChart::toolTipAt(const QPoint &point) const
         const QRectF bar = barRect(i);
         if (point.x() >= bar.left() && point.x() <= bar.right()) {
             const QLocale locale;
-            return tr("%1: %2")
-                .arg(locale.toString(m_series.at(i).first.toLocalTime().date(), QLocale::ShortFormat),
-                     CountText::of(m_series.at(i).second, u"word"));
+            return tr("%1: %Ln word(s)", nullptr, int(m_series.at(i).second))
+                .arg(locale.toString(m_series.at(i).first.toLocalTime().date(), QLocale::ShortFormat));
         }
     }
     return QString();

@@ -3,6 +3,7 @@
 #include "app/model/binder/BinderPlacement.h"
 #include "app/model/binder/ItemEdits.h"
 #include "app/model/project/ProjectModel.h"
+#include "app/model/project/ShownNames.h"
 
 #include <QCoreApplication>
 #include <QSet>
@@ -73,7 +74,7 @@ QList<PickerEntry> statusEntries(const QString &common, const QStringList &statu
 {
     QList<PickerEntry> entries = leadingEntries(common, QCoreApplication::translate("MultiSelectionRules", "None"));
     for (const QString &status : statusOptions)
-        entries.append({status, status, {}});
+        entries.append({ShownNames::status(status), status, {}});
     return entries;
 }
 
@@ -88,7 +89,7 @@ QList<PickerEntry> sectionTypeEntries(const QString &common, const QList<BinderI
         const bool container = type.toLower() == QLatin1String("container");
         if (container && !containerOffered)
             continue;
-        entries.append({container ? QCoreApplication::translate("MultiSelectionRules", "Container (No Heading)") : type, type, {}});
+        entries.append({container ? QCoreApplication::translate("MultiSelectionRules", "Container (No Heading)") : ShownNames::sectionType(type), type, {}});
     }
     return entries;
 }

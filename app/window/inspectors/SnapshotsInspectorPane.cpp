@@ -4,6 +4,7 @@
 #include "app/model/core/MenuPaths.h"
 #include "app/model/core/Preferences.h"
 #include "app/model/project/ProjectModel.h"
+#include "app/model/project/ShownNames.h"
 #include "app/model/review/ProjectReview.h"
 #include "app/model/review/ReviewWindowState.h"
 #include "app/model/snapshots/DocumentSnapshots.h"
@@ -224,7 +225,7 @@ void SnapshotsInspectorPane::fillList()
         auto *row = new QTreeWidgetItem(m_list);
         row->setData(0, snapshotIDRole, snapshot.id);
         row->setText(0, ReviewSheetParts::rowDate(snapshot.date));
-        row->setText(1, snapshot.label.isEmpty() ? tr("Untitled") : snapshot.label);
+        row->setText(1, snapshot.label.isEmpty() ? tr("Untitled") : ShownNames::snapshotLabel(snapshot.label));
         if (snapshot.label.isEmpty())
             row->setForeground(1, PanelStyle::secondary(palette()));
         if (m_selection && snapshot.id == *m_selection)
@@ -344,7 +345,7 @@ void SnapshotsInspectorPane::askToRollBack(const Snapshot &snapshot)
 void SnapshotsInspectorPane::rename(const Snapshot &snapshot)
 {
     const std::optional<QString> label =
-        askText ? askText(tr("Rename Snapshot"), tr("Title"), snapshot.label,
+        askText ? askText(tr("Rename Snapshot"), tr("Title"), ShownNames::snapshotLabel(snapshot.label),
                           tr("Rename"))
                 : std::nullopt;
     if (!label)

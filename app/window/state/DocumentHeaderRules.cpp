@@ -1,6 +1,7 @@
 #include "app/window/state/DocumentHeaderRules.h"
 
 #include "app/model/binder/BinderRowPreview.h"
+#include "app/model/project/ShownNames.h"
 
 #include <algorithm>
 
@@ -33,7 +34,7 @@ QList<Badge> badges(const BinderItem &item)
 {
     QList<Badge> list;
     if (hasNoHeading(item))
-        list.append({QCoreApplication::translate("DocumentHeaderRules", "%1 · no heading").arg(item.sectionType).toUpper(), BadgeTone::secondary});
+        list.append({QCoreApplication::translate("DocumentHeaderRules", "%1 · no heading").arg(ShownNames::sectionType(item.sectionType)).toUpper(), BadgeTone::secondary});
     if (item.unnumberedHeading)
         list.append({QCoreApplication::translate("DocumentHeaderRules", "Unnumbered").toUpper(), BadgeTone::orange});
     if (item.unlistedHeading)

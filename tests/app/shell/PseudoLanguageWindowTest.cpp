@@ -8,7 +8,8 @@
 // has it). Words of the sample project itself (its titles and text) and a
 // few names that are never translated are the writer's, not the program's.
 // The Rewrite sheet and what the importers say when a file cannot come in
-// are read the same way.
+// are read the same way. Run after tests of other kinds in one process, each
+// test runs itself again in a process of its own.
 
 #include "support/WholeWindow.h"
 
@@ -19,6 +20,7 @@
 #include "app/cloud/CloudDialogs.h"
 #include "app/cloud/CloudProjectsSection.h"
 #include "app/model/analysis/ScriptRuns.h"
+#include "app/model/audit/AuditFinding.h"
 #include "app/model/binder/BinderPlacement.h"
 #include "app/model/binder/ItemFileRename.h"
 #include "app/model/binder/TesseractData.h"
@@ -28,11 +30,14 @@
 #include "app/model/cloud/CloudServices.h"
 #include "app/model/commands/MarkdownImport.h"
 #include "app/model/commands/OrphanFiles.h"
+#include "app/model/compile/tools/ToolDiagnostics.h"
+#include "app/model/compile/trust/PandocDefaultsCheck.h"
 #include "app/model/conflicts/ConflictCopies.h"
 #include "app/model/imports/WordImport.h"
 #include "app/model/live/LiveCoEditing.h"
 #include "app/model/mcp/VeltoLocalMCPServer.h"
 #include "app/model/preview/PreviewRoutes.h"
+#include "app/model/project/ShownNames.h"
 #include "app/model/project/StoreDocuments.h"
 #include "app/model/projectcopy/ProjectCopy.h"
 #include "app/model/rename/ProjectRename.h"
@@ -44,8 +49,11 @@
 #include "app/model/storage/StorageFiles.h"
 #include "app/model/sync/CloudTrash.h"
 #include "app/model/sync/ProjectSyncHost.h"
+#include "app/model/targets/SprintController.h"
+#include "app/model/targets/WritingTargets.h"
 #include "app/model/templates/TemplateExport.h"
 #include "app/model/welcome/ImportedProject.h"
+#include "app/review/SnapshotsView.h"
 #include "app/window/health/CloudTrashSheet.h"
 
 #include "VeltoCore/cloud/CloudAccountStore.h"
@@ -53,6 +61,7 @@
 #include "VeltoCore/cloud/SecretStore.h"
 #include "VeltoCore/cloud/ServerErrors.h"
 #include "VeltoCore/foundation/AtomicFile.h"
+#include "VeltoCore/foundation/ByteSize.h"
 #include "VeltoCore/foundation/PathGuard.h"
 #include "VeltoCore/live/KeyBox.h"
 #include "VeltoCore/model/ManifestLimits.h"
@@ -75,6 +84,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QPointer>
 #include <QRegularExpression>
@@ -86,6 +96,7 @@
 #include <QXmlStreamReader>
 
 #include <functional>
+#include <string_view>
 
 namespace velto::testing {
 namespace {
@@ -232,7 +243,15 @@ class PseudoLanguageWindowTest : public WholeWindowFixture {
 protected:
     void SetUp() override
     {
+        // What an earlier test of another kind built in this process was
+        // built in English and is kept (windows left open, tables of texts
+        // made once, the compile log's entries): the sweep then runs itself
+        // again in a process of its own and answers with what that says.
         ensureGuiApplication();
+        if (otherTestsRanHere()) {
+            runInOwnProcess();
+            GTEST_SKIP() << "read in a process of its own";
+        }
         // Installed after the English plural forms, the pseudo-language is
         // asked first, and before the window is built, so it has every text.
         translator = new PseudoTranslator(qApp);
@@ -456,6 +475,40 @@ protected:
         open();
         poll.stop();
         EXPECT_TRUE(read) << name.toStdString() << " did not open";
+    }
+
+    static bool otherTestsRanHere()
+    {
+        const ::testing::UnitTest &unit = *::testing::UnitTest::GetInstance();
+        for (int i = 0; i < unit.total_test_suite_count(); ++i) {
+            const ::testing::TestSuite &suite = *unit.GetTestSuite(i);
+            if (std::string_view(suite.name()) != "PseudoLanguageWindowTest"
+                && suite.successful_test_count() + suite.failed_test_count() + suite.skipped_test_count() > 0)
+                return true;
+        }
+        return false;
+    }
+
+    // Runs this one test in a new process of the same program and records
+    // its failure, with what it printed, as this test's.
+    static void runInOwnProcess()
+    {
+        const ::testing::TestInfo &test = *::testing::UnitTest::GetInstance()->current_test_info();
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char *name : {"GTEST_FILTER", "GTEST_TOTAL_SHARDS", "GTEST_SHARD_INDEX", "GTEST_REPEAT"})
+            environment.remove(QString::fromLatin1(name));
+        QProcess child;
+        child.setProcessEnvironment(environment);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {u"--gtest_filter="_qs + QString::fromUtf8(test.test_suite_name()) + u'.' + QString::fromUtf8(test.name())});
+        const bool finished = child.waitForFinished(240'000);
+        const QByteArray said = child.readAll();
+        if (!finished)
+            child.kill();
+        EXPECT_TRUE(finished && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0
+                    && said.contains("[  PASSED  ] 1 test."))
+            << said.toStdString();
     }
 
     PseudoTranslator *translator = nullptr;
@@ -770,6 +823,70 @@ TEST_F(PseudoLanguageWindowTest, TheCloudSheetsAndTheCloudWorksMessagesShowNoUnm
                                          << listed(leftInEnglish).toStdString();
 }
 
+
+// The sentences the writing targets, the snapshot rows, a project's pandoc
+// defaults file and the tool diagnostics come to, and the names kept in
+// English in the project's files: each whole, in the writer's language,
+// with its counts. (The bibliography health report's request type and the
+// cloud's cannot be named in one file: the translation files' check holds
+// its sentences.)
+TEST_F(PseudoLanguageWindowTest, TheTargetsReportsChecksAndStoredNamesShowNoUnmarkedText)
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    QStringList said = {
+        WritingTargets::wordsLine(1),
+        WritingTargets::wordsLine(1204),
+        WritingTargets::progressLine(250, 1000),
+        WritingTargets::paceText(now.addDays(30), 9000, 6000, now, QLocale()).value_or(QString()),
+        WritingTargets::paceText(now, 2000, 1000, now, QLocale()).value_or(QString()),
+        WritingTargets::streakText(1),
+        WritingTargets::streakText(3),
+        WritingTargets::liveHelpText(model()),
+        SprintController::overText(1, 15),
+        SprintController::stoppedText(240, 15, 300),
+        SnapshotsView::rowTitle(u"Before Replace in Project"_qs),
+        SnapshotsView::rowSubtitle(now, 2),
+        // Larger sizes take the units of the writer's locale, not a text.
+        ByteSize::text(1),
+    };
+    for (const QString &status : BinderItem::statusOptions())
+        said << ShownNames::status(status);
+    for (const QString &colour : BinderItem::labelOptions())
+        said << model().labelName(colour);
+    for (const QString &type : BinderItem::sectionTypeOptions())
+        said << ShownNames::sectionType(type);
+    for (const AuditFinding::Kind kind : AuditFinding::kinds())
+        said << AuditFinding::displayTitle(kind);
+
+    // Every refusal a defaults file can meet.
+    const QString defaults = u"toc: \\x\n"
+                             "to: a.b\n"
+                             "from:\n  - a\n"
+                             "template: ${HOME}/t.tex\n"
+                             "csl: ../outside.csl\n"
+                             "filters:\n  - type: lua\n"
+                             "resource-path:\n  - ../outside\n"
+                             "variables: 5\n"
+                             "metadata:\n  header-includes: x\n  title: \\y\n"
+                             "output-file: out.pdf\n"_qs;
+    const PandocDefaultsCheck::Outcome outcome = PandocDefaultsCheck::check(defaults, project, u"defaults.yaml"_qs);
+    EXPECT_GE(outcome.refused.size(), 10) << outcome.refused.join(u'\n').toStdString();
+    said << outcome.refused;
+
+    ToolContext tools;
+    tools.searchDirectories = {temp.filePath(u"bin"_qs)};
+    tools.settings.typstPath = temp.filePath(u"gone/typst"_qs);
+    said << PandocService::diagnosticsReport(tools).split(u'\n');
+
+    for (const QString &sentence : said) {
+        EXPECT_FALSE(sentence.isEmpty());
+        check(u"a sentence of the targets, reports, checks or stored names"_qs, sentence);
+    }
+    EXPECT_TRUE(leftInEnglish.isEmpty()) << leftInEnglish.size()
+                                         << " shown texts are not marked for translation (tr() or "
+                                            "QCoreApplication::translate):\n"
+                                         << listed(leftInEnglish).toStdString();
+}
 
 // The sentences of the project's storage, its files and its binder: what a
 // project that does not open, a file that cannot be read, written, moved or

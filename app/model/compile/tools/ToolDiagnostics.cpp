@@ -10,7 +10,10 @@ namespace velto::PandocService {
 
 namespace {
 
-QString boolText(bool value) { return value ? QStringLiteral("true") : QStringLiteral("false"); }
+QString boolText(bool value)
+{
+    return value ? QCoreApplication::translate("ToolDiagnostics", "true") : QCoreApplication::translate("ToolDiagnostics", "false");
+}
 
 } // namespace
 
@@ -57,18 +60,16 @@ bool crossrefStatus(const ToolContext &context)
 void pathProbeLines(const QString &label, const QString &path, QStringList &lines)
 {
     const QFileInfo info(path);
-    lines.append(QStringLiteral("  ") + label + QStringLiteral(": ") + path);
-    QString line = QStringLiteral("    exists=") + boolText(info.exists()) + QStringLiteral(" readable=")
-        + boolText(info.isReadable()) + QStringLiteral(" executable=") + boolText(info.isExecutable())
-        + QStringLiteral(" runs=");
+    lines.append(QStringLiteral("  ") + QCoreApplication::translate("ToolDiagnostics", "%1: %2").arg(label, path));
+    QString runs = QStringLiteral("-");
     if (info.isFile() && info.isReadable()) {
-        line += boolText(canLaunch(path));
+        runs = boolText(canLaunch(path));
         if (const auto reason = launchFailureReason(path))
-            line += QStringLiteral(" (") + *reason + u')';
-    } else {
-        line += u'-';
+            runs += QStringLiteral(" (") + *reason + u')';
     }
-    lines.append(line);
+    lines.append(QStringLiteral("    ")
+                 + QCoreApplication::translate("ToolDiagnostics", "exists=%1 readable=%2 executable=%3 runs=%4")
+                       .arg(boolText(info.exists()), boolText(info.isReadable()), boolText(info.isExecutable()), runs));
 }
 
 QString reportedPath(const ToolContext &context, const QString &tool)
@@ -84,14 +85,15 @@ QString reportedPath(const ToolContext &context, const QString &tool)
         path = quartoPath(context);
     else
         return QStringLiteral("?");
-    return path.value_or(QStringLiteral("nil"));
+    return path.value_or(QCoreApplication::translate("ToolDiagnostics", "none found"));
 }
 
 QString diagnosticsReport(const ToolContext &context)
 {
-    QStringList lines = {QStringLiteral("Velto Writer tool diagnostics"),
-                         QStringLiteral("sandboxed: ") + boolText(context.sandboxed),
-                         QStringLiteral("tool search directories (interactive shell PATH + common locations):")};
+    QStringList lines = {QCoreApplication::translate("ToolDiagnostics", "Velto Writer tool diagnostics"),
+                         QCoreApplication::translate("ToolDiagnostics", "sandboxed: %1").arg(boolText(context.sandboxed)),
+                         QCoreApplication::translate("ToolDiagnostics",
+                                                     "tool search directories (interactive shell PATH + common locations):")};
     for (const QString &folder : context.searchDirectories)
         lines.append(QStringLiteral("  ") + folder);
     const QList<std::pair<QString, const char *>> tools = {
@@ -103,18 +105,18 @@ QString diagnosticsReport(const ToolContext &context)
         lines.append(tool + u':');
         const QString stored = context.settings.storedPath(QLatin1String(key));
         if (!stored.isEmpty()) {
-            pathProbeLines(QStringLiteral("custom"), stored, lines);
+            pathProbeLines(QCoreApplication::translate("ToolDiagnostics", "custom"), stored, lines);
             if (const auto note = diagnoseToolPath(context, QLatin1String(key)))
-                lines.append(QStringLiteral("    custom path note: ") + *note);
+                lines.append(QStringLiteral("    ") + QCoreApplication::translate("ToolDiagnostics", "custom path note: %1").arg(*note));
         } else {
-            lines.append(QStringLiteral("  custom path: (none)"));
+            lines.append(QStringLiteral("  ") + QCoreApplication::translate("ToolDiagnostics", "custom path: (none)"));
         }
         QStringList candidates = searchCandidates(context, tool);
         if (tool == u"quarto")
             candidates += extraQuartoLocations();
         for (const QString &candidate : std::as_const(candidates))
-            pathProbeLines(QStringLiteral("candidate"), candidate, lines);
-        lines.append(QStringLiteral("  resolved: ") + reportedPath(context, tool));
+            pathProbeLines(QCoreApplication::translate("ToolDiagnostics", "candidate"), candidate, lines);
+        lines.append(QStringLiteral("  ") + QCoreApplication::translate("ToolDiagnostics", "resolved: %1").arg(reportedPath(context, tool)));
     }
     return lines.join(u'\n');
 }

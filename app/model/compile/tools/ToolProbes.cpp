@@ -5,6 +5,7 @@
 
 #include "VeltoCore/foundation/Regex.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QHash>
 #include <QMutex>
@@ -59,14 +60,14 @@ bool canLaunch(const QString &path)
         const ProcessGroup::ShortRun run = ProcessGroup::runShort(
             path, {QStringLiteral("--version")}, QProcessEnvironment::systemEnvironment(), 2000);
         if (!run.started) {
-            reason = QStringLiteral("spawn failed: ") + run.launchError;
+            reason = QCoreApplication::translate("ToolDiagnostics", "spawn failed: %1").arg(run.launchError);
         } else if (run.timedOut) {
-            reason = QStringLiteral("timeout");
+            reason = QCoreApplication::translate("ToolDiagnostics", "timeout");
         } else if (run.crashed) {
-            reason = QStringLiteral("killed by signal ") + QString::number(run.exitCode);
+            reason = QCoreApplication::translate("ToolDiagnostics", "killed by signal %1").arg(run.exitCode);
         } else if (run.exitCode != 0) {
             const QString detail = strictUtf8(run.standardError.left(160)).value_or(QString()).trimmed();
-            reason = QStringLiteral("exit ") + QString::number(run.exitCode);
+            reason = QCoreApplication::translate("ToolDiagnostics", "exit %1").arg(run.exitCode);
             if (!detail.isEmpty())
                 *reason += QStringLiteral(" — ") + detail;
         } else {

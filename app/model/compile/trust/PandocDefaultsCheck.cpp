@@ -113,7 +113,7 @@ public:
             const QString &key = field.key;
             if (plainKeys().contains(key)) {
                 if (containsBackslash(field.value))
-                    refuse(key, QCoreApplication::translate("PandocDefaultsCheck", "holds a backslash"));
+                    refuse(QCoreApplication::translate("PandocDefaultsCheck", "“%1” holds a backslash").arg(key));
             } else if (namingKeys().contains(key)) {
                 checkNames(key, field.value);
             } else if (fileKeys().contains(key)) {
@@ -123,16 +123,15 @@ public:
             } else if (key == u"resource-path") {
                 checkFolders(key, field.value);
             } else {
-                refuse(key, QCoreApplication::translate("PandocDefaultsCheck", "writes files, runs a program or is not known to this check"));
+                refuse(QCoreApplication::translate("PandocDefaultsCheck", "“%1” writes files, runs a program or is not known to this check").arg(key));
             }
         }
     }
 
 private:
-    void refuse(const QString &key, const QString &why)
-    {
-        outcome.refused.append(QStringLiteral("\u201C%1\u201D %2").arg(key, why));
-    }
+    // Each refusal is one whole sentence naming its key, so a language can
+    // put the key where its grammar wants it.
+    void refuse(const QString &sentence) { outcome.refused.append(sentence); }
 
     static bool containsBackslash(const Value &value)
     {
@@ -150,13 +149,13 @@ private:
     void checkNames(const QString &key, const Value &value)
     {
         if (!value.isScalar()) {
-            refuse(key, QCoreApplication::translate("PandocDefaultsCheck", "is not a plain name"));
+            refuse(QCoreApplication::translate("PandocDefaultsCheck", "“%1” is not a plain name").arg(key));
             return;
         }
         const QString &name = value.scalarText;
         const bool program = key == u"pdf-engine";
         if (name.contains(u'/') || name.contains(u'\\') || name.contains(u"${") || (!program && name.contains(u'.')))
-            refuse(key, QCoreApplication::translate("PandocDefaultsCheck", "names a file (%1)").arg(name));
+            refuse(QCoreApplication::translate("PandocDefaultsCheck", "“%1” names a file (%2)").arg(key, name));
     }
 
     // A path below the defaults file's folder, with its ".." steps taken from
@@ -179,8 +178,9 @@ private:
         return joined.mid(project.size() + 1);
     }
 
-    // The project-relative path a file value names, or why it is refused.
-    std::optional<QString> insideProject(const QString &entry, QString &why) const
+    // The project-relative path a file value of `key` names, or the sentence
+    // that refuses it.
+    std::optional<QString> insideProject(const QString &key, const QString &entry, QString &why) const
     {
         QString name = entry;
         if (name.startsWith(QLatin1String("${.}/"))) {
@@ -192,12 +192,12 @@ private:
                 name = climbedFromDefaultsFolder(name);
         }
         if (name.contains(u"${") || name.contains(u'\\') || name.startsWith(u'~')) {
-            why = QCoreApplication::translate("PandocDefaultsCheck", "names a file through a variable (%1)").arg(entry);
+            why = QCoreApplication::translate("PandocDefaultsCheck", "“%1” names a file through a variable (%2)").arg(key, entry);
             return std::nullopt;
         }
         const Result<QString> confined = PathGuard::confine(m_project, name, PathGuard::Access::ReadFile);
         if (!confined) {
-            why = QCoreApplication::translate("PandocDefaultsCheck", "names %1, which is not a file inside the project").arg(entry);
+            why = QCoreApplication::translate("PandocDefaultsCheck", "“%1” names %2, which is not a file inside the project").arg(key, entry);
             return std::nullopt;
         }
         return name;
@@ -211,7 +211,7 @@ private:
                 // A filter given as a map ("type: lua, path: …") is read by its path.
                 const std::optional<Value> path = item.member(QStringLiteral("path"));
                 if (!path || !path->isScalar()) {
-                    refuse(key, QCoreApplication::translate("PandocDefaultsCheck", "holds an entry this check cannot read"));
+                    refuse(QCoreApplication::translate("PandocDefaultsCheck", "“%1” holds an entry this check cannot read").arg(key));
                     continue;
                 }
                 if (key == u"filters")
@@ -249,10 +249,10 @@ private:
     void checkFile(const QString &key, const QString &entry)
     {
         QString why;
-        if (const std::optional<QString> inside = insideProject(entry, why))
+        if (const std::optional<QString> inside = insideProject(key, entry, why))
             outcome.namedFiles.append(*inside);
         else
-            refuse(key, why);
+            refuse(why);
     }
 
     void checkFolders(const QString &key, const Value &value)
@@ -264,23 +264,23 @@ private:
                 continue;
             if (!item.isScalar() || entry.contains(u"${") || entry.contains(u'\\')
                 || !PathGuard::confine(m_project, entry, PathGuard::Access::Folder))
-                refuse(key, QCoreApplication::translate("PandocDefaultsCheck", "names %1, which is not a folder inside the project").arg(entry));
+                refuse(QCoreApplication::translate("PandocDefaultsCheck", "“%1” names %2, which is not a folder inside the project").arg(key, entry));
         }
     }
 
     void checkMap(const QString &key, const Value &value)
     {
         if (!value.isMap()) {
-            refuse(key, QCoreApplication::translate("PandocDefaultsCheck", "is not a map"));
+            refuse(QCoreApplication::translate("PandocDefaultsCheck", "“%1” is not a map").arg(key));
             return;
         }
         for (const FrontMatter::Field &field : value.mapFields) {
             if (isRawCodeKey(field.key))
-                refuse(key + u'.' + field.key, QCoreApplication::translate("PandocDefaultsCheck", "puts raw code into the output"));
+                refuse(QCoreApplication::translate("PandocDefaultsCheck", "“%1” puts raw code into the output").arg(key + u'.' + field.key));
             else if (key == u"metadata" && isFileMetadataKey(field.key))
                 checkFiles(key + u'.' + field.key, field.value);
             else if (containsBackslash(field.value))
-                refuse(key + u'.' + field.key, QCoreApplication::translate("PandocDefaultsCheck", "holds a backslash (raw code)"));
+                refuse(QCoreApplication::translate("PandocDefaultsCheck", "“%1” holds a backslash (raw code)").arg(key + u'.' + field.key));
         }
     }
 

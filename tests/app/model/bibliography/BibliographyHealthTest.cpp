@@ -119,7 +119,7 @@ TEST_F(BibliographyHealthRun, EachKindOfFindingHasItsLine)
     ASSERT_TRUE(selected.has_value());
     const auto item = model->itemWithID(*selected);
     ASSERT_TRUE(item.has_value());
-    EXPECT_EQ(item->title, Health::reportTitle);
+    EXPECT_EQ(item->title, Health::reportTitle());
     EXPECT_TRUE(item->isResource);
     EXPECT_FALSE(item->includeInCompile);
     EXPECT_EQ(manifestWrites, 1);

@@ -143,7 +143,7 @@ TEST(HealthTextsTest, StatusTexts)
     EXPECT_EQ(sizeSummary(std::nullopt, AssetReport{}), QStringLiteral("Measuring…"));
     EXPECT_EQ(sizeSummary(1'234'567, AssetReport{0, 5, std::nullopt}), QStringLiteral("1.2 MB · external links: 5"));
     EXPECT_EQ(byteCount(512), QStringLiteral("512 bytes"));
-    EXPECT_EQ(byteCount(34'400), QStringLiteral("34 KB"));
+    EXPECT_EQ(byteCount(34'400), QStringLiteral("34 kB"));
 
     EXPECT_FALSE(needsAttention(0, AssetReport{}, std::nullopt));
     EXPECT_FALSE(needsAttention(0, AssetReport{}, AuditCounts{0, 7}));

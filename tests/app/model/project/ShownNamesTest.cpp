@@ -1,0 +1,123 @@
+// Names the program keeps in English in a project's files (statuses, label
+// colours, section types, its own snapshot labels, the manuscript check's
+// kinds) are shown in the writer's language and read back by their English
+// spelling; a name the writer gave is shown as written.
+
+#include "app/model/audit/AuditFinding.h"
+#include "app/model/project/ProjectModel.h"
+#include "app/model/project/ShownNames.h"
+#include "app/model/search/SearchQuery.h"
+
+#include "tests/QStringPrinting.h"
+
+#include <QCoreApplication>
+#include <QTranslator>
+
+#include <gtest/gtest.h>
+
+namespace velto {
+namespace {
+
+// Answers every text of the contexts it knows inside ⟦ ⟧.
+class BracketTranslator : public QTranslator {
+public:
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        const QByteArray name(context);
+        if (name != "ShownNames" && name != "LabelColours" && name != "AuditFinding")
+            return QString();
+        return u"\u27E6"_qs + QString::fromUtf8(source) + u"\u27E7"_qs;
+    }
+    bool isEmpty() const override { return false; }
+};
+
+class ShownNamesTest : public ::testing::Test {
+protected:
+    void SetUp() override { QCoreApplication::installTranslator(&translator); }
+    void TearDown() override { QCoreApplication::removeTranslator(&translator); }
+    BracketTranslator translator;
+};
+
+TEST_F(ShownNamesTest, BuiltInNamesAreShownTranslatedAndTheWritersOwnAsWritten)
+{
+    const struct {
+        QString (*shown)(const QString &);
+        const char *stored;
+        bool builtIn;
+    } cases[] = {
+        {ShownNames::status, "First Draft", true},
+        {ShownNames::status, "Final", true},
+        {ShownNames::status, "first draft", false}, // not the program's spelling
+        {ShownNames::status, "Polished", false},
+        {ShownNames::labelColour, "Purple", true},
+        {ShownNames::labelColour, "Teal", false},
+        {ShownNames::snapshotLabel, "Before restore", true},
+        {ShownNames::snapshotLabel, "Before Replace in Project", true},
+        {ShownNames::snapshotLabel, "Before importing a Word review", true},
+        {ShownNames::snapshotLabel, "Chapter done", false},
+        {ShownNames::snapshotLabel, "", false},
+        {ShownNames::sectionType, "Notes", true},
+        {ShownNames::sectionType, "Container", true},
+        {ShownNames::sectionType, "Chapter Opener", false},
+    };
+    for (const auto &c : cases) {
+        const QString stored = QString::fromUtf8(c.stored);
+        EXPECT_EQ(c.shown(stored), c.builtIn ? u"\u27E6"_qs + stored + u"\u27E7"_qs : stored) << c.stored;
+    }
+    // Every built-in status and label colour has its shown name.
+    for (const QString &status : BinderItem::statusOptions())
+        EXPECT_NE(ShownNames::status(status), status) << status.toStdString();
+    for (const QString &colour : BinderItem::labelOptions())
+        EXPECT_NE(ShownNames::labelColour(colour), colour) << colour.toStdString();
+    for (const QString &type : BinderItem::sectionTypeOptions())
+        EXPECT_NE(ShownNames::sectionType(type), type) << type.toStdString();
+}
+
+TEST_F(ShownNamesTest, LabelNamesAreTheWritersOrTheColoursShownName)
+{
+    ProjectModel model;
+    model.setLabelNames({{u"Red"_qs, u"Urgent"_qs}});
+    EXPECT_EQ(model.labelName(u"Red"_qs), u"Urgent"_qs);
+    EXPECT_EQ(model.labelName(u"Blue"_qs), u"\u27E6Blue\u27E7"_qs);
+}
+
+// A search for a status or a section type finds it by the name the file
+// keeps or the one the window shows.
+TEST_F(ShownNamesTest, SearchFiltersTakeTheStoredAndTheShownName)
+{
+    BinderItem item;
+    item.status = u"First Draft"_qs;
+    item.sectionType = u"Notes"_qs;
+    using Field = SearchQuery::Filter::Field;
+    const struct {
+        Field field;
+        const char *value;
+        bool holds;
+    } cases[] = {
+        {Field::status, "First Draft", true},
+        {Field::status, "\u27E6first draft\u27E7", true},
+        {Field::status, "Final", false},
+        {Field::type, "notes", true},
+        {Field::type, "\u27E6Notes\u27E7", true},
+        {Field::type, "Heading", false},
+    };
+    for (const auto &c : cases) {
+        SearchQuery::Filter filter;
+        filter.field = c.field;
+        filter.value = QString::fromUtf8(c.value);
+        EXPECT_EQ(SearchQuery::filterHolds(filter, item, {}), c.holds) << c.value;
+    }
+}
+
+TEST_F(ShownNamesTest, CheckKindsAreShownTranslatedAndKnownByTheirStoredTitle)
+{
+    for (const AuditFinding::Kind kind : AuditFinding::kinds()) {
+        const QString stored = AuditFinding::title(kind);
+        EXPECT_EQ(AuditFinding::displayTitle(kind), u"\u27E6"_qs + stored + u"\u27E7"_qs);
+        EXPECT_EQ(AuditFinding::kindNamed(stored), kind) << stored.toStdString();
+        EXPECT_FALSE(AuditFinding::kindNamed(AuditFinding::displayTitle(kind))) << stored.toStdString();
+    }
+}
+
+} // namespace
+} // namespace velto
