@@ -265,7 +265,16 @@ std::optional<QString> mergeHunks(const QString &base, const QString &local, con
     QString merged;
     merged.reserve(std::max(local.size(), remote.size()) + 16);
     qsizetype position = 0;
+    // A hunk that starts before the merge got to (one side changed
+    // characters of a stretch the other side's change already took in):
+    // the same characters changed, and nothing is made of them, least of
+    // all the rest of the text a second time.
+    bool overlapped = false;
     const auto take = [&](const MergeSide &side, const Hunk &hunk) {
+        if (hunk.location < position) {
+            overlapped = true;
+            return;
+        }
         merged.append(QStringView(base).mid(position, hunk.location - position));
         if (localEdits && &side == &ours)
             localEdits->append(TextRange(merged.size(), hunk.inserted));
@@ -318,6 +327,8 @@ std::optional<QString> mergeHunks(const QString &base, const QString &local, con
                     MergeSide &inserting = &deleting == &ours ? theirs : ours;
                     const Hunk deletion = *deleting.current();
                     ++deleting.next;
+                    if (deletion.location < position)
+                        return std::nullopt; // as in take()
                     merged.append(QStringView(base).mid(position, deletion.location - position));
                     while (inserting.current() && insertionInside(*inserting.current(), deletion)) {
                         position = inserting.current()->location;
@@ -404,6 +415,8 @@ std::optional<QString> mergeHunks(const QString &base, const QString &local, con
             ++theirs.next;
         }
     }
+    if (overlapped)
+        return std::nullopt;
     merged.append(QStringView(base).mid(position));
     // Two sides' changes next to each other must not leave half a character.
     if (!QStringView(merged).isValidUtf16() && QStringView(local).isValidUtf16() && QStringView(remote).isValidUtf16())

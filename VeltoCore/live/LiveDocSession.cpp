@@ -141,6 +141,29 @@ bool sharesHistory(QByteArrayView stateVector, QByteArrayView otherStateVector)
     return false;
 }
 
+QList<LocalTextEdit> LocalTextEdit::keepingWhatStays(const LocalTextEdit &edit, QStringView replaced)
+{
+    // A replacement whose new text stands whole in what it replaces (a
+    // suggestion accepted or rejected keeps the words it marked, its markup
+    // goes) removes what lies around that text and keeps the text itself:
+    // the words stay the very characters the shared text holds, so two
+    // writers who take the same suggestion at once remove its markup once
+    // and leave one copy of its words, not one each.
+    const qsizetype kept = edit.inserted.isEmpty() || replaced.size() != qsizetype(edit.removed)
+                               ? -1
+                               : replaced.indexOf(edit.inserted);
+    if (kept < 0)
+        return {edit};
+    const qsizetype after = kept + edit.inserted.size();
+    QList<LocalTextEdit> pieces;
+    // The last first: the one before stays where it is.
+    if (after < replaced.size())
+        pieces.append({edit.position + std::uint64_t(after), std::uint64_t(replaced.size() - after), {}});
+    if (kept > 0)
+        pieces.append({edit.position, std::uint64_t(kept), {}});
+    return pieces;
+}
+
 std::optional<LocalTextEdit> LocalTextEdit::between(const QString &current, const QString &wanted)
 {
     if (current == wanted)
@@ -167,10 +190,8 @@ QString LocalTextEdit::rebase(const QString &base, const QString &wanted, const 
     const auto theirs = between(base, current);
     if (!theirs)
         return wanted;
-    // In the base's units: mine replaces [start, end), theirs [from, to)
-    // with `added` units.
-    const qsizetype start = qsizetype(mine->position);
-    const qsizetype end = start + qsizetype(mine->removed);
+    // In the base's units: theirs replaces [from, to) with `added` units,
+    // each piece of mine [start, end).
     const qsizetype from = qsizetype(theirs->position);
     const qsizetype to = from + qsizetype(theirs->removed);
     const qsizetype added = theirs->inserted.size();
@@ -182,18 +203,23 @@ QString LocalTextEdit::rebase(const QString &base, const QString &wanted, const 
         QString inserted;
     };
     QList<Step> steps;
-    // What mine removes before their stretch, and after it.
-    if (start < std::min(end, from))
-        steps.append({start, std::min(end, from) - start, {}});
-    if (end > std::max(start, to))
-        steps.append({std::max(start, to) + shift, end - std::max(start, to), {}});
-    qsizetype insertAt = start;
-    if (start > from && start < to)
-        insertAt = from + added; // inside what they replaced: after their text
-    else if (start >= to && start > from)
-        insertAt = start + shift;
-    if (!mine->inserted.isEmpty())
-        steps.append({insertAt, 0, mine->inserted});
+    for (const LocalTextEdit &piece :
+         keepingWhatStays(*mine, QStringView(base).mid(qsizetype(mine->position), qsizetype(mine->removed)))) {
+        const qsizetype start = qsizetype(piece.position);
+        const qsizetype end = start + qsizetype(piece.removed);
+        // What it removes before their stretch, and after it.
+        if (start < std::min(end, from))
+            steps.append({start, std::min(end, from) - start, {}});
+        if (end > std::max(start, to))
+            steps.append({std::max(start, to) + shift, end - std::max(start, to), {}});
+        qsizetype insertAt = start;
+        if (start > from && start < to)
+            insertAt = from + added; // inside what they replaced: after their text
+        else if (start >= to && start > from)
+            insertAt = start + shift;
+        if (!piece.inserted.isEmpty())
+            steps.append({insertAt, 0, piece.inserted});
+    }
     // From the end backwards; at one place the removal goes first.
     std::sort(steps.begin(), steps.end(), [](const Step &a, const Step &b) {
         return a.at != b.at ? a.at > b.at : a.removed > b.removed;
@@ -214,11 +240,20 @@ namespace velto {
 void LocalTextEdit::applyTo(crdt::Doc &document, const QString &author) const
 {
     crdt::Text text = document.text();
+    // Only a replacement can keep part of what it replaces: the shared
+    // text is read for it alone, not for every key.
+    const QList<LocalTextEdit> pieces =
+        removed > 0 && !inserted.isEmpty()
+            ? keepingWhatStays(*this, text.toString().mid(qsizetype(position), qsizetype(removed)))
+            : QList<LocalTextEdit>{*this};
     document.transact([&] {
-        if (removed > 0)
-            text.remove(position, removed);
-        if (!inserted.isEmpty())
-            text.insert(position, inserted, crdt::Attributes{{QStringLiteral("author"), QJsonValue(author)}});
+        for (const LocalTextEdit &piece : pieces) {
+            if (piece.removed > 0)
+                text.remove(piece.position, piece.removed);
+            if (!piece.inserted.isEmpty())
+                text.insert(piece.position, piece.inserted,
+                            crdt::Attributes{{QStringLiteral("author"), QJsonValue(author)}});
+        }
     });
 }
 

@@ -58,6 +58,11 @@ struct LocalTextEdit {
     // by both is removed once, and what the others inserted stays, also
     // inside a stretch this change removes.
     static QString rebase(const QString &base, const QString &wanted, const QString &current);
+    // The edit as the pieces that make it on a text whose replaced stretch
+    // is `replaced`, last first: a replacement that keeps a stretch of what
+    // it replaces (its new text stands whole in it) is the removals around
+    // that stretch; any other edit is itself.
+    static QList<LocalTextEdit> keepingWhatStays(const LocalTextEdit &edit, QStringView replaced);
     // Applies it to the document's text in one transaction, the inserted
     // text carrying its author's name.
     void applyTo(crdt::Doc &document, const QString &author) const;

@@ -130,6 +130,13 @@ TEST(CharacterMerge, BothSidesOfOneParagraphKeepTheirChanges)
          QStringLiteral("theYZshe had not meant"), QStringLiteral("theX  quay packets she had notQQ meant"),
          QStringLiteral("theX YZshe had notQQ meant")},
         {"half a character", "a" + smile, "a" + grin, "a" + smile + "b", "a" + grin + "b"},
+        // Typed inside a stretch the other side deleted, and more of that
+        // stretch written over further on: the same characters changed,
+        // never the rest of the text twice.
+        {"typing and a replacement inside a deleted stretch", QStringLiteral("abcdefgh"),
+         QStringLiteral("abcXdYgh"), QStringLiteral("abgh"), std::nullopt},
+        {"a deleted stretch around typing and a replacement", QStringLiteral("abcdefgh"), QStringLiteral("abgh"),
+         QStringLiteral("abcXdYgh"), std::nullopt},
     };
     for (const Case &c : cases) {
         EXPECT_EQ(CharacterMerge::merge(c.base, c.local, c.remote), c.expected) << c.name;

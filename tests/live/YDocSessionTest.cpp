@@ -252,6 +252,10 @@ TEST(LocalTextEdit, AChangeMovesPastAnotherWritersInsteadOfUndoingIt)
         {"abcdef", "abef", "abf", "abf"},           // removed by both, once
         {"abc", "abc", "aYbc", "aYbc"},             // no change of mine
         {"abc", "abcd", "abc", "abcd"},             // no change of theirs
+        // Both took the same suggestion: its words once.
+        {"a{++X++}b", "aXb", "aXb", "aXb"},
+        {"a{++X++}b", "aXb", "aXbY", "aXbY"},
+        {"a{~~old~>new~~}b", "aoldb", "aoldb", "aoldb"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(LocalTextEdit::rebase(QString::fromUtf8(c.base), QString::fromUtf8(c.wanted),
@@ -351,4 +355,37 @@ TEST(YDocSession, ReportsCarryTheOthersEditsSinceTheLastReport)
     EXPECT_EQ(text, u"Xbyz"_qs);
     // The exact edit put X after "a" where the text alone could not tell.
     EXPECT_EQ(plain.session->currentText(), text);
+}
+
+// Two writers take the same suggestion at once, each in their own copy of
+// the shared text: the markup goes once and its words stay once, as the
+// words already there, whichever way it was taken and whatever else either
+// typed.
+TEST(LocalTextEdit, TheSameSuggestionTakenByBothLeavesItsWordsOnce)
+{
+    const struct {
+        const char *base, *first, *second, *expected;
+    } cases[] = {
+        {"a {++new++}{>>@Claude<<} b", "a new b", "a new b", "a new b"},
+        {"a {--old--}{>>@Claude<<} b", "a old b", "a old b", "a old b"},
+        {"a {~~old~>new~~}{>>@Claude<<} b", "a new b", "a new bY", "a new bY"},
+        {"a {~~old~>new~~} b", "a old b", "Xa old b", "Xa old b"},
+    };
+    for (const auto &c : cases) {
+        const QString base = QString::fromUtf8(c.base);
+        crdt::Doc first(1);
+        crdt::Doc second(2);
+        LocalTextEdit{0, 0, base}.applyTo(first, u"Ann"_qs);
+        ASSERT_TRUE(second.applyUpdate(first.encodeStateAsUpdate().value_or(QByteArray())).ok());
+        for (auto [document, wanted] : {std::pair{&first, c.first}, std::pair{&second, c.second}}) {
+            const auto edit = LocalTextEdit::between(base, QString::fromUtf8(wanted));
+            ASSERT_TRUE(edit);
+            edit->applyTo(*document, u"Ann"_qs);
+        }
+        const QByteArray fromFirst = first.encodeStateAsUpdate().value_or(QByteArray());
+        ASSERT_TRUE(first.applyUpdate(second.encodeStateAsUpdate().value_or(QByteArray())).ok());
+        ASSERT_TRUE(second.applyUpdate(fromFirst).ok());
+        EXPECT_EQ(first.text().toString(), QString::fromUtf8(c.expected)) << c.base;
+        EXPECT_EQ(second.text().toString(), QString::fromUtf8(c.expected)) << c.base;
+    }
 }

@@ -741,7 +741,8 @@ protected:
         for (const QChar c : text) {
             if (handOf(c) == Hand::none)
                 continue;
-            EXPECT_TRUE(seen.insert(c.unicode()).second) << "a key twice: " << QString(c).toStdString();
+            EXPECT_TRUE(seen.insert(c.unicode()).second)
+                << "a key twice: " << QString(c).toStdString() << " in " << text.toStdString();
         }
         QStringList missing;
         for (const char16_t key : typed) {
