@@ -85,12 +85,11 @@ SyncHooks ServerSyncCoordinator::makeHooks()
             h->archiveConflict(text, relative);
     };
     hooks.manifestChanged = [host](const QByteArray &manifest, qint64 rev,
-                                   const std::shared_ptr<const ProjectManifest> &decoded) {
-        ServerSyncHost *h = host.get();
-        if (!h)
-            return false;
-        h->manifestDidChange(manifest, rev, decoded);
-        return true;
+                                   const std::shared_ptr<const ProjectManifest> &decoded, SyncAnswer taken) {
+        if (ServerSyncHost *h = host.get())
+            h->takeInManifest(manifest, rev, decoded, std::move(taken));
+        else
+            taken(false);
     };
     hooks.mergeManifest = [host](const std::optional<QByteArray> &base, const QByteArray &local,
                                  const QByteArray &remote) -> std::optional<QByteArray> {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "VeltoCore/sync/ServerSyncStatus.h"
+#include "VeltoCore/sync/SyncAnswer.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -41,6 +42,16 @@ public:
     //    is its bytes decoded already, off the window's thread.
     virtual void manifestDidChange(const QByteArray &manifest, qint64 rev,
                                    const std::shared_ptr<const ProjectManifest> &decoded) = 0;
+    // 5a. The same, answered through `taken` once the manifest is in the
+    //     project, or not taken; a host may take it in later, after work
+    //     off the engine's thread. By default it is taken at once
+    //     (manifestDidChange).
+    virtual void takeInManifest(const QByteArray &manifest, qint64 rev,
+                                const std::shared_ptr<const ProjectManifest> &decoded, SyncAnswer taken)
+    {
+        manifestDidChange(manifest, rev, decoded);
+        taken(true);
+    }
     // 6. A three-way merge of the manifest; none when the host cannot merge.
     virtual std::optional<QByteArray> mergeManifest(const std::optional<QByteArray> &base, const QByteArray &local,
                                                     const QByteArray &remote) = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "VeltoCore/sync/ControlEvent.h"
+#include "VeltoCore/sync/SyncAnswer.h"
 
 #include <QByteArray>
 #include <QList>
@@ -42,8 +43,13 @@ struct SyncHooks {
     // Keeps the text as a conflict copy of the document.
     std::function<void(const QString &relative, const QString &text)> archiveConflict;
     // Adopts the manifest the server holds at that revision; `decoded`, when
-    // given, is those bytes already decoded (off the window's thread).
-    std::function<bool(const QByteArray &manifest, qint64 rev, const std::shared_ptr<const ProjectManifest> &decoded)>
+    // given, is those bytes already decoded (off the window's thread). The
+    // owner answers once it took the manifest in, which may be later (a
+    // merge with its own queued binder runs off its thread first): until
+    // then the manifest's key stays held and the revision is not recorded,
+    // so a program ended in between takes the same manifest in again.
+    std::function<void(const QByteArray &manifest, qint64 rev, const std::shared_ptr<const ProjectManifest> &decoded,
+                       SyncAnswer taken)>
         manifestChanged;
     // Three-way merge of the manifest after the server refused a push
     // (optional); none when the owner cannot merge.

@@ -48,6 +48,8 @@ public:
     void archiveConflict(const QString &text, const QString &relative) override;
     void manifestDidChange(const QByteArray &manifest, qint64 rev,
                            const std::shared_ptr<const ProjectManifest> &decoded) override;
+    void takeInManifest(const QByteArray &manifest, qint64 rev, const std::shared_ptr<const ProjectManifest> &decoded,
+                        SyncAnswer taken) override;
     std::optional<QByteArray> mergeManifest(const std::optional<QByteArray> &base, const QByteArray &local,
                                             const QByteArray &remote) override;
     void commentsDidChange() override { ++commentsChanges; }
@@ -67,6 +69,12 @@ public:
     // Called right after localText answers, to play a writer typing in
     // between the engine's read and its adoption.
     std::function<void(const QString &relative)> afterLocalText;
+    // While set, a server manifest handed over is kept in `heldManifests`,
+    // neither taken in nor refused, as a window still merging it would
+    // (the answers given later, or never); `manifestHeld` hears of each.
+    bool holdManifests = false;
+    QList<std::pair<QByteArray, SyncAnswer>> heldManifests;
+    std::function<void()> manifestHeld;
 
     int conflictCopies = 0;
     int commentsChanges = 0;
