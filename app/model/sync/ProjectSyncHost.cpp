@@ -644,7 +644,7 @@ void ProjectSyncHost::importLink(const ServerProjectLink &link, const std::optio
         [outcome, link, passcode, environment, store, cancel] {
             outcome->emplace(ServerProjectImporter::importProject(link, passcode, environment));
             if (const ServerOutcome<ServerProjectImporter::Imported> &imported = **outcome; imported)
-                SyncDownloadBases::record(imported->container, imported->documents);
+                SyncDownloadBases::record(imported->container, imported->documents, imported->manifest);
         },
         [self, outcome, link, passcode, token, cancel, role] {
             if (!self)
