@@ -156,8 +156,9 @@ TEST_F(ProjectSyncHostTest, AShareLinkIsJoinedAndEditsTravelBothWays)
     const QString mine = QStringLiteral("Orla never reached the island.\n");
     window.model->setDocumentText(mine, arrival->id);
     EXPECT_TRUE(window.host().hasPendingPush(arrival->id));
-    EXPECT_TRUE(cloudtest::waitUntil([&] { return serverText(arrivalPath) == mine; }));
-    EXPECT_FALSE(window.host().hasPendingPush(arrival->id));
+    // (The opening's rename of the file may carry the new text up first.)
+    EXPECT_TRUE(cloudtest::waitUntil(
+        [&] { return serverText(arrivalPath) == mine && !window.host().hasPendingPush(arrival->id); }));
 
     // Another writer's edit arrives in the open document as an outside
     // change (the editors reload it), and is not sent back.
