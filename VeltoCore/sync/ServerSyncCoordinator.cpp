@@ -92,9 +92,14 @@ SyncHooks ServerSyncCoordinator::makeHooks()
             taken(false);
     };
     hooks.mergeManifest = [host](const std::optional<QByteArray> &base, const QByteArray &local,
-                                 const QByteArray &remote) -> std::optional<QByteArray> {
+                                 const QByteArray &remote) -> SyncHooks::ManifestMergeWork {
         ServerSyncHost *h = host.get();
-        return h ? h->mergeManifest(base, local, remote) : std::nullopt;
+        if (!h)
+            return [] { return std::optional<QByteArray>(); };
+        if (SyncHooks::ManifestMergeWork work = h->manifestMerger(base, local, remote))
+            return work;
+        const std::optional<QByteArray> merged = h->mergeManifest(base, local, remote);
+        return [merged] { return merged; };
     };
     hooks.commentsChanged = [host] {
         if (ServerSyncHost *h = host.get())

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -55,6 +56,15 @@ public:
     // 6. A three-way merge of the manifest; none when the host cannot merge.
     virtual std::optional<QByteArray> mergeManifest(const std::optional<QByteArray> &base, const QByteArray &local,
                                                     const QByteArray &remote) = 0;
+    // 6a. The same merge as work the engine runs off its thread, holding
+    //     copies of what it needs and never the host; none (the default):
+    //     the engine merges through mergeManifest on its own thread.
+    virtual std::function<std::optional<QByteArray>()> manifestMerger(const std::optional<QByteArray> & /*base*/,
+                                                                      const QByteArray & /*local*/,
+                                                                      const QByteArray & /*remote*/)
+    {
+        return {};
+    }
     // 7. The comments changed on the server.
     virtual void commentsDidChange() = 0;
     // 8. Writes the bytes to the resource, or, when deleted, removes it

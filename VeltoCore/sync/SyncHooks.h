@@ -52,9 +52,12 @@ struct SyncHooks {
                        SyncAnswer taken)>
         manifestChanged;
     // Three-way merge of the manifest after the server refused a push
-    // (optional); none when the owner cannot merge.
-    std::function<std::optional<QByteArray>(const std::optional<QByteArray> &base, const QByteArray &local,
-                                            const QByteArray &remote)>
+    // (optional): asked on the engine's thread, it gives the merge as work
+    // that runs off that thread (none from the work when the owner cannot
+    // merge); a large binder's merge takes seconds.
+    using ManifestMergeWork = std::function<std::optional<QByteArray>()>;
+    std::function<ManifestMergeWork(const std::optional<QByteArray> &base, const QByteArray &local,
+                                    const QByteArray &remote)>
         mergeManifest;
     std::function<void()> commentsChanged;                  // optional
     std::function<void(const Roster &)> roster;             // optional

@@ -104,7 +104,8 @@ Task<ServerSyncMonitor::Outcome> ServerSyncMonitor::pushManifestLocked(QByteArra
         co_return unreadableManifest();
     std::optional<QByteArray> merged;
     if (m_hooks.mergeManifest)
-        merged = m_hooks.mergeManifest(m_state->manifestBase(), manifest, conflict.currentManifest);
+        merged = co_await SyncTasks::inBackground<std::optional<QByteArray>>(
+            m_hooks.mergeManifest(m_state->manifestBase(), manifest, conflict.currentManifest));
     if (!merged || !isUsableManifest(*merged)) {
         if (!co_await handOverManifest(conflict.currentManifest, conflict.rev))
             co_return manifestNotTaken();

@@ -1419,6 +1419,14 @@ std::optional<QByteArray> ProjectSyncHost::mergeManifest(const std::optional<QBy
     return SyncManifestMerge::merge(manifestMergeBase(base), local, remote);
 }
 
+std::function<std::optional<QByteArray>()> ProjectSyncHost::manifestMerger(const std::optional<QByteArray> &base,
+                                                                           const QByteArray &local,
+                                                                           const QByteArray &remote)
+{
+    const std::optional<QByteArray> from = manifestMergeBase(base);
+    return [from, local, remote] { return SyncManifestMerge::merge(from, local, remote); };
+}
+
 void ProjectSyncHost::commentsDidChange()
 {
     if (m_hooks.reloadSidecarComments)

@@ -228,6 +228,9 @@ public:
                         SyncAnswer taken) override;
     std::optional<QByteArray> mergeManifest(const std::optional<QByteArray> &base, const QByteArray &local,
                                             const QByteArray &remote) override;
+    std::function<std::optional<QByteArray>()> manifestMerger(const std::optional<QByteArray> &base,
+                                                              const QByteArray &local,
+                                                              const QByteArray &remote) override;
     void commentsDidChange() override;
     void resourceDidChange(const QString &relative, const std::optional<QByteArray> &bytes, bool deleted) override;
     void rosterDidChange(const Roster &roster) override;

@@ -52,6 +52,13 @@ public:
                         SyncAnswer taken) override;
     std::optional<QByteArray> mergeManifest(const std::optional<QByteArray> &base, const QByteArray &local,
                                             const QByteArray &remote) override;
+    // The merge off the engine's thread, as the program makes it.
+    std::function<std::optional<QByteArray>()> manifestMerger(const std::optional<QByteArray> &base,
+                                                              const QByteArray &local,
+                                                              const QByteArray &remote) override
+    {
+        return [base, local, remote] { return mergeManifests(base, local, remote); };
+    }
     void commentsDidChange() override { ++commentsChanges; }
     void resourceDidChange(const QString &relative, const std::optional<QByteArray> &bytes, bool deleted) override;
     void rosterDidChange(const Roster &users) override { roster = users.users; }
