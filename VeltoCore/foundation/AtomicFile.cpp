@@ -384,18 +384,27 @@ QStringList Batch::commit()
         if (const int error = refused ? refused : flushToDisk(files.at(size_t(i)).temporary, O_RDONLY))
             failures[i] = failure(files.at(size_t(i)).path, systemError(error)).message;
     });
-    const auto putInPlace = [this, &failures](qsizetype i) {
+    // The write lock a lane holds, on the folder of the entry it placed
+    // last: the next entry in the same folder goes in under it too.
+    struct HeldLock {
+        QString folder;
+        std::optional<Result<DocumentWriteLock>> lock;
+    };
+    const auto putInPlace = [this, &failures](qsizetype i, HeldLock &held) {
         Entry &entry = m_entries.at(size_t(i));
         if (!failures.at(i).isEmpty()) {
             ::unlink(entry.staged.temporary.constData());
             return;
         }
-        std::optional<Result<DocumentWriteLock>> lock;
         if (entry.stillWanted) {
-            lock.emplace(DocumentWriteLock::acquire(entry.staged.path));
-            if (!*lock) {
+            if (!held.lock || !*held.lock || held.folder != entry.staged.folder) {
+                held.lock.reset();
+                held.folder = entry.staged.folder;
+                held.lock.emplace(DocumentWriteLock::acquire(entry.staged.path));
+            }
+            if (!*held.lock) {
                 ::unlink(entry.staged.temporary.constData());
-                failures[i] = lock->error();
+                failures[i] = held.lock->error();
                 return;
             }
             if (!entry.stillWanted()) {
@@ -427,8 +436,9 @@ QStringList Batch::commit()
         }
     }
     ParallelFor::forEachIndex(lanes.size(), flushThreads, [&lanes, &putInPlace](qsizetype lane) {
+        HeldLock held;
         for (const qsizetype i : lanes.at(lane))
-            putInPlace(i);
+            putInPlace(i, held);
     });
     // The new names on the disk too: each folder that got one.
     QStringList folders;
@@ -460,6 +470,20 @@ void Batch::append(Batch &&other)
         m_entries.push_back(std::move(entry));
     }
     m_parts = first + other.m_parts;
+    other.m_entries.clear();
+    other.m_parts = 0;
+}
+
+void Batch::follow(Batch &&other)
+{
+    // Its own entries become this one's own; batches it took in keep
+    // parts of their own, after this one's.
+    for (Entry &entry : other.m_entries) {
+        if (entry.part > 0)
+            entry.part += m_parts;
+        m_entries.push_back(std::move(entry));
+    }
+    m_parts += other.m_parts;
     other.m_entries.clear();
     other.m_parts = 0;
 }

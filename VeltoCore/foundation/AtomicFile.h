@@ -77,8 +77,14 @@ public:
     // staged apart (on several threads) are committed as one. Each keeps its
     // own order at commit; different ones may be put in place side by side.
     void append(Batch &&other);
+    // Takes over what `other` staged as if staged here after this one's
+    // own entries, in one order with them: a piece of work that stages two
+    // kinds of files apart has them put in place one kind first.
+    void follow(Batch &&other);
     // Puts every staged file in place: for each, in the order staged, the
-    // sentence of its failure, empty when it is in place.
+    // sentence of its failure, empty when it is in place. Entries of one
+    // lane that follow each other in one folder share that folder's write
+    // lock.
     QStringList commit();
 
 private:

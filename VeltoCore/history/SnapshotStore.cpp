@@ -22,6 +22,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <algorithm>
+#include <cerrno>
+#include <sys/stat.h>
 
 namespace velto {
 
@@ -150,18 +152,50 @@ std::optional<QList<Snapshot>> SnapshotStore::decodeIndex(const QByteArray &byte
     return result;
 }
 
-Result<QList<Snapshot>> SnapshotStore::readIndexStrict(const QUuid &itemId) const
+Result<QList<Snapshot>> SnapshotStore::readIndexStrict(const QUuid &itemId, std::optional<QByteArray> *bytes) const
 {
-    const QString path = indexPath(itemId);
-    if (!QFileInfo::exists(path))
+    const BoundedRead::FileContent file = BoundedRead::read(indexPath(itemId), BoundedRead::projectFileLimit);
+    if (file.missing())
         return QList<Snapshot>();
-    const BoundedRead::FileContent file = BoundedRead::read(path, BoundedRead::projectFileLimit);
     if (!file.ok())
         return Failure{unreadableMessage()};
     auto decoded = decodeIndex(file.bytes);
     if (!decoded)
         return Failure{unreadableMessage()};
+    if (bytes)
+        *bytes = file.bytes;
     return *decoded;
+}
+
+bool SnapshotStore::makeItemFolder(const QString &folder) const
+{
+    // The store's folder and the item's are the project's own: while
+    // neither is a link, the item's folder lies in the project wherever the
+    // project itself lies. Told by a look at the store's folder and making
+    // the item's at once: a replace makes a thousand of them side by side,
+    // and every extra look into the store's folder (resolving both paths,
+    // asking whether the item's folder is there) waited on the others'
+    // making.
+    const auto checked = [this, &folder] {
+        if (!PathGuard::isInside(m_projectPath, folder))
+            return false;
+        return PrivateFolders::make(folder);
+    };
+    struct stat info {};
+    if (::stat(QFile::encodeName(m_projectPath).constData(), &info) != 0 || !S_ISDIR(info.st_mode))
+        return checked();
+    const QString root = rootDirectory();
+    if (::lstat(QFile::encodeName(root).constData(), &info) != 0 || !S_ISDIR(info.st_mode))
+        return checked();
+    const QByteArray native = QFile::encodeName(folder);
+    if (::mkdir(native.constData(), 0777) == 0) {
+        if (PrivateFolders::isPrivate(root))
+            ::chmod(native.constData(), 0700);
+        return true;
+    }
+    if (errno == EEXIST && ::lstat(native.constData(), &info) == 0 && S_ISDIR(info.st_mode))
+        return true;
+    return checked();
 }
 
 Status SnapshotStore::writeIndex(const QUuid &itemId, const QList<Snapshot> &snapshots) const
@@ -218,13 +252,14 @@ Result<Snapshot> SnapshotStore::takeInto(const QString &text, const QUuid &itemI
                                          AtomicFile::Batch *batch) const
 {
     const QString folder = itemDirectory(itemId);
-    // Never write through a synced link that leads out of the project.
-    if (!PathGuard::isInside(m_projectPath, folder))
-        return Failure{writeFailedMessage(QCoreApplication::translate("SnapshotStore", "The folder %1 lies outside the project.")
-                                              .arg(Unicode::quotedName(QDir::toNativeSeparators(folder))))};
-    if (!PrivateFolders::make(folder))
+    if (!makeItemFolder(folder)) {
+        // Never write through a synced link that leads out of the project.
+        if (!PathGuard::isInside(m_projectPath, folder))
+            return Failure{writeFailedMessage(QCoreApplication::translate("SnapshotStore", "The folder %1 lies outside the project.")
+                                                  .arg(Unicode::quotedName(QDir::toNativeSeparators(folder))))};
         return Failure{writeFailedMessage(QCoreApplication::translate("SnapshotStore", "The folder %1 could not be created.")
                                               .arg(Unicode::quotedName(QDir::toNativeSeparators(folder))))};
+    }
     Snapshot snapshot;
     snapshot.id = snapshotId;
     snapshot.date = date;
@@ -237,7 +272,9 @@ Result<Snapshot> SnapshotStore::takeInto(const QString &text, const QUuid &itemI
     if (!written.ok())
         return Failure{writeFailedMessage(written.error())};
 
-    auto index = readIndexStrict(itemId);
+    // The index as read: a staged one goes in only over these bytes.
+    std::optional<QByteArray> before;
+    auto index = readIndexStrict(itemId, &before);
     if (!index.ok())
         return index.failure();
     QList<Snapshot> list = index.value();
@@ -258,7 +295,7 @@ Result<Snapshot> SnapshotStore::takeInto(const QString &text, const QUuid &itemI
             return std::nullopt;
         return stored.readAll();
     };
-    if (const Status stored = batch->stage(path, *bytes, {}, [current, before = current()] { return current() == before; });
+    if (const Status stored = batch->stage(path, *bytes, {}, [current, before] { return current() == before; });
         !stored.ok())
         return Failure{writeFailedMessage(stored.error())};
     return snapshot;

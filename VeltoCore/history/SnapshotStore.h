@@ -3,6 +3,7 @@
 #include "VeltoCore/foundation/AtomicFile.h"
 #include "VeltoCore/foundation/Result.h"
 
+#include <QByteArray>
 #include <QDateTime>
 #include <QList>
 #include <QString>
@@ -63,7 +64,11 @@ public:
 private:
     // The index as stored: an empty list when absent, a failure when it
     // cannot be read or decoded.
-    Result<QList<Snapshot>> readIndexStrict(const QUuid &itemId) const;
+    // `bytes`, when given, gets the file's bytes (nothing when absent).
+    Result<QList<Snapshot>> readIndexStrict(const QUuid &itemId, std::optional<QByteArray> *bytes = nullptr) const;
+    // Makes the item folder `folder` unless it is there; false when it is
+    // not, or lies outside the project.
+    bool makeItemFolder(const QString &folder) const;
     Status writeIndex(const QUuid &itemId, const QList<Snapshot> &snapshots) const;
     Result<Snapshot> takeInto(const QString &text, const QUuid &itemId, const QString &label,
                               const QUuid &snapshotId, const QDateTime &date, AtomicFile::Batch *batch) const;

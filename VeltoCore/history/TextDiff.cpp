@@ -162,13 +162,53 @@ private:
     std::array<quint64, 4> m_state{};
 };
 
+// The texts of a diff's lines, copied one after the other into one block,
+// each ended by a zero as every string's text is; each line's string
+// shares the block. A string of its own for every line was one allocation
+// and a fresh header a line, the larger part of building the result. A
+// string that is changed gets its own copy as any shared string does; the
+// block is freed with the last line that uses it.
+class LineTexts {
+public:
+    explicit LineTexts(qsizetype units) : m_block(QTypedArrayData<char16_t>::allocate(units))
+    {
+        Q_CHECK_PTR(units == 0 || m_block.data());
+    }
+
+    QString take(QStringView text)
+    {
+        if (text.isEmpty())
+            return text.toString();
+        char16_t *start = m_block.data() + m_used;
+        std::memcpy(start, text.utf16(), size_t(text.size()) * sizeof(char16_t));
+        start[text.size()] = u'\0';
+        m_used += text.size() + 1;
+        m_block.d_ptr()->ref();
+        return QString(QString::DataPointer(m_block.d_ptr(), start, text.size()));
+    }
+
+    // Room for `lines`: their lengths and a zero for each.
+    template <typename Lines>
+    static qsizetype unitsFor(const Lines &lines)
+    {
+        qsizetype units = 0;
+        for (const QStringView line : lines)
+            units += line.size() + 1;
+        return units;
+    }
+
+private:
+    QString::DataPointer m_block;
+    qsizetype m_used = 0;
+};
+
 // Each line is built where it stays in the result.
-void appendLine(QList<DiffLine> &result, FreshIds &ids, DiffLine::Kind kind, QStringView text)
+void appendLine(QList<DiffLine> &result, FreshIds &ids, LineTexts &texts, DiffLine::Kind kind, QStringView text)
 {
     DiffLine &line = result.emplace_back();
     line.id = ids.take();
     line.kind = kind;
-    line.text = text.toString();
+    line.text = texts.take(text);
 }
 
 } // namespace
@@ -192,10 +232,11 @@ QList<DiffLine> lines(const QString &oldText, const QString &newText, int limit)
 
     if (n > limit || m > limit) {
         result.reserve(n + m);
+        LineTexts texts(LineTexts::unitsFor(oldLines) + LineTexts::unitsFor(newLines));
         for (const QStringView line : oldLines)
-            appendLine(result, ids, DiffLine::Kind::Removed, line);
+            appendLine(result, ids, texts, DiffLine::Kind::Removed, line);
         for (const QStringView line : newLines)
-            appendLine(result, ids, DiffLine::Kind::Added, line);
+            appendLine(result, ids, texts, DiffLine::Kind::Added, line);
         return result;
     }
 
@@ -211,19 +252,31 @@ QList<DiffLine> lines(const QString &oldText, const QString &newText, int limit)
         steps = LcsWalk::walk(a, b);
     }
     result.reserve(qsizetype(steps.size()));
+    // Every old line and every added one.
+    qsizetype units = LineTexts::unitsFor(oldLines);
+    {
+        size_t j = 0;
+        for (const LcsWalk::Step step : steps) {
+            if (step == LcsWalk::Step::Added)
+                units += newLines[j].size() + 1;
+            if (step != LcsWalk::Step::Removed)
+                ++j;
+        }
+    }
+    LineTexts texts(units);
     size_t i = 0;
     size_t j = 0;
     for (const LcsWalk::Step step : steps) {
         switch (step) {
         case LcsWalk::Step::Same:
-            appendLine(result, ids, DiffLine::Kind::Same, oldLines[i++]);
+            appendLine(result, ids, texts, DiffLine::Kind::Same, oldLines[i++]);
             ++j;
             break;
         case LcsWalk::Step::Removed:
-            appendLine(result, ids, DiffLine::Kind::Removed, oldLines[i++]);
+            appendLine(result, ids, texts, DiffLine::Kind::Removed, oldLines[i++]);
             break;
         case LcsWalk::Step::Added:
-            appendLine(result, ids, DiffLine::Kind::Added, newLines[j++]);
+            appendLine(result, ids, texts, DiffLine::Kind::Added, newLines[j++]);
             break;
         }
     }

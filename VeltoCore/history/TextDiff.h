@@ -32,6 +32,8 @@ namespace TextDiff {
 // `limit` lines the result is every old line removed, then every new line
 // added. Otherwise the lines are aligned by their longest common
 // subsequence (see LcsWalk), in memory that grows with the texts, at any size.
+// The lines' texts share one block of memory, held while any of them is: a
+// caller that keeps a few lines of a long result copies their texts.
 QList<DiffLine> lines(const QString &oldText, const QString &newText, int limit);
 
 // (number of added lines, number of removed lines).

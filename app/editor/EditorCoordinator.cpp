@@ -342,6 +342,12 @@ void EditorCoordinator::loadText(const QString &storedText)
     m_editor.showTooLong(m_showsPart ? std::optional<qsizetype>(storedText.size()) : std::nullopt);
 }
 
+void EditorCoordinator::showingPartOf(qsizetype storedUnits)
+{
+    m_showsPart = true;
+    m_editor.showTooLong(storedUnits);
+}
+
 std::optional<QString> EditorCoordinator::publish()
 {
     if (!m_view || m_showsPart)

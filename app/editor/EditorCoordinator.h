@@ -72,6 +72,9 @@ public:
     void loadText(const QString &storedText);
     // Whether the view shows only the first part of a text too long to edit.
     bool showsPart() const { return m_showsPart; }
+    // The view has taken in the first part of a stored text of `storedUnits`
+    // too long to edit (StoredTextTake): shown so, read-only, from now on.
+    void showingPartOf(qsizetype storedUnits);
 
     // The deferred work, for tests and for closing: run what is pending now.
     bool hasPendingFullPass() const

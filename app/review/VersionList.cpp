@@ -73,6 +73,9 @@ QList<DiffLine> changesWithContext(const QList<DiffLine> &lines, int context)
         if (previous >= 0 && i > previous + 1)
             result.append(DiffLine(DiffLine::Kind::Same, gapText));
         result.append(lines[i]);
+        // A diff's lines share one block of memory for their texts: the
+        // few kept here get their own rather than hold all of it.
+        result.last().text = QString(lines[i].text.constData(), lines[i].text.size());
         previous = i;
     }
     return result;

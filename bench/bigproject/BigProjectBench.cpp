@@ -196,7 +196,7 @@ int replace(const QString &project, const QString &find, const QString &to, int 
             if (!documentOf.contains(match.documentID)) {
                 documentOf.insert(match.documentID, plan.documents.size());
                 plan.documents.append({match.documentID, match.documentTitle, paths.value(match.documentID),
-                                       std::nullopt, {}});
+                                       std::nullopt, {}, {}});
             }
             plan.documents[documentOf.value(match.documentID)].matches.append(match);
         }

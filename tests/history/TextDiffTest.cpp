@@ -357,3 +357,42 @@ TEST(TextDiff, SplitsAtEveryNewlineLikeAPlainScan)
         ASSERT_EQ(TextDiff::splitLines(text), expected) << round;
     }
 }
+
+// The lines' texts share their memory: each still reads as a string of its
+// own (ended by a zero where C text is wanted), a change to one touches no
+// other, and one kept alone outlives the comparison and both texts.
+TEST(TextDiff, LineTextsBehaveAsStringsOfTheirOwn)
+{
+    for (const int limit : {std::numeric_limits<int>::max(), 1}) {
+        QString kept;
+        {
+            QString oldText = QStringLiteral("alpha\n\nbeta\ngamma \u00e9\ndelta");
+            QString newText = QStringLiteral("alpha\nbeta\ngamma \u00e9!\n\ndelta\nepsilon");
+            QList<DiffLine> lines = TextDiff::lines(oldText, newText, limit);
+            QStringList before;
+            for (const DiffLine &line : std::as_const(lines)) {
+                ASSERT_EQ(line.text.utf16()[line.text.size()], u'\0') << line.text.toStdString();
+                before.append(QString::fromUtf16(reinterpret_cast<const char16_t *>(line.text.utf16())));
+            }
+            ASSERT_EQ(before.size(), limit == 1 ? 11 : 8);
+            EXPECT_EQ(before.last(), QStringLiteral("epsilon"));
+            // Each line changed in turn, grown and overwritten: the others
+            // still read as before.
+            for (qsizetype i = 0; i < lines.size(); ++i) {
+                lines[i].text.append(u'+');
+                lines[i].text[0] = u'X';
+                for (qsizetype j = i + 1; j < lines.size(); ++j)
+                    ASSERT_EQ(lines[j].text, before[j]) << i << " " << j;
+                EXPECT_EQ(lines[i].text, QStringLiteral("X") + before[i].mid(1) + (before[i].isEmpty() ? QString() : QStringLiteral("+")))
+                    << i;
+            }
+            kept = TextDiff::lines(oldText, newText, limit).last().text;
+            oldText.fill(u'?');
+            newText.fill(u'?');
+        }
+        EXPECT_EQ(kept, QStringLiteral("epsilon"));
+        kept.append(QStringLiteral(" grows"));
+        EXPECT_EQ(kept, QStringLiteral("epsilon grows"));
+        EXPECT_EQ(kept.utf16()[kept.size()], u'\0');
+    }
+}

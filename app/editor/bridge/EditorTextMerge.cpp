@@ -125,9 +125,22 @@ bool takeStoredText(MarkdownEditor &editor, const QString &storedText, DocumentT
         return true; // on its way
     if (!pending && c.lastPublishedText && *c.lastPublishedText == storedText)
         return false;
-    // A text too long to edit is shown in part, read-only: it is loaded
-    // again, never merged into the part shown.
-    if (c.showsPart() || storedText.size() > MarkdownEditor::editableLimit) {
+    // A text too long to edit is shown in part, read-only: its part is
+    // taken in over several turns, never merged with typing; one short
+    // enough to edit again is loaded whole.
+    if (storedText.size() > MarkdownEditor::editableLimit) {
+        const QString writerText = pending ? pending->writerText() : editor.publishedText();
+        std::vector<std::unique_ptr<QEvent>> heldKeys = pending ? pending->takeHeldKeys() : decltype(heldKeys){};
+        c.setStoredTextTake(nullptr);
+        std::unique_ptr<StoredTextTake> take =
+            StoredTextTake::ofPart(editor, storedText, MarkdownEditor::shownPart(storedText), writerText);
+        StoredTextTake &started = *take;
+        started.holdKeys(std::move(heldKeys));
+        c.setStoredTextTake(std::move(take));
+        started.start();
+        return true;
+    }
+    if (c.showsPart()) {
         c.loadText(storedText);
         c.fullPass();
         return true;

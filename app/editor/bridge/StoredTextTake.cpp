@@ -55,6 +55,15 @@ StoredTextTake::StoredTextTake(MarkdownEditor &editor, QString storedText, QStri
     QCoreApplication::instance()->installEventFilter(this);
 }
 
+std::unique_ptr<StoredTextTake> StoredTextTake::ofPart(MarkdownEditor &editor, QString storedText, QString shownPart,
+                                                       QString writerText)
+{
+    auto take = std::make_unique<StoredTextTake>(editor, std::move(storedText), std::move(shownPart), false,
+                                                 std::move(writerText), IncomingEdits::Hand::other);
+    take->m_part = true;
+    return take;
+}
+
 StoredTextTake::~StoredTextTake()
 {
     // Replaced or dropped: what it held goes back (its keys are handed on
@@ -332,6 +341,8 @@ void StoredTextTake::finish()
     const bool wasMaterializing = std::exchange(m_coordinator.isMaterializingTracked, true);
     EditorTextMerge::TakeSteps::tookText(m_editor, m_target, m_storedText, m_publishAfter, scroll);
     m_coordinator.isMaterializingTracked = wasMaterializing;
+    if (m_part)
+        m_coordinator.showingPartOf(m_storedText.size());
     // Gone from the coordinator first, so the held keys are typed as any.
     std::unique_ptr<StoredTextTake> self = m_coordinator.releaseStoredTextTake();
     std::vector<std::unique_ptr<QEvent>> keys = takeHeldKeys();

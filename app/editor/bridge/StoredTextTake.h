@@ -52,6 +52,10 @@ public:
     // history, each slice joining it; another hand's is none.
     StoredTextTake(MarkdownEditor &editor, QString storedText, QString target, bool publishAfter,
                    QString writerText, IncomingEdits::Hand hand = IncomingEdits::Hand::other);
+    // A stored text too long to edit: the view takes in `shownPart`, its
+    // first part, and shows it read-only once whole (nothing is published).
+    static std::unique_ptr<StoredTextTake> ofPart(MarkdownEditor &editor, QString storedText, QString shownPart,
+                                                  QString writerText);
     ~StoredTextTake() override;
 
     const QString &storedText() const { return m_storedText; }
@@ -106,6 +110,7 @@ private:
     bool m_publishAfter = false;
     QString m_writerText;
     IncomingEdits::Hand m_hand = IncomingEdits::Hand::other;
+    bool m_part = false;
     // The writer's step the take's first edit made, which the others join.
     bool m_stepMade = false;
     std::optional<Answer> m_answer;

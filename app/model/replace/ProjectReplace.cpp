@@ -350,11 +350,19 @@ struct DocumentWork {
     Applied applied;
     std::optional<Change> change; // set when the document changes
     RewriteResult result;         // for a file
-    AtomicFile::Batch batch;      // its snapshot, then its file
+    qsizetype entry = -1;         // its file's place among its folder's staged files
+};
+
+// The staged writes of one folder's documents: every snapshot first, then
+// the files, so that the files of the folder go in one after the other
+// under one write lock of the folder, each after its snapshot.
+struct FolderWork {
+    AtomicFile::Batch snapshots;
+    AtomicFile::Batch files;
 };
 
 void carryOutDocument(const Plan &plan, const Plan::Document &document, const QString &path,
-                      const SnapshotStore &snapshots, DocumentWork &work)
+                      const SnapshotStore &snapshots, DocumentWork &work, FolderWork &folder)
 {
     work.visited = true;
     if (document.openText) {
@@ -362,7 +370,7 @@ void carryOutDocument(const Plan &plan, const Plan::Document &document, const QS
         if (work.applied.replaced > 0 && work.applied.text != *document.openText) {
             if (!plan.projectFolder.isEmpty())
                 snapshots.stage(*document.openText, document.id, QStringLiteral("Before Replace in Project"),
-                                QUuid::createUuid(), plan.date, work.batch);
+                                QUuid::createUuid(), plan.date, folder.snapshots);
             work.change = Change{document.id, path, true, *document.openText, work.applied.text, {}, {}, {}};
         }
         return;
@@ -382,12 +390,14 @@ void carryOutDocument(const Plan &plan, const Plan::Document &document, const QS
                       // Kept as it was, before it changes.
                       if (!plan.projectFolder.isEmpty())
                           snapshots.stage(current, document.id, QStringLiteral("Before Replace in Project"),
-                                          QUuid::createUuid(), plan.date, work.batch);
+                                          QUuid::createUuid(), plan.date, folder.snapshots);
                       return std::move(work.applied.text);
                   },
-                  &before, &after, work.batch);
-    if (work.result.outcome == RewriteOutcome::Written)
+                  &before, &after, folder.files);
+    if (work.result.outcome == RewriteOutcome::Written) {
         work.change = Change{document.id, path, false, {}, {}, before, after, {}};
+        work.entry = folder.files.size() - 1;
+    }
 }
 
 // Folders of documents are read, worked out and staged a few at once: each
@@ -431,6 +441,7 @@ Outcome carryOut(const Plan &plan, const std::function<bool()> &cancelled, const
     std::mutex asking;
     bool stopped = false;
     qsizetype visited = 0;
+    std::vector<FolderWork> folderWorks(size_t(folders.size()));
     ParallelFor::forEachIndex(folders.size(), documentThreads, [&](qsizetype folder) {
         for (const qsizetype index : folders.at(folder)) {
             {
@@ -442,14 +453,28 @@ Outcome carryOut(const Plan &plan, const std::function<bool()> &cancelled, const
                 if (progress)
                     progress(0.9 * double(visited++) / double(std::max<qsizetype>(plan.documents.size(), 1)));
             }
-            carryOutDocument(plan, plan.documents.at(index), paths[size_t(index)], snapshots, works[size_t(index)]);
+            carryOutDocument(plan, plan.documents.at(index), paths[size_t(index)], snapshots, works[size_t(index)],
+                             folderWorks[size_t(folder)]);
         }
     });
     outcome.cancelled = stopped;
     // Every snapshot and file of the replace is staged, then put in place at
-    // once (each snapshot before its document): the disk is flushed twice
-    // for the whole replace, not six times for each document.
+    // once (each folder's snapshots before its documents): the disk is
+    // flushed twice for the whole replace, not six times for each document.
     AtomicFile::Batch batch;
+    // Where each folder's files begin in the batch.
+    std::vector<qsizetype> filesStart(size_t(folders.size()));
+    for (qsizetype folder = 0; folder < folders.size(); ++folder) {
+        FolderWork &work = folderWorks[size_t(folder)];
+        AtomicFile::Batch part = std::move(work.snapshots);
+        filesStart[size_t(folder)] = batch.size() + part.size();
+        part.follow(std::move(work.files));
+        batch.append(std::move(part));
+    }
+    std::vector<qsizetype> folderOf(size_t(plan.documents.size()));
+    for (qsizetype folder = 0; folder < folders.size(); ++folder)
+        for (const qsizetype index : folders.at(folder))
+            folderOf[size_t(index)] = folder;
     struct Done {
         Change change;
         qsizetype entry = -1; // the file's staged write; -1 for an open document
@@ -462,7 +487,6 @@ Outcome carryOut(const Plan &plan, const std::function<bool()> &cancelled, const
         if (!work.visited)
             continue;
         const Plan::Document &document = plan.documents.at(index);
-        batch.append(std::move(work.batch));
         if (document.openText) {
             if (work.change)
                 done.append({std::move(*work.change), -1, 0, {}});
@@ -471,7 +495,8 @@ Outcome carryOut(const Plan &plan, const std::function<bool()> &cancelled, const
             continue;
         }
         if (work.change) {
-            done.append({std::move(*work.change), batch.size() - 1, document.matches.size(), work.applied});
+            done.append({std::move(*work.change), filesStart[folderOf[size_t(index)]] + work.entry,
+                         document.matches.size(), work.applied});
             continue;
         }
         if (work.result.failed()) {

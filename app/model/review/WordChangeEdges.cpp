@@ -88,16 +88,20 @@ std::optional<ProtectedEdges> protectChangeEdges(const QString &documentXml)
         const auto [start, length] = paragraphs.at(k);
         if (!changedMark.match(QStringView(out).sliced(start, length)).hasMatch())
             continue;
-        const QString before = out;
+        // Marking swaps blanks for marks one for one: nothing moves, and
+        // only the two paragraphs need comparing, not the whole part.
         if (k + 1 < paragraphs.size()) {
-            QString next = out.mid(paragraphs.at(k + 1).first, paragraphs.at(k + 1).second);
+            const QString original = out.mid(paragraphs.at(k + 1).first, paragraphs.at(k + 1).second);
+            QString next = original;
             markEdge(next, true, mark);
             out.replace(paragraphs.at(k + 1).first, paragraphs.at(k + 1).second, next);
+            marked = marked || next != original;
         }
-        QString own = out.mid(start, length);
+        const QString original = out.mid(start, length);
+        QString own = original;
         markEdge(own, false, mark);
         out.replace(start, length, own);
-        marked = marked || out != before;
+        marked = marked || own != original;
     }
     if (!marked)
         return std::nullopt;

@@ -42,6 +42,76 @@ QRegularExpression linePattern(const QString &pattern)
     return compiled;
 }
 
+bool isXmlBlank(QChar c)
+{
+    return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' || c == u'\f' || c == u'\v';
+}
+
+bool isWordCharacter(QChar c) { return c.unicode() < 128 && (c.isLetterOrNumber() || c == u'_'); }
+
+// The pieces of a document part the formatting scan reads, front to back:
+// whole runs ("<w:r>" or "<w:r …>" to the first "</w:r>"), and the opening,
+// empty and closing tags of insertions and deletions. Whatever else lies
+// between is skipped; a run is taken whole, tags inside it and all. One
+// pass of plain searches: a document of a 20,000-comment review has a
+// million runs.
+class XmlPieces {
+public:
+    enum class Kind { run, changeOpens, changeIsEmpty, changeCloses };
+    struct Piece {
+        Kind kind;
+        qsizetype start;
+        qsizetype end;
+    };
+
+    explicit XmlPieces(const QString &xml) : m_xml(xml) {}
+
+    std::optional<Piece> next()
+    {
+        const QStringView xml(m_xml);
+        for (qsizetype at = xml.indexOf(u'<', m_at); at >= 0; at = xml.indexOf(u'<', at + 1)) {
+            if (const std::optional<Piece> piece = pieceAt(at)) {
+                m_at = piece->end;
+                return piece;
+            }
+        }
+        m_at = xml.size();
+        return std::nullopt;
+    }
+
+private:
+    std::optional<Piece> pieceAt(qsizetype at) const
+    {
+        const QStringView rest = QStringView(m_xml).sliced(at);
+        if (rest.startsWith(QLatin1StringView("<w:r")) && rest.size() > 4) {
+            const QChar after = rest.at(4);
+            qsizetype tagEnd = -1;
+            if (after == u'>')
+                tagEnd = 4;
+            else if (isXmlBlank(after))
+                tagEnd = rest.indexOf(u'>', 5);
+            if (tagEnd >= 0) {
+                const qsizetype close = rest.indexOf(QLatin1StringView("</w:r>"), tagEnd + 1);
+                if (close >= 0)
+                    return Piece{Kind::run, at, at + close + 6};
+            }
+        }
+        if ((rest.startsWith(QLatin1StringView("<w:ins")) || rest.startsWith(QLatin1StringView("<w:del")))
+            && (rest.size() == 6 || !isWordCharacter(rest.at(6)))) {
+            const qsizetype tagEnd = rest.indexOf(u'>', 6);
+            if (tagEnd >= 0)
+                return Piece{rest.at(tagEnd - 1) == u'/' && tagEnd > 6 ? Kind::changeIsEmpty : Kind::changeOpens, at,
+                             at + tagEnd + 1};
+        }
+        if (rest.startsWith(QLatin1StringView("</w:ins>")) || rest.startsWith(QLatin1StringView("</w:del>")))
+            return Piece{Kind::changeCloses, at, at + 8};
+        return std::nullopt;
+    }
+
+    const QString &m_xml;
+    qsizetype m_at = 0;
+};
+
 } // namespace
 
 std::optional<QString> propertyValue(const QString &name, const QString &properties)
@@ -125,36 +195,31 @@ std::optional<QString> scanDocument(const QString &xml)
 {
     if (!xml.contains(QLatin1StringView("<w:rPrChange")))
         return std::nullopt;
-    static const QRegularExpression pieces = dotAllPattern(QStringLiteral(
-        "<w:r(?:\\s[^>]*)?>.*?</w:r>|<w:(?:ins|del)\\b[^>]*?/>|<w:(ins|del)\\b[^>]*>|</w:(ins|del)>"));
     static const QRegularExpression between =
         linePattern(QStringLiteral("<w:(?:proofErr|bookmarkStart|bookmarkEnd)\\b[^>]*/>|\\s"));
-    if (!pieces.isValid())
-        return std::nullopt;
 
     QList<QList<Changed>> groups;
     int depth = 0;
     qsizetype previousEnd = -1;
-    QRegularExpressionMatchIterator it = pieces.globalMatch(xml);
-    while (it.hasNext()) {
-        const QRegularExpressionMatch m = it.next();
-        if (m.capturedStart(1) >= 0) {
+    for (XmlPieces pieces(xml); const std::optional<XmlPieces::Piece> piece = pieces.next();) {
+        if (piece->kind == XmlPieces::Kind::changeOpens) {
             ++depth;
             continue;
         }
-        if (m.capturedStart(2) >= 0) {
+        if (piece->kind == XmlPieces::Kind::changeCloses) {
             depth = std::max(0, depth - 1);
             continue;
         }
-        if (depth != 0 || !m.capturedView(0).startsWith(QLatin1StringView("<w:r")))
+        if (depth != 0 || piece->kind != XmlPieces::Kind::run)
             continue;
+        const QStringView runText = QStringView(xml).sliced(piece->start, piece->end - piece->start);
         // Cheap first: only a run that holds a property change can change.
-        if (!m.capturedView(0).contains(QLatin1StringView("<w:rPrChange")))
+        if (!runText.contains(QLatin1StringView("<w:rPrChange")))
             continue;
-        const std::optional<FormatChange> change = formatChange(m.captured(0));
+        const std::optional<FormatChange> change = formatChange(runText.toString());
         if (!change)
             continue;
-        Changed changed{m.capturedStart(0), m.capturedEnd(0), *change};
+        Changed changed{piece->start, piece->end, *change};
         bool joins = false;
         if (previousEnd >= 0 && changed.start >= previousEnd && !groups.isEmpty()
             && groups.last().last().change.author == change->author) {

@@ -4,6 +4,8 @@
 #include "app/model/review/WordFormattingChanges.h"
 #include "app/model/review/WordReviewComments.h"
 
+#include "VeltoCore/foundation/ParallelFor.h"
+
 #include <QCoreApplication>
 #include <QStringDecoder>
 
@@ -49,20 +51,34 @@ Result<Package> readPackage(const QList<MiniZip::Entry> &entries)
         return Failure{notWordText()};
     Package package;
     const std::optional<QString> comments = part(entries, QStringLiteral("word/comments.xml"));
-    package.threads = WordReview::readComments(
-        comments, part(entries, QStringLiteral("word/commentsExtended.xml")),
-        part(entries, QStringLiteral("word/commentsIds.xml")), part(entries, QStringLiteral("word/commentsExtensible.xml")),
-        document ? std::optional<QSet<QString>>(WordReview::anchoredComments(*document)) : std::nullopt);
+    std::optional<QString> rewritten;
+    std::optional<WordReview::CommentMarks> marks;
+    // The threads and the document's rewriting read the same parts and
+    // write apart: on a long review each takes a good share of a second,
+    // so they run side by side.
+    ParallelFor::forEachIndex(2, 2, [&](qsizetype task) {
+        if (task == 1) {
+            package.threads = WordReview::readComments(
+                comments, part(entries, QStringLiteral("word/commentsExtended.xml")),
+                part(entries, QStringLiteral("word/commentsIds.xml")),
+                part(entries, QStringLiteral("word/commentsExtensible.xml")),
+                document ? std::optional<QSet<QString>>(WordReview::anchoredComments(*document)) : std::nullopt);
+            return;
+        }
+        if (!document)
+            return;
+        rewritten = WordReview::scanDocument(*document);
+        if (std::optional<QString> marksOut = WordReview::commentMarksOutOfChanges(rewritten.value_or(*document)))
+            rewritten = std::move(marksOut);
+        if (std::optional<WordReview::ProtectedEdges> edges =
+                WordReview::protectChangeEdges(rewritten.value_or(*document))) {
+            rewritten = std::move(edges->document);
+            package.blankMark = edges->mark;
+        }
+        marks = WordReview::markPiledComments(rewritten.value_or(*document), comments);
+    });
     if (!document)
         return package;
-    std::optional<QString> rewritten = WordReview::scanDocument(*document);
-    if (std::optional<QString> marksOut = WordReview::commentMarksOutOfChanges(rewritten.value_or(*document)))
-        rewritten = std::move(marksOut);
-    if (std::optional<WordReview::ProtectedEdges> edges = WordReview::protectChangeEdges(rewritten.value_or(*document))) {
-        rewritten = std::move(edges->document);
-        package.blankMark = edges->mark;
-    }
-    std::optional<WordReview::CommentMarks> marks = WordReview::markPiledComments(rewritten.value_or(*document), comments);
     if (!rewritten && !marks)
         return package;
     QList<MiniZip::Entry> copy = entries;

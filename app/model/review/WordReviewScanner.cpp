@@ -34,18 +34,30 @@ bool isBlank(QStringView text)
     return true;
 }
 
-// The first `count` characters (grapheme clusters) of a text.
+// The first `count` characters (grapheme clusters) of a text: found in a
+// window at its start, wide enough for any cluster a reviewer writes (a
+// boundary before a window's end is one in the whole text too), else in
+// the whole text.
 QString firstCharacters(const QString &text, int count)
 {
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
-    qsizetype end = 0;
-    for (int i = 0; i < count; ++i) {
-        const qsizetype next = finder.toNextBoundary();
-        if (next < 0)
-            break;
-        end = next;
+    const auto endOf = [count](const QString &part) {
+        QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, part);
+        qsizetype end = 0;
+        for (int i = 0; i < count; ++i) {
+            const qsizetype next = finder.toNextBoundary();
+            if (next < 0)
+                break;
+            end = next;
+        }
+        return end;
+    };
+    const qsizetype window = qsizetype(count) * 8;
+    if (text.size() > window) {
+        const qsizetype end = endOf(text.left(window));
+        if (end < window)
+            return text.left(end);
     }
-    return text.left(end);
+    return text.left(endOf(text));
 }
 
 // The last `count` characters of text[0, end): found from a window before
@@ -319,7 +331,7 @@ private:
     {
         const QString author = span.attributes.value(QStringLiteral("author"), QStringLiteral("Reviewer"));
         const auto date = span.attributes.contains(QStringLiteral("date"))
-            ? parseDate(span.attributes.value(QStringLiteral("date")))
+            ? dateOf(span.attributes.value(QStringLiteral("date")))
             : std::nullopt;
         if (span.kind == u"comment-start") {
             flushChange();
@@ -387,6 +399,16 @@ private:
         m_held.reset();
     }
 
+    // A review's spans share few dates, and each reading of one in local
+    // time asks the system for the time zone again.
+    std::optional<QDateTime> dateOf(const QString &text)
+    {
+        auto known = m_dates.constFind(text);
+        if (known == m_dates.cend())
+            known = m_dates.insert(text, parseDate(text));
+        return *known;
+    }
+
     QString textBefore(std::optional<qsizetype> end) const
     {
         QString base = lastCharacters(m_clean, end.value_or(m_clean.size()), int(anchorCharacters));
@@ -402,6 +424,7 @@ private:
     Result m_result;
     QString m_clean;
     QHash<QString, Pending> m_pending;
+    QHash<QString, std::optional<QDateTime>> m_dates;
     std::optional<HeldDeletion> m_held;
     std::optional<qsizetype> m_lastInsertion;
     QList<qsizetype> m_awaitingAfter;

@@ -11,6 +11,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <optional>
+
 namespace velto {
 
 void writeTextCreatingFolder(const QString &text, const QString &path, bool &written)
@@ -46,11 +48,16 @@ bool restoreFileBytesInto(const QString &path, const QByteArray &expected, const
                           AtomicFile::Batch *batch)
 {
     const QString name = QFileInfo(path).fileName();
-    auto lock = DocumentWriteLock::acquire(path);
-    if (!lock) {
-        if (failure)
-            *failure = lock.error();
-        return false;
+    // A staged write is checked again under the lock when it is put in
+    // place: only a write made here needs the lock for its whole cycle.
+    std::optional<Result<DocumentWriteLock>> lock;
+    if (!batch) {
+        lock.emplace(DocumentWriteLock::acquire(path));
+        if (!*lock) {
+            if (failure)
+                *failure = lock->error();
+            return false;
+        }
     }
     const std::optional<QByteArray> current = StorageFiles::readRegularFile(path);
     if (!current || *current != expected) {
@@ -73,9 +80,14 @@ RewriteResult rewriteTextFileInto(const QString &path,
                                   QByteArray *before, QByteArray *after, AtomicFile::Batch *batch)
 {
     const QString name = QFileInfo(path).fileName();
-    auto lock = DocumentWriteLock::acquire(path);
-    if (!lock)
-        return {RewriteOutcome::WriteFailed, lock.error()};
+    // As above: a staged rewrite goes in only over the bytes read here,
+    // checked under the lock at the commit.
+    std::optional<Result<DocumentWriteLock>> lock;
+    if (!batch) {
+        lock.emplace(DocumentWriteLock::acquire(path));
+        if (!*lock)
+            return {RewriteOutcome::WriteFailed, lock->error()};
+    }
     const std::optional<QByteArray> bytes = StorageFiles::readRegularFile(path);
     if (!bytes)
         return {RewriteOutcome::NotReadable, QCoreApplication::translate("TextFileWriters", "%1 could not be read.").arg(Unicode::quotedName(name))};

@@ -234,10 +234,11 @@ TEST_F(MarkdownEditorTest, ADocumentTooLongToEditOpensReadOnlyInPartAndIsNeverWr
     EXPECT_TRUE(notice->text().contains(QLocale().toString(text.size())));
 
     // An outside change to it is shown in part too, never merged whole
-    // into the editor.
+    // into the editor (the part is taken in over turns).
     const QString changed = QStringLiteral("Changed outside.\n") + text;
     store.texts.insert(big, changed);
     editor->applyInputs(store.inputs(big));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !editor->coordinator().storedTextTake(); }, 60000));
     EXPECT_EQ(view->editorText(), MarkdownEditor::shownPart(changed));
     EXPECT_TRUE(view->isReadOnly());
     EXPECT_EQ(notice->text(), MarkdownEditor::tooLongNotice(changed.size()));

@@ -15,6 +15,7 @@
 #include "support/EditorTestSupport.h"
 #include "tests/QStringPrinting.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <QTextDocument>
@@ -149,6 +150,76 @@ TEST(StoredTextTakeTest, ALongTextFromOutsideEndsAsAFreshEditorShowsIt)
         EXPECT_EQ(QStringView(open.view().editorText()).mid(now, 7), u"## Part");
         // A change from outside is no step of the writer's undo history.
         EXPECT_FALSE(open.view().canUndo());
+    }
+}
+
+TEST(StoredTextTakeTest, ATextTooLongToEditIsTakenInPartOverTurnsAndShownReadOnly)
+{
+    // Paragraphs up to a length, each with places a review changes.
+    const auto chapterOf = [](qsizetype units) {
+        QString text;
+        for (int i = 0; text.size() < units; ++i)
+            text += QStringLiteral("## Part %1\n\nThe harbour woke that morning with ==marked== text.\n\n").arg(i);
+        return text;
+    };
+    // Markup shown: the concealment of two million units is not what is
+    // tried here.
+    struct PlainChapter {
+        test::DocumentStore store;
+        QUuid id;
+        std::unique_ptr<MarkdownEditor> editor;
+        explicit PlainChapter(const QString &text) : id(store.add(text))
+        {
+            editor = std::make_unique<MarkdownEditor>(store.inputs(id));
+            editor->resize(700, 500);
+            editor->show();
+            editor->coordinator().runPendingWork();
+        }
+        ~PlainChapter()
+        {
+            editor.reset();
+            test::drainEvents(); // what the editor posted on leaving, before the store goes
+        }
+    };
+    const QString comments = QStringLiteral("{==marked==}{>>why?<<}");
+    struct Case {
+        const char *what;
+        QString before;
+        QString after;
+    };
+    const QString editable = chapterOf(MarkdownEditor::editableLimit - 1000);
+    const QString inPart = chapterOf(MarkdownEditor::editableLimit + 1000);
+    const Case cases[] = {
+        {"an editable text grows past the limit", editable, replacedAll(editable, QStringLiteral("==marked=="), comments)},
+        {"a text shown in part changes in its part", inPart, replacedAll(inPart, QStringLiteral("==marked=="), comments)},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_GT(c.after.size(), MarkdownEditor::editableLimit);
+        PlainChapter open(c.before);
+        test::DocumentStore &store = open.store;
+        MarkdownEditor *editor = open.editor.get();
+        CitationTextView &view = *editor->textView();
+        const QString shown = view.editorText();
+        store.texts.insert(open.id, c.after);
+        EXPECT_TRUE(EditorTextMerge::takeStoredText(*editor, c.after, DocumentTextEvents::Origin::outside));
+        ASSERT_NE(editor->coordinator().storedTextTake(), nullptr);
+        EXPECT_EQ(view.editorText(), shown) << "compared on a worker first";
+        ASSERT_TRUE(takenPartWay(*editor)) << "never all in one turn";
+        ASSERT_TRUE(takeSettles(*editor));
+        EXPECT_TRUE(editor->coordinator().showsPart());
+        EXPECT_TRUE(view.isReadOnly());
+        const auto *notice = editor->findChild<QLabel *>(QStringLiteral("tooLongNotice"));
+        ASSERT_NE(notice, nullptr);
+        EXPECT_EQ(notice->text(), MarkdownEditor::tooLongNotice(c.after.size()));
+        EXPECT_TRUE(store.writes.isEmpty()) << "the part is never published";
+        EXPECT_EQ(*editor->coordinator().lastPublishedText, c.after);
+
+        const PlainChapter fresh(c.after);
+        ASSERT_TRUE(fresh.editor->coordinator().showsPart());
+        EXPECT_EQ(view.editorText(), fresh.editor->textView()->editorText());
+        EXPECT_EQ(test::describeMarks(TrackedDocument::marks(view.document())),
+                  test::describeMarks(TrackedDocument::marks(fresh.editor->textView()->document())));
     }
 }
 

@@ -3,6 +3,7 @@
 // word-level change text, the review bar's status and the suggestions' review.
 #include "tests/app/support/ProjectModelTestSupport.h"
 
+#include "VeltoCore/history/TextDiff.h"
 #include "VeltoCore/history/VersionVault.h"
 #include "app/review/ChangeDiff.h"
 #include "app/review/ReviewDiffText.h"
@@ -12,6 +13,8 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <limits>
 
 namespace velto::testing {
 namespace {
@@ -64,6 +67,16 @@ TEST(VersionListTest, ChangesKeepThreeLinesOfContextAndOneGapLinePerStretch)
     EXPECT_EQ(trimmed[6].kind, Kind::Same);
     EXPECT_EQ(trimmed[0].id, input[0].id);
     EXPECT_TRUE(VersionList::changesWithContext({}, 3).isEmpty());
+    // The kept lines of a real diff hold texts of their own, not the
+    // memory every line of the diff shares.
+    const QList<DiffLine> diffed = TextDiff::lines(numbers(0, 29).join(u'\n'),
+                                                   (numbers(0, 14) + QStringList{QStringLiteral("new")} + numbers(15, 29)).join(u'\n'),
+                                                   std::numeric_limits<int>::max());
+    const QList<DiffLine> kept = VersionList::changesWithContext(diffed, 3);
+    ASSERT_EQ(textsOf(kept), numbers(12, 14) + QStringList{QStringLiteral("new")} + numbers(15, 17));
+    for (const DiffLine &line : kept)
+        for (const DiffLine &other : diffed)
+            EXPECT_FALSE(line.text.isSharedWith(other.text)) << line.text.toStdString();
 }
 
 TEST(VersionListTest, IdenticalCopiesAreListedOnceHistoryFirstThenTheLatest)

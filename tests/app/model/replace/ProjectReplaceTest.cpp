@@ -3,10 +3,19 @@
 
 #include "app/model/replace/ProjectReplace.h"
 #include "app/model/replace/ReplaceUndo.h"
+#include "VeltoCore/foundation/AtomicFile.h"
+#include "VeltoCore/foundation/FileFaults.h"
 #include "VeltoCore/history/SnapshotStore.h"
 
 #include <QSet>
+#include <QTemporaryDir>
 #include <QUndoStack>
+
+#include <atomic>
+#include <csignal>
+#include <optional>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace velto;
 using namespace velto::testing;
@@ -373,4 +382,123 @@ TEST(ProjectReplaceAfterTest, ManyChangedDocumentsComeBackInTheListsOrderAsANewS
         ids.insert(after->at(i).id);
     }
     EXPECT_EQ(ids.size(), after->size()); // every match its own
+}
+
+namespace {
+
+// Eight documents in four folders, each holding "red"; the first of each
+// folder has a snapshot already.
+struct KilledReplaceProject {
+    QString folder;
+    QList<QUuid> ids;
+    QStringList paths;
+    QList<QByteArray> before;
+    QList<std::optional<QByteArray>> indexBefore;
+
+    explicit KilledReplaceProject(const QString &root) : folder(root)
+    {
+        const SnapshotStore snapshots(folder);
+        for (int i = 0; i < 8; ++i) {
+            ids.append(QUuid::createUuid());
+            paths.append(QStringLiteral("%1/Draft/F%2/D%3.md").arg(folder).arg(i / 2).arg(i));
+            before.append(QStringLiteral("Scene %1: red, then red. ").arg(i).repeated(40 + i).toUtf8());
+            AtomicFile::Options options;
+            options.createFolders = true;
+            EXPECT_TRUE(AtomicFile::write(paths.last(), before.last(), options).ok());
+            if (i % 2 == 0) {
+                EXPECT_TRUE(snapshots
+                                .take(QStringLiteral("An earlier state %1").arg(i), ids.last(),
+                                      QStringLiteral("Kept"), QUuid::createUuid(), QDateTime::currentDateTimeUtc())
+                                .ok());
+            }
+            QFile index(snapshots.indexPath(ids.last()));
+            indexBefore.append(index.open(QIODevice::ReadOnly) ? std::optional<QByteArray>(index.readAll())
+                                                               : std::nullopt);
+        }
+    }
+
+    QByteArray after(int i) const { return QByteArray(before.at(i)).replace("red", "blue"); }
+
+    ProjectReplace::Plan plan() const
+    {
+        ProjectReplace::Plan plan;
+        plan.projectFolder = folder;
+        plan.replacement = QStringLiteral("blue");
+        plan.date = QDateTime::currentDateTimeUtc();
+        for (int i = 0; i < ids.size(); ++i) {
+            const ProjectReplace::Source source{ids.at(i), QStringLiteral("D%1").arg(i), QString::fromUtf8(before.at(i))};
+            plan.documents.append({ids.at(i), source.title, paths.at(i), std::nullopt,
+                                   ProjectReplace::findMatches(QStringLiteral("red"), {source}, true, true), {}});
+        }
+        return plan;
+    }
+};
+
+} // namespace
+
+// A replace killed at any step of writing any file (staging a snapshot, its
+// index or a document, flushing, putting one in place) leaves each
+// document wholly old or wholly new, each snapshot index as it was or with
+// the new snapshot whole beside the old ones, and no document new before
+// its snapshot.
+TEST(ProjectReplaceKilledTest, EveryDocumentAndSnapshotIsWhollyOldOrNew)
+{
+    // How many steps a whole replace takes.
+    int steps = 0;
+    {
+        QTemporaryDir dry;
+        const KilledReplaceProject project(dry.path());
+        const FileFaults::Scope counting([&steps](FileFaults::Step, const QString &) {
+            ++steps;
+            return 0;
+        });
+        EXPECT_EQ(ProjectReplace::carryOut(project.plan()).report.documentsChanged, 8);
+    }
+    ASSERT_GT(steps, 8 * 3 * 4);
+    for (int killAt = 1; killAt <= steps + 1; ++killAt) {
+        QTemporaryDir dir;
+        const KilledReplaceProject project(dir.path());
+        const ProjectReplace::Plan plan = project.plan();
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            std::atomic<int> taken{0};
+            const FileFaults::Scope killing([&taken, killAt](FileFaults::Step, const QString &) {
+                if (++taken == killAt)
+                    ::raise(SIGKILL);
+                return 0;
+            });
+            const ProjectReplace::Outcome outcome = ProjectReplace::carryOut(plan);
+            ::_exit(outcome.report.documentsChanged == 8 ? 0 : 3);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_EQ(WIFSIGNALED(status), killAt <= steps) << killAt;
+        ASSERT_TRUE(WIFSIGNALED(status) || WEXITSTATUS(status) == 0) << killAt;
+        const SnapshotStore snapshots(project.folder);
+        for (int i = 0; i < 8; ++i) {
+            QFile file(project.paths.at(i));
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            const QByteArray bytes = file.readAll();
+            const bool renewed = bytes == project.after(i);
+            EXPECT_TRUE(renewed || bytes == project.before.at(i)) << "document " << i << " killed at " << killAt;
+            QFile indexFile(snapshots.indexPath(project.ids.at(i)));
+            const std::optional<QByteArray> index =
+                indexFile.open(QIODevice::ReadOnly) ? std::optional<QByteArray>(indexFile.readAll()) : std::nullopt;
+            if (index == project.indexBefore.at(i)) {
+                EXPECT_FALSE(renewed) << "document " << i << " is new before its snapshot, killed at " << killAt;
+                continue;
+            }
+            ASSERT_TRUE(index) << i << " at " << killAt;
+            const std::optional<QList<Snapshot>> kept = SnapshotStore::decodeIndex(*index);
+            ASSERT_TRUE(kept) << "index " << i << " is cut short, killed at " << killAt;
+            ASSERT_EQ(kept->size(), i % 2 == 0 ? 2 : 1) << i << " at " << killAt;
+            for (const Snapshot &snapshot : *kept) {
+                const bool made = snapshot.label == u"Before Replace in Project";
+                EXPECT_EQ(snapshots.text(snapshot, project.ids.at(i)),
+                          made ? QString::fromUtf8(project.before.at(i)) : QStringLiteral("An earlier state %1").arg(i))
+                    << i << " at " << killAt;
+            }
+        }
+    }
 }

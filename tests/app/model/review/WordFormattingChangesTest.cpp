@@ -4,6 +4,9 @@
 #include "app/model/review/WordFormattingChanges.h"
 #include "tests/QStringPrinting.h"
 
+#include <QRandomGenerator>
+#include <QRegularExpression>
+
 #include <gtest/gtest.h>
 
 namespace velto::testing {
@@ -107,6 +110,120 @@ TEST(WordFormattingChangesTest, TrackedRunsStayAndNamesAreEscaped)
     EXPECT_TRUE(named.contains(u"<w:del w:id=\"990000\" w:author=\"O'Neil &amp; &lt;Co> &quot;x&quot;\" w:date=\"\">"_qs))
         << named.toStdString();
     EXPECT_TRUE(named.contains(u"<w:ins w:id=\"990001\" w:author=\"O'Neil &amp; &lt;Co> &quot;x&quot;\" w:date=\"\">"_qs));
+}
+
+// The scan as a regular expression over the whole part reads it: runs to
+// their first end, the tags of insertions and deletions, nothing else.
+std::optional<QString> scannedByPattern(const QString &xml)
+{
+    if (!xml.contains(QLatin1StringView("<w:rPrChange")))
+        return std::nullopt;
+    const QRegularExpression pieces(
+        QStringLiteral("<w:r(?:\\s[^>]*)?>.*?</w:r>|<w:(?:ins|del)\\b[^>]*?/>|<w:(ins|del)\\b[^>]*>|</w:(ins|del)>"),
+        QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpression between(QStringLiteral("<w:(?:proofErr|bookmarkStart|bookmarkEnd)\\b[^>]*/>|\\s"));
+    struct Changed {
+        qsizetype start;
+        qsizetype end;
+        FormatChange change;
+    };
+    QList<QList<Changed>> groups;
+    int depth = 0;
+    qsizetype previousEnd = -1;
+    QRegularExpressionMatchIterator it = pieces.globalMatch(xml);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch m = it.next();
+        if (m.capturedStart(1) >= 0) {
+            ++depth;
+            continue;
+        }
+        if (m.capturedStart(2) >= 0) {
+            depth = std::max(0, depth - 1);
+            continue;
+        }
+        if (depth != 0 || !m.capturedView(0).startsWith(QLatin1StringView("<w:r")))
+            continue;
+        const std::optional<FormatChange> change = formatChange(m.captured(0));
+        if (!change)
+            continue;
+        const Changed changed{m.capturedStart(0), m.capturedEnd(0), *change};
+        QString gap = previousEnd >= 0 ? xml.mid(previousEnd, changed.start - previousEnd) : QString(u'x');
+        gap.remove(between);
+        if (gap.isEmpty() && !groups.isEmpty() && groups.last().last().change.author == change->author)
+            groups.last().append(changed);
+        else
+            groups.append({changed});
+        previousEnd = changed.end;
+    }
+    if (groups.isEmpty())
+        return std::nullopt;
+    QString out;
+    qsizetype cursor = 0;
+    int identifier = 990000 + 2 * int(groups.size() - 1);
+    for (const QList<Changed> &group : std::as_const(groups)) {
+        QString oldRuns;
+        QString newRuns;
+        for (const Changed &changed : group) {
+            oldRuns += changed.change.oldRun;
+            newRuns += changed.change.newRun;
+        }
+        QString author = group.first().change.author;
+        QString date = group.first().change.date;
+        for (QString *value : {&author, &date})
+            value->replace(u'&', u"&amp;"_qs).replace(u'<', u"&lt;"_qs).replace(u'"', u"&quot;"_qs);
+        out += xml.mid(cursor, group.first().start - cursor)
+            + QStringLiteral("<w:del w:id=\"%1\" w:author=\"%2\" w:date=\"%3\">").arg(identifier).arg(author, date)
+            + oldRuns + QStringLiteral("</w:del>")
+            + QStringLiteral("<w:ins w:id=\"%1\" w:author=\"%2\" w:date=\"%3\">").arg(identifier + 1).arg(author, date)
+            + newRuns + QStringLiteral("</w:ins>");
+        cursor = group.last().end;
+        identifier -= 2;
+    }
+    return out + xml.mid(cursor);
+}
+
+TEST(WordFormattingChangesTest, TheScanReadsThePartAsThePatternDoes)
+{
+    // Pieces that look alike: runs with and without attributes or an end,
+    // elements whose names start as a run's or a change's do, empty and
+    // unclosed changes, line breaks inside tags.
+    const QString pieces[] = {
+        formatRun("<w:b/>", "", "Ann", "bold"),
+        formatRun("<w:i/>", "<w:i/>", "Ann", "same"),
+        formatRun("", "<w:b/>", "Bo", "plain"),
+        formatRun("<w:u w:val=\"single\"/>", "", "Bo", "under"),
+        plainFormatRun("words "),
+        u"<w:r w:rsidR=\"00AB\">"_qs + formatRun("<w:b/>", "", "Ann", "x").mid(5),
+        u"<w:r\n w:rsidR=\"1\"><w:rPr><w:i/><w:rPrChange w:author=\"Ann\"/></w:rPr><w:t>y</w:t></w:r>"_qs,
+        u"<w:ruby><w:rt/></w:ruby>"_qs,
+        u"<w:rPr><w:b/></w:rPr>"_qs,
+        u"<w:ins w:id=\"3\" w:author=\"Ann\">"_qs,
+        u"<w:del w:id=\"4\">"_qs,
+        u"</w:ins>"_qs,
+        u"</w:del>"_qs,
+        u"<w:ins w:id=\"5\"/>"_qs,
+        u"<w:del/>"_qs,
+        u"<w:insText>t</w:insText>"_qs,
+        u"<w:delText>d</w:delText>"_qs,
+        u"<w:bookmarkStart w:id=\"0\" w:name=\"a\"/>"_qs,
+        u"<w:proofErr w:type=\"spellStart\"/>"_qs,
+        u" \n\t"_qs,
+        u"<w:p>"_qs,
+        u"</w:p>"_qs,
+        u"<w:r>"_qs,
+        u"</w:r>"_qs,
+        u"<w:ins"_qs,
+        u"<"_qs,
+    };
+    QRandomGenerator random(108);
+    for (int round = 0; round < 3000; ++round) {
+        QString xml;
+        const int count = 1 + random.bounded(14);
+        for (int k = 0; k < count; ++k)
+            xml += pieces[random.bounded(int(std::size(pieces)))];
+        SCOPED_TRACE(xml.toStdString());
+        EXPECT_EQ(scanDocument(xml), scannedByPattern(xml));
+    }
 }
 
 } // namespace

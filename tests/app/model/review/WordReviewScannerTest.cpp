@@ -135,6 +135,31 @@ TEST(WordReviewScannerTest, ChangesPairUpAndCarryTheTextAfterThem)
     EXPECT_FALSE(changes[2].date.has_value());
 }
 
+TEST(WordReviewScannerTest, TheTextAfterAChangeIsItsFirstTwoCharactersHoweverLongTable)
+{
+    // Characters of one code unit, of two, and of more units than the
+    // stretch first looked at.
+    const QString accented = u"e"_qs + QString(20, QChar(0x0301));
+    const QString family = u"\U0001F468\u200D\U0001F469\u200D\U0001F467\u200D\U0001F466"_qs;
+    struct Case {
+        QString following;
+        QString after;
+    } cases[] = {
+        {u" then"_qs, u" t"_qs},
+        {u"\U0001F600\U0001F601 x"_qs, u"\U0001F600\U0001F601"_qs},
+        {accented + u"x and more"_qs, accented + u"x"_qs},
+        {u"x"_qs + accented + u" and"_qs, u"x"_qs + accented},
+        {family + family + u" y"_qs, family + family},
+        {u"."_qs, u".\n"_qs},
+    };
+    for (const Case &c : cases) {
+        const QString markdown = u"Kept [gone]{.deletion author=\"Ann\"}"_qs + c.following + u"\n"_qs;
+        const QList<Change> changes = scanMarkdown(markdown, Threads()).changes;
+        ASSERT_EQ(changes.size(), 1) << markdown.toStdString();
+        EXPECT_EQ(changes.first().after, c.after) << markdown.toStdString();
+    }
+}
+
 TEST(WordReviewScannerTest, ThreadsOverlapsAndMissingIdsTable)
 {
     // Replies that Word keeps as comments of their own come in through the
