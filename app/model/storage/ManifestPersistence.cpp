@@ -624,9 +624,6 @@ Status ManifestPersistence::writeManifestCoordinated(const QString &path, const 
 
 void ManifestPersistence::reportFailure(const QString &error)
 {
-    // A binder whose write failed is laid out again by the next try: the
-    // pass may have left a file unplaced (its folder gone meanwhile).
-    m_laidOut.reset();
     // Told at the first failure and again at each failed try, until a
     // write lands.
     const QString message = QCoreApplication::translate("ManifestPersistence", "Could not save project manifest: %1").arg(error);
