@@ -326,11 +326,8 @@ void ManifestPersistence::write(bool atOnce, Layout layout, const LayoutPlan *pl
     m_host.ensureStandardFolders();
     // A binder laid out already is not placed again here: saving and
     // quitting write the binder the last edit's write laid out (a look may
-    // be under way for it; that look is for no write then). A write that
-    // would lay it out on this thread without a look first (a project that
-    // syncs, a small binder) skips the pass the same way: quitting saves
-    // several times, and each pass walked every document.
-    if ((layout == Layout::pass || (layout == Layout::lookAhead && !wantsLayoutLook())) && isLaidOut())
+    // be under way for it; that look is for no write then).
+    if (layout == Layout::pass && isLaidOut())
         layout = Layout::looked;
     if (layout == Layout::lookAhead && !atOnce) {
         // A look under way is followed by a write of the binder as it is
