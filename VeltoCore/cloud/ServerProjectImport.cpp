@@ -121,7 +121,7 @@ void storeSecrets(const Environment &environment, const ServerProjectLink &link,
 Imported openExisting(const QString &workingCopy, const ServerProjectLink &link,
                       const std::optional<QString> &password, const Environment &environment)
 {
-    Imported opened{workingCopy, QFileInfo(workingCopy).absolutePath(), link, true, {}, {}};
+    Imported opened{workingCopy, QFileInfo(workingCopy).absolutePath(), link, true, {}, {}, std::nullopt};
     if (const auto info = reconnectInfo(workingCopy, environment)) {
         if (password && environment.secrets)
             ServerKeychain::storePassword(*environment.secrets, *password, info->link);
@@ -283,7 +283,8 @@ ServerOutcome<Imported> importProject(const ServerProjectLink &link, const std::
 
     writeLinkSidecar(link, *folder);
     storeSecrets(environment, link, password);
-    return Imported{package, *folder, link, false, std::move(documents), std::move(notWritten)};
+    return Imported{package, *folder, link, false, std::move(documents), std::move(notWritten),
+                    DownloadedManifest{manifest->bytes, manifest->rev}};
 }
 
 } // namespace velto::ServerProjectImporter

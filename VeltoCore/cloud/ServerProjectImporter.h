@@ -122,6 +122,13 @@ struct DownloadedDocument {
     QString hash;
 };
 
+// The manifest as it was downloaded: the bytes written into the working
+// copy and the server's revision of them (-1 when it gave none).
+struct DownloadedManifest {
+    QByteArray bytes;
+    qint64 rev = -1;
+};
+
 // A downloaded project.
 struct Imported {
     QString workingCopy;
@@ -137,6 +144,9 @@ struct Imported {
     // computer's file system cannot hold: left on the server, the rest of
     // the project downloaded.
     QStringList notWritten;
+    // The manifest written, for the sync engine to take as the one this
+    // working copy and the server agree on (none when nothing was downloaded).
+    std::optional<DownloadedManifest> manifest;
 };
 
 // The sentence that names the files an import left on the server because

@@ -85,17 +85,21 @@ SyncHooks ServerSyncCoordinator::makeHooks()
             h->archiveConflict(text, relative);
     };
     hooks.manifestChanged = [host](const QByteArray &manifest, qint64 rev,
-                                   const std::shared_ptr<const ProjectManifest> &decoded) {
-        ServerSyncHost *h = host.get();
-        if (!h)
-            return false;
-        h->manifestDidChange(manifest, rev, decoded);
-        return true;
+                                   const std::shared_ptr<const ProjectManifest> &decoded, SyncAnswer taken) {
+        if (ServerSyncHost *h = host.get())
+            h->takeInManifest(manifest, rev, decoded, std::move(taken));
+        else
+            taken(false);
     };
     hooks.mergeManifest = [host](const std::optional<QByteArray> &base, const QByteArray &local,
-                                 const QByteArray &remote) -> std::optional<QByteArray> {
+                                 const QByteArray &remote) -> SyncHooks::ManifestMergeWork {
         ServerSyncHost *h = host.get();
-        return h ? h->mergeManifest(base, local, remote) : std::nullopt;
+        if (!h)
+            return [] { return std::optional<QByteArray>(); };
+        if (SyncHooks::ManifestMergeWork work = h->manifestMerger(base, local, remote))
+            return work;
+        const std::optional<QByteArray> merged = h->mergeManifest(base, local, remote);
+        return [merged] { return merged; };
     };
     hooks.commentsChanged = [host] {
         if (ServerSyncHost *h = host.get())

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "VeltoCore/sync/ServerSyncStatus.h"
+#include "VeltoCore/sync/SyncAnswer.h"
 
 #include <QByteArray>
 #include <QDateTime>
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -41,9 +43,28 @@ public:
     //    is its bytes decoded already, off the window's thread.
     virtual void manifestDidChange(const QByteArray &manifest, qint64 rev,
                                    const std::shared_ptr<const ProjectManifest> &decoded) = 0;
+    // 5a. The same, answered through `taken` once the manifest is in the
+    //     project, or not taken; a host may take it in later, after work
+    //     off the engine's thread. By default it is taken at once
+    //     (manifestDidChange).
+    virtual void takeInManifest(const QByteArray &manifest, qint64 rev,
+                                const std::shared_ptr<const ProjectManifest> &decoded, SyncAnswer taken)
+    {
+        manifestDidChange(manifest, rev, decoded);
+        taken(true);
+    }
     // 6. A three-way merge of the manifest; none when the host cannot merge.
     virtual std::optional<QByteArray> mergeManifest(const std::optional<QByteArray> &base, const QByteArray &local,
                                                     const QByteArray &remote) = 0;
+    // 6a. The same merge as work the engine runs off its thread, holding
+    //     copies of what it needs and never the host; none (the default):
+    //     the engine merges through mergeManifest on its own thread.
+    virtual std::function<std::optional<QByteArray>()> manifestMerger(const std::optional<QByteArray> & /*base*/,
+                                                                      const QByteArray & /*local*/,
+                                                                      const QByteArray & /*remote*/)
+    {
+        return {};
+    }
     // 7. The comments changed on the server.
     virtual void commentsDidChange() = 0;
     // 8. Writes the bytes to the resource, or, when deleted, removes it

@@ -187,8 +187,8 @@ private:
     Task<Outcome> handleSaveOutcome(ServerSaveOutcome outcome, QString pushed, std::optional<QString> sentBase,
                                     QString relative);
     Task<Outcome> pushDocumentRenameLocked(QString from, QString to, QString text);
-    bool handOverManifest(const QByteArray &manifest, qint64 rev,
-                          const std::shared_ptr<const ProjectManifest> &decoded = nullptr);
+    // True once the owner took the manifest in (the revision is recorded then).
+    Task<bool> handOverManifest(QByteArray manifest, qint64 rev, std::shared_ptr<const ProjectManifest> decoded = nullptr);
     // The sweep's resource part: downloads and deletions by file stamp.
     Task<bool> sweepFiles(ServerProjectState server);
     struct PullRound;

@@ -6,12 +6,16 @@
 
 namespace velto::SyncDownloadBases {
 
-void record(const QString &syncFolder, const QList<ServerProjectImporter::DownloadedDocument> &documents)
+void record(const QString &syncFolder, const QList<ServerProjectImporter::DownloadedDocument> &documents,
+            const std::optional<ServerProjectImporter::DownloadedManifest> &manifest)
 {
-    if (documents.isEmpty())
+    if (documents.isEmpty() && !manifest)
         return;
     auto state = std::make_shared<ServerSyncState>(syncFolder);
     const ServerSyncState::SaveBatch batch(state);
+    // A manifest the engine already agreed on is newer than a download.
+    if (manifest && !state->manifestBase())
+        state->recordManifestBase(manifest->bytes, manifest->rev);
     for (const ServerProjectImporter::DownloadedDocument &document : documents) {
         // A base the engine already agreed on is newer than a download.
         if (!state->hasDocument(document.path))

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "VeltoCore/sync/ControlEvent.h"
+#include "VeltoCore/sync/SyncAnswer.h"
 
 #include <QByteArray>
 #include <QList>
@@ -42,13 +43,21 @@ struct SyncHooks {
     // Keeps the text as a conflict copy of the document.
     std::function<void(const QString &relative, const QString &text)> archiveConflict;
     // Adopts the manifest the server holds at that revision; `decoded`, when
-    // given, is those bytes already decoded (off the window's thread).
-    std::function<bool(const QByteArray &manifest, qint64 rev, const std::shared_ptr<const ProjectManifest> &decoded)>
+    // given, is those bytes already decoded (off the window's thread). The
+    // owner answers once it took the manifest in, which may be later (a
+    // merge with its own queued binder runs off its thread first): until
+    // then the manifest's key stays held and the revision is not recorded,
+    // so a program ended in between takes the same manifest in again.
+    std::function<void(const QByteArray &manifest, qint64 rev, const std::shared_ptr<const ProjectManifest> &decoded,
+                       SyncAnswer taken)>
         manifestChanged;
     // Three-way merge of the manifest after the server refused a push
-    // (optional); none when the owner cannot merge.
-    std::function<std::optional<QByteArray>(const std::optional<QByteArray> &base, const QByteArray &local,
-                                            const QByteArray &remote)>
+    // (optional): asked on the engine's thread, it gives the merge as work
+    // that runs off that thread (none from the work when the owner cannot
+    // merge); a large binder's merge takes seconds.
+    using ManifestMergeWork = std::function<std::optional<QByteArray>()>;
+    std::function<ManifestMergeWork(const std::optional<QByteArray> &base, const QByteArray &local,
+                                    const QByteArray &remote)>
         mergeManifest;
     std::function<void()> commentsChanged;                  // optional
     std::function<void(const Roster &)> roster;             // optional

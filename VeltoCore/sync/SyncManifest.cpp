@@ -32,13 +32,20 @@ bool ServerSyncMonitor::isUsableManifest(const QByteArray &manifest)
     return object && object->value(QLatin1StringView("items")).isArray();
 }
 
-bool ServerSyncMonitor::handOverManifest(const QByteArray &manifest, qint64 rev,
-                                         const std::shared_ptr<const ProjectManifest> &decoded)
+Task<bool> ServerSyncMonitor::handOverManifest(QByteArray manifest, qint64 rev,
+                                               std::shared_ptr<const ProjectManifest> decoded)
 {
-    if (!m_hooks.manifestChanged(manifest, rev, decoded))
-        return false;
+    // The revision is agreed only once the owner has the manifest in its
+    // project: the owner may take it in a while later (a merge with its own
+    // queued binder runs off its thread), and a program ended meanwhile must
+    // find the revision unrecorded and take the same manifest in again.
+    const bool taken = co_await SyncTasks::answerOf([&](SyncAnswer answer) {
+        m_hooks.manifestChanged(manifest, rev, decoded, std::move(answer));
+    });
+    if (!taken)
+        co_return false;
     m_state->recordManifestBase(manifest, rev);
-    return true;
+    co_return true;
 }
 
 Task<ServerSyncMonitor::Outcome> ServerSyncMonitor::pullManifest()
@@ -61,12 +68,12 @@ Task<ServerSyncMonitor::Outcome> ServerSyncMonitor::pullManifestLocked()
         co_return unreadableManifest();
     if (remote.rev >= 0) {
         if (remote.rev != m_state->manifestRev())
-            handOverManifest(remote.bytes, remote.rev, remote.decoded);
+            (void)co_await handOverManifest(remote.bytes, remote.rev, remote.decoded);
         co_return ServerNothing{};
     }
     // Without a revision only the bytes tell; the revision stays.
     if (m_state->manifestBase() != remote.bytes)
-        handOverManifest(remote.bytes, m_state->manifestRev(), remote.decoded);
+        (void)co_await handOverManifest(remote.bytes, m_state->manifestRev(), remote.decoded);
     co_return ServerNothing{};
 }
 
@@ -97,9 +104,10 @@ Task<ServerSyncMonitor::Outcome> ServerSyncMonitor::pushManifestLocked(QByteArra
         co_return unreadableManifest();
     std::optional<QByteArray> merged;
     if (m_hooks.mergeManifest)
-        merged = m_hooks.mergeManifest(m_state->manifestBase(), manifest, conflict.currentManifest);
+        merged = co_await SyncTasks::inBackground<std::optional<QByteArray>>(
+            m_hooks.mergeManifest(m_state->manifestBase(), manifest, conflict.currentManifest));
     if (!merged || !isUsableManifest(*merged)) {
-        if (!handOverManifest(conflict.currentManifest, conflict.rev))
+        if (!co_await handOverManifest(conflict.currentManifest, conflict.rev))
             co_return manifestNotTaken();
         co_return ServerNothing{};
     }
@@ -109,13 +117,13 @@ Task<ServerSyncMonitor::Outcome> ServerSyncMonitor::pushManifestLocked(QByteArra
     if (second->kind == ServerManifestSaveOutcome::Kind::saved) {
         // The server holds the merge whether or not the owner takes it now;
         // a later pull brings it.
-        handOverManifest(*merged, second->rev);
+        (void)co_await handOverManifest(*merged, second->rev);
         co_return ServerNothing{};
     }
     // Refused again: the server's manifest wins; there is no third save.
     if (!isUsableManifest(second->currentManifest))
         co_return unreadableManifest();
-    if (!handOverManifest(second->currentManifest, second->rev))
+    if (!co_await handOverManifest(second->currentManifest, second->rev))
         co_return manifestNotTaken();
     co_return ServerNothing{};
 }

@@ -259,17 +259,26 @@ Task<std::optional<ServerFailure>> ServerSyncCoordinator::runPass(ManifestOutbox
             note(round->failure->second);
     }
 
-    // The manifest, also after a failure: it is the newest bytes queued.
+    // The manifest, also after a failure: it is the newest bytes queued,
+    // read once its key is held, since the server's binder may be on its
+    // way in meanwhile and replace them with a merge; the older bytes would
+    // go up on the revision that merge was agreed at, over its other half.
     if (m_outbox && m_outbox->manifestPending) {
-        const QUuid id = m_outbox->id;
-        Outcome saved = co_await m_monitor->pushManifest(m_outbox->manifest);
-        if (!saved) {
-            note(saved.failure());
-        } else if (m_outbox && m_outbox->id == id) {
-            ManifestOutbox outbox = *m_outbox;
-            outbox.manifestPending = false;
-            storeOutbox(std::move(outbox));
+        const QString key = QLatin1StringView(ServerSyncMonitor::manifestKey);
+        const std::shared_ptr<ServerSyncMonitor> monitor = m_monitor;
+        co_await monitor->acquire(key);
+        if (m_outbox && m_outbox->manifestPending) {
+            const QUuid id = m_outbox->id;
+            Outcome saved = co_await monitor->pushManifestLocked(m_outbox->manifest);
+            if (!saved) {
+                note(saved.failure());
+            } else if (m_outbox && m_outbox->id == id) {
+                ManifestOutbox outbox = *m_outbox;
+                outbox.manifestPending = false;
+                storeOutbox(std::move(outbox));
+            }
         }
+        monitor->release(key);
     }
     if (failure)
         co_return failure;

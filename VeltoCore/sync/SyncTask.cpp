@@ -1,5 +1,6 @@
 #include "VeltoCore/sync/SyncTask.h"
 
+#include <QPointer>
 #include <QThread>
 
 #include <atomic>
@@ -93,6 +94,58 @@ int scaledMs(double seconds)
 }
 
 } // namespace SyncTasks
+
+// The answer travels to the waiting task's thread in a queued call, so
+// the task resumes from that thread's event loop whoever answered.
+struct SyncAnswer::State {
+    QPointer<QObject> home;
+    std::coroutine_handle<> handle;
+    std::shared_ptr<bool> answer;
+    std::atomic<bool> given{false};
+
+    void give(bool yes)
+    {
+        if (given.exchange(true))
+            return;
+        const std::shared_ptr<bool> slot = answer;
+        const std::coroutine_handle<> waiting = handle;
+        if (QObject *target = home.data())
+            QMetaObject::invokeMethod(
+                target,
+                [slot, waiting, yes] {
+                    *slot = yes;
+                    waiting.resume();
+                },
+                Qt::QueuedConnection);
+    }
+};
+
+struct SyncAnswer::Holder {
+    std::shared_ptr<State> state;
+    ~Holder() { state->give(false); }
+};
+
+void SyncAnswer::operator()(bool yes) const
+{
+    if (m_holder)
+        m_holder->state->give(yes);
+}
+
+namespace SyncTaskDetail {
+
+void AnswerAwaiter::await_suspend(std::coroutine_handle<> handle)
+{
+    auto state = std::make_shared<SyncAnswer::State>();
+    state->home = QAbstractEventDispatcher::instance(QThread::currentThread());
+    state->handle = handle;
+    state->answer = m_answer;
+    auto holder = std::make_shared<SyncAnswer::Holder>();
+    holder->state = std::move(state);
+    std::function<void(SyncAnswer)> ask = std::move(m_ask);
+    ask(SyncAnswer(std::move(holder)));
+}
+
+} // namespace SyncTaskDetail
 
 SyncCancel::SyncCancel() : m_state(std::make_shared<State>()) {}
 

@@ -3,6 +3,7 @@
 #include "VeltoCore/cloud/ServerCall.h"
 #include "VeltoCore/cloud/ServerErrors.h"
 #include "VeltoCore/foundation/BackgroundWork.h"
+#include "VeltoCore/sync/SyncAnswer.h"
 
 #include <QAbstractEventDispatcher>
 #include <QMetaObject>
@@ -270,6 +271,22 @@ private:
     std::optional<T> m_result;
 };
 
+// Waits for the answer of whoever `ask` hands it to (see SyncAnswer).
+class AnswerAwaiter {
+public:
+    explicit AnswerAwaiter(std::function<void(SyncAnswer)> ask) : m_ask(std::move(ask)) {}
+    AnswerAwaiter(const AnswerAwaiter &) = delete;
+    AnswerAwaiter &operator=(const AnswerAwaiter &) = delete;
+
+    bool await_ready() const { return false; }
+    void await_suspend(std::coroutine_handle<> handle);
+    bool await_resume() const { return *m_answer; }
+
+private:
+    std::function<void(SyncAnswer)> m_ask;
+    std::shared_ptr<bool> m_answer = std::make_shared<bool>(false);
+};
+
 } // namespace SyncTaskDetail
 
 namespace SyncTasks {
@@ -286,6 +303,12 @@ template <typename T>
 SyncTaskDetail::CallAwaiter<T> send(ServerCall<T> call)
 {
     return SyncTaskDetail::CallAwaiter<T>(std::move(call));
+}
+
+// Hands a SyncAnswer to `ask` (called at once) and waits until it is given.
+inline SyncTaskDetail::AnswerAwaiter answerOf(std::function<void(SyncAnswer)> ask)
+{
+    return SyncTaskDetail::AnswerAwaiter(std::move(ask));
 }
 
 // Runs `work` on the shared thread pool and waits for its value, which

@@ -8,6 +8,8 @@
 #include "SyncTestBed.h"
 
 #include "VeltoCore/cloud/ServerHash.h"
+#include "VeltoCore/foundation/AtomicFile.h"
+#include "VeltoCore/sync/ManifestOutbox.h"
 #include "VeltoCore/sync/ServerSyncState.h"
 
 #include <QElapsedTimer>
@@ -167,4 +169,63 @@ TEST(SyncCrashTest, AFirstSyncKilledHalfwayResumesWithEveryDocumentAndABaseForEa
     bed.clearLog();
     settle(bed);
     EXPECT_EQ(bed.requestCount(QStringLiteral("GET"), QStringLiteral("/doc")), 0);
+}
+
+TEST(SyncCrashTest, AProgramKilledBeforeItTookTheServersBinderInTakesItInAgainAndLosesNothing)
+{
+    SyncTestBed bed;
+    ASSERT_TRUE(bed.server().running()) << qPrintable(bed.server().startError());
+    const QString arrival = QStringLiteral("11111111-0000-4000-8000-000000000001");
+    const QString theirs = QStringLiteral("11111111-0000-4000-8000-000000000002");
+    const QString mine = QStringLiteral("11111111-0000-4000-8000-000000000003");
+    const QJsonObject first = documentItem(arrival, QStringLiteral("Arrival"), QStringLiteral("Draft/arrival.md"));
+    bed.putManifest(manifestWith({first}));
+    settle(bed);
+    const QString folder = bed.folder(QStringLiteral("client"));
+    const qint64 agreed = ServerSyncState(folder).manifestRev();
+    ASSERT_EQ(agreed, bed.serverRev());
+
+    // This side added a document to the binder and queued it, unsent (as
+    // the program leaves it on the disk); another writer added one on the
+    // server.
+    const QByteArray local =
+        manifestWith({first, documentItem(mine, QStringLiteral("Mine"), QStringLiteral("Draft/mine.md"))});
+    ASSERT_TRUE(AtomicFile::write(QDir(HeadlessHost(folder).workingCopy()).filePath(QStringLiteral("velto.json")), local));
+    ManifestOutbox queued = ManifestOutbox::fresh();
+    queued.manifest = local;
+    queued.manifestPending = true;
+    OutboxFiles::write(OutboxFiles::recordFile(folder), queued);
+    bed.putManifest(manifestWith({first, documentItem(theirs, QStringLiteral("Theirs"), QStringLiteral("Draft/theirs.md"))}));
+
+    {
+        // The server's binder is fetched and handed over; the program is
+        // killed before it has taken it in.
+        ClientProcess::Setup setup = setupFor(bed, QStringLiteral("run-1"), 0);
+        setup.holdManifests = true;
+        ClientProcess held(setup);
+        ASSERT_TRUE(held.started());
+        ASSERT_TRUE(held.waitManifestHeld()) << qPrintable(held.errors());
+        held.kill();
+    }
+    // Nothing was agreed or sent meanwhile: the revision is the old one, and
+    // this side's binder still waits in the outbox.
+    EXPECT_EQ(ServerSyncState(folder).manifestRev(), agreed);
+    const std::optional<ManifestOutbox> left = OutboxFiles::restore(folder).outbox;
+    ASSERT_TRUE(left);
+    EXPECT_TRUE(left->manifestPending);
+    EXPECT_EQ(itemIDs(left->manifest), itemIDs(local));
+    EXPECT_EQ(itemIDs(bed.serverManifest()), QStringList({arrival, theirs}));
+
+    // The next run takes the binder in again, merged with this side's.
+    settle(bed);
+    const QStringList all{arrival, theirs, mine};
+    QStringList onServer = itemIDs(bed.serverManifest());
+    onServer.sort();
+    EXPECT_EQ(onServer, all);
+    QStringList here = itemIDs(HeadlessHost(folder).manifest());
+    here.sort();
+    EXPECT_EQ(here, all);
+    EXPECT_EQ(ServerSyncState(folder).manifestRev(), bed.serverRev());
+    const std::optional<ManifestOutbox> rest = OutboxFiles::restore(folder).outbox;
+    EXPECT_TRUE(!rest || !rest->manifestPending);
 }

@@ -7,6 +7,7 @@
 #include "TestFiles.h"
 
 #include "VeltoCore/cloud/ServerHash.h"
+#include "VeltoCore/sync/ServerSyncState.h"
 #include "VeltoCore/sync/SyncDownloadBases.h"
 
 #include <gtest/gtest.h>
@@ -52,4 +53,44 @@ TEST(SyncDownloadTest, EditsMadeBeforeTheFirstSyncMergeAgainstWhatWasDownloaded)
     ASSERT_EQ(client.host->conflictFiles().size(), 1);
     EXPECT_EQ(readBytes(QDir(client.host->workingCopy()).filePath(".velto-conflicts/" + client.host->conflictFiles()[0])),
               "alpha\nbeta (here)\n");
+}
+
+TEST(SyncDownloadTest, TheDownloadedBinderIsAgreedSoTheFirstSyncOnlySendsWhatTheOpeningChanged)
+{
+    SyncTestBed bed;
+    ASSERT_TRUE(bed.server().running()) << qPrintable(bed.server().startError());
+    const QJsonObject arrival = documentItem(QStringLiteral("22222222-0000-4000-8000-000000000001"),
+                                             QStringLiteral("Arrival"), QStringLiteral("Draft/arrival.md"));
+    const QByteArray served = manifestWith({arrival});
+    bed.putManifest(served);
+
+    // The download writes the server's binder as it came; the opening then
+    // renames a file and queues its binder before the first sync.
+    const QByteArray renamed = manifestWith(
+        {documentItem(QStringLiteral("22222222-0000-4000-8000-000000000001"), QStringLiteral("Arrival"),
+                      QStringLiteral("Draft/Arrival.md"))});
+    {
+        HeadlessHost downloaded(bed.folder("a"));
+        downloaded.editManifest(served);
+        SyncDownloadBases::record(bed.folder("a"), {},
+                                  ServerProjectImporter::DownloadedManifest{served, bed.serverRev()});
+    }
+    const ServerSyncState recorded(bed.folder("a"));
+    EXPECT_EQ(recorded.manifestRev(), bed.serverRev());
+    EXPECT_EQ(recorded.manifestBase(), served);
+
+    SyncTestBed::Client &client = bed.addClient("a");
+    client.host->editManifest(renamed);
+    client.coordinator->start();
+    ASSERT_TRUE(SyncTestBed::waitSynced(client));
+
+    // The server's binder is the one already here: it is not taken in again
+    // over the opening's, which goes up as it is.
+    EXPECT_EQ(client.host->manifestAdoptions, 0);
+    EXPECT_EQ(itemFileNames(bed.serverManifest()), QStringList{QStringLiteral("Draft/Arrival.md")});
+    EXPECT_EQ(itemFileNames(client.host->manifest()), QStringList{QStringLiteral("Draft/Arrival.md")});
+
+    // A later download into the same folder leaves the agreed binder alone.
+    SyncDownloadBases::record(bed.folder("a"), {}, ServerProjectImporter::DownloadedManifest{served, 1});
+    EXPECT_EQ(ServerSyncState(bed.folder("a")).manifestRev(), bed.serverRev());
 }

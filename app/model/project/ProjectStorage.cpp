@@ -120,6 +120,7 @@ void ProjectStorage::connectSyncHost()
         if (self)
             self->m_persistence->applyManifestFromDisk(bytes, true, decoded);
     };
+    hooks.manifestWrites = [self]() -> quint64 { return self ? self->m_persistence->writeCount() : 0; };
     hooks.noteRemoteActivity = [self] {
         if (self)
             self->m_windowServices->syncEvents().noteRemoteActivity();

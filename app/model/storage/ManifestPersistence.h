@@ -129,6 +129,8 @@ public:
     std::optional<QByteArray> manifestMetadataBase() const { return m_metadataBase; }
     const ManifestMerge::FieldRecordMap &manifestSyncBase();
     bool hasPendingSave() const { return m_saveTask != 0; }
+    // How many writes of "velto.json" have ended so far.
+    quint64 writeCount() const { return m_writeSerial; }
     bool hasPendingRetry() const { return m_retryTask != 0; }
     // A write given to the writer thread has not come back yet, or one
     // waits for a worker's look at the layout.

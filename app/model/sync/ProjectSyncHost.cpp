@@ -16,6 +16,7 @@
 #include "app/model/storage/StorageRuntime.h"
 #include "app/model/sync/CloudTrash.h"
 #include "app/model/sync/ResourceBaseline.h"
+#include "app/model/sync/ServerManifestTakeIn.h"
 #include "app/model/sync/ServerPaths.h"
 #include "app/model/sync/SyncSnapshotServer.h"
 #include "app/model/sync/WorkingCopyClaim.h"
@@ -643,7 +644,7 @@ void ProjectSyncHost::importLink(const ServerProjectLink &link, const std::optio
         [outcome, link, passcode, environment, store, cancel] {
             outcome->emplace(ServerProjectImporter::importProject(link, passcode, environment));
             if (const ServerOutcome<ServerProjectImporter::Imported> &imported = **outcome; imported)
-                SyncDownloadBases::record(imported->container, imported->documents);
+                SyncDownloadBases::record(imported->container, imported->documents, imported->manifest);
         },
         [self, outcome, link, passcode, token, cancel, role] {
             if (!self)
@@ -1284,27 +1285,58 @@ void ProjectSyncHost::liveSessionChanged()
 void ProjectSyncHost::manifestDidChange(const QByteArray &manifest, qint64 rev,
                                         const std::shared_ptr<const ProjectManifest> &decoded)
 {
+    takeInManifest(manifest, rev, decoded, {});
+}
+
+void ProjectSyncHost::takeInManifest(const QByteArray &manifest, qint64 rev,
+                                     const std::shared_ptr<const ProjectManifest> &decoded, SyncAnswer taken)
+{
     Q_UNUSED(rev);
     const QString folder = projectFolder();
     if (folder.isEmpty())
-        return;
-    const QString path = QDir(folder).filePath(QStringLiteral("velto.json"));
-    QByteArray adopted = manifest;
-    bool merged = false;
+        return taken(false);
     // A local manifest still queued is merged with the server's, never
     // overwritten: against the manifest last agreed with the server, and
     // the merge replaces what is queued (the older local bytes must not be
-    // sent over it later).
-    if (m_serverSync && m_serverSync->pendingOutbox() && m_serverSync->pendingOutbox()->manifestPending) {
-        QFile file(path);
-        const QByteArray local = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-        const std::optional<QByteArray> base = manifestMergeBase(m_serverSync->monitor().state().manifestBase());
-        if (const std::optional<QByteArray> both = SyncManifestMerge::merge(base, local, manifest)) {
-            adopted = *both;
-            merged = true;
-            m_serverSync->queueManifest(adopted, {}, {}, {});
-        }
+    // sent over it later). The merge of two large binders takes seconds:
+    // it runs on a worker, and the window adopts the finished binder. The
+    // engine records the server's revision only once it is adopted.
+    if (!m_serverSync || !m_serverSync->pendingOutbox() || !m_serverSync->pendingOutbox()->manifestPending) {
+        adoptServerManifest(manifest, decoded);
+        return taken(true);
     }
+    const QString path = QDir(folder).filePath(QStringLiteral("velto.json"));
+    const std::optional<QByteArray> base = manifestMergeBase(m_serverSync->monitor().state().manifestBase());
+    const quint64 writes = m_hooks.manifestWrites ? m_hooks.manifestWrites() : 0;
+    const std::weak_ptr<ServerSyncCoordinator> asked = m_serverSync;
+    auto result = std::make_shared<ServerManifestTakeIn::Merged>();
+    QPointer<ProjectSyncHost> self(this);
+    StorageRuntime &runtime = m_environment.runtime ? *m_environment.runtime : StorageRuntime::system();
+    runtime.runInBackground(
+        [result, path, base, manifest, decoded] {
+            *result = ServerManifestTakeIn::mergeWithLocal(path, base, manifest, decoded);
+        },
+        [self, result, asked, folder, writes, manifest, rev, decoded, taken] {
+            // A window that left the project or its sync takes nothing: the
+            // revision stays unrecorded, and whoever syncs next takes the
+            // binder in again.
+            if (!self || !self->m_serverSync || self->m_serverSync != asked.lock() || self->projectFolder() != folder)
+                return taken(false);
+            // The window wrote its binder again meanwhile: the merge is made
+            // again with what it wrote.
+            const quint64 now = self->m_hooks.manifestWrites ? self->m_hooks.manifestWrites() : 0;
+            if (now != writes)
+                return self->takeInManifest(manifest, rev, decoded, taken);
+            if (result->merged)
+                self->m_serverSync->queueManifest(result->bytes, {}, {}, {});
+            self->adoptServerManifest(result->bytes, result->decoded);
+            taken(true);
+        });
+}
+
+void ProjectSyncHost::adoptServerManifest(const QByteArray &adopted, const std::shared_ptr<const ProjectManifest> &decoded)
+{
+    const QString path = QDir(projectFolder()).filePath(QStringLiteral("velto.json"));
     (void)AtomicFile::write(path, adopted);
     // The documents the binder loses with the server's manifest were
     // deleted for good elsewhere: this computer's copies are kept aside.
@@ -1317,10 +1349,10 @@ void ProjectSyncHost::manifestDidChange(const QByteArray &manifest, qint64 rev,
     // place confined for every document cost a large binder seconds on
     // the window's thread, and the files of documents that left the binder
     // stay where they were.
-    // Decoded where it arrived, off the window's thread; bytes merged here
-    // are other bytes, read again.
+    // Decoded off the window's thread, where the bytes arrived or where
+    // they were merged.
     if (m_hooks.applyManifestFromServer)
-        m_hooks.applyManifestFromServer(adopted, merged ? nullptr : decoded);
+        m_hooks.applyManifestFromServer(adopted, decoded);
     keepDeletedDocuments(before, {});
     noteRemoteSyncActivity();
 }
@@ -1385,6 +1417,14 @@ std::optional<QByteArray> ProjectSyncHost::mergeManifest(const std::optional<QBy
                                                          const QByteArray &local, const QByteArray &remote)
 {
     return SyncManifestMerge::merge(manifestMergeBase(base), local, remote);
+}
+
+std::function<std::optional<QByteArray>()> ProjectSyncHost::manifestMerger(const std::optional<QByteArray> &base,
+                                                                           const QByteArray &local,
+                                                                           const QByteArray &remote)
+{
+    const std::optional<QByteArray> from = manifestMergeBase(base);
+    return [from, local, remote] { return SyncManifestMerge::merge(from, local, remote); };
 }
 
 void ProjectSyncHost::commentsDidChange()

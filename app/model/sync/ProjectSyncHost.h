@@ -32,6 +32,7 @@ class CloudNetworkSession;
 class ProjectModel;
 class SecretStore;
 class SnapshotServer;
+class StorageRuntime;
 class ServerSyncCoordinator;
 class SyncSocketConnector;
 struct MovedDocument;
@@ -69,6 +70,9 @@ public:
         QString ownProgram; // empty: this program's executable
         // The delay of a document's upload after its last edit.
         int pushDelayMs = 1000;
+        // Where work off the window's thread runs (the merge of the
+        // server's binder with this window's); null: the system's.
+        StorageRuntime *runtime = nullptr;
     };
 
     // The modal passcode prompt: `retry` after a refused passcode; `done`
@@ -217,8 +221,16 @@ public:
     void archiveConflict(const QString &text, const QString &relative) override;
     void manifestDidChange(const QByteArray &manifest, qint64 rev,
                            const std::shared_ptr<const ProjectManifest> &decoded = nullptr) override;
+    // With a binder of this window's still queued, the two are merged on a
+    // worker first (see the environment's runtime) and the window adopts
+    // the result; otherwise the server's binder is adopted at once.
+    void takeInManifest(const QByteArray &manifest, qint64 rev, const std::shared_ptr<const ProjectManifest> &decoded,
+                        SyncAnswer taken) override;
     std::optional<QByteArray> mergeManifest(const std::optional<QByteArray> &base, const QByteArray &local,
                                             const QByteArray &remote) override;
+    std::function<std::optional<QByteArray>()> manifestMerger(const std::optional<QByteArray> &base,
+                                                              const QByteArray &local,
+                                                              const QByteArray &remote) override;
     void commentsDidChange() override;
     void resourceDidChange(const QString &relative, const std::optional<QByteArray> &bytes, bool deleted) override;
     void rosterDidChange(const Roster &roster) override;
@@ -288,6 +300,8 @@ public:
         std::function<void(const ServerSyncPhase &phase)> setServerPhase;
         // The comments side file changed on disk.
         std::function<void()> reloadSidecarComments;
+        // How many times the window has written "velto.json" so far.
+        std::function<quint64()> manifestWrites;
     };
     void setHooks(Hooks hooks) { m_hooks = std::move(hooks); }
 
@@ -322,6 +336,9 @@ private:
     // the pending resource moves to the engine.
     void handOverManifest(const QByteArray &bytes);
     std::optional<QByteArray> manifestMergeBase(const std::optional<QByteArray> &agreed) const;
+    // Writes the binder taken from the server (or its merge with this
+    // window's) into "velto.json" and the model.
+    void adoptServerManifest(const QByteArray &adopted, const std::shared_ptr<const ProjectManifest> &decoded);
     void queueResourceUpload(const QString &path, const QString &file, const QDateTime &date);
     std::optional<QString> openText(const BinderItem &item);
     // The server's text becomes the document's; with `keepUnsentEdits` an

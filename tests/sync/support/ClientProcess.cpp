@@ -19,6 +19,8 @@ ClientProcess::ClientProcess(const Setup &setup) : m_process(std::make_unique<QP
         arguments.append(QStringLiteral("--documents-only"));
     if (setup.hold)
         arguments.append(QStringLiteral("--hold"));
+    if (setup.holdManifests)
+        arguments.append(QStringLiteral("--hold-manifests"));
     if (setup.timeScale != 1)
         arguments << QStringLiteral("--time-scale") << QString::number(setup.timeScale);
     m_process->start(QStringLiteral(VELTO_SYNC_CLIENT), arguments);
@@ -40,6 +42,7 @@ void ClientProcess::collect()
         if (line.startsWith(QStringLiteral("ack ")))
             m_acknowledged.append(line.section(u' ', 2));
         m_synced = m_synced || line == QStringLiteral("synced");
+        m_manifestHeld = m_manifestHeld || line == QStringLiteral("held manifest");
     }
 }
 
@@ -57,6 +60,14 @@ bool ClientProcess::waitAcknowledged(qsizetype count, int timeoutMs)
     while (m_acknowledged.size() < count && !deadline.hasExpired() && pump(50)) {
     }
     return m_acknowledged.size() >= count;
+}
+
+bool ClientProcess::waitManifestHeld(int timeoutMs)
+{
+    const QDeadlineTimer deadline(timeoutMs);
+    while (!m_manifestHeld && !deadline.hasExpired() && pump(50)) {
+    }
+    return m_manifestHeld;
 }
 
 bool ClientProcess::waitSynced(int timeoutMs)

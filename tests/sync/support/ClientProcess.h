@@ -24,6 +24,7 @@ public:
         int seed = 1;
         bool documentsOnly = true;
         bool hold = false; // keeps running after it synced
+        bool holdManifests = false; // takes no server manifest in (see the client)
         double timeScale = 1;
     };
     explicit ClientProcess(const Setup &setup);
@@ -36,6 +37,8 @@ public:
     // Until `acknowledged().size()` reaches `count`, or the program ends
     // or `timeoutMs` pass.
     bool waitAcknowledged(qsizetype count, int timeoutMs = 20000);
+    // Until it says it holds a server manifest untaken, or `timeoutMs` pass.
+    bool waitManifestHeld(int timeoutMs = 20000);
     // Until it says it synced (and ends), or `timeoutMs` pass.
     bool waitSynced(int timeoutMs = 60000);
     void kill();
@@ -51,6 +54,7 @@ private:
     QByteArray m_pending;
     QStringList m_acknowledged;
     bool m_synced = false;
+    bool m_manifestHeld = false;
     bool m_started = false;
     bool m_hold = false;
 };

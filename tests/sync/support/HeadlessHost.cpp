@@ -157,6 +157,16 @@ void HeadlessHost::manifestDidChange(const QByteArray &manifest, qint64 rev,
     editManifest(merged.value_or(manifest));
 }
 
+void HeadlessHost::takeInManifest(const QByteArray &manifest, qint64 rev,
+                                  const std::shared_ptr<const ProjectManifest> &decoded, SyncAnswer taken)
+{
+    if (!holdManifests)
+        return ServerSyncHost::takeInManifest(manifest, rev, decoded, std::move(taken));
+    heldManifests.append({manifest, std::move(taken)});
+    if (manifestHeld)
+        manifestHeld();
+}
+
 std::optional<QByteArray> HeadlessHost::mergeManifest(const std::optional<QByteArray> &base, const QByteArray &local,
                                                       const QByteArray &remote)
 {

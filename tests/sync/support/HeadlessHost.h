@@ -48,8 +48,17 @@ public:
     void archiveConflict(const QString &text, const QString &relative) override;
     void manifestDidChange(const QByteArray &manifest, qint64 rev,
                            const std::shared_ptr<const ProjectManifest> &decoded) override;
+    void takeInManifest(const QByteArray &manifest, qint64 rev, const std::shared_ptr<const ProjectManifest> &decoded,
+                        SyncAnswer taken) override;
     std::optional<QByteArray> mergeManifest(const std::optional<QByteArray> &base, const QByteArray &local,
                                             const QByteArray &remote) override;
+    // The merge off the engine's thread, as the program makes it.
+    std::function<std::optional<QByteArray>()> manifestMerger(const std::optional<QByteArray> &base,
+                                                              const QByteArray &local,
+                                                              const QByteArray &remote) override
+    {
+        return [base, local, remote] { return mergeManifests(base, local, remote); };
+    }
     void commentsDidChange() override { ++commentsChanges; }
     void resourceDidChange(const QString &relative, const std::optional<QByteArray> &bytes, bool deleted) override;
     void rosterDidChange(const Roster &users) override { roster = users.users; }
@@ -67,6 +76,12 @@ public:
     // Called right after localText answers, to play a writer typing in
     // between the engine's read and its adoption.
     std::function<void(const QString &relative)> afterLocalText;
+    // While set, a server manifest handed over is kept in `heldManifests`,
+    // neither taken in nor refused, as a window still merging it would
+    // (the answers given later, or never); `manifestHeld` hears of each.
+    bool holdManifests = false;
+    QList<std::pair<QByteArray, SyncAnswer>> heldManifests;
+    std::function<void()> manifestHeld;
 
     int conflictCopies = 0;
     int commentsChanges = 0;

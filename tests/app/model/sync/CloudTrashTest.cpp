@@ -165,7 +165,8 @@ TEST_F(CloudTrashTest, ADocumentDeletedElsewhereWhileTheWritersOwnBinderChangeWa
     window.model->services().scheduleManifestSave();
     window.host().manifestDidChange(server.encode().value(), -1);
 
-    EXPECT_FALSE(window.model->itemWithID(lettersID));
+    // Merged with the binder the opening queued, off the window's thread.
+    EXPECT_TRUE(cloudtest::waitUntil([&] { return !window.model->itemWithID(lettersID); }));
     EXPECT_FALSE(QFile::exists(file));
     const QList<CloudTrash::Kept> kept = CloudTrash::list(container);
     ASSERT_EQ(kept.size(), 1);

@@ -156,8 +156,9 @@ TEST_F(ProjectSyncHostTest, AShareLinkIsJoinedAndEditsTravelBothWays)
     const QString mine = QStringLiteral("Orla never reached the island.\n");
     window.model->setDocumentText(mine, arrival->id);
     EXPECT_TRUE(window.host().hasPendingPush(arrival->id));
-    EXPECT_TRUE(cloudtest::waitUntil([&] { return serverText(arrivalPath) == mine; }));
-    EXPECT_FALSE(window.host().hasPendingPush(arrival->id));
+    // (The opening's rename of the file may carry the new text up first.)
+    EXPECT_TRUE(cloudtest::waitUntil(
+        [&] { return serverText(arrivalPath) == mine && !window.host().hasPendingPush(arrival->id); }));
 
     // Another writer's edit arrives in the open document as an outside
     // change (the editors reload it), and is not sent back.
@@ -492,6 +493,82 @@ TEST_F(ProjectSyncHostTest, AServerManifestCrossingAnUnsavedChangeIsMergedAndKep
     EXPECT_EQ(window.model->itemWithID(arrivalID)->synopsis, QStringLiteral("Mine."));
     cloudtest::waitUntil([] { return false; }, 1500);
     EXPECT_EQ(manifestConflictCopies(workingCopy), 1);
+}
+
+TEST_F(ProjectSyncHostTest, AServerManifestMeetingAQueuedOneIsMergedOffTheWindowAndAgreedOnceTaken)
+{
+    // The refused pushes are tried again soon.
+    struct Pauses {
+        Pauses() { SyncTasks::setTimeScale(0.05); }
+        ~Pauses() { SyncTasks::setTimeScale(1.0); }
+    } pauses;
+    SyncWindow &window = openWindow();
+    window.storage->openProject(workingCopy);
+    ASSERT_TRUE(waitSyncing(window));
+    ASSERT_TRUE(cloudtest::waitUntil([&] { return !window.host().serverSync()->pendingOutbox(); }));
+    // From here the window's work off its thread waits until released.
+    ManualStorageRuntime worker;
+    worker.holdBackground(true);
+    ProjectSyncHost::Environment environment = window.host().environment();
+    environment.runtime = &worker;
+    window.host().setEnvironment(environment);
+    struct Leave {
+        ProjectSyncHost &host;
+        ~Leave()
+        {
+            ProjectSyncHost::Environment environment = host.environment();
+            environment.runtime = nullptr;
+            host.setEnvironment(environment);
+        }
+    } leave{window.host()};
+
+    // This window's binder change is queued and cannot go up yet; another
+    // writer changes another chapter's synopsis on the server.
+    server->fail(QJsonObject{{"route", "PUT /api/p/:id/manifest"}, {"status", 503}, {"count", 1000}});
+    BinderOperations(*window.model, nullptr, nullptr).setSynopsis(arrivalID, QStringLiteral("Mine."));
+    ASSERT_TRUE(cloudtest::waitUntil([&] {
+        const auto &outbox = window.host().serverSync()->pendingOutbox();
+        return outbox && outbox->manifestPending;
+    }));
+    const qint64 agreed = window.host().serverSync()->manifestRev();
+    Result<ProjectManifest> decoded =
+        ProjectManifest::decode(cloudtest::content(*server, link.projectID).value("manifest").toString().toUtf8());
+    ASSERT_TRUE(decoded);
+    ProjectManifest theirs = decoded.value();
+    BinderItem root;
+    root.children = theirs.items;
+    ASSERT_TRUE(root.update(lettersID, [](BinderItem &item) { item.synopsis = QStringLiteral("Theirs."); }));
+    theirs.items = root.children;
+    cloudtest::putManifest(*server, link.projectID, theirs.encode().value());
+
+    // The two are merged on the worker; meanwhile the window goes on
+    // turning, its binder is its own and nothing is agreed.
+    ASSERT_TRUE(cloudtest::waitUntil([&] { return worker.heldBackgroundCount() > 0; }));
+    cloudtest::waitUntil([] { return false; }, 300);
+    EXPECT_NE(window.model->itemWithID(lettersID)->synopsis, QStringLiteral("Theirs."));
+    EXPECT_EQ(window.host().serverSync()->manifestRev(), agreed);
+
+    // The window adopts the finished merge, and only then is the server's
+    // revision agreed; the merge goes up once the server takes it.
+    server->post(QStringLiteral("/__test/reset"), QJsonObject{});
+    worker.holdBackground(false);
+    worker.releaseBackground();
+    worker.runDue();
+    EXPECT_EQ(window.model->itemWithID(lettersID)->synopsis, QStringLiteral("Theirs."));
+    EXPECT_EQ(window.model->itemWithID(arrivalID)->synopsis, QStringLiteral("Mine."));
+    ASSERT_TRUE(cloudtest::waitUntil([&] { return window.host().serverSync()->manifestRev() > agreed; }));
+    EXPECT_TRUE(cloudtest::waitUntil([&] {
+        const Result<ProjectManifest> served =
+            ProjectManifest::decode(cloudtest::content(*server, link.projectID).value("manifest").toString().toUtf8());
+        BinderItem tree;
+        if (served)
+            tree.children = served->items;
+        const std::optional<BinderItem> letters = tree.find(lettersID);
+        const std::optional<BinderItem> arrival = tree.find(arrivalID);
+        return letters && arrival && letters->synopsis == QStringLiteral("Theirs.")
+               && arrival->synopsis == QStringLiteral("Mine.");
+    }));
+    EXPECT_FALSE(window.model->isErrorPresented()) << qPrintable(window.model->errorMessage());
 }
 
 TEST_F(ProjectSyncHostTest, AServerManifestArrivingRightAfterAnotherIsTakenAsItIs)

@@ -5,10 +5,14 @@
 //
 //   velto-sync-test-client --folder DIR --base URL --project ID --key KEY
 //                          --run NAME --edits N --seed S [--document PATH]
-//                          [--documents-only] [--hold] [--time-scale X]
+//                          [--documents-only] [--hold] [--hold-manifests]
+//                          [--time-scale X]
 //
 //   "ack doc <id>"    a line "<id>" was appended to the document and queued
 //   "ack item <id>"   a binder item "<id>" was added to the manifest and queued
+//   "held manifest"   with --hold-manifests: the server's manifest was
+//                     handed over, and is kept untaken (as by a window
+//                     whose merge of it has not ended)
 //   "synced"          everything queued has reached the server (after the
 //                     edits; the program then ends, unless --hold keeps
 //                     it running, and syncing, until it is killed)
@@ -81,6 +85,8 @@ int main(int argc, char **argv)
                                  argument(arguments, QStringLiteral("--key")), split.basePath);
 
     synctest::HeadlessHost host(folder);
+    host.holdManifests = arguments.contains(QStringLiteral("--hold-manifests"));
+    host.manifestHeld = [] { say(QStringLiteral("held manifest")); };
     std::shared_ptr<ServerSyncCoordinator> coordinator =
         ServerSyncCoordinator::create(link, std::nullopt, folder, host, run, QStringLiteral("#10B981"));
     host.attach(coordinator);
