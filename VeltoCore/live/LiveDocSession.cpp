@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 namespace velto {
 
@@ -182,20 +183,160 @@ std::optional<LocalTextEdit> LocalTextEdit::between(const QString &current, cons
     return edit;
 }
 
+namespace {
+
+// One stretch where another writer's text differs from the base: base
+// units [from, to) became current units [currentFrom, currentTo).
+struct ChangedStretch {
+    qsizetype from = 0;
+    qsizetype to = 0;
+    qsizetype currentFrom = 0;
+    qsizetype currentTo = 0;
+};
+
+// Past this many differences (or this much reading) the middle of two
+// texts is taken as one stretch: a writer's change then still moves past
+// it, only less finely.
+constexpr qsizetype rebaseMaxDifferences = 1000;
+constexpr qsizetype rebaseMaxReads = 4'000'000;
+
+// The stretches of a shortest edit script (Myers) turning `a` into `b`,
+// which share neither their first nor their last unit; nullopt when it
+// would cost more than the limits above.
+std::optional<QList<ChangedStretch>> shortestChangedStretches(QStringView a, QStringView b)
+{
+    const qsizetype n = a.size();
+    const qsizetype m = b.size();
+    const qsizetype most = std::min(n + m, rebaseMaxDifferences);
+    // trace[d] is the furthest x on each diagonal k in [-d, d] after d differences.
+    std::vector<std::vector<qsizetype>> trace;
+    std::vector<qsizetype> furthest(std::size_t(2 * most + 3), 0);
+    const qsizetype offset = most + 1;
+    qsizetype reads = 0;
+    qsizetype found = -1;
+    for (qsizetype d = 0; d <= most && found < 0; ++d) {
+        for (qsizetype k = -d; k <= d; k += 2) {
+            qsizetype x = k == -d || (k != d && furthest[std::size_t(offset + k - 1)] < furthest[std::size_t(offset + k + 1)])
+                              ? furthest[std::size_t(offset + k + 1)]
+                              : furthest[std::size_t(offset + k - 1)] + 1;
+            qsizetype y = x - k;
+            while (x < n && y < m && a[x] == b[y]) {
+                ++x;
+                ++y;
+                ++reads;
+            }
+            furthest[std::size_t(offset + k)] = x;
+            if (x >= n && y >= m) {
+                found = d;
+                break;
+            }
+        }
+        trace.emplace_back(furthest.begin() + (offset - d), furthest.begin() + (offset + d + 1));
+        if ((reads += 2 * d + 1) > rebaseMaxReads && found < 0)
+            return std::nullopt;
+    }
+    if (found < 0)
+        return std::nullopt;
+    // Walk back from the end, marking the units of `a` and `b` that differ.
+    std::vector<bool> changedA(std::size_t(n), false), changedB(std::size_t(m), false);
+    qsizetype x = n, y = m;
+    for (qsizetype d = found; d > 0; --d) {
+        const std::vector<qsizetype> &before = trace[std::size_t(d - 1)];
+        const auto at = [&](qsizetype k) { return before[std::size_t(k + d - 1)]; };
+        const qsizetype k = x - y;
+        const bool down = k == -d || (k != d && at(k - 1) < at(k + 1));
+        const qsizetype previousK = down ? k + 1 : k - 1;
+        const qsizetype previousX = at(previousK);
+        const qsizetype previousY = previousX - previousK;
+        while (x > (down ? previousX : previousX + 1) && y > (down ? previousY + 1 : previousY)) {
+            --x;
+            --y;
+        }
+        if (down)
+            changedB[std::size_t(--y)] = true;
+        else
+            changedA[std::size_t(--x)] = true;
+    }
+    QList<ChangedStretch> stretches;
+    qsizetype i = 0, j = 0;
+    while (i < n || j < m) {
+        if (i < n && j < m && !changedA[std::size_t(i)] && !changedB[std::size_t(j)]) {
+            ++i;
+            ++j;
+            continue;
+        }
+        ChangedStretch stretch{i, i, j, j};
+        while (i < n && changedA[std::size_t(i)])
+            ++i;
+        while (j < m && changedB[std::size_t(j)])
+            ++j;
+        stretch.to = i;
+        stretch.currentTo = j;
+        stretches.append(stretch);
+    }
+    return stretches;
+}
+
+// Where `current` differs from `base`, stretch by stretch, in order; none
+// starts or ends inside a surrogate pair.
+QList<ChangedStretch> changedStretches(const QString &base, const QString &current)
+{
+    const qsizetype prefix = TextDifference::commonPrefix(base, current);
+    if (prefix == base.size() && prefix == current.size())
+        return {};
+    const qsizetype suffix =
+        TextDifference::commonSuffix(base, current, std::min(base.size(), current.size()) - prefix);
+    const QStringView a = QStringView(base).mid(prefix, base.size() - prefix - suffix);
+    const QStringView b = QStringView(current).mid(prefix, current.size() - prefix - suffix);
+    QList<ChangedStretch> found =
+        shortestChangedStretches(a, b).value_or(QList<ChangedStretch>{{0, a.size(), 0, b.size()}});
+    QList<ChangedStretch> stretches;
+    for (ChangedStretch stretch : std::as_const(found)) {
+        stretch.from += prefix;
+        stretch.to += prefix;
+        stretch.currentFrom += prefix;
+        stretch.currentTo += prefix;
+        // The unit before and after a stretch is the same in both texts.
+        while (stretch.from > 0 && base[stretch.from - 1].isHighSurrogate()) {
+            --stretch.from;
+            --stretch.currentFrom;
+        }
+        while (stretch.to < base.size() && base[stretch.to].isLowSurrogate()) {
+            ++stretch.to;
+            ++stretch.currentTo;
+        }
+        if (!stretches.isEmpty() && stretches.back().to >= stretch.from) {
+            stretches.back().to = std::max(stretches.back().to, stretch.to);
+            stretches.back().currentTo = std::max(stretches.back().currentTo, stretch.currentTo);
+        } else {
+            stretches.append(stretch);
+        }
+    }
+    return stretches;
+}
+
+} // namespace
+
 QString LocalTextEdit::rebase(const QString &base, const QString &wanted, const QString &current)
 {
     const auto mine = between(base, wanted);
     if (!mine)
         return current;
-    const auto theirs = between(base, current);
-    if (!theirs)
+    const QList<ChangedStretch> theirs = changedStretches(base, current);
+    if (theirs.isEmpty())
         return wanted;
-    // In the base's units: theirs replaces [from, to) with `added` units,
-    // each piece of mine [start, end).
-    const qsizetype from = qsizetype(theirs->position);
-    const qsizetype to = from + qsizetype(theirs->removed);
-    const qsizetype added = theirs->inserted.size();
-    const qsizetype shift = added - qsizetype(theirs->removed);
+    // Where a base position lies in `current`, past every stretch of theirs
+    // ending at or before it; `pastOneAtIt` counts also a stretch starting
+    // there (text they inserted at it precedes what follows it).
+    const auto located = [&](qsizetype at, bool pastOneAtIt) {
+        qsizetype shift = 0;
+        for (const ChangedStretch &stretch : theirs) {
+            if (stretch.to > at || (stretch.from == at && !pastOneAtIt))
+                break;
+            shift = stretch.currentTo - stretch.to;
+        }
+        return at + shift;
+    };
 
     struct Step {
         qsizetype at; // in `current`
@@ -207,18 +348,29 @@ QString LocalTextEdit::rebase(const QString &base, const QString &wanted, const 
          keepingWhatStays(*mine, QStringView(base).mid(qsizetype(mine->position), qsizetype(mine->removed)))) {
         const qsizetype start = qsizetype(piece.position);
         const qsizetype end = start + qsizetype(piece.removed);
-        // What it removes before their stretch, and after it.
-        if (start < std::min(end, from))
-            steps.append({start, std::min(end, from) - start, {}});
-        if (end > std::max(start, to))
-            steps.append({std::max(start, to) + shift, end - std::max(start, to), {}});
-        qsizetype insertAt = start;
-        if (start > from && start < to)
-            insertAt = from + added; // inside what they replaced: after their text
-        else if (start >= to && start > from)
-            insertAt = start + shift;
-        if (!piece.inserted.isEmpty())
-            steps.append({insertAt, 0, piece.inserted});
+        // What it removes outside their stretches; what they removed too
+        // is removed once, what they inserted stays.
+        qsizetype from = start;
+        for (const ChangedStretch &stretch : theirs) {
+            if (from >= end || stretch.from >= end)
+                break;
+            if (stretch.to < from || (stretch.to == from && stretch.from < from))
+                continue;
+            if (stretch.from > from)
+                steps.append({located(from, true), stretch.from - from, {}});
+            from = std::max(from, stretch.to);
+        }
+        if (from < end)
+            steps.append({located(from, true), end - from, {}});
+        if (piece.inserted.isEmpty())
+            continue;
+        // Inside what they replaced: after their text. At a place where
+        // they inserted: before their text.
+        qsizetype insertAt = located(start, false);
+        for (const ChangedStretch &stretch : theirs)
+            if (stretch.from < start && start < stretch.to)
+                insertAt = stretch.currentTo;
+        steps.append({insertAt, 0, piece.inserted});
     }
     // From the end backwards; at one place the removal goes first.
     std::sort(steps.begin(), steps.end(), [](const Step &a, const Step &b) {

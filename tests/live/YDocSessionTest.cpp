@@ -264,6 +264,31 @@ TEST(LocalTextEdit, AChangeMovesPastAnotherWritersInsteadOfUndoingIt)
             << c.base << " -> " << c.wanted << " over " << c.current;
 }
 
+TEST(LocalTextEdit, AChangeBetweenTwoOfAnotherWritersChangesMovesPastEachOfThem)
+{
+    // The other writer changed the text in separate places; this writer's
+    // change lies between them, or overlaps one, and keeps its own shape.
+    const struct {
+        const char *base, *wanted, *current, *expected;
+    } cases[] = {
+        {"abcdefgh", "abcZdefgh", "XabcdefghY", "XabcZdefghY"},     // an insertion between
+        {"abcdefgh", "abcfgh", "XabcdefghY", "XabcfghY"},           // a removal between
+        {"abcdefgh", "abcQgh", "XabcdefghY", "XabcQghY"},           // a replacement between
+        {"abcdefgh", "abgh", "aXcdefYh", "aXYh"},                   // replaced on both sides
+        {"abcdefgh", "aefgh", "acdefh", "aefh"},                    // removed by both, once
+        {"abcdef", "aXbcdef", "aYbcdeZf", "aXYbcdeZf"},             // at their insertion: mine first
+        {"abcdefgh", "abcdeQfgh", "aXcdYefgh", "aXcdYeQfgh"},      // after both
+        {"one two three four", "one two 2 three four", "one! two three four!", "one! two 2 three four!"},
+        // Their change within a character of two units is the character's.
+        {"a\U0001F600b\U0001F600c", "a\U0001F600c", "a\U0001F601b\U0001F601c", "a\U0001F601\U0001F601c"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(LocalTextEdit::rebase(QString::fromUtf8(c.base), QString::fromUtf8(c.wanted),
+                                        QString::fromUtf8(c.current)),
+                  QString::fromUtf8(c.expected))
+            << c.base << " -> " << c.wanted << " over " << c.current;
+}
+
 TEST(YDocSession, AnEditMadeOnAnOlderTextKeepsTheRemoteChangeAndIsReported)
 {
     PlainSession plain;
