@@ -342,9 +342,15 @@ void ManifestPersistence::write(bool atOnce, Layout layout, const LayoutPlan *pl
     const bool layOut = layout == Layout::pass || layout == Layout::lookAhead || layout == Layout::planned;
     // One walk of the document folders answers the layout pass and the
     // orphan pass for every file the binder names.
-    std::optional<ProjectFolderScan> scan;
-    if (layOut || !m_didPruneOrphans)
-        scan.emplace(m_host.projectFolder(), QStringList{QStringLiteral("Draft"), QStringLiteral("Content")});
+    // The opening's worker may have walked them already, for the opening's
+    // first write; a write that lays the binder out walks them anew.
+    std::shared_ptr<ProjectFolderScan> scan = std::exchange(m_openingScan, nullptr);
+    const bool workersScan = scan != nullptr;
+    if (layOut || (!m_didPruneOrphans && !scan))
+        scan = std::make_shared<ProjectFolderScan>(m_host.projectFolder(),
+                                                   QStringList{QStringLiteral("Draft"), QStringLiteral("Content")});
+    else if (m_didPruneOrphans)
+        scan.reset();
     LayoutJournal journal;
     m_layoutTroubled = false;
     // A binder of a hundred thousand items takes the pass a third of a
@@ -361,7 +367,7 @@ void ManifestPersistence::write(bool atOnce, Layout layout, const LayoutPlan *pl
         BinderItem root = m_host.root();
         QStringList luaFilters = m_host.luaFilterPaths();
         LayoutContext context = layoutContext(root, luaFilters);
-        context.scan = scan ? &*scan : nullptr;
+        context.scan = scan.get();
         FolderLayout::removeUnusedStandardFolders(context);
     }
 
@@ -376,6 +382,10 @@ void ManifestPersistence::write(bool atOnce, Layout layout, const LayoutPlan *pl
         m_didPruneOrphans = true;
         m_host.pruneOrphanFiles(*scan);
     }
+    // The worker's walk of a large project's folders is freed on a worker,
+    // as it was made.
+    if (workersScan && scan)
+        m_runtime->runInBackground([walk = std::move(scan)]() mutable { walk.reset(); }, [] {});
 
     const QString path = manifestPath();
     if (path.isEmpty())
@@ -916,6 +926,7 @@ void ManifestPersistence::beginOpening(const QByteArray &manifestBytes)
     m_checkInFlight = false;
     m_reloadRequested = false;
     m_didPruneOrphans = false;
+    m_openingScan.reset();
     resetManifestMergeState();
     m_versionedBytes.clear();
     m_knownFile.reset();

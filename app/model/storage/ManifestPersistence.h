@@ -116,6 +116,10 @@ public:
                       const BoundedRead::FileIdentity &file, const QByteArray &digest = {});
     // The automatic orphan clean-up runs again before the next write.
     void resetOrphanPass() { m_didPruneOrphans = false; }
+    // A walk of the document folders the opening's worker made (after
+    // beginOpening): the opening's write takes it for the orphan pass
+    // instead of walking the folders on this thread.
+    void offerOpeningScan(std::shared_ptr<ProjectFolderScan> scan) { m_openingScan = std::move(scan); }
     void resetManifestMergeState();
     void rememberManifestHash(const QByteArray &digest);
     void recordManifestMergeBase();
@@ -233,6 +237,7 @@ private:
     bool m_reloadRequested = false;
     bool m_checkInFlight = false;
     bool m_didPruneOrphans = false;
+    std::shared_ptr<ProjectFolderScan> m_openingScan;
     int m_layoutPasses = 0;
     // The look at the layout under way (its serial), or 0.
     quint64 m_layoutLook = 0;

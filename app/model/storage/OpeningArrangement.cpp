@@ -119,27 +119,33 @@ Outcome arrangeFiles(const QString &folder, const std::atomic_bool *cancelled)
     BinderItem root = rootOf(manifest, outcome.rootID);
     QStringList luaFilters = manifest.luaFilters.value_or(QStringList{});
     LayoutJournal journal;
-    ProjectFolderScan scan(folder, {QStringLiteral("Draft"), QStringLiteral("Content")});
+    auto scan = std::make_shared<ProjectFolderScan>(folder, QStringList{QStringLiteral("Draft"), QStringLiteral("Content")});
     LayoutContext context;
     context.projectFolder = folder;
     context.root = &root;
     context.luaFilterPaths = &luaFilters;
     context.journal = &journal;
-    context.scan = &scan;
+    context.scan = scan.get();
     context.presentError = [&outcome](const QString &message) { outcome.errors << message; };
     context.relinkBoardItems = [&outcome](const QList<MovedPair> &pairs) { outcome.boardPairs = pairs; };
     const QList<MovedDocument> moves = FolderLayout::normalizeFolderLayout(context);
 
     // The binder as the window will take it, indexed here.
-    const auto indexed = [&outcome, &root] {
+    const auto indexed = [&outcome, &root, &scan] {
         outcome.indexedRoot = root;
         outcome.indexedRoot.children = outcome.manifest->items;
         outcome.index = BinderIndex::build(outcome.indexedRoot);
         outcome.laidOut = true;
+        outcome.scan = scan;
         return outcome;
     };
     if (moves.isEmpty() && journal.isEmpty()) {
         manifest.items = root.children;
+        // A binder the repair and the layout left as read is the file's
+        // binder: sharing one copy lets the window's first write see that
+        // the disk holds it without comparing a hundred thousand items.
+        if (*outcome.asRead == manifest)
+            outcome.asRead = manifest;
         outcome.manifest = std::move(manifest);
         return indexed();
     }

@@ -16,9 +16,12 @@
 #include <QtGlobal>
 
 #include <atomic>
+#include <memory>
 #include <optional>
 
 namespace velto {
+
+class ProjectFolderScan;
 
 // A large project someone sent, its files not yet under the names their
 // binder places give, would hold the window still for seconds while every
@@ -62,6 +65,11 @@ struct Outcome {
     // `manifest`) sits, so that the window need not index it.
     BinderItem indexedRoot;
     IdTable<ItemLocation> index;
+    // The walk of the document folders the layout here made, kept up to
+    // date with its moves: the window's first write takes it for the orphan
+    // pass instead of walking a hundred thousand files on its own thread.
+    // Set only with `laidOut`.
+    std::shared_ptr<ProjectFolderScan> scan;
     QList<MovedPair> boardPairs;
     // Sentences for the window's error alert.
     QStringList errors;

@@ -148,7 +148,8 @@ void ProjectOpener::open(const QString &requestedFolder, const QString &folder,
         if (arranged->laidOut)
             m_host.offerBinderIndex(arranged->indexedRoot, arranged->index);
         adopt(folder, arranged->file, *arranged->asRead, std::move(*arranged->manifest), arranged->rootID,
-              arranged->repaired, arranged->laidOut, arranged->digest, arranged->missingFiles);
+              arranged->repaired, arranged->laidOut, arranged->digest, arranged->missingFiles,
+              arranged->laidOut ? std::move(arranged->scan) : nullptr);
         if (!arranged->boardPairs.isEmpty())
             m_host.relinkBoardItems(arranged->boardPairs);
         for (const QString &error : std::as_const(arranged->errors))
@@ -221,7 +222,7 @@ void ProjectOpener::open(const QString &requestedFolder, const QString &folder,
 void ProjectOpener::adopt(const QString &folder, const BoundedRead::FileContent &manifestFile,
                           const ProjectManifest &asRead, ProjectManifest manifest, const QUuid &rootID,
                           const ManifestRepair::Outcome &repaired, bool laidOut, const QByteArray &digest,
-                          const MissingFiles::Outcome &missingFiles)
+                          const MissingFiles::Outcome &missingFiles, std::shared_ptr<ProjectFolderScan> scan)
 {
     const QString name = QFileInfo(folder).fileName();
     const QString manifestPath = QDir(folder).filePath("velto.json");
@@ -242,6 +243,8 @@ void ProjectOpener::adopt(const QString &folder, const BoundedRead::FileContent 
     m_documents.closeAll();
 
     m_persistence.beginOpening(manifestFile.bytes, manifestPath, asRead, manifestFile.identity, digest);
+    if (scan)
+        m_persistence.offerOpeningScan(std::move(scan));
     m_host.resetForOpening();
 
     // Stale preview pages at the top level.

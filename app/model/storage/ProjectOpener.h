@@ -104,7 +104,7 @@ private:
     void adopt(const QString &folder, const BoundedRead::FileContent &manifestFile, const ProjectManifest &asRead,
                ProjectManifest manifest, const QUuid &rootID, const ManifestRepair::Outcome &repaired,
                bool laidOut = false, const QByteArray &digest = {},
-               const MissingFiles::Outcome &missingFiles = {});
+               const MissingFiles::Outcome &missingFiles = {}, std::shared_ptr<ProjectFolderScan> scan = {});
 
     ProjectOpeningHost &m_host;
     ManifestPersistence &m_persistence;

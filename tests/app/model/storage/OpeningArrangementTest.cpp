@@ -193,6 +193,44 @@ TEST_F(OpeningArrangementTest, TheWorkerGivesWhatTheUsualOpeningGivesAndTheWindo
         EXPECT_TRUE(QFileInfo(arranged + u'/' + name).isFile()) << name.toStdString();
 }
 
+TEST_F(OpeningArrangementTest, TheWindowPrunesByTheWorkersWalkAndStillMakesTheStandardFolders)
+{
+    const QString sent = projectNamed(QStringLiteral("Sent.velto"));
+    ASSERT_TRUE(writeBytes(sent + QStringLiteral("/Draft/Unused.md"), "Nobody names me.\n"));
+
+    Window window(0);
+    window.runtime.holdBackground(true);
+    window.storage->openProject(sent);
+    window.runtime.releaseBackground();
+    // Written after the worker walked the folders and before the window
+    // took its outcome: only a walk on the window's thread would see it.
+    ASSERT_TRUE(writeBytes(sent + QStringLiteral("/Draft/Late.md"), "Not walked.\n"));
+    window.runtime.runDue();
+    ASSERT_EQ(window.model.projectURL(), sent);
+
+    EXPECT_FALSE(QFileInfo::exists(sent + QStringLiteral("/Draft/Unused.md")));
+    EXPECT_TRUE(QFileInfo(sent + QStringLiteral("/.velto-trash/Draft/Unused.md")).isFile());
+    EXPECT_TRUE(QFileInfo(sent + QStringLiteral("/Draft/Late.md")).isFile());
+    // The files the worker moved are where the walk it handed over says.
+    const ProjectManifest onDisk = ProjectManifest::decode(bytesOf(sent + QStringLiteral("/velto.json"))).value();
+    BinderItem root;
+    root.children = onDisk.items;
+    int documents = 0;
+    root.forEachDescendant([&](const BinderItem &item) {
+        if (!item.isFolder && item.fileName) {
+            ++documents;
+            EXPECT_TRUE(QFileInfo(sent + u'/' + *item.fileName).isFile()) << item.fileName->toStdString();
+        }
+    });
+    EXPECT_EQ(documents, 9);
+    QStringList topFolders;
+    for (const BinderItem &item : onDisk.items)
+        topFolders << item.title;
+    for (const QString &standard : {QStringLiteral("Research"), QStringLiteral("Bibliography"), QStringLiteral("Templates")})
+        EXPECT_TRUE(topFolders.contains(standard)) << standard.toStdString();
+    EXPECT_EQ(fileNames(window.model).size(), 9);
+}
+
 TEST_F(OpeningArrangementTest, ALaterOpeningWinsAndASecondWindowLeavesTheFilesAlone)
 {
     const QString sent = projectNamed(QStringLiteral("Sent.velto"));
