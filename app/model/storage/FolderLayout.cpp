@@ -462,6 +462,15 @@ void want(LayoutPass &pass, LayoutPlan::Step step, bool listed)
         pass.plan->complete = false;
 }
 
+// A document left where it is, its file missing: told to the pass's
+// caller, and by a look to the plan the pass will follow.
+void leaveUnplaced(const QString &url, LayoutPass &pass, LayoutContext &context)
+{
+    context.leftUnplaced.append(url);
+    if (pass.plan)
+        pass.plan->leftUnplaced.append(url);
+}
+
 // The pass's work for one document whose place it has decided: the file is
 // moved (with the others, see finishMoves) or written from its open text
 // when it is missing, and the item takes the new name.
@@ -473,8 +482,10 @@ void placeFile(const LayoutPlan::Step &step, LayoutPass &pass, LayoutContext &co
     std::optional<QString> text;
     if (!step.fileExists && !pass.confinement->entryExists(step.target)) {
         text = context.documents ? context.documents->currentText(step.id) : std::nullopt;
-        if (!text)
+        if (!text) {
+            context.leftUnplaced.append(step.url);
             return;
+        }
     }
     // Documents come folder by folder: each folder is made (or found) once.
     const QString targetFolder = step.target.left(step.target.lastIndexOf(u'/'));
@@ -556,6 +567,7 @@ void syncDocumentFileName(const BinderItem &item, const QString &folder, bool al
     if (!fileExists && !pass.confinement->entryExists(ProjectFiles::joinedPath(context.projectFolder, folder))
         && !hasOpenText()) {
         pass.takenPaths.insert(oldPath);
+        leaveUnplaced(*url, pass, context);
         return;
     }
 
@@ -584,8 +596,10 @@ void syncDocumentFileName(const BinderItem &item, const QString &folder, bool al
                           fileExists};
     if (pass.openTexts) {
         // A missing file without an open text has nothing to place (see placeFile).
-        if (!fileExists && !pass.confinement->entryExists(target) && !hasOpenText())
+        if (!fileExists && !pass.confinement->entryExists(target) && !hasOpenText()) {
+            leaveUnplaced(*url, pass, context);
             return;
+        }
         // A plan's view of the folders follows the move, as the pass's does.
         if (pass.plan && fileExists)
             pass.confinement->moved(*url, target);
@@ -758,6 +772,7 @@ QList<MovedDocument> applyFolderLayout(const LayoutPlan &plan, LayoutContext &co
             break;
         }
     }
+    context.leftUnplaced.append(plan.leftUnplaced);
     return finishPass(pass, context, &plan);
 }
 

@@ -72,6 +72,10 @@ struct LayoutContext {
     // A walk of the project's document folders made for this write, which
     // answers for the files the binder names; optional.
     ProjectFolderScan *scan = nullptr;
+    // Where the documents are that a pass left as they are because their
+    // files are missing (absolute): the same binder needs a pass again
+    // once one of them is back.
+    QStringList leftUnplaced;
 };
 
 namespace ProjectFiles {
@@ -119,6 +123,9 @@ struct LayoutPlan {
     // False when the look stopped at more steps than a plan holds: then the
     // whole pass runs instead.
     bool complete = true;
+    // The documents the look left as they are, their files missing (see
+    // LayoutContext::leftUnplaced).
+    QStringList leftUnplaced;
     // From this many steps on, the look stops.
     static constexpr size_t largestPlan = 64;
 };

@@ -27,6 +27,7 @@
 #include <QJsonObject>
 #include <QPointer>
 #include <QScopeGuard>
+#include <QSet>
 
 #include <algorithm>
 
@@ -42,6 +43,30 @@ const QString manifestFileName = QStringLiteral("velto.json");
 bool sameBytes(const QByteArray &a, const QByteArray &b)
 {
     return (a.isSharedWith(b) && a.size() == b.size()) || a == b;
+}
+
+// Whether any of the files a pass left unplaced, their files missing, is
+// there now. A binder sent without its files leaves tens of thousands in a
+// few dozen missing folders: a folder still missing answers for its files.
+bool anyUnplacedFileBack(const QStringList &paths)
+{
+    QSet<QString> missingFolders;
+    QSet<QString> presentFolders;
+    for (const QString &path : paths) {
+        const QString folder = path.left(path.lastIndexOf(u'/'));
+        if (missingFolders.contains(folder))
+            continue;
+        if (!presentFolders.contains(folder)) {
+            if (!QFileInfo::exists(folder)) {
+                missingFolders.insert(folder);
+                continue;
+            }
+            presentFolders.insert(folder);
+        }
+        if (QFileInfo::exists(path))
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -117,6 +142,7 @@ QList<MovedDocument> ManifestPersistence::normalizeFolderLayout(LayoutJournal &j
     context.scan = &scan;
     const QList<MovedDocument> moves =
         plan ? FolderLayout::applyFolderLayout(*plan, context) : FolderLayout::normalizeFolderLayout(context);
+    m_leftUnplaced.append(context.leftUnplaced);
     // A pass that renamed nothing left the binder's lists shared with the
     // model's: no walk of the whole tree tells that.
     if (!root.children.isSharedWith(before.children) && root != before)
@@ -257,7 +283,7 @@ void ManifestPersistence::startLayoutLook()
             if (!same)
                 self->write(false, Layout::lookAhead);
             else if (look->plan.steps.empty())
-                self->write(false, Layout::looked);
+                self->write(false, Layout::looked, &look->plan);
             else if (look->plan.complete)
                 self->write(false, Layout::planned, &look->plan);
             else
@@ -291,7 +317,9 @@ bool ManifestPersistence::isLaidOut() const
     // A document closed since has no text for a pass to write; one opened
     // since might (its file missing).
     const IdSet open = openTextIDs();
-    return std::all_of(open.cbegin(), open.cend(), [&](const IdKey &id) { return m_laidOut->openTexts.contains(id); });
+    if (!std::all_of(open.cbegin(), open.cend(), [&](const IdKey &id) { return m_laidOut->openTexts.contains(id); }))
+        return false;
+    return !anyUnplacedFileBack(m_laidOut->unplaced);
 }
 
 void ManifestPersistence::settleLayoutLook()
@@ -326,9 +354,16 @@ void ManifestPersistence::write(bool atOnce, Layout layout, const LayoutPlan *pl
     m_host.ensureStandardFolders();
     // A binder laid out already is not placed again here: saving and
     // quitting write the binder the last edit's write laid out (a look may
-    // be under way for it; that look is for no write then).
-    if (layout == Layout::pass && isLaidOut())
+    // be under way for it; that look is for no write then). A write that
+    // would lay it out on this thread without a look first (a project that
+    // syncs, a small binder) skips the pass the same way: quitting saves
+    // several times, and each pass walked every document. What a look found
+    // missing, or the last pass, stays missing for this write.
+    m_leftUnplaced = layout == Layout::looked && plan ? plan->leftUnplaced : QStringList();
+    if ((layout == Layout::pass || (layout == Layout::lookAhead && !wantsLayoutLook())) && isLaidOut()) {
         layout = Layout::looked;
+        m_leftUnplaced = m_laidOut->unplaced;
+    }
     if (layout == Layout::lookAhead && !atOnce) {
         // A look under way is followed by a write of the binder as it is
         // then, which carries this one.
@@ -372,11 +407,14 @@ void ManifestPersistence::write(bool atOnce, Layout layout, const LayoutPlan *pl
     }
 
     // A pass that told the writer of a file it could not place or relink
-    // left the binder to be laid out again.
+    // left the binder to be laid out again; one that left documents whose
+    // files are missing keeps where they were: a folder put back underneath
+    // or a download brings a file back without a change of the binder.
     if (m_layoutTroubled)
         m_laidOut.reset();
     else
-        m_laidOut = LaidOut{m_host.root(), m_host.luaFilterPaths(), openTextIDs(), m_generation};
+        m_laidOut = LaidOut{m_host.root(), m_host.luaFilterPaths(), openTextIDs(), m_generation,
+                            std::exchange(m_leftUnplaced, {})};
 
     if (!m_didPruneOrphans) {
         m_didPruneOrphans = true;
@@ -631,6 +669,9 @@ Status ManifestPersistence::writeManifestCoordinated(const QString &path, const 
 
 void ManifestPersistence::reportFailure(const QString &error)
 {
+    // A binder whose write failed is laid out again by the next try: the
+    // pass may have left a file unplaced (its folder gone meanwhile).
+    m_laidOut.reset();
     // Told at the first failure and again at each failed try, until a
     // write lands.
     const QString message = QCoreApplication::translate("ManifestPersistence", "Could not save project manifest: %1").arg(error);

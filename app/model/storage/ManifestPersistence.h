@@ -168,7 +168,8 @@ private:
     enum class Layout { pass, lookAhead, looked, planned, laidOut };
     // The write: `atOnce` keeps it on the main thread (merging a copy
     // someone else wrote happens there). `plan` goes with Layout::planned,
-    // made over the binder as it is.
+    // made over the binder as it is (and may with Layout::looked: the
+    // look's answer).
     void write(bool atOnce, Layout layout = Layout::pass, const LayoutPlan *plan = nullptr);
     bool wantsLayoutLook() const;
     // The documents open with a text of their own (a pass writes a missing
@@ -248,10 +249,16 @@ private:
         QStringList luaFilters;
         IdSet openTexts;
         quint64 generation = 0;
+        // The files the pass left where they were, missing: laid out
+        // again, changed or not, once one of them is there.
+        QStringList unplaced;
     };
     std::optional<LaidOut> m_laidOut;
-    // The layout pass of the write under way told the writer of a failure.
+    // The layout pass of the write under way told the writer of a failure:
+    // the binder is laid out again at the next write, changed or not.
     bool m_layoutTroubled = false;
+    // The files the write under way's pass (or look) left missing.
+    QStringList m_leftUnplaced;
     quint64 m_layoutLookSerial = 0;
     qsizetype m_lookAheadFromItems = layoutLookAheadItems;
     quint64 m_generation = 0;

@@ -28,6 +28,33 @@ TEST_F(ManifestWriteTest, BurstOfChangesWritesOnceAfterTheLast)
     EXPECT_EQ(host.orphanPasses, 1);
 }
 
+// Saving again (as quitting saves several times) a binder the last write
+// laid out and nothing changed since walks none of its documents again;
+// a binder changed since is laid out.
+TEST_F(ManifestWriteTest, ABinderLaidOutAlreadyIsNotWalkedAgainBySavesThatChangeNothing)
+{
+    BinderItem doc = documentItem("Chapter", "Draft/old.md");
+    put("Draft/old.md", "chapter text");
+    host.binder.children.append(doc);
+    persistence->writeManifest();
+    ASSERT_EQ(persistence->layoutPasses(), 1);
+    const QString placed = host.binder.find(doc.id)->fileName.value_or(QString());
+    ASSERT_NE(placed, "Draft/old.md");
+
+    host.settings.title = "Saved";
+    persistence->writeManifest();
+    persistence->writeManifest();
+    persistence->saveManifestNow();
+    EXPECT_EQ(persistence->layoutPasses(), 1);
+    EXPECT_EQ(onDisk().title, "Saved");
+
+    host.binder.children[0].title = "Renamed";
+    persistence->writeManifest();
+    EXPECT_EQ(persistence->layoutPasses(), 2);
+    EXPECT_NE(host.binder.find(doc.id)->fileName, placed);
+    EXPECT_EQ(onDisk().items[0].fileName, host.binder.find(doc.id)->fileName);
+}
+
 TEST_F(ManifestWriteTest, FailuresAlertOnceAndRetryWithGrowingDelays)
 {
     QFile::remove(manifestPath());

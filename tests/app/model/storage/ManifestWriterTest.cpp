@@ -196,6 +196,50 @@ TEST_F(ManifestWriterTest, ALargeBindersWriteLooksAtTheLayoutOnAWorkerFirst)
     EXPECT_TRUE(host.error.isEmpty());
 }
 
+// A pass that had to leave a document where it was (its folder gone
+// underneath) left the binder unplaced: saves that change nothing, as
+// quitting makes, lay it out again until the file is back and placed, on
+// the window's thread and after a worker's look alike.
+TEST_F(ManifestWriterTest, ABinderAPassCouldNotPlaceIsLaidOutAgainBySavesThatChangeNothing)
+{
+    for (const bool looksFirst : {false, true}) {
+        SCOPED_TRACE(looksFirst);
+        persistence->setLayoutLookAheadItems(looksFirst ? 0 : ManifestPersistence::layoutLookAheadItems);
+        BinderItem doc = documentItem("Chapter", "Draft/old.md");
+        put("Draft/old.md", "chapter text");
+        host.binder.children = {doc};
+        const QString fragment = doc.id.toString(QUuid::WithoutBraces).left(4).toLower();
+        const auto fileName = [&] { return host.binder.find(doc.id)->fileName.value_or(QString()); };
+        const auto save = [&] {
+            persistence->writeManifest();
+            runtime.runDue();
+            persistence->settleWrites();
+        };
+        save();
+        ASSERT_EQ(fileName(), "Draft/Chapter-" + fragment + ".md");
+
+        const QString aside = project + "-aside";
+        ASSERT_TRUE(QDir().rename(at("Draft"), aside));
+        host.binder.children[0].title = "Renamed";
+        save();
+        save();
+        EXPECT_EQ(fileName(), "Draft/Chapter-" + fragment + ".md");
+
+        QDir(at("Draft")).removeRecursively();
+        ASSERT_TRUE(QDir().rename(aside, at("Draft")));
+        persistence->saveManifestNow();
+        EXPECT_EQ(fileName(), "Draft/Renamed-" + fragment + ".md");
+        EXPECT_EQ(readFile(at(fileName())), "chapter text");
+        EXPECT_EQ(onDisk().items[0].fileName, fileName());
+
+        // Placed: the next save that changes nothing walks nothing.
+        const int passes = persistence->layoutPasses();
+        persistence->saveManifestNow();
+        EXPECT_EQ(persistence->layoutPasses(), passes);
+        QDir(at("Draft")).removeRecursively();
+    }
+}
+
 TEST_F(ManifestWriterTest, ACopyWrittenElsewhereIsKeptAndMergedOnTheMainThread)
 {
     ProjectManifest theirs = host.manifestFromModel();
