@@ -34,7 +34,10 @@ QString ServerResourceTooLarge::errorDescription() const
     // A file just over the limit rounds to the limit's own figure: both are
     // then given to the byte, so the sentence does not contradict itself.
     if (size == limit) {
-        const QLocale grouped(QLocale::English, QLocale::UnitedStates);
+        // Grouped as the writer's locale groups figures; the plain "C"
+        // locale would run the nine digits together.
+        const QLocale writers;
+        const QLocale grouped = writers.language() == QLocale::C ? QLocale(QLocale::English, QLocale::UnitedStates) : writers;
         size = QCoreApplication::translate("ServerErrors", "%1 bytes").arg(grouped.toString(bytes));
         limit = QCoreApplication::translate("ServerErrors", "%1 bytes").arg(grouped.toString(limitBytes));
     }

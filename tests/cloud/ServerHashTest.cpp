@@ -56,4 +56,10 @@ TEST(ServerHashTest, TooLargeSentenceNamesTheFileAndTheLimitThatApplies)
     EXPECT_EQ(ServerResourceTooLarge({"big.mov", 536'900'000, true}).errorDescription(),
               "“big.mov” (536,900,000 bytes) is too large to sync in an encrypted project (the limit is 536,870,912 "
               "bytes per file). It stays on this computer.");
+    // Given to the byte, the figures are grouped as the writer's locale does.
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const QString german = ServerResourceTooLarge({"big.mov", 100'000'001, false}).errorDescription();
+    QLocale::setDefault(before);
+    EXPECT_TRUE(german.contains(u"(100.000.001 bytes)") && german.contains(u"(100.000.000 bytes)")) << german.toStdString();
 }

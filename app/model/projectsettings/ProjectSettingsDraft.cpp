@@ -1,5 +1,7 @@
 #include "app/model/projectsettings/ProjectSettingsDraft.h"
 
+#include "app/model/project/ShownNames.h"
+
 #include "VeltoCore/foundation/Unicode.h"
 #include "VeltoCore/foundation/Uuid.h"
 #include "VeltoCore/model/BinderItem.h"
@@ -117,6 +119,25 @@ void ProjectSettingsDraft::useDefaultStatuses()
 {
     statuses = BinderItem::statusOptions();
     statusOrigins = QStringList(statuses.size(), QString());
+}
+
+QString ProjectSettingsDraft::shownStatus(qsizetype row) const
+{
+    return row >= 0 && row < statuses.size() ? ShownNames::status(statuses.at(row)) : QString();
+}
+
+void ProjectSettingsDraft::setShownStatus(qsizetype row, const QString &text)
+{
+    if (row < 0 || row >= statuses.size())
+        return;
+    const QString trimmed = LineText::trimmedSpacesAndTabs(text);
+    for (const QString &builtIn : BinderItem::statusOptions()) {
+        if (!trimmed.isEmpty() && ShownNames::status(builtIn) == trimmed) {
+            statuses[row] = builtIn;
+            return;
+        }
+    }
+    statuses[row] = text;
 }
 
 QMap<QString, QString> ProjectSettingsDraft::statusRenames() const

@@ -63,6 +63,12 @@ struct ProjectSettingsDraft {
     void addStatus();
     void removeStatus(qsizetype row);
     void useDefaultStatuses();
+    // A row's status as its field shows it: a built-in one in the writer's
+    // language. A field left at, or typed as, a built-in status's shown
+    // name keeps that status's stored name, so an unchanged list in
+    // another language is still the built-in one.
+    QString shownStatus(qsizetype row) const;
+    void setShownStatus(qsizetype row, const QString &text);
     // Old status → new status for the rows edited in place (both not blank).
     QMap<QString, QString> statusRenames() const;
 

@@ -56,10 +56,12 @@ TargetEditorRow::TargetEditorRow(const QString &title, QWidget *parent) : QWidge
 
     auto *heading = new QHBoxLayout;
     heading->addWidget(semiboldLabel(title, PanelStyle::TextStyle::body, this));
-    heading->addStretch(1);
+    // The subtitle takes the room beside the title and is cut short only
+    // there: beside a stretch, a label that may be cut gets no room at all.
     m_subtitle = new ToneLabel(PanelStyle::Tone::tertiary, PanelStyle::TextStyle::caption, this);
     m_subtitle->setElided(true);
-    heading->addWidget(m_subtitle);
+    m_subtitle->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    heading->addWidget(m_subtitle, 1);
     column->addLayout(heading);
 
     m_words = new ToneLabel(PanelStyle::Tone::secondary, PanelStyle::TextStyle::caption, this);
@@ -238,8 +240,9 @@ TargetsPopover::TargetsPopover(ProjectModel &model, SprintController &sprint, QW
     }
     auto *hint = new ToneLabel(PanelStyle::Tone::secondary, PanelStyle::TextStyle::caption, m_sprintIdle);
     hint->setText(tr("focused, timed"));
-    idle->addWidget(hint);
-    idle->addStretch(1);
+    // Longer languages wrap it under itself rather than lose its end.
+    hint->setWordWrap(true);
+    idle->addWidget(hint, 1);
     sprintColumn->addWidget(m_sprintIdle);
     column->addLayout(sprintColumn);
 

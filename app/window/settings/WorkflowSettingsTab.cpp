@@ -126,12 +126,10 @@ void WorkflowSettingsTab::buildStatusRows()
         auto *layout = new QHBoxLayout(row);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->setSpacing(6);
-        auto *field = new QLineEdit(m_draft.statuses.at(index), row);
+        auto *field = new QLineEdit(m_draft.shownStatus(index), row);
         field->setPlaceholderText(tr("Status"));
-        connect(field, &QLineEdit::textEdited, this, [this, index](const QString &text) {
-            if (index < m_draft.statuses.size())
-                m_draft.statuses[index] = text;
-        });
+        connect(field, &QLineEdit::textEdited, this,
+                [this, index](const QString &text) { m_draft.setShownStatus(index, text); });
         layout->addWidget(field, 1);
         auto *remove = new SymbolButton(QStringLiteral("minus.circle"), PanelStyle::Tone::secondary, row);
         remove->setToolTip(tr("Remove this status"));

@@ -10,10 +10,12 @@
 
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QToolButton>
+#include <QTranslator>
 
 using namespace velto;
 using namespace velto::testing;
@@ -85,6 +87,36 @@ TEST_F(TargetsPopoverTest, TheDeadlineShowsItsPaceAndSprintsStartAndEndHere)
     popover.endSprintButton()->click();
     EXPECT_FALSE(sprint.isRunning());
     EXPECT_TRUE(popover.sprintButtons().first()->isVisible());
+}
+
+// The sprint hint as German writes it, a third longer than the English.
+class LongHintTranslator : public QTranslator {
+public:
+    QString translate(const char *, const char *source, const char *, int) const override
+    {
+        return QByteArray(source) == "focused, timed" ? QStringLiteral("konzentriert, mit Zeitlimit") : QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+
+TEST_F(TargetsPopoverTest, EveryLabelShowsItsWholeTextInALongerLanguage)
+{
+    LongHintTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    TargetsPopover popover(*model, sprint);
+    QCoreApplication::removeTranslator(&translator);
+    popover.popUpAbove(QRect(400, 600, 80, 20));
+    QApplication::processEvents();
+    for (const QLabel *label : popover.findChildren<QLabel *>()) {
+        if (!label->isVisible() || label->text().isEmpty())
+            continue;
+        const QRect room = label->contentsRect();
+        const QRect needed = label->fontMetrics().boundingRect(room, int(label->alignment()) | Qt::TextWordWrap,
+                                                               label->text());
+        EXPECT_TRUE(room.width() >= needed.width() && room.height() >= needed.height())
+            << label->text().toStdString() << " needs " << needed.width() << "x" << needed.height() << ", has "
+            << room.width() << "x" << room.height();
+    }
 }
 
 TEST_F(TargetsPopoverTest, TheHistoryCountsTheDaysWritten)

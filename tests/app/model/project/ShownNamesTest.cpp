@@ -6,6 +6,8 @@
 #include "app/model/audit/AuditFinding.h"
 #include "app/model/project/ProjectModel.h"
 #include "app/model/project/ShownNames.h"
+#include "app/model/projectsettings/ProjectSettingsDraft.h"
+#include "VeltoCore/model/ProjectManifest.h"
 #include "app/model/search/SearchQuery.h"
 
 #include "tests/QStringPrinting.h"
@@ -71,6 +73,31 @@ TEST_F(ShownNamesTest, BuiltInNamesAreShownTranslatedAndTheWritersOwnAsWritten)
         EXPECT_NE(ShownNames::labelColour(colour), colour) << colour.toStdString();
     for (const QString &type : BinderItem::sectionTypeOptions())
         EXPECT_NE(ShownNames::sectionType(type), type) << type.toStdString();
+}
+
+TEST_F(ShownNamesTest, TheStatusFieldsShowBuiltInsTranslatedAndStoreThemByTheirOwnName)
+{
+    ProjectSettingsDraft draft = ProjectSettingsDraft::load(ProjectManifest{}, {});
+    ASSERT_EQ(draft.statuses, BinderItem::statusOptions());
+    EXPECT_EQ(draft.shownStatus(2), u"\u27E6First Draft\u27E7"_qs);
+    // Fields left as shown, or typed as a built-in's shown name: the list is
+    // still the built-in one, stored as nothing.
+    draft.setShownStatus(2, draft.shownStatus(2));
+    draft.setShownStatus(0, u"  \u27E6Final\u27E7 "_qs);
+    EXPECT_EQ(draft.statuses.at(0), u"Final"_qs);
+    draft.setShownStatus(0, u"\u27E6To Do\u27E7"_qs);
+    ProjectManifest unchanged;
+    draft.applyTo(unchanged);
+    EXPECT_FALSE(unchanged.statusOptions.has_value());
+    EXPECT_TRUE(draft.statusRenames().isEmpty());
+    // A name of the writer's own is stored as typed and renames the row's status.
+    draft.setShownStatus(3, u"Polished"_qs);
+    ProjectManifest renamed;
+    draft.applyTo(renamed);
+    ASSERT_TRUE(renamed.statusOptions.has_value());
+    EXPECT_EQ(renamed.statusOptions->at(3), u"Polished"_qs);
+    EXPECT_EQ(renamed.statusOptions->at(2), u"First Draft"_qs);
+    EXPECT_EQ(draft.statusRenames(), (QMap<QString, QString>{{u"Revised"_qs, u"Polished"_qs}}));
 }
 
 TEST_F(ShownNamesTest, LabelNamesAreTheWritersOrTheColoursShownName)
