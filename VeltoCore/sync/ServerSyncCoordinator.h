@@ -106,6 +106,10 @@ public:
     qint64 manifestRev() const { return m_monitor->manifestRev(); }
     bool knowsDocument(const QString &relative) const { return m_monitor->knowsDocument(relative); }
     std::optional<QString> baseText(const QString &relative) const { return m_monitor->baseText(relative); }
+    void noteLiveAgreedText(const QString &relative, const QString &text)
+    {
+        m_monitor->noteLiveAgreedText(relative, text);
+    }
 
     // Notices of what happened locally.
     void noteDocumentRenamed(const QString &from, const QString &to);

@@ -128,6 +128,11 @@ public:
     qint64 manifestRev() const { return m_state->manifestRev(); }
     std::optional<QString> baseText(const QString &relative) const { return m_state->baseText(relative); }
     const ServerSyncState &state() const { return *m_state; }
+    // The text a live session of the document held when it ended, every
+    // change of the room and of this side in it: the common ground of the
+    // writer's text and the room's later ones, which the session's words
+    // are no change of. Kept in memory until a pull takes the document in.
+    void noteLiveAgreedText(const QString &relative, const QString &text);
     // The files the server listed when it was last asked (a sweep), with
     // this side's uploads and deletions since; none before the first list.
     const std::optional<QSet<QString>> &serverFiles() const { return m_serverFiles; }
@@ -184,6 +189,10 @@ private:
     bool conditionalAdoption(const QString &relative, const std::optional<QString> &expected, const QString &text);
     std::optional<QString> documentMerge(const QString &base, const QString &local, const QString &remote,
                                          const QString &relative) const;
+    // The merge on the text a live session last agreed, when there is one
+    // and the merge keeps every letter of the local text.
+    std::optional<QString> mergeOnLiveAgreedText(const QString &relative, const QString &local,
+                                                 const QString &remote) const;
     Task<Outcome> handleSaveOutcome(ServerSaveOutcome outcome, QString pushed, std::optional<QString> sentBase,
                                     QString relative);
     Task<Outcome> pushDocumentRenameLocked(QString from, QString to, QString text);
@@ -208,6 +217,7 @@ private:
 
     std::shared_ptr<ServerAPI> m_api;
     std::shared_ptr<ServerSyncState> m_state;
+    QHash<QString, QString> m_liveAgreed;
     SyncHooks m_hooks;
     std::shared_ptr<SyncSocketConnector> m_connector;
     std::shared_ptr<ServerControlChannel> m_control;

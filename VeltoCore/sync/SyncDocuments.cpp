@@ -26,7 +26,45 @@ ServerFailure versionNotTaken()
         QCoreApplication::translate("SyncDocuments", "The server's version of a document could not be taken into the project."));
 }
 
+// Whether `merged` holds every letter of `local` in order: a merge that
+// does loses nothing the writer holds.
+bool keepsEveryLetter(const QString &merged, const QString &local)
+{
+    qsizetype at = 0;
+    for (const QChar letter : local) {
+        while (at < merged.size() && merged.at(at) != letter)
+            ++at;
+        if (at == merged.size())
+            return false;
+        ++at;
+    }
+    return true;
+}
+
 } // namespace
+
+void ServerSyncMonitor::noteLiveAgreedText(const QString &relative, const QString &text)
+{
+    if (m_liveAgreed.size() >= 16 && !m_liveAgreed.contains(relative))
+        m_liveAgreed.clear();
+    m_liveAgreed.insert(relative, text);
+}
+
+std::optional<QString> ServerSyncMonitor::mergeOnLiveAgreedText(const QString &relative, const QString &local,
+                                                                const QString &remote) const
+{
+    const auto agreed = m_liveAgreed.constFind(relative);
+    if (agreed == m_liveAgreed.constEnd())
+        return std::nullopt;
+    // The room may never have had this side's last changes (the session
+    // ended before they went out, or the server lost them): the agreed
+    // text then holds what the server's lacks, and the merge would take it
+    // for the other writers' deletion. Such a merge is no merge.
+    std::optional<QString> merged = documentMerge(*agreed, local, remote, relative);
+    if (merged && !keepsEveryLetter(*merged, local))
+        merged.reset();
+    return merged;
+}
 
 bool ServerSyncMonitor::conditionalAdoption(const QString &relative, const std::optional<QString> &expected,
                                             const QString &text)
@@ -50,6 +88,7 @@ bool ServerSyncMonitor::adoptRemoteText(const QString &text, const QString &hash
     if (!conditionalAdoption(relative, expected, text))
         return false;
     m_state->recordBase(text, hash, relative);
+    m_liveAgreed.remove(relative);
     return true;
 }
 
@@ -158,9 +197,14 @@ Task<ServerSyncMonitor::Outcome> ServerSyncMonitor::pullDocumentLocked(QString r
         // Only when one side is empty is there nothing to tell apart;
         // otherwise the local text is kept as a conflict copy.
         const bool noCommonGround = !base && !local->isEmpty() && !remote.text.isEmpty();
-        const std::optional<QString> merged = noCommonGround ? std::nullopt
-                                                             : documentMerge(base.value_or(QString()), *local,
-                                                                             remote.text, relative);
+        std::optional<QString> merged = noCommonGround ? std::nullopt
+                                                       : documentMerge(base.value_or(QString()), *local,
+                                                                       remote.text, relative);
+        // The stored base may be older than a live session this side had
+        // with the document: both texts then hold the session's words as
+        // changes of their own.
+        if (!merged)
+            merged = mergeOnLiveAgreedText(relative, *local, remote.text);
         if (!merged) {
             m_hooks.archiveConflict(relative, *local);
             if (adoptRemoteText(remote.text, remote.hash, relative, local))
@@ -171,6 +215,7 @@ Task<ServerSyncMonitor::Outcome> ServerSyncMonitor::pullDocumentLocked(QString r
             continue;
         // The base is the server's text, not the merge.
         m_state->recordBase(remote.text, remote.hash, relative);
+        m_liveAgreed.remove(relative);
         if (*merged != remote.text) {
             Outcome pushed = co_await pushDocumentLocked(*merged, relative);
             co_return pushed;
@@ -281,7 +326,9 @@ Task<ServerSyncMonitor::Outcome> ServerSyncMonitor::mergeServerVersion(QString s
     for (int attempt = 0; attempt < maxAdoptionFetches; ++attempt) {
         const std::optional<QString> local = m_hooks.localText(relative);
         const QString mine = local.value_or(pushed);
-        const std::optional<QString> merged = documentMerge(mergeBase, mine, serverText, relative);
+        std::optional<QString> merged = documentMerge(mergeBase, mine, serverText, relative);
+        if (!merged)
+            merged = mergeOnLiveAgreedText(relative, mine, serverText);
         if (!merged) {
             if (leaveToLiveSession(serverText, serverHash, relative))
                 co_return ServerNothing{};

@@ -147,6 +147,63 @@ TEST(SyncMonitorTest, PullsRecogniseEchoesAdoptMergeOrKeepAConflictCopy)
               "ONE\ntwo\nTHREE (here)\nFOUR\n");
 }
 
+TEST(SyncMonitorTest, APullAfterALiveSessionMergesOnTheTextTheSessionAgreed)
+{
+    SyncTestBed bed;
+    ASSERT_TRUE(bed.server().running()) << qPrintable(bed.server().startError());
+    SyncTestBed::Client &client = bed.addClient("a");
+    ServerSyncMonitor &monitor = client.coordinator->monitor();
+    HeadlessHost &host = *client.host;
+    const QString before = "Intro.\n\nThe keeper walked.\n";
+    const QString session = "Intro.\n\nThe keeper walked. Gulls rose over the rocks.\n";
+    const QString roomLater = "Intro.\n\nThe keeper walked. Gulls rose over the rocks. Then rain.\n";
+    struct Case {
+        const char *name;
+        std::optional<QString> agreed; // none: no session, another program's edit
+        QString local;
+        QString server;
+        bool conflictCopy;
+    };
+    const QList<Case> cases = {
+        // The other writer typed on in the room after this side left it.
+        {"room typed on", session, session, roomLater, false},
+        // The writer edited elsewhere after leaving; the room typed on.
+        {"both typed on", session, "Intro, revised.\n\nThe keeper walked. Gulls rose over the rocks.\n", roomLater,
+         false},
+        // The room never had this side's last word: the agreed text is no
+        // common ground for it, and the writer's text is kept aside.
+        {"last word never sent", session + "Storm.\n", session + "Storm.\n", roomLater, true},
+        // Another program changed the paragraph offline, not through a room.
+        {"offline edit", std::nullopt, session, "Intro.\n\nThe keeper ran home.\n", true},
+    };
+    int index = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = QString("Draft/live%1.md").arg(index++);
+        bed.putDocument(path, before);
+        ASSERT_TRUE(finish(monitor.pullDocument(path))->ok());
+        ASSERT_EQ(host.localText(path), before);
+        host.adoptRemoteText(c.local, path);
+        if (c.agreed)
+            monitor.noteLiveAgreedText(path, *c.agreed);
+        bed.putDocument(path, c.server);
+        const int copies = host.conflictCopies;
+        ASSERT_TRUE(finish(monitor.pullDocument(path))->ok());
+        EXPECT_EQ(host.conflictCopies - copies, c.conflictCopy ? 1 : 0);
+        if (c.conflictCopy) {
+            EXPECT_EQ(host.localText(path), c.server);
+            continue;
+        }
+        // Every word of both sides, once, on every copy.
+        const QString expected = c.local == session ? roomLater
+                                                    : "Intro, revised.\n\nThe keeper walked. Gulls rose over the "
+                                                      "rocks. Then rain.\n";
+        EXPECT_EQ(host.localText(path), expected);
+        EXPECT_EQ(bed.serverText(path), expected);
+    }
+    ASSERT_TRUE(waitQuiet());
+}
+
 TEST(SyncMonitorTest, APullGivesUpQuietlyWhileTheWriterKeepsTyping)
 {
     SyncTestBed bed;

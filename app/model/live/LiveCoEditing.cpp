@@ -504,6 +504,10 @@ void LiveCoEditing::stopSession(KeptDocument kept)
         if (m_agreed.size() >= 16)
             m_agreed.clear();
         m_agreed.insert(m_liveDoc->relative(), m_known);
+        // The ordinary sync takes the document up from here: its merges
+        // stand on this text, not on the one from before the session.
+        if (const auto sync = m_hooks.serverSync ? m_hooks.serverSync() : nullptr)
+            sync->noteLiveAgreedText(m_liveDoc->relative(), m_known);
     }
     m_liveDocReady = false;
     m_pendingRelative.reset();
