@@ -753,15 +753,9 @@ void LiveCoEditing::applyReport(const QString &text, const BinderItem &item)
         applyRemote(text, item);
         return;
     }
-    const QString joined = MarkupMerge::merge(m_known, local, text, CharacterMerge::Overlaps::keepEveryWord)
-                               .value_or(LocalTextEdit::rebase(m_known, local, text));
-    m_known = text;
-    writeRemote(joined, item.id);
-    handOnUnsentChanges(item.id);
-    if (m_hooks.noteRemoteActivity)
-        m_hooks.noteRemoteActivity();
-    scheduleAuthorshipFetch();
-    scheduleLiveRestWrite();
+    applyRemote(text, item,
+                MarkupMerge::merge(m_known, local, text, CharacterMerge::Overlaps::keepEveryWord)
+                    .value_or(LocalTextEdit::rebase(m_known, local, text)));
 }
 
 void LiveCoEditing::handOnUnsentChanges(const QUuid &id)
@@ -775,10 +769,10 @@ void LiveCoEditing::handOnUnsentChanges(const QUuid &id)
         feedText(now);
 }
 
-void LiveCoEditing::applyRemote(const QString &text, const BinderItem &item)
+void LiveCoEditing::applyRemote(const QString &text, const BinderItem &item, const std::optional<QString> &joined)
 {
     m_known = text;
-    writeRemote(text, item.id);
+    writeRemote(joined.value_or(text), item.id);
     handOnUnsentChanges(item.id);
     if (m_hooks.noteRemoteActivity)
         m_hooks.noteRemoteActivity();

@@ -175,9 +175,10 @@ private:
     // the document; false when they cannot be (the whole text then).
     bool applyRemoteEdits(const QString &text, const std::vector<crdt::TextEdit> &edits, const BinderItem &item);
     void reconcileFirstText(const QString &remote, const BinderItem &item, bool resumed);
-    // The room's text becomes the document's (what the writer had not sent
-    // is written over; a first text the writer's is adopted for).
-    void applyRemote(const QString &text, const BinderItem &item);
+    // The room's text becomes the one this side knows, and the document's:
+    // `joined` where the writer's unsent keys were merged with it, else the
+    // room's text as it is.
+    void applyRemote(const QString &text, const BinderItem &item, const std::optional<QString> &joined = std::nullopt);
     // A report of the room: joined with what the document holds that the
     // session was never handed.
     void applyReport(const QString &text, const BinderItem &item);
