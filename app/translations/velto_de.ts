@@ -4377,6 +4377,29 @@ Ein Link kann eine Anfrage tragen, aber keine Antwort, daher beginnt jedes Sende
     </message>
 </context>
 <context>
+    <name>InspectorRules</name>
+    <message>
+        <source>1 word in this folder</source>
+        <translation>1 Wort in diesem Ordner</translation>
+    </message>
+    <message>
+        <source>%1 words in this folder</source>
+        <translation>%1 Wörter in diesem Ordner</translation>
+    </message>
+    <message>
+        <source>1 word</source>
+        <translation>1 Wort</translation>
+    </message>
+    <message>
+        <source>%1 words</source>
+        <translation>%1 Wörter</translation>
+    </message>
+    <message>
+        <source>%1 · %2 min read</source>
+        <translation>%1 · %2 Min. Lesezeit</translation>
+    </message>
+</context>
+<context>
     <name>InspectorTabs</name>
     <message>
         <source>Synopsis &amp; Notes</source>

@@ -4377,6 +4377,29 @@ Un enlace puede llevar una petición pero no una respuesta, así que cada envío
     </message>
 </context>
 <context>
+    <name>InspectorRules</name>
+    <message>
+        <source>1 word in this folder</source>
+        <translation>1 palabra en esta carpeta</translation>
+    </message>
+    <message>
+        <source>%1 words in this folder</source>
+        <translation>%1 palabras en esta carpeta</translation>
+    </message>
+    <message>
+        <source>1 word</source>
+        <translation>1 palabra</translation>
+    </message>
+    <message>
+        <source>%1 words</source>
+        <translation>%1 palabras</translation>
+    </message>
+    <message>
+        <source>%1 · %2 min read</source>
+        <translation>%1 · %2 min de lectura</translation>
+    </message>
+</context>
+<context>
     <name>InspectorTabs</name>
     <message>
         <source>Synopsis &amp; Notes</source>
