@@ -5350,6 +5350,14 @@ Beschriften Sie eine mit {#fig:key}.</translation>
         <source>The folder “Research” could not be created.</source>
         <translation>Der Ordner „Research“ konnte nicht angelegt werden.</translation>
     </message>
+    <message>
+        <source>Create</source>
+        <translation>Anlegen</translation>
+    </message>
+    <message>
+        <source>Velto Project (*.velto)</source>
+        <translation>Velto-Projekt (*.velto)</translation>
+    </message>
 </context>
 <context>
     <name>NoticeStripRules</name>

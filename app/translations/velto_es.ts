@@ -5350,6 +5350,14 @@ Etiquete una con {#fig:key}.</translation>
         <source>The folder “Research” could not be created.</source>
         <translation>No se pudo crear la carpeta «Research».</translation>
     </message>
+    <message>
+        <source>Create</source>
+        <translation>Crear</translation>
+    </message>
+    <message>
+        <source>Velto Project (*.velto)</source>
+        <translation>Proyecto de Velto (*.velto)</translation>
+    </message>
 </context>
 <context>
     <name>NoticeStripRules</name>

@@ -5350,6 +5350,14 @@ Label one with {#fig:key}.</source>
         <source>The folder “Research” could not be created.</source>
         <translation>Le dossier « Research » n’a pas pu être créé.</translation>
     </message>
+    <message>
+        <source>Create</source>
+        <translation>Créer</translation>
+    </message>
+    <message>
+        <source>Velto Project (*.velto)</source>
+        <translation>Projet Velto (*.velto)</translation>
+    </message>
 </context>
 <context>
     <name>NoticeStripRules</name>
