@@ -90,42 +90,26 @@ void EditorFormatter::applyHighlight(const StyleRuns &runs, const QList<StyleRun
         const qint64 from = std::max(range.location, blockStart);
         const qint64 to = std::min(range.end(), blockEnd);
         BlockHighlight &highlight = BlockHighlight::ensure(block);
+        QList<QTextLayout::FormatRange> formats;
+        // Keep what lies outside the covered part of the paragraph.
+        for (const QTextLayout::FormatRange &r : std::as_const(highlight.formats))
+            if (blockStart + r.start + r.length <= from)
+                formats.append(r);
         while (runIndex < list.size() && list.at(runIndex).end <= from)
             ++runIndex;
-        // The paragraph's formats in order: what lies outside the covered
-        // part is kept, the runs inside replace the rest.
-        const auto eachFormat = [&](const auto &take) {
-            for (const QTextLayout::FormatRange &r : std::as_const(highlight.formats))
-                if (blockStart + r.start + r.length <= from && !take(r))
-                    return false;
-            for (qsizetype i = runIndex; i < list.size() && list.at(i).start < to; ++i) {
-                const StyleRuns::Run &run = list.at(i);
-                const qint64 s = std::max(run.start, from);
-                const qint64 e = std::min(run.end, to);
-                if (e > s
-                    && !take(QTextLayout::FormatRange{int(s - blockStart), int(e - s), m_styles.format(runs.style(run.style))}))
-                    return false;
-            }
-            for (const QTextLayout::FormatRange &r : std::as_const(highlight.formats))
-                if (blockStart + r.start >= to && !take(r))
-                    return false;
-            return true;
-        };
-        // A pass after a pause finds most paragraphs as they are: told by
-        // reading them against what they hold, with no list built.
-        qsizetype compared = 0;
-        const bool same = eachFormat([&](const QTextLayout::FormatRange &r) {
-                              return compared < highlight.formats.size() && highlight.formats.at(compared++) == r;
-                          })
-                          && compared == highlight.formats.size();
-        if (same)
+        for (qsizetype i = runIndex; i < list.size() && list.at(i).start < to; ++i) {
+            const StyleRuns::Run &run = list.at(i);
+            const qint64 s = std::max(run.start, from);
+            const qint64 e = std::min(run.end, to);
+            if (e > s)
+                formats.append(QTextLayout::FormatRange{int(s - blockStart), int(e - s), m_styles.format(runs.style(run.style))});
+        }
+        for (const QTextLayout::FormatRange &r : std::as_const(highlight.formats))
+            if (blockStart + r.start >= to)
+                formats.append(r);
+        if (formats == highlight.formats)
             continue;
-        QList<QTextLayout::FormatRange> formats;
-        eachFormat([&](const QTextLayout::FormatRange &r) {
-            formats.append(r);
-            return true;
-        });
-        highlight.formats = std::move(formats);
+        highlight.formats = formats;
         setBlockFormats(block);
         batch.changed(block);
     }
