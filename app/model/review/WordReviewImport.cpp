@@ -21,6 +21,7 @@
 #include "app/model/review/WordReviewScanner.h"
 #include "app/model/review/WordReviewTypography.h"
 #include "app/model/review/WordReviewUndo.h"
+#include "app/model/snapshots/SnapshotWrites.h"
 #include "VeltoCore/foundation/BackgroundWork.h"
 
 #include <QCoreApplication>
@@ -382,6 +383,7 @@ void WordReviewImport::workDone(const std::shared_ptr<Work> &work)
     m_total = m_done = work->placement.items.size();
     setStage(Stage::writing);
     m_nextWrite = 0;
+    m_snapshotOf = -1;
     writeNext();
 }
 
@@ -396,7 +398,7 @@ void WordReviewImport::writeNext()
     QElapsedTimer timer;
     timer.start();
     while (m_nextWrite < work.placement.changed.size() && timer.elapsed() < writeSliceMs) {
-        const Document &target = work.placement.changed.at(m_nextWrite++);
+        const Document &target = work.placement.changed.at(m_nextWrite);
         const auto base = std::find_if(work.documents.cbegin(), work.documents.cend(),
                                        [&](const Document &d) { return d.id == target.id; });
         const std::optional<BinderItem> item = model.itemWithID(target.id);
@@ -434,14 +436,22 @@ void WordReviewImport::writeNext()
                 written = again.changed.first().text;
         }
         if (written && present && *written != current) {
-            // Every document the import changes is kept as it was first.
-            ReviewDocuments::snapshotDocuments(model, {target.id}, QStringLiteral("Before importing a Word review"));
+            // Every document the import changes is kept as it was first,
+            // written on a worker and on disk before the import's change
+            // lands: the text is looked at again when it is, and what the
+            // writer typed meanwhile is merged as above.
+            if (m_snapshotOf != m_nextWrite) {
+                keepBeforeWriting(target.id, current);
+                noteStep(timer.elapsed());
+                return;
+            }
             // An editor showing a long chapter takes the review in over
             // several turns, as one step of its undo.
             const DocumentTextEvents::WriterCommand command(model);
             model.setDocumentText(*written, target.id);
             work.edits.append({target.id, target.title, current, *written});
         }
+        ++m_nextWrite;
     }
     noteStep(timer.elapsed());
     if (m_nextWrite < work.placement.changed.size()) {
@@ -471,6 +481,21 @@ void WordReviewImport::writeNext()
     }
     noteStep(timer.elapsed());
     finish(message, true);
+}
+
+void WordReviewImport::keepBeforeWriting(const QUuid &id, const QString &text)
+{
+    QPointer<WordReviewImport> guard(this);
+    const qsizetype document = m_nextWrite;
+    SnapshotWrites::of(*m_model).take(id, QStringLiteral("Before importing a Word review"), text, this,
+                                      [guard, document](const Result<Snapshot> &) {
+                                          // A snapshot that could not be written is told by the
+                                          // window's snapshots; the review still comes in.
+                                          if (!guard)
+                                              return;
+                                          guard->m_snapshotOf = document;
+                                          guard->writeNext();
+                                      });
 }
 
 void WordReviewImport::finish(const QString &message, bool succeeded)
