@@ -15,6 +15,7 @@
 #include "app/model/project/ProjectModel.h"
 #include "app/model/review/ImportSummary.h"
 #include "app/model/review/ImportSummaryDocuments.h"
+#include "app/model/review/PassageIndex.h"
 #include "app/model/review/ReviewDocuments.h"
 #include "app/model/review/WordReviewPackage.h"
 #include "app/model/review/WordReviewReport.h"
@@ -34,6 +35,7 @@
 #include <QUndoStack>
 
 #include <algorithm>
+#include <thread>
 
 namespace velto {
 
@@ -71,6 +73,9 @@ struct WordReviewImport::Work {
     bool cancelled = false;
     bool otherProject = false;
     QList<Document> documents; // the texts the placement started from
+    // Theirs, made while pandoc runs.
+    std::shared_ptr<const PassageLocating::PassageIndex> passages;
+    std::shared_ptr<const PassageLocating::ProjectionCache> cache;
     WordReview::Result review;
     WordReviewPlacement::Placement placement;
     bool manuscriptChanges = false;
@@ -142,11 +147,33 @@ void runWork(Work &work, const std::atomic_bool &cancel, PandocService::LocalToo
     }
 
     stage(WordReviewImport::Stage::converting);
+    // The documents as the placing starts from them, and their passage
+    // index, made while pandoc converts the file: the index reads the texts
+    // alone, and takes a long document a good part of a second.
+    QStringList texts;
+    QList<PassageLocating::Candidate> candidates;
+    for (const Work::Source &source : std::as_const(work.sources)) {
+        work.documents.append({source.id, source.title, documentText(source, work.projectFolder)});
+        texts.append(work.documents.last().text);
+        candidates.append({source.id, texts.last()});
+    }
+    std::thread indexing([&work, &candidates] {
+        BackgroundWork::runBehindTheWindow();
+        work.passages = std::make_shared<const PassageLocating::PassageIndex>(candidates);
+        // The markup of each text, and where passages occur in a long one.
+        auto cache = std::make_shared<PassageLocating::ProjectionCache>();
+        for (const PassageLocating::Candidate &candidate : std::as_const(candidates)) {
+            cache->hasMarkup(candidate.id, candidate.text);
+            cache->firstOccurrence(candidate.id, candidate.text, QString());
+        }
+        work.cache = std::move(cache);
+    });
     const ToolContext context = ToolContext::current(work.settings);
     const ToolOutcome outcome = PandocService::runPandoc(
         {QStringLiteral("-f"), QStringLiteral("docx"), QStringLiteral("-t"), QStringLiteral("markdown-smart"),
          QStringLiteral("--wrap=none"), QStringLiteral("--track-changes=all"), converted},
         std::nullopt, work.projectFolder, context, run);
+    indexing.join();
     if (outcome.isCancelled() || stopped()) {
         work.cancelled = true;
         return;
@@ -170,11 +197,6 @@ void runWork(Work &work, const std::atomic_bool &cancel, PandocService::LocalToo
         work.failure = WordReviewReport::nothingFoundMessage(work.fileName);
         return;
     }
-    QStringList texts;
-    for (const Work::Source &source : std::as_const(work.sources)) {
-        work.documents.append({source.id, source.title, documentText(source, work.projectFolder)});
-        texts.append(work.documents.last().text);
-    }
     WordReviewTypography::matchProject(scan.result, WordReviewTypography::projectFolds(texts));
     work.review = scan.result;
     if (stopped()) {
@@ -189,6 +211,8 @@ void runWork(Work &work, const std::atomic_bool &cancel, PandocService::LocalToo
     options.changeMarkup = work.changeMarkup;
     options.cancelled = &cancel;
     options.progress = progress;
+    options.passages = work.passages;
+    options.cache = work.cache;
     work.placement = WordReviewPlacement::place(work.documents, work.review, options);
     if (work.placement.cancelled) {
         work.cancelled = true;
