@@ -38,17 +38,17 @@ void SnapshotWrites::take(const QUuid &item, const QString &label, const QString
     const QString folder = m_model.projectURL();
     BackgroundWork::startWaiting([reply, folder, item, label, text, date, id] {
         const Result<Snapshot> taken =
-            folder.isEmpty()
-                ? Result<Snapshot>(Failure{SnapshotStore::writeFailedMessage(
-                      QCoreApplication::translate("SnapshotWrites", "The document is in no project."))})
-                : SnapshotStore(folder).take(text, item, label, id, date);
+            folder.isEmpty() ? Result<Snapshot>(Failure{SnapshotStore::writeFailedMessage(QString())})
+                             : SnapshotStore(folder).take(text, item, label, id, date);
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
             [reply, item, text, taken] {
                 // Emptied here, so that nothing of it is let go on the worker.
                 const Reply answer = std::exchange(*reply, Reply{});
                 SnapshotWrites *writes = answer.writes;
-                if (writes && writes->m_model.projectOpenGeneration() == answer.generation
+                // A window without a project keeps no snapshots, and says
+                // nothing of it.
+                if (writes && !answer.folder.isEmpty() && writes->m_model.projectOpenGeneration() == answer.generation
                     && writes->m_model.projectURL() == answer.folder) {
                     if (taken)
                         emit writes->taken(item, taken.value(), text);

@@ -30,8 +30,9 @@ public:
 
     // Keeps `text` as a snapshot of `item` in the open project's store.
     // `done` runs later, while `context` lives, also when the write failed
-    // or the model has no project; `taken` or `failed` is sent only while
-    // the model still shows the project it was asked for.
+    // or the model has no project (a single-file window keeps none); `taken`
+    // or `failed` is sent only while the model still shows the project it
+    // was asked for.
     void take(const QUuid &item, const QString &label, const QString &text, QObject *context, Done done);
 
 signals:

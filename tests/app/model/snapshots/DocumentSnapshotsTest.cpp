@@ -291,4 +291,13 @@ TEST_F(DocumentSnapshotsTest, ATextHandedToAWorkerIsOnDiskWhenTheCallerHearsOfIt
     BackgroundWork::waitForDone();
     QCoreApplication::processEvents();
     EXPECT_FALSE(late);
+
+    // A window without a project keeps none, and says nothing of it.
+    model->adoptProject(QString(), {chapter});
+    std::optional<Result<Snapshot>> none;
+    SnapshotWrites::of(*model).take(chapter.id, QStringLiteral("Nowhere"), QStringLiteral("Text."), &caller,
+                                    [&](const Result<Snapshot> &taken) { none = taken; });
+    ASSERT_TRUE(waitUntil([&] { return none.has_value(); }, 20000));
+    EXPECT_FALSE(none->ok());
+    EXPECT_EQ(takeError(), QString());
 }
