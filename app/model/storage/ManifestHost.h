@@ -77,10 +77,6 @@ public:
     // A project linked to the cloud service takes the written bytes and the
     // document moves since the last hand-over; true when they were queued.
     virtual bool queueManifestForServer(const QByteArray &, const QList<MovedDocument> &) { return false; }
-    // True while the project syncs with the cloud service: its manifest
-    // hand-overs and the server's copies are ordered by the window's thread,
-    // so the manifest is written there too.
-    virtual bool syncsWithServer() const { return false; }
 };
 
 } // namespace velto

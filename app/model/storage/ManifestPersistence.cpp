@@ -332,7 +332,7 @@ void ManifestPersistence::settleLayoutLook()
 
 bool ManifestPersistence::writesInBackground() const
 {
-    return m_manifestSize >= m_backgroundFromBytes && !m_host.syncsWithServer();
+    return m_manifestSize >= m_backgroundFromBytes;
 }
 
 void ManifestPersistence::write(bool atOnce, Layout layout, const LayoutPlan *plan)
@@ -841,9 +841,11 @@ void ManifestPersistence::applyManifestFromDisk(const QByteArray &bytes, bool fr
         // there): the save that waits merges it now, so what the binder
         // loses with it is known as it arrives, where a deletion made
         // elsewhere keeps this computer's copy aside, and not at a later
-        // save that would take it in as an unseen outside change.
+        // save that would take it in as an unseen outside change. Merged
+        // here, not on the writer thread: the sync host looks at the binder
+        // as soon as this returns.
         if (fromServer) {
-            write(false);
+            write(true);
             return;
         }
         m_reloadRequested = true;
