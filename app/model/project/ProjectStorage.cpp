@@ -484,6 +484,11 @@ bool ProjectStorage::queueManifestForServer(const QByteArray &bytes, const QList
     return model().syncHost().queueManifest(bytes, moves);
 }
 
+bool ProjectStorage::syncsWithServer() const
+{
+    return model().serverSync() != nullptr;
+}
+
 void ProjectStorage::pruneOrphanFiles(ProjectFolderScan &scan)
 {
     OrphanFiles::Options options;

@@ -102,6 +102,7 @@ public:
     void pruneOrphanFiles(ProjectFolderScan &scan) override;
     void afterManifestReload(const IdTable<QString> &oldFileNames) override;
     bool queueManifestForServer(const QByteArray &bytes, const QList<MovedDocument> &moves) override;
+    bool syncsWithServer() const override;
 
     // ProjectOpeningHost.
     void saveDocumentSummaryCache() override;

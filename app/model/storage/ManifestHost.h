@@ -77,6 +77,11 @@ public:
     // A project linked to the cloud service takes the written bytes and the
     // document moves since the last hand-over; true when they were queued.
     virtual bool queueManifestForServer(const QByteArray &, const QList<MovedDocument> &) { return false; }
+    // True while the project syncs with the cloud service: a write asked
+    // for by name is handed to the engine before it returns (what follows
+    // it, a new document's room, finds the binder queued), so it is made on
+    // the window's thread; a debounced save goes to the writer thread.
+    virtual bool syncsWithServer() const { return false; }
 };
 
 } // namespace velto

@@ -192,6 +192,7 @@ void ManifestPersistence::setWriteLane(WriteLane *lane)
 
 void ManifestPersistence::writeManifest()
 {
+    m_writingDebounced = false;
     write(false, Layout::lookAhead);
 }
 
@@ -218,6 +219,7 @@ void ManifestPersistence::settleWrites()
 
 void ManifestPersistence::writeLaidOutManifest()
 {
+    m_writingDebounced = false;
     write(false, Layout::laidOut);
 }
 
@@ -332,7 +334,11 @@ void ManifestPersistence::settleLayoutLook()
 
 bool ManifestPersistence::writesInBackground() const
 {
-    return m_manifestSize >= m_backgroundFromBytes;
+    // A project that syncs hands each write to the engine as it lands.
+    // Whoever asks for a write by name may count on the binder being queued
+    // once it returns; nobody waits for a debounced save, which takes the
+    // writer thread like any other project's.
+    return m_manifestSize >= m_backgroundFromBytes && (m_writingDebounced || !m_host.syncsWithServer());
 }
 
 void ManifestPersistence::write(bool atOnce, Layout layout, const LayoutPlan *plan)
@@ -691,7 +697,9 @@ void ManifestPersistence::scheduleManifestSave()
     m_saveTask = m_runtime->schedule(saveDebounceMs, [self]() {
         if (!self)
             return;
-        self->writeManifest();
+        // Kept until the write is made, after a look at the layout too.
+        self->m_writingDebounced = true;
+        self->write(false, Layout::lookAhead);
         self->m_saveTask = 0;
         self->reloadHandOver();
     });
@@ -699,6 +707,7 @@ void ManifestPersistence::scheduleManifestSave()
 
 void ManifestPersistence::saveManifestNow()
 {
+    m_writingDebounced = false;
     if (m_saveTask) {
         m_runtime->cancel(m_saveTask);
         m_saveTask = 0;

@@ -653,23 +653,25 @@ TEST_F(ProjectSyncHostTest, AServerManifestArrivingWhileTheWindowsWriteIsOnItsWa
     ASSERT_TRUE(root.update(lettersID, [](BinderItem &item) { item.synopsis = QStringLiteral("Theirs."); }));
     theirs.items = root.children;
 
-    // The project's writer thread is held: this window's binder change is
-    // on its way to the disk, not written yet, when the server's arrives.
-    // (The hold ends by itself at worst, so a window that waits for the
-    // write fails the checks below instead of hanging.)
+    // The project's writer thread is held: this window's binder change,
+    // saved once the writer paused, is on its way to the disk, not written
+    // yet, when the server's arrives. (The hold ends by itself at worst, so
+    // a window that waits for the write fails the checks below instead of
+    // hanging.)
     std::atomic<bool> release{false};
     window.storage->writeLane().post([&release] {
-        for (int waited = 0; !release.load() && waited < 10000; waited += 5)
+        for (int waited = 0; !release.load() && waited < 15000; waited += 5)
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
     });
     BinderOperations(*window.model, nullptr, nullptr).setSynopsis(arrivalID, QStringLiteral("Mine."));
-    window.storage->manifestPersistence().writeManifest();
-    ASSERT_TRUE(window.storage->manifestPersistence().hasPendingWrite());
+    ManifestPersistence &persistence = window.storage->manifestPersistence();
+    persistence.scheduleManifestSave();
+    ASSERT_TRUE(cloudtest::waitUntil([&] { return !persistence.hasPendingSave() && persistence.hasPendingWrite(); }));
     window.host().manifestDidChange(theirs.encode().value(), 99);
 
     // The window did not wait for its write, and took nothing in over it.
     EXPECT_FALSE(release.load());
-    EXPECT_TRUE(window.storage->manifestPersistence().hasPendingWrite());
+    EXPECT_TRUE(persistence.hasPendingWrite());
     EXPECT_NE(window.model->itemWithID(lettersID)->synopsis, QStringLiteral("Theirs."));
     EXPECT_TRUE(fileBytes(manifestFile) == before) << "the disk took the server's binder over the write on its way";
 
@@ -690,7 +692,7 @@ TEST_F(ProjectSyncHostTest, AServerManifestArrivingWhileTheWindowsWriteIsOnItsWa
     EXPECT_TRUE(cloudtest::waitUntil([&] {
         return window.model->itemWithID(lettersID)->synopsis == QStringLiteral("Theirs.")
                && window.model->itemWithID(arrivalID)->synopsis == QStringLiteral("Mine.")
-               && !window.storage->manifestPersistence().hasPendingWrite() && holdsBoth(fileBytes(manifestFile));
+               && !persistence.hasPendingWrite() && holdsBoth(fileBytes(manifestFile));
     }));
     EXPECT_TRUE(cloudtest::waitUntil([&] {
         return holdsBoth(cloudtest::content(*server, link.projectID).value("manifest").toString().toUtf8());
