@@ -192,7 +192,7 @@ void ManifestPersistence::setWriteLane(WriteLane *lane)
 
 void ManifestPersistence::writeManifest()
 {
-    m_writingDebounced = false;
+    m_nobodyWaits = false;
     write(false, Layout::lookAhead);
 }
 
@@ -219,7 +219,7 @@ void ManifestPersistence::settleWrites()
 
 void ManifestPersistence::writeLaidOutManifest()
 {
-    m_writingDebounced = false;
+    m_nobodyWaits = false;
     write(false, Layout::laidOut);
 }
 
@@ -277,6 +277,9 @@ void ManifestPersistence::startLayoutLook()
             if (!self || self->m_layoutLook != serial || self->m_generation != generation)
                 return;
             self->m_layoutLook = 0;
+            // Whoever asked for the write it follows did not wait for it: it
+            // goes to the writer thread, also once the project syncs.
+            self->m_nobodyWaits = true;
             const BinderItem root = self->m_host.root();
             // A binder changed meanwhile is looked at again: any change of
             // the tree copies the lists the look was given.
@@ -336,9 +339,10 @@ bool ManifestPersistence::writesInBackground() const
 {
     // A project that syncs hands each write to the engine as it lands.
     // Whoever asks for a write by name may count on the binder being queued
-    // once it returns; nobody waits for a debounced save, which takes the
-    // writer thread like any other project's.
-    return m_manifestSize >= m_backgroundFromBytes && (m_writingDebounced || !m_host.syncsWithServer());
+    // once it returns; nobody waits for a debounced save or for a write
+    // that follows a look at the layout, which take the writer thread like
+    // any other project's.
+    return m_manifestSize >= m_backgroundFromBytes && (m_nobodyWaits || !m_host.syncsWithServer());
 }
 
 void ManifestPersistence::write(bool atOnce, Layout layout, const LayoutPlan *plan)
@@ -698,7 +702,7 @@ void ManifestPersistence::scheduleManifestSave()
         if (!self)
             return;
         // Kept until the write is made, after a look at the layout too.
-        self->m_writingDebounced = true;
+        self->m_nobodyWaits = true;
         self->write(false, Layout::lookAhead);
         self->m_saveTask = 0;
         self->reloadHandOver();
@@ -707,7 +711,7 @@ void ManifestPersistence::scheduleManifestSave()
 
 void ManifestPersistence::saveManifestNow()
 {
-    m_writingDebounced = false;
+    m_nobodyWaits = false;
     if (m_saveTask) {
         m_runtime->cancel(m_saveTask);
         m_saveTask = 0;
