@@ -342,6 +342,75 @@ TEST_F(DocumentViewsTest, KeysTypedOverASelectionGoBeforeAnotherHandsTextAtItsSt
     EXPECT_EQ(model->documentText(one.id).toStdString(), "First QWxyz text.\n");
 }
 
+// The keys a collaborator types at the writer's selection come in one by
+// one, by more than one way (as edits, as a whole text the room reports,
+// with the writer's own typing in the other pane between them), and the
+// first may land inside the selection, cutting it: the keys the writer
+// types over the selection go before all of the collaborator's run of keys
+// that ends at it, never into it, so the collaborator's next keys still
+// follow their own.
+TEST_F(DocumentViewsTest, KeysTypedOverASelectionGoBeforeTheWholeRunOfAnotherHandsKeysAtIt)
+{
+    ProjectContentView &content = makeView();
+    model->selectItem(one.id);
+    content.toggleSplitEditor();
+    ASSERT_TRUE(content.panes().splitPane());
+    CitationTextView &view = text(content.panes().editor());
+    MarkdownEditor *split = content.panes().splitPane()->editor();
+    const QString start = model->documentText(one.id);
+    enum class Way { edit, wholeText, writerElsewhere };
+    struct Step {
+        Way way;
+        qint64 at;
+        QString key;
+    };
+    const struct {
+        const char *name;
+        QList<Step> steps;
+        const char *typed;
+    } cases[] = {
+        {"the first key inside the selection, the next at its start",
+         {{Way::edit, 8, QStringLiteral("Q")}, {Way::edit, 9, QStringLiteral("W")}},
+         "First chxyzvQW text.\n"},
+        {"the first as an edit, the next as a whole text",
+         {{Way::edit, 6, QStringLiteral("Q")}, {Way::wholeText, 7, QStringLiteral("W")}},
+         "First xyzvQW text.\n"},
+        {"the first as a whole text, the next as an edit",
+         {{Way::wholeText, 6, QStringLiteral("Q")}, {Way::edit, 7, QStringLiteral("W")}},
+         "First xyzvQW text.\n"},
+        {"the writer's typing in the other pane between them",
+         {{Way::edit, 6, QStringLiteral("Q")}, {Way::writerElsewhere, 20, QStringLiteral("!")},
+          {Way::edit, 7, QStringLiteral("W")}},
+         "First xyzvQW text.!\n"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        model->setDocumentText(start, one.id);
+        ASSERT_TRUE(waitUntil([&] { return !DocumentViews::of(*model).isBehind(); }));
+        view.setFocus();
+        view.setSelectedRange(TextRange(6, 7)); // "chapter"
+        for (const Step &step : c.steps) {
+            const QString before = model->documentText(one.id);
+            const QString after = QString(before).insert(step.at, step.key);
+            if (step.way == Way::writerElsewhere) {
+                typeAt(split, step.at, step.key);
+                view.setFocus();
+                continue;
+            }
+            model->setApplyingRemoteEdit(true);
+            if (step.way == Way::edit)
+                EXPECT_TRUE(model->services().applyRemoteTextEdits(one.id, before, after, {{step.at, 0, step.key.size()}}));
+            else
+                model->setDocumentText(after, one.id);
+            model->setApplyingRemoteEdit(false);
+            ASSERT_EQ(model->documentText(one.id), after);
+        }
+        QTest::keyClicks(&view, QStringLiteral("xyz"));
+        QTest::keyClicks(&view, QStringLiteral("v"));
+        EXPECT_EQ(model->documentText(one.id).toStdString(), c.typed);
+    }
+}
+
 // The window with its real document store: another program (velto-mcp's
 // add_comment) writes the file under the document lock while the writer
 // types, and the store finds the change.
