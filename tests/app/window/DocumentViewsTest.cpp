@@ -276,6 +276,45 @@ TEST_F(DocumentViewsTest, ACollaboratorsWordsAtTheWritersCaretAreNeverSelectedNo
     EXPECT_EQ(model->documentText(one.id).toStdString(), QStringLiteral("First chapter text.QWZJKV\n").toStdString());
 }
 
+// A collaborator types over a stretch that holds the writer's caret: the
+// room may tell of it as their text put in and the stretch taken out after
+// it, as two edits. The caret goes where the stretch began, before their
+// text, as one replacement puts it, so the writer's keys never split the
+// collaborator's run of keys, whichever way the change comes.
+TEST_F(DocumentViewsTest, ACaretInsideTextACollaboratorTypesOverGoesBeforeTheirText)
+{
+    ProjectContentView &content = makeView();
+    model->selectItem(one.id);
+    CitationTextView &view = text(content.panes().editor());
+    const QString start = model->documentText(one.id); // "First chapter text.\n"
+    const QString replaced = QStringLiteral("First Q text.\n");
+    const struct {
+        const char *way;
+        QList<ChangedRange> changes; // empty: as a whole text
+    } cases[] = {{"their text put in, then the stretch taken out", {{6, 0, 1}, {7, 7, 0}}},
+                 {"the stretch taken out, then their text put in", {{6, 7, 0}, {6, 0, 1}}},
+                 {"as one replacement", {{6, 7, 1}}},
+                 {"as a whole text", {}}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.way);
+        model->setDocumentText(start, one.id);
+        view.setFocus();
+        view.setSelectedRange(TextRange(9, 0)); // "cha|pter"
+        model->setApplyingRemoteEdit(true);
+        if (c.changes.isEmpty())
+            model->setDocumentText(replaced, one.id);
+        else
+            EXPECT_TRUE(model->services().applyRemoteTextEdits(one.id, start, replaced, c.changes));
+        // Their next key follows their own.
+        const QString more = QStringLiteral("First QW text.\n");
+        EXPECT_TRUE(model->services().applyRemoteTextEdits(one.id, replaced, more, {{7, 0, 1}}));
+        model->setApplyingRemoteEdit(false);
+        EXPECT_EQ(caret(content.panes().editor()), 6);
+        QTest::keyClicks(&view, QStringLiteral("xyz"));
+        EXPECT_EQ(model->documentText(one.id).toStdString(), "First xyzQW text.\n");
+    }
+}
+
 // A collaborator starts typing right where the writer's selection begins:
 // the selection does not take their key in, and the keys the writer types
 // over it go before their key, as a caret's keys would, so the keys the
