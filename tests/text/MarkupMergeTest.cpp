@@ -285,3 +285,21 @@ TEST(MarkupMerge, ASuggestionTakenOnOneSideAndRejectedOnTheOtherStillJoinsTheCop
     EXPECT_EQ(MarkupMerge::merge(base, accepted, rejected, CharacterMerge::Overlaps::keepEveryWord), joined);
     EXPECT_EQ(MarkupMerge::merge(base, rejected, accepted, CharacterMerge::Overlaps::keepEveryWord), joined);
 }
+
+// Another program suggests another word for a word the document meanwhile
+// has a suggestion on: the two share their opening delimiter and their
+// attribution, and joined character by character the rest would stand as
+// broken markup in the text (a key hidden in a remark). Such copies are no
+// merge, either way round.
+TEST(MarkupMerge, TwoSuggestionsForOneWordAreNoMerge)
+{
+    const QString base = QStringLiteral("By the cottage. The key was under the third stone.");
+    const QString local = QStringLiteral("By the cottage. The key was under the third {~~stone~>X~~}{>>@Claude<<}.");
+    const QString remote = QStringLiteral("By the cottage. The key was under the third {~~stone~>Y~~}{>>@Claude<<}.");
+    EXPECT_EQ(MarkupMerge::merge(base, local, remote), std::nullopt);
+    EXPECT_EQ(MarkupMerge::merge(base, remote, local), std::nullopt);
+    // A suggestion beside the other's still joins.
+    const QString elsewhere = QStringLiteral("By the {~~cottage~>Y~~}{>>@Claude<<}. The key was under the third stone.");
+    EXPECT_EQ(MarkupMerge::merge(base, local, elsewhere),
+              QStringLiteral("By the {~~cottage~>Y~~}{>>@Claude<<}. The key was under the third {~~stone~>X~~}{>>@Claude<<}."));
+}
