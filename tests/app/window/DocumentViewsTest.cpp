@@ -682,6 +682,37 @@ TEST_F(OutsideWritesTest, TheCaretOfADocumentLeftFollowsWhatAnotherHandWroteMean
     EXPECT_TRUE(now.contains(QStringLiteral("{==chapter==}"))) << now.toStdString();
 }
 
+// A selection made backwards (Shift+Left) comes back as it was left, its
+// moving end where the writer's keys go, with text written before it
+// meanwhile moving it.
+TEST_F(DocumentViewsTest, ASelectionLeftComesBackTheWayItWasMade)
+{
+    ProjectContentView &content = makeView();
+    model->selectItem(one.id);
+    MarkdownEditor *main = content.panes().editor();
+    const struct {
+        const char *way;
+        qint64 anchor;
+        qint64 position;
+    } cases[] = {{"made backwards", 13, 6}, {"made forwards", 6, 13}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.way);
+        model->setDocumentText(QStringLiteral("First chapter text.\n"), one.id);
+        QTextCursor cursor = text(main).textCursor();
+        cursor.setPosition(int(c.anchor));
+        cursor.setPosition(int(c.position), QTextCursor::KeepAnchor);
+        text(main).setTextCursor(cursor);
+        model->selectItem(two.id);
+        QCoreApplication::processEvents();
+        model->setDocumentText(QStringLiteral("So. First chapter text.\n"), one.id);
+        model->selectItem(one.id);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(text(main).textCursor().selectedText(), QStringLiteral("chapter"));
+        EXPECT_EQ(text(main).textCursor().anchor(), c.anchor + 4);
+        EXPECT_EQ(text(main).textCursor().position(), c.position + 4);
+    }
+}
+
 // The program ended before typing was saved; opened again, the typing
 // comes back from its journal, and the word count counts it at once.
 TEST_F(OutsideWritesTest, TheWordCountCountsTypingBroughtBackFromTheJournal)
