@@ -1,5 +1,6 @@
 #include "app/binder/BinderRowDelegate.h"
 
+#include "app/model/project/ShownNames.h"
 #include "app/binder/BinderRowFace.h"
 #include "app/binder/BinderRowModel.h"
 #include "app/binder/BinderRows.h"
@@ -171,7 +172,8 @@ void BinderRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opt
         else if (!badges.isEmpty())
             title.setRight(badgeRect(option.rect, metrics, int(badges.size()) - 1).left() - 4);
         const QString shown = text.isPreview ? text.text
-                                             : item.title + BinderRowFace::extensionSuffix(item, m_state.showFileExtensions);
+                                             : ShownNames::binderTitle(item, m_model.root())
+                                                   + BinderRowFace::extensionSuffix(item, m_state.showFileExtensions);
         painter->drawText(title, Qt::AlignVCenter | Qt::AlignLeft,
                           QFontMetrics(font).elidedText(shown, Qt::ElideRight, title.width()));
     }
@@ -223,7 +225,8 @@ QWidget *BinderRowDelegate::createEditor(QWidget *parent, const QStyleOptionView
     if (!row)
         return nullptr;
     const QUuid id = row->item.id;
-    auto *field = new RenameField(m_renameText.isNull() ? row->item.title : m_renameText, parent);
+    auto *field = new RenameField(m_renameText.isNull() ? ShownNames::binderTitle(row->item, m_model.root()) : m_renameText,
+                                  parent);
     field->setFont(rowFont(option.font));
     field->setFrame(false);
     // A field of its own over the selected row: the title drawn beneath

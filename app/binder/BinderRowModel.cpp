@@ -1,5 +1,6 @@
 #include "app/binder/BinderRowModel.h"
 
+#include "app/model/project/ShownNames.h"
 #include "app/model/project/ProjectModel.h"
 
 #include <QTimer>
@@ -141,7 +142,7 @@ QVariant BinderRowModel::data(const QModelIndex &index, int role) const
     case Qt::DisplayRole:
     case Qt::EditRole:
     case Qt::AccessibleTextRole:
-        return row.item.title;
+        return ShownNames::binderTitle(row.item, m_model.root());
     case ItemIDRole:
         return row.item.id;
     case DepthRole:

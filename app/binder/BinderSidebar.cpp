@@ -1,5 +1,6 @@
 #include "app/binder/BinderSidebar.h"
 
+#include "app/model/project/ShownNames.h"
 #include "VeltoCore/foundation/SeededHash.h"
 #include "app/binder/ArrowKeyRouter.h"
 #include "app/binder/BibliographyMenu.h"
@@ -590,7 +591,9 @@ void BinderSidebar::startRename(const QUuid &id, const QString &text)
         m_list->setFocus(); // the open field ends with what was typed
     qCDebug(BinderTrace::events()).noquote() << "opening rename field for" << BinderTrace::shortID(id);
     m_renamingID = id;
-    m_delegate->setRenameText(text);
+    // The field starts from the name the row shows.
+    const std::optional<BinderItem> item = m_model.itemWithID(id);
+    m_delegate->setRenameText(item && text == item->title ? ShownNames::binderTitle(*item, m_model.root()) : text);
     m_list->scrollTo(index);
     m_list->edit(index);
     m_delegate->setRenameText(QString());

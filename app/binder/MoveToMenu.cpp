@@ -1,5 +1,7 @@
 #include "app/binder/MoveToMenu.h"
 
+#include "app/model/project/ShownNames.h"
+
 #include <QMenu>
 #include <algorithm>
 #include <memory>
@@ -9,10 +11,10 @@ namespace velto::MoveToMenu {
 
 namespace {
 
-void addEntries(QMenu &menu, const QList<BinderItem> &items, const QUuid &movingID,
+void addEntries(QMenu &menu, const QList<BinderItem> &items, const QList<BinderItem> &topLevel, const QUuid &movingID,
                 const std::function<void(const QUuid &container)> &move)
 {
-    for (const Entry &entry : entries(items, movingID)) {
+    for (const Entry &entry : entries(items, movingID, topLevel)) {
         const QUuid id = entry.id;
         // A title's "&" is text, not a mnemonic.
         QString label = entry.label;
@@ -33,10 +35,10 @@ void addEntries(QMenu &menu, const QList<BinderItem> &items, const QUuid &moving
             }
         }
         auto filled = std::make_shared<bool>(false);
-        QObject::connect(sub, &QMenu::aboutToShow, sub, [sub, children, movingID, move, filled] {
+        QObject::connect(sub, &QMenu::aboutToShow, sub, [sub, children, topLevel, movingID, move, filled] {
             if (std::exchange(*filled, true))
                 return;
-            addEntries(*sub, children, movingID, move);
+            addEntries(*sub, children, topLevel, movingID, move);
         });
     }
 }
@@ -54,13 +56,20 @@ bool qualifies(const BinderItem &item, const QUuid &movingID)
 
 QList<Entry> entries(const QList<BinderItem> &items, const QUuid &movingID)
 {
+    return entries(items, movingID, items);
+}
+
+QList<Entry> entries(const QList<BinderItem> &items, const QUuid &movingID, const QList<BinderItem> &topLevel)
+{
+    BinderItem root;
+    root.children = topLevel;
     QList<Entry> result;
     for (const BinderItem &item : items) {
         if (!qualifies(item, movingID))
             continue;
         Entry entry;
         entry.id = item.id;
-        entry.label = item.title.isEmpty() ? QObject::tr("Untitled") : item.title;
+        entry.label = item.title.isEmpty() ? QObject::tr("Untitled") : ShownNames::binderTitle(item, root);
         entry.submenu = std::any_of(item.children.cbegin(), item.children.cend(),
                                     [&movingID](const BinderItem &child) { return qualifies(child, movingID); });
         result.append(entry);
@@ -71,7 +80,7 @@ QList<Entry> entries(const QList<BinderItem> &items, const QUuid &movingID)
 void fill(QMenu &menu, const QList<BinderItem> &items, const QUuid &movingID,
           const std::function<void(const QUuid &container)> &move)
 {
-    addEntries(menu, items, movingID, move);
+    addEntries(menu, items, items, movingID, move);
 }
 
 } // namespace velto::MoveToMenu

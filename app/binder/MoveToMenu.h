@@ -24,15 +24,18 @@ bool qualifies(const BinderItem &item, const QUuid &movingID);
 // the entries of the item's children) when some child qualifies too.
 struct Entry {
     QUuid id;
-    QString label; // the title as written; "Untitled" when empty
+    QString label; // the title as the binder shows it; "Untitled" when empty
     bool submenu = false;
     friend bool operator==(const Entry &, const Entry &) = default;
 };
 
-// The entries of one level, in binder order.
+// The entries of one level, in binder order: `items` are the binder's
+// top-level items, or a level inside the binder whose top level is
+// `topLevel`.
 QList<Entry> entries(const QList<BinderItem> &items, const QUuid &movingID);
+QList<Entry> entries(const QList<BinderItem> &items, const QUuid &movingID, const QList<BinderItem> &topLevel);
 
-// Adds the entries to `menu`; choosing one calls `move` with its item.
+// Adds the entries of the top-level `items` to `menu`; choosing one calls `move` with its item.
 // Submenus fill as they open, so a deep binder costs nothing up front.
 void fill(QMenu &menu, const QList<BinderItem> &items, const QUuid &movingID,
           const std::function<void(const QUuid &container)> &move);

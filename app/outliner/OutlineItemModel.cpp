@@ -102,7 +102,7 @@ QVariant OutlineItemModel::data(const QModelIndex &index, int role) const
     case Qt::AccessibleTextRole:
         switch (OutlineRowRules::Column(index.column())) {
         case OutlineRowRules::Column::title:
-            return row.item.title;
+            return ShownNames::binderTitle(row.item, m_model.root());
         case OutlineRowRules::Column::label:
             return row.item.label.isEmpty() ? QString() : m_model.labelName(row.item.label);
         case OutlineRowRules::Column::status:

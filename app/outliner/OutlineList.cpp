@@ -1,5 +1,6 @@
 #include "app/outliner/OutlineList.h"
 
+#include "app/model/project/ShownNames.h"
 #include "VeltoCore/foundation/SeededHash.h"
 #include "app/binder/BinderDragDrop.h"
 #include "app/binder/BinderDropRules.h"
@@ -368,7 +369,7 @@ void OutlineList::startDrag(Qt::DropActions)
     auto *drag = new QDrag(this);
     drag->setMimeData(data);
     const std::optional<BinderItem> item = m_model.itemWithID(id);
-    drag->setPixmap(dragPreview(item ? item->title : QString(), *this));
+    drag->setPixmap(dragPreview(item ? ShownNames::binderTitle(*item, m_model.root()) : QString(), *this));
     drag->exec(Qt::MoveAction, Qt::MoveAction);
 
     const bool dropped = m_guide.dropCompleted();
@@ -634,7 +635,7 @@ void OutlineList::editTitle(const QUuid &id)
         setFocus(); // the open field ends with what was typed
     scrollTo(index);
     const BinderItem item = m_rows.entry(index.row()).item;
-    auto *field = new RenameField(item.title, viewport());
+    auto *field = new RenameField(ShownNames::binderTitle(item, m_model.root()), viewport());
     QFont font = QApplication::font();
     font.setWeight(item.isFolder ? QFont::DemiBold : QFont::Normal);
     field->setFont(font);

@@ -236,7 +236,7 @@ void OutlineRowDelegate::paintTitleCell(QPainter *painter, const QStyleOptionVie
         painter->setPen(colors.selected ? colors.text : item.isFolder ? PanelStyle::accent(palette)
                                                                       : palette.color(QPalette::Text));
         const QRect title = titleRect(cell, depth);
-        const QString shown = item.title.isEmpty() ? tr("Untitled") : item.title;
+        const QString shown = item.title.isEmpty() ? tr("Untitled") : ShownNames::binderTitle(item, m_model.root());
         painter->drawText(title, Qt::AlignLeft | Qt::AlignVCenter,
                           QFontMetrics(font).elidedText(shown, Qt::ElideRight, title.width()));
     }

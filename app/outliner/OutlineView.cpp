@@ -1,5 +1,6 @@
 #include "app/outliner/OutlineView.h"
 
+#include "app/model/project/ShownNames.h"
 #include "VeltoCore/foundation/SeededHash.h"
 #include "app/binder/ArrowKeyRouter.h"
 #include "app/binder/BinderSymbols.h"
@@ -385,7 +386,8 @@ void OutlineView::rowsChanged()
         const BinderItem &container = m_items->container();
         m_subtitle->setText(container.id == m_model.root().id
                                 ? tr("Outline")
-                                : (container.title.isEmpty() ? tr("Untitled") : container.title));
+                                : (container.title.isEmpty() ? tr("Untitled")
+                                                             : ShownNames::binderTitle(container, m_model.root())));
     }
 }
 

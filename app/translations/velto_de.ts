@@ -4377,6 +4377,29 @@ Ein Link kann eine Anfrage tragen, aber keine Antwort, daher beginnt jedes Sende
     </message>
 </context>
 <context>
+    <name>InspectorRules</name>
+    <message>
+        <source>1 word in this folder</source>
+        <translation>1 Wort in diesem Ordner</translation>
+    </message>
+    <message>
+        <source>%1 words in this folder</source>
+        <translation>%1 Wörter in diesem Ordner</translation>
+    </message>
+    <message>
+        <source>1 word</source>
+        <translation>1 Wort</translation>
+    </message>
+    <message>
+        <source>%1 words</source>
+        <translation>%1 Wörter</translation>
+    </message>
+    <message>
+        <source>%1 · %2 min read</source>
+        <translation>%1 · %2 Min. Lesezeit</translation>
+    </message>
+</context>
+<context>
     <name>InspectorTabs</name>
     <message>
         <source>Synopsis &amp; Notes</source>
@@ -8387,6 +8410,34 @@ Es gibt zwei Abhilfen:
     <message>
         <source>Notes</source>
         <translation>Notizen</translation>
+    </message>
+    <message>
+        <source>Research</source>
+        <translation>Recherche</translation>
+    </message>
+    <message>
+        <source>Bibliography</source>
+        <translation>Bibliografie</translation>
+    </message>
+    <message>
+        <source>Templates</source>
+        <translation>Vorlagen</translation>
+    </message>
+    <message>
+        <source>Trash</source>
+        <translation>Papierkorb</translation>
+    </message>
+    <message>
+        <source>Journal</source>
+        <translation>Journal</translation>
+    </message>
+    <message>
+        <source>Manuscript</source>
+        <translation>Manuskript</translation>
+    </message>
+    <message>
+        <source>Draft</source>
+        <translation>Entwurf</translation>
     </message>
 </context>
 <context>

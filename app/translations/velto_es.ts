@@ -4377,6 +4377,29 @@ Un enlace puede llevar una petición pero no una respuesta, así que cada envío
     </message>
 </context>
 <context>
+    <name>InspectorRules</name>
+    <message>
+        <source>1 word in this folder</source>
+        <translation>1 palabra en esta carpeta</translation>
+    </message>
+    <message>
+        <source>%1 words in this folder</source>
+        <translation>%1 palabras en esta carpeta</translation>
+    </message>
+    <message>
+        <source>1 word</source>
+        <translation>1 palabra</translation>
+    </message>
+    <message>
+        <source>%1 words</source>
+        <translation>%1 palabras</translation>
+    </message>
+    <message>
+        <source>%1 · %2 min read</source>
+        <translation>%1 · %2 min de lectura</translation>
+    </message>
+</context>
+<context>
     <name>InspectorTabs</name>
     <message>
         <source>Synopsis &amp; Notes</source>
@@ -8387,6 +8410,34 @@ Hay dos soluciones:
     <message>
         <source>Notes</source>
         <translation>Notas</translation>
+    </message>
+    <message>
+        <source>Research</source>
+        <translation>Investigación</translation>
+    </message>
+    <message>
+        <source>Bibliography</source>
+        <translation>Bibliografía</translation>
+    </message>
+    <message>
+        <source>Templates</source>
+        <translation>Plantillas</translation>
+    </message>
+    <message>
+        <source>Trash</source>
+        <translation>Papelera</translation>
+    </message>
+    <message>
+        <source>Journal</source>
+        <translation>Diario</translation>
+    </message>
+    <message>
+        <source>Manuscript</source>
+        <translation>Manuscrito</translation>
+    </message>
+    <message>
+        <source>Draft</source>
+        <translation>Borrador</translation>
     </message>
 </context>
 <context>

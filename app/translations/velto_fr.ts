@@ -4377,6 +4377,29 @@ Un lien peut porter une demande mais pas une réponse : chaque envoi ouvre donc 
     </message>
 </context>
 <context>
+    <name>InspectorRules</name>
+    <message>
+        <source>1 word in this folder</source>
+        <translation>1 mot dans ce dossier</translation>
+    </message>
+    <message>
+        <source>%1 words in this folder</source>
+        <translation>%1 mots dans ce dossier</translation>
+    </message>
+    <message>
+        <source>1 word</source>
+        <translation>1 mot</translation>
+    </message>
+    <message>
+        <source>%1 words</source>
+        <translation>%1 mots</translation>
+    </message>
+    <message>
+        <source>%1 · %2 min read</source>
+        <translation>%1 · %2 min de lecture</translation>
+    </message>
+</context>
+<context>
     <name>InspectorTabs</name>
     <message>
         <source>Synopsis &amp; Notes</source>
@@ -8387,6 +8410,34 @@ Deux solutions :
     <message>
         <source>Notes</source>
         <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Research</source>
+        <translation>Recherche</translation>
+    </message>
+    <message>
+        <source>Bibliography</source>
+        <translation>Bibliographie</translation>
+    </message>
+    <message>
+        <source>Templates</source>
+        <translation>Modèles</translation>
+    </message>
+    <message>
+        <source>Trash</source>
+        <translation>Corbeille</translation>
+    </message>
+    <message>
+        <source>Journal</source>
+        <translation>Journal</translation>
+    </message>
+    <message>
+        <source>Manuscript</source>
+        <translation>Manuscrit</translation>
+    </message>
+    <message>
+        <source>Draft</source>
+        <translation>Brouillon</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
 #include "app/board/rules/CorkboardRules.h"
 
+#include "app/model/project/ShownNames.h"
 #include "app/model/board/BoardLayouts.h"
 
 #include <QCoreApplication>
@@ -72,10 +73,10 @@ std::optional<QUuid> newItemParentID(const QUuid &containerID, const QUuid &root
     return containerID;
 }
 
-QString subtitle(const BinderItem &container, bool isRoot, bool freeform)
+QString subtitle(const BinderItem &container, const BinderItem &root, bool isRoot, bool freeform)
 {
     if (!isRoot)
-        return container.title;
+        return ShownNames::binderTitle(container, root);
     return freeform ? QCoreApplication::translate("Corkboard", "Canvas")
                     : QCoreApplication::translate("Corkboard", "Corkboard");
 }

@@ -47,8 +47,8 @@ QList<QUuid> shownCardIDs(const BinderItem &container, bool isRoot, bool freefor
 QList<QUuid> placeAllIDs(const BinderItem &container, bool isRoot);
 // None at the binder's root (new items go to the top level).
 std::optional<QUuid> newItemParentID(const QUuid &containerID, const QUuid &rootID);
-// The window subtitle for the shown container.
-QString subtitle(const BinderItem &container, bool isRoot, bool freeform);
+// The window subtitle for the shown container of the binder under `root`.
+QString subtitle(const BinderItem &container, const BinderItem &root, bool isRoot, bool freeform);
 
 } // namespace CorkboardRules
 } // namespace velto

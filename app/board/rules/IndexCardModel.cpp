@@ -1,5 +1,6 @@
 #include "app/board/rules/IndexCardModel.h"
 
+#include "app/model/project/ShownNames.h"
 #include "VeltoCore/foundation/SeededHash.h"
 #include "app/model/project/ProjectModel.h"
 
@@ -147,6 +148,7 @@ IndexCardPresentation make(const BinderItem &item, ProjectModel &model, const In
     presentation.labelDisplayNames = model.labelNames();
     presentation.requestsTitleEdit = inlineRenameID == item.id;
     presentation.requestsSynopsisEdit = inlineSynopsisID == item.id;
+    presentation.shownTitle = ShownNames::binderTitle(item, model.root());
     return presentation;
 }
 

@@ -60,6 +60,9 @@ struct IndexCardPresentation {
     QMap<QString, QString> labelDisplayNames;
     bool requestsTitleEdit = false;
     bool requestsSynopsisEdit = false;
+    // The title the card shows (a standard folder's in the writer's
+    // language); null shows the item's own.
+    QString shownTitle;
 
     friend bool operator==(const IndexCardPresentation &, const IndexCardPresentation &) = default;
 };
@@ -98,6 +101,7 @@ struct IndexCardFace {
     static IndexCardFace of(const BinderItem &item, const IndexCardPresentation &presentation, bool isSelected,
                             double cardHeight);
     bool hasChildren() const { return childCount > 0; }
+    QString shownTitle() const { return presentation.shownTitle.isNull() ? title : presentation.shownTitle; }
     // The item's icon symbol, as the binder draws it.
     QString systemImage() const;
     // A NaN height is never equal.

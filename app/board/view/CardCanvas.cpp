@@ -816,7 +816,7 @@ void CardCanvas::startDrag(const Card &card)
         drag.setPixmap(faded);
         drag.setHotSpot(QPoint(20, 12));
     } else {
-        drag.setPixmap(titleTag(card.item.title, palette(), ratio));
+        drag.setPixmap(titleTag(card.face.shownTitle(), palette(), ratio));
         drag.setHotSpot(QPoint(12, 12));
     }
     drag.exec(Qt::MoveAction | Qt::CopyAction, Qt::MoveAction);
@@ -1012,7 +1012,7 @@ void CardCanvas::beginTitleEdit(const QUuid &id)
     if (m_editingSynopsis)
         finishSynopsisEdit();
     m_editingTitle = id;
-    auto *field = new RenameField(card->item.title, this);
+    auto *field = new RenameField(card->face.shownTitle(), this);
     field->setObjectName(QStringLiteral("cardRenameField"));
     QFont titleFont = font();
     titleFont.setPixelSize(13);

@@ -193,7 +193,7 @@ std::optional<QUuid> CorkboardView::newItemParentID() const
 
 QString CorkboardView::subtitle() const
 {
-    return CorkboardRules::subtitle(containerItem(), isRootContainer(), isFreeform());
+    return CorkboardRules::subtitle(containerItem(), m_model.root(), isRootContainer(), isFreeform());
 }
 
 void CorkboardView::setContainerID(const std::optional<QUuid> &id)

@@ -265,7 +265,7 @@ void paintFace(QPainter &p, const QRectF &card, const IndexCardFace &face, const
         p.setFont(style.titleFont());
         p.setPen(style.primary());
         p.drawText(regions.title, Qt::AlignLeft | Qt::AlignVCenter,
-                   QFontMetricsF(style.titleFont()).elidedText(face.title, Qt::ElideRight, regions.title.width()));
+                   QFontMetricsF(style.titleFont()).elidedText(face.shownTitle(), Qt::ElideRight, regions.title.width()));
     }
     if (!regions.chevron.isEmpty())
         BinderSymbols::paintChevron(p, regions.chevron.adjusted(5, 5, -5, -5), false, style.secondary());

@@ -1,5 +1,6 @@
 #include "app/editor/display/GoToMenu.h"
 
+#include "app/model/project/ShownNames.h"
 #include "VeltoCore/foundation/Unicode.h"
 
 #include "VeltoCore/model/BinderItem.h"
@@ -16,9 +17,10 @@ namespace GoToMenu {
 
 namespace {
 
-QString displayTitle(const BinderItem &item)
+QString displayTitle(const BinderItem &item, const BinderItem &root)
 {
-    return item.title.isEmpty() ? QCoreApplication::translate("GoToMenu", "Untitled") : item.title;
+    return item.title.isEmpty() ? QCoreApplication::translate("GoToMenu", "Untitled")
+                                : ShownNames::binderTitle(item, root);
 }
 
 bool isSkippedFolder(const BinderItem &item)
@@ -30,6 +32,8 @@ bool isSkippedFolder(const BinderItem &item)
 
 void fill(QMenu &menu, const QList<BinderItem> &items, const Open &open)
 {
+    BinderItem root;
+    root.children = items;
     // A stack of levels instead of recursion: a binder may nest deeply.
     std::vector<std::pair<QMenu *, const QList<BinderItem> *>> levels{{&menu, &items}};
     while (!levels.empty()) {
@@ -38,7 +42,7 @@ void fill(QMenu &menu, const QList<BinderItem> &items, const Open &open)
         for (const BinderItem &item : *level) {
             if (isSkippedFolder(item))
                 continue;
-            const QString title = displayTitle(item);
+            const QString title = displayTitle(item, root);
             const QUuid id = item.id;
             if (item.isFolder || !item.children.isEmpty()) {
                 QMenu *submenu = target->addMenu(title);

@@ -19,7 +19,8 @@ using Open = std::function<void(const QUuid &)>;
 // documents with children as submenus (a document's own "Open “title”"
 // entry and a separator first), other documents as entries, resources
 // without children and the folders "Templates" and "Trash" left out, in
-// the binder's order.
+// the binder's order. `items` are a binder's top-level items; the program's
+// own folders are named in the writer's language.
 void fill(QMenu &menu, const QList<BinderItem> &items, const Open &open);
 
 } // namespace GoToMenu

@@ -12,6 +12,7 @@
 #include "app/model/links/LinkRewriting.h"
 #include "app/model/links/WikiLinkResolver.h"
 #include "app/model/project/ProjectModel.h"
+#include "app/model/project/ShownNames.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -60,12 +61,22 @@ void BinderOperations::renameItem(const QUuid &id, const QString &title)
                                      .arg(item->title));
         return;
     }
-    const QString oldTitle = item ? item->title : QString();
-    m_model.mutateItem(id, [&](BinderItem &node) { node.title = newTitle; });
-    if (!(item && item->isResource))
-        LinkRewriting::rewriteLinksAfterRename(m_model, oldTitle, newTitle);
+    if (!item)
+        return;
+    // The folders the program finds by their English title keep it: the
+    // top-level special ones take no other name, and the name a window
+    // shows for one (in the writer's language) is its English title.
+    if (item->isFolder && BinderPlacement::isSpecialFolder(*item) && BinderItem::isFixedRootFolder(m_model.root(), id))
+        return;
+    const QString stored = ShownNames::typedBinderTitle(*item, m_model.root(), newTitle);
+    if (stored == item->title)
+        return;
+    const QString oldTitle = item->title;
+    m_model.mutateItem(id, [&](BinderItem &node) { node.title = stored; });
+    if (!item->isResource)
+        LinkRewriting::rewriteLinksAfterRename(m_model, oldTitle, stored);
     if (m_boardHooks.retitleCards)
-        m_boardHooks.retitleCards(id, newTitle);
+        m_boardHooks.retitleCards(id, stored);
     writeManifest();
 }
 

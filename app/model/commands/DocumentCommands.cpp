@@ -1,5 +1,6 @@
 #include "app/model/commands/DocumentCommands.h"
 
+#include "app/model/project/ShownNames.h"
 #include "VeltoCore/foundation/SeededHash.h"
 #include "VeltoCore/foundation/Unicode.h"
 
@@ -161,7 +162,7 @@ void beginRename(ProjectModel &model, RenameRequests &requests, const std::optio
     if (groupMode) {
         requests.inlineRenameID = *target;
     } else {
-        requests.renameText = item->title;
+        requests.renameText = ShownNames::binderTitle(*item, model.root());
         if (item->isFolder)
             requests.pendingRenameID = *target;
         else

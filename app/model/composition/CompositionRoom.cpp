@@ -1,5 +1,6 @@
 #include "app/model/composition/CompositionRoom.h"
 
+#include "app/model/project/ShownNames.h"
 #include "VeltoCore/history/WritingStats.h"
 #include "app/model/composition/CompositionState.h"
 #include "app/model/project/ProjectModel.h"
@@ -36,12 +37,12 @@ QString breadcrumb(ProjectModel &model, const QUuid &docID)
         if (!location || location->parentID == rootID)
             break;
         const std::optional<BinderItem> parent = model.itemWithID(location->parentID);
-        titles.append(parent ? parent->title : QString());
+        titles.append(parent ? ShownNames::binderTitle(*parent, model.root()) : QString());
         current = location->parentID;
     }
     std::reverse(titles.begin(), titles.end());
     const std::optional<BinderItem> item = model.itemWithID(docID);
-    titles.append(item ? item->title : QString());
+    titles.append(item ? ShownNames::binderTitle(*item, model.root()) : QString());
     titles.removeAll(QString());
     return titles.join(QStringLiteral(" \u203A "));
 }

@@ -1,5 +1,6 @@
 #include "app/model/navigation/NavigatorRows.h"
 
+#include "app/model/project/ShownNames.h"
 #include "VeltoCore/foundation/SeededHash.h"
 #include "app/model/navigation/FuzzyMatch.h"
 
@@ -15,7 +16,7 @@ namespace velto::NavigatorRows {
 
 namespace {
 
-void collectDocuments(const BinderItem &node, const QString &parentTitle, bool atRoot,
+void collectDocuments(const BinderItem &root, const BinderItem &node, const QString &parentTitle, bool atRoot,
                       const std::optional<QUuid> &trashID, QList<DocRow> &rows)
 {
     for (const BinderItem &child : node.children) {
@@ -23,7 +24,7 @@ void collectDocuments(const BinderItem &node, const QString &parentTitle, bool a
             continue; // the Trash and everything in it
         if (!child.isFolder && !child.isResource)
             rows.append({child.id, child.title, atRoot ? QString() : parentTitle});
-        collectDocuments(child, child.title, false, trashID, rows);
+        collectDocuments(root, child, ShownNames::binderTitle(child, root), false, trashID, rows);
     }
 }
 
@@ -125,7 +126,7 @@ QString emptyText(const QString &tab, const QString &filter, bool hasReferences)
 QList<DocRow> documentRows(const BinderItem &root, const std::optional<QUuid> &trashID)
 {
     QList<DocRow> rows;
-    collectDocuments(root, QString(), true, trashID, rows);
+    collectDocuments(root, root, QString(), true, trashID, rows);
     return rows;
 }
 

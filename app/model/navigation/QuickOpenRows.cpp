@@ -1,5 +1,6 @@
 #include "app/model/navigation/QuickOpenRows.h"
 
+#include "app/model/project/ShownNames.h"
 #include "VeltoCore/foundation/SeededHash.h"
 #include "app/model/navigation/FuzzyMatch.h"
 
@@ -14,13 +15,13 @@ namespace {
 
 const QString pathSeparator = QStringLiteral(" \u25B8 ");
 
-void collectRows(const BinderItem &node, QStringList &ancestors, QList<Row> &rows)
+void collectRows(const BinderItem &root, const BinderItem &node, QStringList &ancestors, QList<Row> &rows)
 {
     for (const BinderItem &child : node.children) {
         if (!child.isFolder)
             rows.append({child.id, child.title, ancestors.join(pathSeparator), child.label, child.isResource});
-        ancestors.append(child.title);
-        collectRows(child, ancestors, rows);
+        ancestors.append(ShownNames::binderTitle(child, root));
+        collectRows(root, child, ancestors, rows);
         ancestors.removeLast();
     }
 }
@@ -36,7 +37,7 @@ QList<Row> load(const BinderItem &root)
 {
     QList<Row> rows;
     QStringList ancestors;
-    collectRows(root, ancestors, rows);
+    collectRows(root, root, ancestors, rows);
     return rows;
 }
 

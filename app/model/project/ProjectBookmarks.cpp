@@ -1,5 +1,6 @@
 // Bookmarks of documents and addresses, transient notices and error alerts.
 #include "app/model/project/ProjectModel.h"
+#include "app/model/project/ShownNames.h"
 #include "VeltoCore/foundation/Unicode.h"
 #include "VeltoCore/text/frontmatter/LineText.h"
 
@@ -142,7 +143,7 @@ QString ProjectModel::bookmarkTitle(const ProjectBookmark &bookmark)
 {
     if (bookmark.itemID) {
         const auto item = itemWithID(*bookmark.itemID);
-        return item ? item->title : QCoreApplication::translate("ProjectBookmarks", "Missing Document");
+        return item ? ShownNames::binderTitle(*item, m_root) : QCoreApplication::translate("ProjectBookmarks", "Missing Document");
     }
     if (!bookmark.title.isEmpty())
         return bookmark.title;

@@ -1,5 +1,8 @@
 #include "app/model/project/ShownNames.h"
 
+#include "VeltoCore/model/BinderItem.h"
+#include "VeltoCore/model/BinderStructure.h"
+
 #include <QCoreApplication>
 #include <QtGlobal>
 
@@ -20,7 +23,61 @@ QString shown(const char *context, std::initializer_list<const char *> names, co
     return stored;
 }
 
+// The folders' built-in titles, each marked where it is listed.
+const char *const researchTitle = QT_TRANSLATE_NOOP("ShownNames", "Research");
+const char *const bibliographyTitle = QT_TRANSLATE_NOOP("ShownNames", "Bibliography");
+const char *const templatesTitle = QT_TRANSLATE_NOOP("ShownNames", "Templates");
+const char *const trashTitle = QT_TRANSLATE_NOOP("ShownNames", "Trash");
+const char *const journalTitle = QT_TRANSLATE_NOOP("ShownNames", "Journal");
+const char *const manuscriptTitle = QT_TRANSLATE_NOOP("ShownNames", "Manuscript");
+const char *const draftTitle = QT_TRANSLATE_NOOP("ShownNames", "Draft");
+
+bool isTopLevel(const BinderItem &item, const BinderItem &root)
+{
+    for (const BinderItem &top : root.children) {
+        if (top.id == item.id)
+            return true;
+    }
+    return false;
+}
+
+// The built-in title `item` carries as the folder the program finds by it,
+// or null: a folder of that title elsewhere is the writer's own.
+const char *builtInFolderTitle(const BinderItem &item, const BinderItem &root)
+{
+    if (!item.isFolder)
+        return nullptr;
+    for (const char *title : {researchTitle, bibliographyTitle, templatesTitle, trashTitle}) {
+        if (item.title == QLatin1StringView(title))
+            return isTopLevel(item, root) ? title : nullptr;
+    }
+    if (item.title == QLatin1StringView(journalTitle)) {
+        const std::optional<BinderItem> journal = BinderItem::journalFolder(root);
+        return journal && journal->id == item.id ? journalTitle : nullptr;
+    }
+    if (item.title == QLatin1StringView(manuscriptTitle) || item.title == QLatin1StringView(draftTitle)) {
+        const auto draft = BinderStructure::draftContainerIndex(root.children);
+        if (draft && root.children.at(*draft).id == item.id)
+            return item.title == QLatin1StringView(manuscriptTitle) ? manuscriptTitle : draftTitle;
+    }
+    return nullptr;
+}
+
 } // namespace
+
+QString binderTitle(const BinderItem &item, const BinderItem &root)
+{
+    const char *builtIn = builtInFolderTitle(item, root);
+    return builtIn ? QCoreApplication::translate("ShownNames", builtIn) : item.title;
+}
+
+QString typedBinderTitle(const BinderItem &item, const BinderItem &root, const QString &typed)
+{
+    const char *builtIn = builtInFolderTitle(item, root);
+    if (builtIn && typed == QCoreApplication::translate("ShownNames", builtIn))
+        return item.title;
+    return typed;
+}
 
 QString status(const QString &stored)
 {

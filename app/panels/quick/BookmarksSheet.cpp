@@ -1,5 +1,6 @@
 #include "app/panels/quick/BookmarksSheet.h"
 
+#include "app/model/project/ShownNames.h"
 #include "app/model/project/ProjectModel.h"
 #include "app/panels/PanelStyle.h"
 #include "app/panels/PanelWidgets.h"
@@ -209,7 +210,8 @@ void BookmarksSheet::updateToggle()
     if (!item)
         return;
     const bool marked = m_model->isBookmarked(item->id);
-    m_toggle->setText(marked ? tr("Remove \u201C%1\u201D").arg(item->title) : tr("Bookmark \u201C%1\u201D").arg(item->title));
+    const QString title = ShownNames::binderTitle(*item, m_model->root());
+    m_toggle->setText(marked ? tr("Remove \u201C%1\u201D").arg(title) : tr("Bookmark \u201C%1\u201D").arg(title));
     m_toggle->setIcon(PanelStyle::symbol(marked ? QStringLiteral("bookmark.slash") : QStringLiteral("bookmark"),
                                          PanelStyle::accent(palette())));
 }

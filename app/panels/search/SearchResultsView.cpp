@@ -1,5 +1,6 @@
 #include "app/panels/search/SearchResultsView.h"
 
+#include "app/model/project/ShownNames.h"
 #include "app/model/core/MenuPaths.h"
 #include "app/model/project/ProjectModel.h"
 #include "app/model/search/ProjectSearchResults.h"
@@ -28,7 +29,7 @@ enum Role { SnippetRole = SearchHitDelegate::snippetRole, IdRole };
 // The hits as list rows.
 class SearchHitListModel : public QAbstractListModel {
 public:
-    using QAbstractListModel::QAbstractListModel;
+    SearchHitListModel(ProjectModel &model, QObject *parent) : QAbstractListModel(parent), m_model(model) {}
 
     void setHits(const QList<SearchHit> &hits)
     {
@@ -46,8 +47,12 @@ public:
         const SearchHit &hit = m_hits.at(index.row());
         switch (role) {
         case Qt::DisplayRole:
-        case Qt::ToolTipRole:
-            return hit.title;
+        case Qt::ToolTipRole: {
+            // A folder the program names (a filter finds folders too) in the
+            // writer's language.
+            const std::optional<BinderItem> item = m_model.itemWithID(hit.id);
+            return item && item->isFolder ? ShownNames::binderTitle(*item, m_model.root()) : hit.title;
+        }
         case SnippetRole:
             return hit.snippet;
         case IdRole:
@@ -58,13 +63,14 @@ public:
     }
 
 private:
+    ProjectModel &m_model;
     QList<SearchHit> m_hits;
 };
 
 SearchResultsView::SearchResultsView(ProjectModel &model, QWidget *parent) : QWidget(parent), m_model(&model)
 {
     m_results = new ProjectSearchResults(model, this);
-    m_hits = new SearchHitListModel(this);
+    m_hits = new SearchHitListModel(model, this);
 
     // Header.
     auto *title = new ToneLabel(Tone::primary, TextStyle::headline, this);

@@ -9,11 +9,13 @@
 #include "app/model/targets/WritingTargets.h"
 #include "app/panels/PanelStyle.h"
 #include "app/panels/PanelWidgets.h"
+#include "app/panels/targets/PopoverPlacement.h"
 #include "app/panels/targets/WritingHistoryView.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,6 +23,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -159,8 +163,17 @@ TargetsPopover::TargetsPopover(ProjectModel &model, SprintController &sprint, QW
     : QWidget(parent, Qt::Popup), m_model(&model), m_sprint(sprint)
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    setFixedWidth(popoverWidth);
-    auto *column = new QVBoxLayout(this);
+    // The targets scroll inside the popover when the screen has less room
+    // than they need (a laptop's 768 pixels), instead of being squeezed.
+    auto *frame = new QVBoxLayout(this);
+    frame->setContentsMargins(0, 0, 0, 0);
+    m_scroll = new QScrollArea(this);
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    frame->addWidget(m_scroll);
+    m_content = new QWidget(m_scroll);
+    m_content->setFixedWidth(popoverWidth);
+    auto *column = new QVBoxLayout(m_content);
     column->setContentsMargins(16, 16, 16, 16);
     column->setSpacing(14);
     column->addWidget(semiboldLabel(tr("Writing Targets"), PanelStyle::TextStyle::headline, this));
@@ -295,23 +308,43 @@ TargetsPopover::TargetsPopover(ProjectModel &model, SprintController &sprint, QW
     model.preferences().observe(QString::fromLatin1(PreferenceDefaults::Keys::sessionResetsDaily), this,
                                 [this] { scheduleRefresh(); });
     refresh();
+    m_scroll->setWidget(m_content);
 }
 
 void TargetsPopover::popUpAbove(const QRect &anchor)
 {
     if (m_model)
         m_model->updateWritingStats();
+    m_anchor = anchor;
     refresh();
-    adjustSize();
-    QPoint at(anchor.center().x() - width() / 2, anchor.top() - 4 - height());
-    if (const QScreen *screen = QWidget::screen()) {
-        const QRect room = screen->availableGeometry();
-        at.setX(std::clamp(at.x(), room.left(), std::max(room.left(), room.right() - width())));
-        if (at.y() < room.top())
-            at.setY(std::min(anchor.bottom() + 4, std::max(room.top(), room.bottom() - height())));
-    }
-    move(at);
+    place();
     show();
+}
+
+void TargetsPopover::place()
+{
+    // The content keeps the whole height it asks for (wrapped lines
+    // included): it scrolls rather than shrink a field.
+    const int asked = m_content->heightForWidth(popoverWidth);
+    const QSize content(popoverWidth, std::max(asked, m_content->sizeHint().height()));
+    m_content->resize(content);
+    const QScreen *screen = QGuiApplication::screenAt(m_anchor.center());
+    if (!screen)
+        screen = QWidget::screen();
+    const QRect room = screen ? screen->availableGeometry() : QRect(m_anchor.center() - QPoint(2000, 2000), QSize(4000, 4000));
+    constexpr int gap = 4;
+    QRect placed = PopoverPlacement::nextTo(content, m_anchor, room, gap);
+    // Scrolling, the bar takes its own room beside the targets.
+    if (placed.height() < content.height())
+        placed = PopoverPlacement::nextTo(content + QSize(m_scroll->verticalScrollBar()->sizeHint().width(), 0),
+                                          m_anchor, room, gap);
+    setFixedSize(placed.size());
+    move(placed.topLeft());
+}
+
+bool TargetsPopover::scrolls() const
+{
+    return m_content->height() > m_scroll->viewport()->height();
 }
 
 void TargetsPopover::scheduleRefresh()
@@ -371,7 +404,7 @@ void TargetsPopover::refresh()
         m_history->setStats(model.statsStore().stats(), model.clock());
     m_refreshing = false;
     if (isVisible())
-        adjustSize();
+        place();
 }
 
 QString TargetsPopover::paceText() const

@@ -9,6 +9,7 @@ class QLabel;
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
+class QScrollArea;
 class QToolButton;
 
 namespace velto {
@@ -63,8 +64,11 @@ public:
     TargetsPopover(ProjectModel &model, SprintController &sprint, QWidget *parent = nullptr);
 
     // Shows the popover above `anchor` (a rectangle in global coordinates),
-    // recording today's words first.
+    // recording today's words first; below it when only there is room, and
+    // as tall as the screen allows, scrolling, when neither side has room.
     void popUpAbove(const QRect &anchor);
+    // Whether the targets are taller than the popover and scroll in it.
+    bool scrolls() const;
 
     TargetEditorRow *documentRow() const { return m_document; }
     TargetEditorRow *projectRow() const { return m_project; }
@@ -80,9 +84,15 @@ public:
 private:
     void refresh();
     void scheduleRefresh();
+    // Sizes and places the popover next to its anchor on the screen's free
+    // area (see PopoverPlacement).
+    void place();
 
     QPointer<ProjectModel> m_model;
     SprintController &m_sprint;
+    QRect m_anchor;
+    QScrollArea *m_scroll;
+    QWidget *m_content;
     QWidget *m_documentBlock;
     TargetEditorRow *m_document;
     QWidget *m_projectBlock;

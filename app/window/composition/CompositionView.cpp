@@ -1,5 +1,6 @@
 #include "app/window/composition/CompositionView.h"
 
+#include "app/model/project/ShownNames.h"
 #include "app/editor/MarkdownEditor.h"
 #include "app/editor/bars/StatusBarTexts.h"
 #include "app/editor/bars/TargetGlyph.h"
@@ -269,7 +270,7 @@ void CompositionView::refresh()
 {
     static_cast<HeadElidedLabel *>(m_header)->setFullText(CompositionRoom::breadcrumb(m_model, m_docID));
     const std::optional<BinderItem> item = m_model.itemWithID(m_docID);
-    m_goTo->setText(item ? item->title : QString());
+    m_goTo->setText(item ? ShownNames::binderTitle(*item, m_model.root()) : QString());
     refreshTarget();
 }
 

@@ -1,5 +1,6 @@
 #include "app/window/content/BoardPanes.h"
 
+#include "app/model/project/ShownNames.h"
 #include "app/board/rules/CorkboardRules.h"
 #include "app/board/view/CorkboardZoomBar.h"
 #include "app/model/core/Preferences.h"
@@ -107,15 +108,16 @@ void BoardHeader::rebuild()
     const int count = int(path.size());
     for (int position = 0; position < count; ++position) {
         const BinderItem &item = path.at(position);
+        const QString shownTitle = ShownNames::binderTitle(item, m_model.root());
         const BoardHeaderRules::PathEntry entry =
-            BoardHeaderRules::pathEntry(position, count, item.title, item.isFolder, m_renaming, false);
+            BoardHeaderRules::pathEntry(position, count, shownTitle, item.isFolder, m_renaming, false);
         if (entry.separatorBefore) {
             auto *separator = new ToneLabel(PanelStyle::Tone::tertiary, PanelStyle::TextStyle::callout, this);
             separator->setText(QStringLiteral("▸"));
             m_row->addWidget(separator);
         }
         if (entry.kind == BoardHeaderRules::PathEntry::Kind::renameField) {
-            m_renameField = new RenameField(item.title, this);
+            m_renameField = new RenameField(shownTitle, this);
             m_renameField->setObjectName(QStringLiteral("boardHeaderRename"));
             m_renameField->setMinimumWidth(80);
             m_renameField->setMaximumWidth(260);
@@ -124,7 +126,7 @@ void BoardHeader::rebuild()
             continue;
         }
         const bool last = entry.kind == BoardHeaderRules::PathEntry::Kind::titleButton;
-        QToolButton *button = linkButton(item.title, last, this);
+        QToolButton *button = linkButton(shownTitle, last, this);
         button->setToolTip(entry.help);
         const QUuid id = item.id;
         if (last)

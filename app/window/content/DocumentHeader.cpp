@@ -1,5 +1,6 @@
 #include "app/window/content/DocumentHeader.h"
 
+#include "app/model/project/ShownNames.h"
 #include "VeltoCore/model/BinderItem.h"
 #include "app/model/binder/BinderPlacement.h"
 #include "app/model/project/ProjectModel.h"
@@ -124,7 +125,7 @@ void DocumentHeader::refresh()
         return;
     }
     const bool noHeading = DocumentHeaderRules::hasNoHeading(*item);
-    m_title->setText(DocumentHeaderRules::shownTitle(*item));
+    m_title->setText(DocumentHeaderRules::shownTitle(*item, m_model.root()));
     m_title->setTone(noHeading ? PanelStyle::Tone::secondary : PanelStyle::Tone::primary);
     m_title->setToolTip(DocumentHeaderRules::titleHelp(canRename()));
     showBadges(DocumentHeaderRules::badges(*item));
@@ -181,7 +182,7 @@ void DocumentHeader::beginRename()
     const std::optional<BinderItem> item = m_model.itemWithID(*m_id);
     if (!item)
         return;
-    m_renameField = new RenameField(item->title, m_titleStack);
+    m_renameField = new RenameField(ShownNames::binderTitle(*item, m_model.root()), m_titleStack);
     m_renameField->setFont(m_title->font());
     m_renameField->setFrame(false);
     connect(m_renameField, &RenameField::committed, this, &DocumentHeader::finishRename);

@@ -1,5 +1,6 @@
 #include "app/window/content/ScriveningsStack.h"
 
+#include "app/model/project/ShownNames.h"
 #include "app/editor/MarkdownEditor.h"
 #include "app/editor/bridge/DocumentViews.h"
 #include "app/editor/layout/EditorDocumentLayout.h"
@@ -43,9 +44,10 @@ constexpr double guessedPixelsPerUnit = 0.36;
 // What a section coming into view may spend laying out its text at once.
 constexpr int sectionLayoutBudgetMs = 20;
 
-QString stackSectionTitle(const BinderItem &item)
+QString stackSectionTitle(const BinderItem &item, const BinderItem &root)
 {
-    return BinderRowPreview::isUntitledDocument(item) ? ScriveningsStack::tr("Untitled") : item.title;
+    return BinderRowPreview::isUntitledDocument(item) ? ScriveningsStack::tr("Untitled")
+                                                      : ShownNames::binderTitle(item, root);
 }
 
 bool stackSectionOffersOpenAlone(const BinderItem &item)
@@ -133,7 +135,7 @@ MarkdownEditor *ScriveningsStack::editorFor(const QUuid &id) const
 QString ScriveningsStack::titleFor(const QUuid &id) const
 {
     const int index = indexOf(id);
-    return index < 0 ? QString() : stackSectionTitle(m_items.at(index));
+    return index < 0 ? QString() : stackSectionTitle(m_items.at(index), m_model.root());
 }
 
 QToolButton *ScriveningsStack::openAloneButtonFor(const QUuid &id) const
@@ -384,7 +386,7 @@ void ScriveningsStack::measure(int index)
 
 void ScriveningsStack::refreshSection(Section &section, const BinderItem &item)
 {
-    section.title->setText(stackSectionTitle(item));
+    section.title->setText(stackSectionTitle(item, m_model.root()));
     section.openAlone->setVisible(stackSectionOffersOpenAlone(item));
 }
 

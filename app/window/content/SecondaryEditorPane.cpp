@@ -1,5 +1,6 @@
 #include "app/window/content/SecondaryEditorPane.h"
 
+#include "app/model/project/ShownNames.h"
 #include "VeltoCore/model/BinderItem.h"
 #include "app/editor/MarkdownEditor.h"
 #include "app/editor/bridge/DocumentViews.h"
@@ -105,7 +106,7 @@ void SecondaryEditorPane::applySettings()
     }
     if (!item || item->isFolder || item->isResource) {
         m_bars->showDocument(std::nullopt);
-        m_title->setText(item ? item->title : QString());
+        m_title->setText(item ? ShownNames::binderTitle(*item, m_model.root()) : QString());
         m_editor->applyInputs(EditorInputs{});
         m_body->setCurrentIndex(1);
         return;

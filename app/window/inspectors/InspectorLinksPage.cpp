@@ -3,6 +3,7 @@
 #include "app/binder/BinderSymbols.h"
 #include "app/model/links/DocumentLinks.h"
 #include "app/model/project/ProjectModel.h"
+#include "app/model/project/ShownNames.h"
 #include "app/panels/PanelWidgets.h"
 #include "app/panels/details/LabelSwatch.h"
 #include "app/window/inspectors/InspectorCard.h"
@@ -157,7 +158,8 @@ void InspectorLinksPage::showBookmark()
 QToolButton *InspectorLinksPage::documentButton(const BinderItem &item, const QString &help, QWidget *parent)
 {
     const std::optional<BinderItem> draft = BinderItem::draftContainer(m_model.root().children);
-    auto *button = rowButton(new LinkItemIcon(item, draft && draft->id == item.id, nullptr), item.title,
+    auto *button = rowButton(new LinkItemIcon(item, draft && draft->id == item.id, nullptr),
+                             ShownNames::binderTitle(item, m_model.root()),
                              PanelStyle::Tone::primary, help, parent);
     const QUuid id = item.id;
     connect(button, &QToolButton::clicked, this, [this, id] { m_model.selectItem(id); });
@@ -187,7 +189,7 @@ QWidget *InspectorLinksPage::mentionRow(const BinderItem &mention, QWidget *pare
 QToolButton *InspectorLinksPage::canvasButton(const BinderItem &owner, QWidget *parent)
 {
     const QString text =
-        owner.id == m_model.root().id ? tr("Canvas") : tr("Canvas \u2014 ") + owner.title;
+        owner.id == m_model.root().id ? tr("Canvas") : tr("Canvas \u2014 ") + ShownNames::binderTitle(owner, m_model.root());
     auto *button = rowButton(new SymbolLabel(QStringLiteral("rectangle.dashed"), PanelStyle::Tone::secondary, 12),
                              text, PanelStyle::Tone::primary, tr("Show this file on the canvas"), parent);
     connect(button, &QToolButton::clicked, this, [this, owner] { showOnCanvas(owner); });

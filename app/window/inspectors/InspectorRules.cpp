@@ -125,12 +125,19 @@ bool showsLabelStatusBar(bool hasFixedPane, const InspectorItemFacts &facts)
 
 QString summaryText(int words, bool isFolder, const QLocale &locale)
 {
-    QString text = words == 1 ? QStringLiteral("1 word") : locale.toString(words) + QStringLiteral(" words");
-    if (isFolder)
-        text += QStringLiteral(" in this folder");
+    const auto translated = [](const char *text) { return QCoreApplication::translate("InspectorRules", text); };
+    QString text;
+    if (isFolder) {
+        text = words == 1 ? translated(QT_TRANSLATE_NOOP("InspectorRules", "1 word in this folder"))
+                          : translated(QT_TRANSLATE_NOOP("InspectorRules", "%1 words in this folder"))
+                                .arg(locale.toString(words));
+    } else {
+        text = words == 1 ? translated(QT_TRANSLATE_NOOP("InspectorRules", "1 word"))
+                          : translated(QT_TRANSLATE_NOOP("InspectorRules", "%1 words")).arg(locale.toString(words));
+    }
     if (words >= 1) {
         const int minutes = std::max(1, static_cast<int>(std::round(words / 230.0)));
-        text += QStringLiteral(" · ") + locale.toString(minutes) + QStringLiteral(" min read");
+        text = translated(QT_TRANSLATE_NOOP("InspectorRules", "%1 · %2 min read")).arg(text, locale.toString(minutes));
     }
     return text;
 }

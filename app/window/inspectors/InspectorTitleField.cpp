@@ -2,7 +2,9 @@
 
 #include "VeltoCore/model/OutlineText.h"
 #include "app/model/binder/BinderOperations.h"
+#include "app/model/binder/BinderPlacement.h"
 #include "app/model/project/ProjectModel.h"
+#include "app/model/project/ShownNames.h"
 #include "app/window/inspectors/InspectorWindowParts.h"
 
 #include <QFocusEvent>
@@ -14,7 +16,10 @@ InspectorTitleField::InspectorTitleField(ProjectModel &model, const QUuid &itemI
 {
     setPlaceholderText(tr("Title"));
     setAccessibleName(QStringLiteral("Title"));
-    setText(storedTitle());
+    setText(shownTitle());
+    // The Trash's items and the folders the program finds by their title
+    // keep their names.
+    setReadOnly(!BinderPlacement::canMoveItem(m_model, m_itemID));
     connect(this, &QLineEdit::returnPressed, this, &InspectorTitleField::commit);
 }
 
@@ -26,21 +31,21 @@ std::optional<QString> InspectorTitleField::committedTitle(const QString &draft,
     return trimmed;
 }
 
-QString InspectorTitleField::storedTitle() const
+QString InspectorTitleField::shownTitle() const
 {
     const std::optional<BinderItem> item = m_model.itemWithID(m_itemID);
-    return item ? item->title : QString();
+    return item ? ShownNames::binderTitle(*item, m_model.root()) : QString();
 }
 
 void InspectorTitleField::follow()
 {
-    if (!hasFocus() && text() != storedTitle())
-        setText(storedTitle());
+    if (!hasFocus() && text() != shownTitle())
+        setText(shownTitle());
 }
 
 void InspectorTitleField::commit()
 {
-    const QString title = storedTitle();
+    const QString title = shownTitle();
     const std::optional<QString> renamed = committedTitle(text(), title);
     if (!renamed) {
         if (text() != title)
@@ -51,6 +56,10 @@ void InspectorTitleField::commit()
     // board cards that show it.
     if (auto *binder = InspectorWindowParts::find<BinderOperations>(m_model))
         binder->renameItem(m_itemID, *renamed);
+    // A name the binder kept as it was (the shown name of a folder the
+    // program names) shows as before.
+    if (text() != shownTitle() && !hasFocus())
+        setText(shownTitle());
 }
 
 void InspectorTitleField::focusOutEvent(QFocusEvent *event)

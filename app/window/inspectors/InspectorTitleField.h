@@ -30,7 +30,7 @@ protected:
     void focusOutEvent(QFocusEvent *event) override;
 
 private:
-    QString storedTitle() const;
+    QString shownTitle() const;
 
     ProjectModel &m_model;
     QUuid m_itemID;

@@ -1,5 +1,6 @@
 #include "app/window/quickref/QuickReferenceWindow.h"
 
+#include "app/model/project/ShownNames.h"
 #include "app/panels/WindowKeys.h"
 
 #include "app/model/project/EditTicker.h"
@@ -58,7 +59,7 @@ QuickReferenceWindow *QuickReferenceWindow::open(ProjectModel &model, Preference
             slot->move(frame.center() - QPoint(260, 280));
         }
     }
-    slot->setWindowTitle(item->title);
+    slot->setWindowTitle(ShownNames::binderTitle(*item, model.root()));
     slot->show();
     slot->raise();
     slot->activateWindow();
@@ -173,17 +174,18 @@ QString QuickReferenceWindow::placeholderText() const
 void QuickReferenceWindow::refresh()
 {
     const std::optional<BinderItem> item = m_model.itemWithID(m_document);
-    setWindowTitle(item ? item->title : tr("Untitled"));
+    const QString shownTitle = item ? ShownNames::binderTitle(*item, m_model.root()) : tr("Untitled");
+    setWindowTitle(shownTitle);
     // The binder path, the document's own title last and in full.
     const QList<BinderItem> path = m_model.pathToItem(m_model.root(), {}, m_document).value_or(QList<BinderItem>{});
     const QString secondary = PanelStyle::secondary(palette()).name();
     QStringList parts;
     for (qsizetype i = 0; i < path.size(); ++i) {
-        const QString title = path[i].title.toHtmlEscaped();
+        const QString title = ShownNames::binderTitle(path[i], m_model.root()).toHtmlEscaped();
         parts.append(i + 1 == path.size() ? QStringLiteral("<b>%1</b>").arg(title)
                                           : QStringLiteral("<span style=\"color:%1\">%2</span>").arg(secondary, title));
     }
-    m_breadcrumb->setText(parts.isEmpty() ? QStringLiteral("<b>%1</b>").arg((item ? item->title : tr("Untitled")).toHtmlEscaped())
+    m_breadcrumb->setText(parts.isEmpty() ? QStringLiteral("<b>%1</b>").arg(shownTitle.toHtmlEscaped())
                                           : parts.join(QStringLiteral("<span style=\"color:%1\">&nbsp;&nbsp;›&nbsp;&nbsp;</span>").arg(secondary)));
     // The inspector is for a document; a folder or a research file has none.
     const bool inspectable = item && !item->isFolder && !item->isResource;

@@ -20,9 +20,9 @@ double titleSize(double editorFontSize)
     return std::max(editorFontSize * 1.15, 14.0);
 }
 
-QString shownTitle(const BinderItem &item)
+QString shownTitle(const BinderItem &item, const BinderItem &root)
 {
-    return BinderRowPreview::isUntitledDocument(item) ? QStringLiteral(" ") : item.title;
+    return BinderRowPreview::isUntitledDocument(item) ? QStringLiteral(" ") : ShownNames::binderTitle(item, root);
 }
 
 QString titleHelp(bool canRename)

@@ -17,8 +17,9 @@ bool hasNoHeading(const BinderItem &item);
 double titleSize(double editorFontSize);
 
 // A single space for an untitled document (so the line keeps its height
-// and can still be double-clicked), else the title.
-QString shownTitle(const BinderItem &item);
+// and can still be double-clicked), else the title as the binder under
+// `root` shows it.
+QString shownTitle(const BinderItem &item, const BinderItem &root);
 
 // The help text of the title: how to rename it, when it may be renamed.
 QString titleHelp(bool canRename);

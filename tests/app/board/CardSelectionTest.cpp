@@ -149,9 +149,9 @@ TEST(CorkboardRulesTest, SpecialRootFoldersStayOffTheRootBoardOnly)
     const QUuid rootID = QUuid::createUuid();
     EXPECT_EQ(CorkboardRules::newItemParentID(rootID, rootID), std::nullopt);
     EXPECT_EQ(CorkboardRules::newItemParentID(plain.id, rootID), plain.id);
-    EXPECT_EQ(CorkboardRules::subtitle(root, true, false), "Corkboard");
-    EXPECT_EQ(CorkboardRules::subtitle(root, true, true), "Canvas");
-    EXPECT_EQ(CorkboardRules::subtitle(folder("Chapter 1"), false, true), "Chapter 1");
+    EXPECT_EQ(CorkboardRules::subtitle(root, root, true, false), "Corkboard");
+    EXPECT_EQ(CorkboardRules::subtitle(root, root, true, true), "Canvas");
+    EXPECT_EQ(CorkboardRules::subtitle(folder("Chapter 1"), root, false, true), "Chapter 1");
 }
 
 } // namespace

@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QTranslator>
+#include <QGuiApplication>
+#include <QScreen>
 
 using namespace velto;
 using namespace velto::testing;
@@ -116,6 +118,37 @@ TEST_F(TargetsPopoverTest, EveryLabelShowsItsWholeTextInALongerLanguage)
         EXPECT_TRUE(room.width() >= needed.width() && room.height() >= needed.height())
             << label->text().toStdString() << " needs " << needed.width() << "x" << needed.height() << ", has "
             << room.width() << "x" << room.height();
+    }
+}
+
+TEST_F(TargetsPopoverTest, OnAShortScreenItFitsTheFreeAreaAndScrollsRatherThanSqueezeAField)
+{
+    // A goal and a deadline show every part of the targets, in a large
+    // font: taller than the screen, as they are on a laptop in German.
+    model->setProjectTarget(50000);
+    const QFont font = QApplication::font();
+    QFont large = font;
+    large.setPointSizeF(font.pointSizeF() * 2);
+    QApplication::setFont(large);
+    TargetsPopover popover(*model, sprint);
+    QApplication::setFont(font);
+    popover.deadlineSwitch()->click();
+    const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
+    // The word count at the foot of the screen, and near its top.
+    for (const int anchorTop : {room.bottom() - 24, room.top() + 40}) {
+        SCOPED_TRACE(anchorTop);
+        const QRect anchor(room.center().x() - 40, anchorTop, 80, 20);
+        popover.popUpAbove(anchor);
+        QApplication::processEvents();
+        EXPECT_TRUE(room.contains(popover.frameGeometry())) << popover.height() << " of " << room.height();
+        EXPECT_FALSE(popover.frameGeometry().intersects(anchor));
+        for (TargetEditorRow *row : {popover.documentRow(), popover.projectRow(), popover.sessionRow()}) {
+            const QLineEdit *field = row->goalField();
+            EXPECT_GE(field->height(), field->sizeHint().height());
+        }
+        EXPECT_GE(popover.deadlinePicker()->height(), popover.deadlinePicker()->sizeHint().height());
+        EXPECT_TRUE(popover.scrolls());
+        popover.hide();
     }
 }
 

@@ -5,10 +5,13 @@
 #include "VeltoCore/foundation/SeededHash.h"
 #include "tests/app/support/ProjectModelTestSupport.h"
 
+#include "app/model/settings/InterfaceLanguage.h"
 #include "app/window/inspectors/InspectorRules.h"
 #include "app/window/inspectors/MultiSelectionRules.h"
 
+#include <QApplication>
 #include <QHash>
+#include <QTranslator>
 
 namespace velto::testing {
 namespace {
@@ -101,6 +104,24 @@ TEST(InspectorRules, SummaryLine)
     };
     for (const Case &c : cases)
         EXPECT_EQ(InspectorRules::summaryText(c.words, c.folder, english), QString::fromUtf8(c.text)) << c.words;
+}
+
+TEST(InspectorRules, SummaryLineInTheWritersLanguage)
+{
+    // A widget application, as the window tests of this program need one.
+    static int argc = 1;
+    static char arg0[] = "test";
+    static char *argv[] = {arg0, nullptr};
+    if (!QCoreApplication::instance())
+        new QApplication(argc, argv);
+    QTranslator german;
+    ASSERT_TRUE(german.load(QStringLiteral("velto_de"), InterfaceLanguage::translationsFolder()));
+    QCoreApplication::installTranslator(&german);
+    const QLocale locale(QLocale::German, QLocale::Germany);
+    EXPECT_EQ(InspectorRules::summaryText(12345, true, locale), u"12.345 Wörter in diesem Ordner · 54 Min. Lesezeit"_qs);
+    EXPECT_EQ(InspectorRules::summaryText(1, false, locale), u"1 Wort · 1 Min. Lesezeit"_qs);
+    EXPECT_EQ(InspectorRules::summaryText(0, true, locale), u"0 Wörter in diesem Ordner"_qs);
+    QCoreApplication::removeTranslator(&german);
 }
 
 class InspectorChoiceTest : public ::testing::Test {

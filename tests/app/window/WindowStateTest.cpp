@@ -477,7 +477,7 @@ TEST(DocumentHeaderRulesTest, SectionTypesAndHeadingFlagsGiveTheBadges)
     for (const auto &c : cases) {
         SCOPED_TRACE((c.item.title + u'/' + c.item.sectionType).toStdString());
         EXPECT_EQ(DocumentHeaderRules::hasNoHeading(c.item), c.noHeading);
-        EXPECT_EQ(DocumentHeaderRules::shownTitle(c.item), c.title);
+        EXPECT_EQ(DocumentHeaderRules::shownTitle(c.item, BinderItem()), c.title);
         EXPECT_EQ(DocumentHeaderRules::badges(c.item), c.badges);
     }
     EXPECT_DOUBLE_EQ(DocumentHeaderRules::titleSize(10), 14);

@@ -146,5 +146,80 @@ TEST_F(ShownNamesTest, CheckKindsAreShownTranslatedAndKnownByTheirStoredTitle)
     }
 }
 
+// A folder for the cases below.
+BinderItem binderFolder(const QString &title, bool compiled = true, QList<BinderItem> children = {})
+{
+    BinderItem item;
+    item.id = QUuid::createUuid();
+    item.title = title;
+    item.isFolder = true;
+    item.includeInCompile = compiled;
+    item.children = std::move(children);
+    return item;
+}
+
+TEST_F(ShownNamesTest, TheProgramsOwnFoldersAreShownTranslatedOnlyWhereTheProgramFindsThem)
+{
+    BinderItem nestedResearch = binderFolder(u"Research"_qs);
+    BinderItem lowerResearch = binderFolder(u"research"_qs, false);
+    BinderItem researchDocument = binderFolder(u"Research"_qs);
+    researchDocument.isFolder = false;
+    BinderItem secondManuscript = binderFolder(u"Manuscript"_qs);
+    BinderItem root;
+    root.children = {binderFolder(u"Manuscript"_qs, true, {nestedResearch}), researchDocument, secondManuscript,
+                     lowerResearch,
+                     binderFolder(u"Research"_qs, false), binderFolder(u"Bibliography"_qs, false),
+                     binderFolder(u"Templates"_qs, false), binderFolder(u"Trash"_qs, false)};
+    BinderItem journalAtTop = binderFolder(u"Journal"_qs, false);
+    BinderItem withJournal = root;
+    withJournal.children.insert(1, journalAtTop);
+    BinderItem compiledJournal = binderFolder(u"Journal"_qs, true);
+    BinderItem withCompiledJournal = root;
+    withCompiledJournal.children.insert(1, compiledJournal);
+    BinderItem journalInDraft = binderFolder(u"Journal"_qs, false);
+    BinderItem deepJournal = binderFolder(u"Journal"_qs, false);
+    BinderItem journalRoot;
+    journalRoot.children = {binderFolder(u"Manuscript"_qs, true, {journalInDraft})};
+    BinderItem deepJournalRoot;
+    deepJournalRoot.children = {binderFolder(u"Manuscript"_qs, true, {binderFolder(u"Part"_qs, true, {deepJournal})})};
+    BinderItem draftRoot;
+    draftRoot.children = {binderFolder(u"Draft"_qs), binderFolder(u"Research"_qs, false)};
+    BinderItem ownDraftRoot;
+    ownDraftRoot.children = {binderFolder(u"My Book"_qs), binderFolder(u"Research"_qs, false)};
+
+    const struct {
+        const char *what;
+        const BinderItem &item;
+        const BinderItem &root;
+        bool builtIn;
+    } cases[] = {
+        {"the draft folder titled Manuscript", root.children.at(0), root, true},
+        {"a second Manuscript folder", root.children.at(2), root, false},
+        {"a Research folder inside the manuscript", nestedResearch, root, false},
+        {"a top-level document titled Research", researchDocument, root, false},
+        {"research in lower case", lowerResearch, root, false},
+        {"the Research folder", root.children.at(4), root, true},
+        {"the Bibliography folder", root.children.at(5), root, true},
+        {"the Templates folder", root.children.at(6), root, true},
+        {"the Trash", root.children.at(7), root, true},
+        {"the journal", journalAtTop, withJournal, true},
+        {"a compiled Journal folder at the top, where the journal is looked for", compiledJournal,
+         withCompiledJournal, true},
+        {"the journal inside the manuscript", journalInDraft, journalRoot, true},
+        {"a Journal folder deeper down", deepJournal, deepJournalRoot, false},
+        {"the draft folder titled Draft", draftRoot.children.at(0), draftRoot, true},
+        {"Research beside a draft of the writer's name", ownDraftRoot.children.at(1), ownDraftRoot, true},
+        {"a draft folder of the writer's name", ownDraftRoot.children.at(0), ownDraftRoot, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString shown = ShownNames::binderTitle(c.item, c.root);
+        EXPECT_EQ(shown, c.builtIn ? u"\u27E6"_qs + c.item.title + u"\u27E7"_qs : c.item.title);
+        // Confirming the shown name keeps the stored one; another name is taken as typed.
+        EXPECT_EQ(ShownNames::typedBinderTitle(c.item, c.root, shown), c.item.title);
+        EXPECT_EQ(ShownNames::typedBinderTitle(c.item, c.root, u"Elsewhere"_qs), u"Elsewhere"_qs);
+    }
+}
+
 } // namespace
 } // namespace velto
