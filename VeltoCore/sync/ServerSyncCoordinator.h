@@ -106,9 +106,10 @@ public:
     qint64 manifestRev() const { return m_monitor->manifestRev(); }
     bool knowsDocument(const QString &relative) const { return m_monitor->knowsDocument(relative); }
     std::optional<QString> baseText(const QString &relative) const { return m_monitor->baseText(relative); }
-    void noteLiveAgreedText(const QString &relative, const QString &text)
+    void noteLiveAgreedText(const QString &relative, const QString &agreed,
+                            const std::optional<QString> &room = std::nullopt)
     {
-        m_monitor->noteLiveAgreedText(relative, text);
+        m_monitor->noteLiveAgreedText(relative, agreed, room);
     }
 
     // Notices of what happened locally.

@@ -131,8 +131,14 @@ public:
     // The text a live session of the document held when it ended, every
     // change of the room and of this side in it: the common ground of the
     // writer's text and the room's later ones, which the session's words
-    // are no change of. Kept in memory until a pull takes the document in.
-    void noteLiveAgreedText(const QString &relative, const QString &text);
+    // are no change of. `room` is the room's text as this side last heard
+    // it, each change this side had made by then in it; what the writer's
+    // text holds beyond it may never have reached the room. None when the
+    // session's end leaves even that unsure (its connection broke): then
+    // nothing of the writer's text may be taken for the room's deletion.
+    // Kept in memory until a pull takes the document in.
+    void noteLiveAgreedText(const QString &relative, const QString &agreed,
+                            const std::optional<QString> &room = std::nullopt);
     // The files the server listed when it was last asked (a sweep), with
     // this side's uploads and deletions since; none before the first list.
     const std::optional<QSet<QString>> &serverFiles() const { return m_serverFiles; }
@@ -189,8 +195,9 @@ private:
     bool conditionalAdoption(const QString &relative, const std::optional<QString> &expected, const QString &text);
     std::optional<QString> documentMerge(const QString &base, const QString &local, const QString &remote,
                                          const QString &relative) const;
-    // The merge on the text a live session last agreed, when there is one
-    // and the merge keeps every letter of the local text.
+    // The merge on the texts a live session last agreed and heard, when
+    // there are some and the merge keeps every letter of the local text
+    // the room may lack.
     std::optional<QString> mergeOnLiveAgreedText(const QString &relative, const QString &local,
                                                  const QString &remote) const;
     Task<Outcome> handleSaveOutcome(ServerSaveOutcome outcome, QString pushed, std::optional<QString> sentBase,
@@ -217,7 +224,11 @@ private:
 
     std::shared_ptr<ServerAPI> m_api;
     std::shared_ptr<ServerSyncState> m_state;
-    QHash<QString, QString> m_liveAgreed;
+    struct LiveSessionEnd {
+        QString agreed;
+        std::optional<QString> room;
+    };
+    QHash<QString, LiveSessionEnd> m_liveAgreed;
     SyncHooks m_hooks;
     std::shared_ptr<SyncSocketConnector> m_connector;
     std::shared_ptr<ServerControlChannel> m_control;

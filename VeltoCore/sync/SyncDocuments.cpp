@@ -4,6 +4,7 @@
 #include "VeltoCore/sync/ServerSyncMonitor.h"
 
 #include "VeltoCore/cloud/ServerHash.h"
+#include "VeltoCore/history/CharacterDiff.h"
 #include "VeltoCore/sync/SyncDecision.h"
 #include "VeltoCore/text/bibliography/DocumentMerge.h"
 
@@ -41,29 +42,66 @@ bool keepsEveryLetter(const QString &merged, const QString &local)
     return true;
 }
 
+// Whether `merged` holds every letter of `local` that `room` lacks, where
+// it stood in `local`: those may never have reached the room, so the room's
+// text lacking them is no deletion of theirs. Letters the room had may go
+// (the other writers deleted them after this side left).
+bool keepsLettersTheRoomLacks(const QString &merged, const QString &local, const QString &room)
+{
+    const QList<CharacterDiff::Hunk> added = CharacterDiff::hunks(room, local);
+    const QList<CharacterDiff::Hunk> dropped = CharacterDiff::hunks(local, merged);
+    qsizetype next = 0;
+    for (const CharacterDiff::Hunk &drop : dropped) {
+        if (drop.removed == 0)
+            continue;
+        while (next < added.size() && added.at(next).insertedFrom + added.at(next).inserted <= drop.location)
+            ++next;
+        for (qsizetype i = next; i < added.size() && added.at(i).insertedFrom < drop.end(); ++i) {
+            if (added.at(i).inserted > 0)
+                return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
-void ServerSyncMonitor::noteLiveAgreedText(const QString &relative, const QString &text)
+void ServerSyncMonitor::noteLiveAgreedText(const QString &relative, const QString &agreed,
+                                           const std::optional<QString> &room)
 {
     if (m_liveAgreed.size() >= 16 && !m_liveAgreed.contains(relative))
         m_liveAgreed.clear();
-    m_liveAgreed.insert(relative, text);
+    m_liveAgreed.insert(relative, LiveSessionEnd{agreed, room});
 }
 
 std::optional<QString> ServerSyncMonitor::mergeOnLiveAgreedText(const QString &relative, const QString &local,
                                                                 const QString &remote) const
 {
-    const auto agreed = m_liveAgreed.constFind(relative);
-    if (agreed == m_liveAgreed.constEnd())
+    const auto end = m_liveAgreed.constFind(relative);
+    if (end == m_liveAgreed.constEnd())
         return std::nullopt;
     // The room may never have had this side's last changes (the session
     // ended before they went out, or the server lost them): the agreed
-    // text then holds what the server's lacks, and the merge would take it
-    // for the other writers' deletion. Such a merge is no merge.
-    std::optional<QString> merged = documentMerge(*agreed, local, remote, relative);
-    if (merged && !keepsEveryLetter(*merged, local))
-        merged.reset();
-    return merged;
+    // text then holds what the server's lacks, and a merge on it takes
+    // them for the other writers' deletion. Such a merge is no merge.
+    // What the room was last heard to hold tells them apart from words the
+    // other writers deleted later; without it every letter must stay.
+    const auto keepsWhatMayBeUnsent = [&](const QString &merged) {
+        return end->room ? keepsLettersTheRoomLacks(merged, local, *end->room) : keepsEveryLetter(merged, local);
+    };
+    // On the agreed text first: the changes this side sent after the room
+    // was last heard from are common ground there, not a change of both.
+    // Then on the room's text, where changes the room never had are this
+    // side's alone and merge in beside the other writers' later ones.
+    QList<QString> bases{end->agreed};
+    if (end->room && *end->room != end->agreed)
+        bases.append(*end->room);
+    for (const QString &base : bases) {
+        const std::optional<QString> merged = documentMerge(base, local, remote, relative);
+        if (merged && keepsWhatMayBeUnsent(*merged))
+            return merged;
+    }
+    return std::nullopt;
 }
 
 bool ServerSyncMonitor::conditionalAdoption(const QString &relative, const std::optional<QString> &expected,

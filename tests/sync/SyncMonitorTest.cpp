@@ -157,49 +157,75 @@ TEST(SyncMonitorTest, APullAfterALiveSessionMergesOnTheTextTheSessionAgreed)
     const QString before = "Intro.\n\nThe keeper walked.\n";
     const QString session = "Intro.\n\nThe keeper walked. Gulls rose over the rocks.\n";
     const QString roomLater = "Intro.\n\nThe keeper walked. Gulls rose over the rocks. Then rain.\n";
+    const QString revised = "Intro, revised.\n\nThe keeper walked. Gulls rose over the rocks.\n";
+    // The other writer deleted words the room had after this side left.
+    const QString roomDeleted = "Intro.\n\nThe keeper walked. Gulls rose.\n";
+    // This side's last word, handed to the session after the room was last
+    // heard from.
+    const QString lastWord = session + "Storm.\n";
     struct Case {
         const char *name;
         std::optional<QString> agreed; // none: no session, another program's edit
+        std::optional<QString> room;   // none: the session's end left it unsure
         QString local;
         QString server;
         bool conflictCopy;
+        QString expected; // on both sides; with a copy, the server's text
     };
     const QList<Case> cases = {
         // The other writer typed on in the room after this side left it.
-        {"room typed on", session, session, roomLater, false},
+        {"room typed on", session, std::nullopt, session, roomLater, false, roomLater},
         // The writer edited elsewhere after leaving; the room typed on.
-        {"both typed on", session, "Intro, revised.\n\nThe keeper walked. Gulls rose over the rocks.\n", roomLater,
-         false},
-        // The room never had this side's last word: the agreed text is no
-        // common ground for it, and the writer's text is kept aside.
-        {"last word never sent", session + "Storm.\n", session + "Storm.\n", roomLater, true},
+        {"both typed on", session, std::nullopt, revised, roomLater, false,
+         "Intro, revised.\n\nThe keeper walked. Gulls rose over the rocks. Then rain.\n"},
+        // The room never had this side's last word and nothing tells which
+        // letters it had: the agreed text is no common ground for the word,
+        // and the writer's text is kept aside.
+        {"last word never sent", lastWord, std::nullopt, lastWord, roomLater, true, roomLater},
         // Another program changed the paragraph offline, not through a room.
-        {"offline edit", std::nullopt, session, "Intro.\n\nThe keeper ran home.\n", true},
+        {"offline edit", std::nullopt, std::nullopt, session, "Intro.\n\nThe keeper ran home.\n", true,
+         "Intro.\n\nThe keeper ran home.\n"},
+        // With the room's text as last heard, its later deletions are the
+        // other writer's, taken like any change of theirs.
+        {"room deleted after this side left", session, session, session, roomDeleted, false, roomDeleted},
+        {"room deleted, the writer edited elsewhere", session, session, revised, roomDeleted, false,
+         "Intro, revised.\n\nThe keeper walked. Gulls rose.\n"},
+        {"room deleted a word of this side's it had", lastWord, lastWord, lastWord, session, false, session},
+        // A word the room was not heard to have is this side's alone: it
+        // merges in beside the other writer's change, or stays in a copy.
+        {"last word not heard back, room typed on", lastWord, session, lastWord, roomLater, false,
+         roomLater + "Storm.\n"},
+        {"last word not heard back, room deleted", lastWord, session, lastWord, roomDeleted, false,
+         roomDeleted + "Storm.\n"},
+        {"last word not heard back, in the room's paragraph", session.chopped(1) + " Storm.\n", session,
+         session.chopped(1) + " Storm.\n", roomLater, true, roomLater},
+        // The room had the word after all: taken once, not twice.
+        {"last word reached the room, room deleted", lastWord, session, lastWord, roomDeleted + "Storm.\n", false,
+         roomDeleted + "Storm.\n"},
     };
     int index = 0;
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        const QString path = QString("Draft/live%1.md").arg(index++);
+        const QString name = QString("live%1").arg(index++);
+        const QString path = QString("Draft/%1.md").arg(name);
         bed.putDocument(path, before);
         ASSERT_TRUE(finish(monitor.pullDocument(path))->ok());
         ASSERT_EQ(host.localText(path), before);
         host.adoptRemoteText(c.local, path);
         if (c.agreed)
-            monitor.noteLiveAgreedText(path, *c.agreed);
+            monitor.noteLiveAgreedText(path, *c.agreed, c.room);
         bed.putDocument(path, c.server);
         const int copies = host.conflictCopies;
         ASSERT_TRUE(finish(monitor.pullDocument(path))->ok());
         EXPECT_EQ(host.conflictCopies - copies, c.conflictCopy ? 1 : 0);
+        // Every word of both sides, once, on every copy; what the merge
+        // could not take is in the conflict copy, whole.
+        EXPECT_EQ(host.localText(path), c.expected);
+        EXPECT_EQ(bed.serverText(path), c.expected);
         if (c.conflictCopy) {
-            EXPECT_EQ(host.localText(path), c.server);
-            continue;
+            const QStringList kept = host.conflictFiles().filter(name + " ").filter(ServerHash::hex(c.local).left(8));
+            EXPECT_EQ(kept.size(), 1) << qPrintable(host.conflictFiles().join(", "));
         }
-        // Every word of both sides, once, on every copy.
-        const QString expected = c.local == session ? roomLater
-                                                    : "Intro, revised.\n\nThe keeper walked. Gulls rose over the "
-                                                      "rocks. Then rain.\n";
-        EXPECT_EQ(host.localText(path), expected);
-        EXPECT_EQ(bed.serverText(path), expected);
     }
     ASSERT_TRUE(waitQuiet());
 }

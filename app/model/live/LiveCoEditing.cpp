@@ -388,7 +388,7 @@ void LiveCoEditing::finishOpen(const QString &path, quint64 generation, std::sha
             [self, weakSession, generation] {
                 if (self && self->m_generation == generation && self->m_liveDoc == weakSession.lock()) {
                     const QString relative = self->m_liveDoc->relative();
-                    self->stopSession(KeptDocument::keep);
+                    self->stopSession(KeptDocument::keep, Ending::broken);
                     self->m_agreed.remove(relative); // what it was handed may not have reached the room
                     self->scheduleRetry();
                 }
@@ -423,7 +423,7 @@ void LiveCoEditing::liveDocumentClosed(const QString &path, quint64 generation)
     // be taken for the writer's own deletions when the copy is made.
     if (wasReady)
         m_closingPath = path;
-    stopSession(KeptDocument::keep);
+    stopSession(KeptDocument::keep, Ending::broken);
     // A broken session may not have handed its last changes to the room:
     // they are no part of what both sides agreed on.
     m_agreed.remove(path);
@@ -470,7 +470,7 @@ void LiveCoEditing::stopLiveDocumentSession()
     stopSession(KeptDocument::drop);
 }
 
-void LiveCoEditing::stopSession(KeptDocument kept)
+void LiveCoEditing::stopSession(KeptDocument kept, Ending ending)
 {
     if (!m_model)
         return;
@@ -505,9 +505,14 @@ void LiveCoEditing::stopSession(KeptDocument kept)
             m_agreed.clear();
         m_agreed.insert(m_liveDoc->relative(), m_known);
         // The ordinary sync takes the document up from here: its merges
-        // stand on this text, not on the one from before the session.
+        // stand on this text, not on the one from before the session, and
+        // on the room's as last heard, which tells the other writers' later
+        // deletions from this side's changes the room may never have had.
+        std::optional<QString> room;
+        if (ending == Ending::stopped && m_lastReported && m_lastReported->first == m_liveDoc->relative())
+            room = m_lastReported->second;
         if (const auto sync = m_hooks.serverSync ? m_hooks.serverSync() : nullptr)
-            sync->noteLiveAgreedText(m_liveDoc->relative(), m_known);
+            sync->noteLiveAgreedText(m_liveDoc->relative(), m_known, room);
     }
     m_liveDocReady = false;
     m_pendingRelative.reset();

@@ -158,7 +158,11 @@ private:
     // session stops: it stays for the next session of that document, or
     // goes (its text then takes the ordinary push).
     enum class KeptDocument { keep, drop };
-    void stopSession(KeptDocument kept);
+    // How the session ends: stopped here (everything handed to it goes out
+    // before its connection closes), or after its connection broke (what
+    // went out before the break may never have arrived).
+    enum class Ending { stopped, broken };
+    void stopSession(KeptDocument kept, Ending ending = Ending::stopped);
     void keepDocument(const QString &path, const QByteArray &state, const QString &known);
     void followKeptDocument(const QString &text);
     void dropKeptDocument();
