@@ -8610,6 +8610,10 @@ Es gibt zwei Abhilfen:
         <source>Draft</source>
         <translation>Entwurf</translation>
     </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Unbenannt</translation>
+    </message>
 </context>
 <context>
     <name>SnapshotStore</name>

@@ -8610,6 +8610,10 @@ Hay dos soluciones:
         <source>Draft</source>
         <translation>Borrador</translation>
     </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Sin título</translation>
+    </message>
 </context>
 <context>
     <name>SnapshotStore</name>

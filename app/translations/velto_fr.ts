@@ -8610,6 +8610,10 @@ Deux solutions :
         <source>Draft</source>
         <translation>Brouillon</translation>
     </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Sans titre</translation>
+    </message>
 </context>
 <context>
     <name>SnapshotStore</name>

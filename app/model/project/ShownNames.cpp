@@ -31,6 +31,9 @@ const char *const trashTitle = QT_TRANSLATE_NOOP("ShownNames", "Trash");
 const char *const journalTitle = QT_TRANSLATE_NOOP("ShownNames", "Journal");
 const char *const manuscriptTitle = QT_TRANSLATE_NOOP("ShownNames", "Manuscript");
 const char *const draftTitle = QT_TRANSLATE_NOOP("ShownNames", "Draft");
+// What a new document is called until the writer or its first heading names it;
+// stored in English because the program finds untitled documents by it.
+const char *const untitledTitle = QT_TRANSLATE_NOOP("ShownNames", "Untitled");
 
 bool isTopLevel(const BinderItem &item, const BinderItem &root)
 {
@@ -41,12 +44,12 @@ bool isTopLevel(const BinderItem &item, const BinderItem &root)
     return false;
 }
 
-// The built-in title `item` carries as the folder the program finds by it,
-// or null: a folder of that title elsewhere is the writer's own.
-const char *builtInFolderTitle(const BinderItem &item, const BinderItem &root)
+// The built-in title `item` carries as the folder or new document the program finds by it,
+// or null: the same title elsewhere is the writer's own.
+const char *builtInTitle(const BinderItem &item, const BinderItem &root)
 {
     if (!item.isFolder)
-        return nullptr;
+        return !item.isResource && item.title == QLatin1StringView(untitledTitle) ? untitledTitle : nullptr;
     for (const char *title : {researchTitle, bibliographyTitle, templatesTitle, trashTitle}) {
         if (item.title == QLatin1StringView(title))
             return isTopLevel(item, root) ? title : nullptr;
@@ -67,13 +70,13 @@ const char *builtInFolderTitle(const BinderItem &item, const BinderItem &root)
 
 QString binderTitle(const BinderItem &item, const BinderItem &root)
 {
-    const char *builtIn = builtInFolderTitle(item, root);
+    const char *builtIn = builtInTitle(item, root);
     return builtIn ? QCoreApplication::translate("ShownNames", builtIn) : item.title;
 }
 
 QString typedBinderTitle(const BinderItem &item, const BinderItem &root, const QString &typed)
 {
-    const char *builtIn = builtInFolderTitle(item, root);
+    const char *builtIn = builtInTitle(item, root);
     if (builtIn && typed == QCoreApplication::translate("ShownNames", builtIn))
         return item.title;
     return typed;

@@ -184,6 +184,9 @@ TEST_F(ShownNamesTest, TheProgramsOwnFoldersAreShownTranslatedOnlyWhereTheProgra
     deepJournalRoot.children = {binderFolder(u"Manuscript"_qs, true, {binderFolder(u"Part"_qs, true, {deepJournal})})};
     BinderItem draftRoot;
     draftRoot.children = {binderFolder(u"Draft"_qs), binderFolder(u"Research"_qs, false)};
+    BinderItem untitledDocument = binderFolder(u"Untitled"_qs);
+    untitledDocument.isFolder = false;
+    BinderItem untitledFolder = binderFolder(u"Untitled"_qs);
     BinderItem ownDraftRoot;
     ownDraftRoot.children = {binderFolder(u"My Book"_qs), binderFolder(u"Research"_qs, false)};
 
@@ -210,6 +213,8 @@ TEST_F(ShownNamesTest, TheProgramsOwnFoldersAreShownTranslatedOnlyWhereTheProgra
         {"the draft folder titled Draft", draftRoot.children.at(0), draftRoot, true},
         {"Research beside a draft of the writer's name", ownDraftRoot.children.at(1), ownDraftRoot, true},
         {"a draft folder of the writer's name", ownDraftRoot.children.at(0), ownDraftRoot, false},
+        {"a new document not yet named", untitledDocument, root, true},
+        {"a folder the writer titled Untitled", untitledFolder, root, false},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
