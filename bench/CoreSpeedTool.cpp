@@ -3,6 +3,12 @@
 //
 //   CoreSpeedTool diff OLD NEW             prints "added removed"
 //   CoreSpeedTool merge BASE OURS THEIRS   prints the merged text (exit 1: conflict)
+//   CoreSpeedTool diff-inside OLD NEW RUNS prints "added removed", then the
+//       microseconds of each of RUNS diffs timed inside this process: the
+//       files read and decoded, the lines compared and counted, as the
+//       program does with two texts (the first run pays the first touch of
+//       its memory, as a program's first diff does)
+//   CoreSpeedTool nothing                  starts and ends: the start-up alone
 //
 // It holds the text comparisons alone, so it loads QtCore and the C++
 // runtime and nothing else (no Gui, no crypto): its start-up is what any
@@ -15,9 +21,12 @@
 #include <QByteArray>
 #include <QFile>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <vector>
 
 using namespace velto;
 
@@ -57,6 +66,28 @@ QString readText(const char *path)
     endWith(0);
 }
 
+[[noreturn]] void diffInside(char **arguments)
+{
+    const int runs = std::max(1, std::atoi(arguments[2]));
+    std::pair<int, int> counts;
+    std::vector<long long> micros;
+    micros.reserve(size_t(runs));
+    for (int run = 0; run < runs; ++run) {
+        const auto start = std::chrono::steady_clock::now();
+        {
+            const QString oldText = readText(arguments[0]);
+            const QString newText = readText(arguments[1]);
+            counts = TextDiff::summary(TextDiff::lines(oldText, newText, std::numeric_limits<int>::max()));
+        }
+        micros.push_back(
+            std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start).count());
+    }
+    std::printf("%d %d\n", counts.first, counts.second);
+    for (const long long value : micros)
+        std::printf("%lld\n", value);
+    endWith(0);
+}
+
 [[noreturn]] void merge(char **paths)
 {
     const auto merged = ThreeWayMerge::merge(readText(paths[0]), readText(paths[1]), readText(paths[2]));
@@ -76,8 +107,13 @@ int main(int argc, char **argv)
     const QByteArray command = argc > 1 ? QByteArray(argv[1]) : QByteArray();
     if (command == "diff" && argc == 4)
         diff(argv + 2);
+    if (command == "diff-inside" && argc == 5)
+        diffInside(argv + 2);
     if (command == "merge" && argc == 5)
         merge(argv + 2);
-    std::fprintf(stderr, "usage: CoreSpeedTool diff OLD NEW | merge BASE OURS THEIRS\n");
+    if (command == "nothing" && argc == 2)
+        endWith(0);
+    std::fprintf(stderr, "usage: CoreSpeedTool diff OLD NEW | diff-inside OLD NEW RUNS | merge BASE OURS THEIRS | "
+                         "nothing\n");
     return 2;
 }

@@ -102,6 +102,44 @@ def diff_row(tool, work, runs):
         results.append((ratio, mine, peer, f"added/removed {ours[0]}/{ours[1]} {'same' if same else 'DIFFERENT'}"))
     report("TextDiff", sizes[:3], results[:3], "diff --minimal")
     report("TextDiff, dissimilar texts", sizes[3:], results[3:], "diff --minimal")
+    diff_inside(tool, work, runs, cases[:3])
+
+
+def diff_inside(tool, work, runs, cases):
+    """The diff as the program runs it, inside a process that has started
+    already, beside diff --minimal's whole run; and what starting costs each
+    side: our tool started and ended with nothing to do (the C++ runtime and
+    QtCore loaded) beside diff --minimal on two empty files."""
+    empty = os.path.join(work, "empty.txt")
+    open(empty, "w").close()
+    ratio, mine, peer = paired([tool, "nothing"], ["diff", "--minimal", empty, empty], runs)
+    print(f"\nStart-up alone, paired whole-process runs: ours {mine*1e3:.1f} ms (CoreSpeedTool nothing), "
+          f"diff --minimal on two empty files {peer*1e3:.1f} ms, ratio {ratio:.2f}")
+    print("TextDiff inside the process (both files read and decoded, the lines compared and counted; the first "
+          "diff of a fresh process, then the median of 9 more in it) / diff --minimal's whole run (its start-up "
+          "included), in pairs")
+    for name, old, new in cases:
+        a, b = os.path.join(work, "old.txt"), os.path.join(work, "new.txt")
+        write_lines(a, old)
+        write_lines(b, new)
+        firsts, repeats, peers, ratios = [], [], [], []
+        for i in range(runs):
+            order = ["ours", "theirs"] if i % 2 == 0 else ["theirs", "ours"]
+            for side in order:
+                if side == "ours":
+                    out = subprocess.run([tool, "diff-inside", a, b, "10"], capture_output=True, text=True,
+                                         check=True).stdout.split()
+                    micros = [int(v) for v in out[2:]]
+                    firsts.append(micros[0] / 1e3)
+                    repeats.append(statistics.median(micros[1:]) / 1e3)
+                else:
+                    t, _ = timed(["diff", "--minimal", a, b])
+                    peers.append(t * 1e3)
+            ratios.append(firsts[-1] / peers[-1])
+        print(f"  {name:>12}: first diff {' '.join(f'{t:.1f}' for t in firsts)} ms (median "
+              f"{statistics.median(firsts):.1f}), later diffs median {statistics.median(repeats):.1f} ms; "
+              f"diff --minimal {' '.join(f'{t:.1f}' for t in peers)} ms (median {statistics.median(peers):.1f}); "
+              f"ratios {' '.join(f'{r:.2f}' for r in ratios)}, median {statistics.median(ratios):.2f}")
 
 
 def merge_row(tool, work, runs):

@@ -18,8 +18,9 @@ Q_LOGGING_CATEGORY(lcLatestFile, "app.velto.writer.store", QtInfoMsg)
 namespace velto {
 
 struct LatestFileWriter::State {
-    explicit State(QString file) : path(std::move(file)) {}
+    State(QString file, bool makeFolders) : path(std::move(file)), createFolders(makeFolders) {}
     const QString path;
+    const bool createFolders;
     mutable QMutex mutex;
     // Told when the drain has nothing left to do, or waits for a retry.
     QWaitCondition settled;
@@ -46,7 +47,7 @@ struct LatestFileWriter::State {
             const quint64 serial = handed;
             lock.unlock();
             AtomicFile::Options options;
-            options.createFolders = true;
+            options.createFolders = createFolders;
             const Status written = AtomicFile::write(path, contents, options);
             lock.relock();
             lastError = written.error();
@@ -81,7 +82,10 @@ struct LatestFileWriter::State {
     }
 };
 
-LatestFileWriter::LatestFileWriter(QString path) : m_state(std::make_shared<State>(std::move(path))) {}
+LatestFileWriter::LatestFileWriter(QString path, bool createFolders)
+    : m_state(std::make_shared<State>(std::move(path), createFolders))
+{
+}
 
 LatestFileWriter::~LatestFileWriter()
 {

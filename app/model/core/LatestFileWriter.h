@@ -21,7 +21,9 @@ public:
     static constexpr int firstRetryMs = 500;
     static constexpr int retryCeilingMs = 30 * 1000;
 
-    explicit LatestFileWriter(QString path);
+    // Without `createFolders`, a file whose folder has gone is not written
+    // (the write fails and is tried again) rather than the folder made anew.
+    explicit LatestFileWriter(QString path, bool createFolders = true);
     // Tries the last contents once more and waits for that.
     ~LatestFileWriter();
     LatestFileWriter(const LatestFileWriter &) = delete;

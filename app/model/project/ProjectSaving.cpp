@@ -1,7 +1,6 @@
 // Saving everything, the host window's events and the writing statistics.
 #include "app/model/project/ProjectModel.h"
 
-#include "VeltoCore/foundation/AtomicFile.h"
 #include "VeltoCore/foundation/BoundedRead.h"
 
 #include "app/model/board/ProjectBoardSession.h"
@@ -135,9 +134,9 @@ void ProjectModel::updateWritingStats()
         merged.merge(*onDisk);
         m_statsStore->setStats(merged);
     }
-    // A write that failed is made again at the next pass.
-    if (AtomicFile::write(path, m_statsStore->stats().toJson()))
-        m_statsStore->lastSavedStats = m_statsStore->stats();
+    // Written on a worker; a write that fails is tried again there.
+    m_statsStore->writeFile(path);
+    m_statsStore->lastSavedStats = m_statsStore->stats();
 }
 
 int ProjectModel::sessionWordCount()

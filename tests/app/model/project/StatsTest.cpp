@@ -4,11 +4,15 @@
 #include "app/model/project/DocumentSummaryCache.h"
 #include "app/model/project/WritingStatsStore.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSemaphore>
 #include <QTimer>
 #include <QThreadPool>
+
+#include <atomic>
 
 using namespace velto;
 using namespace velto::testing;
@@ -24,7 +28,12 @@ protected:
         open({doc});
         model->wordCount(doc.id);
     }
-    std::optional<WritingStats> onDisk() const { return WritingStats::fromJson(readFile(".velto-stats.json")); }
+    // The file once every table handed over to its writer is written.
+    std::optional<WritingStats> onDisk() const
+    {
+        model->statsStore().flushFile();
+        return WritingStats::fromJson(readFile(".velto-stats.json"));
+    }
     QString today() const { return WritingStats::key(clock.now()); }
     BinderItem doc;
 };
@@ -42,9 +51,77 @@ TEST_F(StatsTest, StartingWritesTodayAndReplacesABrokenFile)
 TEST_F(StatsTest, UnchangedSamplesDoNotRewriteTheFile)
 {
     model->startWritingStats();
+    model->statsStore().flushFile();
     writeFile(".velto-stats.json", "{}");
     model->updateWritingStats();
+    model->statsStore().flushFile();
     EXPECT_EQ(readFile(".velto-stats.json"), QByteArray("{}"));
+}
+
+// The file is written on a worker; samples taken one after another leave
+// the newest table on disk, also when the project closes before the
+// writer is done.
+TEST_F(StatsTest, TheNewestSampleReachesTheFileWhenTheProjectCloses)
+{
+    model->startWritingStats();
+    const QStringList texts{u"one two three four"_qs, u"one two three four five six"_qs, u"one two"_qs,
+                            u"one two three four five six seven eight"_qs};
+    for (const QString &text : texts) {
+        model->setDocumentText(text, doc.id);
+        model->wordCount(doc.id);
+        model->updateWritingStats();
+    }
+    model.reset();
+    const auto stats = WritingStats::fromJson(readFile(".velto-stats.json"));
+    ASSERT_TRUE(stats.has_value());
+    EXPECT_EQ(stats->days.value(today()), (WritingStats::Day{3, 8}));
+}
+
+// A sample hands the table to a worker and goes on: with every worker busy,
+// the file still holds the last table until one is free.
+TEST_F(StatsTest, ASampleDoesNotWaitForTheFileToBeWritten)
+{
+    model->startWritingStats();
+    const std::optional<WritingStats> before = onDisk();
+    ASSERT_TRUE(before.has_value());
+    // The writers' pool held by one task, given back however the test ends.
+    struct HeldPool {
+        QThreadPool &pool = BackgroundWork::waitingPool();
+        const int threads = pool.maxThreadCount();
+        QSemaphore release;
+        ~HeldPool()
+        {
+            release.release();
+            pool.setMaxThreadCount(threads);
+        }
+    } held;
+    held.pool.setMaxThreadCount(1);
+    std::atomic_bool running = false;
+    held.pool.start([&] {
+        running = true;
+        held.release.acquire();
+    });
+    ASSERT_TRUE(waitUntil([&] { return running.load(); }));
+    model->setDocumentText(u"one two three four five"_qs, doc.id);
+    model->wordCount(doc.id);
+    model->updateWritingStats();
+    EXPECT_EQ(WritingStats::fromJson(readFile(".velto-stats.json")), before);
+    held.release.release();
+    const auto after = onDisk();
+    ASSERT_TRUE(after.has_value());
+    EXPECT_EQ(after->days.value(today()), (WritingStats::Day{3, 5}));
+}
+
+TEST_F(StatsTest, AProjectFolderThatWentAwayIsNotMadeAgainForTheStatistics)
+{
+    model->startWritingStats();
+    model->statsStore().flushFile();
+    ASSERT_TRUE(QDir(projectFolder).removeRecursively());
+    model->setDocumentText(u"one two three four"_qs, doc.id);
+    model->wordCount(doc.id);
+    model->updateWritingStats();
+    model->statsStore().flushFile();
+    EXPECT_FALSE(QFileInfo::exists(projectFolder));
 }
 
 TEST_F(StatsTest, WritesMergeWithAnotherCopyOfTheFile)
