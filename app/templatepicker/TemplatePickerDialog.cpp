@@ -67,13 +67,13 @@ QWidget *templateRow(const ProjectTemplate &t, QWidget *parent)
     layout->addWidget(symbol, 0, Qt::AlignTop);
     auto *text = new QVBoxLayout;
     text->setSpacing(2);
-    auto *name = new QLabel(t.name, row);
+    auto *name = new QLabel(TemplatePicker::shownName(t), row);
     QFont bold = name->font();
     bold.setWeight(QFont::DemiBold);
     name->setFont(bold);
     text->addWidget(name);
     auto *summary = new ToneLabel(PanelStyle::Tone::secondary, PanelStyle::TextStyle::caption, row);
-    summary->setText(t.summary);
+    summary->setText(TemplatePicker::shownSummary(t));
     summary->setWordWrap(true);
     text->addWidget(summary);
     const QList<TemplatePicker::Badge> badges = TemplatePicker::badges(t);
@@ -262,7 +262,7 @@ void TemplatePickerDialog::showLists()
     m_showing = true;
     m_categories->clear();
     for (const QString &category : m_picker->categories()) {
-        auto *item = new QListWidgetItem(category, m_categories);
+        auto *item = new QListWidgetItem(TemplatePicker::shownCategory(category), m_categories);
         item->setData(Qt::UserRole, category);
         item->setSizeHint(QSize(0, 28));
         if (category == m_picker->selectedCategory())
@@ -279,7 +279,7 @@ void TemplatePickerDialog::showTemplates()
     for (const ProjectTemplate &t : m_picker->templatesInCategory(m_picker->selectedCategory())) {
         auto *item = new QListWidgetItem(m_templates);
         item->setData(Qt::UserRole, t.id);
-        item->setData(Qt::AccessibleTextRole, t.name);
+        item->setData(Qt::AccessibleTextRole, TemplatePicker::shownName(t));
         QWidget *row = templateRow(t, m_templates);
         item->setSizeHint(row->sizeHint());
         m_templates->setItemWidget(item, row);

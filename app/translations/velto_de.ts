@@ -899,6 +899,169 @@ Ein Link kann eine Anfrage tragen, aber keine Antwort, daher beginnt jedes Sende
     </message>
 </context>
 <context>
+    <name>BuiltInTemplates</name>
+    <message>
+        <source>Blank</source>
+        <translation>Leer</translation>
+    </message>
+    <message>
+        <source>Essay</source>
+        <translation>Essay</translation>
+    </message>
+    <message>
+        <source>Novel</source>
+        <translation>Roman</translation>
+    </message>
+    <message>
+        <source>Quarto Report</source>
+        <translation>Quarto-Bericht</translation>
+    </message>
+    <message>
+        <source>Typst Article</source>
+        <translation>Typst-Artikel</translation>
+    </message>
+    <message>
+        <source>Velto Showcase</source>
+        <translation>Velto-Rundgang</translation>
+    </message>
+    <message>
+        <source>Basic</source>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <source>Fiction</source>
+        <translation>Belletristik</translation>
+    </message>
+    <message>
+        <source>Non-fiction</source>
+        <translation>Sachtext</translation>
+    </message>
+    <message>
+        <source>Technical</source>
+        <translation>Technik</translation>
+    </message>
+    <message>
+        <source>My Templates</source>
+        <translation>Meine Vorlagen</translation>
+    </message>
+    <message>
+        <source>An empty project.</source>
+        <translation>Ein leeres Projekt.</translation>
+    </message>
+    <message>
+        <source>A short argument with an introduction, body and conclusion.</source>
+        <translation>Eine kurze Argumentation mit Einleitung, Hauptteil und Schluss.</translation>
+    </message>
+    <message>
+        <source>Parts and chapters, with folders for characters and places.</source>
+        <translation>Teile und Kapitel, mit Ordnern für Figuren und Schauplätze.</translation>
+    </message>
+    <message>
+        <source>A report with executable code cells, rendered by Quarto.</source>
+        <translation>Ein Bericht mit ausführbaren Code-Zellen, gesetzt mit Quarto.</translation>
+    </message>
+    <message>
+        <source>An article typeset with Typst.</source>
+        <translation>Ein mit Typst gesetzter Artikel.</translation>
+    </message>
+    <message>
+        <source>A tour of the writing tools: review markup, citations and research files.</source>
+        <translation>Ein Rundgang durch die Schreibwerkzeuge: Überarbeitungsmarkierungen, Zitate und Recherchedateien.</translation>
+    </message>
+    <message>
+        <source>Part One</source>
+        <translation>Teil 1</translation>
+    </message>
+    <message>
+        <source>Chapter 1</source>
+        <translation>Kapitel 1</translation>
+    </message>
+    <message>
+        <source>Chapter 2</source>
+        <translation>Kapitel 2</translation>
+    </message>
+    <message>
+        <source>Characters</source>
+        <translation>Figuren</translation>
+    </message>
+    <message>
+        <source>Protagonist</source>
+        <translation>Hauptfigur</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Wants:</source>
+        <translation>Wünsche:</translation>
+    </message>
+    <message>
+        <source>Fears:</source>
+        <translation>Ängste:</translation>
+    </message>
+    <message>
+        <source>Places</source>
+        <translation>Schauplätze</translation>
+    </message>
+    <message>
+        <source>Introduction</source>
+        <translation>Einleitung</translation>
+    </message>
+    <message>
+        <source>State the question and why it matters.</source>
+        <translation>Die Frage stellen und sagen, warum sie wichtig ist.</translation>
+    </message>
+    <message>
+        <source>Argument</source>
+        <translation>Argumentation</translation>
+    </message>
+    <message>
+        <source>Make one point per paragraph.</source>
+        <translation>Ein Gedanke pro Absatz.</translation>
+    </message>
+    <message>
+        <source>Conclusion</source>
+        <translation>Schluss</translation>
+    </message>
+    <message>
+        <source>Answer the question you asked.</source>
+        <translation>Die gestellte Frage beantworten.</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notizen</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Ergebnisse</translation>
+    </message>
+    <message>
+        <source>Setup</source>
+        <translation>Einrichtung</translation>
+    </message>
+    <message>
+        <source>Body</source>
+        <translation>Hauptteil</translation>
+    </message>
+    <message>
+        <source>Welcome</source>
+        <translation>Willkommen</translation>
+    </message>
+    <message>
+        <source>This project shows what the editor can do. {++Suggested text++}{&gt;&gt;@Editor&lt;&lt;} appears like this.</source>
+        <translation>Dieses Projekt zeigt, was der Editor kann. {++Vorgeschlagener Text++}{&gt;&gt;@Editor&lt;&lt;} sieht so aus.</translation>
+    </message>
+    <message>
+        <source>Citations</source>
+        <translation>Zitate</translation>
+    </message>
+    <message>
+        <source>Cite a source as [@example2024].</source>
+        <translation>Zitieren Sie eine Quelle so: [@example2024].</translation>
+    </message>
+</context>
+<context>
     <name>ByteSize</name>
     <message>
         <source>1 byte</source>
@@ -5186,6 +5349,14 @@ Beschriften Sie eine mit {#fig:key}.</translation>
     <message>
         <source>The folder “Research” could not be created.</source>
         <translation>Der Ordner „Research“ konnte nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Anlegen</translation>
+    </message>
+    <message>
+        <source>Velto Project (*.velto)</source>
+        <translation>Velto-Projekt (*.velto)</translation>
     </message>
 </context>
 <context>

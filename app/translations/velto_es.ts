@@ -899,6 +899,169 @@ Un enlace puede llevar una petición pero no una respuesta, así que cada envío
     </message>
 </context>
 <context>
+    <name>BuiltInTemplates</name>
+    <message>
+        <source>Blank</source>
+        <translation>En blanco</translation>
+    </message>
+    <message>
+        <source>Essay</source>
+        <translation>Ensayo</translation>
+    </message>
+    <message>
+        <source>Novel</source>
+        <translation>Novela</translation>
+    </message>
+    <message>
+        <source>Quarto Report</source>
+        <translation>Informe Quarto</translation>
+    </message>
+    <message>
+        <source>Typst Article</source>
+        <translation>Artículo Typst</translation>
+    </message>
+    <message>
+        <source>Velto Showcase</source>
+        <translation>Recorrido por Velto</translation>
+    </message>
+    <message>
+        <source>Basic</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Fiction</source>
+        <translation>Ficción</translation>
+    </message>
+    <message>
+        <source>Non-fiction</source>
+        <translation>No ficción</translation>
+    </message>
+    <message>
+        <source>Technical</source>
+        <translation>Técnico</translation>
+    </message>
+    <message>
+        <source>My Templates</source>
+        <translation>Mis plantillas</translation>
+    </message>
+    <message>
+        <source>An empty project.</source>
+        <translation>Un proyecto vacío.</translation>
+    </message>
+    <message>
+        <source>A short argument with an introduction, body and conclusion.</source>
+        <translation>Una argumentación breve con introducción, desarrollo y conclusión.</translation>
+    </message>
+    <message>
+        <source>Parts and chapters, with folders for characters and places.</source>
+        <translation>Partes y capítulos, con carpetas para personajes y lugares.</translation>
+    </message>
+    <message>
+        <source>A report with executable code cells, rendered by Quarto.</source>
+        <translation>Un informe con celdas de código ejecutables, generado con Quarto.</translation>
+    </message>
+    <message>
+        <source>An article typeset with Typst.</source>
+        <translation>Un artículo compuesto con Typst.</translation>
+    </message>
+    <message>
+        <source>A tour of the writing tools: review markup, citations and research files.</source>
+        <translation>Un recorrido por las herramientas de escritura: marcas de revisión, citas y archivos de investigación.</translation>
+    </message>
+    <message>
+        <source>Part One</source>
+        <translation>Primera parte</translation>
+    </message>
+    <message>
+        <source>Chapter 1</source>
+        <translation>Capítulo 1</translation>
+    </message>
+    <message>
+        <source>Chapter 2</source>
+        <translation>Capítulo 2</translation>
+    </message>
+    <message>
+        <source>Characters</source>
+        <translation>Personajes</translation>
+    </message>
+    <message>
+        <source>Protagonist</source>
+        <translation>Protagonista</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>Wants:</source>
+        <translation>Deseos:</translation>
+    </message>
+    <message>
+        <source>Fears:</source>
+        <translation>Miedos:</translation>
+    </message>
+    <message>
+        <source>Places</source>
+        <translation>Lugares</translation>
+    </message>
+    <message>
+        <source>Introduction</source>
+        <translation>Introducción</translation>
+    </message>
+    <message>
+        <source>State the question and why it matters.</source>
+        <translation>Plantea la pregunta y por qué importa.</translation>
+    </message>
+    <message>
+        <source>Argument</source>
+        <translation>Argumentación</translation>
+    </message>
+    <message>
+        <source>Make one point per paragraph.</source>
+        <translation>Una idea por párrafo.</translation>
+    </message>
+    <message>
+        <source>Conclusion</source>
+        <translation>Conclusión</translation>
+    </message>
+    <message>
+        <source>Answer the question you asked.</source>
+        <translation>Responde a la pregunta que planteaste.</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notas</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Resultados</translation>
+    </message>
+    <message>
+        <source>Setup</source>
+        <translation>Configuración</translation>
+    </message>
+    <message>
+        <source>Body</source>
+        <translation>Cuerpo</translation>
+    </message>
+    <message>
+        <source>Welcome</source>
+        <translation>Bienvenida</translation>
+    </message>
+    <message>
+        <source>This project shows what the editor can do. {++Suggested text++}{&gt;&gt;@Editor&lt;&lt;} appears like this.</source>
+        <translation>Este proyecto muestra lo que puede hacer el editor. {++Texto sugerido++}{&gt;&gt;@Editor&lt;&lt;} se ve así.</translation>
+    </message>
+    <message>
+        <source>Citations</source>
+        <translation>Citas</translation>
+    </message>
+    <message>
+        <source>Cite a source as [@example2024].</source>
+        <translation>Cita una fuente así: [@example2024].</translation>
+    </message>
+</context>
+<context>
     <name>ByteSize</name>
     <message>
         <source>1 byte</source>
@@ -5186,6 +5349,14 @@ Etiquete una con {#fig:key}.</translation>
     <message>
         <source>The folder “Research” could not be created.</source>
         <translation>No se pudo crear la carpeta «Research».</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Crear</translation>
+    </message>
+    <message>
+        <source>Velto Project (*.velto)</source>
+        <translation>Proyecto de Velto (*.velto)</translation>
     </message>
 </context>
 <context>

@@ -899,6 +899,169 @@ Un lien peut porter une demande mais pas une réponse : chaque envoi ouvre donc 
     </message>
 </context>
 <context>
+    <name>BuiltInTemplates</name>
+    <message>
+        <source>Blank</source>
+        <translation>Vide</translation>
+    </message>
+    <message>
+        <source>Essay</source>
+        <translation>Essai</translation>
+    </message>
+    <message>
+        <source>Novel</source>
+        <translation>Roman</translation>
+    </message>
+    <message>
+        <source>Quarto Report</source>
+        <translation>Rapport Quarto</translation>
+    </message>
+    <message>
+        <source>Typst Article</source>
+        <translation>Article Typst</translation>
+    </message>
+    <message>
+        <source>Velto Showcase</source>
+        <translation>Visite de Velto</translation>
+    </message>
+    <message>
+        <source>Basic</source>
+        <translation>Général</translation>
+    </message>
+    <message>
+        <source>Fiction</source>
+        <translation>Fiction</translation>
+    </message>
+    <message>
+        <source>Non-fiction</source>
+        <translation>Documentaire</translation>
+    </message>
+    <message>
+        <source>Technical</source>
+        <translation>Technique</translation>
+    </message>
+    <message>
+        <source>My Templates</source>
+        <translation>Mes modèles</translation>
+    </message>
+    <message>
+        <source>An empty project.</source>
+        <translation>Un projet vide.</translation>
+    </message>
+    <message>
+        <source>A short argument with an introduction, body and conclusion.</source>
+        <translation>Une courte argumentation avec introduction, développement et conclusion.</translation>
+    </message>
+    <message>
+        <source>Parts and chapters, with folders for characters and places.</source>
+        <translation>Parties et chapitres, avec des dossiers pour les personnages et les lieux.</translation>
+    </message>
+    <message>
+        <source>A report with executable code cells, rendered by Quarto.</source>
+        <translation>Un rapport avec des cellules de code exécutables, produit par Quarto.</translation>
+    </message>
+    <message>
+        <source>An article typeset with Typst.</source>
+        <translation>Un article composé avec Typst.</translation>
+    </message>
+    <message>
+        <source>A tour of the writing tools: review markup, citations and research files.</source>
+        <translation>Une visite des outils d’écriture : marques de révision, citations et fichiers de recherche.</translation>
+    </message>
+    <message>
+        <source>Part One</source>
+        <translation>Première partie</translation>
+    </message>
+    <message>
+        <source>Chapter 1</source>
+        <translation>Chapitre 1</translation>
+    </message>
+    <message>
+        <source>Chapter 2</source>
+        <translation>Chapitre 2</translation>
+    </message>
+    <message>
+        <source>Characters</source>
+        <translation>Personnages</translation>
+    </message>
+    <message>
+        <source>Protagonist</source>
+        <translation>Protagoniste</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nom :</translation>
+    </message>
+    <message>
+        <source>Wants:</source>
+        <translation>Désirs :</translation>
+    </message>
+    <message>
+        <source>Fears:</source>
+        <translation>Peurs :</translation>
+    </message>
+    <message>
+        <source>Places</source>
+        <translation>Lieux</translation>
+    </message>
+    <message>
+        <source>Introduction</source>
+        <translation>Introduction</translation>
+    </message>
+    <message>
+        <source>State the question and why it matters.</source>
+        <translation>Posez la question et dites pourquoi elle compte.</translation>
+    </message>
+    <message>
+        <source>Argument</source>
+        <translation>Argumentation</translation>
+    </message>
+    <message>
+        <source>Make one point per paragraph.</source>
+        <translation>Une idée par paragraphe.</translation>
+    </message>
+    <message>
+        <source>Conclusion</source>
+        <translation>Conclusion</translation>
+    </message>
+    <message>
+        <source>Answer the question you asked.</source>
+        <translation>Répondez à la question posée.</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Résultats</translation>
+    </message>
+    <message>
+        <source>Setup</source>
+        <translation>Mise en page</translation>
+    </message>
+    <message>
+        <source>Body</source>
+        <translation>Corps du texte</translation>
+    </message>
+    <message>
+        <source>Welcome</source>
+        <translation>Bienvenue</translation>
+    </message>
+    <message>
+        <source>This project shows what the editor can do. {++Suggested text++}{&gt;&gt;@Editor&lt;&lt;} appears like this.</source>
+        <translation>Ce projet montre ce que l’éditeur sait faire. {++Texte suggéré++}{&gt;&gt;@Editor&lt;&lt;} s’affiche ainsi.</translation>
+    </message>
+    <message>
+        <source>Citations</source>
+        <translation>Citations</translation>
+    </message>
+    <message>
+        <source>Cite a source as [@example2024].</source>
+        <translation>Citez une source ainsi : [@example2024].</translation>
+    </message>
+</context>
+<context>
     <name>ByteSize</name>
     <message>
         <source>1 byte</source>
@@ -5186,6 +5349,14 @@ Label one with {#fig:key}.</source>
     <message>
         <source>The folder “Research” could not be created.</source>
         <translation>Le dossier « Research » n’a pas pu être créé.</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Créer</translation>
+    </message>
+    <message>
+        <source>Velto Project (*.velto)</source>
+        <translation>Projet Velto (*.velto)</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,7 @@
 #include "VeltoCore/model/ProjectManifest.h"
 #include "VeltoCore/text/bibliography/CanonicalNaming.h"
 #include "app/model/storage/FolderLayout.h"
+#include "app/model/templates/BuiltInTemplateTexts.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -122,9 +123,12 @@ QString projectTitle(const QString &destination)
     return name;
 }
 
-Status createProject(const QString &destination, const ProjectTemplate &projectTemplate,
+Status createProject(const QString &destination, const ProjectTemplate &chosenTemplate,
                      const std::function<void(const QString &folder)> &openProject)
 {
+    // A shipped template's chapters, folders and skeleton lines are written
+    // in the writer's language; they are the writer's own from then on.
+    const ProjectTemplate projectTemplate = BuiltInTemplateTexts::inWritersLanguage(chosenTemplate);
     const QString package = QDir::cleanPath(destination);
     const QString name = QFileInfo(package).fileName();
     if (!isUsableDestination(package))

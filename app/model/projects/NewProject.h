@@ -15,7 +15,9 @@ namespace velto {
 // and research files, and "velto.json" with the template's binder, metadata
 // and compile settings. A folder that exists and is not empty is never
 // written into. The first failure ends the call with its sentence; what was
-// written so far stays.
+// written so far stays. A template that ships with the program gives its
+// titles and skeleton text in the interface language (the folders the
+// program finds by title keep their English one).
 namespace NewProject {
 
 // `openProject`, when given, opens the new package in a window afterwards.

@@ -29,7 +29,7 @@ QString proposedName()
 
 QString buttonTitle()
 {
-    return QStringLiteral("Create");
+    return QCoreApplication::translate("NewProjectDialog", "Create");
 }
 
 QString packagePath(const QString &chosenPath)
@@ -65,6 +65,11 @@ Status create(const QString &chosenPath, const ProjectTemplate &projectTemplate,
 NewProjectPanel::NewProjectPanel(ProjectTemplate projectTemplate, std::function<void(const QString &)> openProject)
     : m_template(std::move(projectTemplate)), m_openProject(std::move(openProject))
 {
+}
+
+QString NewProjectPanel::nameFilter() const
+{
+    return QCoreApplication::translate("NewProjectDialog", "Velto Project (*.velto)");
 }
 
 std::optional<QString> NewProjectPanel::problem() const

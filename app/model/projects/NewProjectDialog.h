@@ -44,7 +44,7 @@ public:
     QString proposedName() const { return NewProjectDialog::proposedName(); }
     QString buttonTitle() const { return NewProjectDialog::buttonTitle(); }
     // Only project packages are offered.
-    QString nameFilter() const { return QStringLiteral("Velto Project (*.velto)"); }
+    QString nameFilter() const;
     QString defaultSuffix() const { return QStringLiteral("velto"); }
 
     // The path the panel holds now (the folder and the name typed).

@@ -3,6 +3,7 @@
 #include "VeltoCore/foundation/Unicode.h"
 #include "VeltoCore/history/BuiltInLuaFilters.h"
 #include "app/model/core/Preferences.h"
+#include "app/model/templates/BuiltInTemplateTexts.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -99,6 +100,21 @@ std::optional<ProjectTemplate> TemplatePicker::templateWithID(const QString &id)
 ProjectTemplate TemplatePicker::chosenTemplate() const
 {
     return templateWithID(m_selected).value_or(ProjectTemplate::blank());
+}
+
+QString TemplatePicker::shownName(const ProjectTemplate &projectTemplate)
+{
+    return BuiltInTemplateTexts::shownName(projectTemplate);
+}
+
+QString TemplatePicker::shownSummary(const ProjectTemplate &projectTemplate)
+{
+    return BuiltInTemplateTexts::shownSummary(projectTemplate);
+}
+
+QString TemplatePicker::shownCategory(const QString &category)
+{
+    return BuiltInTemplateTexts::shownCategory(category);
 }
 
 void TemplatePicker::setSelectedCategory(const QString &category)

@@ -71,6 +71,13 @@ public:
     // category in line with them.
     void reload();
 
+    // What a row and the category list show: a built-in's name, summary and
+    // category in the writer's language, a writer's own as written. The
+    // state above keeps the stored (English) ones.
+    static QString shownName(const ProjectTemplate &projectTemplate);
+    static QString shownSummary(const ProjectTemplate &projectTemplate);
+    static QString shownCategory(const QString &category);
+
     static QList<Badge> badges(const ProjectTemplate &projectTemplate);
     // Filter entries that are not the program's own ("builtin:…").
     static QStringList foreignFilters(const ProjectTemplate &projectTemplate);

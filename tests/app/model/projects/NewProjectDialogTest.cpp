@@ -1,11 +1,14 @@
 #include "VeltoCore/history/ProjectTemplate.h"
 #include "app/model/projects/NewProjectDialog.h"
 #include "app/archive/MiniZip.h"
+#include "app/model/settings/InterfaceLanguage.h"
+#include "tests/app/support/ProjectModelTestSupport.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -96,6 +99,27 @@ TEST_F(ShowcaseProjectTest, AnOpenExampleIsOnlyBroughtForward)
     ASSERT_TRUE(ShowcaseProject::open(h));
     EXPECT_TRUE(opened.isEmpty());
     EXPECT_FALSE(QFileInfo::exists(package() + "/velto.json"));
+}
+
+TEST(NewProjectPanel, SpeaksTheWritersLanguage)
+{
+    velto::testing::ensureApplication();
+    QTranslator german;
+    ASSERT_TRUE(german.load(QStringLiteral("velto_de"), InterfaceLanguage::translationsFolder()));
+    QCoreApplication::installTranslator(&german);
+    NewProjectPanel panel(ProjectTemplate::blank(), {});
+    const struct {
+        QString shown;
+        const char *expected;
+    } cases[] = {
+        {panel.title(), "Neues Velto-Projekt"},
+        {panel.proposedName(), "Mein Manuskript.velto"},
+        {panel.buttonTitle(), "Anlegen"},
+        {panel.nameFilter(), "Velto-Projekt (*.velto)"},
+    };
+    QCoreApplication::removeTranslator(&german);
+    for (const auto &c : cases)
+        EXPECT_EQ(c.shown, QString::fromUtf8(c.expected));
 }
 
 TEST(NewProjectPanel, OffersProjectsOnlyAndCreatesWhatWasConfirmed)

@@ -274,8 +274,9 @@ TEST_F(DocumentSnapshotsTest, ATextHandedToAWorkerIsOnDiskWhenTheCallerHearsOfIt
     QSet<QString> names;
     for (const Snapshot &snapshot : listed) {
         names.insert(snapshot.label);
-        if (snapshot.label.startsWith(QStringLiteral("Worker ")))
+        if (snapshot.label.startsWith(QStringLiteral("Worker "))) {
             EXPECT_EQ(snapshots->snapshotText(snapshot, chapter.id), QStringLiteral("Text ") + snapshot.label.mid(7));
+        }
     }
     EXPECT_EQ(listed.size(), 1 + 2 * each);
     EXPECT_EQ(names.size(), 1 + 2 * each);
