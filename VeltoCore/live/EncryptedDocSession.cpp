@@ -184,6 +184,9 @@ void EncryptedDocSession::doStart(std::function<void(Status)> done)
         auto announce = [self, done] {
             if (!self)
                 return;
+            // The room's text is here: this writer's keys come after those
+            // of the writers already in it where they meet at one place.
+            self->m_document->takeClientIDAboveOthers();
             self->sendAwareness(QString(), [self, done](Status sent) {
                 if (!self)
                     return;

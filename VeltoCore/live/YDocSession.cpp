@@ -135,8 +135,12 @@ void YDocSession::handle(const WebSocketFrame &frame)
         // Another writer's update can come before the server's answer to
         // sync step 1: the text is then a part of the document (its
         // changes wait for what they build on) and no text to report.
-        if (message.kind == YWireMessage::Kind::syncStep2)
-            m_synced = true;
+        if (message.kind == YWireMessage::Kind::syncStep2 && !std::exchange(m_synced, true)) {
+            // This writer's keys come after those of the writers already
+            // in the room where they meet at one place: one who is typing
+            // where this writer starts keeps their word whole.
+            m_document->takeClientIDAboveOthers();
+        }
         if (m_synced)
             report();
         break;

@@ -167,3 +167,39 @@ TEST(CrdtDoc, EditsOfEachTransactionTurnTheOldTextIntoTheNew)
     ASSERT_TRUE(mine.applyUpdate(*theirs.encodeStateAsUpdate(mine.stateVector())).ok());
     EXPECT_EQ(reported, (std::vector<crdt::TextEdit>{{2, 0, u"0"_qs}}));
 }
+
+// The id a joining writer takes: above every other writer's the document
+// holds, never beyond what a Yjs peer can read (an update carrying such an
+// id would be refused, and the writer's keys with it).
+TEST(CrdtDoc, TakesAnIDAboveTheOthersThatEveryPeerReads)
+{
+    constexpr std::uint64_t largest = (std::uint64_t(1) << 53) - 1;
+    const struct {
+        std::uint64_t other;
+        std::uint64_t own;
+        bool takesNew;
+    } cases[] = {
+        {5, 3, true},
+        {0xFFFFFFFFu, 7, true},
+        {5, 9, false},          // already above
+        {largest - 3, 1, false}, // nothing readable is left above
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.other);
+        crdt::Doc other(c.other);
+        other.text().insert(0, u"abc");
+        crdt::Doc own(c.own);
+        ASSERT_TRUE(own.applyUpdate(*other.encodeStateAsUpdate()).ok());
+        own.takeClientIDAboveOthers();
+        if (c.takesNew) {
+            EXPECT_GT(own.clientID(), c.other);
+            EXPECT_LE(own.clientID(), c.other + (std::uint64_t(1) << 24));
+        } else {
+            EXPECT_EQ(own.clientID(), c.own);
+        }
+        const QByteArray vector = other.stateVector();
+        own.text().insert(3, u"d");
+        ASSERT_TRUE(other.applyUpdate(*own.encodeStateAsUpdate(vector)).ok());
+        EXPECT_EQ(other.text().toString(), u"abcd");
+    }
+}

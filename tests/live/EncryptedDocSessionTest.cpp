@@ -333,3 +333,41 @@ TEST(EncryptedDocSession, ReportsCarryTheOthersEditsSinceTheLastReport)
     EXPECT_EQ(text, s.texts.back());
     EXPECT_EQ(text, u"Xbyz"_qs);
 }
+
+// A writer joins the sealed room and starts typing where another writer is
+// in the middle of a word; their two keys cross on the way. The writer
+// already typing keeps the word whole, whatever id either had.
+TEST(EncryptedDocSession, AWriterWhoJoinsWhereAnotherIsTypingLeavesTheirWordWhole)
+{
+    for (const std::uint64_t typingID : {std::uint64_t(1), std::uint64_t(0xFFFFFFFFu), std::uint64_t(1) << 45}) {
+        SCOPED_TRACE(typingID);
+        const crdt::Attributes bo{{u"author"_qs, QJsonValue(u"Bo"_qs)}};
+        crdt::Doc typing(typingID);
+        typing.text().insert(0, u"The end. ka0", bo);
+        SealedSession s;
+        const QString log = QString::fromUtf8(
+            QJsonDocument(QJsonObject{{u"t"_qs, u"log"_qs},
+                                      {u"items"_qs, QJsonArray{QJsonObject{
+                                                        {u"t"_qs, u"s"_qs},
+                                                        {u"b"_qs, s.sealed(*typing.encodeStateAsUpdate())}}}}})
+                .toJson(QJsonDocument::Compact));
+        ASSERT_TRUE(s.start(WebSocketFrame::makeText(log)).ok());
+        ASSERT_EQ(s.texts.size(), 1u);
+        ASSERT_EQ(s.texts.back(), u"The end. ka0");
+
+        const std::size_t sent = s.line->sent.size();
+        s.session->applyLocalEdit(u"The end. ka0"_qs, u"The end. ka0z"_qs, LocalTextEdit{12, 0, u"z"_qs});
+        settle();
+        ASSERT_EQ(s.line->sent.size(), sent + 1);
+        const Frame joiningKey = s.sent().back();
+        ASSERT_EQ(joiningKey.t, u"u");
+        const QByteArray vector = typing.stateVector();
+        typing.text().insert(12, u"3", bo);
+
+        ASSERT_TRUE(typing.applyUpdate(joiningKey.b).ok());
+        s.push(s.frame(u"u"_qs, s.sealed(*typing.encodeStateAsUpdate(vector))));
+        EXPECT_EQ(typing.text().toString(), u"The end. ka03z");
+        EXPECT_EQ(s.session->currentText(), u"The end. ka03z");
+        EXPECT_EQ(s.texts.back(), u"The end. ka03z");
+    }
+}

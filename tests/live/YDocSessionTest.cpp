@@ -418,3 +418,39 @@ TEST(LocalTextEdit, TheSameSuggestionTakenByBothLeavesItsWordsOnce)
         EXPECT_EQ(second.text().toString(), QString::fromUtf8(c.expected)) << c.base;
     }
 }
+
+// A writer joins the room (a program restarted, say) and starts typing at
+// the chapter's end, where another writer is in the middle of a word. Their
+// two keys cross on the way: each side typed its key after "ka0" before it
+// saw the other's. The writer already typing keeps the word whole, with the
+// joining writer's key after it, whatever id that writer happened to have
+// (the largest a random pick gives among them).
+TEST(YDocSession, AWriterWhoJoinsWhereAnotherIsTypingLeavesTheirWordWhole)
+{
+    for (const std::uint64_t typingID : {std::uint64_t(1), std::uint64_t(0xFFFFFFFFu), std::uint64_t(1) << 45}) {
+        SCOPED_TRACE(typingID);
+        const crdt::Attributes bo{{u"author"_qs, QJsonValue(u"Bo"_qs)}};
+        crdt::Doc typing(typingID);
+        typing.text().insert(0, u"The end. ka0", bo);
+        PlainSession joining;
+        ASSERT_TRUE(joining.start().ok());
+        joining.pushMessage(YWireMessage::syncStep2(*typing.encodeStateAsUpdate()));
+        ASSERT_EQ(joining.texts.size(), 1u);
+        ASSERT_EQ(joining.texts.back(), u"The end. ka0");
+
+        const std::size_t sent = joining.line->sent.size();
+        joining.session->applyLocalEdit(u"The end. ka0"_qs, u"The end. ka0z"_qs, LocalTextEdit{12, 0, u"z"_qs});
+        settle();
+        ASSERT_EQ(joining.line->sent.size(), sent + 1);
+        const YWireMessage joiningKey = messageOf(joining.line->sent.back());
+        ASSERT_EQ(joiningKey.kind, YWireMessage::Kind::update);
+        const QByteArray vector = typing.stateVector();
+        typing.text().insert(12, u"3", bo);
+
+        ASSERT_TRUE(typing.applyUpdate(joiningKey.payload).ok());
+        joining.pushMessage(YWireMessage::update(*typing.encodeStateAsUpdate(vector)));
+        EXPECT_EQ(typing.text().toString(), u"The end. ka03z");
+        EXPECT_EQ(joining.session->currentText(), u"The end. ka03z");
+        EXPECT_EQ(joining.texts.back(), u"The end. ka03z");
+    }
+}

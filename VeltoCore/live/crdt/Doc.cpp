@@ -4,6 +4,8 @@
 
 #include <QRandomGenerator>
 
+#include <algorithm>
+
 namespace velto::crdt {
 
 QString Text::toString() const
@@ -47,6 +49,23 @@ Doc::~Doc() = default;
 std::uint64_t Doc::clientID() const
 {
     return m_core->clientID;
+}
+
+void Doc::takeClientIDAboveOthers()
+{
+    std::uint64_t highest = 0;
+    for (const DocCore::ClientStore &client : m_core->clients) {
+        if (client.id != m_core->clientID && !client.structs.empty())
+            highest = std::max(highest, client.id);
+    }
+    if (m_core->clientID > highest)
+        return;
+    // A random step above the highest, so that two writers joining at once
+    // seldom take the same id (an update that shows it makes one change).
+    constexpr std::uint64_t spread = std::uint64_t(1) << 24;
+    if (highest > maximumClientId - spread)
+        return;
+    m_core->clientID = highest + 1 + QRandomGenerator::system()->bounded(quint64(spread));
 }
 
 Text Doc::text(const QString &name)

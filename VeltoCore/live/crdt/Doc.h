@@ -95,6 +95,13 @@ public:
     // The id this document's edits carry. It changes when an update shows
     // another client using it.
     std::uint64_t clientID() const;
+    // Takes an id above every other client's this document holds, for the
+    // edits it makes from now on (unless its own is already above them, or
+    // no id is left above them). Where two clients insert at one place at
+    // once, the lower id's text goes first: a writer who joins a room and
+    // starts typing where another writer is typing then never splits the
+    // word that writer is in the middle of.
+    void takeClientIDAboveOthers();
 
     // The root text of that name, created when first asked for.
     Text text(const QString &name = QStringLiteral("content"));
