@@ -308,11 +308,22 @@ std::optional<QString> mergeHunks(const QString &base, const QString &local, con
                 if (deletionWithin(*b, *a) || deletionWithin(*a, *b)) {
                     MergeSide &wide = deletionWithin(*b, *a) ? ours : theirs;
                     MergeSide &narrow = &wide == &ours ? theirs : ours;
-                    const Hunk &taken = *wide.current();
+                    const Hunk taken = *wide.current();
                     take(wide, taken);
                     ++wide.next;
                     while (narrow.current() && deletionWithin(*narrow.current(), taken))
                         ++narrow.next;
+                    // Typing into one text, a stretch the other side took
+                    // out from inside this one to past its end (a
+                    // suggestion accepted on one side, rejected on the
+                    // other): what lies past it goes too.
+                    if (overlaps == Overlaps::keepEveryWord && narrow.current()) {
+                        Hunk &next = narrow.hunks[narrow.next];
+                        if (next.inserted == 0 && next.location < taken.end() && next.end() > taken.end()) {
+                            next.removed = next.end() - taken.end();
+                            next.location = taken.end();
+                        }
+                    }
                     continue;
                 }
                 // What one side typed inside a stretch the other side only

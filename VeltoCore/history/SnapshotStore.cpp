@@ -21,6 +21,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMutex>
 #include <algorithm>
 #include <cerrno>
 #include <sys/stat.h>
@@ -235,6 +236,19 @@ bool SnapshotStore::hasSnapshots(const QUuid &itemId) const
     return !snapshots(itemId).isEmpty();
 }
 
+namespace {
+
+// Snapshots are taken on the window's thread and on workers (a long import
+// hands its texts over): the reads and writes of an index are made one at a
+// time, so two snapshots of one document taken at once both stay listed.
+QMutex &indexUpdates()
+{
+    static QMutex lock;
+    return lock;
+}
+
+} // namespace
+
 Result<Snapshot> SnapshotStore::take(const QString &text, const QUuid &itemId, const QString &label,
                                      const QUuid &snapshotId, const QDateTime &date) const
 {
@@ -273,6 +287,7 @@ Result<Snapshot> SnapshotStore::takeInto(const QString &text, const QUuid &itemI
         return Failure{writeFailedMessage(written.error())};
 
     // The index as read: a staged one goes in only over these bytes.
+    const QMutexLocker updating(&indexUpdates());
     std::optional<QByteArray> before;
     auto index = readIndexStrict(itemId, &before);
     if (!index.ok())
@@ -303,6 +318,7 @@ Result<Snapshot> SnapshotStore::takeInto(const QString &text, const QUuid &itemI
 
 Status SnapshotStore::rename(const QUuid &snapshotId, const QString &label, const QUuid &itemId) const
 {
+    const QMutexLocker updating(&indexUpdates());
     auto index = readIndexStrict(itemId);
     if (!index.ok())
         return index.failure();
@@ -318,6 +334,7 @@ Status SnapshotStore::rename(const QUuid &snapshotId, const QString &label, cons
 
 Status SnapshotStore::remove(const Snapshot &snapshot, const QUuid &itemId) const
 {
+    const QMutexLocker updating(&indexUpdates());
     auto index = readIndexStrict(itemId);
     if (!index.ok())
         return index.failure();

@@ -319,12 +319,20 @@ QList<ChangedStretch> changedStretches(const QString &base, const QString &curre
 
 QString LocalTextEdit::rebase(const QString &base, const QString &wanted, const QString &current)
 {
-    const auto mine = between(base, wanted);
-    if (!mine)
+    if (base == wanted)
         return current;
     const QList<ChangedStretch> theirs = changedStretches(base, current);
     if (theirs.isEmpty())
         return wanted;
+    // This writer's changes stretch by stretch too: taken as one stretch
+    // from the first to the last, the other writer's text typed between
+    // two of them would be moved past the whole of it.
+    QList<LocalTextEdit> pieces;
+    for (const ChangedStretch &stretch : changedStretches(base, wanted)) {
+        const LocalTextEdit edit{std::uint64_t(stretch.from), std::uint64_t(stretch.to - stretch.from),
+                                 wanted.mid(stretch.currentFrom, stretch.currentTo - stretch.currentFrom)};
+        pieces += keepingWhatStays(edit, QStringView(base).mid(stretch.from, stretch.to - stretch.from));
+    }
     // Where a base position lies in `current`, past every stretch of theirs
     // ending at or before it; `pastOneAtIt` counts also a stretch starting
     // there (text they inserted at it precedes what follows it).
@@ -344,8 +352,7 @@ QString LocalTextEdit::rebase(const QString &base, const QString &wanted, const 
         QString inserted;
     };
     QList<Step> steps;
-    for (const LocalTextEdit &piece :
-         keepingWhatStays(*mine, QStringView(base).mid(qsizetype(mine->position), qsizetype(mine->removed)))) {
+    for (const LocalTextEdit &piece : std::as_const(pieces)) {
         const qsizetype start = qsizetype(piece.position);
         const qsizetype end = start + qsizetype(piece.removed);
         // What it removes outside their stretches; what they removed too

@@ -30,7 +30,8 @@ using PlacementMap = IdTable<StructureRef>;
 // Item → its field record: the compact, key-sorted JSON of the item with its
 // children emptied. Equal records mean equal fields.
 using FieldRecordMap = IdTable<QByteArray>;
-using FieldHistory = IdTable<QSet<QByteArray>>;
+// Each item's last few field records, newest last (a handful at most).
+using FieldHistory = IdTable<QList<QByteArray>>;
 
 // Merges the top-level keys: a key takes the local value only when the local
 // side changed it and the remote side did not; otherwise the remote entry

@@ -522,11 +522,14 @@ void EditorCoordinator::deferredFullPass()
             context.knownCode = code;
         }
         MarkdownHighlighter::FullPass pass = MarkdownHighlighter::highlight(text, context);
+        // Listed here, not on the window's thread: a walk of every run.
+        QList<StyleRuns::Run> runs = pass.runs.runs();
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
-            [self, generation, changes, selection, code = std::move(code), pass = std::move(pass)] {
+            [self, generation, changes, selection, code = std::move(code), pass = std::move(pass),
+             runs = std::move(runs)]() mutable {
                 if (self)
-                    self->takeFullPass(generation, changes, selection, code, pass);
+                    self->takeFullPass(generation, changes, selection, std::move(code), std::move(pass), std::move(runs));
             },
             Qt::QueuedConnection);
     });
@@ -550,14 +553,16 @@ constexpr qint64 fullPassTurnBudgetMs = 20;
 } // namespace
 
 void EditorCoordinator::takeFullPass(quint64 generation, quint64 changes, TextRange selection,
-                                     const std::optional<QList<TextRange>> &code, const MarkdownHighlighter::FullPass &pass)
+                                     std::optional<QList<TextRange>> code, MarkdownHighlighter::FullPass pass,
+                                     QList<StyleRuns::Run> runs)
 {
     if (!m_view || generation != m_fullPassGeneration)
         return; // a newer pass is on its way, or one ran here since
     // Concealed on this very buffer when the pass was asked: not again.
     const bool concealed = std::exchange(m_concealedAt, std::nullopt) == changes;
+    const qint64 start = pass.runs.range().location;
     auto parts = std::make_shared<FullPassParts>(
-        FullPassParts{pass, pass.runs.runs(), pass.runs.range().location, concealed, selection, code});
+        FullPassParts{std::move(pass), std::move(runs), start, concealed, selection, std::move(code)});
     applyFullPassPart(generation, changes, parts);
 }
 

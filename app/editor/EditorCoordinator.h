@@ -114,8 +114,10 @@ private:
     void fullPassHere();
     bool mayHighlightOnWorker() const;
     void deferredFullPass();
-    void takeFullPass(quint64 generation, quint64 changes, TextRange selection,
-                      const std::optional<QList<TextRange>> &code, const MarkdownHighlighter::FullPass &pass);
+    // The worker's pass, with its runs already listed there: taken over,
+    // not copied (its run table is as large as the text's styling).
+    void takeFullPass(quint64 generation, quint64 changes, TextRange selection, std::optional<QList<TextRange>> code,
+                      MarkdownHighlighter::FullPass pass, QList<StyleRuns::Run> runs);
     void applyFullHighlight(const MarkdownHighlighter::FullPass &pass);
     void takeProtectedRanges(const MarkdownHighlighter::FullPass &pass);
     // A worker's full pass is applied a stretch of paragraphs a turn.

@@ -508,7 +508,8 @@ void MarkdownEditor::applyInputs(const EditorInputs &inputs)
     } else {
         const QString text = inputs.text.text();
         if (c.currentDocID)
-            m_leftAt.insert(*c.currentDocID, {view.selectedRange(), view.verticalScrollBar()->value(), leftText});
+            m_leftAt.insert(*c.currentDocID, {view.selectedRange(), view.textCursor().position() < view.textCursor().anchor(),
+                                              view.verticalScrollBar()->value(), leftText});
         c.isMaterializingTracked = true;
         c.parent = inputs;
         state.outlineDocID = inputs.docID;
@@ -532,7 +533,14 @@ void MarkdownEditor::applyInputs(const EditorInputs &inputs)
                                     : TextRange(returning ? std::min(remembered.location, length)
                                                           : qint64(OpeningCaret::position(view.editorText())),
                                                 0);
-        view.setSelectedRange(caret);
+        if (returning && left->backwards && caret.length > 0) {
+            QTextCursor backwards = view.textCursor();
+            backwards.setPosition(int(caret.end()));
+            backwards.setPosition(int(caret.location), QTextCursor::KeepAnchor);
+            view.setTextCursor(backwards);
+        } else {
+            view.setSelectedRange(caret);
+        }
         view.clearHistory();
         c.currentDocID = inputs.docID;
         // Highlighted at once, so the new document never shows unstyled.

@@ -162,6 +162,8 @@ private:
     // shown again opens there, not at its start.
     struct LeftAt {
         TextRange selection;
+        // Made backwards: its moving end, where keys go, is its start.
+        bool backwards = false;
         int scroll = 0;
         // The document's text then (shared with the document while it
         // stays unchanged).

@@ -11,7 +11,8 @@ _NET_WM_PING) until it has shown the project and answered every ping within
   opened   seconds from the launch until the window's title names the project
   settled  seconds until the last stall over 100 ms ended (the window at rest)
   stalls   the longest one and how many passed 100 ms
-  quit     seconds from the request to quit (SIGTERM) until the process ended
+  quit     seconds from the request to quit (SIGTERM) until the process ended,
+           and its exit status
 
 and beside them the outside references on the same files: jq reading the
 manifest and counting its documents, and find listing the folder.
@@ -383,6 +384,7 @@ def open_in_window(velto, display, home, project, limit=180.0, steps=False, shot
     try:
         process.wait(60)
         result["quit"] = time.monotonic() - quit_start
+        result["status"] = process.returncode
     except subprocess.TimeoutExpired:
         process.kill()
         process.wait()
@@ -467,7 +469,7 @@ def main():
                                           again["opened"], again["settled"], again["times"][longest] * 1000,
                                           again["sent"][longest], len([t for t in again["times"] if t > 0.1])))
         if result.get("quit") is not None:
-            print("quit      %.2f s" % result["quit"])
+            print("quit      %.2f s, exit status %d" % (result["quit"], result["status"]))
         else:
             print("quit      not within 60 s")
         return 0

@@ -823,12 +823,17 @@ int main(int argc, char **argv)
         keystrokes(199999, rounds, 30, Mode::all);
         return 0;
     }
+    // A third argument names one of its texts (a size in units, or "long"),
+    // so the texts can be measured side by side in programs of their own.
     if (only == QLatin1String("keys-modes")) {
+        const QString named = args.size() > 3 ? args.at(3) : QString();
         for (qsizetype units : {10000, 100000, 199999})
+            if (named.isEmpty() || named == QString::number(units))
+                for (const Mode mode : {Mode::plain, Mode::tracked, Mode::all})
+                    keystrokes(units, rounds, 30, mode);
+        if (named.isEmpty() || named == QLatin1String("long"))
             for (const Mode mode : {Mode::plain, Mode::tracked, Mode::all})
-                keystrokes(units, rounds, 30, mode);
-        for (const Mode mode : {Mode::plain, Mode::tracked, Mode::all})
-            keystrokes(199000, rounds, 30, mode, Shape::longParagraphs);
+                keystrokes(199000, rounds, 30, mode, Shape::longParagraphs);
         return 0;
     }
     // The chapter of long paragraphs alone, in the three modes, or in the

@@ -176,6 +176,13 @@ TEST(CharacterMerge, CopiesTypedIntoAtOnceKeepEveryWordOfBoth)
          QString(chapter).insert(chapter.indexOf(QStringLiteral(" reached")), QStringLiteral("WXY")),
          QStringLiteral("She had expected that, andQR the light had gone."),
          QStringLiteral("She had expected that, andQRWXY the light had gone.")},
+        // Stretches taken out on both sides, one side's reaching past the
+        // other's at both ends: all of both goes.
+        {"deletions overlapping one another by turns", QStringLiteral("abcdefghij"), QStringLiteral("dhij"),
+         QStringLiteral("bhij"), QStringLiteral("hij")},
+        {"a suggestion accepted on one side and rejected on the other",
+         QStringLiteral("the way {~~cold~>icy~~}{>>@Ann<<} water"), QStringLiteral("the way icy water"),
+         QStringLiteral("the way cold water"), QStringLiteral("the way  water")},
     };
     for (const Case &c : cases) {
         EXPECT_EQ(CharacterMerge::merge(c.base, c.local, c.remote), std::nullopt)

@@ -279,6 +279,10 @@ TEST(LocalTextEdit, AChangeBetweenTwoOfAnotherWritersChangesMovesPastEachOfThem)
         {"abcdef", "aXbcdef", "aYbcdeZf", "aXYbcdeZf"},             // at their insertion: mine first
         {"abcdefgh", "abcdeQfgh", "aXcdYefgh", "aXcdYeQfgh"},      // after both
         {"one two three four", "one two 2 three four", "one! two three four!", "one! two 2 three four!"},
+        // Two changes of this writer's apart, the other writer's between
+        // them: theirs stays where they wrote it.
+        {"abcdefgh", "aXbcdefg", "abcdYefgh", "aXbcdYefg"},
+        {"one two three four", "one 1 two three", "one two Q three four", "one 1 two Q three"},
         // Their change within a character of two units is the character's.
         {"a\U0001F600b\U0001F600c", "a\U0001F600c", "a\U0001F601b\U0001F601c", "a\U0001F601\U0001F601c"},
     };

@@ -224,7 +224,7 @@ TEST(BinderTreeMerge, FieldRecords)
 
     Merge seen(u"A"_qs, u"A"_qs, u"A"_qs);
     retitle(seen.remote, u"A"_qs, u"Old"_qs);
-    seen.history[idOf(u"A"_qs)].insert(*strippedFieldData(seen.remote[0]));
+    seen.history[idOf(u"A"_qs)].append(*strippedFieldData(seen.remote[0]));
     EXPECT_FALSE(seen.run());
     EXPECT_EQ(seen.result(), u"A");
 }

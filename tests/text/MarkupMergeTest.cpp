@@ -270,3 +270,36 @@ TEST(MarkupMerge, WritingInsideAndAcrossAMarkedPassageKeepsEveryWrittenCharacter
         EXPECT_EQ(accepted, withoutKeptPassage(base, local, start, end)) << trace << " -> " << merged->toStdString();
     }
 }
+
+// Two copies of one text typed into at once (the live room and a window
+// that was away from it): one takes a suggestion, the other rejects it, and
+// a word is typed elsewhere. The two are joined as the room joins them, what
+// either took out gone, never given up on (which would set the typed word
+// aside).
+TEST(MarkupMerge, ASuggestionTakenOnOneSideAndRejectedOnTheOtherStillJoinsTheCopies)
+{
+    const QString base = QStringLiteral("Nobody met her.\n\nThe way {~~cold~>icy~~}{>>@Claude<<} water stings.\n");
+    const QString accepted = QStringLiteral("Nobody met her. Ha\n\nThe way icy water stings.\n");
+    const QString rejected = QStringLiteral("Nobody met her.\n\nThe way cold water stings.\n");
+    const QString joined = QStringLiteral("Nobody met her. Ha\n\nThe way  water stings.\n");
+    EXPECT_EQ(MarkupMerge::merge(base, accepted, rejected, CharacterMerge::Overlaps::keepEveryWord), joined);
+    EXPECT_EQ(MarkupMerge::merge(base, rejected, accepted, CharacterMerge::Overlaps::keepEveryWord), joined);
+}
+
+// Another program suggests another word for a word the document meanwhile
+// has a suggestion on: the two share their opening delimiter and their
+// attribution, and joined character by character the rest would stand as
+// broken markup in the text (a key hidden in a remark). Such copies are no
+// merge, either way round.
+TEST(MarkupMerge, TwoSuggestionsForOneWordAreNoMerge)
+{
+    const QString base = QStringLiteral("By the cottage. The key was under the third stone.");
+    const QString local = QStringLiteral("By the cottage. The key was under the third {~~stone~>X~~}{>>@Claude<<}.");
+    const QString remote = QStringLiteral("By the cottage. The key was under the third {~~stone~>Y~~}{>>@Claude<<}.");
+    EXPECT_EQ(MarkupMerge::merge(base, local, remote), std::nullopt);
+    EXPECT_EQ(MarkupMerge::merge(base, remote, local), std::nullopt);
+    // A suggestion beside the other's still joins.
+    const QString elsewhere = QStringLiteral("By the {~~cottage~>Y~~}{>>@Claude<<}. The key was under the third stone.");
+    EXPECT_EQ(MarkupMerge::merge(base, local, elsewhere),
+              QStringLiteral("By the {~~cottage~>Y~~}{>>@Claude<<}. The key was under the third {~~stone~>X~~}{>>@Claude<<}."));
+}

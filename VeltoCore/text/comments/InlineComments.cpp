@@ -6,10 +6,13 @@
 #include "VeltoCore/foundation/Unicode.h"
 #include "VeltoCore/text/review/TrackedText.h"
 
+#include <QDeadlineTimer>
 #include <QHash>
+#include <QTimeZone>
 #include <QStack>
 
 #include <algorithm>
+#include <optional>
 
 namespace velto {
 
@@ -437,16 +440,50 @@ namespace InlineComments {
 
 // ---- Dates and names -----------------------------------------------------------
 
+namespace {
+
+// The system's time zone as this thread read it within the last second:
+// asking for it reads the zone file's status each time, and a review import
+// writes and reads tens of thousands of comment dates.
+const QTimeZone &recentSystemZone()
+{
+    struct Recent {
+        QTimeZone zone;
+        QDeadlineTimer stale;
+    };
+    thread_local Recent recent{QTimeZone::systemTimeZone(), QDeadlineTimer(1000)};
+    if (recent.stale.hasExpired())
+        recent = {QTimeZone::systemTimeZone(), QDeadlineTimer(1000)};
+    return recent.zone;
+}
+
+} // namespace
+
 QString formatDate(const QDateTime &date)
 {
-    return Dates::formatFixed(date, datePattern);
+    // The comments of one review often share their date: the last one
+    // formatted on this thread is kept with its zone.
+    struct Last {
+        qint64 msecs = 0;
+        QByteArray zone;
+        QString text;
+    };
+    thread_local std::optional<Last> last;
+    const QTimeZone &zone = recentSystemZone();
+    const qint64 msecs = date.toMSecsSinceEpoch();
+    if (date.isValid() && last && last->msecs == msecs && last->zone == zone.id())
+        return last->text;
+    QString text = Dates::formatFixed(date, datePattern, zone);
+    if (date.isValid())
+        last = Last{msecs, zone.id(), text};
+    return text;
 }
 
 std::optional<QDateTime> parseDate(const QString &text)
 {
     if (text.size() != 16)
         return std::nullopt;
-    return Dates::parseFixed(text, datePattern);
+    return Dates::parseFixed(text, datePattern, recentSystemZone());
 }
 
 QString cleanAuthor(const QString &name)

@@ -117,6 +117,29 @@ QString keptOutOfChanges(const QString &text, const QList<TextRange> &edits)
     return kept;
 }
 
+// How many review markup delimiters stand in the text outside every review
+// construct: pieces of one that no longer parses.
+qsizetype strayDelimiters(const QString &text)
+{
+    if (!CriticMarkup::hasMarkup(text))
+        return 0;
+    static const QStringView delimiters[] = {u"{++", u"++}", u"{--", u"--}", u"{~~", u"~~}", u"~>",
+                                             u"{==", u"==}", u"{>>", u"<<}"};
+    const QList<Span> spans = CriticMarkup::spans(text);
+    qsizetype stray = 0;
+    for (const QStringView delimiter : delimiters) {
+        for (qsizetype at = text.indexOf(delimiter); at >= 0; at = text.indexOf(delimiter, at + delimiter.size())) {
+            const TextRange range(at, delimiter.size());
+            const bool inside = std::any_of(spans.cbegin(), spans.cend(), [&](const Span &span) {
+                return span.nsRange.location <= range.location && range.end() <= span.nsRange.end();
+            });
+            if (!inside)
+                ++stray;
+        }
+    }
+    return stray;
+}
+
 } // namespace
 
 std::optional<QString> merge(const QString &base, const QString &local, const QString &remote,
@@ -124,6 +147,13 @@ std::optional<QString> merge(const QString &base, const QString &local, const QS
 {
     QList<TextRange> edits;
     std::optional<QString> merged = CharacterMerge::merge(base, local, remote, &enclosures, &edits, overlaps);
+    // Two sides that each wrote a review construct over the same words (two
+    // suggestions for one word) share the delimiters the characters have in
+    // common: joined, the rest reads as neither, markup broken into the
+    // text. Copies of a file that differ so are no merge.
+    if (merged && overlaps == CharacterMerge::Overlaps::conflict
+        && strayDelimiters(*merged) > std::max(strayDelimiters(local), strayDelimiters(remote)))
+        return std::nullopt;
     if (!merged || edits.isEmpty() || !CriticMarkup::hasMarkup(*merged))
         return merged;
     return keptOutOfChanges(*merged, edits);

@@ -73,6 +73,21 @@ Selection selection(Selection selection, const BufferEditList &edits)
     return selection;
 }
 
+BufferEditList joined(const BufferEditList &edits)
+{
+    BufferEditList out;
+    out.reserve(edits.size());
+    for (const BufferEdit &edit : edits) {
+        if (!out.isEmpty() && edit.at == out.last().insertedEnd()) {
+            out.last().removed += edit.removed;
+            out.last().inserted += edit.inserted;
+        } else {
+            out.append(edit);
+        }
+    }
+    return out;
+}
+
 TextRange range(TextRange range, const BufferEditList &edits)
 {
     for (const BufferEdit &edit : edits)

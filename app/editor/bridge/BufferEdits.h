@@ -68,6 +68,12 @@ BufferEditList between(QStringView from, QStringView to);
 // The same from hunks found between `from` and `to` (CharacterDiff).
 BufferEditList fromHunks(const QList<CharacterDiff::Hunk> &hunks, QStringView to);
 
+// The same edits, each that starts right where the text the one before it
+// inserted ends joined to that one: a replacement told as its text put in
+// and what it replaces taken out after it is one edit again, so a position
+// inside what it took out goes to its start, before its text.
+BufferEditList joined(const BufferEditList &edits);
+
 // `text` with the edits applied.
 QString applied(QString text, const BufferEditList &edits);
 

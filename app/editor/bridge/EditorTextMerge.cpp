@@ -360,6 +360,9 @@ bool takeRemoteEdits(MarkdownEditor &editor, const QString &before, const QStrin
     change.edits.reserve(changes.size());
     for (const ChangedRange &edit : changes)
         change.edits.append({edit.location, edit.oldLength, after.mid(edit.location, edit.newLength)});
+    // The room tells of a stretch typed over as the text put in and the
+    // stretch taken out after it: one replacement, as it was made.
+    change.edits = BufferEdits::joined(change.edits);
     IncomingEdits::apply(editor, change, IncomingEdits::Hand::other, IncomingEdits::Pass::asTyped);
     return true;
 }

@@ -68,9 +68,11 @@ void apply(MarkdownEditor &editor, const Change &change, Hand hand, Pass pass)
     const QTextCursor before = view.textCursor();
     BufferEdits::Selection selection{before.anchor(), before.position()};
     // Where keys typed over the selection go (CitationTextView::typingPoint):
-    // another hand's text inserted right at the selection's start puts it
-    // before that text; it moves on with the edits as a caret does.
-    std::optional<qint64> typingPoint = other ? view.typingPoint() : std::nullopt;
+    // another hand's text that ends right at the selection's start (typed
+    // at it, or inside it and cutting it there) puts it before that text;
+    // it moves on with every edit, the writer's own from another pane too,
+    // as a caret does, so it stays before the whole run of their keys.
+    std::optional<qint64> typingPoint = view.typingPoint();
 
     const bool quiet = pass == Pass::quiet;
     const bool wasMaterializing = c.isMaterializingTracked;
@@ -111,12 +113,12 @@ void apply(MarkdownEditor &editor, const Change &change, Hand hand, Pass pass)
         else
             cursor.insertText(edit.inserted, QTextCharFormat());
         const BufferEdit done{at, end - at, edit.inserted};
-        const qint64 start = std::min(selection.anchor, selection.position);
+        selection = BufferEdits::selection(selection, done);
         if (typingPoint)
             typingPoint = BufferEdits::caret(*typingPoint, done);
-        else if (other && selection.anchor != selection.position && done.at == start && !done.inserted.isEmpty())
+        else if (other && selection.anchor != selection.position && !done.inserted.isEmpty()
+                 && std::min(selection.anchor, selection.position) == done.insertedEnd())
             typingPoint = done.at;
-        selection = BufferEdits::selection(selection, done);
         if (other)
             view.noteOtherEdit(done);
     }

@@ -121,6 +121,12 @@ void ProjectStorage::connectSyncHost()
             self->m_persistence->applyManifestFromDisk(bytes, true, decoded);
     };
     hooks.manifestWrites = [self]() -> quint64 { return self ? self->m_persistence->writeCount() : 0; };
+    hooks.afterManifestWrites = [self](std::function<void()> then) {
+        if (!self || !self->m_persistence->hasPendingWrite())
+            return false;
+        self->m_persistence->whenWritesSettle(std::move(then));
+        return true;
+    };
     hooks.noteRemoteActivity = [self] {
         if (self)
             self->m_windowServices->syncEvents().noteRemoteActivity();
@@ -192,6 +198,7 @@ void ProjectStorage::openProject(const QString &folder, std::function<void()> en
 
 void ProjectStorage::openSingleFile(const QString &path)
 {
+    m_persistence->settleWrites();
     model().syncHost().flushPendingServerPushes();
     model().syncHost().stopServerSync();
     // The file's documents stay in its own folder.
@@ -507,7 +514,10 @@ void ProjectStorage::saveDocumentSummaryCache()
 void ProjectStorage::resetForOpening()
 {
     // The previous project's pending uploads reach its outbox before its
-    // synchronisation stops: they outlive the window there.
+    // synchronisation stops: they outlive the window there. Its binder's
+    // write on its way is handed over first, never held for the next
+    // project's sync.
+    m_persistence->settleWrites();
     model().syncHost().flushPendingServerPushes();
     model().syncHost().stopServerSync();
     model().syncHost().setOpenedManifest(m_persistence->manifestMetadataBase());

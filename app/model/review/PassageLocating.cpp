@@ -1,5 +1,7 @@
 #include "app/model/review/PassageLocating.h"
 
+#include "VeltoCore/foundation/ParallelFor.h"
+
 #include "VeltoCore/foundation/SeededHash.h"
 #include "app/model/review/PassageIndex.h"
 
@@ -116,16 +118,31 @@ bool sameText(const QString &a, const QString &b)
 
 namespace {
 
+// A text this long has its views made side by side: each reads the whole
+// text and writes its own part of the entry.
+constexpr qsizetype viewsApartFrom = 200000;
+
 ProjectionCache::Entry locatingEntry(const QString &text, bool withViews)
 {
     ProjectionCache::Entry entry;
     entry.text = text;
-    entry.bareText = ReviewDocuments::withoutWhitespace(text);
-    if (withViews) {
-        entry.rejected = CriticMarkup::projection(text, false);
-        entry.accepted = CriticMarkup::projection(text, true);
-        entry.bareRejected = ReviewDocuments::withoutWhitespace(entry.rejected.text);
-        entry.bareAccepted = ReviewDocuments::withoutWhitespace(entry.accepted.text);
+    const auto make = [&](qsizetype part) {
+        if (part == 0) {
+            entry.bareText = ReviewDocuments::withoutWhitespace(text);
+        } else if (part == 1) {
+            entry.rejected = CriticMarkup::projection(text, false);
+            entry.bareRejected = ReviewDocuments::withoutWhitespace(entry.rejected.text);
+        } else {
+            entry.accepted = CriticMarkup::projection(text, true);
+            entry.bareAccepted = ReviewDocuments::withoutWhitespace(entry.accepted.text);
+        }
+    };
+    const qsizetype parts = withViews ? 3 : 1;
+    if (parts > 1 && text.size() >= viewsApartFrom) {
+        ParallelFor::forEachIndex(parts, int(parts), make);
+    } else {
+        for (qsizetype part = 0; part < parts; ++part)
+            make(part);
     }
     return entry;
 }
@@ -728,6 +745,47 @@ QStringList contextNeedles(const QString &trimmed, const QList<TextRange> &chara
     return needles;
 }
 
+// The characters of the context that its needles count. A long context's
+// are those of its last stretch alone, from a place where a character must
+// begin (two printable ASCII characters meet there, which no rule of
+// grapheme clusters joins, and no rule looks back past them), so they are
+// the same as the whole context's there; when that stretch holds no more
+// characters than the longest window, the whole context's are read.
+QList<TextRange> contextCharacters(const QString &trimmed)
+{
+    // Most contexts end in plain ASCII: there each unit is a character of
+    // its own, but a line feed after a carriage return, and a character
+    // must begin after an ASCII one. The last 61 read so are those.
+    QList<TextRange> ascii;
+    qsizetype at = trimmed.size();
+    while (ascii.size() <= 60 && at > 0 && trimmed.at(at - 1).unicode() < 0x80) {
+        const qsizetype start = at - 1;
+        const qsizetype from = trimmed.at(start) == u'\n' && start > 0 && trimmed.at(start - 1) == u'\r' ? start - 1 : start;
+        ascii.append(TextRange(from, at - from));
+        at = from;
+    }
+    if (ascii.size() > 60 && (at == 0 || trimmed.at(at - 1).unicode() < 0x80)) {
+        std::reverse(ascii.begin(), ascii.end());
+        return ascii;
+    }
+    constexpr qsizetype stretch = 256;
+    const auto printableAscii = [](QChar c) { return c.unicode() >= 0x20 && c.unicode() < 0x7F; };
+    if (trimmed.size() > stretch) {
+        qsizetype from = trimmed.size() - stretch;
+        while (from > 0 && !(printableAscii(trimmed.at(from - 1)) && printableAscii(trimmed.at(from))))
+            --from;
+        if (from > 0) {
+            QList<TextRange> tail = Unicode::graphemeClusters(QStringView(trimmed).sliced(from));
+            if (tail.size() > 60) {
+                for (TextRange &character : tail)
+                    character.location += from;
+                return tail;
+            }
+        }
+    }
+    return Unicode::graphemeClusters(trimmed);
+}
+
 } // namespace
 
 std::optional<QString> firstContextNeedle(const QString &quote, const QString &context)
@@ -735,7 +793,7 @@ std::optional<QString> firstContextNeedle(const QString &quote, const QString &c
     const QString trimmed = withoutLeadingSpace(context);
     if (trimmed.isEmpty())
         return std::nullopt;
-    const QStringList needles = contextNeedles(trimmed, Unicode::graphemeClusters(trimmed), quote);
+    const QStringList needles = contextNeedles(trimmed, contextCharacters(trimmed), quote);
     if (needles.isEmpty())
         return std::nullopt;
     return needles.first();
@@ -763,7 +821,8 @@ std::optional<Located> locate(const QString &quote, const QString &context, cons
     // and the text before it tells which one the reviewer meant.
     const QString trimmed = withoutLeadingSpace(context);
     if (!trimmed.isEmpty()) {
-        const QList<TextRange> characters = Unicode::graphemeClusters(trimmed);
+        // Only their number below 60 and the last 60 are read.
+        const QList<TextRange> characters = contextCharacters(trimmed);
         for (const QString &needle : contextNeedles(trimmed, characters, quote))
             if (auto found = search(needle, quote))
                 return found;

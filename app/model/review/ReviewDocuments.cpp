@@ -39,14 +39,17 @@ QList<BinderItem> documents(const BinderItem &root, const std::optional<QUuid> &
 
 QString withoutWhitespace(QStringView text)
 {
-    QString result;
-    result.reserve(text.size());
+    // Written in place: a long document's text is millions of characters,
+    // and appending them one by one cost a review import a good part of a
+    // second.
+    QString result(text.size(), Qt::Uninitialized);
+    QChar *out = result.data();
     for (const QChar c : text) {
         // What "\s" matches: white space, line and paragraph separators.
-        if (c.isSpace())
-            continue;
-        result.append(c);
+        if (!c.isSpace())
+            *out++ = c;
     }
+    result.truncate(out - result.constData());
     return result;
 }
 

@@ -15,12 +15,14 @@
 #include "app/model/project/ProjectModel.h"
 #include "app/model/review/ImportSummary.h"
 #include "app/model/review/ImportSummaryDocuments.h"
+#include "app/model/review/PassageIndex.h"
 #include "app/model/review/ReviewDocuments.h"
 #include "app/model/review/WordReviewPackage.h"
 #include "app/model/review/WordReviewReport.h"
 #include "app/model/review/WordReviewScanner.h"
 #include "app/model/review/WordReviewTypography.h"
 #include "app/model/review/WordReviewUndo.h"
+#include "app/model/snapshots/SnapshotWrites.h"
 #include "VeltoCore/foundation/BackgroundWork.h"
 
 #include <QCoreApplication>
@@ -33,6 +35,7 @@
 #include <QUndoStack>
 
 #include <algorithm>
+#include <thread>
 
 namespace velto {
 
@@ -70,6 +73,9 @@ struct WordReviewImport::Work {
     bool cancelled = false;
     bool otherProject = false;
     QList<Document> documents; // the texts the placement started from
+    // Theirs, made while pandoc runs.
+    std::shared_ptr<const PassageLocating::PassageIndex> passages;
+    std::shared_ptr<const PassageLocating::ProjectionCache> cache;
     WordReview::Result review;
     WordReviewPlacement::Placement placement;
     bool manuscriptChanges = false;
@@ -141,11 +147,33 @@ void runWork(Work &work, const std::atomic_bool &cancel, PandocService::LocalToo
     }
 
     stage(WordReviewImport::Stage::converting);
+    // The documents as the placing starts from them, and their passage
+    // index, made while pandoc converts the file: the index reads the texts
+    // alone, and takes a long document a good part of a second.
+    QStringList texts;
+    QList<PassageLocating::Candidate> candidates;
+    for (const Work::Source &source : std::as_const(work.sources)) {
+        work.documents.append({source.id, source.title, documentText(source, work.projectFolder)});
+        texts.append(work.documents.last().text);
+        candidates.append({source.id, texts.last()});
+    }
+    std::thread indexing([&work, &candidates] {
+        BackgroundWork::runBehindTheWindow();
+        work.passages = std::make_shared<const PassageLocating::PassageIndex>(candidates);
+        // The markup of each text, and where passages occur in a long one.
+        auto cache = std::make_shared<PassageLocating::ProjectionCache>();
+        for (const PassageLocating::Candidate &candidate : std::as_const(candidates)) {
+            cache->hasMarkup(candidate.id, candidate.text);
+            cache->firstOccurrence(candidate.id, candidate.text, QString());
+        }
+        work.cache = std::move(cache);
+    });
     const ToolContext context = ToolContext::current(work.settings);
     const ToolOutcome outcome = PandocService::runPandoc(
         {QStringLiteral("-f"), QStringLiteral("docx"), QStringLiteral("-t"), QStringLiteral("markdown-smart"),
          QStringLiteral("--wrap=none"), QStringLiteral("--track-changes=all"), converted},
         std::nullopt, work.projectFolder, context, run);
+    indexing.join();
     if (outcome.isCancelled() || stopped()) {
         work.cancelled = true;
         return;
@@ -169,11 +197,6 @@ void runWork(Work &work, const std::atomic_bool &cancel, PandocService::LocalToo
         work.failure = WordReviewReport::nothingFoundMessage(work.fileName);
         return;
     }
-    QStringList texts;
-    for (const Work::Source &source : std::as_const(work.sources)) {
-        work.documents.append({source.id, source.title, documentText(source, work.projectFolder)});
-        texts.append(work.documents.last().text);
-    }
     WordReviewTypography::matchProject(scan.result, WordReviewTypography::projectFolds(texts));
     work.review = scan.result;
     if (stopped()) {
@@ -188,6 +211,8 @@ void runWork(Work &work, const std::atomic_bool &cancel, PandocService::LocalToo
     options.changeMarkup = work.changeMarkup;
     options.cancelled = &cancel;
     options.progress = progress;
+    options.passages = work.passages;
+    options.cache = work.cache;
     work.placement = WordReviewPlacement::place(work.documents, work.review, options);
     if (work.placement.cancelled) {
         work.cancelled = true;
@@ -382,6 +407,7 @@ void WordReviewImport::workDone(const std::shared_ptr<Work> &work)
     m_total = m_done = work->placement.items.size();
     setStage(Stage::writing);
     m_nextWrite = 0;
+    m_snapshotOf = -1;
     writeNext();
 }
 
@@ -396,7 +422,7 @@ void WordReviewImport::writeNext()
     QElapsedTimer timer;
     timer.start();
     while (m_nextWrite < work.placement.changed.size() && timer.elapsed() < writeSliceMs) {
-        const Document &target = work.placement.changed.at(m_nextWrite++);
+        const Document &target = work.placement.changed.at(m_nextWrite);
         const auto base = std::find_if(work.documents.cbegin(), work.documents.cend(),
                                        [&](const Document &d) { return d.id == target.id; });
         const std::optional<BinderItem> item = model.itemWithID(target.id);
@@ -434,14 +460,22 @@ void WordReviewImport::writeNext()
                 written = again.changed.first().text;
         }
         if (written && present && *written != current) {
-            // Every document the import changes is kept as it was first.
-            ReviewDocuments::snapshotDocuments(model, {target.id}, QStringLiteral("Before importing a Word review"));
+            // Every document the import changes is kept as it was first,
+            // written on a worker and on disk before the import's change
+            // lands: the text is looked at again when it is, and what the
+            // writer typed meanwhile is merged as above.
+            if (m_snapshotOf != m_nextWrite) {
+                keepBeforeWriting(target.id, current);
+                noteStep(timer.elapsed());
+                return;
+            }
             // An editor showing a long chapter takes the review in over
             // several turns, as one step of its undo.
             const DocumentTextEvents::WriterCommand command(model);
             model.setDocumentText(*written, target.id);
             work.edits.append({target.id, target.title, current, *written});
         }
+        ++m_nextWrite;
     }
     noteStep(timer.elapsed());
     if (m_nextWrite < work.placement.changed.size()) {
@@ -471,6 +505,21 @@ void WordReviewImport::writeNext()
     }
     noteStep(timer.elapsed());
     finish(message, true);
+}
+
+void WordReviewImport::keepBeforeWriting(const QUuid &id, const QString &text)
+{
+    QPointer<WordReviewImport> guard(this);
+    const qsizetype document = m_nextWrite;
+    SnapshotWrites::of(*m_model).take(id, QStringLiteral("Before importing a Word review"), text, this,
+                                      [guard, document](const Result<Snapshot> &) {
+                                          // A snapshot that could not be written is told by the
+                                          // window's snapshots; the review still comes in.
+                                          if (!guard)
+                                              return;
+                                          guard->m_snapshotOf = document;
+                                          guard->writeNext();
+                                      });
 }
 
 void WordReviewImport::finish(const QString &message, bool succeeded)

@@ -70,6 +70,9 @@ private:
     void setStage(Stage stage);
     void workDone(const std::shared_ptr<Work> &work);
     void writeNext();
+    // Keeps the document's text as a snapshot on a worker, then goes on
+    // writing.
+    void keepBeforeWriting(const QUuid &id, const QString &text);
     // A message that tells what came in is information; any other is a
     // failure.
     void finish(const QString &message, bool succeeded = false);
@@ -90,6 +93,9 @@ private:
     std::shared_ptr<PandocService::LocalToolRun> m_run;
     std::shared_ptr<Work> m_work;
     qsizetype m_nextWrite = 0;
+    // The changed document (by its place among them) whose snapshot is on
+    // disk.
+    qsizetype m_snapshotOf = -1;
 };
 
 } // namespace velto

@@ -172,7 +172,12 @@ public:
             m_titles.append(document.title);
             m_original.append(document.text);
         }
-        m_passages.emplace(m_documents);
+        if (options.cache)
+            m_cache = *options.cache;
+        if (options.passages)
+            m_passages.emplace(*options.passages);
+        else
+            m_passages.emplace(m_documents);
         m_total = review.comments.size() + review.changes.size();
     }
 

@@ -8,6 +8,7 @@
 #include <QUuid>
 #include <atomic>
 #include <functional>
+#include <memory>
 #include <optional>
 
 // Where a Word review's comments and tracked changes go in the project, and
@@ -20,6 +21,11 @@
 // other, so later ones are found in texts that hold the earlier ones; the
 // suggestions of a document are written together at the end. Pure: runs on
 // a worker over the texts it is given.
+namespace velto::PassageLocating {
+class PassageIndex;
+class ProjectionCache;
+}
+
 namespace velto::WordReviewPlacement {
 
 struct Document {
@@ -47,6 +53,13 @@ struct Options {
     // alone and the passage's comments are read again for every one (the
     // same texts, far slower for thousands on one passage).
     bool gatherPiledComments = true;
+    // The passage index of the documents given, made beforehand (while the
+    // Word file is converted); none, and the run makes it.
+    std::shared_ptr<const PassageLocating::PassageIndex> passages;
+    // What the run reads of the documents given, read beforehand likewise;
+    // the run goes on with a copy (whose indexes it keeps writing into),
+    // so one is handed to one run only.
+    std::shared_ptr<const PassageLocating::ProjectionCache> cache;
 };
 
 enum class Outcome { added, alreadyPresent, notImported };

@@ -4,6 +4,7 @@
 #include "VeltoCore/foundation/SeededHash.h"
 #include "VeltoCore/foundation/Uuid.h"
 #include "app/model/project/ProjectModel.h"
+#include "app/model/snapshots/SnapshotWrites.h"
 
 #include <QCoreApplication>
 #include <QSet>
@@ -44,7 +45,21 @@ void DocumentSnapshots::installServices()
             return std::nullopt;
         return SnapshotInfo{taken->id, taken->date, taken->label};
     };
+    // Those written on a worker are told and shared like the others.
+    SnapshotWrites &writes = SnapshotWrites::of(m_model);
+    connect(&writes, &SnapshotWrites::taken, this, &DocumentSnapshots::announce, Qt::UniqueConnection);
+    connect(&writes, &SnapshotWrites::failed, this, &DocumentSnapshots::tellFailure, Qt::UniqueConnection);
 }
+
+void DocumentSnapshots::announce(const QUuid &item, const Snapshot &snapshot, const QString &text)
+{
+    m_model.showNotice(QCoreApplication::translate("DocumentSnapshots", "Snapshot taken"), QStringLiteral("camera"));
+    if (m_server)
+        upload(Upload{item, snapshot, text});
+    emit changed();
+}
+
+void DocumentSnapshots::tellFailure(const QString &message) { m_model.presentError(message); }
 
 std::optional<SnapshotStore> DocumentSnapshots::store() const
 {

@@ -82,6 +82,10 @@ private:
         QString text;
     };
     std::optional<SnapshotStore> store() const;
+    // A snapshot written on a worker: the notice, the copy on the
+    // service, the views.
+    void announce(const QUuid &item, const Snapshot &snapshot, const QString &text);
+    void tellFailure(const QString &message);
     bool isDocument(const QUuid &item) const;
     void upload(const Upload &upload);
     // Reads a server snapshot's text and hands it to `use` only while the

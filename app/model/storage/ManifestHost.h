@@ -77,9 +77,10 @@ public:
     // A project linked to the cloud service takes the written bytes and the
     // document moves since the last hand-over; true when they were queued.
     virtual bool queueManifestForServer(const QByteArray &, const QList<MovedDocument> &) { return false; }
-    // True while the project syncs with the cloud service: its manifest
-    // hand-overs and the server's copies are ordered by the window's thread,
-    // so the manifest is written there too.
+    // True while the project syncs with the cloud service: a write asked
+    // for by name is handed to the engine before it returns (what follows
+    // it, a new document's room, finds the binder queued), so it is made on
+    // the window's thread; a debounced save goes to the writer thread.
     virtual bool syncsWithServer() const { return false; }
 };
 

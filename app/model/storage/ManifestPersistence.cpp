@@ -192,6 +192,7 @@ void ManifestPersistence::setWriteLane(WriteLane *lane)
 
 void ManifestPersistence::writeManifest()
 {
+    m_nobodyWaits = false;
     write(false, Layout::lookAhead);
 }
 
@@ -218,6 +219,7 @@ void ManifestPersistence::settleWrites()
 
 void ManifestPersistence::writeLaidOutManifest()
 {
+    m_nobodyWaits = false;
     write(false, Layout::laidOut);
 }
 
@@ -275,6 +277,9 @@ void ManifestPersistence::startLayoutLook()
             if (!self || self->m_layoutLook != serial || self->m_generation != generation)
                 return;
             self->m_layoutLook = 0;
+            // Whoever asked for the write it follows did not wait for it: it
+            // goes to the writer thread, also once the project syncs.
+            self->m_nobodyWaits = true;
             const BinderItem root = self->m_host.root();
             // A binder changed meanwhile is looked at again: any change of
             // the tree copies the lists the look was given.
@@ -332,7 +337,12 @@ void ManifestPersistence::settleLayoutLook()
 
 bool ManifestPersistence::writesInBackground() const
 {
-    return m_manifestSize >= m_backgroundFromBytes && !m_host.syncsWithServer();
+    // A project that syncs hands each write to the engine as it lands.
+    // Whoever asks for a write by name may count on the binder being queued
+    // once it returns; nobody waits for a debounced save or for a write
+    // that follows a look at the layout, which take the writer thread like
+    // any other project's.
+    return m_manifestSize >= m_backgroundFromBytes && (m_nobodyWaits || !m_host.syncsWithServer());
 }
 
 void ManifestPersistence::write(bool atOnce, Layout layout, const LayoutPlan *plan)
@@ -691,7 +701,9 @@ void ManifestPersistence::scheduleManifestSave()
     m_saveTask = m_runtime->schedule(saveDebounceMs, [self]() {
         if (!self)
             return;
-        self->writeManifest();
+        // Kept until the write is made, after a look at the layout too.
+        self->m_nobodyWaits = true;
+        self->write(false, Layout::lookAhead);
         self->m_saveTask = 0;
         self->reloadHandOver();
     });
@@ -699,6 +711,7 @@ void ManifestPersistence::scheduleManifestSave()
 
 void ManifestPersistence::saveManifestNow()
 {
+    m_nobodyWaits = false;
     if (m_saveTask) {
         m_runtime->cancel(m_saveTask);
         m_saveTask = 0;
@@ -841,9 +854,11 @@ void ManifestPersistence::applyManifestFromDisk(const QByteArray &bytes, bool fr
         // there): the save that waits merges it now, so what the binder
         // loses with it is known as it arrives, where a deletion made
         // elsewhere keeps this computer's copy aside, and not at a later
-        // save that would take it in as an unseen outside change.
+        // save that would take it in as an unseen outside change. Merged
+        // here, not on the writer thread: the sync host looks at the binder
+        // as soon as this returns.
         if (fromServer) {
-            write(false);
+            write(true);
             return;
         }
         m_reloadRequested = true;
@@ -1159,13 +1174,11 @@ bool ManifestPersistence::mergeRemoteManifest(const ProjectManifest &remote)
         if (const std::optional<QUuid> id = UuidText::parse(it.key()))
             tombstones.insert(*id);
     }
-    ManifestMerge::FieldHistory history;
-    for (auto it = m_records.fieldHistory.cbegin(); it != m_records.fieldHistory.cend(); ++it)
-        history.insert(it.key(), QSet<QByteArray>(it.value().cbegin(), it.value().cend()));
-
+    // The records' own history: turning it into sets for every item held
+    // the window a fifth of the merge of a binder of forty thousand.
     BinderItem root = m_host.root();
-    const bool changed =
-        ManifestMerge::mergeFields(remote.items, root, m_records.syncBase, tombstones, history, structureBase());
+    const bool changed = ManifestMerge::mergeFields(remote.items, root, m_records.syncBase, tombstones,
+                                                    m_records.fieldHistory, structureBase());
     m_host.setRoot(root);
     if (changed)
         m_host.ensureStandardFolders();

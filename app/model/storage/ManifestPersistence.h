@@ -323,6 +323,10 @@ private:
     QMap<QString, MovedDocument> m_pendingMoves;
     QList<UnconfirmedLayout> m_unconfirmedLayouts;
     qsizetype m_manifestSize = 0;
+    // Nobody waits for the write under way to be handed over: a debounced
+    // save, or a write that already returned to wait for a look at the
+    // layout (see writesInBackground).
+    bool m_nobodyWaits = false;
     qsizetype m_backgroundFromBytes = backgroundWriteBytes;
     // Writes large manifests and the version history's copies one at a
     // time, in order; it finishes what it was given before the persistence

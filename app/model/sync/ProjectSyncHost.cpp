@@ -1295,6 +1295,12 @@ void ProjectSyncHost::takeInManifest(const QByteArray &manifest, qint64 rev,
     const QString folder = projectFolder();
     if (folder.isEmpty())
         return taken(false);
+    // The window's own binder on its way to the disk is queued for the
+    // server as it lands: the server's is taken in after it, against the
+    // outbox that holds it and over the file it wrote, as if it had been
+    // written at once.
+    if (deferUntilManifestWritten(manifest, rev, decoded, taken))
+        return;
     // A local manifest still queued is merged with the server's, never
     // overwritten: against the manifest last agreed with the server, and
     // the merge replaces what is queued (the older local bytes must not be
@@ -1322,8 +1328,10 @@ void ProjectSyncHost::takeInManifest(const QByteArray &manifest, qint64 rev,
             // binder in again.
             if (!self || !self->m_serverSync || self->m_serverSync != asked.lock() || self->projectFolder() != folder)
                 return taken(false);
-            // The window wrote its binder again meanwhile: the merge is made
-            // again with what it wrote.
+            // The window wrote its binder again meanwhile, or is writing it:
+            // the merge is made again with what it wrote.
+            if (self->deferUntilManifestWritten(manifest, rev, decoded, taken))
+                return;
             const quint64 now = self->m_hooks.manifestWrites ? self->m_hooks.manifestWrites() : 0;
             if (now != writes)
                 return self->takeInManifest(manifest, rev, decoded, taken);
@@ -1332,6 +1340,21 @@ void ProjectSyncHost::takeInManifest(const QByteArray &manifest, qint64 rev,
             self->adoptServerManifest(result->bytes, result->decoded);
             taken(true);
         });
+}
+
+bool ProjectSyncHost::deferUntilManifestWritten(const QByteArray &manifest, qint64 rev,
+                                                const std::shared_ptr<const ProjectManifest> &decoded,
+                                                const SyncAnswer &taken)
+{
+    if (!m_hooks.afterManifestWrites)
+        return false;
+    const std::weak_ptr<ServerSyncCoordinator> asked = m_serverSync;
+    QPointer<ProjectSyncHost> self(this);
+    return m_hooks.afterManifestWrites([self, asked, manifest, rev, decoded, taken] {
+        if (!self || !self->m_serverSync || self->m_serverSync != asked.lock())
+            return taken(false);
+        self->takeInManifest(manifest, rev, decoded, taken);
+    });
 }
 
 void ProjectSyncHost::adoptServerManifest(const QByteArray &adopted, const std::shared_ptr<const ProjectManifest> &decoded)

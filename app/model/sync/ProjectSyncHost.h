@@ -302,6 +302,10 @@ public:
         std::function<void()> reloadSidecarComments;
         // How many times the window has written "velto.json" so far.
         std::function<quint64()> manifestWrites;
+        // Runs the work once the window's writes of "velto.json" on their way
+        // have landed and been handed to the engine; false (nothing run) when
+        // none is on its way.
+        std::function<bool(std::function<void()> then)> afterManifestWrites;
     };
     void setHooks(Hooks hooks) { m_hooks = std::move(hooks); }
 
@@ -336,6 +340,10 @@ private:
     // the pending resource moves to the engine.
     void handOverManifest(const QByteArray &bytes);
     std::optional<QByteArray> manifestMergeBase(const std::optional<QByteArray> &agreed) const;
+    // Takes the server's binder in again once the window's writes on their
+    // way have landed; false when none is on its way.
+    bool deferUntilManifestWritten(const QByteArray &manifest, qint64 rev,
+                                   const std::shared_ptr<const ProjectManifest> &decoded, const SyncAnswer &taken);
     // Writes the binder taken from the server (or its merge with this
     // window's) into "velto.json" and the model.
     void adoptServerManifest(const QByteArray &adopted, const std::shared_ptr<const ProjectManifest> &decoded);

@@ -4,12 +4,14 @@
 #include "app/editor/MarkdownEditor.h"
 #include "app/editor/MarkupConcealer.h"
 #include "app/editor/bridge/EditorTextMerge.h"
+#include "app/editor/layout/BlockFormats.h"
 #include "app/editor/rules/HighlightContext.h"
 #include "app/editor/view/CitationTextView.h"
 #include "support/EditorTestSupport.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QRandomGenerator>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
@@ -500,4 +502,77 @@ TEST(MarkupConcealerLongText, AnEditDuringTheScanIsNotLostNorMisconcealed)
         editor.reset();
         test::drainEvents();
     }
+}
+
+namespace {
+
+// Paragraphs whose styling reaches past the key typed in them: a code fence
+// styles every paragraph down to the next fence, a heading its line.
+QString pauseParagraph(int i)
+{
+    switch (i % 5) {
+    case 0: return QStringLiteral("## Part %1\n\n").arg(i);
+    case 1: return QStringLiteral("Some **bold** and *it* text, `co**de**` and [@doe] in %1.\n\n").arg(i);
+    case 2: return QStringLiteral("Plain words run on here, number %1, with ==marked== text.\n\n").arg(i);
+    case 3: return QStringLiteral("```\n**code stays** %1\n```\n\n").arg(i);
+    default: return QStringLiteral("- a list item with [a link](x.md) and ~~gone~~ %1\n\n").arg(i);
+    }
+}
+
+// Every paragraph's highlighting, with where it stands, for a readable
+// difference.
+QList<std::pair<int, QList<QTextLayout::FormatRange>>> paragraphHighlighting(const MarkdownEditor &editor)
+{
+    QList<std::pair<int, QList<QTextLayout::FormatRange>>> all;
+    for (QTextBlock block = editor.textView()->document()->begin(); block.isValid(); block = block.next()) {
+        const BlockHighlight *highlight = BlockHighlight::of(block);
+        all.append({block.position(), highlight ? highlight->formats : QList<QTextLayout::FormatRange>()});
+    }
+    return all;
+}
+
+} // namespace
+
+// The pass after a pause in typing (highlighted on a worker, applied a
+// stretch at a time) leaves every paragraph styled as the whole pass run at
+// once on the same text does: keys with markup typed at places drawn with a
+// fixed seed, each followed by its pause.
+TEST(MarkupConcealerEdits, ThePassAfterAPauseStylesAsAWholePassHere)
+{
+    const QString text = longText(pauseParagraph, 6000);
+    test::DocumentStore store;
+    const QUuid id = store.add(text);
+    auto editor = showConcealing(store, id);
+    CitationTextView &view = *editor->textView();
+    editor->coordinator().runPendingWork();
+
+    const QStringList typed{QStringLiteral("**"), QStringLiteral("`"), QStringLiteral("# "), QStringLiteral("```\n"),
+                            QStringLiteral("*x"), QStringLiteral("\n\n"), QStringLiteral("word "), QStringLiteral("==")};
+    QRandomGenerator random(111);
+    for (int step = 0; step < 10; ++step) {
+        SCOPED_TRACE(step);
+        const qint64 size = view.editorText().size();
+        view.setSelectedRange(TextRange(random.bounded(int(size)), 0));
+        const int passes = editor->coordinator().fullPassCount();
+        if (random.bounded(4) == 0)
+            QTest::keyClick(&view, Qt::Key_Backspace);
+        QTest::keyClicks(&view, typed.at(random.bounded(int(typed.size()))));
+        // The pause: the timer, the worker, the stretches taken in turns.
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return editor->coordinator().fullPassCount() > passes && !editor->coordinator().hasPendingFullPass(); },
+            20000));
+
+        test::DocumentStore freshStore;
+        const QUuid freshID = freshStore.add(view.editorText());
+        auto fresh = showConcealing(freshStore, freshID);
+        fresh->textView()->setSelectedRange(view.selectedRange());
+        fresh->coordinator().fullPass();
+        fresh->coordinator().runPendingWork();
+        ASSERT_EQ(fresh->textView()->editorText(), view.editorText());
+        EXPECT_EQ(paragraphHighlighting(*editor), paragraphHighlighting(*fresh));
+        fresh.reset();
+        test::drainEvents(); // what the closed editor posted reads its store
+    }
+    editor.reset();
+    test::drainEvents();
 }

@@ -111,12 +111,12 @@ std::optional<qsizetype> firstDifference(const QTextDocument *a, const QTextDocu
     return std::nullopt;
 }
 
-struct Case {
+struct FollowCase {
     const char *name;
     bool tracking;
 };
 
-class SplitPaneFollowTest : public testing::TestWithParam<Case> {
+class SplitPaneFollowTest : public testing::TestWithParam<FollowCase> {
 protected:
     void SetUp() override
     {
@@ -327,7 +327,7 @@ TEST_P(SplitPaneFollowTest, AnEditMadeInAWaitingPaneKeepsTheKeysItHadYetToShow)
 }
 
 INSTANTIATE_TEST_SUITE_P(Markup, SplitPaneFollowTest,
-                         testing::Values(Case{"plain", false}, Case{"suggesting", true}),
-                         [](const testing::TestParamInfo<Case> &info) { return std::string(info.param.name); });
+                         testing::Values(FollowCase{"plain", false}, FollowCase{"suggesting", true}),
+                         [](const testing::TestParamInfo<FollowCase> &info) { return std::string(info.param.name); });
 
 } // namespace

@@ -9,6 +9,8 @@
 #include "VeltoCore/text/review/CriticMarkup.h"
 #include "app/model/compile/tools/ToolContext.h"
 #include "app/review/WordReviewImportWindow.h"
+#include "app/model/snapshots/DocumentSnapshots.h"
+#include "app/window/inspectors/InspectorWindowParts.h"
 #include "tests/app/model/review/WordTestPackages.h"
 
 #include <QApplication>
@@ -113,6 +115,14 @@ TEST_F(WordReviewImportWindowTest, AReviewedFileLandsInTheOpenChapterAndUndoTake
         << after.toStdString();
     EXPECT_EQ(CriticMarkup::originalText(after), before);
     EXPECT_EQ(model().documentText(sample::arrival), after);
+    // The chapter as it was is among the window's snapshots.
+    DocumentSnapshots *snapshots = InspectorWindowParts::find<DocumentSnapshots>(model());
+    ASSERT_TRUE(snapshots);
+    QStringList kept;
+    for (const Snapshot &snapshot : snapshots->snapshots(sample::arrival))
+        if (snapshot.label == QStringLiteral("Before importing a Word review"))
+            kept.append(snapshots->snapshotText(snapshot, sample::arrival).value_or(QString()));
+    EXPECT_EQ(kept, QStringList{before});
 
     // The import is one step of the editor's undo.
     model().setErrorPresented(false);

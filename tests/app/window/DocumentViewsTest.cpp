@@ -276,6 +276,45 @@ TEST_F(DocumentViewsTest, ACollaboratorsWordsAtTheWritersCaretAreNeverSelectedNo
     EXPECT_EQ(model->documentText(one.id).toStdString(), QStringLiteral("First chapter text.QWZJKV\n").toStdString());
 }
 
+// A collaborator types over a stretch that holds the writer's caret: the
+// room may tell of it as their text put in and the stretch taken out after
+// it, as two edits. The caret goes where the stretch began, before their
+// text, as one replacement puts it, so the writer's keys never split the
+// collaborator's run of keys, whichever way the change comes.
+TEST_F(DocumentViewsTest, ACaretInsideTextACollaboratorTypesOverGoesBeforeTheirText)
+{
+    ProjectContentView &content = makeView();
+    model->selectItem(one.id);
+    CitationTextView &view = text(content.panes().editor());
+    const QString start = model->documentText(one.id); // "First chapter text.\n"
+    const QString replaced = QStringLiteral("First Q text.\n");
+    const struct {
+        const char *way;
+        QList<ChangedRange> changes; // empty: as a whole text
+    } cases[] = {{"their text put in, then the stretch taken out", {{6, 0, 1}, {7, 7, 0}}},
+                 {"the stretch taken out, then their text put in", {{6, 7, 0}, {6, 0, 1}}},
+                 {"as one replacement", {{6, 7, 1}}},
+                 {"as a whole text", {}}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.way);
+        model->setDocumentText(start, one.id);
+        view.setFocus();
+        view.setSelectedRange(TextRange(9, 0)); // "cha|pter"
+        model->setApplyingRemoteEdit(true);
+        if (c.changes.isEmpty())
+            model->setDocumentText(replaced, one.id);
+        else
+            EXPECT_TRUE(model->services().applyRemoteTextEdits(one.id, start, replaced, c.changes));
+        // Their next key follows their own.
+        const QString more = QStringLiteral("First QW text.\n");
+        EXPECT_TRUE(model->services().applyRemoteTextEdits(one.id, replaced, more, {{7, 0, 1}}));
+        model->setApplyingRemoteEdit(false);
+        EXPECT_EQ(caret(content.panes().editor()), 6);
+        QTest::keyClicks(&view, QStringLiteral("xyz"));
+        EXPECT_EQ(model->documentText(one.id).toStdString(), "First xyzQW text.\n");
+    }
+}
+
 // A collaborator starts typing right where the writer's selection begins:
 // the selection does not take their key in, and the keys the writer types
 // over it go before their key, as a caret's keys would, so the keys the
@@ -340,6 +379,75 @@ TEST_F(DocumentViewsTest, KeysTypedOverASelectionGoBeforeAnotherHandsTextAtItsSt
     view.setSelectedRange(TextRange(8, 7));
     QTest::keyClicks(&view, QStringLiteral("xyz"));
     EXPECT_EQ(model->documentText(one.id).toStdString(), "First QWxyz text.\n");
+}
+
+// The keys a collaborator types at the writer's selection come in one by
+// one, by more than one way (as edits, as a whole text the room reports,
+// with the writer's own typing in the other pane between them), and the
+// first may land inside the selection, cutting it: the keys the writer
+// types over the selection go before all of the collaborator's run of keys
+// that ends at it, never into it, so the collaborator's next keys still
+// follow their own.
+TEST_F(DocumentViewsTest, KeysTypedOverASelectionGoBeforeTheWholeRunOfAnotherHandsKeysAtIt)
+{
+    ProjectContentView &content = makeView();
+    model->selectItem(one.id);
+    content.toggleSplitEditor();
+    ASSERT_TRUE(content.panes().splitPane());
+    CitationTextView &view = text(content.panes().editor());
+    MarkdownEditor *split = content.panes().splitPane()->editor();
+    const QString start = model->documentText(one.id);
+    enum class Way { edit, wholeText, writerElsewhere };
+    struct Step {
+        Way way;
+        qint64 at;
+        QString key;
+    };
+    const struct {
+        const char *name;
+        QList<Step> steps;
+        const char *typed;
+    } cases[] = {
+        {"the first key inside the selection, the next at its start",
+         {{Way::edit, 8, QStringLiteral("Q")}, {Way::edit, 9, QStringLiteral("W")}},
+         "First chxyzvQW text.\n"},
+        {"the first as an edit, the next as a whole text",
+         {{Way::edit, 6, QStringLiteral("Q")}, {Way::wholeText, 7, QStringLiteral("W")}},
+         "First xyzvQW text.\n"},
+        {"the first as a whole text, the next as an edit",
+         {{Way::wholeText, 6, QStringLiteral("Q")}, {Way::edit, 7, QStringLiteral("W")}},
+         "First xyzvQW text.\n"},
+        {"the writer's typing in the other pane between them",
+         {{Way::edit, 6, QStringLiteral("Q")}, {Way::writerElsewhere, 20, QStringLiteral("!")},
+          {Way::edit, 7, QStringLiteral("W")}},
+         "First xyzvQW text.!\n"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        model->setDocumentText(start, one.id);
+        ASSERT_TRUE(waitUntil([&] { return !DocumentViews::of(*model).isBehind(); }));
+        view.setFocus();
+        view.setSelectedRange(TextRange(6, 7)); // "chapter"
+        for (const Step &step : c.steps) {
+            const QString before = model->documentText(one.id);
+            const QString after = QString(before).insert(step.at, step.key);
+            if (step.way == Way::writerElsewhere) {
+                typeAt(split, step.at, step.key);
+                view.setFocus();
+                continue;
+            }
+            model->setApplyingRemoteEdit(true);
+            if (step.way == Way::edit)
+                EXPECT_TRUE(model->services().applyRemoteTextEdits(one.id, before, after, {{step.at, 0, step.key.size()}}));
+            else
+                model->setDocumentText(after, one.id);
+            model->setApplyingRemoteEdit(false);
+            ASSERT_EQ(model->documentText(one.id), after);
+        }
+        QTest::keyClicks(&view, QStringLiteral("xyz"));
+        QTest::keyClicks(&view, QStringLiteral("v"));
+        EXPECT_EQ(model->documentText(one.id).toStdString(), c.typed);
+    }
 }
 
 // The window with its real document store: another program (velto-mcp's
@@ -572,6 +680,37 @@ TEST_F(OutsideWritesTest, TheCaretOfADocumentLeftFollowsWhatAnotherHandWroteMean
     const QString now = model->documentText(one.id);
     EXPECT_TRUE(now.endsWith(QStringLiteral("text. ENDWORDS hereQQQ\n"))) << now.toStdString();
     EXPECT_TRUE(now.contains(QStringLiteral("{==chapter==}"))) << now.toStdString();
+}
+
+// A selection made backwards (Shift+Left) comes back as it was left, its
+// moving end where the writer's keys go, with text written before it
+// meanwhile moving it.
+TEST_F(DocumentViewsTest, ASelectionLeftComesBackTheWayItWasMade)
+{
+    ProjectContentView &content = makeView();
+    model->selectItem(one.id);
+    MarkdownEditor *main = content.panes().editor();
+    const struct {
+        const char *way;
+        qint64 anchor;
+        qint64 position;
+    } cases[] = {{"made backwards", 13, 6}, {"made forwards", 6, 13}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.way);
+        model->setDocumentText(QStringLiteral("First chapter text.\n"), one.id);
+        QTextCursor cursor = text(main).textCursor();
+        cursor.setPosition(int(c.anchor));
+        cursor.setPosition(int(c.position), QTextCursor::KeepAnchor);
+        text(main).setTextCursor(cursor);
+        model->selectItem(two.id);
+        QCoreApplication::processEvents();
+        model->setDocumentText(QStringLiteral("So. First chapter text.\n"), one.id);
+        model->selectItem(one.id);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(text(main).textCursor().selectedText(), QStringLiteral("chapter"));
+        EXPECT_EQ(text(main).textCursor().anchor(), c.anchor + 4);
+        EXPECT_EQ(text(main).textCursor().position(), c.position + 4);
+    }
 }
 
 // The program ended before typing was saved; opened again, the typing

@@ -379,6 +379,8 @@ protected:
                 && burstOf[before.at(at.location - 1).unicode()] == burstOf[before.at(at.end()).unicode()])
                 splitBurst(before.at(at.location - 1));
         press(view, keys);
+        for (const QChar key : keys)
+            writtenInto[key.unicode()] = before;
         const QString after = view.editorText();
         pane.selected.reset();
         tookAction(pane, before, after);
@@ -569,7 +571,9 @@ protected:
             if (at < 0)
                 return;
             QString changed = current;
-            changed.insert(at, QString(freshKey(Hand::outside)) + u' ');
+            const QChar key = freshKey(Hand::outside);
+            writtenInto[key.unicode()] = current;
+            changed.insert(at, QString(key) + u' ');
             (void)LocalMCPProjects::applyLiveEdit(*window.model, window.chapter.id, current, changed);
         } else {
             // A review import: a comment and a suggestion, as one change.
@@ -619,9 +623,11 @@ protected:
         if (!word)
             return std::nullopt;
         QString changed = text;
+        const QChar key = freshKey(Hand::outside);
+        writtenInto[key.unicode()] = text;
         changed.replace(word->location, word->length,
                         QStringLiteral("{~~") + text.mid(word->location, word->length) + QStringLiteral("~>")
-                            + QString(freshKey(Hand::outside)) + QStringLiteral("~~}{>>@Claude<<}"));
+                            + QString(key) + QStringLiteral("~~}{>>@Claude<<}"));
         return changed;
     }
 
@@ -752,11 +758,15 @@ protected:
         EXPECT_TRUE(missing.isEmpty()) << "keys typed and never deleted are gone: "
                                        << missing.mid(0, 10).join(QStringLiteral("; ")).toStdString();
         // A burst stays whole where it was typed, unless a writer split it
-        // on purpose.
+        // on purpose, or another hand wrote between two of its keys into a
+        // copy that held the first and not yet the second: keys typed at
+        // one place at once are ordered by the room (by writer, as every
+        // copy of a shared text must order them), and there the burst is
+        // still in order with nothing but that hand's text inside it.
         QStringList broken;
         for (qsizetype i = 0; i < runs.size(); ++i) {
             const QString &burst = runs.at(i);
-            if (split.count(int(i)) || text.contains(burst))
+            if (split.count(int(i)) || text.contains(burst) || apartOnlyByTextWrittenAtOnce(text, burst))
                 continue;
             const qsizetype from = text.indexOf(burst.front());
             broken << burst + QStringLiteral(" reads ") + text.mid(std::max<qsizetype>(0, from - 2), burst.size() + 8);
@@ -768,6 +778,37 @@ protected:
             ASSERT_TRUE(file.open(QIODevice::ReadOnly));
             EXPECT_EQ(QString::fromUtf8(file.readAll()).toStdString(), text.toStdString());
         }
+    }
+
+    // Whether the burst's keys stand in order in the text, nothing between
+    // two of them but another hand's keys (and the markup they came in)
+    // written into a copy that held the first of the two and not the
+    // second.
+    bool apartOnlyByTextWrittenAtOnce(const QString &text, const QString &burst) const
+    {
+        qsizetype at = text.indexOf(burst.front());
+        if (at < 0)
+            return false;
+        for (qsizetype k = 1; k < burst.size(); ++k) {
+            const qsizetype next = text.indexOf(burst.at(k), at + 1);
+            if (next < 0)
+                return false;
+            bool writtenAtOnce = false;
+            for (const QChar c : QStringView(text).mid(at + 1, next - at - 1)) {
+                const Hand hand = handOf(c);
+                if (hand == Hand::none)
+                    continue;
+                const auto written = writtenInto.find(c.unicode());
+                if (hand == handOf(burst.front()) || written == writtenInto.end()
+                    || !written->second.contains(burst.at(k - 1)) || written->second.contains(burst.at(k)))
+                    return false;
+                writtenAtOnce = true;
+            }
+            if (next > at + 1 && !writtenAtOnce)
+                return false;
+            at = next;
+        }
+        return true;
     }
 
     CloudTestServer server;
@@ -786,6 +827,8 @@ protected:
     std::vector<std::set<char16_t>> held;
     std::map<char16_t, QString> lostAt;
     std::map<char16_t, int> burstOf;
+    // The text each key was written into.
+    std::map<char16_t, QString> writtenInto;
     std::set<int> split;
     std::map<Hand, std::set<char16_t>> deletedBy;
     QStringList runs;

@@ -1,6 +1,7 @@
 #include "ReviewTestSupport.h"
 
 #include "app/model/review/PassageLocating.h"
+#include "VeltoCore/foundation/Unicode.h"
 
 namespace velto::testing {
 namespace {
@@ -29,6 +30,46 @@ TEST(PassageLocatingTest, WhitespaceTolerantMatchTable)
             EXPECT_FALSE(found) << c.needle;
         else
             EXPECT_EQ(found, TextRange(c.location, c.length)) << c.needle;
+    }
+}
+
+// The first needle is the context's last 60 characters (grapheme clusters)
+// and the quote, whatever the context holds where a long one is cut: marks
+// that join their letter, flags of two halves, joined emoji, line feeds.
+TEST(PassageLocatingTest, ALongContextsNeedleCountsWholeCharactersTable)
+{
+    const QString quote = QStringLiteral(" the quoted words");
+    const QString joined[] = {
+        QStringLiteral("e\u0301"),                              // a mark on its letter
+        QStringLiteral("\U0001F1EB\U0001F1F7"),                // a flag
+        QStringLiteral("\U0001F469\u200D\U0001F467"),         // people joined
+        QStringLiteral("\r\n"),
+        QStringLiteral("a\u0308\u0301"),
+        QStringLiteral("x"),
+    };
+    for (const QString &piece : joined) {
+        for (const int count : {40, 61, 90, 200, 400}) {
+            for (const QString &filler : {QStringLiteral("ab"), QString()}) {
+                QString context = QStringLiteral("Plain words lead in. ").repeated(12);
+                for (int i = 0; i < count; ++i)
+                    context += piece + filler;
+                const QList<TextRange> characters = Unicode::graphemeClusters(context);
+                const qsizetype from = characters.size() > 60 ? characters.at(characters.size() - 60).location : 0;
+                EXPECT_EQ(firstContextNeedle(quote, context), context.mid(from) + quote)
+                    << count << " " << piece.toStdString() << " " << filler.toStdString();
+            }
+        }
+    }
+    // Plain ASCII to the end, after a character that joins what follows it
+    // or a carriage return.
+    for (const QString &before : {QStringLiteral("\u0600"), QStringLiteral("\r"), QStringLiteral("e\u0301")}) {
+        for (const int count : {59, 60, 61, 62}) {
+            const QString context = QStringLiteral("Lead in ") + before + QStringLiteral("\nb").repeated(count / 2)
+                + QStringLiteral("c").repeated(count % 2);
+            const QList<TextRange> characters = Unicode::graphemeClusters(context);
+            const qsizetype from = characters.size() > 60 ? characters.at(characters.size() - 60).location : 0;
+            EXPECT_EQ(firstContextNeedle(quote, context), context.mid(from) + quote) << count;
+        }
     }
 }
 

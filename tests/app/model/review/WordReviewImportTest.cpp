@@ -12,6 +12,8 @@
 #include "app/model/review/WordReviewImport.h"
 #include "app/model/review/WordReviewPackage.h"
 #include "app/model/review/WordReviewScanner.h"
+#include "VeltoCore/history/SnapshotStore.h"
+#include "app/model/project/DocumentTextEvents.h"
 #include "tests/QStringPrinting.h"
 #include "tests/app/model/review/WordReviewTestSupport.h"
 #include "tests/app/model/review/WordTestPackages.h"
@@ -19,6 +21,7 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QUndoStack>
 
 namespace velto::testing {
@@ -373,6 +376,58 @@ TEST_F(WordReviewImportTest, CommentsWhoseRepliesLoopAreAllPlacedAndCounted)
     EXPECT_EQ(bodies, (QStringList{u"Note 0."_qs, u"Note 2."_qs, u"Note 4."_qs, u"Note 5."_qs, u"Note 6."_qs}))
         << textOf(one).toStdString();
     EXPECT_EQ(replies, 2);
+}
+
+// Each document the import changes is kept as a snapshot first, written on
+// a worker: it is on disk with the text from before the import when the
+// import's change lands. Keys typed while the next one is written stay,
+// and Undo takes only the import back.
+TEST_F(WordReviewImportTest, EachDocumentIsKeptAsItWasBeforeTheImportsChangeLands)
+{
+    const QString docx = exportWord();
+    const QString plainOne = CriticMarkup::originalText(chapterOne);
+    const QString plainTwo = CriticMarkup::originalText(chapterTwo);
+    model->setDocumentText(plainOne, one.id);
+    model->setDocumentText(plainTwo, two.id);
+    QUndoStack stack;
+    WordReviewImport import(*model, docx, &stack);
+    // What the store held for each document when the import's change of it
+    // was told.
+    IdTable<QStringList> keptAtChange;
+    QObject typing;
+    bool writerTyping = false;
+    const QString typed = QString(plainTwo).replace(u"and the town woke"_qs, u"and the whole town woke"_qs);
+    QObject::connect(&DocumentTextEvents::of(*model), &DocumentTextEvents::textChanged, &typing, [&](const QUuid &id) {
+        if (import.stage() != WordReviewImport::Stage::writing || keptAtChange.contains(id) || writerTyping)
+            return;
+        const SnapshotStore store(model->projectURL());
+        QStringList kept;
+        for (const Snapshot &snapshot : store.snapshots(id))
+            if (snapshot.label == u"Before importing a Word review"_qs)
+                kept.append(store.text(snapshot, id).value_or(u"(unreadable)"_qs));
+        keptAtChange.insert(id, kept);
+        if (id == one.id)
+            // The writer types in the other chapter while its snapshot is
+            // being written.
+            QTimer::singleShot(0, &typing, [&] {
+                writerTyping = true;
+                model->setDocumentText(typed, two.id);
+                writerTyping = false;
+            });
+    });
+    import.start();
+    waitUntil([&] { return import.stage() == WordReviewImport::Stage::finished; }, 60000);
+    EXPECT_TRUE(import.message().startsWith(u"Imported 2 comments"_qs)) << import.message().toStdString();
+    EXPECT_EQ(keptAtChange.value(one.id), QStringList{plainOne});
+    EXPECT_EQ(keptAtChange.value(two.id), QStringList{plainTwo});
+    EXPECT_TRUE(textOf(two).contains(u"Which year?"_qs)) << textOf(two).toStdString();
+    EXPECT_EQ(CriticMarkup::originalText(textOf(two)), typed);
+
+    ASSERT_TRUE(stack.canUndo());
+    stack.undo();
+    EXPECT_EQ(textOf(one), plainOne);
+    EXPECT_EQ(textOf(two), typed);
+    model->setErrorPresented(false);
 }
 
 TEST_F(WordReviewImportTest, CancelLeavesEverythingAsItWas)

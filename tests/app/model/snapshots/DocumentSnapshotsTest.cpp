@@ -1,6 +1,11 @@
 #include "tests/app/support/ProjectModelTestSupport.h"
 
 #include "app/model/snapshots/DocumentSnapshots.h"
+#include "app/model/snapshots/SnapshotWrites.h"
+#include "tests/app/support/WaitUntil.h"
+#include "VeltoCore/foundation/BackgroundWork.h"
+
+#include <QSet>
 
 using namespace velto;
 using namespace velto::testing;
@@ -221,4 +226,78 @@ TEST_F(DocumentSnapshotsTest, ASlowRestoreChecksTheDocumentIsStillThere)
     snapshots->restoreServerSnapshot(entry, chapter.id);
     server.answer();
     EXPECT_EQ(takeError(), DocumentSnapshots::unreadableMessage);
+}
+
+// A text handed to a worker is on disk, listed and readable, by the time
+// its caller hears of it, and is told, listed and shared with the service
+// as one taken here is; a worker's snapshot and one taken here at the same
+// moment both stay in the index.
+TEST_F(DocumentSnapshotsTest, ATextHandedToAWorkerIsOnDiskWhenTheCallerHearsOfIt)
+{
+    snapshots->setServer(&server);
+    int changes = 0;
+    QObject::connect(snapshots.get(), &DocumentSnapshots::changed, [&] { ++changes; });
+    QObject caller;
+    std::optional<Result<Snapshot>> heard;
+    std::optional<QString> onDisk;
+    SnapshotWrites::of(*model).take(chapter.id, QStringLiteral("Before the long change"), QStringLiteral("Handed text."),
+                                    &caller, [&](const Result<Snapshot> &taken) {
+                                        heard = taken;
+                                        if (taken)
+                                            onDisk = SnapshotStore(projectFolder).text(*taken, chapter.id);
+                                    });
+    ASSERT_TRUE(waitUntil([&] { return heard.has_value(); }, 20000));
+    ASSERT_TRUE(heard->ok()) << heard->error().toStdString();
+    EXPECT_EQ(onDisk, QStringLiteral("Handed text."));
+    EXPECT_EQ(heard->value().label, QStringLiteral("Before the long change"));
+    EXPECT_EQ(heard->value().wordCount, 2);
+    EXPECT_EQ(labels(), QStringList{"Before the long change"});
+    EXPECT_EQ(model->transientNotice()->text, QStringLiteral("Snapshot taken"));
+    EXPECT_EQ(changes, 1);
+    server.answer();
+    EXPECT_EQ(server.created,
+              QStringList{"Before the long change: Handed text. " + heard->value().id.toString(QUuid::WithoutBraces)});
+    // The document's own text was not what was kept.
+    EXPECT_EQ(model->documentText(chapter.id), QStringLiteral("First text."));
+
+    // Many at once on workers while the window takes its own: every one is
+    // listed once, with its own text.
+    constexpr int each = 24;
+    int answered = 0;
+    for (int i = 0; i < each; ++i) {
+        SnapshotWrites::of(*model).take(chapter.id, QStringLiteral("Worker %1").arg(i), QStringLiteral("Text %1").arg(i),
+                                        &caller, [&](const Result<Snapshot> &taken) { answered += taken.ok(); });
+        ASSERT_TRUE(snapshots->takeSnapshot(chapter.id, QStringLiteral("Window %1").arg(i)));
+    }
+    ASSERT_TRUE(waitUntil([&] { return answered == each; }, 60000)) << answered;
+    const QList<Snapshot> listed = snapshots->snapshots(chapter.id);
+    QSet<QString> names;
+    for (const Snapshot &snapshot : listed) {
+        names.insert(snapshot.label);
+        if (snapshot.label.startsWith(QStringLiteral("Worker ")))
+            EXPECT_EQ(snapshots->snapshotText(snapshot, chapter.id), QStringLiteral("Text ") + snapshot.label.mid(7));
+    }
+    EXPECT_EQ(listed.size(), 1 + 2 * each);
+    EXPECT_EQ(names.size(), 1 + 2 * each);
+    EXPECT_EQ(takeError(), QString());
+
+    // A caller gone by then hears nothing.
+    bool late = false;
+    {
+        QObject gone;
+        SnapshotWrites::of(*model).take(chapter.id, QStringLiteral("Late"), QStringLiteral("Late text."), &gone,
+                                        [&](const Result<Snapshot> &) { late = true; });
+    }
+    BackgroundWork::waitForDone();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(late);
+
+    // A window without a project keeps none, and says nothing of it.
+    model->adoptProject(QString(), {chapter});
+    std::optional<Result<Snapshot>> none;
+    SnapshotWrites::of(*model).take(chapter.id, QStringLiteral("Nowhere"), QStringLiteral("Text."), &caller,
+                                    [&](const Result<Snapshot> &taken) { none = taken; });
+    ASSERT_TRUE(waitUntil([&] { return none.has_value(); }, 20000));
+    EXPECT_FALSE(none->ok());
+    EXPECT_EQ(takeError(), QString());
 }

@@ -17,6 +17,7 @@
 #include "app/model/binder/BinderOperations.h"
 #include "app/model/binder/ItemFileRename.h"
 #include "app/model/storage/DocumentStore.h"
+#include "app/model/storage/WriteLane.h"
 #include "app/model/sync/ResourceBaseline.h"
 #include "app/model/sync/WorkingCopyClaim.h"
 
@@ -24,6 +25,9 @@
 #include <QDirIterator>
 #include <QFile>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
 #include <unistd.h>
 
 namespace velto::testing {
@@ -626,6 +630,73 @@ TEST_F(ProjectSyncHostTest, AServerManifestArrivingRightAfterAnotherIsTakenAsItI
     // merge either.
     EXPECT_TRUE(cloudtest::waitUntil([&] { return !window.storage->manifestPersistence().hasPendingSave(); }));
     EXPECT_EQ(drafted(), order);
+    EXPECT_EQ(manifestConflictCopies(workingCopy), 0);
+    EXPECT_FALSE(window.model->isErrorPresented()) << qPrintable(window.model->errorMessage());
+}
+
+TEST_F(ProjectSyncHostTest, AServerManifestArrivingWhileTheWindowsWriteIsOnItsWayIsMergedWithItOnceItLands)
+{
+    SyncWindow &window = openWindow();
+    window.storage->openProject(workingCopy);
+    ASSERT_TRUE(waitSyncing(window));
+    ASSERT_TRUE(cloudtest::waitUntil([&] {
+        return !window.host().serverSync()->pendingOutbox() && !window.storage->manifestPersistence().hasPendingSave()
+               && !window.storage->manifestPersistence().hasPendingWrite();
+    }));
+    const QString manifestFile = QDir(workingCopy).filePath(QStringLiteral("velto.json"));
+    const QByteArray before = fileBytes(manifestFile);
+    Result<ProjectManifest> decoded = ProjectManifest::decode(before);
+    ASSERT_TRUE(decoded);
+    ProjectManifest theirs = decoded.value();
+    BinderItem root;
+    root.children = theirs.items;
+    ASSERT_TRUE(root.update(lettersID, [](BinderItem &item) { item.synopsis = QStringLiteral("Theirs."); }));
+    theirs.items = root.children;
+
+    // The project's writer thread is held: this window's binder change,
+    // saved once the writer paused, is on its way to the disk, not written
+    // yet, when the server's arrives. (The hold ends by itself at worst, so
+    // a window that waits for the write fails the checks below instead of
+    // hanging.)
+    std::atomic<bool> release{false};
+    window.storage->writeLane().post([&release] {
+        for (int waited = 0; !release.load() && waited < 15000; waited += 5)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    });
+    BinderOperations(*window.model, nullptr, nullptr).setSynopsis(arrivalID, QStringLiteral("Mine."));
+    ManifestPersistence &persistence = window.storage->manifestPersistence();
+    persistence.scheduleManifestSave();
+    ASSERT_TRUE(cloudtest::waitUntil([&] { return !persistence.hasPendingSave() && persistence.hasPendingWrite(); }));
+    window.host().manifestDidChange(theirs.encode().value(), 99);
+
+    // The window did not wait for its write, and took nothing in over it.
+    EXPECT_FALSE(release.load());
+    EXPECT_TRUE(persistence.hasPendingWrite());
+    EXPECT_NE(window.model->itemWithID(lettersID)->synopsis, QStringLiteral("Theirs."));
+    EXPECT_TRUE(fileBytes(manifestFile) == before) << "the disk took the server's binder over the write on its way";
+
+    // Once it lands it is queued for the server, and the server's binder
+    // is merged with it: both changes in the window, on the disk and on
+    // the server, no conflict copy.
+    release.store(true);
+    const auto holdsBoth = [](const QByteArray &bytes) {
+        const Result<ProjectManifest> manifest = ProjectManifest::decode(bytes);
+        BinderItem tree;
+        if (manifest)
+            tree.children = manifest->items;
+        const std::optional<BinderItem> letters = tree.find(lettersID);
+        const std::optional<BinderItem> arrival = tree.find(arrivalID);
+        return letters && arrival && letters->synopsis == QStringLiteral("Theirs.")
+               && arrival->synopsis == QStringLiteral("Mine.");
+    };
+    EXPECT_TRUE(cloudtest::waitUntil([&] {
+        return window.model->itemWithID(lettersID)->synopsis == QStringLiteral("Theirs.")
+               && window.model->itemWithID(arrivalID)->synopsis == QStringLiteral("Mine.")
+               && !persistence.hasPendingWrite() && holdsBoth(fileBytes(manifestFile));
+    }));
+    EXPECT_TRUE(cloudtest::waitUntil([&] {
+        return holdsBoth(cloudtest::content(*server, link.projectID).value("manifest").toString().toUtf8());
+    }));
     EXPECT_EQ(manifestConflictCopies(workingCopy), 0);
     EXPECT_FALSE(window.model->isErrorPresented()) << qPrintable(window.model->errorMessage());
 }
