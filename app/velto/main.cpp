@@ -117,11 +117,10 @@ int main(int argc, char **argv)
 
     // QtWebEngine (the preview, the compile window's card preview) knows
     // the preview's page scheme, paints in the window's own backing store,
-    // and makes the GL context it shares with the application only when it
-    // starts, only when told before start-up.
+    // and leaves the GL driver unloaded, only when told before start-up.
     velto::PreviewWebEngine::registerScheme();
     velto::PreviewWebEngine::paintInWindowBackingStore();
-    velto::PreviewWebEngine::makeSharedGLContextAtEngineStart();
+    velto::PreviewWebEngine::keepGLDriverUnloaded();
     QApplication application(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Velto"));
     QCoreApplication::setApplicationName(QStringLiteral("Writer"));

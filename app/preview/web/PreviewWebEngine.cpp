@@ -129,40 +129,62 @@ void paintInWindowBackingStore()
 
 namespace {
 
-// The shared context, made at start-up but created only when the engine
-// starts: neither the engine nor Qt makes another while one is set.
-QPointer<QOpenGLContext> &deferredSharedContext()
+// Set as the application's shared GL context and never created: while one
+// is set, neither the engine nor Qt makes another.
+QPointer<QOpenGLContext> &uncreatedSharedContext()
 {
     static QPointer<QOpenGLContext> context;
     return context;
 }
 
-void createDeferredSharedContext()
+constexpr char skipGLCheck[] = "QT_OPENGL_NO_SANITY_CHECK";
+
+// The engine's warning that it found no GL to draw with, which it does not
+// need while its views paint in software.
+constexpr char noGLBackendWarning[] = "No suitable graphics backend found";
+
+QtMessageHandler &nextMessageHandler()
 {
-    QOpenGLContext *context = deferredSharedContext();
-    if (!context || context->isValid())
+    static QtMessageHandler next = nullptr;
+    return next;
+}
+
+void passOnAllButNoGLWarning(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtWarningMsg && message.trimmed() == QLatin1String(noGLBackendWarning))
         return;
-    // Made before the application existed, it knows no screen yet.
-    context->setScreen(QGuiApplication::primaryScreen());
-    context->setFormat(QSurfaceFormat::defaultFormat());
-    if (!context->create())
-        qCWarning(previewPageLog) << "The web engine's shared GL context could not be created";
+    if (nextMessageHandler())
+        nextMessageHandler()(type, context, message);
 }
 
 } // namespace
 
-void makeSharedGLContextAtEngineStart()
+void keepGLDriverUnloaded()
 {
-    if (deferredSharedContext() || QCoreApplication::instance())
+    if (uncreatedSharedContext() || QCoreApplication::instance())
         return;
     auto *context = new QOpenGLContext;
-    deferredSharedContext() = context;
+    uncreatedSharedContext() = context;
     qt_gl_set_global_share_context(context);
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     qAddPostRoutine([] {
         qt_gl_set_global_share_context(nullptr);
-        delete deferredSharedContext().data();
+        delete uncreatedSharedContext().data();
     });
+    // The engine asks whether GL may be used from several threads; on X11
+    // Qt answers by making a GL context and reading the driver's name, which
+    // loads the driver. Answered once, while the application object is
+    // made, without that check; the variable is then cleared so that no
+    // program started later inherits it.
+    static const bool setHere = !qEnvironmentVariableIsSet(skipGLCheck);
+    if (setHere)
+        qputenv(skipGLCheck, "1");
+    qAddPreRoutine([] {
+        if (QGuiApplication::platformName() == QLatin1String("xcb"))
+            QOpenGLContext::supportsThreadedOpenGL();
+        if (setHere)
+            qunsetenv(skipGLCheck);
+    });
+    nextMessageHandler() = qInstallMessageHandler(passOnAllButNoGLWarning);
 }
 
 bool available()
@@ -208,8 +230,6 @@ QWebEngineProfile &profile()
 {
     static QWebEngineProfile *shared = [] {
         engineStarted = true;
-        // The engine reads the shared GL context when it starts.
-        createDeferredSharedContext();
         // No storage name: nothing is kept on disk.
         auto *created = new QWebEngineProfile;
         created->setHttpCacheType(QWebEngineProfile::MemoryHttpCache);

@@ -33,13 +33,17 @@ void registerScheme();
 // the QApplication exists; a renderer chosen in QT_QUICK_BACKEND is kept.
 void paintInWindowBackingStore();
 
-// The GL context the engine shares with the application is made when the
-// engine starts, not when the application does. Linked in, the engine has
-// one made while the application object is built, which loads the GL
-// driver (software GL on many desktops: about 60 MB) into a program that
-// may never show a web view. Must run before the QApplication exists; asks
-// for GL sharing as the engine needs it.
-void makeSharedGLContextAtEngineStart();
+// Keeps the GL driver out of the program (software GL on many desktops:
+// about 50 MB, loaded with the web engine). The web views paint in
+// software and the engine draws with GL disabled, so nothing asks for GL
+// but the engine's start: linked in, it has Qt make a shared GL context
+// while the application object is built, and when it starts it asks
+// whether GL may be used from several threads, which on X11 Qt checks with
+// a context of its own. Sets an uncreated context as the shared one, so
+// that none is made, answers the question without the check, and drops
+// the engine's warning that it found no GL to draw with. Must run before
+// the QApplication exists.
+void keepGLDriverUnloaded();
 
 // Whether the engine may start here: its sandbox refuses to run as root
 // unless QTWEBENGINE_DISABLE_SANDBOX is set.

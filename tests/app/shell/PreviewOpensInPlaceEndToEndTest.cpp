@@ -1,5 +1,5 @@
-// The real program under a private X server: the GL driver comes with the
-// web engine, not with the launch, and the first opening of the preview
+// The real program under a private X server: no GL driver is loaded, at
+// launch or with the web engine, and the first opening of the preview
 // keeps the writer's window as it is. A web view that needed GL
 // composition made Qt build the whole window again (a new X window), which
 // froze it a quarter of a second or more; the web view now paints in the
@@ -55,6 +55,23 @@ bool pageRendererRunsUnder(qint64 program)
     return false;
 }
 
+// Whether any of the web engine's helper processes runs under the program:
+// the engine has started.
+bool webEngineHelperRunsUnder(qint64 program)
+{
+    const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString &entry : entries) {
+        bool number = false;
+        const qint64 pid = entry.toLongLong(&number);
+        if (number && parentProcessOf(pid) == program) {
+            QFile command(QStringLiteral("/proc/%1/cmdline").arg(pid));
+            if (command.open(QIODevice::ReadOnly) && command.readAll().contains("QtWebEngineProcess"))
+                return true;
+        }
+    }
+    return false;
+}
+
 // Whether a GL driver is loaded into the process (Mesa's DRI drivers and
 // the compiler its software rasteriser brings).
 bool glDriverLoadedIn(qint64 pid)
@@ -69,10 +86,11 @@ bool glDriverLoadedIn(qint64 pid)
 
 class PreviewOpensInPlaceEndToEndTest : public EndToEndFixture {};
 
-// The GL driver (software GL here, about 60 MB) comes with the web engine,
-// not with the program: the engine starts a while after the first window
-// shows, so a driver loaded before that window came with the launch.
-TEST_F(PreviewOpensInPlaceEndToEndTest, TheGLDriverLoadsWithTheWebEngineNotAtLaunch)
+// The GL driver (software GL here, about 50 MB) is never loaded: the web
+// views paint in software and the engine draws with GL disabled. Looked for
+// before the first window shows, once the engine has started ahead of the
+// preview, and while the preview shows its page.
+TEST_F(PreviewOpensInPlaceEndToEndTest, NoGLDriverIsLoadedAtLaunchOrWithTheWebEngine)
 {
     QProcessEnvironment extra;
     if (geteuid() == 0)
@@ -95,8 +113,16 @@ TEST_F(PreviewOpensInPlaceEndToEndTest, TheGLDriverLoadsWithTheWebEngineNotAtLau
     ASSERT_TRUE(window) << "no window named Sample was mapped";
     EXPECT_FALSE(loadedBeforeTheWindow) << "the GL driver was loaded before the first window showed";
 
+    // The engine starts on its own a while after the window shows (its
+    // helper processes then run under the program).
+    QDeadlineTimer engineDeadline(previewPatience);
+    while (!webEngineHelperRunsUnder(program) && !engineDeadline.hasExpired())
+        QThread::msleep(100);
+    ASSERT_TRUE(webEngineHelperRunsUnder(program)) << "the web engine never started ahead of the preview";
+    session.waitForQuiet();
+    EXPECT_FALSE(glDriverLoadedIn(program)) << "the GL driver was loaded when the web engine started";
+
     // The preview still shows its page, and the engine says nothing about GL.
-    ASSERT_TRUE(session.waitForWindow(QStringLiteral("^Sample$")));
     ASSERT_TRUE(session.clickAt(*window, editorSpot));
     ASSERT_TRUE(session.pressKeys(*window, QStringLiteral("ctrl+alt+p")));
     QDeadlineTimer previewDeadline(previewPatience);
@@ -104,9 +130,11 @@ TEST_F(PreviewOpensInPlaceEndToEndTest, TheGLDriverLoadsWithTheWebEngineNotAtLau
         QThread::msleep(100);
     ASSERT_TRUE(pageRendererRunsUnder(program)) << "the preview's page never started";
     session.waitForQuiet();
+    EXPECT_FALSE(glDriverLoadedIn(program)) << "the GL driver was loaded when the preview showed";
     EXPECT_EQ(session.terminateProgram(), 0);
     const QString output = session.programOutput();
     EXPECT_FALSE(output.contains(QStringLiteral("GL"), Qt::CaseSensitive)) << output.toStdString();
+    EXPECT_FALSE(output.contains(QStringLiteral("graphics backend"))) << output.toStdString();
 }
 
 TEST_F(PreviewOpensInPlaceEndToEndTest, TheFirstPreviewOpensInTheWindowTheWriterHas)

@@ -1,8 +1,8 @@
 #pragma once
 
 // The application of the preview's widget tests: QtWebEngine needs its page
-// scheme registered, its renderer chosen and its shared GL context deferred
-// (as the program does) before the application exists, and (as root, where
+// scheme registered, its renderer chosen and the GL driver kept out (as the
+// program does) before the application exists, and (as root, where
 // CI runs) its sandbox switched off.
 
 #include "app/preview/web/PreviewWebEngine.h"
@@ -27,7 +27,7 @@ inline QApplication &previewApplication()
             qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
         PreviewWebEngine::registerScheme();
         PreviewWebEngine::paintInWindowBackingStore();
-        PreviewWebEngine::makeSharedGLContextAtEngineStart();
+        PreviewWebEngine::keepGLDriverUnloaded();
         static int argc = 1;
         static char name[] = "test";
         static char *argv[] = {name, nullptr};
