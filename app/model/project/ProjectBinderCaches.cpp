@@ -2,8 +2,12 @@
 // the debounced follow-ups of a text edit.
 #include "app/model/project/ProjectModel.h"
 
+#include "app/model/project/BinderListing.h"
+
 #include <QCollator>
 #include <QTimer>
+
+#include <utility>
 
 namespace velto {
 
@@ -21,6 +25,21 @@ QStringList ProjectModel::wikiLinkTitles()
 {
     if (m_cachedWikiTitles && m_cachedWikiTitles->first == m_structureVersion)
         return m_cachedWikiTitles->second;
+    // Listed on a worker for this very binder (see offerBinderListing).
+    if (m_offeredWikiTitles && m_offeredWikiTitles->first.id == m_root.id
+        && m_offeredWikiTitles->first.children.isSharedWith(m_root.children)) {
+        const QStringList titles = std::exchange(m_offeredWikiTitles, std::nullopt)->second;
+        m_cachedWikiTitles = std::pair{m_structureVersion, titles};
+        return titles;
+    }
+    m_offeredWikiTitles.reset();
+    const QStringList titles = wikiLinkTitlesOf(m_root);
+    m_cachedWikiTitles = std::pair{m_structureVersion, titles};
+    return titles;
+}
+
+QStringList ProjectModel::wikiLinkTitlesOf(const BinderItem &root)
+{
     QStringList titles;
     QSet<QString> seen;
     const auto offer = [&](const QString &title) {
@@ -37,7 +56,7 @@ QStringList ProjectModel::wikiLinkTitles()
         if (!item.isFolder)
             offer(item.title);
     };
-    for (const BinderItem &top : m_root.children) {
+    for (const BinderItem &top : root.children) {
         if (top.isFolder && (top.title == QLatin1String("Trash") || top.title == QLatin1String("Templates")))
             continue;
         // Read where they stand: a copy of every item cost a large binder
@@ -49,8 +68,13 @@ QStringList ProjectModel::wikiLinkTitles()
     collator.setCaseSensitivity(Qt::CaseInsensitive);
     std::stable_sort(titles.begin(), titles.end(),
                      [&](const QString &a, const QString &b) { return collator.compare(a, b) < 0; });
-    m_cachedWikiTitles = std::pair{m_structureVersion, titles};
     return titles;
+}
+
+void ProjectModel::offerBinderListing(const BinderItem &root, const BinderListing &listing)
+{
+    offerTreeIndex(root, listing.index);
+    m_offeredWikiTitles.emplace(root, listing.wikiTitles);
 }
 
 bool ProjectModel::manuscriptUsesTypst()

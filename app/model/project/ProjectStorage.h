@@ -90,6 +90,8 @@ public:
     QMap<QString, QDateTime> deletedIDs() const override;
     void setDeletedIDs(const QMap<QString, QDateTime> &deletedIDs) override;
     void ensureStandardFolders() override;
+    std::function<RootListing(BinderItem &root, bool merged)> rootPreparer() const override;
+    void offerRootListing(const BinderItem &root, const RootListing &listing) override;
     QString draftFolderName() const override;
     QStringList luaFilterPaths() const override;
     void setLuaFilterPaths(const QStringList &paths) override;
