@@ -15,8 +15,13 @@ namespace velto {
 struct BinderListing {
     BinderIndex::Locations index;
     QStringList wikiTitles;
+    // The binder the titles were listed from.
+    BinderItem titled;
 
     static BinderListing of(const BinderItem &root);
+    // For a binder an opening adopts: its index as it is, and its titles
+    // once the opening has added the standard folders it lacks.
+    static BinderListing ofOpened(const BinderItem &root);
 };
 
 } // namespace velto

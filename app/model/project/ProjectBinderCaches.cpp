@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include <utility>
+#include <vector>
 
 namespace velto {
 
@@ -19,15 +20,44 @@ QString flag(bool value)
 {
     return value ? QStringLiteral("1") : QStringLiteral("0");
 }
+
+// Whether two binders hold the same items, without walking the lists they
+// share (a binder and its copy changed in a few places share the rest).
+bool sameBinderTree(const QList<BinderItem> &a, const QList<BinderItem> &b)
+{
+    struct Frame {
+        const QList<BinderItem> *left;
+        const QList<BinderItem> *right;
+        qsizetype next;
+    };
+    std::vector<Frame> stack{{&a, &b, 0}};
+    while (!stack.empty()) {
+        Frame &top = stack.back();
+        if (top.next == 0 && (top.left->size() != top.right->size()))
+            return false;
+        if (top.next == top.left->size() || (top.next == 0 && top.left->isSharedWith(*top.right))) {
+            stack.pop_back();
+            continue;
+        }
+        const BinderItem &l = top.left->at(top.next);
+        const BinderItem &r = top.right->at(top.next);
+        ++top.next;
+        if (!l.ownFieldsEqual(r))
+            return false;
+        stack.push_back({&l.children, &r.children, 0}); // `top` is gone from here on
+    }
+    return true;
+}
 } // namespace
 
 QStringList ProjectModel::wikiLinkTitles()
 {
     if (m_cachedWikiTitles && m_cachedWikiTitles->first == m_structureVersion)
         return m_cachedWikiTitles->second;
-    // Listed on a worker for this very binder (see offerBinderListing).
+    // Listed on a worker for this binder (see offerBinderListing). The
+    // trees share all they did not both change, so comparing them is cheap.
     if (m_offeredWikiTitles && m_offeredWikiTitles->first.id == m_root.id
-        && m_offeredWikiTitles->first.children.isSharedWith(m_root.children)) {
+        && sameBinderTree(m_offeredWikiTitles->first.children, m_root.children)) {
         const QStringList titles = std::exchange(m_offeredWikiTitles, std::nullopt)->second;
         m_cachedWikiTitles = std::pair{m_structureVersion, titles};
         return titles;
@@ -74,7 +104,7 @@ QStringList ProjectModel::wikiLinkTitlesOf(const BinderItem &root)
 void ProjectModel::offerBinderListing(const BinderItem &root, const BinderListing &listing)
 {
     offerTreeIndex(root, listing.index);
-    m_offeredWikiTitles.emplace(root, listing.wikiTitles);
+    m_offeredWikiTitles.emplace(listing.titled, listing.wikiTitles);
 }
 
 bool ProjectModel::manuscriptUsesTypst()

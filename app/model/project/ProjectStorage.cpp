@@ -123,10 +123,11 @@ void ProjectStorage::connectSyncHost()
     };
     hooks.takeManifestFromServer = [self](const QByteArray &bytes,
                                           const std::shared_ptr<const ProjectManifest> &decoded,
+                                          std::function<void(const BinderItem &)> alongside,
                                           std::function<void(bool)> done) {
         if (!self)
             return done(false);
-        self->m_persistence->takeServerManifest(bytes, decoded, std::move(done));
+        self->m_persistence->takeServerManifest(bytes, decoded, std::move(alongside), std::move(done));
     };
     hooks.manifestWrites = [self]() -> quint64 { return self ? self->m_persistence->writeCount() : 0; };
     hooks.afterManifestWrites = [self](std::function<void()> then) {
@@ -576,6 +577,12 @@ void ProjectStorage::adoptManifest(const QString &folder, const ProjectManifest 
 void ProjectStorage::offerBinderIndex(const BinderItem &root, const IdTable<ItemLocation> &index)
 {
     model().offerTreeIndex(root, index);
+}
+
+void ProjectStorage::offerBinderListing(const BinderItem &root, const std::shared_ptr<const BinderListing> &listing)
+{
+    if (listing)
+        model().offerBinderListing(root, *listing);
 }
 
 void ProjectStorage::restoreExternalBibliographies(const QStringList &)

@@ -112,6 +112,7 @@ public:
     void startProjectServices() override;
     void adoptManifest(const QString &folder, const ProjectManifest &manifest, const QUuid &rootID) override;
     void offerBinderIndex(const BinderItem &root, const IdTable<ItemLocation> &index) override;
+    void offerBinderListing(const BinderItem &root, const std::shared_ptr<const BinderListing> &listing) override;
     void restoreExternalBibliographies(const QStringList &files) override;
     void showNotice(const QString &text, const QString &systemImage) override;
     void tellMissingFiles(const MissingFiles::Outcome &outcome) override;

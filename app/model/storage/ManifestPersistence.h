@@ -105,8 +105,8 @@ public:
     // The same with the bytes' digest, taken where they were read.
     void applyManifestFromDisk(const QByteArray &bytes, bool fromServer, const QByteArray &digest,
                                const std::shared_ptr<const ProjectManifest> &decoded = nullptr);
-    // A server's copy, decoded already, taken in as applyManifestFromDisk
-    // takes it, but with its repair, the merge with this window's binder and
+    // A server's copy, decoded already, written into "velto.json" and taken
+    // in as applyManifestFromDisk takes it, but with the write, its repair, the merge with this window's binder and
     // the fold of the merge records made on a worker over copies: the window
     // then only swaps the finished binder in. When the window's binder (or
     // its deletion marks) changed while the worker merged, or a save of it
@@ -114,7 +114,10 @@ public:
     // the start, over the binder as it is then: a change made meanwhile is
     // never replaced. `done` runs on this thread once the binder holds the
     // copy (true), or with false when the project changed meanwhile.
+    // `alongside`, when given, runs on that worker too, over the binder as
+    // the window had it when the merge began (again for a merge made again).
     void takeServerManifest(const QByteArray &bytes, const std::shared_ptr<const ProjectManifest> &decoded,
+                            std::function<void(const BinderItem &before)> alongside,
                             std::function<void(bool taken)> done);
     // Runs on the worker as each such merge begins (a test holds it there).
     void setServerMergeProbe(std::function<void()> probe) { m_serverMergeProbe = std::move(probe); }

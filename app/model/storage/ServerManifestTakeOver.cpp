@@ -4,6 +4,7 @@
 
 #include "app/model/storage/ManifestPersistence.h"
 
+#include "VeltoCore/foundation/AtomicFile.h"
 #include "VeltoCore/foundation/SeededHash.h"
 #include "VeltoCore/foundation/Uuid.h"
 #include "app/model/storage/ManifestHost.h"
@@ -25,6 +26,8 @@ struct ManifestPersistence::ServerTakeOver {
     QString folder;
     QString path;
     std::function<void()> probe;
+    std::function<void(const BinderItem &before)> alongside;
+    bool written = false;
     // The copy, repaired on the worker.
     ProjectManifest remote;
     ManifestRepair::Outcome repaired;
@@ -52,17 +55,32 @@ struct ManifestPersistence::ServerTakeOver {
 
 void ManifestPersistence::takeServerManifest(const QByteArray &bytes,
                                              const std::shared_ptr<const ProjectManifest> &decoded,
+                                             std::function<void(const BinderItem &before)> alongside,
                                              std::function<void(bool taken)> done)
 {
     m_serverCopyUnderWay.reset();
     const QString folder = m_host.projectFolder();
     if (folder.isEmpty())
         return done(false);
+    // The copy is on the disk before it is taken in, as every copy from
+    // elsewhere is; written by the worker where the worker takes it in.
+    const auto writeHere = [this, &bytes] { (void)AtomicFile::write(manifestPath(), bytes); };
     if (!decoded) {
+        writeHere();
+        if (alongside)
+            alongside(m_host.root());
         applyManifestFromDisk(bytes, true, storageDigest(bytes), nullptr);
         return done(true);
     }
     const QByteArray digest = storageDigest(bytes);
+    // A save that waits merges the copy here, at once (see
+    // settleBeforeTakingIn): `alongside` sees the binder before that.
+    const bool written = m_saveTask || hasPendingWrite();
+    if (written) {
+        writeHere();
+        if (alongside)
+            alongside(m_host.root());
+    }
     const std::optional<bool> goOn = settleBeforeTakingIn(digest, true);
     if (!goOn)
         return done(true);
@@ -74,6 +92,8 @@ void ManifestPersistence::takeServerManifest(const QByteArray &bytes,
     job->folder = folder;
     job->path = manifestPath();
     job->probe = m_serverMergeProbe;
+    job->alongside = alongside;
+    job->written = written;
     job->prepare = m_host.rootPreparer();
     job->given = decoded;
     job->remote = *decoded;
@@ -90,8 +110,12 @@ void ManifestPersistence::takeServerManifest(const QByteArray &bytes,
     QPointer<ManifestPersistence> self(this);
     m_runtime->runInBackground(
         [job] {
+            if (!job->written)
+                (void)AtomicFile::write(job->path, job->bytes);
             if (job->probe)
                 job->probe();
+            if (job->alongside)
+                job->alongside(job->asked);
             job->repaired = ManifestRepair::repair(job->remote.items, job->folder, {job->root.id});
             for (auto it = job->remote.deletedIDs.cbegin(); it != job->remote.deletedIDs.cend(); ++it) {
                 auto existing = job->deleted.find(it.key());
@@ -143,10 +167,11 @@ void ManifestPersistence::takeServerManifest(const QByteArray &bytes,
             if (stale || p.hasPendingWrite()) {
                 const QByteArray bytes = job->bytes;
                 const std::shared_ptr<const ProjectManifest> given = job->given;
-                p.whenWritesSettle([self, bytes, given, done] {
+                const auto alongside = job->alongside;
+                p.whenWritesSettle([self, bytes, given, alongside, done] {
                     if (!self)
                         return done(false);
-                    self->takeServerManifest(bytes, given, done);
+                    self->takeServerManifest(bytes, given, alongside, done);
                 });
                 return;
             }

@@ -14,6 +14,7 @@
 #include "app/model/review/ProjectReview.h"
 #include "app/model/storage/FolderLayout.h"
 #include "app/model/storage/StorageRuntime.h"
+#include "app/model/storage/WorkerRelease.h"
 #include "app/model/sync/CloudTrash.h"
 #include "app/model/sync/ResourceBaseline.h"
 #include "app/model/sync/ServerManifestTakeIn.h"
@@ -46,6 +47,7 @@
 #include <QLocale>
 #include <QLoggingCategory>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QStringDecoder>
 #include <QTimer>
 
@@ -1363,35 +1365,46 @@ bool ProjectSyncHost::deferUntilManifestWritten(const QByteArray &manifest, qint
 void ProjectSyncHost::adoptServerManifest(const QByteArray &adopted, const std::shared_ptr<const ProjectManifest> &decoded,
                                           SyncAnswer taken, bool atOnce)
 {
-    const QString path = QDir(projectFolder()).filePath(QStringLiteral("velto.json"));
-    (void)AtomicFile::write(path, adopted);
     // The documents the binder loses with the server's manifest were
     // deleted for good elsewhere: this computer's copies are kept aside.
-    IdTable<BinderItem> before;
-    preOrder(m_model.root().children, [&](const BinderItem &item) {
-        if (!item.isFolder && !item.isResource && item.fileName)
-            before.insert(item.id, item);
-    });
     // Their files are found once the binder is known to have lost them: a
     // place confined for every document cost a large binder seconds on
     // the window's thread, and the files of documents that left the binder
     // stay where they were.
+    const auto documentsOf = [](const BinderItem &root) {
+        IdTable<BinderItem> documents;
+        preOrder(root.children, [&](const BinderItem &item) {
+            if (!item.isFolder && !item.isResource && item.fileName)
+                documents.insert(item.id, item);
+        });
+        return documents;
+    };
     // Decoded off the window's thread, where the bytes arrived or where
     // they were merged. Taken into the model off it too where the window
-    // can: the documents it lost are looked for, and the engine answered,
-    // once the model holds it.
+    // can, the binder's documents before it listed there as well: the
+    // documents it lost are looked for, and the engine answered, once the
+    // model holds it.
     if (!atOnce && m_hooks.takeManifestFromServer) {
         QPointer<ProjectSyncHost> self(this);
         const std::weak_ptr<ServerSyncCoordinator> asked = m_serverSync;
-        m_hooks.takeManifestFromServer(adopted, decoded, [self, asked, before, taken](bool tookIt) {
-            if (!self || !tookIt || self->m_serverSync != asked.lock())
-                return taken(false);
-            self->keepDeletedDocuments(before, {});
-            self->noteRemoteSyncActivity();
-            taken(true);
-        });
+        auto before = std::make_shared<IdTable<BinderItem>>();
+        m_hooks.takeManifestFromServer(
+            adopted, decoded, [before, documentsOf](const BinderItem &root) { *before = documentsOf(root); },
+            [self, asked, before, taken](bool tookIt) {
+                // The documents are let go on a worker, with whatever the window
+                // no longer needs of them.
+                const auto letGo = qScopeGuard([before] { releaseOnWorker(std::move(*before)); });
+                if (!self || !tookIt || self->m_serverSync != asked.lock())
+                    return taken(false);
+                self->keepDeletedDocuments(*before, {});
+                self->noteRemoteSyncActivity();
+                taken(true);
+            });
         return;
     }
+    const QString path = QDir(projectFolder()).filePath(QStringLiteral("velto.json"));
+    (void)AtomicFile::write(path, adopted);
+    const IdTable<BinderItem> before = documentsOf(m_model.root());
     if (m_hooks.applyManifestFromServer)
         m_hooks.applyManifestFromServer(adopted, decoded);
     keepDeletedDocuments(before, {});
