@@ -833,8 +833,8 @@ std::optional<bool> ManifestPersistence::settleBeforeTakingIn(const QByteArray &
     settleWrites();
     if (m_lastManifestHash && *m_lastManifestHash == digest)
         return std::nullopt;
-    // The server's copy a worker is taking in, seen on the disk where the
-    // sync host wrote it: it is on its way already.
+    // The server's copy a worker is taking in, seen on the disk where it
+    // was written for that: it is on its way already.
     if (!fromServer && m_serverCopyUnderWay == digest)
         return std::nullopt;
     // The save that waits may be only the one the server's previous copy

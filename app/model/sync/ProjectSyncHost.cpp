@@ -1394,11 +1394,12 @@ void ProjectSyncHost::adoptServerManifest(const QByteArray &adopted, const std::
                 // The documents are let go on a worker, with whatever the window
                 // no longer needs of them.
                 const auto letGo = qScopeGuard([before] { releaseOnWorker(std::move(*before)); });
-                if (!self || !tookIt || self->m_serverSync != asked.lock())
+                if (!self || !tookIt)
                     return taken(false);
                 self->keepDeletedDocuments(*before, {});
                 self->noteRemoteSyncActivity();
-                taken(true);
+                // A sync stopped meanwhile records no revision.
+                taken(self->m_serverSync && self->m_serverSync == asked.lock());
             });
         return;
     }
