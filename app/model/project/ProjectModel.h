@@ -714,6 +714,9 @@ private:
 
     // Caches.
     IdTable<bool> m_compileRoleCache;
+    // The top level as the standard folders' check last left it: while the
+    // binder's list is still this one, nothing changed since.
+    QList<BinderItem> m_standardFoldersInOrder;
     IdTable<QStringList> m_docInlineTagCache;
     // The cross-reference labels each document defines, as its text was
     // when last read: an edit reads only its own document again, and a
