@@ -261,7 +261,7 @@ TEST_F(OpeningArrangementTest, TheWorkerMakesTheStandardFoldersAndSectionTypesTh
     QStringList top;
     for (const BinderItem &item : outcome.manifest->items)
         top << item.title;
-    EXPECT_EQ(top, (QStringList{QStringLiteral("Draft"), QStringLiteral("Research"), QStringLiteral("Bibliography"),
+    ASSERT_EQ(top, (QStringList{QStringLiteral("Draft"), QStringLiteral("Research"), QStringLiteral("Bibliography"),
                                 QStringLiteral("Templates")}));
     EXPECT_EQ(outcome.manifest->items.at(1).id, BinderItem::canonicalResearchFolderID());
     int typed = 0;
