@@ -503,6 +503,10 @@ public:
     // Forgets the item's cached word count and inline tags, which are then
     // computed again on demand (its kind or file changed, or it is gone).
     void forgetItemCaches(const QUuid &id);
+    // The same, for a closed document whose file another step of the
+    // program wrote and counted: `words` as the file's text counts (the
+    // words of its text read back), so no count waits on the file again.
+    void forgetItemCaches(const QUuid &id, int words);
     QList<QUuid> itemsInTreeOrder(const IdSet &ids) const;
     std::optional<QList<BinderItem>> pathToItem(const BinderItem &node, const QList<BinderItem> &path,
                                                 const QUuid &target) const;
@@ -725,6 +729,9 @@ private:
 
     // Caches.
     IdTable<bool> m_compileRoleCache;
+    // The top level as the standard folders' check last left it: while the
+    // binder's list is still this one, nothing changed since.
+    QList<BinderItem> m_standardFoldersInOrder;
     IdTable<QStringList> m_docInlineTagCache;
     // The cross-reference labels each document defines, as its text was
     // when last read: an edit reads only its own document again, and a

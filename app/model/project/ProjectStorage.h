@@ -102,6 +102,7 @@ public:
     void reportManifestFailure(const QString &message, bool repeated) override;
     void manifestFailureSettled(const QString &reported) override;
     void pruneOrphanFiles(ProjectFolderScan &scan) override;
+    void pruneOrphanFilesBehind(std::shared_ptr<ProjectFolderScan> scan) override;
     void afterManifestReload(const IdTable<QString> &oldFileNames) override;
     bool queueManifestForServer(const QByteArray &bytes, const QList<MovedDocument> &moves) override;
     bool syncsWithServer() const override;

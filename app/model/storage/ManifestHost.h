@@ -9,6 +9,8 @@
 #include <QHash>
 #include <QMap>
 #include <QString>
+
+#include <memory>
 #include <QUuid>
 
 #include <functional>
@@ -84,6 +86,10 @@ public:
     // The automatic orphan clean-up, once per opening before the first write,
     // given the walk of the document folders this write made.
     virtual void pruneOrphanFiles(ProjectFolderScan &) {}
+    // The same pass given the walk the opening's worker made of a large
+    // project, which the host owns from here: it may look through the binder
+    // on a worker and move what it found on its own thread.
+    virtual void pruneOrphanFilesBehind(std::shared_ptr<ProjectFolderScan> scan) { pruneOrphanFiles(*scan); }
     // After a reload merged another copy's binder: clear an editor selection
     // whose item is gone, bring Research files in line (old file names by
     // item) and merge research duplicates.

@@ -428,7 +428,12 @@ void ManifestPersistence::write(bool atOnce, Layout layout, const LayoutPlan *pl
 
     if (!m_didPruneOrphans) {
         m_didPruneOrphans = true;
-        m_host.pruneOrphanFiles(*scan);
+        // The worker's walk of a large project is looked through behind
+        // the window, and freed there.
+        if (workersScan)
+            m_host.pruneOrphanFilesBehind(std::exchange(scan, nullptr));
+        else
+            m_host.pruneOrphanFiles(*scan);
     }
     // The worker's walk of a large project's folders is freed on a worker,
     // as it was made.

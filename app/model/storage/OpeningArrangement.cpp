@@ -5,6 +5,7 @@
 #include "VeltoCore/cloud/ServerProjectLink.h"
 #include "VeltoCore/foundation/AtomicFile.h"
 #include "VeltoCore/model/ManifestReader.h"
+#include "app/model/project/StandardFolders.h"
 #include "app/model/storage/DocumentHooks.h"
 #include "app/model/storage/ManifestPersistence.h"
 #include "app/model/storage/ProjectFolderScan.h"
@@ -137,8 +138,17 @@ Outcome arrangeFiles(const QString &folder, const std::atomic_bool *cancelled)
     context.relinkBoardItems = [&outcome](const QList<MovedPair> &pairs) { outcome.boardPairs = pairs; };
     const QList<MovedDocument> moves = FolderLayout::normalizeFolderLayout(context);
 
-    // The binder as the window will take it, indexed here.
+    // The binder as the window will take it, its standard folders in order
+    // (the window's check then only reads it) and indexed here.
     const auto indexed = [&outcome, &root, &scan] {
+        StandardFolders::Hooks hooks;
+        hooks.taken = [&outcome](const QUuid &id) {
+            BinderItem binder;
+            binder.id = outcome.rootID;
+            binder.children = outcome.manifest->items;
+            return binder.find(id).has_value();
+        };
+        StandardFolders::arrange(outcome.manifest->items, hooks);
         outcome.indexedRoot = root;
         outcome.indexedRoot.children = outcome.manifest->items;
         outcome.index = BinderIndex::build(outcome.indexedRoot);
