@@ -311,6 +311,18 @@ protected:
                 && burstOf[after.at(i - 1).unicode()] == burstOf[after.at(i + 1).unicode()])
                 splitBurst(after.at(i - 1));
         }
+        // So does a longer stretch put back there (the seed's word a
+        // selection typed over held): two keys of a burst side by side
+        // before the writer's action stand apart after it.
+        for (qsizetype i = 0; i + 1 < before.size(); ++i) {
+            const auto left = burstOf.find(before.at(i).unicode());
+            const auto right = burstOf.find(before.at(i + 1).unicode());
+            if (left == burstOf.end() || right == burstOf.end() || left->second != right->second)
+                continue;
+            const qsizetype at = after.indexOf(before.at(i));
+            if (at >= 0 && after.contains(before.at(i + 1)) && (at + 1 >= after.size() || after.at(at + 1) != before.at(i + 1)))
+                splitBurst(before.at(i));
+        }
         for (const QChar c : after) {
             if (handOf(c) != Hand::none && !before.contains(c))
                 deleted.erase(c.unicode());
@@ -839,7 +851,9 @@ protected:
 // run stays well inside a test's time on a loaded machine.
 TEST_P(LiveEditorsRandomTest, EveryKeyOnceSelectionsCaretsAndUndoFollowTheOneRule)
 {
-    run(200);
+    bool named = false;
+    const int steps = qEnvironmentVariableIntValue("VELTO_LIVE_RANDOM_STEPS", &named);
+    run(named && steps > 0 ? steps : 200);
     checkTheEnd();
 }
 
