@@ -37,6 +37,7 @@ class Clock;
 class Preferences;
 class ProjectSyncHost;
 class ServerSyncCoordinator;
+struct BinderListing;
 struct RosterUser;
 class WritingStatsStore;
 
@@ -184,6 +185,9 @@ public:
     // An index of `root` made elsewhere (the opening's worker): taken when
     // the binder is still that tree, untouched, and dropped otherwise.
     void offerTreeIndex(const BinderItem &root, const IdTable<ItemLocation> &locations);
+    // The same for an index and link titles listed on a worker (a binder
+    // taken in from elsewhere).
+    void offerBinderListing(const BinderItem &root, const BinderListing &listing);
     QString projectName() const;
 
     // ---- Tickers and group selection -------------------------------------
@@ -426,6 +430,9 @@ public:
 
     // ---- Title caches and debounced follow-ups ---------------------------
     QStringList wikiLinkTitles();
+    // The titles a wiki link may name in `root`'s binder, sorted; reads only
+    // the tree it is given.
+    static QStringList wikiLinkTitlesOf(const BinderItem &root);
     bool manuscriptUsesTypst();
     QString manuscriptSignature();
     QList<BinderItem> wikiLinkCandidates(const std::optional<QUuid> &scope);
@@ -460,6 +467,10 @@ public:
     // section type gets "Heading"; needs... tells whether any lacks it.
     static void fillHeadingSectionTypes(QList<BinderItem> &children);
     static bool needsHeadingSectionTypes(const QList<BinderItem> &children);
+    // The standard folders of ensureStandardFolders() made in a copy of the
+    // binder (a worker's), so that the model finds them in place when it
+    // takes that binder; true when anything changed.
+    static bool placeStandardFolders(BinderItem &root);
     bool computeCompileRole(const QUuid &id);
     bool cachedCompileRole(const QUuid &id);
 
@@ -732,6 +743,7 @@ private:
     std::optional<std::pair<quint64, QStringList>> m_crossrefKeysCache;
 
     std::optional<std::pair<quint64, QStringList>> m_cachedWikiTitles;
+    std::optional<std::pair<BinderItem, QStringList>> m_offeredWikiTitles;
     std::optional<std::pair<quint64, bool>> m_cachedManuscriptHasTypst;
     struct SignatureCache {
         quint64 tick;

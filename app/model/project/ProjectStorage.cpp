@@ -6,6 +6,7 @@
 #include "app/model/bibliography/ExternalBibliographies.h"
 #include "app/model/commands/OrphanFiles.h"
 #include "app/model/project/ProjectModel.h"
+#include "app/model/project/BinderListing.h"
 #include "app/model/project/ProjectWindowServices.h"
 #include "app/model/project/StorageNotices.h"
 #include "app/model/project/StoreDocuments.h"
@@ -119,6 +120,14 @@ void ProjectStorage::connectSyncHost()
     hooks.applyManifestFromServer = [self](const QByteArray &bytes, const std::shared_ptr<const ProjectManifest> &decoded) {
         if (self)
             self->m_persistence->applyManifestFromDisk(bytes, true, decoded);
+    };
+    hooks.takeManifestFromServer = [self](const QByteArray &bytes,
+                                          const std::shared_ptr<const ProjectManifest> &decoded,
+                                          std::function<void(const BinderItem &)> alongside,
+                                          std::function<void(bool)> done) {
+        if (!self)
+            return done(false);
+        self->m_persistence->takeServerManifest(bytes, decoded, std::move(alongside), std::move(done));
     };
     hooks.manifestWrites = [self]() -> quint64 { return self ? self->m_persistence->writeCount() : 0; };
     hooks.afterManifestWrites = [self](std::function<void()> then) {
@@ -379,6 +388,21 @@ void ProjectStorage::ensureStandardFolders()
     model().ensureStandardFolders();
 }
 
+std::function<ManifestHost::RootListing(BinderItem &root, bool merged)> ProjectStorage::rootPreparer() const
+{
+    return [](BinderItem &root, bool merged) -> RootListing {
+        if (merged)
+            ProjectModel::placeStandardFolders(root);
+        return std::make_shared<const BinderListing>(BinderListing::of(root));
+    };
+}
+
+void ProjectStorage::offerRootListing(const BinderItem &root, const RootListing &listing)
+{
+    if (listing)
+        model().offerBinderListing(root, *listing);
+}
+
 QString ProjectStorage::draftFolderName() const
 {
     return model().draftFolderName();
@@ -553,6 +577,12 @@ void ProjectStorage::adoptManifest(const QString &folder, const ProjectManifest 
 void ProjectStorage::offerBinderIndex(const BinderItem &root, const IdTable<ItemLocation> &index)
 {
     model().offerTreeIndex(root, index);
+}
+
+void ProjectStorage::offerBinderListing(const BinderItem &root, const std::shared_ptr<const BinderListing> &listing)
+{
+    if (listing)
+        model().offerBinderListing(root, *listing);
 }
 
 void ProjectStorage::restoreExternalBibliographies(const QStringList &)

@@ -90,6 +90,8 @@ public:
     QMap<QString, QDateTime> deletedIDs() const override;
     void setDeletedIDs(const QMap<QString, QDateTime> &deletedIDs) override;
     void ensureStandardFolders() override;
+    std::function<RootListing(BinderItem &root, bool merged)> rootPreparer() const override;
+    void offerRootListing(const BinderItem &root, const RootListing &listing) override;
     QString draftFolderName() const override;
     QStringList luaFilterPaths() const override;
     void setLuaFilterPaths(const QStringList &paths) override;
@@ -110,6 +112,7 @@ public:
     void startProjectServices() override;
     void adoptManifest(const QString &folder, const ProjectManifest &manifest, const QUuid &rootID) override;
     void offerBinderIndex(const BinderItem &root, const IdTable<ItemLocation> &index) override;
+    void offerBinderListing(const BinderItem &root, const std::shared_ptr<const BinderListing> &listing) override;
     void restoreExternalBibliographies(const QStringList &files) override;
     void showNotice(const QString &text, const QString &systemImage) override;
     void tellMissingFiles(const MissingFiles::Outcome &outcome) override;

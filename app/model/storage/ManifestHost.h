@@ -11,7 +11,12 @@
 #include <QString>
 #include <QUuid>
 
+#include <functional>
+#include <memory>
+
 namespace velto {
+
+struct BinderListing;
 
 // What manifest persistence and project opening need of the project model.
 // The model implements it and owns the ManifestPersistence that calls it;
@@ -39,6 +44,15 @@ public:
     virtual QMap<QString, QDateTime> deletedIDs() const = 0;
     virtual void setDeletedIDs(const QMap<QString, QDateTime> &deletedIDs) = 0;
     virtual void ensureStandardFolders() = 0;
+    // The model's own work over a binder taken in from elsewhere, made on
+    // a worker over a copy: after a merge that changed it (`merged`) it
+    // adds what ensureStandardFolders() would, and it lists what the model
+    // derives from a whole binder. Holds nothing of the host; none when the
+    // model has no such work. What it returns is offered with that binder
+    // just before setRoot() takes it.
+    using RootListing = std::shared_ptr<const BinderListing>;
+    virtual std::function<RootListing(BinderItem &root, bool merged)> rootPreparer() const { return {}; }
+    virtual void offerRootListing(const BinderItem &, const RootListing &) {}
 
     // The layout pass's view of the model.
     virtual QString draftFolderName() const { return QStringLiteral("Draft"); }

@@ -1,5 +1,7 @@
 #include "app/model/storage/OpeningArrangement.h"
 
+#include "app/model/project/BinderListing.h"
+
 #include "VeltoCore/cloud/ServerProjectLink.h"
 #include "VeltoCore/foundation/AtomicFile.h"
 #include "VeltoCore/model/ManifestReader.h"
@@ -112,6 +114,11 @@ Outcome arrangeFiles(const QString &folder, const std::atomic_bool *cancelled)
     // The files of a cloud working copy move only where its sync hears of
     // each move: the window lays them out as it takes the binder.
     if (isWorkingCopy(folder)) {
+        // Listed here, so that the window walks and sorts none of it as it
+        // shows the binder.
+        outcome.indexedRoot = rootOf(manifest, outcome.rootID);
+        outcome.indexedRoot.children = manifest.items;
+        outcome.listing = std::make_shared<const BinderListing>(BinderListing::ofOpened(outcome.indexedRoot));
         outcome.manifest = std::move(manifest);
         return outcome;
     }
