@@ -1,5 +1,9 @@
 #include "app/model/review/WordReviewText.h"
 
+#include <QTextBoundaryFinder>
+
+#include <algorithm>
+
 namespace velto::WordReview {
 
 QRegularExpression dotAllPattern(const QString &pattern)
@@ -113,6 +117,45 @@ QString paragraphText(const QString &xml)
             text += decodeEntities(match.captured(1));
     }
     return text;
+}
+
+QString lastCharactersByFinder(const QString &text, qsizetype end, int count)
+{
+    const qsizetype windowStart = std::max<qsizetype>(0, end - qsizetype(count) * 8);
+    const QString window = text.mid(windowStart, end - windowStart);
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, window);
+    finder.toEnd();
+    qsizetype start = window.size();
+    for (int i = 0; i < count; ++i) {
+        const qsizetype previous = finder.toPreviousBoundary();
+        if (previous < 0)
+            break;
+        start = previous;
+    }
+    return window.mid(start);
+}
+
+QString lastCharacters(const QString &text, qsizetype end, int count)
+{
+    // In plain ASCII each unit is a character of its own, but a line feed
+    // after a carriage return; and a character begins after an ASCII one
+    // (no rule joins anything to it but that line feed). The window's start
+    // is a boundary too, as the finder reads the window alone.
+    if (end < 0 || end > text.size())
+        return lastCharactersByFinder(text, end, count);
+    const qsizetype windowStart = std::max<qsizetype>(0, end - qsizetype(count) * 8);
+    qsizetype at = end;
+    int counted = 0;
+    while (counted < count && at > windowStart && text.at(at - 1).unicode() < 0x80) {
+        qsizetype from = at - 1;
+        if (text.at(from) == u'\n' && from > windowStart && text.at(from - 1) == u'\r')
+            --from;
+        at = from;
+        ++counted;
+    }
+    if ((counted == count || at == windowStart) && (at == windowStart || text.at(at - 1).unicode() < 0x80))
+        return text.mid(at, end - at);
+    return lastCharactersByFinder(text, end, count);
 }
 
 } // namespace velto::WordReview
