@@ -38,12 +38,34 @@ QList<QStringList> regexMatches(const QString &pattern, const QString &text)
 
 QHash<QString, QString> attributes(QStringView text)
 {
-    static const QRegularExpression pair = dotAllPattern(QStringLiteral("(\\w[\\w-]*)=\"([^\"]*)\""));
+    // The pairs the pattern (\w[\w-]*)="([^"]*)" finds, front to back (a
+    // pattern's word characters are ASCII ones), read with plain steps: a
+    // long review has a tag or an attribute block for every comment and
+    // change.
+    const auto isWord = [](QChar c) {
+        const char16_t u = c.unicode();
+        return (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || (u >= u'0' && u <= u'9') || u == u'_';
+    };
     QHash<QString, QString> found;
-    QRegularExpressionMatchIterator it = pair.globalMatch(text);
-    while (it.hasNext()) {
-        const QRegularExpressionMatch match = it.next();
-        found.insert(match.captured(1), match.captured(2));
+    for (qsizetype at = 0; at < text.size();) {
+        if (!isWord(text.at(at))) {
+            ++at;
+            continue;
+        }
+        // A shorter name would end before a name character, not before "=".
+        qsizetype nameEnd = at + 1;
+        while (nameEnd < text.size() && (isWord(text.at(nameEnd)) || text.at(nameEnd) == u'-'))
+            ++nameEnd;
+        if (nameEnd + 1 < text.size() && text.at(nameEnd) == u'=' && text.at(nameEnd + 1) == u'"') {
+            const qsizetype close = text.indexOf(u'"', nameEnd + 2);
+            // Without a closing quote no pair starts here or later.
+            if (close < 0)
+                break;
+            found.insert(text.sliced(at, nameEnd - at).toString(), text.sliced(nameEnd + 2, close - nameEnd - 2).toString());
+            at = close + 1;
+            continue;
+        }
+        ++at;
     }
     return found;
 }

@@ -7,6 +7,7 @@
 #include "tests/QStringPrinting.h"
 
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTimeZone>
 
 #include <gtest/gtest.h>
@@ -45,6 +46,34 @@ TEST(WordReviewTextTest, EntitiesAttributesAndParagraphTextTable)
     EXPECT_TRUE(regexMatches(u"(unclosed"_qs, u"text"_qs).isEmpty());
     EXPECT_EQ(regexMatches(u"a(x)?(b)"_qs, u"ab axb"_qs), (QList<QStringList>{{u"ab"_qs, QString(), u"b"_qs},
                                                                               {u"axb"_qs, u"x"_qs, u"b"_qs}}));
+}
+
+// Attributes read step by step are the pairs the pattern finds: names with
+// digits, dashes and underscores, letters the pattern does not count as a
+// name's, missing and stray quotes, pairs run together.
+TEST(WordReviewTextTest, AttributesAreThePairsThePatternFinds)
+{
+    const QRegularExpression pair(QStringLiteral("(\\w[\\w-]*)=\"([^\"]*)\""),
+                                  QRegularExpression::DotMatchesEverythingOption);
+    const auto byPattern = [&](const QString &text) {
+        QHash<QString, QString> found;
+        for (QRegularExpressionMatchIterator it = pair.globalMatch(text); it.hasNext();) {
+            const QRegularExpressionMatch match = it.next();
+            found.insert(match.captured(1), match.captured(2));
+        }
+        return found;
+    };
+    const QString pieces[] = {u"w:id"_qs, u"="_qs, u"\""_qs, u"author"_qs, u"-x"_qs, u"_9"_qs, u"\u00E9t\u00E9"_qs,
+                              u" "_qs, u"\n"_qs, u"Ann Reader"_qs, u"date=\"2024-03-05\""_qs, u"<"_qs, u"/>"_qs,
+                              u".comment-start"_qs, u"#"_qs};
+    QRandomGenerator random(108);
+    for (int round = 0; round < 5000; ++round) {
+        QString text;
+        const int count = 1 + random.bounded(16);
+        for (int k = 0; k < count; ++k)
+            text += pieces[random.bounded(int(std::size(pieces)))];
+        ASSERT_EQ(attributes(text), byPattern(text)) << text.toStdString();
+    }
 }
 
 // A context's tail read from plain ASCII gives what the boundary finder
