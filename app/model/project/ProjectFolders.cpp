@@ -209,52 +209,12 @@ void ProjectModel::ensureStandardFolders()
 bool ProjectModel::placeStandardFolders(BinderItem &root)
 {
     // The steps of ensureStandardFolders(), on a tree of its own.
-    const auto indexOfFolder = [&root](const QString &title) -> qsizetype {
-        for (qsizetype i = 0; i < root.children.size(); ++i) {
-            const BinderItem &item = std::as_const(root.children).at(i);
-            if (item.isFolder && item.title == title)
-                return i;
-        }
-        return -1;
-    };
     bool changed = false;
-    const std::pair<QString, QUuid> created[] = {
-        {QStringLiteral("Research"), BinderItem::canonicalResearchFolderID()},
-        {QStringLiteral("Bibliography"), BinderItem::canonicalBibliographyFolderID()},
-        {QStringLiteral("Templates"), BinderItem::canonicalTemplatesFolderID()},
-    };
-    for (const auto &[title, fixedID] : created) {
-        if (indexOfFolder(title) >= 0)
-            continue;
-        const bool taken = root.id == fixedID || root.find(fixedID).has_value();
-        root.children.append(makeStandardFolder(taken ? QUuid::createUuid() : fixedID, title));
-        changed = true;
-    }
-    const QStringList order{QStringLiteral("Research"), QStringLiteral("Bibliography"), QStringLiteral("Templates"),
-                            QStringLiteral("Trash")};
-    QList<qsizetype> positions;
-    for (const QString &title : order) {
-        const qsizetype index = indexOfFolder(title);
-        if (index >= 0)
-            positions.append(index);
-    }
-    bool inPlace = true;
-    for (qsizetype i = 0; i < positions.size(); ++i)
-        inPlace = inPlace && positions.at(i) == root.children.size() - positions.size() + i;
-    for (const QString &title : inPlace ? QStringList() : order) {
-        const qsizetype index = indexOfFolder(title);
-        if (index < 0 || index == root.children.size() - 1)
-            continue;
-        root.children.append(root.children.takeAt(index));
-        changed = true;
-    }
-    for (qsizetype i = 0; i < root.children.size(); ++i) {
-        const BinderItem &top = std::as_const(root.children)[i];
-        if (!top.isFolder || top.isPeripheryFolder() || !needsHeadingSectionTypes(top.children))
-            continue;
-        fillHeadingSectionTypes(root.children[i].children);
-        changed = true;
-    }
+    StandardFolders::Hooks hooks;
+    hooks.taken = [&root](const QUuid &id) { return root.id == id || root.find(id).has_value(); };
+    hooks.placed = [&changed](qsizetype) { changed = true; };
+    hooks.typed = [&changed] { changed = true; };
+    StandardFolders::arrange(root.children, hooks);
     return changed;
 }
 

@@ -328,8 +328,9 @@ TEST_F(OpeningArrangementTest, UnusedFilesAreFoundBehindTheWindowAndWhatTheWrite
         EXPECT_EQ(QFileInfo(sent + QStringLiteral("/.velto-trash/Draft/Kept.md")).isFile(), !writerNamesOne);
         // Every document of the binder still has its file.
         window.model.root().forEachDescendant([&](const BinderItem &item) {
-            if (!item.isFolder && item.fileName)
+            if (!item.isFolder && item.fileName) {
                 EXPECT_TRUE(QFileInfo(sent + u'/' + *item.fileName).isFile()) << item.fileName->toStdString();
+            }
         });
     }
 }
