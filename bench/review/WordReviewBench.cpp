@@ -406,6 +406,49 @@ BENCHMARK(BM_PandocAlone)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime()-
 // them): the import must keep pace with pandoc as the review grows.
 BENCHMARK(BM_PandocAlone)->Arg(6000)->Arg(12000)->Arg(20000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
+// pandoc behind a small script that notes how long each of its runs took,
+// for the import's own work told apart from its pandoc child's in the same
+// run (pandoc alone swings between runs far more than the import's work).
+struct TimedPandoc {
+    std::unique_ptr<velto::bench::BenchScratch> scratch;
+    QString script;
+    QString log;
+};
+
+const TimedPandoc &timedPandoc()
+{
+    static TimedPandoc timed = [] {
+        TimedPandoc t;
+        const QString pandoc = QStandardPaths::findExecutable(QStringLiteral("pandoc"));
+        if (pandoc.isEmpty())
+            return t;
+        t.scratch = std::make_unique<velto::bench::BenchScratch>(QStringLiteral("word-review-pandoc"));
+        t.script = t.scratch->filePath(QStringLiteral("pandoc"));
+        t.log = t.scratch->filePath(QStringLiteral("runs.log"));
+        QFile file(t.script);
+        file.open(QIODevice::WriteOnly);
+        file.write("#!/bin/sh\nstart=$(date +%s%N)\n\"" + QFile::encodeName(pandoc) + "\" \"$@\"\nstatus=$?\n"
+                   "echo $(( $(date +%s%N) - start )) >> \"" + QFile::encodeName(t.log) + "\"\nexit $status\n");
+        file.close();
+        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        return t;
+    }();
+    return timed;
+}
+
+// The wall time of the pandoc runs noted since the last call, in ms.
+double takePandocRunsMs()
+{
+    QFile file(timedPandoc().log);
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    double ms = 0;
+    for (const QByteArray &line : file.readAll().split('\n'))
+        ms += line.trimmed().toDouble() / 1e6;
+    file.remove();
+    return ms;
+}
+
 // 3: the 20,000 comments on one passage imported again onto the chapter
 // that holds them all (nothing new comes in; each is recognised).
 void BM_WordReviewImport(benchmark::State &state)
@@ -413,7 +456,14 @@ void BM_WordReviewImport(benchmark::State &state)
     const bool again = state.range(0) == 3;
     Fixture &f = fixture(again ? 2 : state.range(0));
     Preferences prefs{QString()};
+    if (timedPandoc().script.isEmpty()) {
+        state.SkipWithError("pandoc is not installed");
+        return;
+    }
+    prefs.setString(QStringLiteral("pandocPath"), timedPandoc().script);
     double longestMs = 0;
+    double childMs = 0;
+    double ownMs = 0;
     QMap<int, double> stageMs;
     qsizetype written = 0;
     // What the documents read after the import, so that two builds can be
@@ -441,7 +491,9 @@ void BM_WordReviewImport(benchmark::State &state)
         }
         const QStringList before = again ? QStringList{model.documentText(f.items[0].id)} : f.texts;
         WordReviewImport import(model, f.docx, nullptr);
+        takePandocRunsMs();
         QElapsedTimer clock;
+        QElapsedTimer whole;
         int stage = int(import.stage());
         QObject::connect(&import, &WordReviewImport::progressChanged, [&] {
             if (int(import.stage()) != stage) {
@@ -452,12 +504,17 @@ void BM_WordReviewImport(benchmark::State &state)
         });
         state.ResumeTiming();
         clock.start();
+        whole.start();
         import.start();
         while (import.stage() != WordReviewImport::Stage::finished) {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
             QThread::usleep(200);
         }
         state.PauseTiming();
+        const double wholeMs = double(whole.nsecsElapsed()) / 1e6;
+        const double pandocMs = takePandocRunsMs();
+        childMs += pandocMs;
+        ownMs += wholeMs - pandocMs;
         longestMs = std::max(longestMs, double(import.longestMainThreadStepMs()));
         if (!import.message().startsWith(QStringLiteral("Imported ")))
             state.SkipWithError(import.message().toUtf8().constData());
@@ -473,6 +530,9 @@ void BM_WordReviewImport(benchmark::State &state)
     state.counters["chapters written"] = double(written) / runs;
     state.counters["longest main-thread ms"] = longestMs;
     state.counters["texts checksum"] = double(checksum % 1000000007);
+    // The import's pandoc run, and the rest of the import beside it.
+    state.counters["pandoc child ms"] = childMs / runs;
+    state.counters["own work ms"] = ownMs / runs;
     static const char *names[] = {"reading ms", "pandoc ms", "scanning ms", "placing ms", "writing ms"};
     for (int s = 0; s < 5; ++s)
         state.counters[names[s]] = stageMs.value(s) / runs;

@@ -1,6 +1,7 @@
 #include "app/model/review/MarkupWindow.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace velto::MarkupWindow {
 
@@ -88,6 +89,85 @@ std::optional<TextRange> around(const QString &text, const QList<Span> &spans, c
         if (span.nsRange.location >= start && span.nsRange.end() <= end && isChange(span))
             return std::nullopt;
     return TextRange::fromBounds(start, end);
+}
+
+SpanIndex::SpanIndex(const QList<Span> &spans)
+{
+    byStart.reserve(spans.size());
+    for (qsizetype i = 0; i < spans.size(); ++i)
+        byStart.append(i);
+    std::stable_sort(byStart.begin(), byStart.end(), [&](qsizetype a, qsizetype b) {
+        return spans.at(a).nsRange.location < spans.at(b).nsRange.location;
+    });
+    starts.reserve(spans.size());
+    furthestEnd.reserve(spans.size());
+    qint64 furthest = std::numeric_limits<qint64>::min();
+    for (const qsizetype i : std::as_const(byStart)) {
+        starts.append(spans.at(i).nsRange.location);
+        furthestEnd.append(furthest = std::max(furthest, spans.at(i).nsRange.end()));
+    }
+}
+
+std::optional<TextRange> around(const QString &text, const QList<Span> &spans, const SpanIndex &index,
+                                const QList<qint64> &strays, TextRange range)
+{
+    if (range.isAbsent() || range.location < 0 || range.end() > text.size())
+        return std::nullopt;
+    qint64 start = range.location > 0 ? text.lastIndexOf(u'\n', range.location - 1) + 1 : 0;
+    qint64 end = text.indexOf(u'\n', range.end());
+    if (end < 0)
+        end = text.size();
+    // The moves around() makes, the furthest each round: every move keeps
+    // the stretch inside any stretch that no span holds or touches an end
+    // of, so the moves end at the same smallest one whichever come first.
+    for (bool moving = true; moving;) {
+        moving = false;
+        qint64 newStart = start;
+        // Those that start before the start and reach it.
+        for (qsizetype k = std::lower_bound(index.starts.cbegin(), index.starts.cend(), start) - index.starts.cbegin() - 1;
+             k >= 0 && index.furthestEnd.at(k) >= start; --k) {
+            const TextRange r = spans.at(index.byStart.at(k)).nsRange;
+            if (r.end() >= start)
+                newStart = std::min(newStart, r.location);
+        }
+        qint64 newEnd = end;
+        // Those that start by the end and reach past it.
+        for (qsizetype k = std::upper_bound(index.starts.cbegin(), index.starts.cend(), end) - index.starts.cbegin() - 1;
+             k >= 0 && index.furthestEnd.at(k) > end; --k) {
+            const TextRange r = spans.at(index.byStart.at(k)).nsRange;
+            if (r.end() > end)
+                newEnd = std::max(newEnd, r.end());
+        }
+        moving = newStart != start || newEnd != end;
+        start = newStart;
+        end = newEnd;
+    }
+    if (!strays.isEmpty() && strays.first() < start)
+        return std::nullopt;
+    for (qsizetype k = std::lower_bound(index.starts.cbegin(), index.starts.cend(), start) - index.starts.cbegin();
+         k < index.starts.size() && index.starts.at(k) <= end; ++k) {
+        const Span &span = spans.at(index.byStart.at(k));
+        if (span.nsRange.end() <= end && isChange(span))
+            return std::nullopt;
+    }
+    return TextRange::fromBounds(start, end);
+}
+
+QList<Span> spansWithin(const QList<Span> &spans, const SpanIndex &index, TextRange window, const QString &windowText)
+{
+    QList<qsizetype> inside;
+    for (qsizetype k = std::lower_bound(index.starts.cbegin(), index.starts.cend(), window.location)
+             - index.starts.cbegin();
+         k < index.starts.size() && index.starts.at(k) <= window.end(); ++k)
+        if (spans.at(index.byStart.at(k)).nsRange.end() <= window.end())
+            inside.append(index.byStart.at(k));
+    // In the order of the spans, as the plain reading gives them.
+    std::sort(inside.begin(), inside.end());
+    QList<Span> within;
+    within.reserve(inside.size());
+    for (const qsizetype i : std::as_const(inside))
+        within.append(moved(spans.at(i), -window.location, windowText));
+    return within;
 }
 
 QList<Span> spansWithin(const QList<Span> &spans, TextRange window, const QString &windowText)

@@ -31,8 +31,24 @@ QList<qint64> strayOpeners(const QString &text, const QList<CriticMarkup::Span> 
 std::optional<TextRange> around(const QString &text, const QList<CriticMarkup::Span> &spans,
                                 const QList<qint64> &strays, TextRange range);
 
+// The spans of a text by where they start, each with the furthest end of
+// those that start by it: the spans near a place are found without reading
+// them all (a long reviewed text holds thousands, and an import asks about
+// a place for each comment it writes).
+struct SpanIndex {
+    explicit SpanIndex(const QList<CriticMarkup::Span> &spans);
+    QList<qsizetype> byStart; // positions in the spans
+    QList<qint64> starts;
+    QList<qint64> furthestEnd;
+};
+// The same stretch as around() gives, the spans read from their index.
+std::optional<TextRange> around(const QString &text, const QList<CriticMarkup::Span> &spans, const SpanIndex &index,
+                                const QList<qint64> &strays, TextRange range);
+
 // The spans inside `window`, as the window's own text reads them.
 QList<CriticMarkup::Span> spansWithin(const QList<CriticMarkup::Span> &spans, TextRange window,
+                                      const QString &windowText);
+QList<CriticMarkup::Span> spansWithin(const QList<CriticMarkup::Span> &spans, const SpanIndex &index, TextRange window,
                                       const QString &windowText);
 
 // The markup of `newText`, which is the old text with `window` (a stretch

@@ -1,7 +1,10 @@
 #include "app/model/review/OccurrenceIndex.h"
 #include "app/model/review/PieceHash.h"
 
+#include "VeltoCore/foundation/ParallelFor.h"
+
 #include <algorithm>
+#include <atomic>
 #include <bit>
 
 namespace velto::PassageLocating {
@@ -17,6 +20,8 @@ constexpr quint64 occurrenceBitMask = quint64(filterBits - 1);
 // end, so that every piece of a passage up to this far into it is in the
 // filter of the block the passage starts in: a search asks for them all.
 constexpr qsizetype reach = 4 * OccurrenceIndex::pieceLength;
+// Threads that make a long text's index.
+constexpr qsizetype indexThreads = 3;
 
 } // namespace
 
@@ -33,9 +38,11 @@ OccurrenceIndex::OccurrenceIndex(const QString &text)
     indexColumns();
     // Sixty-four blocks at a time, each block's filter made on its own and
     // then laid into the rows a word at a time: made bit by bit straight
-    // into the rows, every piece would be a miss of the cache.
-    std::vector<quint64> filters(size_t(64 * filterBits / 64));
-    for (qsizetype group = 0; group * 64 < m_blocks.size(); ++group) {
+    // into the rows, every piece would be a miss of the cache. Each group of
+    // sixty-four writes its own word of every row, so the groups are made
+    // side by side.
+    const qsizetype groups = (m_blocks.size() + 63) / 64;
+    const auto makeGroup = [&](qsizetype group, std::vector<quint64> &filters) {
         std::fill(filters.begin(), filters.end(), 0);
         const qsizetype count = std::min<qsizetype>(64, m_blocks.size() - group * 64);
         for (qsizetype b = 0; b < count; ++b) {
@@ -56,7 +63,15 @@ OccurrenceIndex::OccurrenceIndex(const QString &text)
                 }
             }
         }
-    }
+    };
+    // A thread takes groups in turn, with a filter buffer of its own.
+    const int threads = int(std::min<qsizetype>(groups, indexThreads));
+    std::atomic<qsizetype> nextGroup{0};
+    ParallelFor::forEachIndex(threads, threads, [&](qsizetype) {
+        std::vector<quint64> filters(size_t(64 * filterBits / 64));
+        for (qsizetype group = nextGroup++; group < groups; group = nextGroup++)
+            makeGroup(group, filters);
+    });
 }
 
 void OccurrenceIndex::addToColumn(qsizetype column, quint64 h)

@@ -221,7 +221,7 @@ ProjectionCache::Markup &ProjectionCache::markupOf(const QUuid &documentID, cons
 {
     auto found = m_markup.find(documentID);
     if (found == m_markup.end() || !sameText(found->text, text))
-        found = m_markup.insert(documentID, Markup{text, {}, {}, {}, {}, {}, {}, {}});
+        found = m_markup.insert(documentID, Markup{text, {}, {}, {}, {}, {}, {}, {}, {}});
     return *found;
 }
 
@@ -277,7 +277,22 @@ qsizetype ProjectionCache::firstOccurrence(const QUuid &documentID, const QStrin
 std::optional<TextRange> ProjectionCache::editWindow(const QUuid &documentID, const QString &text, TextRange range)
 {
     const QList<CriticMarkup::Span> &all = spans(documentID, text);
-    return MarkupWindow::around(text, all, strays(documentID, text), range);
+    return MarkupWindow::around(text, all, spanIndex(documentID, text), strays(documentID, text), range);
+}
+
+QList<CriticMarkup::Span> ProjectionCache::spansWithin(const QUuid &documentID, const QString &text, TextRange window,
+                                                       const QString &windowText)
+{
+    return MarkupWindow::spansWithin(spans(documentID, text), spanIndex(documentID, text), window, windowText);
+}
+
+const MarkupWindow::SpanIndex &ProjectionCache::spanIndex(const QUuid &documentID, const QString &text)
+{
+    const QList<CriticMarkup::Span> &all = spans(documentID, text);
+    Markup &markup = markupOf(documentID, text);
+    if (!markup.spanIndex)
+        markup.spanIndex = std::make_shared<const MarkupWindow::SpanIndex>(all);
+    return *markup.spanIndex;
 }
 
 QString ProjectionCache::replaceWindow(const QUuid &documentID, const QString &text, TextRange window,
@@ -289,7 +304,7 @@ QString ProjectionCache::replaceWindow(const QUuid &documentID, const QString &t
         .append(windowText)
         .append(QStringView(text).sliced(window.end()));
     const Markup &old = markupOf(documentID, text);
-    Markup fresh{newText, {}, {}, {}, {}, old.occurrences, {}, {}};
+    Markup fresh{newText, {}, {}, {}, {}, old.occurrences, {}, {}, {}};
     if (old.spans) {
         const QList<CriticMarkup::Span> windowSpans =
             CriticMarkup::hasMarkup(windowText) ? CriticMarkup::spans(windowText) : QList<CriticMarkup::Span>();
@@ -764,7 +779,9 @@ QList<TextRange> contextCharacters(const QString &trimmed)
         ascii.append(TextRange(from, at - from));
         at = from;
     }
-    if (ascii.size() > 60 && (at == 0 || trimmed.at(at - 1).unicode() < 0x80)) {
+    // A context of plain ASCII throughout (an anchor is often no longer than
+    // the 60 characters) is read whole so too.
+    if (at == 0 || (ascii.size() > 60 && trimmed.at(at - 1).unicode() < 0x80)) {
         std::reverse(ascii.begin(), ascii.end());
         return ascii;
     }

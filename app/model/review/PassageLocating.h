@@ -16,6 +16,10 @@ namespace velto {
 
 class ProjectModel;
 
+namespace MarkupWindow {
+struct SpanIndex;
+}
+
 // Finding a reviewer's quoted passage in the project's documents. Only
 // white space is forgiven, and, where nothing else is found, emphasis marks
 // (Word's italic and bold are no characters): case, quotation marks and
@@ -75,6 +79,7 @@ public:
         std::shared_ptr<OccurrenceIndex> occurrences;
         std::shared_ptr<const RangeIndex> commentRanges;
         std::shared_ptr<const RangeIndex> markupRanges;
+        std::shared_ptr<const MarkupWindow::SpanIndex> spanIndex;
     };
     const QList<CriticMarkup::Span> &spans(const QUuid &documentID, const QString &text);
     const QList<TextRange> &marks(const QUuid &documentID, const QString &text);
@@ -104,6 +109,10 @@ public:
     // The stretch of the text around `range` that an edit can be read in
     // alone (MarkupWindow::around), when there is one.
     std::optional<TextRange> editWindow(const QUuid &documentID, const QString &text, TextRange range);
+    // The text's spans inside `window`, as `windowText` (the window's text)
+    // reads them (MarkupWindow::spansWithin).
+    QList<CriticMarkup::Span> spansWithin(const QUuid &documentID, const QString &text, TextRange window,
+                                          const QString &windowText);
     // The text with `window` (one editWindow gave) replaced by `windowText`;
     // the markup read for the old text is carried over and only the window
     // is read again.
@@ -111,6 +120,7 @@ public:
 
 private:
     Markup &markupOf(const QUuid &documentID, const QString &text);
+    const MarkupWindow::SpanIndex &spanIndex(const QUuid &documentID, const QString &text);
     // The views of the text before a window was replaced, made those of the
     // new text where the edit left them as they were (else dropped).
     void carryViews(const QUuid &documentID, const QString &text, TextRange window, const QString &windowText,

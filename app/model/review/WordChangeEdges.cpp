@@ -38,7 +38,82 @@ void markEdge(QString &content, bool atStart, QChar mark)
 
 bool isDelimiter(QChar c) { return c == u'*' || c == u'~' || c == u'^'; }
 
+// A pattern's word character and blank (ASCII alone, as patterns read them
+// without Unicode properties).
+bool isPatternWordCharacter(QChar c)
+{
+    const char16_t u = c.unicode();
+    return (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || (u >= u'0' && u <= u'9') || u == u'_';
+}
+
+bool isPatternBlank(QChar c)
+{
+    const char16_t u = c.unicode();
+    return u == u' ' || (u >= u'\t' && u <= u'\r');
+}
+
 } // namespace
+
+QList<ElementAt> changeElements(QStringView xml)
+{
+    QList<ElementAt> found;
+    const QLatin1StringView opens[] = {QLatin1StringView("<w:ins"), QLatin1StringView("<w:del")};
+    const QLatin1StringView closes[] = {QLatin1StringView("</w:ins>"), QLatin1StringView("</w:del>")};
+    // The next place each name opens at, from where the search stands.
+    qsizetype next[] = {xml.indexOf(opens[0]), xml.indexOf(opens[1])};
+    while (next[0] >= 0 || next[1] >= 0) {
+        const int which = next[1] < 0 || (next[0] >= 0 && next[0] < next[1]) ? 0 : 1;
+        const qsizetype at = next[which];
+        next[which] = xml.indexOf(opens[which], at + 1);
+        const qsizetype name = at + opens[which].size();
+        if (name < xml.size() && isPatternWordCharacter(xml.at(name)))
+            continue;
+        const qsizetype tagEnd = xml.indexOf(u'>', name);
+        if (tagEnd < 0)
+            break;
+        if (xml.at(tagEnd - 1) == u'/')
+            continue;
+        const qsizetype close = xml.indexOf(closes[which], tagEnd + 1);
+        if (close < 0)
+            continue;
+        const qsizetype end = close + closes[which].size();
+        found.append({at, tagEnd + 1, close, end});
+        // The search goes on after the element.
+        for (qsizetype &n : next)
+            if (n >= 0 && n < end)
+                n = xml.indexOf(opens[&n - next], end);
+    }
+    return found;
+}
+
+QList<ElementAt> paragraphElements(QStringView xml)
+{
+    QList<ElementAt> found;
+    const QLatin1StringView open("<w:p");
+    const QLatin1StringView close("</w:p>");
+    for (qsizetype at = xml.indexOf(open); at >= 0;) {
+        const qsizetype after = at + open.size();
+        qsizetype tagEnd = -1;
+        if (after < xml.size() && xml.at(after) == u'>') {
+            tagEnd = after;
+        } else if (after < xml.size() && isPatternBlank(xml.at(after))) {
+            tagEnd = xml.indexOf(u'>', after + 1);
+            if (tagEnd < 0)
+                break;
+            if (xml.at(tagEnd - 1) == u'/')
+                tagEnd = -1;
+        }
+        const qsizetype closing = tagEnd < 0 ? -1 : xml.indexOf(close, tagEnd + 1);
+        if (closing < 0) {
+            at = xml.indexOf(open, at + 1);
+            continue;
+        }
+        const qsizetype end = closing + close.size();
+        found.append({at, tagEnd + 1, closing, end});
+        at = xml.indexOf(open, end);
+    }
+    return found;
+}
 
 std::optional<ProtectedEdges> protectChangeEdges(const QString &documentXml)
 {
@@ -50,40 +125,31 @@ std::optional<ProtectedEdges> protectChangeEdges(const QString &documentXml)
     if (free > lastMark)
         return std::nullopt;
     const QChar mark(free);
-    static const QRegularExpression change =
-        dotAllPattern(QStringLiteral("<w:(ins|del)\\b[^>]*(?<!/)>(.*?)</w:\\1>"));
     QString out;
     out.reserve(documentXml.size());
     qsizetype cursor = 0;
     bool marked = false;
-    QRegularExpressionMatchIterator it = change.globalMatch(documentXml);
-    while (it.hasNext()) {
-        const QRegularExpressionMatch match = it.next();
-        QString content = match.captured(2);
+    for (const ElementAt &change : changeElements(documentXml)) {
+        QString content = documentXml.mid(change.contentStart, change.contentEnd - change.contentStart);
         const QString before = content;
         markEdge(content, true, mark);
         markEdge(content, false, mark);
         if (content == before)
             continue;
         marked = true;
-        out += QStringView(documentXml).sliced(cursor, match.capturedStart(2) - cursor);
+        out += QStringView(documentXml).sliced(cursor, change.contentStart - cursor);
         out += content;
-        cursor = match.capturedEnd(2);
+        cursor = change.contentEnd;
     }
     out += QStringView(documentXml).sliced(cursor);
     // A paragraph mark inserted or deleted: the converter drops the blanks
     // at the end of its paragraph and at the start of the next, which the
     // text before the change still has between them.
-    static const QRegularExpression paragraph =
-        dotAllPattern(QStringLiteral("<w:p(?:\\s[^>]*)?(?<!/)>(.*?)</w:p>"));
     static const QRegularExpression changedMark =
         dotAllPattern(QStringLiteral("^<w:pPr\\b[^>]*>(?:(?!</w:pPr>).)*<w:rPr\\b(?:(?!</w:rPr>).)*<w:(?:ins|del)\\b"));
     QList<std::pair<qsizetype, qsizetype>> paragraphs;
-    QRegularExpressionMatchIterator p = paragraph.globalMatch(out);
-    while (p.hasNext()) {
-        const QRegularExpressionMatch match = p.next();
-        paragraphs.append({match.capturedStart(1), match.capturedLength(1)});
-    }
+    for (const ElementAt &paragraph : paragraphElements(out))
+        paragraphs.append({paragraph.contentStart, paragraph.contentEnd - paragraph.contentStart});
     for (qsizetype k = paragraphs.size() - 1; k >= 0; --k) {
         const auto [start, length] = paragraphs.at(k);
         if (!changedMark.match(QStringView(out).sliced(start, length)).hasMatch())
@@ -112,8 +178,6 @@ std::optional<QString> commentMarksOutOfChanges(const QString &documentXml)
 {
     if (!documentXml.contains(QLatin1StringView("<w:comment")))
         return std::nullopt;
-    static const QRegularExpression change =
-        dotAllPattern(QStringLiteral("(<w:(ins|del)\\b[^>]*(?<!/)>)(.*?)</w:\\2>"));
     static const QRegularExpression commentMark = dotAllPattern(
         QStringLiteral("<w:commentRange(?:Start|End)\\b[^>]*/>|<w:r\\b[^>]*>(?:<w:rPr\\b[^>]*(?:/>|>.*?</w:rPr>))?"
                        "<w:commentReference\\b[^>]*/></w:r>"));
@@ -121,14 +185,16 @@ std::optional<QString> commentMarksOutOfChanges(const QString &documentXml)
     out.reserve(documentXml.size() + 256);
     qsizetype cursor = 0;
     bool moved = false;
-    QRegularExpressionMatchIterator it = change.globalMatch(documentXml);
-    while (it.hasNext()) {
-        const QRegularExpressionMatch m = it.next();
-        const QString content = m.captured(3);
+    for (const ElementAt &change : changeElements(documentXml)) {
+        // Every comment mark starts so; most changes hold none.
+        const QStringView inside = QStringView(documentXml).sliced(change.contentStart, change.contentEnd - change.contentStart);
+        if (!inside.contains(QLatin1StringView("<w:commentR")))
+            continue;
+        const QString content = inside.toString();
         if (!commentMark.match(content).hasMatch())
             continue;
-        const QString open = m.captured(1);
-        const QString close = QStringLiteral("</w:") + m.captured(2) + u'>';
+        const QString open = documentXml.mid(change.start, change.contentStart - change.start);
+        const QString close = documentXml.mid(change.contentEnd, change.end - change.contentEnd);
         QString rewritten;
         qsizetype at = 0;
         const auto piece = [&](QStringView part) {
@@ -146,9 +212,9 @@ std::optional<QString> commentMarksOutOfChanges(const QString &documentXml)
             at = mark.capturedEnd();
         }
         piece(QStringView(content).sliced(at));
-        out += QStringView(documentXml).sliced(cursor, m.capturedStart() - cursor);
+        out += QStringView(documentXml).sliced(cursor, change.start - cursor);
         out += rewritten;
-        cursor = m.capturedEnd();
+        cursor = change.end;
         moved = true;
     }
     if (!moved)

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QChar>
+#include <QList>
 #include <QString>
+#include <QStringView>
 #include <optional>
 
 // The converter moves the blanks at the edges of an inserted or deleted run
@@ -25,6 +27,23 @@ struct ProtectedEdges {
 // The document with the edge blanks of its changes marked; none when no
 // change has one (or every private-use mark is taken by the document).
 std::optional<ProtectedEdges> protectChangeEdges(const QString &documentXml);
+
+// An element of the part and where its content lies.
+struct ElementAt {
+    qsizetype start = 0;
+    qsizetype contentStart = 0;
+    qsizetype contentEnd = 0;
+    qsizetype end = 0;
+    friend bool operator==(const ElementAt &, const ElementAt &) = default;
+};
+// The insertions and deletions of a part front to back, each up to the
+// first closing tag of its name, as the pattern
+// "<w:(ins|del)\\b[^>]*(?<!/)>(.*?)</w:\\1>" finds them; and its paragraphs,
+// as "<w:p(?:\\s[^>]*)?(?<!/)>(.*?)</w:p>" does (both with "." matching
+// every unit). Read with plain searches: a long review's part holds
+// millions of tags.
+QList<ElementAt> changeElements(QStringView xml);
+QList<ElementAt> paragraphElements(QStringView xml);
 
 // A change's text as the converter wrote it, its marks blanks again.
 QString restoreChangeEdges(const QString &text, QChar mark);

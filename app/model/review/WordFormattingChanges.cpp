@@ -191,13 +191,28 @@ std::optional<FormatChange> formatChange(const QString &run)
     return result;
 }
 
+bool onlyMarksBetween(QStringView gap)
+{
+    static const QRegularExpression between =
+        linePattern(QStringLiteral("<w:(?:proofErr|bookmarkStart|bookmarkEnd)\\b[^>]*/>|\\s"));
+    // The pieces one after another from the start, as a removal of every
+    // match finds them: a match always takes a unit, and where none starts
+    // at the next unit that unit stays. The gap is read in place and left
+    // at its first unit that stays (most gaps hold whole runs of text).
+    for (qsizetype at = 0; at < gap.size();) {
+        const QRegularExpressionMatch piece =
+            between.match(gap, at, QRegularExpression::NormalMatch, QRegularExpression::AnchorAtOffsetMatchOption);
+        if (!piece.hasMatch() || piece.capturedEnd() <= at)
+            return false;
+        at = piece.capturedEnd();
+    }
+    return true;
+}
+
 std::optional<QString> scanDocument(const QString &xml)
 {
     if (!xml.contains(QLatin1StringView("<w:rPrChange")))
         return std::nullopt;
-    static const QRegularExpression between =
-        linePattern(QStringLiteral("<w:(?:proofErr|bookmarkStart|bookmarkEnd)\\b[^>]*/>|\\s"));
-
     QList<QList<Changed>> groups;
     int depth = 0;
     qsizetype previousEnd = -1;
@@ -223,9 +238,7 @@ std::optional<QString> scanDocument(const QString &xml)
         bool joins = false;
         if (previousEnd >= 0 && changed.start >= previousEnd && !groups.isEmpty()
             && groups.last().last().change.author == change->author) {
-            QString gap = xml.mid(previousEnd, changed.start - previousEnd);
-            gap.remove(between);
-            joins = gap.isEmpty();
+            joins = onlyMarksBetween(QStringView(xml).sliced(previousEnd, changed.start - previousEnd));
         }
         if (joins)
             groups.last().append(changed);

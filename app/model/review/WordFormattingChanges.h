@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 #include <optional>
 
 // A reviewer who only changes how words look (bold, italic, underline,
@@ -27,6 +28,10 @@ struct FormatChange {
 // group first.
 std::optional<QString> scanDocument(const QString &xml);
 std::optional<FormatChange> formatChange(const QString &run);
+// Whether the stretch between two changed runs holds nothing but blanks,
+// proofing marks and bookmarks (the two are then one change): what is left
+// of it with those removed is empty.
+bool onlyMarksBetween(QStringView gap);
 // Italic, bold, underline, highlight, strike-through and the vertical
 // alignment of a run's properties, one slot each.
 QStringList formatKey(const QString &properties);

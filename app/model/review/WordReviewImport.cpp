@@ -120,6 +120,22 @@ void runWork(Work &work, const std::atomic_bool &cancel, PandocService::LocalToo
              const std::function<void(qsizetype, qsizetype)> &progress)
 {
     const auto stopped = [&] { return cancel.load() || run.isCancelled(); };
+    // Where the tools are, found while the package is read: the first run
+    // of a session asks the login shell for its search path, which takes a
+    // good part of a second.
+    std::optional<ToolContext> context;
+    std::thread finding([&work, &context] {
+        BackgroundWork::runBehindTheWindow();
+        context = ToolContext::current(work.settings);
+    });
+    struct Joined {
+        std::thread &thread;
+        ~Joined()
+        {
+            if (thread.joinable())
+                thread.join();
+        }
+    } joined{finding};
     const Result<WordReviewPackage::Package> package = WordReviewPackage::readPackage(work.path);
     if (!package) {
         work.failure = WordReviewReport::unreadableMessage(work.fileName, package.error());
@@ -168,11 +184,11 @@ void runWork(Work &work, const std::atomic_bool &cancel, PandocService::LocalToo
         }
         work.cache = std::move(cache);
     });
-    const ToolContext context = ToolContext::current(work.settings);
+    finding.join();
     const ToolOutcome outcome = PandocService::runPandoc(
         {QStringLiteral("-f"), QStringLiteral("docx"), QStringLiteral("-t"), QStringLiteral("markdown-smart"),
          QStringLiteral("--wrap=none"), QStringLiteral("--track-changes=all"), converted},
-        std::nullopt, work.projectFolder, context, run);
+        std::nullopt, work.projectFolder, *context, run);
     indexing.join();
     if (outcome.isCancelled() || stopped()) {
         work.cancelled = true;

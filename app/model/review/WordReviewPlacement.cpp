@@ -1,5 +1,7 @@
 #include "app/model/review/WordReviewPlacement.h"
 
+#include "VeltoCore/foundation/BackgroundWork.h"
+#include "VeltoCore/foundation/ParallelFor.h"
 #include "VeltoCore/foundation/SeededHash.h"
 #include "VeltoCore/text/comments/InlineComments.h"
 #include "VeltoCore/text/review/CriticMarkup.h"
@@ -21,6 +23,7 @@
 #include <limits>
 #include <map>
 #include <set>
+#include <thread>
 
 namespace velto::WordReviewPlacement {
 
@@ -181,9 +184,19 @@ public:
         m_total = review.comments.size() + review.changes.size();
     }
 
+    Run(const Run &) = delete;
+    Run &operator=(const Run &) = delete;
+
+    ~Run()
+    {
+        if (m_preparing.joinable())
+            m_preparing.join();
+    }
+
     Placement run()
     {
         Placement placement;
+        startPreparingChanges();
         std::optional<Landing> previous;
         for (qsizetype i = 0; i < m_review.comments.size();) {
             if (stopped())
@@ -211,6 +224,7 @@ public:
             }
         }
         writeDeferred();
+        takePreparedChanges();
         for (qsizetype i = 0; i < m_review.changes.size(); ++i) {
             if (stopped())
                 return cancelledPlacement();
@@ -517,7 +531,7 @@ private:
                 // of a long document is neither copied nor read again.
                 const QString windowText = text.mid(window->location, window->length);
                 added = InlineComments::addToDocument(
-                    windowText, MarkupWindow::spansWithin(spansOf(found->documentID), *window, windowText),
+                    windowText, m_cache.spansWithin(found->documentID, text, *window, windowText),
                     TextRange(place.location - window->location, place.length), c.author, dateOr(c.date), c.body,
                     newSpans);
             } else {
@@ -595,7 +609,7 @@ private:
         const QString windowText = text.mid(window->location, window->length);
         QList<CriticMarkup::Span> newSpans;
         std::optional<std::pair<QString, qint64>> added = InlineComments::addToDocument(
-            windowText, MarkupWindow::spansWithin(spansOf(id), *window, windowText),
+            windowText, m_cache.spansWithin(id, text, *window, windowText),
             TextRange(place.location - window->location, place.length), c.author, dateOr(c.date), c.body, newSpans);
         if (!added || QStringView(added->first).mid(added->second, 3) != QLatin1StringView("{>>"))
             return std::nullopt;
@@ -818,12 +832,8 @@ private:
                 return item;
             }
             // The blanks at its edges are the reviewer's: none is added.
-            const auto markupOf = [this](const QString &oldText, const QString &newText) {
-                // A change of look alone stays one change: a word diff would
-                // cut its marks apart.
-                if (!m_options.changeMarkup || WordFormattingExport::formattingOnly(oldText, newText))
-                    return CriticMarkup::wrap(oldText, newText);
-                return m_options.changeMarkup(oldText, newText, m_options.wordLevel);
+            const auto markupOf = [this, index](const QString &oldText, const QString &newText) {
+                return changeMarkup(index, oldText, newText);
             };
             if (found->acrossEmphasis) {
                 const EmphasisMarks::PiecedChange pieced =
@@ -878,7 +888,10 @@ private:
             markup = CriticMarkup::wrap(text.mid(range.location, range.length), inserted);
         }
         // The change keeps its date with its author, for the next Word copy.
-        markup = CriticMarkup::attributeChanges(markup, CriticMarkup::datedAuthor(c.author, c.date.value_or(QDateTime())));
+        if (index < m_prepared.size() && markup == m_prepared.at(index).markup)
+            markup = m_prepared.at(index).attributed;
+        else
+            markup = CriticMarkup::attributeChanges(markup, CriticMarkup::datedAuthor(c.author, c.date.value_or(QDateTime())));
         QList<Pending> &pending = m_pending[found->documentID];
         // Two insertions at one place (two reviewers typing there, or one
         // whose typing Word split) both go in, in their order.
@@ -891,6 +904,63 @@ private:
         pending.append({range, markup});
         item.outcome = Outcome::added;
         return item;
+    }
+
+    // A passage and its replacement written as review markup.
+    QString plainChangeMarkup(const QString &oldText, const QString &newText) const
+    {
+        // A change of look alone stays one change: a word diff would cut its
+        // marks apart.
+        if (!m_options.changeMarkup || WordFormattingExport::formattingOnly(oldText, newText))
+            return CriticMarkup::wrap(oldText, newText);
+        return m_options.changeMarkup(oldText, newText, m_options.wordLevel);
+    }
+
+    // The same for the change at `index`, taken from what was prepared for
+    // it when the passage reads as its quote.
+    QString changeMarkup(qsizetype index, const QString &oldText, const QString &newText) const
+    {
+        if (index < m_prepared.size()) {
+            const WordReview::Change &c = m_review.changes.at(index);
+            if (!c.quote.isEmpty() && oldText == c.quote && newText == c.replacement)
+                return m_prepared.at(index).markup;
+        }
+        return plainChangeMarkup(oldText, newText);
+    }
+
+    // Each change's markup as written on its own passage (its quote and
+    // replacement; an insertion's text alone), and that with its dated
+    // author, made on other threads while the comments are placed: the
+    // markup reads no document, so a change whose passage reads as its
+    // quote takes it ready, the same as made then.
+    void startPreparingChanges()
+    {
+        if (m_review.changes.size() < preparedChangesFrom)
+            return;
+        m_preparing = std::thread([this] {
+            BackgroundWork::runBehindTheWindow();
+            QList<PreparedChange> prepared(m_review.changes.size());
+            ParallelFor::forEachIndex(prepared.size(), 2, [&](qsizetype i) {
+                if (stopped())
+                    return;
+                const WordReview::Change &c = m_review.changes.at(i);
+                PreparedChange &p = prepared[i];
+                p.markup = c.quote.isEmpty() ? CriticMarkup::wrap(QString(), c.replacement)
+                                             : plainChangeMarkup(c.quote, c.replacement);
+                p.attributed = CriticMarkup::attributeChanges(
+                    p.markup, CriticMarkup::datedAuthor(c.author, c.date.value_or(QDateTime())));
+            });
+            m_preparedSoFar = std::move(prepared);
+        });
+    }
+
+    void takePreparedChanges()
+    {
+        if (!m_preparing.joinable())
+            return;
+        m_preparing.join();
+        if (!stopped())
+            m_prepared = std::move(m_preparedSoFar);
     }
 
     void writeSuggestions()
@@ -927,6 +997,15 @@ private:
 
     const WordReview::Result m_review;
     const Options &m_options;
+    struct PreparedChange {
+        QString markup;
+        QString attributed;
+    };
+    // Reviews with fewer changes than this make them as they go.
+    static constexpr qsizetype preparedChangesFrom = 64;
+    QList<PreparedChange> m_prepared;
+    QList<PreparedChange> m_preparedSoFar;
+    std::thread m_preparing;
     QList<PassageLocating::Candidate> m_documents;
     QStringList m_titles;
     QStringList m_original;

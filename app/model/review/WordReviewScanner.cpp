@@ -60,24 +60,6 @@ QString firstCharacters(const QString &text, int count)
     return text.left(endOf(text));
 }
 
-// The last `count` characters of text[0, end): found from a window before
-// the end, wide enough for any cluster a reviewer writes.
-QString lastCharacters(const QString &text, qsizetype end, int count)
-{
-    const qsizetype windowStart = std::max<qsizetype>(0, end - qsizetype(count) * 8);
-    const QString window = text.mid(windowStart, end - windowStart);
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, window);
-    finder.toEnd();
-    qsizetype start = window.size();
-    for (int i = 0; i < count; ++i) {
-        const qsizetype previous = finder.toPreviousBoundary();
-        if (previous < 0)
-            break;
-        start = previous;
-    }
-    return window.mid(start);
-}
-
 class Scanner {
 public:
     Scanner(const QString &markdown, const Threads &threads, QChar blankMark)

@@ -1,5 +1,9 @@
 #include "app/model/review/WordReviewText.h"
 
+#include <QTextBoundaryFinder>
+
+#include <algorithm>
+
 namespace velto::WordReview {
 
 QRegularExpression dotAllPattern(const QString &pattern)
@@ -34,12 +38,34 @@ QList<QStringList> regexMatches(const QString &pattern, const QString &text)
 
 QHash<QString, QString> attributes(QStringView text)
 {
-    static const QRegularExpression pair = dotAllPattern(QStringLiteral("(\\w[\\w-]*)=\"([^\"]*)\""));
+    // The pairs the pattern (\w[\w-]*)="([^"]*)" finds, front to back (a
+    // pattern's word characters are ASCII ones), read with plain steps: a
+    // long review has a tag or an attribute block for every comment and
+    // change.
+    const auto isWord = [](QChar c) {
+        const char16_t u = c.unicode();
+        return (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || (u >= u'0' && u <= u'9') || u == u'_';
+    };
     QHash<QString, QString> found;
-    QRegularExpressionMatchIterator it = pair.globalMatch(text);
-    while (it.hasNext()) {
-        const QRegularExpressionMatch match = it.next();
-        found.insert(match.captured(1), match.captured(2));
+    for (qsizetype at = 0; at < text.size();) {
+        if (!isWord(text.at(at))) {
+            ++at;
+            continue;
+        }
+        // A shorter name would end before a name character, not before "=".
+        qsizetype nameEnd = at + 1;
+        while (nameEnd < text.size() && (isWord(text.at(nameEnd)) || text.at(nameEnd) == u'-'))
+            ++nameEnd;
+        if (nameEnd + 1 < text.size() && text.at(nameEnd) == u'=' && text.at(nameEnd + 1) == u'"') {
+            const qsizetype close = text.indexOf(u'"', nameEnd + 2);
+            // Without a closing quote no pair starts here or later.
+            if (close < 0)
+                break;
+            found.insert(text.sliced(at, nameEnd - at).toString(), text.sliced(nameEnd + 2, close - nameEnd - 2).toString());
+            at = close + 1;
+            continue;
+        }
+        ++at;
     }
     return found;
 }
@@ -113,6 +139,45 @@ QString paragraphText(const QString &xml)
             text += decodeEntities(match.captured(1));
     }
     return text;
+}
+
+QString lastCharactersByFinder(const QString &text, qsizetype end, int count)
+{
+    const qsizetype windowStart = std::max<qsizetype>(0, end - qsizetype(count) * 8);
+    const QString window = text.mid(windowStart, end - windowStart);
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, window);
+    finder.toEnd();
+    qsizetype start = window.size();
+    for (int i = 0; i < count; ++i) {
+        const qsizetype previous = finder.toPreviousBoundary();
+        if (previous < 0)
+            break;
+        start = previous;
+    }
+    return window.mid(start);
+}
+
+QString lastCharacters(const QString &text, qsizetype end, int count)
+{
+    // In plain ASCII each unit is a character of its own, but a line feed
+    // after a carriage return; and a character begins after an ASCII one
+    // (no rule joins anything to it but that line feed). The window's start
+    // is a boundary too, as the finder reads the window alone.
+    if (end < 0 || end > text.size())
+        return lastCharactersByFinder(text, end, count);
+    const qsizetype windowStart = std::max<qsizetype>(0, end - qsizetype(count) * 8);
+    qsizetype at = end;
+    int counted = 0;
+    while (counted < count && at > windowStart && text.at(at - 1).unicode() < 0x80) {
+        qsizetype from = at - 1;
+        if (text.at(from) == u'\n' && from > windowStart && text.at(from - 1) == u'\r')
+            --from;
+        at = from;
+        ++counted;
+    }
+    if ((counted == count || at == windowStart) && (at == windowStart || text.at(at - 1).unicode() < 0x80))
+        return text.mid(at, end - at);
+    return lastCharactersByFinder(text, end, count);
 }
 
 } // namespace velto::WordReview

@@ -36,4 +36,12 @@ QString decodeEntities(const QString &text);
 // instructions add nothing.
 QString paragraphText(const QString &xml);
 
+// The last `count` characters (grapheme clusters) of text[0, end), read in
+// the `count` * 8 units before the end (wide enough for any cluster a
+// reviewer writes): lastCharactersByFinder reads them with the boundary
+// finder; lastCharacters gives the same, counting a tail of plain ASCII
+// without it (a scan of a long review asks for thousands).
+QString lastCharacters(const QString &text, qsizetype end, int count);
+QString lastCharactersByFinder(const QString &text, qsizetype end, int count);
+
 } // namespace velto::WordReview

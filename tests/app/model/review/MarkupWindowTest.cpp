@@ -9,6 +9,8 @@
 #include "app/model/review/MarkupWindow.h"
 #include "tests/QStringPrinting.h"
 
+#include <QRandomGenerator>
+
 #include <gtest/gtest.h>
 
 namespace velto::testing {
@@ -133,6 +135,40 @@ TEST(MarkupWindowTest, StretchesKeepClearOfSpansChangesAndUnclosedOpeners)
         EXPECT_EQ(MarkupWindow::around(text, spans, MarkupWindow::strayOpeners(text, spans, 0, text.size()),
                                        TextRange::fromBounds(c.start, c.end)),
                   c.expected);
+    }
+}
+
+// The stretch and the spans inside it read from the spans' index are those
+// read from every span, on random texts of nested, touching, unclosed and
+// multi-line markup.
+TEST(MarkupWindowTest, TheSpanIndexGivesWhatReadingEverySpanGives)
+{
+    const char *const pieces[] = {
+        "word ", "more words ", "\n", "\n\n", "{==", "==}", "{>>", "<<}", "{++", "++}", "{--", "--}", "{~~",
+        "~>", "~~}", "{==marked==}", "{>>Ann (2024-01-01 10:00): note<<}", "{++added++}", "{--gone--}",
+        "{~~old~>new~~}", "{==two\nlines==}{>>c<<}", "{==outer {==inner==}{>>one<<} text==}{>>two<<}",
+    };
+    QRandomGenerator random(108);
+    for (int round = 0; round < 2000; ++round) {
+        QString text;
+        const int count = 1 + random.bounded(30);
+        for (int k = 0; k < count; ++k)
+            text += QString::fromUtf8(pieces[random.bounded(int(std::size(pieces)))]);
+        const QList<Span> spans = spansOf(text);
+        const QList<qint64> strays = MarkupWindow::strayOpeners(text, spans, 0, text.size());
+        const MarkupWindow::SpanIndex index(spans);
+        for (int probe = 0; probe < 8; ++probe) {
+            const qint64 a = random.bounded(int(text.size()) + 1);
+            const qint64 b = random.bounded(int(text.size()) + 1);
+            const TextRange range = TextRange::fromBounds(std::min(a, b), std::max(a, b));
+            SCOPED_TRACE(text.toStdString() + " at " + std::to_string(range.location) + "+" + std::to_string(range.length));
+            const std::optional<TextRange> plain = MarkupWindow::around(text, spans, strays, range);
+            ASSERT_EQ(MarkupWindow::around(text, spans, index, strays, range), plain);
+            const TextRange window = plain.value_or(range);
+            const QString windowText = text.mid(window.location, window.length);
+            ASSERT_EQ(MarkupWindow::spansWithin(spans, index, window, windowText),
+                      MarkupWindow::spansWithin(spans, window, windowText));
+        }
     }
 }
 

@@ -25,6 +25,21 @@ QString wordsText(QRandomGenerator &random, int count)
     return text;
 }
 
+// A text long enough that its index is made in several groups of blocks
+// side by side finds what the whole-text search finds.
+TEST(OccurrenceIndexTest, ALongTextsIndexFindsWhatTheWholeTextSearchFinds)
+{
+    QRandomGenerator random(108);
+    const QString text = wordsText(random, 120000); // some 170 blocks
+    const OccurrenceIndex index(text);
+    for (int n = 0; n < 400; ++n) {
+        const qsizetype length = 1 + random.bounded(n % 2 == 0 ? 29 : 90);
+        const qsizetype at = random.bounded(int(text.size() - length));
+        const QString needle = n % 8 == 7 ? u"no such passage here"_qs : text.mid(at, length);
+        ASSERT_EQ(index.firstOccurrence(text, needle), text.indexOf(needle)) << needle.toStdString();
+    }
+}
+
 TEST(OccurrenceIndexTest, FindsWhatTheWholeTextSearchFindsAfterEdits)
 {
     QRandomGenerator random(7);

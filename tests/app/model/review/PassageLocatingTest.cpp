@@ -3,6 +3,8 @@
 #include "app/model/review/PassageLocating.h"
 #include "VeltoCore/foundation/Unicode.h"
 
+#include <QRandomGenerator>
+
 namespace velto::testing {
 namespace {
 
@@ -69,6 +71,27 @@ TEST(PassageLocatingTest, ALongContextsNeedleCountsWholeCharactersTable)
             const QList<TextRange> characters = Unicode::graphemeClusters(context);
             const qsizetype from = characters.size() > 60 ? characters.at(characters.size() - 60).location : 0;
             EXPECT_EQ(firstContextNeedle(quote, context), context.mid(from) + quote) << count;
+        }
+    }
+    // Short contexts of plain ASCII, as long as an anchor or shorter, line
+    // ends of both kinds among their letters.
+    const QString units[] = {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral(" "), QStringLiteral("\r"),
+                             QStringLiteral("\n"), QStringLiteral(".")};
+    QRandomGenerator random(108);
+    for (int round = 0; round < 500; ++round) {
+        QString context;
+        const int length = 1 + random.bounded(64);
+        for (int i = 0; i < length; ++i)
+            context += units[random.bounded(int(std::size(units)))];
+        qsizetype blanks = 0;
+        while (blanks < context.size() && context.at(blanks).isSpace())
+            ++blanks;
+        const QString lead = context.mid(blanks);
+        const QList<TextRange> characters = Unicode::graphemeClusters(lead);
+        const qsizetype from = characters.size() > 60 ? characters.at(characters.size() - 60).location : 0;
+        const std::optional<QString> needle = firstContextNeedle(quote, context);
+        if (needle) {
+            EXPECT_EQ(*needle, lead.mid(from) + quote) << context.toStdString();
         }
     }
 }

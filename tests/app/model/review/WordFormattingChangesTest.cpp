@@ -182,6 +182,44 @@ std::optional<QString> scannedByPattern(const QString &xml)
     return out + xml.mid(cursor);
 }
 
+// Two changed runs are one change exactly when what lies between them is
+// empty once blanks, proofing marks and bookmarks are removed from it.
+TEST(WordFormattingChangesTest, RunsJoinWhenOnlyMarksLieBetweenThemTable)
+{
+    const QRegularExpression between(QStringLiteral("<w:(?:proofErr|bookmarkStart|bookmarkEnd)\\b[^>]*/>|\\s"));
+    const auto removed = [&](const QString &gap) { return QString(gap).remove(between).isEmpty(); };
+    const QString pieces[] = {
+        u" "_qs,
+        u"\n\t\r"_qs,
+        u"\u00A0"_qs,
+        u"\u2028"_qs,
+        u"<w:proofErr w:type=\"gramEnd\"/>"_qs,
+        u"<w:proofErr/>"_qs,
+        u"<w:proofErrs/>"_qs,
+        u"<w:bookmarkStart w:id=\"0\" w:name=\"_GoBack\"/>"_qs,
+        u"<w:bookmarkEnd w:id=\"0\"/>"_qs,
+        u"<w:bookmarkEnd w:id=\"0\">"_qs,
+        u"<w:bookmarkStart"_qs,
+        u"/>"_qs,
+        u"<w:bookmarkEnd a=\"/\" b/>"_qs,
+        u"<w:r><w:t>x</w:t></w:r>"_qs,
+        u"x"_qs,
+        u"<"_qs,
+        u">"_qs,
+    };
+    EXPECT_TRUE(onlyMarksBetween(QStringView()));
+    for (const QString &piece : pieces)
+        EXPECT_EQ(onlyMarksBetween(piece), removed(piece)) << piece.toStdString();
+    QRandomGenerator random(108);
+    for (int round = 0; round < 5000; ++round) {
+        QString gap;
+        const int count = 1 + random.bounded(8);
+        for (int k = 0; k < count; ++k)
+            gap += pieces[random.bounded(int(std::size(pieces)) - (round % 2 ? 0 : 5))];
+        ASSERT_EQ(onlyMarksBetween(gap), removed(gap)) << gap.toStdString();
+    }
+}
+
 TEST(WordFormattingChangesTest, TheScanReadsThePartAsThePatternDoes)
 {
     // Pieces that look alike: runs with and without attributes or an end,

@@ -6,6 +6,8 @@
 #include "app/model/review/WordReviewText.h"
 #include "tests/QStringPrinting.h"
 
+#include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTimeZone>
 
 #include <gtest/gtest.h>
@@ -44,6 +46,81 @@ TEST(WordReviewTextTest, EntitiesAttributesAndParagraphTextTable)
     EXPECT_TRUE(regexMatches(u"(unclosed"_qs, u"text"_qs).isEmpty());
     EXPECT_EQ(regexMatches(u"a(x)?(b)"_qs, u"ab axb"_qs), (QList<QStringList>{{u"ab"_qs, QString(), u"b"_qs},
                                                                               {u"axb"_qs, u"x"_qs, u"b"_qs}}));
+}
+
+// Attributes read step by step are the pairs the pattern finds: names with
+// digits, dashes and underscores, letters the pattern does not count as a
+// name's, missing and stray quotes, pairs run together.
+TEST(WordReviewTextTest, AttributesAreThePairsThePatternFinds)
+{
+    const QRegularExpression pair(QStringLiteral("(\\w[\\w-]*)=\"([^\"]*)\""),
+                                  QRegularExpression::DotMatchesEverythingOption);
+    const auto byPattern = [&](const QString &text) {
+        QHash<QString, QString> found;
+        for (QRegularExpressionMatchIterator it = pair.globalMatch(text); it.hasNext();) {
+            const QRegularExpressionMatch match = it.next();
+            found.insert(match.captured(1), match.captured(2));
+        }
+        return found;
+    };
+    const QString pieces[] = {u"w:id"_qs, u"="_qs, u"\""_qs, u"author"_qs, u"-x"_qs, u"_9"_qs, u"\u00E9t\u00E9"_qs,
+                              u" "_qs, u"\n"_qs, u"Ann Reader"_qs, u"date=\"2024-03-05\""_qs, u"<"_qs, u"/>"_qs,
+                              u".comment-start"_qs, u"#"_qs};
+    QRandomGenerator random(108);
+    for (int round = 0; round < 5000; ++round) {
+        QString text;
+        const int count = 1 + random.bounded(16);
+        for (int k = 0; k < count; ++k)
+            text += pieces[random.bounded(int(std::size(pieces)))];
+        ASSERT_EQ(attributes(text), byPattern(text)) << text.toStdString();
+    }
+}
+
+// A context's tail read from plain ASCII gives what the boundary finder
+// gives, at window edges, line ends (CR LF is one character) and where
+// ASCII meets combining marks, emoji, Hangul and prepended marks.
+TEST(WordReviewTextTest, TheLastCharactersReadFromAsciiAreTheFindersTable)
+{
+    const QString tricky[] = {
+        QStringLiteral("plain words and more"),
+        QStringLiteral("line\r\nbreak\r\n"),
+        QStringLiteral("\r\n\r\n\r"),
+        QStringLiteral("\n\r\n\r"),
+        QStringLiteral("cafe\u0301 au lait"),
+        QStringLiteral("e\u0301"),
+        QStringLiteral("\u0301abc"),
+        QStringLiteral("\u0915\u094D\u0937a"),
+        QStringLiteral("\u0600abc"),
+        QStringLiteral("\u110B\u1161\u11ABx"),
+        QStringLiteral("x\U0001F469\u200D\U0001F4BBy"),
+        QStringLiteral("\U0001F1EB\U0001F1F7ab"),
+        QStringLiteral("a\u200Db"),
+        QStringLiteral("tab\there\u00A0nbsp"),
+        QString(),
+    };
+    for (const QString &text : tricky)
+        for (qsizetype end = 0; end <= text.size(); ++end)
+            for (const int count : {0, 1, 2, 3, 5, 60})
+                EXPECT_EQ(lastCharacters(text, end, count), lastCharactersByFinder(text, end, count))
+                    << text.toStdString() << " end " << end << " count " << count;
+
+    // Random texts, mostly ASCII, with a few units of each kind above.
+    const QStringList pieces = {QStringLiteral("a"), QStringLiteral(" "), QStringLiteral("\r"), QStringLiteral("\n"),
+                                QStringLiteral("\u0301"), QStringLiteral("\u0600"), QStringLiteral("\u094D"),
+                                QStringLiteral("\u200D"), QStringLiteral("\U0001F469"), QStringLiteral("\U0001F1EB"),
+                                QStringLiteral("\u1100"), QStringLiteral("\u1161"), QStringLiteral("\u00E9")};
+    QRandomGenerator random(108);
+    for (int round = 0; round < 3000; ++round) {
+        QString text;
+        const int length = random.bounded(700);
+        for (int i = 0; i < length; ++i)
+            text += random.bounded(10) < 8 ? QString(QChar(char16_t(u'a' + random.bounded(26))))
+                                           : pieces.at(random.bounded(int(pieces.size())));
+        const qsizetype end = random.bounded(int(text.size()) + 1);
+        const int count = random.bounded(3) == 0 ? 60 : random.bounded(70);
+        ASSERT_EQ(lastCharacters(text, end, count), lastCharactersByFinder(text, end, count))
+            << "round " << round << " end " << end << " count " << count;
+    }
 }
 
 TEST(WordReviewTextTest, DatesOfWordAndTheConverterTable)
