@@ -44,6 +44,9 @@ public:
     // The misspelled words of the paragraph at `blockNumber`, in buffer
     // positions (what the underline shows).
     QList<TextRange> misspelledIn(const QTextBlock &block);
+    // Those of them drawn: all but the word holding `caret` (the word being
+    // typed), which is not asked of the dictionary while it is typed.
+    QList<TextRange> markedIn(const QTextBlock &block, std::optional<qint64> caret);
 
     // EditorOverlay
     Layer layer() const override { return Layer::aboveText; }
@@ -54,6 +57,13 @@ public:
 
 private:
     bool skipped(TextRange range) const;
+    // Whether the dictionary can answer; forgets what it answered before
+    // when it changed.
+    bool dictionaryReady();
+    bool isCorrect(const QString &word);
+    // A paragraph's misspelled words, relative to it, in buffer positions
+    // less those skipped.
+    QList<TextRange> placed(const QTextBlock &block, const QList<TextRange> &relative) const;
     void addSuggestions(QMenu &menu, qint64 position);
 
     MarkdownEditor &m_editor;

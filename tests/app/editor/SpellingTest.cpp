@@ -17,6 +17,8 @@
 #include <QTextBlock>
 #include <gtest/gtest.h>
 
+#include <random>
+
 using namespace velto;
 
 TEST(SpellingWordsTest, ProseWordsOnly)
@@ -63,6 +65,49 @@ TEST(SpellCheckerTest, TheEditorMarksMisspellingsOutsideCode)
     ASSERT_EQ(marked.size(), 1);
     EXPECT_EQ(marked.first(), TextRange(5, 5));
     EXPECT_TRUE(spelling->misspelledIn(first.next().next()).isEmpty()); // in a code block
+    editor.reset();
+    test::drainEvents();
+}
+
+// The marks drawn while a word is typed are the paragraph's misspelled
+// words less the one holding the caret, as a fresh check of the whole
+// paragraph finds them: after each of random keys with a fixed seed, with
+// the caret in, beside and away from misspelled words and code.
+TEST(SpellCheckerTest, TheMarksDrawnWhileTypingMatchAFreshCheckLessTheWordBeingTyped)
+{
+    if (!SpellChecker::shared().isAvailable())
+        GTEST_SKIP() << "no Enchant dictionary installed";
+    test::DocumentStore store;
+    const QUuid id = store.add(QStringLiteral("Some wrods here and `wrods` there, teh end.\n\nSecond paragrph with wrods.\n"));
+    auto editor = std::make_unique<MarkdownEditor>(store.inputs(id));
+    editor->show();
+    CitationTextView *view = editor->textView();
+    view->setFocus();
+    SpellCheckController *spelling = editor->spelling();
+    ASSERT_FALSE(spelling->misspelledIn(view->document()->firstBlock()).isEmpty());
+
+    const QString keys = QStringLiteral("abcwro ,'");
+    std::mt19937 random(111);
+    for (int round = 0; round < 150; ++round) {
+        const qint64 length = view->editorText().size();
+        view->setSelectedRange(TextRange(qint64(random() % quint32(length + 1)), 0));
+        for (int n = 1 + int(random() % 3); n > 0; --n) {
+            if (random() % 6 == 0)
+                QTest::keyClick(view, Qt::Key_Backspace);
+            else
+                QTest::keyClicks(view, QString(keys.at(int(random() % quint32(keys.size())))));
+        }
+        const qint64 caret = view->selectedRange().location;
+        for (QTextBlock block = view->document()->firstBlock(); block.isValid(); block = block.next()) {
+            // Asked before the paragraph's own check is kept, then after.
+            const QList<TextRange> marked = spelling->markedIn(block, caret);
+            QList<TextRange> expected = spelling->misspelledIn(block);
+            expected.removeIf([caret](const TextRange &word) { return caret >= word.location && caret <= word.end(); });
+            EXPECT_EQ(marked, expected) << "round " << round << ": " << qPrintable(block.text());
+            EXPECT_EQ(spelling->markedIn(block, caret), expected) << "round " << round << ", kept";
+            EXPECT_EQ(spelling->markedIn(block, std::nullopt), spelling->misspelledIn(block)) << "round " << round;
+        }
+    }
     editor.reset();
     test::drainEvents();
 }
