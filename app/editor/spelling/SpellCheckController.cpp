@@ -198,11 +198,18 @@ void SpellCheckController::paint(QPainter &painter, const OverlayContext &contex
     if (m_waveTile.isNull() || !qFuzzyCompare(m_waveTile.devicePixelRatioF(), scale))
         m_waveTile = waveTile(scale);
     // The word being typed is not judged yet.
-    const std::optional<qint64> caret =
+    const std::optional<qint64> typingAt =
         view->hasFocus() && selection.length == 0 ? std::optional(selection.location) : std::nullopt;
     for (QTextBlock block = context.firstBlock; block.isValid(); block = block.next()) {
-        for (const TextRange &word : markedIn(block, caret)) {
+        for (const TextRange &word : markedIn(block, typingAt)) {
             const QRectF caret = context.layout->caretRect(int(word.location));
+            // A mark on a line above or below the part painted would be
+            // clipped away whole: its rows are not looked for (a key paints
+            // a line or two of paragraphs that may hold many marks).
+            if (caret.isValid()
+                && (caret.bottom() + waveHalfHeight + 2 < context.clip.top()
+                    || caret.bottom() - waveHalfHeight - 2 > context.clip.bottom()))
+                continue;
             for (const QRectF &rect : context.layout->rangeRects(int(word.location), int(word.length))) {
                 const double baseline = caret.isValid() ? caret.bottom() : rect.bottom() - 2;
                 painter.drawTiledPixmap(QRectF(rect.left(), baseline - waveHalfHeight, rect.width(), 2 * waveHalfHeight),
