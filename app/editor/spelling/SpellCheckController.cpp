@@ -73,6 +73,7 @@ void SpellCheckController::setLanguage(const QString &tag)
     m_language = tag;
     m_cache.clear();
     m_words.clear();
+    m_typing = Typing{};
     m_editor.textView()->viewport()->update();
 }
 
@@ -111,6 +112,7 @@ bool SpellCheckController::dictionaryReady()
     if (checker.generation() != m_generation || m_cache.size() > cacheLimit || m_words.size() > 8 * cacheLimit) {
         m_cache.clear();
         m_words.clear();
+        m_typing = Typing{};
         m_generation = checker.generation();
     }
     return true;
@@ -164,10 +166,14 @@ QList<TextRange> SpellCheckController::markedIn(const QTextBlock &block, std::op
     if (const auto cached = m_cache.constFind(text); cached != m_cache.cend()) {
         relative = *cached;
         relative.removeIf(holdsCaret);
+    } else if (m_typing.at == typing && m_typing.text == text) {
+        relative = m_typing.marks;
     } else {
         // Each key makes the paragraph and the word being typed new: neither
-        // is kept, and only the other words are asked (most of them known).
+        // goes into the cache, and only the other words are asked (most of
+        // them known).
         relative = SpellingWords::misspelled(text, [this](const QString &word) { return isCorrect(word); }, holdsCaret);
+        m_typing = Typing{text, typing, relative};
     }
     return placed(block, relative);
 }

@@ -71,6 +71,14 @@ private:
     bool m_autoCorrect = false;
     QHash<QString, QList<TextRange>> m_cache; // paragraph text -> misspelled, relative
     QHash<QString, bool> m_words;             // word -> correct
+    // The marks of the paragraph being typed, for its text and the word
+    // left out: painted again (the caret's blink, a pass) without a look.
+    struct Typing {
+        QString text;
+        qint64 at = -1;
+        QList<TextRange> marks;
+    };
+    Typing m_typing;
     int m_generation = -1;
     // One period of the squiggle, drawn once for the screen's scale.
     QPixmap m_waveTile;
