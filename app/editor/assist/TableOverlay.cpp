@@ -1,5 +1,6 @@
 #include "app/editor/assist/TableOverlay.h"
 
+#include "app/editor/rules/ConcealRanges.h"
 #include "app/editor/rules/EditorPreferences.h"
 #include "app/editor/view/CitationTextView.h"
 
@@ -39,7 +40,7 @@ TableOverlay::TableOverlay(CitationTextView &view) : m_view(view), m_viewport(vi
 {
     m_viewport->installEventFilter(this);
     // The text's own changes, not the formats the highlighting sets on it.
-    connect(&view, &CitationTextView::characterEdited, this, [this] { ++m_edits; });
+    connect(&view, &CitationTextView::characterEdited, this, &TableOverlay::textEdited);
     connect(view.document(), &QTextDocument::contentsChanged, this, &TableOverlay::tablesMayHaveChanged);
     connect(&view, &QTextEdit::cursorPositionChanged, this, &TableOverlay::tablesMayHaveChanged);
     connect(&view, &QTextEdit::selectionChanged, this, &TableOverlay::tablesMayHaveChanged);
@@ -88,9 +89,27 @@ void TableOverlay::tablesMayHaveChanged()
         Qt::QueuedConnection);
 }
 
-TableOverlay::Inputs TableOverlay::currentInputs() const
+void TableOverlay::textEdited(TextRange edited, qint64 changeInLength)
 {
-    return Inputs{m_edits, m_view.selectedRange(), m_view.state().protectedRanges, isEnabledForView()};
+    m_tablesStale = true;
+    if (!m_candidatesStretch)
+        return;
+    const QString &text = m_view.editorText();
+    const bool inserted = edited.length == changeInLength && changeInLength > 0;
+    if (!inserted || text.size() > TableOverlayRules::maximumTextLength
+        || !TableOverlayRules::insertionLeavesTables(text, edited)) {
+        m_candidatesStretch.reset();
+        return;
+    }
+    const auto moved = [&](qint64 position) { return TableOverlayRules::positionAfterInsertion(position, edited); };
+    for (TableOverlayRules::RenderedTable &table : m_candidates)
+        table.block.location = moved(table.block.location);
+    m_candidatesStretch = TextRange::fromBounds(moved(m_candidatesStretch->location), moved(m_candidatesStretch->end()));
+    // As the editor moves its own until code is found anew.
+    if (!m_candidatesProtected.isEmpty())
+        m_candidatesProtected =
+            ConcealRanges::followEdit(m_candidatesProtected, ConcealRanges::Edit{edited.location, 0, edited.length});
+    m_candidatesLength += edited.length;
 }
 
 void TableOverlay::repaintChanged(const QList<TableOverlayRules::RenderedTable> &before)
@@ -150,15 +169,29 @@ TextRange TableOverlay::visibleStretch() const
 
 const QList<TableOverlayRules::RenderedTable> &TableOverlay::tablesIn(TextRange stretch)
 {
-    Inputs inputs = currentInputs();
-    if (m_dirty || m_tablesStretch != stretch || inputs != m_inputs) {
+    const QString &text = m_view.editorText();
+    const QList<TextRange> &protectedRanges = m_view.state().protectedRanges;
+    const bool enabled = isEnabledForView();
+    if (m_dirty || m_candidatesStretch != stretch || m_candidatesLength != text.size()
+        || m_candidatesProtected != protectedRanges || m_enabled != enabled) {
         m_dirty = false;
-        m_tablesStretch = stretch;
         ++m_scans;
-        m_inputs = std::move(inputs);
-        m_tables = m_inputs.enabled ? TableOverlayRules::renderedTables(m_view.editorText(), m_view.selectedRange(),
-                                                                          m_view.state().protectedRanges, stretch)
-                                      : QList<TableOverlayRules::RenderedTable>();
+        m_candidates = enabled ? TableOverlayRules::candidateTables(text, protectedRanges, stretch)
+                               : QList<TableOverlayRules::RenderedTable>();
+        m_candidatesStretch = stretch;
+        m_candidatesLength = text.size();
+        m_candidatesProtected = protectedRanges;
+        m_enabled = enabled;
+        m_tablesStale = true;
+    }
+    const TextRange selection = m_view.selectedRange();
+    if (m_tablesStale || selection != m_tablesSelection) {
+        m_tablesStale = false;
+        m_tablesSelection = selection;
+        m_tables = m_candidates;
+        m_tables.removeIf([&](const TableOverlayRules::RenderedTable &table) {
+            return TableOverlayRules::isTouched(table.block, selection);
+        });
     }
     return m_tables;
 }

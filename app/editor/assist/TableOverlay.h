@@ -55,15 +55,9 @@ private:
     // went or changed are painted again.
     void tablesMayHaveChanged();
     void repaintChanged(const QList<TableOverlayRules::RenderedTable> &before);
-    // What the tables on screen are decided from, besides the stretch.
-    struct Inputs {
-        quint64 edits = 0;
-        TextRange selection;
-        QList<TextRange> protectedRanges;
-        bool enabled = false;
-        friend bool operator==(const Inputs &, const Inputs &) = default;
-    };
-    Inputs currentInputs() const;
+    // An edit of the text: text typed into a line no table can reach only
+    // moves the tables read; any other edit has them read again.
+    void textEdited(TextRange edited, qint64 changeInLength);
     // The tables that meet a stretch of the text, kept until the text, the
     // selection or the stretch changes.
     const QList<TableOverlayRules::RenderedTable> &tablesIn(TextRange stretch);
@@ -80,14 +74,22 @@ private:
 
     CitationTextView &m_view;
     QPointer<QWidget> m_viewport;
+    // The tables drawn: those read that the selection does not touch.
     QList<TableOverlayRules::RenderedTable> m_tables;
-    std::optional<TextRange> m_tablesStretch;
+    TextRange m_tablesSelection;
+    bool m_tablesStale = true;
+    // The tables that meet a stretch wherever the selection is, and what
+    // they were read from: the stretch, the protected ranges and the
+    // text's length, followed through the edits that only move them.
+    QList<TableOverlayRules::RenderedTable> m_candidates;
+    std::optional<TextRange> m_candidatesStretch;
+    QList<TextRange> m_candidatesProtected;
+    qint64 m_candidatesLength = 0;
+    bool m_enabled = false;
     QHash<QString, QPixmap> m_pictures;
     bool m_dirty = true;
     // A look at the tables on screen is asked for this turn already.
     bool m_lookPending = false;
-    Inputs m_inputs;
-    quint64 m_edits = 0; // changes of the text
     int m_scans = 0;
 };
 

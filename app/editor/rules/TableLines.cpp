@@ -11,6 +11,10 @@ namespace {
 // character being a cluster of its own).
 bool onlyClustersOf(QStringView line, QStringView allowed)
 {
+    // A character not allowed fails either way: found without the clusters.
+    for (const QChar c : line)
+        if (!allowed.contains(c))
+            return false;
     for (const TextRange &cluster : Unicode::graphemeClusters(line)) {
         if (cluster.length != 1 || !allowed.contains(line.at(cluster.location)))
             return false;
@@ -21,6 +25,8 @@ bool onlyClustersOf(QStringView line, QStringView allowed)
 // Whether the line has `c` as a cluster of its own.
 bool containsCluster(QStringView line, QChar c)
 {
+    if (!line.contains(c))
+        return false;
     for (const TextRange &cluster : Unicode::graphemeClusters(line))
         if (cluster.length == 1 && line.at(cluster.location) == c)
             return true;
@@ -29,6 +35,9 @@ bool containsCluster(QStringView line, QChar c)
 
 bool startsWithCluster(QStringView line, QChar c)
 {
+    // Most lines are ruled out by their first character, read alone.
+    if (line.isEmpty() || line.at(0) != c)
+        return false;
     const QList<TextRange> clusters = Unicode::graphemeClusters(line);
     return !clusters.isEmpty() && clusters.first().length == 1 && line.at(0) == c;
 }

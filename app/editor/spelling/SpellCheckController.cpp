@@ -73,6 +73,7 @@ void SpellCheckController::setLanguage(const QString &tag)
     m_language = tag;
     m_cache.clear();
     m_words.clear();
+    m_typing = Typing{};
     m_editor.textView()->viewport()->update();
 }
 
@@ -103,37 +104,78 @@ bool SpellCheckController::skipped(TextRange range) const
     return ConcealRanges::intersectsAny(m_editor.textView()->state().protectedRanges, range);
 }
 
-QList<TextRange> SpellCheckController::misspelledIn(const QTextBlock &block)
+bool SpellCheckController::dictionaryReady()
 {
     SpellChecker &checker = SpellChecker::shared();
-    const QString tag = dictionary();
-    if (!checker.isAvailable() || !checker.isReady(tag))
-        return {};
+    if (!checker.isAvailable() || !checker.isReady(dictionary()))
+        return false;
     if (checker.generation() != m_generation || m_cache.size() > cacheLimit || m_words.size() > 8 * cacheLimit) {
         m_cache.clear();
         m_words.clear();
+        m_typing = Typing{};
         m_generation = checker.generation();
     }
-    const QString text = block.text();
-    auto cached = m_cache.constFind(text);
-    if (cached == m_cache.cend()) {
-        // The paragraph being typed changes with each key; its words mostly
-        // do not, and each is asked of the dictionary once.
-        cached = m_cache.insert(text, SpellingWords::misspelled(text, [&](const QString &word) {
-            auto known = m_words.constFind(word);
-            if (known == m_words.cend())
-                known = m_words.insert(word, checker.isCorrect(word, tag));
-            return *known;
-        }));
-    }
+    return true;
+}
+
+bool SpellCheckController::isCorrect(const QString &word)
+{
+    auto known = m_words.constFind(word);
+    if (known == m_words.cend())
+        known = m_words.insert(word, SpellChecker::shared().isCorrect(word, dictionary()));
+    return *known;
+}
+
+QList<TextRange> SpellCheckController::placed(const QTextBlock &block, const QList<TextRange> &relative) const
+{
     QList<TextRange> result;
     const qint64 start = block.position();
-    for (const TextRange &r : cached.value()) {
+    for (const TextRange &r : relative) {
         const TextRange absolute(start + r.location, r.length);
         if (!skipped(absolute))
             result.append(absolute);
     }
     return result;
+}
+
+QList<TextRange> SpellCheckController::misspelledIn(const QTextBlock &block)
+{
+    if (!dictionaryReady())
+        return {};
+    const QString text = block.text();
+    auto cached = m_cache.constFind(text);
+    if (cached == m_cache.cend()) {
+        // The paragraph being typed changes with each key; its words mostly
+        // do not, and each is asked of the dictionary once.
+        cached = m_cache.insert(text, SpellingWords::misspelled(text, [this](const QString &word) { return isCorrect(word); }));
+    }
+    return placed(block, cached.value());
+}
+
+QList<TextRange> SpellCheckController::markedIn(const QTextBlock &block, std::optional<qint64> caret)
+{
+    const qint64 start = block.position();
+    const qint64 typing = caret ? *caret - start : -1;
+    if (typing < 0 || typing >= block.length())
+        return misspelledIn(block);
+    if (!dictionaryReady())
+        return {};
+    const auto holdsCaret = [typing](const TextRange &word) { return typing >= word.location && typing <= word.end(); };
+    const QString text = block.text();
+    QList<TextRange> relative;
+    if (const auto cached = m_cache.constFind(text); cached != m_cache.cend()) {
+        relative = *cached;
+        relative.removeIf(holdsCaret);
+    } else if (m_typing.at == typing && m_typing.text == text) {
+        relative = m_typing.marks;
+    } else {
+        // Each key makes the paragraph and the word being typed new: neither
+        // goes into the cache, and only the other words are asked (most of
+        // them known).
+        relative = SpellingWords::misspelled(text, [this](const QString &word) { return isCorrect(word); }, holdsCaret);
+        m_typing = Typing{text, typing, relative};
+    }
+    return placed(block, relative);
 }
 
 void SpellCheckController::paint(QPainter &painter, const OverlayContext &context)
@@ -161,13 +203,19 @@ void SpellCheckController::paint(QPainter &painter, const OverlayContext &contex
     const qreal scale = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
     if (m_waveTile.isNull() || !qFuzzyCompare(m_waveTile.devicePixelRatioF(), scale))
         m_waveTile = waveTile(scale);
+    // The word being typed is not judged yet.
+    const std::optional<qint64> typingAt =
+        view->hasFocus() && selection.length == 0 ? std::optional(selection.location) : std::nullopt;
     for (QTextBlock block = context.firstBlock; block.isValid(); block = block.next()) {
-        for (const TextRange &word : misspelledIn(block)) {
-            // The word being typed is not judged yet.
-            if (view->hasFocus() && selection.length == 0 && selection.location >= word.location
-                && selection.location <= word.end())
-                continue;
+        for (const TextRange &word : markedIn(block, typingAt)) {
             const QRectF caret = context.layout->caretRect(int(word.location));
+            // A mark on a line above or below the part painted would be
+            // clipped away whole: its rows are not looked for (a key paints
+            // a line or two of paragraphs that may hold many marks).
+            if (caret.isValid()
+                && (caret.bottom() + waveHalfHeight + 2 < context.clip.top()
+                    || caret.bottom() - waveHalfHeight - 2 > context.clip.bottom()))
+                continue;
             for (const QRectF &rect : context.layout->rangeRects(int(word.location), int(word.length))) {
                 const double baseline = caret.isValid() ? caret.bottom() : rect.bottom() - 2;
                 painter.drawTiledPixmap(QRectF(rect.left(), baseline - waveHalfHeight, rect.width(), 2 * waveHalfHeight),

@@ -44,6 +44,9 @@ public:
     // The misspelled words of the paragraph at `blockNumber`, in buffer
     // positions (what the underline shows).
     QList<TextRange> misspelledIn(const QTextBlock &block);
+    // Those of them drawn: all but the word holding `caret` (the word being
+    // typed), which is not asked of the dictionary while it is typed.
+    QList<TextRange> markedIn(const QTextBlock &block, std::optional<qint64> caret);
 
     // EditorOverlay
     Layer layer() const override { return Layer::aboveText; }
@@ -54,6 +57,13 @@ public:
 
 private:
     bool skipped(TextRange range) const;
+    // Whether the dictionary can answer; forgets what it answered before
+    // when it changed.
+    bool dictionaryReady();
+    bool isCorrect(const QString &word);
+    // A paragraph's misspelled words, relative to it, in buffer positions
+    // less those skipped.
+    QList<TextRange> placed(const QTextBlock &block, const QList<TextRange> &relative) const;
     void addSuggestions(QMenu &menu, qint64 position);
 
     MarkdownEditor &m_editor;
@@ -61,6 +71,14 @@ private:
     bool m_autoCorrect = false;
     QHash<QString, QList<TextRange>> m_cache; // paragraph text -> misspelled, relative
     QHash<QString, bool> m_words;             // word -> correct
+    // The marks of the paragraph being typed, for its text and the word
+    // left out: painted again (the caret's blink, a pass) without a look.
+    struct Typing {
+        QString text;
+        qint64 at = -1;
+        QList<TextRange> marks;
+    };
+    Typing m_typing;
     int m_generation = -1;
     // One period of the squiggle, drawn once for the screen's scale.
     QPixmap m_waveTile;

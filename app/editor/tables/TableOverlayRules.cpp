@@ -10,8 +10,8 @@
 
 namespace velto::TableOverlayRules {
 
-QList<RenderedTable> renderedTables(const QString &text, TextRange selection, const QList<TextRange> &protectedRanges,
-                                    std::optional<TextRange> within)
+QList<RenderedTable> candidateTables(const QString &text, const QList<TextRange> &protectedRanges,
+                                     std::optional<TextRange> within)
 {
     QList<RenderedTable> tables;
     if (text.isEmpty() || text.size() > maximumTextLength)
@@ -32,19 +32,107 @@ QList<RenderedTable> renderedTables(const QString &text, TextRange selection, co
             next = std::max<qint64>(block->end(), next);
             const QString blockText = text.mid(block->location, block->length);
             const QStringList lines = blockText.split(u'\n', Qt::SkipEmptyParts);
-            const bool touched = (selection.location >= block->location && selection.location <= block->end())
-                                 || (selection.length > 0 && selection.location < block->end()
-                                     && selection.end() > block->location);
             bool grid = false;
             for (const QString &l : lines)
                 grid = grid || TableLines::isGridTableRuleLine(l);
-            if (lines.size() >= 2 && TableLines::isPipeTableDelimiterRow(lines[1]) && !grid && !touched)
+            if (lines.size() >= 2 && TableLines::isPipeTableDelimiterRow(lines[1]) && !grid)
                 if (auto model = TableModel::parse(blockText))
                     tables.append({*block, std::move(*model)});
         }
         position = next;
     }
     return tables;
+}
+
+bool isTouched(TextRange block, TextRange selection)
+{
+    return (selection.location >= block.location && selection.location <= block.end())
+           || (selection.length > 0 && selection.location < block.end() && selection.end() > block.location);
+}
+
+QList<RenderedTable> renderedTables(const QString &text, TextRange selection, const QList<TextRange> &protectedRanges,
+                                    std::optional<TextRange> within)
+{
+    QList<RenderedTable> tables = candidateTables(text, protectedRanges, within);
+    tables.removeIf([&](const RenderedTable &table) { return isTouched(table.block, selection); });
+    return tables;
+}
+
+namespace {
+
+QStringView lineTextOf(const QString &text, TextRange line)
+{
+    const QStringView view = QStringView(text).mid(line.location, line.length);
+    return view.endsWith(u'\n') ? view.chopped(1) : view;
+}
+
+// A table's own line: the lines a table is found from and grows over.
+bool isTableLine(QStringView line)
+{
+    return line.contains(u'|') || TableLines::isGridTableRuleLine(line);
+}
+
+// A line no grid table grows over: blank, or starting with none of "+",
+// "|", a space or a tab.
+bool stopsGridTables(QStringView line)
+{
+    return line.isEmpty() || SourceLines::isBlank(line)
+           || (line.front() != u'+' && line.front() != u'|' && line.front() != u' ' && line.front() != u'\t');
+}
+
+// Whether the paragraph around a line (its lines up to a blank line or an
+// end of the text) holds no table's line: then no table reaches it.
+bool paragraphHoldsNoTableLine(const QString &text, TextRange line)
+{
+    // A paragraph longer than this is read again whole instead.
+    constexpr int longest = 64;
+    int lines = 0;
+    for (qint64 start = line.location; start > 0 && lines < longest; ++lines) {
+        const TextRange above = SourceLines::lineRangeAt(text, start - 1);
+        const QStringView t = lineTextOf(text, above);
+        if (SourceLines::isBlank(t))
+            break;
+        if (isTableLine(t))
+            return false;
+        start = above.location;
+    }
+    for (qint64 end = line.end(); end < text.size() && lines < longest; ++lines) {
+        const TextRange below = SourceLines::lineRangeAt(text, end);
+        const QStringView t = lineTextOf(text, below);
+        if (below.length == 0 || SourceLines::isBlank(t))
+            break;
+        if (isTableLine(t))
+            return false;
+        end = below.end();
+    }
+    return lines < longest;
+}
+
+} // namespace
+
+bool insertionLeavesTables(const QString &textAfter, TextRange inserted)
+{
+    if (inserted.length <= 0 || inserted.location < 0 || inserted.end() > textAfter.size())
+        return false;
+    if (QStringView(textAfter).mid(inserted.location, inserted.length).contains(u'\n'))
+        return false;
+    const TextRange line = SourceLines::lineRangeAt(textAfter, inserted.location);
+    const QStringView now = lineTextOf(textAfter, line);
+    // The line before the insertion: the same characters less the ones added.
+    const qint64 offset = inserted.location - line.location;
+    QString before = now.left(offset).toString();
+    before += now.mid(offset + inserted.length);
+    if (isTableLine(now) || isTableLine(before))
+        return false;
+    // A line no table's line can grow over either way keeps the tables
+    // apart; one that can (an indented one) is safe where its paragraph
+    // holds no table's line.
+    return (stopsGridTables(now) && stopsGridTables(before)) || paragraphHoldsNoTableLine(textAfter, line);
+}
+
+qint64 positionAfterInsertion(qint64 position, TextRange inserted)
+{
+    return position <= inserted.location ? position : position + inserted.length;
 }
 
 QString displayText(const QString &cell)

@@ -33,6 +33,19 @@ inline constexpr qsizetype maximumTextLength = 199'999;
 QList<RenderedTable> renderedTables(const QString &text, TextRange selection,
                                     const QList<TextRange> &protectedRanges = {},
                                     std::optional<TextRange> within = std::nullopt);
+// The same tables wherever the selection is: those it touches are left out
+// of `renderedTables` by `isTouched`.
+QList<RenderedTable> candidateTables(const QString &text, const QList<TextRange> &protectedRanges = {},
+                                     std::optional<TextRange> within = std::nullopt);
+bool isTouched(TextRange block, TextRange selection);
+
+// Whether text inserted at `inserted` (a range of the text after it) left
+// every table as it was: it went into one line that, before and after,
+// is no table's line and joins no grid table. The tables then only move
+// with the text after the insertion, by `positionAfterInsertion`.
+bool insertionLeavesTables(const QString &textAfter, TextRange inserted);
+// A position of the text before that insertion, in the text after it.
+qint64 positionAfterInsertion(qint64 position, TextRange inserted);
 
 // A cell as shown: "**", "__" and backticks removed, ~sub~ and ^super^
 // markers removed, "---" an em dash, "--" an en dash, "\x" shows "x".

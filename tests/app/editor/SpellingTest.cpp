@@ -1,4 +1,5 @@
 #include "app/editor/MarkdownEditor.h"
+#include "app/editor/layout/EditorDocumentLayout.h"
 #include "app/editor/spelling/SpellCheckController.h"
 #include "app/editor/spelling/SpellChecker.h"
 #include "app/editor/spelling/SpellingPanel.h"
@@ -12,10 +13,14 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTextBlock>
 #include <gtest/gtest.h>
+
+#include <random>
 
 using namespace velto;
 
@@ -63,6 +68,98 @@ TEST(SpellCheckerTest, TheEditorMarksMisspellingsOutsideCode)
     ASSERT_EQ(marked.size(), 1);
     EXPECT_EQ(marked.first(), TextRange(5, 5));
     EXPECT_TRUE(spelling->misspelledIn(first.next().next()).isEmpty()); // in a code block
+    editor.reset();
+    test::drainEvents();
+}
+
+// The marks drawn while a word is typed are the paragraph's misspelled
+// words less the one holding the caret, as a fresh check of the whole
+// paragraph finds them: after each of random keys with a fixed seed, with
+// the caret in, beside and away from misspelled words and code.
+TEST(SpellCheckerTest, TheMarksDrawnWhileTypingMatchAFreshCheckLessTheWordBeingTyped)
+{
+    if (!SpellChecker::shared().isAvailable())
+        GTEST_SKIP() << "no Enchant dictionary installed";
+    test::DocumentStore store;
+    const QUuid id = store.add(QStringLiteral("Some wrods here and `wrods` there, teh end.\n\nSecond paragrph with wrods.\n"));
+    auto editor = std::make_unique<MarkdownEditor>(store.inputs(id));
+    editor->show();
+    CitationTextView *view = editor->textView();
+    view->setFocus();
+    SpellCheckController *spelling = editor->spelling();
+    ASSERT_FALSE(spelling->misspelledIn(view->document()->firstBlock()).isEmpty());
+
+    const QString keys = QStringLiteral("abcwro ,'");
+    std::mt19937 random(111);
+    for (int round = 0; round < 150; ++round) {
+        const qint64 length = view->editorText().size();
+        view->setSelectedRange(TextRange(qint64(random() % quint32(length + 1)), 0));
+        for (int n = 1 + int(random() % 3); n > 0; --n) {
+            if (random() % 6 == 0)
+                QTest::keyClick(view, Qt::Key_Backspace);
+            else
+                QTest::keyClicks(view, QString(keys.at(int(random() % quint32(keys.size())))));
+        }
+        const qint64 caret = view->selectedRange().location;
+        for (QTextBlock block = view->document()->firstBlock(); block.isValid(); block = block.next()) {
+            // Asked before the paragraph's own check is kept, then after.
+            const QList<TextRange> marked = spelling->markedIn(block, caret);
+            QList<TextRange> expected = spelling->misspelledIn(block);
+            expected.removeIf([caret](const TextRange &word) { return caret >= word.location && caret <= word.end(); });
+            EXPECT_EQ(marked, expected) << "round " << round << ": " << qPrintable(block.text());
+            EXPECT_EQ(spelling->markedIn(block, caret), expected) << "round " << round << ", kept";
+            EXPECT_EQ(spelling->markedIn(block, std::nullopt), spelling->misspelledIn(block)) << "round " << round;
+        }
+    }
+    editor.reset();
+    test::drainEvents();
+}
+
+// A paint of a band of the page (what a key repaints) draws, inside the
+// band, exactly what a paint of the whole page draws there: the marks on
+// the lines outside it, left out, would all have been clipped away. Bands
+// at every few pixels over wrapped paragraphs full of misspelled words.
+TEST(SpellCheckerTest, MarksPaintedInABandAreThoseOfTheWholePageThere)
+{
+    if (!SpellChecker::shared().isAvailable())
+        GTEST_SKIP() << "no Enchant dictionary installed";
+    test::DocumentStore store;
+    QString text;
+    for (int i = 0; i < 4; ++i)
+        text += QStringLiteral("wrods and more wrods, teh end of a paragrph that wraps across the page %1 times wrods\n\n")
+                    .arg(i)
+                    .repeated(2);
+    const QUuid id = store.add(text);
+    auto editor = std::make_unique<MarkdownEditor>(store.inputs(id));
+    editor->resize(360, 700);
+    editor->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(editor.get()));
+    CitationTextView *view = editor->textView();
+    view->setFocus();
+    view->setSelectedRange(TextRange(text.indexOf(QStringLiteral("paragrph")) + 3, 0));
+    SpellCheckController *spelling = editor->spelling();
+    ASSERT_GE(spelling->misspelledIn(view->document()->firstBlock()).size(), 4);
+    EditorDocumentLayout *layout = view->editorLayout();
+    QTextDocument *document = view->document();
+    const QSize size = layout->documentSize().toSize() + QSize(1, 1);
+    ASSERT_GT(size.height(), 200);
+
+    const auto painted = [&](const QRectF &clip) {
+        QImage image(size, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setClipRect(clip);
+        spelling->paint(painter, OverlayContext{layout, clip, document->firstBlock(), document->lastBlock(), view->palette()});
+        painter.end();
+        return image;
+    };
+    const QImage whole = painted(QRectF(QPointF(0, 0), QSizeF(size)));
+    ASSERT_NE(whole, painted(QRectF(0, 0, 1, 1))) << "marks are drawn at all";
+    for (int top = 0; top < size.height(); top += 3) {
+        const QRect band(0, top, size.width(), 1 + top % 20);
+        const QImage inBand = painted(band);
+        EXPECT_EQ(inBand.copy(band), whole.copy(band)) << "band at " << top << ", " << band.height() << " px";
+    }
     editor.reset();
     test::drainEvents();
 }

@@ -6,6 +6,7 @@
 #include "app/editor/assist/TableEditorSheet.h"
 #include "app/editor/assist/TableOverlay.h"
 #include "app/editor/layout/EditorDocumentLayout.h"
+#include "app/editor/rules/ConcealRanges.h"
 #include "app/editor/tables/TableOverlayRules.h"
 #include "app/editor/view/CitationTextView.h"
 #include "support/EditorTestSupport.h"
@@ -20,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <random>
 
 using namespace velto;
 
@@ -85,6 +87,102 @@ TEST(TableEditorTest, OnlyPipeTablesAwayFromTheSelectionArePictured)
     EXPECT_EQ(TableOverlayRules::renderedTables(longText, TextRange(longText.size(), 0)).size(), 1);
     longText += u'x';
     EXPECT_TRUE(TableOverlayRules::renderedTables(longText, TextRange(longText.size(), 0)).isEmpty());
+}
+
+// Text typed into a line no table can reach only moves the tables: what a
+// fresh read of the text after it finds, line for line, in a table of
+// typical insertions and in random ones over texts of table, grid, indented
+// and plain lines with fenced code as protected ranges.
+TEST(TableEditorTest, AnInsertionThatLeavesTheTablesMovesThemAsAFreshReadFinds)
+{
+    const QString text = QStringLiteral("prose\n| a | b |\n|---|---|\n| 1 | 2 |\n\n+---+\n| g |\n  grid cont\n+---+\n\nend\n");
+    const auto at = [&](const char *marker, qint64 offset = 0) { return text.indexOf(QLatin1String(marker)) + offset; };
+    const struct {
+        const char *what;
+        qint64 position;
+        const char *typed;
+        bool leaves;
+    } cases[] = {
+        {"a word into prose", at("prose", 2), "ab", true},
+        {"into the blank line below a table", at("\n\n+", 1), "x", true},
+        {"a pipe into prose", at("prose", 2), "|", false},
+        {"a plus into prose", at("end", 1), "+", true},
+        {"a plus at a line's start, away from tables", at("end"), "+", true},
+        {"a plus at the start of prose right above a table", at("prose"), "+", false},
+        {"a line break", at("prose", 5), "\n", false},
+        {"into a table's line", at("| 1", 2), "x", false},
+        {"a space at a line's start, away from tables", at("end"), " ", true},
+        {"a space at the start of prose right above a table", at("prose"), " ", false},
+        {"an indented word into the blank line under a grid table", at("\n\nend", 1), " x", false},
+        {"a tab into a blank line, still blank", at("\n\n+", 1), "\t", true},
+        {"a letter before an indented grid line", at("  grid"), "x", false},
+    };
+    for (const auto &c : cases) {
+        QString after = text;
+        after.insert(c.position, QLatin1String(c.typed));
+        EXPECT_EQ(TableOverlayRules::insertionLeavesTables(after, TextRange(c.position, qint64(qstrlen(c.typed)))), c.leaves)
+            << c.what;
+    }
+
+    const QStringList lines{QStringLiteral("| a | b |"), QStringLiteral("|---|---|"), QStringLiteral("|:-:|--:|"),
+                            QStringLiteral("+---+---+"), QStringLiteral("+===+"), QStringLiteral("  indented | x"),
+                            QStringLiteral("  indented"), QStringLiteral("\tTab"), QStringLiteral("prose words"),
+                            QString(), QStringLiteral("| lone pipe"), QStringLiteral("```"), QStringLiteral("x+y"),
+                            QStringLiteral("| h | i |\n|---|---|\n| 1 | 2 |"), QStringLiteral("| h |\n|:-:|")};
+    const QString alphabet = QStringLiteral("ab |+\t-:=\n");
+    std::mt19937 random(111);
+    const auto below = [&](qint64 n) { return qint64(random() % quint32(std::max<qint64>(1, n))); };
+    const auto lineStarts = [](const QString &t) {
+        QList<qint64> starts{0};
+        for (qint64 i = 0; i < t.size(); ++i)
+            if (t[i] == u'\n')
+                starts.append(i + 1);
+        return starts;
+    };
+    int leaving = 0;
+    int leavingWithTables = 0;
+    for (int round = 0; round < 3000; ++round) {
+        QString before;
+        for (qint64 n = 3 + below(14); n > 0; --n)
+            before += lines.at(below(lines.size())) + u'\n';
+        const QList<qint64> starts = lineStarts(before);
+        QList<TextRange> protectedRanges;
+        if (below(3) == 0) {
+            const qint64 from = starts.at(below(starts.size()));
+            protectedRanges.append(TextRange::fromBounds(from, std::min<qint64>(before.size(), from + 1 + below(30))));
+        }
+        std::optional<TextRange> stretch;
+        if (below(2) == 0) {
+            const qint64 from = starts.at(below(starts.size()));
+            const qint64 to = starts.at(below(starts.size()));
+            stretch = TextRange::fromBounds(std::min(from, to), std::max(from, to));
+        }
+        const TextRange inserted(below(before.size() + 1), 1 + below(3));
+        QString typed;
+        for (qint64 i = 0; i < inserted.length; ++i)
+            typed += alphabet.at(below(alphabet.size()));
+        QString after = before;
+        after.insert(inserted.location, typed);
+        if (!TableOverlayRules::insertionLeavesTables(after, inserted))
+            continue;
+        ++leaving;
+        QList<TableOverlayRules::RenderedTable> moved = TableOverlayRules::candidateTables(before, protectedRanges, stretch);
+        leavingWithTables += moved.isEmpty() ? 0 : 1;
+        for (TableOverlayRules::RenderedTable &table : moved)
+            table.block.location = TableOverlayRules::positionAfterInsertion(table.block.location, inserted);
+        const auto movedStretch = stretch ? std::optional(TextRange::fromBounds(
+                                                TableOverlayRules::positionAfterInsertion(stretch->location, inserted),
+                                                TableOverlayRules::positionAfterInsertion(stretch->end(), inserted)))
+                                          : std::nullopt;
+        const QList<TextRange> movedProtected = ConcealRanges::followEdit(
+            protectedRanges, ConcealRanges::Edit{inserted.location, 0, inserted.length});
+        ASSERT_EQ(moved, TableOverlayRules::candidateTables(after, movedProtected, movedStretch))
+            << "round " << round << ": " << qPrintable(before) << "typed \"" << qPrintable(typed) << "\" at "
+            << inserted.location;
+    }
+    // The sweep reaches the case it is about.
+    EXPECT_GT(leaving, 300);
+    EXPECT_GT(leavingWithTables, 100);
 }
 
 TEST(TableEditorTest, CellsShowWithoutTheirMarkersAndColumnsShareTheWidthByWeight)
@@ -302,10 +400,12 @@ TEST(TableEditorTest, ARenderedTableCoversItsSourceAndAClickShowsTheSource)
     test::drainEvents();
 }
 
-// A key typed beside a rendered table reads the paragraphs on screen for
-// tables once (not for the text's change, the caret's move and the paint
-// each), and the picture still follows every change of the table's text.
-TEST(TableEditorTest, AKeyReadsTheTablesOnScreenOnceAndThePictureFollowsTheText)
+// A key typed beside a rendered table reads no table (the tables only move
+// with the text), one that could make or change a table reads the
+// paragraphs on screen once (not for the text's change, the caret's move
+// and the paint each), and the picture still follows every change of the
+// table's text.
+TEST(TableEditorTest, AKeyBesideATableReadsNoTableAndThePictureFollowsTheText)
 {
     test::DocumentStore store;
     const QString text = QStringLiteral("Above the table.\n\n| Boat | Crew | Port |\n|:-----|-----:|:----:|\n"
@@ -328,8 +428,9 @@ TEST(TableEditorTest, AKeyReadsTheTablesOnScreenOnceAndThePictureFollowsTheText)
         int scans;
     };
     const QList<Step> steps{
-        {"a key", [&] { QTest::keyClick(view, Qt::Key_X); }, 1},
+        {"a key", [&] { QTest::keyClick(view, Qt::Key_X); }, 0},
         {"a deletion", [&] { QTest::keyClick(view, Qt::Key_Backspace); }, 1},
+        {"a pipe", [&] { QTest::keyClick(view, Qt::Key_Bar); }, 1},
         {"a paint alone", [] {}, 0},
     };
     for (const Step &step : steps) {
@@ -351,6 +452,84 @@ TEST(TableEditorTest, AKeyReadsTheTablesOnScreenOnceAndThePictureFollowsTheText)
     ASSERT_EQ(overlay.renderedTables().size(), 1);
     ASSERT_EQ(overlay.renderedTables().first().model.rows.size(), 2);
     EXPECT_EQ(overlay.renderedTables().first().model.rows.at(1).value(0), QStringLiteral("Skuay"));
+
+    editor.reset();
+    test::drainEvents();
+}
+
+// The tables drawn after each key, kept and moved through the keys that
+// leave them alone, are those a fresh read of the screen finds: a table of
+// edits around tables, grid tables and fenced code, then random keys at
+// random places with a fixed seed.
+TEST(TableEditorTest, TheTablesDrawnAfterEachKeyMatchAFreshRead)
+{
+    test::DocumentStore store;
+    const QString text = QStringLiteral(
+        "Above the table.\n\n| Boat | Crew |\n|:-----|-----:|\n| Tern | 4 |\n\nBetween.\n\n"
+        "+---+---+\n| g | h |\n+---+---+\n\nprose\n\n```\n| a | b |\n|---|---|\n```\n\n| c |\n|---|\n| 1 |\n\nEnd.\n");
+    const QUuid id = store.add(text);
+    auto editor = std::make_unique<MarkdownEditor>(store.inputs(id));
+    editor->resize(700, 900);
+    editor->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(editor.get()));
+    CitationTextView *view = editor->textView();
+    view->setFocus();
+    TableOverlay &overlay = editor->assist()->tableOverlay();
+    settledPicture(*editor);
+
+    const auto typeAt = [&](qint64 position, const QString &keys) {
+        view->setSelectedRange(TextRange(std::clamp<qint64>(position, 0, view->editorText().size()), 0));
+        for (const QChar key : keys) {
+            if (key == u'\b')
+                QTest::keyClick(view, Qt::Key_Backspace);
+            else if (key == u'\n')
+                QTest::keyClick(view, Qt::Key_Return);
+            else
+                QTest::keyClicks(view, QString(key));
+        }
+    };
+    const auto checkFresh = [&](const std::string &what, bool settle) {
+        QApplication::processEvents();
+        if (settle)
+            editor->coordinator().runPendingWork(); // the pass after a pause
+        view->viewport()->repaint();
+        const QList<TableOverlayRules::RenderedTable> kept = overlay.renderedTables();
+        overlay.updateTableOverlays(); // read again from the text alone
+        EXPECT_EQ(kept, overlay.renderedTables()) << what;
+    };
+    const auto at = [&](const char *marker, qint64 offset = 0) {
+        return view->editorText().indexOf(QLatin1String(marker)) + offset;
+    };
+    const struct {
+        const char *what;
+        std::function<qint64()> position;
+        const char *keys;
+    } steps[] = {
+        {"words above the table", [&] { return at("Above", 5); }, "ab cd"},
+        {"a line typed between tables", [&] { return at("Between."); }, "new line\n"},
+        {"into a table's cell", [&] { return at("Tern", 4); }, "xy"},
+        {"a pipe makes prose a table's line", [&] { return at("Between."); }, "| "},
+        {"the pipe goes again", [&] { return at("| Between", 2); }, "\b\b"},
+        {"an indented line under the grid table", [&] { return at("+---+---+\n\nprose", 9); }, "\b  x"},
+        {"a fence opens above the last table", [&] { return at("| c |"); }, "```\n"},
+        {"words in the blank line above the grid table", [&] { return at("\n\n+---+", 1); }, "zz"},
+    };
+    for (const auto &step : steps) {
+        typeAt(step.position(), QString::fromLatin1(step.keys));
+        checkFresh(step.what, false);
+        checkFresh(std::string(step.what) + ", after a pause", true);
+    }
+
+    const QString keys = QStringLiteral("ab |+-\t\n\b:");
+    std::mt19937 random(20270101);
+    for (int round = 0; round < 60; ++round) {
+        const qint64 position = qint64(random() % quint32(view->editorText().size() + 1));
+        QString typed;
+        for (int n = 1 + int(random() % 4); n > 0; --n)
+            typed += keys.at(int(random() % quint32(keys.size())));
+        typeAt(position, typed);
+        checkFresh("round " + std::to_string(round), round % 5 == 4);
+    }
 
     editor.reset();
     test::drainEvents();

@@ -27,6 +27,8 @@ TEST(TableLinesTest, RuleLinesOfPipeAndGridTables)
         {u"+===+\n", false, false, false},
         {u"", false, false, false},
         {u"|-\u0301-|", false, false, false}, // a hyphen carrying a mark is no hyphen
+        {u"+\u0301--+", false, false, false}, // nor a plus
+        {u"|\u0301--|", false, false, false},
     };
     for (const Case &c : cases) {
         const QStringView line(c.line);
