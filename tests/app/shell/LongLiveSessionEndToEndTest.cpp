@@ -238,8 +238,14 @@ QString wordsOnly(QString text)
 // marks nothing in it.
 const QString chapterEnd = QStringLiteral("said it would be.");
 
+// How `copy` holds one writer's words. A word is whole where its letters
+// stand together with no other letter of its writer's alphabet beside them;
+// a piece of a word (cut, or a word the other writer's keys split) counts as
+// glued when the word's letters are all in the pieces. Words in `atKill` may
+// be missing or cut short; words in `leftOut` may be missing (a window's copy
+// leaves out words struck through by a suggested deletion).
 WordCount countWords(const QString &copy, const Alphabet &alphabet, const std::vector<TypedWord> &typed,
-                     const QSet<QString> &atKill)
+                     const QSet<QString> &atKill, const QSet<QString> &leftOut = {})
 {
     WordCount count;
     count.typed = int(typed.size());
@@ -253,29 +259,43 @@ WordCount countWords(const QString &copy, const Alphabet &alphabet, const std::v
     for (const TypedWord &word : typed)
         numberOf.insert(word.word, int(numberOf.size()));
     QHash<QString, int> times;
-    QString fragments;
+    QString pieces;
     int last = -1;
+    const auto example = [&](const QString &what) {
+        if (count.examples.size() < 8)
+            count.examples << what;
+    };
     static const QRegularExpression separators(QStringLiteral("[^A-Za-z]+"));
     for (const QString &token : wordsOnly(copy.mid(end + chapterEnd.size())).split(separators, Qt::SkipEmptyParts)) {
-        if (const auto number = numberOf.constFind(token); number != numberOf.cend()) {
-            ++times[token];
-            if (*number < last) {
-                ++count.outOfOrder;
-                if (count.examples.size() < 6)
-                    count.examples << QStringLiteral("%1 after a later word").arg(token);
+        // The runs of this writer's letters in the token: the other
+        // writer's letters (a word of theirs typed against this one) part
+        // them.
+        for (qsizetype at = 0; at < token.size();) {
+            if (!alphabet.holds(token.at(at))) {
+                ++at;
+                continue;
             }
-            last = std::max(last, *number);
-        } else if (const QString mine = alphabet.of(token); !mine.isEmpty()) {
-            // A piece of a word, or a word with the other writer's keys in it.
-            fragments += mine + u'|';
-            if (count.examples.size() < 6)
-                count.examples << QStringLiteral("piece \"%1\"").arg(token);
+            qsizetype runEnd = at;
+            while (runEnd < token.size() && alphabet.holds(token.at(runEnd)))
+                ++runEnd;
+            const QString run = token.mid(at, runEnd - at);
+            at = runEnd;
+            if (const auto number = numberOf.constFind(run); number != numberOf.cend()) {
+                ++times[run];
+                if (*number < last) {
+                    ++count.outOfOrder;
+                    example(QStringLiteral("%1 after a later word").arg(run));
+                }
+                last = std::max(last, *number);
+            } else {
+                pieces += run;
+                example(QStringLiteral("piece \"%1\" in \"%2\"").arg(run, token));
+            }
         }
     }
-    const QString pieces = QString(fragments).remove(u'|');
     for (const TypedWord &word : typed) {
         const int seen = times.value(word.word);
-        if (seen == 1)
+        if (seen == 1 || (seen == 0 && leftOut.contains(word.word)))
             ++count.whole;
         else if (seen > 1)
             ++count.doubled;
@@ -285,8 +305,7 @@ WordCount countWords(const QString &copy, const Alphabet &alphabet, const std::v
             ++count.lostAtKill;
         else {
             ++count.lost;
-            if (count.examples.size() < 6)
-                count.examples << QStringLiteral("%1 lost").arg(word.word);
+            example(QStringLiteral("%1 lost").arg(word.word));
         }
     }
     return count;
@@ -450,6 +469,8 @@ protected:
             arguments.insert(QStringLiteral("replace"), onTypedWord ? QString() : edits.at(turn / 3).second);
         }
         const QString answer = assistantCall(copy, tool, arguments);
+        if (!comment && onTypedWord && answer.contains(QStringLiteral("\"isError\":false")))
+            struckOut.insert(target);
         assistantLog << QStringLiteral("turn %1 at %2 s in the %3 copy: %4 %5 -> %6")
                             .arg(turn)
                             .arg(double(clock.elapsed()) / 1000, 0, 'f', 1)
@@ -473,6 +494,8 @@ protected:
     Typist *firstTypist = nullptr;
     Typist *secondTypist = nullptr;
     QSet<QString> targeted;
+    // Typed words the assistant suggested deleting.
+    QSet<QString> struckOut;
     QStringList assistantLog;
     // Since the writers began.
     QElapsedTimer clock;
@@ -604,7 +627,8 @@ TEST_F(LongLiveSessionEndToEndTest, TwoWritersAtOneSpotWithTheAssistantAndAKillE
         for (const auto &[who, alphabet, typed, killed] :
              {std::tuple{"first", &firstAlphabet, &firstTyped, &firstAtKill},
               std::tuple{"second", &secondAlphabet, &secondTyped, &secondAtKill}}) {
-            const WordCount count = countWords(texts[i], *alphabet, *typed, *killed);
+            const bool window = names[i].endsWith(QStringLiteral("window"));
+            const WordCount count = countWords(texts[i], *alphabet, *typed, *killed, window ? struckOut : QSet<QString>());
             std::printf("%-16s %-7s %6d %6d %5d %8d %7d %6d %9d\n", qPrintable(names[i]), who, count.typed, count.whole,
                         count.lost, count.lostAtKill, count.doubled, count.glued, count.outOfOrder);
             EXPECT_TRUE(count.clean()) << names[i].toStdString() << ", the " << who
