@@ -509,7 +509,7 @@ void MarkdownEditor::applyInputs(const EditorInputs &inputs)
         const QString text = inputs.text.text();
         if (c.currentDocID)
             m_leftAt.insert(*c.currentDocID, {view.selectedRange(), view.textCursor().position() < view.textCursor().anchor(),
-                                              view.verticalScrollBar()->value(), leftText});
+                                              view.verticalScrollBar()->value(), leftText, view.otherRunEnd()});
         c.isMaterializingTracked = true;
         c.parent = inputs;
         state.outlineDocID = inputs.docID;
@@ -523,10 +523,16 @@ void MarkdownEditor::applyInputs(const EditorInputs &inputs)
         const auto left = inputs.docID ? m_leftAt.constFind(*inputs.docID) : m_leftAt.constEnd();
         const bool returning = left != m_leftAt.constEnd();
         TextRange remembered = returning ? left->selection : TextRange();
+        std::optional<qint64> otherRunEnd = returning ? left->otherRunEnd : std::nullopt;
         if (returning && !left->text.isNull() && left->text != text) {
             const QString before = TrackedMarks::materialize(BufferBridge::editorTextFor(left->text)).text;
+            const BufferEditList edits = BufferEdits::between(before, view.editorText());
             if (remembered.end() <= before.size())
-                remembered = BufferEdits::range(remembered, BufferEdits::between(before, view.editorText()));
+                remembered = BufferEdits::range(remembered, edits);
+            // Their keys typed meanwhile went on from it.
+            otherRunEnd = otherRunEnd && *otherRunEnd <= before.size()
+                              ? std::optional<qint64>(BufferEdits::caret(*otherRunEnd, edits))
+                              : std::nullopt;
         }
         const TextRange caret = returning && remembered.end() <= length
                                     ? remembered
@@ -542,6 +548,8 @@ void MarkdownEditor::applyInputs(const EditorInputs &inputs)
             view.setSelectedRange(caret);
         }
         view.clearHistory();
+        if (otherRunEnd && *otherRunEnd <= length)
+            view.setOtherRunEnd(otherRunEnd);
         c.currentDocID = inputs.docID;
         // Highlighted at once, so the new document never shows unstyled.
         c.fullPass();

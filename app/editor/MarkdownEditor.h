@@ -168,6 +168,8 @@ private:
         // The document's text then (shared with the document while it
         // stays unchanged).
         QString text;
+        // Where another hand's last text ended (CitationTextView::otherRunEnd).
+        std::optional<qint64> otherRunEnd;
     };
     IdTable<LeftAt> m_leftAt;
     std::unique_ptr<EditorGutter> m_gutter;

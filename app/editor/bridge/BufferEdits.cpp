@@ -4,27 +4,46 @@
 
 namespace velto::BufferEdits {
 
-qint64 caret(qint64 position, const BufferEdit &edit)
+namespace {
+
+qint64 caretThrough(qint64 position, qint64 at, qint64 removed, qint64 inserted, Caret caret)
 {
-    if (position <= edit.at)
+    if (position < at)
         return position;
-    if (position < edit.removedEnd())
-        return edit.at;
-    return position + edit.delta();
+    // Text inserted right at a caret put there goes before it; a caret
+    // held there, or one where a replacement starts (it sat before what the
+    // replacement took out), stays before the new text.
+    if (position == at)
+        return caret == Caret::follows && removed == 0 ? position + inserted : position;
+    if (position < at + removed)
+        return at;
+    return position + inserted - removed;
 }
 
-Selection selection(Selection selection, qint64 at, qint64 removed, qint64 inserted)
+} // namespace
+
+qint64 caret(qint64 position, const BufferEdit &edit, Caret caret)
+{
+    return caretThrough(position, edit.at, edit.removed, edit.inserted.size(), caret);
+}
+
+std::optional<qint64> burstEnd(std::optional<qint64> end, const BufferEdit &edit)
+{
+    if (!end || (edit.removed > 0 && edit.at < *end && edit.removedEnd() >= *end))
+        return std::nullopt;
+    return caret(*end, edit, Caret::staysBefore);
+}
+
+Selection selection(Selection selection, qint64 at, qint64 removed, qint64 inserted, Caret caret)
 {
     const qint64 removedEnd = at + removed;
     const qint64 insertedEnd = at + inserted;
     const qint64 delta = inserted - removed;
-    const auto caretAt = [&](qint64 position) {
-        if (position <= at)
-            return position;
-        return position < removedEnd ? at : position + delta;
-    };
+    // A selection another hand's edit takes in whole leaves a caret where
+    // it began, before their new text.
+    const auto collapsed = [&](qint64 start) { return caretThrough(start, at, removed, inserted, Caret::staysBefore); };
     if (selection.anchor == selection.position) {
-        const qint64 moved = caretAt(selection.position);
+        const qint64 moved = caretThrough(selection.position, at, removed, inserted, caret);
         return {moved, moved};
     }
     const bool forward = selection.anchor < selection.position;
@@ -44,13 +63,13 @@ Selection selection(Selection selection, qint64 at, qint64 removed, qint64 inser
             newEnd = at;
     }
     if (newStart >= newEnd)
-        return {caretAt(start), caretAt(start)};
+        return {collapsed(start), collapsed(start)};
     return forward ? Selection{newStart, newEnd} : Selection{newEnd, newStart};
 }
 
-Selection selection(Selection selection, const BufferEdit &edit)
+Selection selection(Selection selection, const BufferEdit &edit, Caret caret)
 {
-    return BufferEdits::selection(selection, edit.at, edit.removed, edit.inserted.size());
+    return BufferEdits::selection(selection, edit.at, edit.removed, edit.inserted.size(), caret);
 }
 
 TextRange range(TextRange range, const BufferEdit &edit)

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringView>
 
+#include <optional>
+
 // A change of an editor's buffer that the writer did not type, as edits,
 // and the one rule by which every position kept in the buffer follows them.
 // Positions are UTF-16 units of the buffer.
@@ -15,9 +17,13 @@
 // there:
 // - a position before the edit stays, one after it moves by the change in
 //   length; a position inside what is removed goes to the edit's start;
-// - a caret (an empty selection) exactly at the edit's start stays before
-//   the inserted text, so the writer's next key follows the writer's own
-//   last letter;
+// - a caret (an empty selection) exactly where text is inserted either
+//   follows it or stays before it (Caret): a caret right after the
+//   writer's own last key (a burst of keys in progress) stays before it,
+//   so the writer's next key follows the writer's own last letter; one
+//   put where another hand's keys go on from their last ones follows them,
+//   so the writer's next key never lands between two of their keys; a
+//   caret where a replacement starts stays before its new text;
 // - a selection never takes in the inserted text: its start moves past
 //   text inserted at it, its end stays before it, and one inserted inside
 //   it cuts it to the side that holds the selection's moving end.
@@ -39,8 +45,19 @@ using BufferEditList = QList<BufferEdit>;
 
 namespace BufferEdits {
 
+// What a caret exactly where another hand inserts text does: follow it
+// (a caret put there, by a click, a key that moves it, a document shown
+// again, Undo, where their keys go on from their last ones), or stay
+// before it (a caret right after the writer's own last key; one where
+// another hand starts a run of keys, whose next keys then go on after
+// their own, never racing the writer's).
+enum class Caret { follows, staysBefore };
+
 // A caret's position after the edit.
-qint64 caret(qint64 position, const BufferEdit &edit);
+qint64 caret(qint64 position, const BufferEdit &edit, Caret caret = Caret::follows);
+// Where a burst of the writer's keys ends (the position right after the
+// writer's last key) after the edit: none once the edit took that key out.
+std::optional<qint64> burstEnd(std::optional<qint64> end, const BufferEdit &edit);
 
 // A selection kept as its anchor and moving end (they may be equal: a
 // caret), after the edit.
@@ -49,14 +66,15 @@ struct Selection {
     qint64 position = 0;
     friend bool operator==(const Selection &, const Selection &) = default;
 };
-Selection selection(Selection selection, const BufferEdit &edit);
+// `caret` tells what a caret (anchor and moving end equal) does.
+Selection selection(Selection selection, const BufferEdit &edit, Caret caret = Caret::follows);
 // The same for an edit known by its lengths alone.
-Selection selection(Selection selection, qint64 at, qint64 removed, qint64 inserted);
+Selection selection(Selection selection, qint64 at, qint64 removed, qint64 inserted, Caret caret = Caret::follows);
 // A range (a remembered selection), as a selection whose moving end is its
 // end.
 TextRange range(TextRange range, const BufferEdit &edit);
 
-// Through every edit of a list, in order.
+// Through every edit of a list, in order (carets following).
 qint64 caret(qint64 position, const BufferEditList &edits);
 Selection selection(Selection selection, const BufferEditList &edits);
 TextRange range(TextRange range, const BufferEditList &edits);

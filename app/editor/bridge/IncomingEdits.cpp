@@ -73,6 +73,14 @@ void apply(MarkdownEditor &editor, const Change &change, Hand hand, Pass pass)
     // it moves on with every edit, the writer's own from another pane too,
     // as a caret does, so it stays before the whole run of their keys.
     std::optional<qint64> typingPoint = view.typingPoint();
+    // Where the burst of the writer's keys ends, if the caret is still
+    // there: that caret is held before text inserted at it, any other
+    // follows it (BufferEdits::Caret).
+    std::optional<qint64> burst = view.burstEnd();
+    if (before.hasSelection() || burst != before.position())
+        burst.reset();
+    // Where another hand's last text ends: their keys there go on from it.
+    std::optional<qint64> runEnd = other ? view.otherRunEnd() : std::nullopt;
 
     const bool quiet = pass == Pass::quiet;
     const bool wasMaterializing = c.isMaterializingTracked;
@@ -113,14 +121,32 @@ void apply(MarkdownEditor &editor, const Change &change, Hand hand, Pass pass)
         else
             cursor.insertText(edit.inserted, QTextCharFormat());
         const BufferEdit done{at, end - at, edit.inserted};
-        selection = BufferEdits::selection(selection, done);
+        // A caret there follows their text only where their keys go on
+        // from their last ones, so the writer's next key never lands
+        // between two of theirs; right after the writer's own last key it
+        // stays before it, and so it does where they start a run of keys,
+        // which then goes on after their own, never racing the writer's.
+        // The writer's history moves its places there the same way.
+        const bool heldHere =
+            burst && selection.anchor == selection.position && selection.position == *burst && done.at == *burst;
+        const bool goesOn = runEnd && done.at == *runEnd && done.removed == 0;
+        const BufferEdits::Caret caret =
+            other && goesOn && !heldHere ? BufferEdits::Caret::follows : BufferEdits::Caret::staysBefore;
+        selection = BufferEdits::selection(selection, done, caret);
+        burst = BufferEdits::burstEnd(burst, done);
+        if (other)
+            runEnd = !done.inserted.isEmpty() ? std::optional<qint64>(done.insertedEnd())
+                     : runEnd                 ? std::optional<qint64>(BufferEdits::caret(*runEnd, done))
+                                              : std::nullopt;
+        // The point stands before another hand's run of keys: it stays
+        // there as their run goes on.
         if (typingPoint)
-            typingPoint = BufferEdits::caret(*typingPoint, done);
+            typingPoint = BufferEdits::caret(*typingPoint, done, BufferEdits::Caret::staysBefore);
         else if (other && selection.anchor != selection.position && !done.inserted.isEmpty()
                  && std::min(selection.anchor, selection.position) == done.insertedEnd())
             typingPoint = done.at;
         if (other)
-            view.noteOtherEdit(done);
+            view.noteOtherEdit(done, caret);
     }
     QList<TextRange> clear = change.clearMarks;
     QList<TrackedMarks::Mark> set = change.setMarks;
@@ -165,6 +191,10 @@ void apply(MarkdownEditor &editor, const Change &change, Hand hand, Pass pass)
     view.setTypingPoint(typingPoint && anchor != position && *typingPoint < std::min(anchor, position)
                             ? typingPoint
                             : std::nullopt);
+    const QTextCursor shown = view.textCursor();
+    view.setBurstEnd(burst && !shown.hasSelection() && shown.position() == *burst ? burst : std::nullopt);
+    if (other)
+        view.setOtherRunEnd(runEnd);
     view.verticalScrollBar()->setValue(scroll);
 
     state.onTagCommitted = tagCommit;

@@ -116,7 +116,7 @@ void WriterHistory::compose(Step &step, const Change &change)
         places[i].at += delta;
 }
 
-std::optional<WriterHistory::Touch> WriterHistory::transform(Step &step, const Touch &touch)
+std::optional<WriterHistory::Touch> WriterHistory::transform(Step &step, const Touch &touch, BufferEdits::Caret caret)
 {
     const qint64 touchEnd = touch.at + touch.removed;
     // First whether it meets a place at all: a step that cannot be taken
@@ -136,7 +136,13 @@ std::optional<WriterHistory::Touch> WriterHistory::transform(Step &step, const T
     qint64 offset = 0;
     for (Place &place : step.places) {
         const qint64 end = place.at + place.here.length();
-        const bool before = place.here.length() > 0 ? end <= touch.at : touch.at >= place.at;
+        // Text inserted at a place's edge stays outside it; at an empty
+        // place it goes before the place as it goes before a caret that
+        // follows it (a replacement that starts there leaves the place
+        // before its text).
+        const bool follows = caret == BufferEdits::Caret::follows && touch.inserted > 0 && touch.removed == 0;
+        const bool before = place.here.length() > 0 ? end <= touch.at
+                                                    : touch.at > place.at || (touch.at == place.at && !follows);
         if (before)
             offset += place.there.length() - place.here.length();
         else if (!touch.marksOnly)
@@ -144,16 +150,17 @@ std::optional<WriterHistory::Touch> WriterHistory::transform(Step &step, const T
     }
     const Touch there{touch.at + offset, touch.removed, touch.inserted, touch.marksOnly};
     if (step.thereSelection && !touch.marksOnly)
-        step.thereSelection = BufferEdits::selection(*step.thereSelection, there.at, there.removed, there.inserted);
+        step.thereSelection =
+            BufferEdits::selection(*step.thereSelection, there.at, there.removed, there.inserted, caret);
     return there;
 }
 
-void WriterHistory::transformStack(QList<Step> &stack, Touch touch)
+void WriterHistory::transformStack(QList<Step> &stack, Touch touch, BufferEdits::Caret caret)
 {
     for (qsizetype i = stack.size() - 1; i >= 0; --i) {
         Step &step = stack[i];
         if (!step.blocked) {
-            if (const std::optional<Touch> moved = transform(step, touch)) {
+            if (const std::optional<Touch> moved = transform(step, touch, caret)) {
                 touch = *moved;
                 continue;
             }
@@ -214,13 +221,13 @@ void WriterHistory::record(const Change &change, Key key)
     m_typing = key;
 }
 
-void WriterHistory::otherEdit(const BufferEdit &edit)
+void WriterHistory::otherEdit(const BufferEdit &edit, BufferEdits::Caret caret)
 {
     if (edit.removed == 0 && edit.inserted.isEmpty())
         return;
     const Touch touch{edit.at, edit.removed, edit.inserted.size(), false};
-    transformStack(m_undo, touch);
-    transformStack(m_redo, touch);
+    transformStack(m_undo, touch, caret);
+    transformStack(m_redo, touch, caret);
 }
 
 void WriterHistory::otherMarks(TextRange range)
@@ -228,8 +235,8 @@ void WriterHistory::otherMarks(TextRange range)
     if (range.length <= 0)
         return;
     const Touch touch{range.location, range.length, range.length, true};
-    transformStack(m_undo, touch);
-    transformStack(m_redo, touch);
+    transformStack(m_undo, touch, BufferEdits::Caret::staysBefore);
+    transformStack(m_redo, touch, BufferEdits::Caret::staysBefore);
 }
 
 std::optional<WriterHistory::Plan> WriterHistory::take(QList<Step> &from, QList<Step> &to, const Reader &read,

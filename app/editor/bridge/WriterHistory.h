@@ -62,7 +62,13 @@ public:
     void breakTyping() { m_typing = Key::none; }
 
     // Another hand replaced [at, at + removed) with `inserted` units.
-    void otherEdit(const BufferEdit &edit);
+    // Text inserted right at an empty place (what the writer deleted, what
+    // Redo puts back) does there what it does to a caret (BufferEdits::
+    // Caret): where their keys go on from their last ones it goes before
+    // the place, so what comes back never lands between two of their keys;
+    // at the writer's caret right after the writer's last key, or where
+    // they start a run, the place stays before it.
+    void otherEdit(const BufferEdit &edit, BufferEdits::Caret caret = BufferEdits::Caret::follows);
     // Another hand changed the marks of a range and nothing else.
     void otherMarks(TextRange range);
 
@@ -122,8 +128,8 @@ private:
         qint64 inserted = 0;
         bool marksOnly = false;
     };
-    static std::optional<Touch> transform(Step &step, const Touch &touch);
-    static void transformStack(QList<Step> &stack, Touch touch);
+    static std::optional<Touch> transform(Step &step, const Touch &touch, BufferEdits::Caret caret);
+    static void transformStack(QList<Step> &stack, Touch touch, BufferEdits::Caret caret);
     bool mayJoinTyping(const Change &change, Key key) const;
     static std::optional<Plan> take(QList<Step> &from, QList<Step> &to, const Reader &read,
                                     std::optional<BufferEdits::Selection> selection);

@@ -176,6 +176,8 @@ CitationTextView::CitationTextView(QWidget *parent) : QTextEdit(parent)
         const QTextCursor cursor = textCursor();
         m_selectionBefore = {cursor.anchor(), cursor.position()};
         m_typingPoint.reset();
+        if (cursor.hasSelection() || m_burstEnd != cursor.position())
+            m_burstEnd.reset();
     };
     connect(this, &QTextEdit::cursorPositionChanged, this, keepSelection);
     connect(this, &QTextEdit::selectionChanged, this, keepSelection);
@@ -360,12 +362,14 @@ void CitationTextView::redo()
 void CitationTextView::clearHistory()
 {
     m_history.clear();
+    m_burstEnd.reset();
+    m_otherRunEnd.reset();
     tellHistoryChanged();
 }
 
-void CitationTextView::noteOtherEdit(const BufferEdit &edit)
+void CitationTextView::noteOtherEdit(const BufferEdit &edit, BufferEdits::Caret caret)
 {
-    m_history.otherEdit(edit);
+    m_history.otherEdit(edit, caret);
     tellHistoryChanged();
 }
 
@@ -632,8 +636,13 @@ void CitationTextView::documentContentsChange(int position, int charsRemoved, in
         if (held != !m_marks.isEmpty())
             emit marksPresenceChanged();
     }
-    if (m_otherHands == 0 && !m_takingStep)
+    // Only another hand's keys go on from theirs.
+    if (m_otherHands == 0)
+        m_otherRunEnd.reset();
+    if (m_otherHands == 0 && !m_takingStep) {
         recordWriterChange(position, oldText, oldMarks, newText, newMarks);
+        m_keyEdited = true;
+    }
     if (oldText == newText)
         return; // marks only
     // Trim what the report covers but did not change at its end.
@@ -809,7 +818,14 @@ void CitationTextView::keyPressEvent(QKeyEvent *event)
         return;
     }
     const WriterHistory::Key outerKey = std::exchange(m_key, keyOf(event));
-    const auto keyDone = qScopeGuard([this, outerKey] { m_key = outerKey; });
+    const bool burstKey =
+        m_key == WriterHistory::Key::typing || (m_key == WriterHistory::Key::deleting && event->key() == Qt::Key_Backspace);
+    const bool outerEdited = std::exchange(m_keyEdited, false);
+    const auto keyDone = qScopeGuard([this, outerKey, outerEdited, burstKey] {
+        m_key = outerKey;
+        endKey(burstKey);
+        m_keyEdited = outerEdited || m_keyEdited;
+    });
     // A read-only document takes no key that edits: only the text view's
     // own moves and selection reach it.
     const auto handlers = isReadOnly() ? QList<EditorKeyHandler *>() : m_keyHandlers;
@@ -891,8 +907,20 @@ void CitationTextView::inputMethodEvent(QInputMethodEvent *event)
         m_key, event->commitString().isEmpty() ? WriterHistory::Key::none : WriterHistory::Key::typing);
     if (m_typingPoint && !event->commitString().isEmpty() && event->preeditString().isEmpty())
         typeAtTypingPoint();
+    const bool outerEdited = std::exchange(m_keyEdited, false);
     QTextEdit::inputMethodEvent(event);
+    endKey(!event->commitString().isEmpty());
+    m_keyEdited = outerEdited || m_keyEdited;
     m_key = outerKey;
+}
+
+void CitationTextView::endKey(bool burstKey)
+{
+    // A key of a burst that changed the buffer leaves the caret right after
+    // the writer's own last key; any other edit ends the burst.
+    const QTextCursor cursor = textCursor();
+    if (m_keyEdited)
+        m_burstEnd = burstKey && !cursor.hasSelection() ? std::optional<qint64>(cursor.position()) : std::nullopt;
 }
 
 std::optional<TextRange> CitationTextView::concealedHeadingMarker(qint64 location) const

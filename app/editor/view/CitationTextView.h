@@ -170,8 +170,9 @@ public:
         CitationTextView &m_view;
     };
     // Another hand's edit of the buffer, and another hand's change of the
-    // marks of a range: the history moves the writer's steps through them.
-    void noteOtherEdit(const BufferEdit &edit);
+    // marks of a range: the history moves the writer's steps through them
+    // (`caret`: whether it went in at the writer's caret held there).
+    void noteOtherEdit(const BufferEdit &edit, BufferEdits::Caret caret = BufferEdits::Caret::follows);
     void noteOtherMarks(TextRange range);
     // Where keys typed over the selection go: another hand wrote right at
     // its start, which the selection did not take in, and keys typed there
@@ -180,6 +181,18 @@ public:
     // such an edit; anything else that moves the caret forgets it.
     void setTypingPoint(std::optional<qint64> at) { m_typingPoint = at; }
     std::optional<qint64> typingPoint() const { return m_typingPoint; }
+    // Right after the writer's last key (typed, or a Backspace), while the
+    // caret is still there: a burst of keys in progress, whose caret stays
+    // before another hand's text inserted right at it (BufferEdits::Caret).
+    // A caret placed any other way (a click, a move, a document shown
+    // again, Undo) holds none.
+    std::optional<qint64> burstEnd() const { return m_burstEnd; }
+    void setBurstEnd(std::optional<qint64> end) { m_burstEnd = end; }
+    // Right after the text another hand last put in, while nothing else
+    // changed the buffer: their keys that go in there go on from their
+    // last ones, and a caret put there follows them.
+    std::optional<qint64> otherRunEnd() const { return m_otherRunEnd; }
+    void setOtherRunEnd(std::optional<qint64> end) { m_otherRunEnd = end; }
     // The buffer's tracked-change marks, kept in step with every edit.
     const QList<TrackedMarks::Mark> &bufferMarks() const { return m_marks; }
     // What the buffer holds at [at, at + length): text and marks.
@@ -308,6 +321,9 @@ private:
     // Keys about to replace the selection: where a typing point is kept,
     // the selection goes first and the keys go in at that point.
     void typeAtTypingPoint();
+    // A key or an input method's text is handled: where the burst of the
+    // writer's keys ends now (`burstKey`: it was a key of one).
+    void endKey(bool burstKey);
     void tellHistoryChanged();
 
     EditorDocumentLayout *m_layout = nullptr;
@@ -343,6 +359,10 @@ private:
     // (the view hears of a caret moved by an edit only after the edit).
     BufferEdits::Selection m_selectionBefore;
     std::optional<qint64> m_typingPoint;
+    std::optional<qint64> m_burstEnd;
+    std::optional<qint64> m_otherRunEnd;
+    // The key being handled changed the buffer.
+    bool m_keyEdited = false;
     // What was last told by historyChanged: undo, redo, out of reach.
     std::array<bool, 3> m_toldHistory{};
 };

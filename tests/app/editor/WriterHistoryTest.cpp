@@ -20,19 +20,28 @@ using Selection = BufferEdits::Selection;
 
 TEST(BufferEditsTest, PositionsFollowAnotherHandsEditByOneRule)
 {
+    constexpr BufferEdits::Caret held = BufferEdits::Caret::staysBefore;
     const struct {
         const char *what;
         Selection before;
         BufferEdit edit;
         Selection after;
+        BufferEdits::Caret caret = BufferEdits::Caret::follows;
     } cases[] = {
-        {"a caret at an insertion stays before it", {5, 5}, {5, 0, QStringLiteral("abc")}, {5, 5}},
+        {"a caret that follows another hand's keys goes after their insertion", {5, 5}, {5, 0, QStringLiteral("abc")}, {8, 8}},
+        {"one held after the writer's last key, or where they start, stays before it", {5, 5}, {5, 0, QStringLiteral("abc")}, {5, 5},
+         held},
+        {"a caret at a replacement's start stays before the new text", {4, 4}, {4, 4, QStringLiteral("xy")}, {4, 4}},
+        {"a caret at a deletion's start stays", {4, 4}, {4, 4, QString()}, {4, 4}},
+        {"a caret held after an insertion moves on", {6, 6}, {5, 0, QStringLiteral("abc")}, {9, 9}, held},
         {"a caret after an insertion moves on", {6, 6}, {5, 0, QStringLiteral("abc")}, {9, 9}},
         {"a caret before an insertion stays", {4, 4}, {5, 0, QStringLiteral("abc")}, {4, 4}},
         {"a caret inside a deletion goes to its start", {6, 6}, {4, 4, QString()}, {4, 4}},
         {"a caret at a deletion's end goes to its start", {8, 8}, {4, 4, QString()}, {4, 4}},
         {"a caret inside a replacement goes before the new text", {6, 6}, {4, 4, QStringLiteral("xy")}, {4, 4}},
         {"a caret at a replacement's end follows the new text", {8, 8}, {4, 4, QStringLiteral("xy")}, {6, 6}},
+        {"a caret held inside a replacement goes before the new text", {6, 6}, {4, 4, QStringLiteral("xy")}, {4, 4},
+         held},
         {"a selection's start moves past text inserted at it", {5, 8}, {5, 0, QStringLiteral("abc")}, {8, 11}},
         {"a selection's end stays before text inserted at it", {2, 5}, {5, 0, QStringLiteral("abc")}, {2, 5}},
         {"a backward selection keeps its direction", {8, 5}, {5, 0, QStringLiteral("abc")}, {11, 8}},
@@ -44,11 +53,59 @@ TEST(BufferEditsTest, PositionsFollowAnotherHandsEditByOneRule)
         {"a replacement over all of it leaves a caret before the new text", {4, 6}, {2, 6, QStringLiteral("zz")},
          {2, 2}},
         {"a replacement over its end keeps the rest", {4, 8}, {6, 4, QStringLiteral("zz")}, {4, 6}},
+        {"a replacement from its start over all of it leaves a caret before the new text", {4, 6},
+         {4, 4, QStringLiteral("zz")}, {4, 4}},
+        {"a selection held or not never takes in text inserted at its start", {5, 8}, {5, 0, QStringLiteral("abc")},
+         {8, 11}, held},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(BufferEdits::selection(c.before, c.edit), c.after);
+        EXPECT_EQ(BufferEdits::selection(c.before, c.edit, c.caret), c.after);
+        if (c.before.anchor == c.before.position) {
+            EXPECT_EQ(BufferEdits::caret(c.before.position, c.edit, c.caret), c.after.position);
+        }
     }
+}
+
+// Where a burst of the writer's keys ends after another hand's edit: it
+// stays right after the writer's last key, and ends once that key is gone.
+TEST(BufferEditsTest, ABurstEndsOnlyWhenAnotherHandTakesTheWritersLastKey)
+{
+    const struct {
+        const char *what;
+        BufferEdit edit;
+        std::optional<qint64> after;
+    } cases[] = {
+        {"text inserted at it goes after it", {5, 0, QStringLiteral("abc")}, 5},
+        {"text inserted before it moves it on", {2, 0, QStringLiteral("abc")}, 8},
+        {"text deleted after it leaves it", {5, 2, QString()}, 5},
+        {"text deleted before the last key moves it", {1, 2, QString()}, 3},
+        {"the last key deleted ends it", {4, 1, QString()}, std::nullopt},
+        {"the last key typed over ends it", {2, 3, QStringLiteral("xy")}, std::nullopt},
+        {"a stretch typed over from it on leaves it", {5, 3, QStringLiteral("xy")}, 5},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(BufferEdits::burstEnd(qint64(5), c.edit), c.after);
+    }
+    EXPECT_EQ(BufferEdits::burstEnd(std::nullopt, {5, 0, QStringLiteral("abc")}), std::nullopt);
+}
+
+// Another writer types over a stretch a key at a time, the first key as a
+// replacement: a caret put at its end goes after their whole new text, as
+// it does when the same comes as one replacement, never after their first
+// key alone.
+TEST(BufferEditsTest, ACaretAtTheEndOfAStretchTypedOverKeyByKeyFollowsTheWholeNewText)
+{
+    const BufferEditList keyByKey{{4, 4, QStringLiteral("x")}, {5, 0, QStringLiteral("y")}, {6, 0, QStringLiteral("z")}};
+    EXPECT_EQ(BufferEdits::caret(8, keyByKey), 7);
+    EXPECT_EQ(BufferEdits::caret(8, BufferEdits::joined(keyByKey)), 7);
+    // The stretch taken out first, then their keys put in one by one.
+    const BufferEditList outThenIn{{4, 4, QString()}, {4, 0, QStringLiteral("x")}, {5, 0, QStringLiteral("y")}};
+    EXPECT_EQ(BufferEdits::caret(8, outThenIn), 6);
+    // A caret inside the stretch goes to its start, and after their text
+    // put in there: still never between their keys.
+    EXPECT_EQ(BufferEdits::caret(6, outThenIn), 6);
 }
 
 TEST(BufferEditsTest, AWholeNewTextIsItsEditsLastFirst)
@@ -98,10 +155,10 @@ struct Buffer {
         history.record(change, key);
     }
     void type(qint64 at, const QString &typed) { write(at, 0, plain(typed), WriterHistory::Key::typing); }
-    void other(qint64 at, qint64 length, const QString &inserted)
+    void other(qint64 at, qint64 length, const QString &inserted, BufferEdits::Caret caret = BufferEdits::Caret::follows)
     {
         replace(at, length, plain(inserted));
-        history.otherEdit({at, length, inserted});
+        history.otherEdit({at, length, inserted}, caret);
     }
     bool undo()
     {
@@ -186,6 +243,49 @@ TEST(WriterHistoryTest, AnotherHandsWordsAtTheWritersPlaceStayOutOfItsSteps)
     EXPECT_EQ(buffer.text, QStringLiteral("End: ZZ XY"));
     EXPECT_TRUE(buffer.redo());
     EXPECT_EQ(buffer.text, QStringLiteral("End: ZZ abcXY"));
+}
+
+// An empty place of a step (what Redo puts back, what the writer deleted)
+// where another hand inserts: it goes after their text, as a caret put
+// there does, so what comes back never lands between their keys, even when
+// they typed over the stretch before it a key at a time; while the writer's
+// caret is held there (deleting on with Backspace), it stays before it.
+TEST(WriterHistoryTest, AnEmptyPlaceFollowsAnotherHandsKeysUnlessTheWritersCaretIsHeldThere)
+{
+    {
+        SCOPED_TRACE("a step Redo puts back at the end of a stretch typed over a key at a time");
+        Buffer buffer;
+        buffer.text = QStringLiteral("Tale. ");
+        buffer.type(6, QStringLiteral("abc"));
+        EXPECT_TRUE(buffer.undo());
+        buffer.other(3, 3, QStringLiteral("Q"));
+        buffer.other(4, 0, QStringLiteral("W"));
+        buffer.other(5, 0, QStringLiteral("E"));
+        EXPECT_TRUE(buffer.redo());
+        EXPECT_EQ(buffer.text, QStringLiteral("TalQWEabc"));
+    }
+    {
+        SCOPED_TRACE("a deletion's place their keys go in at");
+        Buffer buffer;
+        buffer.text = QStringLiteral("ab xyz");
+        buffer.write(3, 3, plain(QString()));
+        buffer.other(3, 0, QStringLiteral("Q"));
+        buffer.other(4, 0, QStringLiteral("W"));
+        EXPECT_TRUE(buffer.undo());
+        EXPECT_EQ(buffer.text, QStringLiteral("ab QWxyz"));
+    }
+    {
+        SCOPED_TRACE("letters deleted with Backspace, the caret held there");
+        Buffer buffer;
+        buffer.text = QStringLiteral("ab xyz");
+        buffer.write(5, 1, plain(QString()), WriterHistory::Key::deleting);
+        buffer.other(5, 0, QStringLiteral("Q"), BufferEdits::Caret::staysBefore);
+        buffer.write(4, 1, plain(QString()), WriterHistory::Key::deleting);
+        EXPECT_EQ(buffer.text, QStringLiteral("ab xQ"));
+        EXPECT_EQ(buffer.history.undoCount(), 1);
+        EXPECT_TRUE(buffer.undo());
+        EXPECT_EQ(buffer.text, QStringLiteral("ab xyzQ"));
+    }
 }
 
 TEST(WriterHistoryTest, AStepAnotherHandChangedCannotBeTakenBackAndSaysSo)

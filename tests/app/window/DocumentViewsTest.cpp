@@ -450,6 +450,176 @@ TEST_F(DocumentViewsTest, KeysTypedOverASelectionGoBeforeTheWholeRunOfAnotherHan
     }
 }
 
+// A collaborator's keys, one at a time, as the room tells of them: as edits
+// when an editor shows the document, else as the text the document takes.
+void remoteEdit(ProjectModel &model, const QUuid &id, const QString &after, const QList<ChangedRange> &changes)
+{
+    const QString before = model.documentText(id);
+    model.setApplyingRemoteEdit(true);
+    if (!model.services().applyRemoteTextEdits(id, before, after, changes))
+        model.setDocumentText(after, id);
+    model.setApplyingRemoteEdit(false);
+    ASSERT_EQ(model.documentText(id), after);
+}
+
+void remoteKeys(ProjectModel &model, const QUuid &id, qint64 at, const QString &keys)
+{
+    for (qsizetype i = 0; i < keys.size(); ++i) {
+        const QString after = model.documentText(id).insert(at + i, keys.at(i));
+        remoteEdit(model, id, after, {{at + i, 0, 1}});
+    }
+}
+
+// A writer who puts the caret right where a collaborator is typing on (a
+// click, Ctrl+End, the arrows, coming back to the document, as a writer
+// restarted in the middle of a shared session does) holds no key of their
+// own before it: the collaborator's next keys go in before that caret, and
+// the writer's first key follows their run, never cutting their word in
+// two. A caret right after the writer's own last key stays before text
+// inserted at it (ACollaboratorsWordsAtTheWritersCaretAreNeverSelected...).
+TEST_F(DocumentViewsTest, ACaretPutWhereACollaboratorTypesFollowsTheirWholeRun)
+{
+    ProjectContentView &content = makeView();
+    model->selectItem(one.id);
+    MarkdownEditor *main = content.panes().editor();
+    CitationTextView &view = text(main);
+    const QString start = model->documentText(one.id);
+    view.setFocus();
+    QTest::keyClick(&view, Qt::Key_End, Qt::ControlModifier);
+    const qint64 end = caret(main);
+    const auto ctrlEnd = [&] { QTest::keyClick(&view, Qt::Key_End, Qt::ControlModifier); };
+    const auto backAgain = [&] {
+        ctrlEnd();
+        model->selectItem(two.id);
+        QCoreApplication::processEvents();
+        model->selectItem(one.id);
+        QCoreApplication::processEvents();
+        view.setFocus();
+    };
+    enum class When { afterComingBack, whileAway };
+    const struct {
+        const char *way;
+        std::function<void()> place;
+        When when = When::afterComingBack;
+    } cases[] = {
+        {"a click after the end of the line",
+         [&] {
+             QTextCursor at = view.textCursor();
+             at.setPosition(int(end + 4));
+             const QRect rect = view.cursorRect(at);
+             QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, QPoint(rect.right() + 60, rect.center().y()));
+         }},
+        {"Ctrl+End", ctrlEnd},
+        {"the arrows",
+         [&] {
+             ctrlEnd();
+             QTest::keyClick(&view, Qt::Key_Left);
+             QTest::keyClick(&view, Qt::Key_Right);
+         }},
+        {"the document shown again", backAgain},
+        {"the document away while they type",
+         [&] {
+             ctrlEnd();
+             model->selectItem(two.id);
+             QCoreApplication::processEvents();
+         },
+         When::whileAway},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.way);
+        model->selectItem(one.id);
+        QCoreApplication::processEvents();
+        model->setDocumentText(start, one.id);
+        view.setFocus();
+        // The writer typed elsewhere before: that burst is over.
+        view.setSelectedRange(TextRange(0, 0));
+        QTest::keyClicks(&view, QStringLiteral("A "));
+        remoteKeys(*model, one.id, end + 2, QStringLiteral("Wo"));
+        c.place();
+        remoteKeys(*model, one.id, end + 4, QStringLiteral("rd"));
+        if (c.when == When::whileAway) {
+            model->selectItem(one.id);
+            QCoreApplication::processEvents();
+            view.setFocus();
+        }
+        EXPECT_EQ(caret(main), end + 6);
+        QTest::keyClicks(&view, QStringLiteral("xyz"));
+        const QString expected = QString(start).insert(end, QStringLiteral("Wordxyz")).insert(0, QStringLiteral("A "));
+        EXPECT_EQ(model->documentText(one.id).toStdString(), expected.toStdString());
+    }
+    // Where they start a run of keys at the caret, it stays before their
+    // keys: the writer's go before their whole run, whose next keys go on
+    // after their own, however their keys and the writer's cross.
+    model->setDocumentText(start, one.id);
+    view.setFocus();
+    ctrlEnd();
+    remoteKeys(*model, one.id, end, QStringLiteral("Wo"));
+    EXPECT_EQ(caret(main), end);
+    QTest::keyClicks(&view, QStringLiteral("xyz"));
+    remoteKeys(*model, one.id, end + 5, QStringLiteral("rd"));
+    EXPECT_EQ(model->documentText(one.id).toStdString(), QString(start).insert(end, QStringLiteral("xyzWord")).toStdString());
+}
+
+// A collaborator selects a stretch and types over it; the room tells of the
+// first key as a replacement and of the next ones as keys of their own. A
+// caret at the stretch's end, put there or right after the writer's own key
+// they typed over, goes after their whole new text, and so does the place
+// where Redo puts back what the writer had typed there: the writer's keys
+// never land between two of theirs.
+TEST_F(DocumentViewsTest, ACaretOrARedoAtTheEndOfAStretchTypedOverFollowsTheWholeNewText)
+{
+    ProjectContentView &content = makeView();
+    model->selectItem(one.id);
+    MarkdownEditor *main = content.panes().editor();
+    CitationTextView &view = text(main);
+    const QString start = model->documentText(one.id); // "First chapter text.\n"
+    // Over "chapter" [6, 13) and what else the writer wrote after it.
+    const auto typeOver = [&](qint64 length) {
+        const QString now = model->documentText(one.id);
+        remoteEdit(*model, one.id, QString(now).replace(6, length, QStringLiteral("Q")), {{6, length, 1}});
+        remoteKeys(*model, one.id, 7, QStringLiteral("WE"));
+    };
+    enum class Then { type, redo };
+    const struct {
+        const char *what;
+        std::function<void()> before;
+        qint64 typedOver;
+        Then then;
+        const char *expected;
+    } cases[] = {
+        {"a caret put at its end", [&] { view.setSelectedRange(TextRange(13, 0)); }, 7, Then::type,
+         "First QWExyz text.\n"},
+        {"a caret right after the writer's own key they typed over",
+         [&] {
+             view.setSelectedRange(TextRange(13, 0));
+             QTest::keyClicks(&view, QStringLiteral("s"));
+         },
+         8, Then::type, "First QWExyz text.\n"},
+        {"a step Redo puts back there",
+         [&] {
+             view.setSelectedRange(TextRange(13, 0));
+             QTest::keyClicks(&view, QStringLiteral(" big"));
+             QTest::keyClick(&view, Qt::Key_Z, Qt::ControlModifier);
+             ASSERT_EQ(model->documentText(one.id), start);
+         },
+         7, Then::redo, "First QWE big text.\n"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        model->setDocumentText(start, one.id);
+        view.setFocus();
+        c.before();
+        typeOver(c.typedOver);
+        if (c.then == Then::type) {
+            EXPECT_EQ(caret(main), 9);
+            QTest::keyClicks(&view, QStringLiteral("xyz"));
+        } else {
+            QTest::keyClick(&view, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        }
+        EXPECT_EQ(model->documentText(one.id).toStdString(), c.expected);
+    }
+}
+
 // The window with its real document store: another program (velto-mcp's
 // add_comment) writes the file under the document lock while the writer
 // types, and the store finds the change.

@@ -470,9 +470,9 @@ protected:
         tookAction(pane, before, pane.view().editorText());
     }
 
-    // The writer turns to the notes and comes back: the caret is between
-    // the same characters (another hand's text inserted there meanwhile
-    // comes after it).
+    // The writer turns to the notes and comes back: the caret is after the
+    // same character, or after another hand's text inserted right there
+    // meanwhile (a caret put back follows it, as one put there does).
     void leaveAndComeBack(Pane &pane)
     {
         Window &window = *pane.window;
@@ -496,8 +496,11 @@ protected:
         const QString back = view.editorText();
         const qint64 now = view.textCursor().position();
         if (left && back.contains(*left) && !deleted.count(left->unicode())) {
-            EXPECT_TRUE(now > 0 && back.at(now - 1) == *left)
-                << pane.name << "'s caret came back elsewhere (step " << step << ")";
+            const qsizetype after = back.indexOf(*left) + 1;
+            bool cameBack = now >= after;
+            for (qsizetype i = after; cameBack && i < now; ++i)
+                cameBack = handOf(back.at(i)) == Hand::none || !text.contains(back.at(i));
+            EXPECT_TRUE(cameBack) << pane.name << "'s caret came back elsewhere (step " << step << ")";
         }
     }
 
