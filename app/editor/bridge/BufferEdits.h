@@ -45,12 +45,14 @@ using BufferEditList = QList<BufferEdit>;
 
 namespace BufferEdits {
 
-// What a caret exactly where another hand inserts text does: follow it
-// (a caret put there, by a click, a key that moves it, a document shown
-// again, Undo, where their keys go on from their last ones), or stay
-// before it (a caret right after the writer's own last key; one where
-// another hand starts a run of keys, whose next keys then go on after
-// their own, never racing the writer's).
+// What a caret exactly where another hand inserts text does. It follows
+// their text where their keys go on from their last ones (a caret put
+// there, by a click, a key that moves it, a document shown again, must not
+// cut their run in two), and so does a position kept away from the view (a
+// caret remembered for a document not shown, a selection Undo puts back).
+// It stays before it right after the writer's own last key, and where they
+// start a run of keys, whose next keys then go on after their own and
+// never race the writer's.
 enum class Caret { follows, staysBefore };
 
 // A caret's position after the edit.

@@ -353,11 +353,11 @@ bool takeRemoteEdits(MarkdownEditor &editor, const QString &before, const QStrin
     if (!mayTakeRemoteEdits(editor, before, after, changes))
         return false;
     // A collaborator's keys are no step of the writer's undo history; the
-    // writer's caret stays before what they insert right at it while it
-    // sits right after the writer's own last key, else goes after it, and a
-    // selection never takes it in (BufferEdits), so the writer's next key
-    // follows the writer's own last letter or the collaborator's whole run,
-    // and replaces only what the writer selected.
+    // writer's caret follows their keys that go on from their last ones,
+    // stays before them right after the writer's own last key and where
+    // they start a run, and a selection never takes them in (BufferEdits),
+    // so the writer's next key follows the writer's own last letter or the
+    // collaborator's whole run, and replaces only what the writer selected.
     IncomingEdits::Change change;
     change.edits.reserve(changes.size());
     for (const ChangedRange &edit : changes)

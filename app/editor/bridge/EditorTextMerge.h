@@ -60,12 +60,13 @@ bool followEdit(MarkdownEditor &editor, const MarkdownEditor &source, const QStr
 // Shows a collaborator's edits of `before` (one after the other, each in
 // the text the edits before it left; the inserted text is `after`'s at the
 // edit's place) as typing is shown, outside the writer's undo history (as
-// takeStoredText takes a change from outside). A caret right after the
-// writer's own last key stays before text inserted right at it, any other
-// caret there goes after it, and a selection never takes it in, so the
-// writer's next key follows the writer's own last letter, never lands
-// inside the collaborator's run of keys, and replaces only what the writer
-// selected. False, with nothing changed, unless the editor shows
+// takeStoredText takes a change from outside). A caret stays before text
+// inserted right at it while it sits right after the writer's own last key
+// or where the collaborator starts a run, and follows their keys that go on
+// from their last ones; a selection never takes their text in (BufferEdits).
+// So the writer's next key follows the writer's own last letter, never
+// lands inside the collaborator's run of keys, and replaces only what the
+// writer selected. False, with nothing changed, unless the editor shows
 // `before` as it is, with nothing between its buffer and the text (no
 // tracked-change marks, no composition, no line endings or characters the
 // buffer holds otherwise) and the edits bring none of that in.

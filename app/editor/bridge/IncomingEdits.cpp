@@ -74,8 +74,7 @@ void apply(MarkdownEditor &editor, const Change &change, Hand hand, Pass pass)
     // as a caret does, so it stays before the whole run of their keys.
     std::optional<qint64> typingPoint = view.typingPoint();
     // Where the burst of the writer's keys ends, if the caret is still
-    // there: that caret is held before text inserted at it, any other
-    // follows it (BufferEdits::Caret).
+    // there: that caret stays before text inserted at it.
     std::optional<qint64> burst = view.burstEnd();
     if (before.hasSelection() || burst != before.position())
         burst.reset();

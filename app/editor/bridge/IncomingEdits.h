@@ -20,8 +20,8 @@ class MarkdownEditor;
 // first) and the marks the buffer is to hold after them, and goes into the
 // buffer here alone: outside the writer's grouping of keys, every position
 // the editor keeps moving by one rule (BufferEdits): the caret and the
-// selection (a caret held right after the writer's last key, or placed),
-// the writer's undo history.
+// selection (a caret right after the writer's last key, one where another
+// hand's keys go on from their last ones), the writer's undo history.
 namespace IncomingEdits {
 
 enum class Hand {

@@ -247,8 +247,8 @@ void StoredTextTake::applySlice()
 void StoredTextTake::edit(const IncomingEdits::Change &change)
 {
     // Another hand's change: out of the writer's undo history, which moves
-    // its steps through it; the caret follows text inserted right at it by
-    // the one rule, as in one turn; the scroll position is kept. The writer's own:
+    // its steps through it; the caret moves by the one rule, as in one
+    // turn; the scroll position is kept. The writer's own:
     // every slice after the first joins the step the first made.
     const bool join = m_hand == IncomingEdits::Hand::writer && m_stepMade && m_view;
     const int steps = m_view ? m_view->history().undoCount() : 0;
