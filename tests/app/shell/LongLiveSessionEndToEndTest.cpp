@@ -27,11 +27,13 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <condition_variable>
 #include <cstdio>
 #include <mutex>
 #include <random>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace velto::testing {
@@ -105,13 +107,24 @@ public:
         m_pauseAsked = true;
         m_changed.wait(lock, [this] { return m_resting || m_done; });
     }
-    void resume()
+    // Lets the typist go on; `atOnce`: with its next word, without a pause.
+    void resume(bool atOnce = false)
     {
         {
             const std::lock_guard lock(m_mutex);
             m_pauseAsked = false;
+            m_atOnce = atOnce;
         }
         m_changed.notify_all();
+    }
+    // Waits until the typist is a key or two into a word (or the time is
+    // up): a caret put at this writer's caret then sits inside their word.
+    void waitUntilInsideAWord(int timeoutMs) const
+    {
+        QDeadlineTimer deadline(timeoutMs);
+        while (m_keyDelayInWord.load() == 0 && !deadline.hasExpired())
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        std::this_thread::sleep_for(std::chrono::milliseconds(m_keyDelayInWord.load() * 3 / 2));
     }
 
     std::vector<TypedWord> typed() const
@@ -154,7 +167,13 @@ private:
             const int which = kind(m_random);
             const int pauseMs = which < 70 ? shortPause(m_random) : which < 95 ? longPause(m_random) : thinking(m_random);
             const int delayMs = keyDelay(m_random);
-            std::this_thread::sleep_for(std::chrono::milliseconds(pauseMs));
+            bool atOnce = false;
+            {
+                const std::lock_guard lock(m_mutex);
+                atOnce = std::exchange(m_atOnce, false);
+            }
+            if (!atOnce)
+                std::this_thread::sleep_for(std::chrono::milliseconds(pauseMs));
             if (!restIfAsked(clock, endMs))
                 break;
             const QString word = m_alphabet.word(number);
@@ -166,12 +185,14 @@ private:
                          .arg(word)
                          .arg(double(clock.elapsed()) / 1000, 0, 'f', 1)
                          .arg(focus ? focus->trimmed() : QStringLiteral("none"), window.value_or(QStringLiteral("none"))));
+            m_keyDelayInWord = delayMs;
             const bool sent = m_writer.session
                                   .run(QStringLiteral("xdotool"),
                                        {QStringLiteral("type"), QStringLiteral("--delay"), QString::number(delayMs),
                                         QStringLiteral("--"), word + u' '},
                                        60000)
                                   .has_value();
+            m_keyDelayInWord = 0;
             if (!sent)
                 note(QStringLiteral("xdotool failed typing %1").arg(word));
             const std::lock_guard lock(m_mutex);
@@ -199,6 +220,10 @@ private:
     bool m_resting = false;
     bool m_stop = false;
     bool m_done = false;
+    // The next word goes without a pause (after a restart).
+    bool m_atOnce = false;
+    // While a word goes out: its delay between keys, in ms.
+    std::atomic<int> m_keyDelayInWord = 0;
     std::vector<TypedWord> m_typed;
     QStringList m_troubles;
 };
@@ -394,9 +419,11 @@ protected:
 
     // Kills the writer's program between two of its words, and starts it
     // again after a moment, with no argument, as a writer does after a
-    // crash: it reopens the project. Its writer goes on at the chapter's
-    // end once the window is back.
-    bool killAndRestart(Writer &writer, Typist &typist, const Keyring &keyring, QList<qint64> &killedAt, int downMs)
+    // crash: it reopens the project. Its writer presses Ctrl+End once the
+    // window is back, while the other writer is inside a word there (the
+    // caret lands at theirs), and goes on typing at once.
+    bool killAndRestart(Writer &writer, Typist &typist, const Typist &other, const Keyring &keyring,
+                        QList<qint64> &killedAt, int downMs)
     {
         typist.pause();
         killedAt.append(clock.elapsed());
@@ -411,9 +438,11 @@ protected:
             return false;
         writer.window = window;
         writer.session.waitForQuiet(30000);
+        writer.session.activate(*writer.window);
+        other.waitUntilInsideAWord(20000);
         const bool atEnd = writer.session.pressKeys(*writer.window, QStringLiteral("ctrl+End"));
         std::cerr << "restarted at " << clock.elapsed() / 1000.0 << " s" << std::endl;
-        typist.resume();
+        typist.resume(true);
         return atEnd;
     }
 
@@ -549,10 +578,10 @@ TEST_F(LongLiveSessionEndToEndTest, TwoWritersAtOneSpotWithTheAssistantAndAKillE
     while (clock.elapsed() < lengthMs && restarted) {
         if (!firstKilled && clock.elapsed() >= killFirstAt) {
             firstKilled = true;
-            restarted = killAndRestart(first, firstWriter, firstKeyring, firstKilledAt, down(random));
+            restarted = killAndRestart(first, firstWriter, secondWriter, firstKeyring, firstKilledAt, down(random));
         } else if (!secondKilled && clock.elapsed() >= killSecondAt) {
             secondKilled = true;
-            restarted = killAndRestart(second, secondWriter, secondKeyring, secondKilledAt, down(random));
+            restarted = killAndRestart(second, secondWriter, firstWriter, secondKeyring, secondKilledAt, down(random));
         } else if (turn < turns && clock.elapsed() >= turnAt[size_t(turn)]) {
             assistantTurn(turn, random);
             ++turn;
