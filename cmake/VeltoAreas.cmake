@@ -188,6 +188,7 @@ set(VELTO_UNITY_SKIP
   tests/app/model/sync/ServerCompileTest.cpp
   tests/app/model/live/LiveSessionTest.cpp
   tests/app/shell/LiveCoEditingEndToEndTest.cpp
+  tests/app/shell/LongLiveSessionEndToEndTest.cpp
 )
 
 function(velto_unity_skip)
