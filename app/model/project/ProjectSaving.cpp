@@ -60,6 +60,9 @@ void ProjectModel::windowWillClose(QObject *window)
         return;
     saveDocumentSummaryCache();
     saveAll();
+    // The statistics go to their file on a worker; a closing window waits
+    // for them like for everything else it saves.
+    m_statsStore->flushFile();
     ProjectWatchSession::of(*this).stop();
     ProjectBoardSession::of(*this).close();
     if (m_services.unregisterFromWindowManager)

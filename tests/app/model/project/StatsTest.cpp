@@ -127,6 +127,8 @@ TEST_F(StatsTest, AProjectFolderThatWentAwayIsNotMadeAgainForTheStatistics)
 TEST_F(StatsTest, WritesMergeWithAnotherCopyOfTheFile)
 {
     model->startWritingStats();
+    // The other copy arrives after this session's first table reached the file.
+    model->statsStore().flushFile();
     WritingStats other;
     other.days.insert(today(), WritingStats::Day{1, 10});
     other.days.insert(QStringLiteral("2020-01-01"), WritingStats::Day{5, 6});
