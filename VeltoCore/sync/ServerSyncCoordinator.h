@@ -4,6 +4,7 @@
 #include "VeltoCore/cloud/ServerProjectLink.h"
 #include "VeltoCore/foundation/SeededHash.h"
 #include "VeltoCore/sync/ManifestOutbox.h"
+#include "VeltoCore/sync/OutboxRecordWriter.h"
 #include "VeltoCore/sync/ServerSyncHost.h"
 #include "VeltoCore/sync/ServerSyncMonitor.h"
 #include "VeltoCore/sync/SyncFolderLock.h"
@@ -26,11 +27,20 @@
 // copy, starts it, hands it every local change and receives every remote
 // change through ServerSyncHost.
 //
-// Local changes go into the durable outbox first (ManifestOutbox.h): a
-// queue operation has written "manifest-outbox.json" before it returns, so
-// an edit the host has queued survives quitting, a crash, a SIGKILL and a
-// lost network; a new coordinator for the same folder reads it back and
-// pushes it after start. The push worker drains the outbox in passes, with
+// Local changes go into the durable outbox first (ManifestOutbox.h), the
+// record "manifest-outbox.json" written by its own thread
+// (OutboxRecordWriter.h). A record whose binder is small (under
+// recordWrittenAtOnceBelow) is on disk before the queue operation returns;
+// a large binder's record (its Base64 and durable write took the window a
+// tenth of a second) lands a moment later. Either way nothing queued is
+// sent before the record holding it is on disk, and stop() waits for it,
+// so an edit the host has queued survives quitting, a SIGKILL once any of
+// it went out, and a lost network; a new coordinator for the same folder
+// reads it back and pushes it after start. A binder the host wrote just
+// before the program was killed, whose record never landed, is found at the
+// next start (ServerSyncHost::binderFile) and queued again; the texts queued
+// in that moment are the host's to find again (its files against the
+// server's bases). The push worker drains the outbox in passes, with
 // a pause of 2 s growing to 30 s after a failed pass, without limit.
 // Remote changes arrive through the monitor (ServerSyncMonitor.h).
 //
@@ -46,8 +56,9 @@
 // writes nothing of the folder's bookkeeping, sends and takes in nothing,
 // and its phase says why from the start.
 //
-// Everything runs on the thread that made the coordinator (the program's
-// main thread), as do the host's requirements and the completions.
+// Everything but the record's write runs on the thread that made the
+// coordinator (the program's main thread), as do the host's requirements
+// and the completions.
 namespace velto {
 
 class ServerSyncCoordinator : public std::enable_shared_from_this<ServerSyncCoordinator> {
@@ -61,6 +72,8 @@ public:
     using ResourceCompletion = std::function<void(const Outcome &)>;
 
     static constexpr double firstPushPauseSeconds = 2;
+    // The binder size from which the outbox record is written behind.
+    static constexpr qsizetype recordWrittenAtOnceBelow = 256 * 1024;
     static constexpr double pushPauseCapSeconds = 30;
 
     struct Options {
@@ -74,6 +87,9 @@ public:
                                                          const QString &syncFolder, ServerSyncHost &host,
                                                          const QString &userName, const QString &userColor,
                                                          Options options = {});
+
+    // Waits for the outbox record's write, like stop(), before the lock goes.
+    ~ServerSyncCoordinator();
 
     void start();
     void stop();
@@ -124,6 +140,12 @@ public:
 
     // What tests and the host may look at.
     const std::optional<ManifestOutbox> &pendingOutbox() const { return m_outbox; }
+    // Blocks until the record of everything queued so far is on disk.
+    void flushOutboxRecord() const
+    {
+        if (m_recordWriter)
+            m_recordWriter->flush();
+    }
     bool pushWorkerRunning() const { return m_pushWorkerID.has_value(); }
     ServerSyncMonitor &monitor() const { return *m_monitor; }
     // The record could not be read when the coordinator was made; it was
@@ -155,6 +177,12 @@ private:
     void handlePasscodeRejected();
     void startPushWorker();
     void saveOutbox();
+    // Resumes once the record of everything queued so far is on disk:
+    // nothing is sent before the record that holds it.
+    Task<void> outboxOnDisk();
+    // Queues the host's binder on disk when it is neither the one queued
+    // nor the one last agreed (see ServerSyncHost::binderFile).
+    Task<void> requeueBinderOnDisk();
     void removeOutboxFile(const QUuid &id);
     void storeOutbox(ManifestOutbox outbox);
     void enqueueDocumentWrite(const QString &text, const QString &relative, bool create);
@@ -182,6 +210,7 @@ private:
     QString m_manifestOutboxFile;
     QString m_resourceOutboxDirectory;
     std::optional<ManifestOutbox> m_outbox;
+    std::unique_ptr<OutboxRecordWriter> m_recordWriter;
     bool m_outboxSetAside = false;
     IdTable<ResourceCompletion> m_pendingResourceCompletions;
     std::function<void()> m_pendingManifestAfterMoves;

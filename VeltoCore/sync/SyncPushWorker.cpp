@@ -1,7 +1,9 @@
 // The push worker: the only part of the engine that delivers local changes.
 // It drains the outbox in passes (resource moves, resource uploads,
 // document moves, document writes and creations, the manifest, then the
-// deletions), each over a copy taken when the pass begins. After every
+// deletions), each over a copy taken when the pass begins, once the outbox
+// record holding it is on disk (the newer manifest and deletions read
+// later in the pass are waited for the same way). After every
 // delivery it takes exactly what it delivered out of the live outbox,
 // compared by value, and writes the record again, so whatever was queued
 // meanwhile survives. A failed pass ends with a pause of 2 s growing to
@@ -31,6 +33,9 @@ Task<void> ServerSyncCoordinator::runPushWorker(std::weak_ptr<ServerSyncCoordina
         co_return;
     int attempt = 0;
     while (!cancel.isCancelled() && self->m_generation == startGeneration && self->m_outbox) {
+        co_await self->outboxOnDisk();
+        if (cancel.isCancelled() || self->m_generation != startGeneration || !self->m_outbox)
+            break;
         const ManifestOutbox snapshot = *self->m_outbox;
         ServerSyncActivity activity = self->m_activity;
         ++activity.uploading;
@@ -267,6 +272,7 @@ Task<std::optional<ServerFailure>> ServerSyncCoordinator::runPass(ManifestOutbox
         const QString key = QLatin1StringView(ServerSyncMonitor::manifestKey);
         const std::shared_ptr<ServerSyncMonitor> monitor = m_monitor;
         co_await monitor->acquire(key);
+        co_await outboxOnDisk();
         if (m_outbox && m_outbox->manifestPending) {
             const QUuid id = m_outbox->id;
             Outcome saved = co_await monitor->pushManifestLocked(m_outbox->manifest);
@@ -284,6 +290,8 @@ Task<std::optional<ServerFailure>> ServerSyncCoordinator::runPass(ManifestOutbox
         co_return failure;
 
     // Deletions: only after the manifest that no longer names them.
+    if (m_outbox && !m_outbox->deletions.isEmpty())
+        co_await outboxOnDisk();
     if (m_outbox && !m_outbox->manifestPending && !m_outbox->deletions.isEmpty()) {
         const QUuid id = m_outbox->id;
         const QStringList deletions = m_outbox->deletions;

@@ -45,14 +45,19 @@ QStringList requestLine(cloudtest::CloudTestServer &server)
 
 } // namespace
 
-TEST(SyncCoordinatorTest, QueuedChangesFoldIntoOneOutboxWrittenBeforeTheCallReturns)
+// The record is written on the coordinator's writer thread: it is on disk
+// once flushed, before anything in it is sent, and when stop() returns.
+TEST(SyncCoordinatorTest, QueuedChangesFoldIntoOneOutboxWrittenBeforeItIsSent)
 {
     SyncTestBed bed;
     ASSERT_TRUE(bed.server().running()) << qPrintable(bed.server().startError());
     SyncTestBed::Client &client = bed.addClient("a");
     ServerSyncCoordinator &sync = *client.coordinator;
     const auto outbox = [&sync] { return *sync.pendingOutbox(); };
-    const auto onDisk = [&bed] { return ManifestOutbox::decode(readBytes(OutboxFiles::recordFile(bed.folder("a")))); };
+    const auto onDisk = [&bed, &sync] {
+        sync.flushOutboxRecord();
+        return ManifestOutbox::decode(readBytes(OutboxFiles::recordFile(bed.folder("a"))));
+    };
 
     sync.queueDocumentCreate("one", "Draft/new.md");
     sync.queueDocumentWrite("two", "Draft/new.md");
@@ -77,6 +82,39 @@ TEST(SyncCoordinatorTest, QueuedChangesFoldIntoOneOutboxWrittenBeforeTheCallRetu
     sync.queueManifest("not a manifest", {}, {}, {"keep.png"});
     EXPECT_EQ(outbox().deletions, (QStringList{"Draft/gone.md", "gone.png", "keep.png"}));
     EXPECT_EQ(onDisk(), outbox());
+
+    // A large binder queued just before the coordinator stops: its record
+    // is on disk when stop() returns, for whoever syncs the folder next.
+    QJsonArray many;
+    for (int i = 0; i < 5000; ++i)
+        many.append(documentItem(QStringLiteral("A1B2C3D4-0000-4000-8000-%1").arg(i, 12, 10, QChar(u'0')),
+                                 QStringLiteral("Scene %1").arg(i), QStringLiteral("Draft/%1.md").arg(i)));
+    sync.queueManifest(manifestWith(many), {}, {}, {});
+    const ManifestOutbox last = outbox();
+    sync.stop();
+    EXPECT_EQ(ManifestOutbox::decode(readBytes(OutboxFiles::recordFile(bed.folder("a")))), last);
+}
+
+TEST(SyncCoordinatorTest, AQueuedTextIsInTheRecordOnDiskWhileItsRequestIsOnItsWay)
+{
+    SyncTestBed bed;
+    ASSERT_TRUE(bed.server().running()) << qPrintable(bed.server().startError());
+    bed.putDocument("Draft/a.md", "a\n");
+    SyncTestBed::Client &client = bed.addClient("a");
+    ServerSyncCoordinator &sync = *client.coordinator;
+    sync.start();
+    ASSERT_TRUE(SyncTestBed::waitSynced(client));
+    bed.server().fail(QJsonObject{{"route", "PUT /api/p/:id/doc"}, {"path", "Draft/a.md"}, {"delayMs", 3000}});
+    client.host->editDocument("Draft/a.md", "held\n");
+    ASSERT_TRUE(cloudtest::waitUntil([&bed] { return bed.requestCount("PUT", "/doc") >= 1; }, 20000));
+    const std::optional<ManifestOutbox> onDisk =
+        ManifestOutbox::decode(readBytes(OutboxFiles::recordFile(bed.folder("a"))));
+    ASSERT_TRUE(onDisk);
+    EXPECT_EQ(onDisk->writes, (QList<PendingDocumentWrite>{{"Draft/a.md", "held\n", false}}));
+    ASSERT_TRUE(SyncTestBed::waitSynced(client));
+    EXPECT_EQ(bed.serverText("Draft/a.md"), "held\n");
+    sync.flushOutboxRecord();
+    EXPECT_FALSE(QFileInfo::exists(OutboxFiles::recordFile(bed.folder("a"))));
 }
 
 TEST(SyncCoordinatorTest, ANewerUploadOrADeletionCancelsAQueuedOneAndKnownBytesAreNotSentAgain)
@@ -111,6 +149,7 @@ TEST(SyncCoordinatorTest, ANewerUploadOrADeletionCancelsAQueuedOneAndKnownBytesA
     sync.queueResourceWrite("second", "Images/a.png", done.make("again"));
     EXPECT_TRUE(done.of("again").ok());
     EXPECT_FALSE(sync.pendingOutbox());
+    sync.flushOutboxRecord();
     EXPECT_FALSE(QFileInfo::exists(OutboxFiles::recordFile(bed.folder("a"))));
     EXPECT_EQ(QDir(staging).entryList(QDir::Files), QStringList());
 }
@@ -141,6 +180,7 @@ TEST(SyncCoordinatorTest, APassDeliversInOrderDropsTheOutboxAndRunsTheAfterMoves
     EXPECT_EQ(sync.activity().uploading, 0);
     EXPECT_TRUE(sync.activity().lastSynced);
     EXPECT_FALSE(sync.pushWorkerRunning());
+    sync.flushOutboxRecord();
     EXPECT_FALSE(QFileInfo::exists(OutboxFiles::recordFile(bed.folder("a"))));
     const QJsonObject held = bed.content();
     EXPECT_TRUE(held.value("docs").toObject().contains("Draft/b.md"));

@@ -204,6 +204,15 @@ QString ProjectSyncHost::projectFolder() const
     return m_model.projectURL();
 }
 
+QString ProjectSyncHost::binderFile()
+{
+    // A window that only views sends no binder, whatever its disk holds.
+    if (viewOnly())
+        return QString();
+    const QString folder = projectFolder();
+    return folder.isEmpty() ? QString() : QDir(folder).filePath(QStringLiteral("velto.json"));
+}
+
 void ProjectSyncHost::presentError(const QString &message)
 {
     m_model.presentError(message);

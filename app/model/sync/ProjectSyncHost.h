@@ -269,6 +269,7 @@ public:
     void syncActivityDidChange(const ServerSyncActivity &activity) override;
     void reloadLink() override;
     bool liveSessionHolds(const QString &relative) override;
+    QString binderFile() override;
 
     // The live session of the editor's document began, ended or moved to
     // another document: a document it no longer holds goes back to the
