@@ -89,6 +89,7 @@ TEST(SyncCoordinatorTest, QueuedChangesFoldIntoOneOutboxWrittenBeforeItIsSent)
     for (int i = 0; i < 5000; ++i)
         many.append(documentItem(QStringLiteral("A1B2C3D4-0000-4000-8000-%1").arg(i, 12, 10, QChar(u'0')),
                                  QStringLiteral("Scene %1").arg(i), QStringLiteral("Draft/%1.md").arg(i)));
+    ASSERT_GE(manifestWith(many).size(), ServerSyncCoordinator::recordWrittenAtOnceBelow);
     sync.queueManifest(manifestWith(many), {}, {}, {});
     const ManifestOutbox last = outbox();
     sync.stop();

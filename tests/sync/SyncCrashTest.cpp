@@ -319,6 +319,7 @@ TEST(SyncCrashTest, ABinderChangeKilledBeforeItsRecordLandedReachesTheServer)
         items.append(item);
     }
     bed.putManifest(manifestWith(items));
+    ASSERT_GE(bed.serverManifest().size(), ServerSyncCoordinator::recordWrittenAtOnceBelow);
     QStringList made;
     for (int run = 0; run < 2; ++run) {
         ClientProcess::Setup setup = setupFor(bed, QStringLiteral("run-%1").arg(run), 1);
