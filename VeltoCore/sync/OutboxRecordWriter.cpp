@@ -11,6 +11,7 @@ namespace velto {
 
 struct OutboxRecordWriter::State {
     QString file;
+    Probes probes;
     std::mutex mutex;
     std::condition_variable changed;
     // The newest record not yet taken by the thread, and its number.
@@ -34,6 +35,8 @@ struct OutboxRecordWriter::State {
             const quint64 serial = handed;
             writing = true;
             lock.unlock();
+            if (probes.writing)
+                probes.writing();
             OutboxFiles::write(file, outbox);
             outbox.reset();
             lock.lock();
@@ -56,9 +59,10 @@ struct OutboxRecordWriter::State {
     }
 };
 
-OutboxRecordWriter::OutboxRecordWriter(QString recordFile) : m_state(std::make_shared<State>())
+OutboxRecordWriter::OutboxRecordWriter(QString recordFile, Probes probes) : m_state(std::make_shared<State>())
 {
     m_state->file = std::move(recordFile);
+    m_state->probes = std::move(probes);
 }
 
 OutboxRecordWriter::~OutboxRecordWriter()
@@ -112,6 +116,8 @@ void OutboxRecordWriter::whenLanded(quint64 serial, SyncAnswer answer)
 
 void OutboxRecordWriter::flush()
 {
+    if (m_state->probes.flushing)
+        m_state->probes.flushing();
     std::unique_lock lock(m_state->mutex);
     m_state->changed.wait(lock, [this] { return m_state->landed >= m_state->handed; });
 }

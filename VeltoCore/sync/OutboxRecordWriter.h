@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -22,7 +23,15 @@ namespace velto {
 
 class OutboxRecordWriter {
 public:
-    explicit OutboxRecordWriter(QString recordFile);
+    // For tests that hold a record on its way: writing runs on the writer's
+    // thread before each record is written, flushing on the caller's
+    // before flush() waits.
+    struct Probes {
+        std::function<void()> writing;
+        std::function<void()> flushing;
+    };
+
+    explicit OutboxRecordWriter(QString recordFile, Probes probes = {});
     ~OutboxRecordWriter();
     OutboxRecordWriter(const OutboxRecordWriter &) = delete;
     OutboxRecordWriter &operator=(const OutboxRecordWriter &) = delete;

@@ -22,6 +22,16 @@ const QLoggingCategory &coordinatorLog()
     return category;
 }
 
+// The outbox as the start-up check cannot find it again: all but the binder.
+ManifestOutbox outboxBesidesBinder(const std::optional<ManifestOutbox> &outbox)
+{
+    ManifestOutbox rest = outbox.value_or(ManifestOutbox{});
+    rest.id = QUuid();
+    rest.manifest.clear();
+    rest.manifestPending = false;
+    return rest;
+}
+
 } // namespace
 
 std::shared_ptr<ServerSyncCoordinator> ServerSyncCoordinator::create(const ServerProjectLink &link,
@@ -59,9 +69,10 @@ ServerSyncCoordinator::ServerSyncCoordinator(const ServerProjectLink &link, cons
         m_stopped = true;
         return;
     }
-    m_recordWriter = std::make_unique<OutboxRecordWriter>(m_manifestOutboxFile);
+    m_recordWriter = std::make_unique<OutboxRecordWriter>(m_manifestOutboxFile, std::move(options.recordWriterProbes));
     OutboxFiles::Restored restored = OutboxFiles::restore(syncFolder);
     m_outbox = std::move(restored.outbox);
+    m_handedBesidesBinder = outboxBesidesBinder(m_outbox);
     m_outboxSetAside = restored.setAside;
     PrivateFolders::make(m_resourceOutboxDirectory);
     // Staged files of a record that could not be read are kept with it.
@@ -404,16 +415,22 @@ void ServerSyncCoordinator::startPushWorker()
     runPushWorker(weak_from_this(), m_generation, workerID, cancel).start();
 }
 
-void ServerSyncCoordinator::saveOutbox()
+void ServerSyncCoordinator::saveOutbox(bool behindAllowed)
 {
     if (m_stopped || !m_recordWriter)
         return;
+    ManifestOutbox rest = outboxBesidesBinder(m_outbox);
+    // Written behind only when losing it to a kill loses nothing the start-up
+    // check cannot find again: it adds a large binder alone (velto.json holds
+    // it), or it only takes away what the server already holds. Anything else
+    // is on disk before the queue operation returns, as every record once
+    // was; the writer supersedes or waits for a record still on its way, so
+    // the file only moves forward.
+    const bool large = m_outbox && m_outbox->manifest.size() >= recordWrittenAtOnceBelow;
+    const bool onlyTheBinder = rest == m_handedBesidesBinder;
+    m_handedBesidesBinder = std::move(rest);
     m_recordWriter->write(m_outbox);
-    // A record without a large binder costs next to nothing: it is on disk
-    // before the queue operation returns, as every record once was, so a
-    // kill right after it loses nothing of it. A large binder's record
-    // goes behind (see the header).
-    if (!m_outbox || m_outbox->manifest.size() < recordWrittenAtOnceBelow)
+    if (!large || !(onlyTheBinder || behindAllowed))
         m_recordWriter->flush();
 }
 
@@ -474,10 +491,10 @@ void ServerSyncCoordinator::removeOutboxFile(const QUuid &id)
     OutboxFiles::removeStaged(m_resourceOutboxDirectory, id);
 }
 
-void ServerSyncCoordinator::storeOutbox(ManifestOutbox outbox)
+void ServerSyncCoordinator::storeOutbox(ManifestOutbox outbox, bool onlyTakesAway)
 {
     m_outbox = std::move(outbox);
-    saveOutbox();
+    saveOutbox(onlyTakesAway);
 }
 
 Task<void> ServerSyncCoordinator::runDetached(std::shared_ptr<ServerSyncCoordinator> self, Task<void> work)

@@ -29,18 +29,23 @@
 //
 // Local changes go into the durable outbox first (ManifestOutbox.h), the
 // record "manifest-outbox.json" written by its own thread
-// (OutboxRecordWriter.h). A record whose binder is small (under
-// recordWrittenAtOnceBelow) is on disk before the queue operation returns;
-// a large binder's record (its Base64 and durable write took the window a
-// tenth of a second) lands a moment later. Either way nothing queued is
+// (OutboxRecordWriter.h). A record is on disk before the queue operation
+// returns, but for one whose binder is large (recordWrittenAtOnceBelow and
+// up: its Base64 and durable write took the window a tenth of a second)
+// that adds nothing but the binder over the record before it: that one
+// lands a moment later. A kill in that moment loses only a binder, and the
+// binder is on disk in velto.json (see below); a new document, a text, a
+// move, a deletion or an upload waits for (or supersedes) the record on
+// its way and is on disk when the call returns. Either way nothing queued is
 // sent before the record holding it is on disk, and stop() waits for it,
 // so an edit the host has queued survives quitting, a SIGKILL once any of
 // it went out, and a lost network; a new coordinator for the same folder
 // reads it back and pushes it after start. A binder the host wrote just
 // before the program was killed, whose record never landed, is found at the
-// next start (ServerSyncHost::binderFile) and queued again; the texts queued
-// in that moment are the host's to find again (its files against the
-// server's bases). The push worker drains the outbox in passes, with
+// next start (ServerSyncHost::binderFile) and queued again. A record the
+// push worker stores as the server takes what it sends may go behind too:
+// a kill before it lands sends that part once more. The push worker drains
+// the outbox in passes, with
 // a pause of 2 s growing to 30 s after a failed pass, without limit.
 // Remote changes arrive through the monitor (ServerSyncMonitor.h).
 //
@@ -80,6 +85,7 @@ public:
         std::shared_ptr<CloudNetworkSession> session;     // empty: ServerAPI::defaultSession()
         std::shared_ptr<SyncSocketConnector> connector;   // empty: QtWebSockets
         QString clientID;                                 // empty: a fresh one
+        OutboxRecordWriter::Probes recordWriterProbes;    // tests only
     };
 
     static std::shared_ptr<ServerSyncCoordinator> create(const ServerProjectLink &link,
@@ -176,7 +182,10 @@ private:
     static bool refusesWrites(const ServerFailure &failure);
     void handlePasscodeRejected();
     void startPushWorker();
-    void saveOutbox();
+    // Hands the live outbox to the record writer; see the header comment
+    // for when it is on disk at once. A record that only takes away what
+    // the server already holds may go behind too (behindAllowed).
+    void saveOutbox(bool behindAllowed = false);
     // Resumes once the record of everything queued so far is on disk:
     // nothing is sent before the record that holds it.
     Task<void> outboxOnDisk();
@@ -184,7 +193,8 @@ private:
     // nor the one last agreed (see ServerSyncHost::binderFile).
     Task<void> requeueBinderOnDisk();
     void removeOutboxFile(const QUuid &id);
-    void storeOutbox(ManifestOutbox outbox);
+    // The push worker's store of what is left to send.
+    void storeOutbox(ManifestOutbox outbox, bool onlyTakesAway = true);
     void enqueueDocumentWrite(const QString &text, const QString &relative, bool create);
     void cancelUpload(const PendingResourceWrite &write);
     QStringList withoutManifestNames(QStringList deletions, const QByteArray &manifest) const;
@@ -211,6 +221,9 @@ private:
     QString m_resourceOutboxDirectory;
     std::optional<ManifestOutbox> m_outbox;
     std::unique_ptr<OutboxRecordWriter> m_recordWriter;
+    // The last record handed to the writer, without its binder: what a
+    // record written behind may not add to.
+    ManifestOutbox m_handedBesidesBinder;
     bool m_outboxSetAside = false;
     IdTable<ResourceCompletion> m_pendingResourceCompletions;
     std::function<void()> m_pendingManifestAfterMoves;

@@ -186,10 +186,10 @@ Task<std::optional<ServerFailure>> ServerSyncCoordinator::runPass(ManifestOutbox
             const bool samePathQueued =
                 std::any_of(outbox.resourceWrites.cbegin(), outbox.resourceWrites.cend(),
                             [&write](const PendingResourceWrite &w) { return w.relative == write.relative; });
+            QStringList movedAway;
             if (!samePathQueued) {
                 // A queued move onto the delivered path gives way to a
                 // deletion of the move's old path.
-                QStringList movedAway;
                 outbox.resources.removeIf([&write, &movedAway](const MovedResource &m) {
                     if (m.to != write.relative)
                         return false;
@@ -202,7 +202,8 @@ Task<std::optional<ServerFailure>> ServerSyncCoordinator::runPass(ManifestOutbox
                         m_lastResourceHash.remove(path);
                 }
             }
-            storeOutbox(std::move(outbox));
+            // A deletion it adds is on disk at once.
+            storeOutbox(std::move(outbox), movedAway.isEmpty());
             if (write.hash) {
                 m_lastResourceHash.insert(write.relative, *write.hash);
             } else {

@@ -8,6 +8,10 @@
 #include <QJsonArray>
 #include <gtest/gtest.h>
 
+#include <condition_variable>
+#include <mutex>
+#include <utility>
+
 using namespace velto;
 using namespace velto::synctest;
 
@@ -116,6 +120,122 @@ TEST(SyncCoordinatorTest, AQueuedTextIsInTheRecordOnDiskWhileItsRequestIsOnItsWa
     EXPECT_EQ(bed.serverText("Draft/a.md"), "held\n");
     sync.flushOutboxRecord();
     EXPECT_FALSE(QFileInfo::exists(OutboxFiles::recordFile(bed.folder("a"))));
+}
+
+// Holds the first record written after arm() on the writer's thread until
+// someone waits for the record (flush); counts those waits.
+struct RecordHold {
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool armed = false;
+    bool released = false;
+    int flushes = 0;
+
+    void arm()
+    {
+        std::lock_guard lock(mutex);
+        armed = true;
+        released = false;
+        flushes = 0;
+    }
+    void release()
+    {
+        std::lock_guard lock(mutex);
+        released = true;
+        changed.notify_all();
+    }
+    OutboxRecordWriter::Probes probes()
+    {
+        return {[this] {
+                    std::unique_lock lock(mutex);
+                    if (!std::exchange(armed, false))
+                        return;
+                    changed.wait(lock, [this] { return released; });
+                },
+                [this] {
+                    {
+                        std::lock_guard lock(mutex);
+                        ++flushes;
+                    }
+                    release();
+                }};
+    }
+};
+
+// While a large binder's record is still on its way, every other change
+// queued is in the record on disk when the queue call returns, as a kill
+// right then would find it; a binder alone still goes behind.
+TEST(SyncCoordinatorTest, AChangeQueuedBehindALargeBinderRecordIsOnDiskWhenTheCallReturns)
+{
+    SyncTestBed bed;
+    ASSERT_TRUE(bed.server().running()) << qPrintable(bed.server().startError());
+    const auto binder = [](int count) {
+        QJsonArray items;
+        for (int i = 0; i < count; ++i)
+            items.append(documentItem(QStringLiteral("A1B2C3D4-0000-4000-8000-%1").arg(i, 12, 10, QChar(u'0')),
+                                      QStringLiteral("Scene %1").arg(i), QStringLiteral("Draft/%1.md").arg(i)));
+        return manifestWith(items);
+    };
+    const QByteArray large = binder(5000);
+    const QByteArray larger = binder(5001);
+    ASSERT_GE(large.size(), ServerSyncCoordinator::recordWrittenAtOnceBelow);
+
+    using Check = std::function<bool(const ManifestOutbox &)>;
+    struct Case {
+        const char *name;
+        std::function<void(ServerSyncCoordinator &)> queue;
+        Check inRecord;
+    };
+    const SyncMovedDocument move{"Draft/1.md", "Draft/Part/1.md", "one\n"};
+    const std::vector<Case> cases = {
+        {"create", [](ServerSyncCoordinator &s) { s.queueDocumentCreate("new\n", "Draft/new.md"); },
+         [](const ManifestOutbox &o) { return o.writes.contains(PendingDocumentWrite{"Draft/new.md", "new\n", true}); }},
+        {"text", [](ServerSyncCoordinator &s) { s.queueDocumentWrite("two\n", "Draft/2.md"); },
+         [](const ManifestOutbox &o) { return o.writes.contains(PendingDocumentWrite{"Draft/2.md", "two\n", false}); }},
+        {"delete", [&larger](ServerSyncCoordinator &s) { s.queueManifest(larger, {}, {}, {"Draft/gone.md"}); },
+         [](const ManifestOutbox &o) { return o.deletions.contains("Draft/gone.md"); }},
+        {"move", [&large, &move](ServerSyncCoordinator &s) { s.queueManifest(large, {move}, {}, {}); },
+         [&move](const ManifestOutbox &o) { return o.documents.contains(move); }},
+        {"resource move",
+         [&large](ServerSyncCoordinator &s) { s.queueManifest(large, {}, {{"Images/a.png", "Images/b.png"}}, {}); },
+         [](const ManifestOutbox &o) { return o.resources.contains(MovedResource{"Images/a.png", "Images/b.png"}); }},
+        {"resource upload", [](ServerSyncCoordinator &s) { s.queueResourceWrite("bytes", "Images/c.png"); },
+         [](const ManifestOutbox &o) {
+             return std::any_of(o.resourceWrites.cbegin(), o.resourceWrites.cend(),
+                                [](const PendingResourceWrite &w) { return w.relative == "Images/c.png"; });
+         }},
+    };
+    for (const Case &row : cases) {
+        SCOPED_TRACE(row.name);
+        const QString folder = bed.folder(QStringLiteral("c-%1").arg(QString::fromLatin1(row.name).replace(' ', '-')));
+        RecordHold hold;
+        HeadlessHost host(folder);
+        ServerSyncCoordinator::Options options;
+        options.recordWriterProbes = hold.probes();
+        auto sync = ServerSyncCoordinator::create(bed.link(), std::nullopt, host.syncFolder(), host, "a",
+                                                  QStringLiteral("#3B82F6"), std::move(options));
+        host.attach(sync);
+        const QString record = OutboxFiles::recordFile(folder);
+
+        hold.arm();
+        sync->queueManifest(large, {}, {}, {});
+        // A binder alone goes behind: the call did not wait for the record.
+        sync->queueManifest(larger, {}, {}, {});
+        EXPECT_EQ(hold.flushes, 0);
+        EXPECT_FALSE(QFileInfo::exists(record));
+
+        row.queue(*sync);
+        const std::optional<ManifestOutbox> afterKill = ManifestOutbox::decode(readBytes(record));
+        if (!afterKill) {
+            ADD_FAILURE() << "no record on disk";
+        } else {
+            EXPECT_TRUE(row.inRecord(*afterKill));
+            EXPECT_EQ(afterKill, sync->pendingOutbox());
+        }
+
+        hold.release();
+        sync->stop();
+    }
 }
 
 TEST(SyncCoordinatorTest, ANewerUploadOrADeletionCancelsAQueuedOneAndKnownBytesAreNotSentAgain)
