@@ -23,6 +23,7 @@
 #include <QJsonObject>
 #include <QMutex>
 #include <algorithm>
+#include <iterator>
 #include <cerrno>
 #include <sys/stat.h>
 
@@ -239,12 +240,15 @@ bool SnapshotStore::hasSnapshots(const QUuid &itemId) const
 namespace {
 
 // Snapshots are taken on the window's thread and on workers (a long import
-// hands its texts over): the reads and writes of an index are made one at a
-// time, so two snapshots of one document taken at once both stay listed.
-QMutex &indexUpdates()
+// hands its texts over): the reads and writes of one item's index are made
+// one at a time, so two snapshots of one document taken at once both stay
+// listed. Each index is a file of its own: different items' indexes are
+// updated side by side (a replace snapshots a thousand documents from
+// several threads), items that share a lock only wait for each other.
+QMutex &indexUpdates(const QUuid &itemId)
 {
-    static QMutex lock;
-    return lock;
+    static QMutex locks[64];
+    return locks[qHash(itemId) % std::size(locks)];
 }
 
 } // namespace
@@ -287,7 +291,7 @@ Result<Snapshot> SnapshotStore::takeInto(const QString &text, const QUuid &itemI
         return Failure{writeFailedMessage(written.error())};
 
     // The index as read: a staged one goes in only over these bytes.
-    const QMutexLocker updating(&indexUpdates());
+    const QMutexLocker updating(&indexUpdates(itemId));
     std::optional<QByteArray> before;
     auto index = readIndexStrict(itemId, &before);
     if (!index.ok())
@@ -318,7 +322,7 @@ Result<Snapshot> SnapshotStore::takeInto(const QString &text, const QUuid &itemI
 
 Status SnapshotStore::rename(const QUuid &snapshotId, const QString &label, const QUuid &itemId) const
 {
-    const QMutexLocker updating(&indexUpdates());
+    const QMutexLocker updating(&indexUpdates(itemId));
     auto index = readIndexStrict(itemId);
     if (!index.ok())
         return index.failure();
@@ -334,7 +338,7 @@ Status SnapshotStore::rename(const QUuid &snapshotId, const QString &label, cons
 
 Status SnapshotStore::remove(const Snapshot &snapshot, const QUuid &itemId) const
 {
-    const QMutexLocker updating(&indexUpdates());
+    const QMutexLocker updating(&indexUpdates(itemId));
     auto index = readIndexStrict(itemId);
     if (!index.ok())
         return index.failure();

@@ -6,8 +6,13 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QSet>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <mutex>
+#include <thread>
+#include <vector>
 
 using namespace velto;
 
@@ -156,4 +161,66 @@ TEST(SnapshotWordCount, UsesTheManuscriptCountWithCjk)
     EXPECT_EQ(Manuscript::wordCount(u"abc日本def"), 4);
     EXPECT_EQ(Manuscript::wordCount(u"hello\u3002world"), 2);
     EXPECT_EQ(Manuscript::wordCount(u"a.b"), 1);
+}
+
+// Snapshots are taken from several threads at once (a replace snapshots a
+// thousand documents side by side): every take of one document stays
+// listed however the takes interleave, and documents staged side by side
+// into batches of their own are each listed once the batches are in.
+TEST_F(SnapshotStoreTest, SnapshotsTakenFromManyThreadsAtOnceAreAllListed)
+{
+    constexpr int threadCount = 4;
+    constexpr int takesPerThread = 8;
+    const auto textOf = [](const QUuid &id, int thread, int take) {
+        return QStringLiteral("%1 by %2, take %3").arg(id.toString()).arg(thread).arg(take);
+    };
+    QList<QList<QUuid>> staged(threadCount);
+    for (QList<QUuid> &ids : staged)
+        for (int n = 0; n < takesPerThread; ++n)
+            ids.append(QUuid::createUuid());
+    std::vector<std::thread> threads;
+    std::mutex failing;
+    QStringList failures;
+    const auto fail = [&](const QString &why) {
+        const std::lock_guard<std::mutex> lock(failing);
+        failures << why;
+    };
+    for (int t = 0; t < threadCount; ++t) {
+        // All of one document, written at once.
+        threads.emplace_back([&, t] {
+            for (int n = 0; n < takesPerThread; ++n)
+                if (const auto taken = store.take(textOf(item, t, n), item, QStringLiteral("Taken"), QUuid::createUuid(), t0);
+                    !taken.ok())
+                    fail(taken.error());
+        });
+        // Documents of their own, staged and put in place together.
+        threads.emplace_back([&, t] {
+            AtomicFile::Batch batch;
+            for (int n = 0; n < takesPerThread; ++n) {
+                const QUuid &id = staged.at(t).at(n);
+                if (const auto taken = store.stage(textOf(id, t, n), id, QStringLiteral("Staged"), QUuid::createUuid(), t0, batch);
+                    !taken.ok())
+                    fail(taken.error());
+            }
+            for (const QString &failure : batch.commit())
+                if (!failure.isEmpty())
+                    fail(failure);
+        });
+    }
+    for (std::thread &thread : threads)
+        thread.join();
+    EXPECT_TRUE(failures.isEmpty()) << failures.join(u'\n').toStdString();
+    QSet<QString> texts;
+    const QList<Snapshot> listed = store.snapshots(item);
+    for (const Snapshot &snapshot : listed)
+        texts.insert(store.text(snapshot, item).value_or(QString()));
+    EXPECT_EQ(listed.size(), threadCount * takesPerThread);
+    for (int t = 0; t < threadCount; ++t)
+        for (int n = 0; n < takesPerThread; ++n) {
+            EXPECT_TRUE(texts.contains(textOf(item, t, n))) << "thread " << t << " take " << n;
+            const QUuid &id = staged.at(t).at(n);
+            const QList<Snapshot> own = store.snapshots(id);
+            ASSERT_EQ(own.size(), 1);
+            EXPECT_EQ(store.text(own.first(), id), textOf(id, t, n));
+        }
 }

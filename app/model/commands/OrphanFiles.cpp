@@ -131,29 +131,27 @@ void removeEmptySubfolders(const QString &folder)
     }
 }
 
-int pruneOrphanFiles(ProjectModel &model, const Options &options)
+Found findUnused(const BinderItem &root, const QString &project, bool interactive, const ProjectFolderScan *given,
+                 const std::function<QString(const BinderItem &)> &fileOf, const QStringList &protectedPaths)
 {
-    const QString project = model.projectURL();
+    Found found;
     if (project.isEmpty())
-        return 0;
-    if (!options.interactive && !options.manifestWriteSettled)
-        return 0;
-
-    QStringList scanned{QStringLiteral("Draft"), QStringLiteral("Content")};
-    if (options.interactive)
-        scanned.append(QStringLiteral("Research"));
+        return found;
+    found.scanned = QStringList{QStringLiteral("Draft"), QStringLiteral("Content")};
+    if (interactive)
+        found.scanned.append(QStringLiteral("Research"));
     // One walk of the scanned folders tells most items' files apart without
     // asking the file system about each item again.
     std::optional<ProjectFolderScan> ownScan;
-    const ProjectFolderScan *scan = options.scan;
+    const ProjectFolderScan *scan = given;
     const auto covers = [&](const ProjectFolderScan &candidate) {
         return candidate.projectFolder() == QDir::cleanPath(project)
-               && std::all_of(scanned.cbegin(), scanned.cend(), [&](const QString &name) {
+               && std::all_of(found.scanned.cbegin(), found.scanned.cend(), [&](const QString &name) {
                       return candidate.walked(name) || !QFileInfo(QDir(project).filePath(name)).isDir();
                   });
     };
     if (!scan || !covers(*scan)) {
-        ownScan.emplace(project, scanned);
+        ownScan.emplace(project, found.scanned);
         scan = &*ownScan;
     }
 
@@ -166,40 +164,36 @@ int pruneOrphanFiles(ProjectModel &model, const Options &options)
     const QStringList &walkedFiles = scan->files();
     std::vector<bool> named(size_t(walkedFiles.size()), false);
     QSet<FileKey> referenced;
-    bool anyReferenced = false;
     int withoutFile = 0;
-    model.root().forEachDescendant([&](const BinderItem &item) {
+    root.forEachDescendant([&](const BinderItem &item) {
         const NamedFile walked = scannedFile(item, *scan);
         if (walked.file) {
-            anyReferenced = true;
+            found.anyReferenced = true;
             named[size_t(*walked.file)] = true;
             return;
         }
         // No file by that name, nor a link: a document whose file is gone.
         if (walked.missing) {
-            anyReferenced = true;
+            found.anyReferenced = true;
             if (!item.isFolder)
                 ++withoutFile;
             return;
         }
-        const QString path = model.fileURL(item);
+        const QString path = fileOf(item);
         if (path.isEmpty())
             return;
-        anyReferenced = true;
+        found.anyReferenced = true;
         if (const std::optional<FileKey> key = fileKey(path))
             referenced.insert(*key);
         else if (!item.isFolder && !item.isResource)
             ++withoutFile;
     });
-    if (options.documentsWithoutFile)
-        *options.documentsWithoutFile = withoutFile;
-    if (!anyReferenced)
-        return 0;
+    found.withoutFile = withoutFile;
     // An unused file may be the document of an item that has none (another
     // program renamed or moved it): nothing is moved away meanwhile.
-    if (withoutFile > 0)
-        return 0;
-    for (const QString &relative : options.protectedPaths) {
+    if (!found.anyReferenced || withoutFile > 0)
+        return found;
+    for (const QString &relative : protectedPaths) {
         // A walked file an item names is in use already.
         ProjectFolderScan::Entry entry;
         if (scan->look(relative, &entry) == ProjectFolderScan::Seen::Present && entry.file >= 0
@@ -209,17 +203,10 @@ int pruneOrphanFiles(ProjectModel &model, const Options &options)
             referenced.insert(*key);
     }
 
-    const QString projectPath = resolvedPath(project);
-    CloudFileProbe &probe = options.probe ? *options.probe : *CloudFileProbe::platform();
-
-    struct Move {
-        QString source;
-        QString relative;
-    };
-    QList<Move> moves;
+    found.projectPath = resolvedPath(project);
     std::optional<QSet<FileKey>> namedKeys;
     // The walk enters no folder that is a link, and takes no link for a file.
-    for (const QString &name : std::as_const(scanned)) {
+    for (const QString &name : std::as_const(found.scanned)) {
         if (!scan->walked(name))
             continue;
         const QString below = name + u'/';
@@ -228,7 +215,7 @@ int pruneOrphanFiles(ProjectModel &model, const Options &options)
             if (named[size_t(index)] || !relative.startsWith(below)
                 || ScratchFiles::isScratch(relative.mid(relative.lastIndexOf(u'/') + 1)))
                 continue;
-            const QString path = projectPath + u'/' + relative;
+            const QString path = found.projectPath + u'/' + relative;
             if (!isWalkedFile(relative, path, *scan))
                 continue;
             const std::optional<FileKey> key = fileKey(path);
@@ -238,17 +225,30 @@ int pruneOrphanFiles(ProjectModel &model, const Options &options)
                 namedKeys.emplace();
                 for (qsizetype other = 0; other < walkedFiles.size(); ++other)
                     if (named[size_t(other)])
-                        if (const std::optional<FileKey> namedKey = fileKey(projectPath + u'/' + walkedFiles[other]))
+                        if (const std::optional<FileKey> namedKey =
+                                fileKey(found.projectPath + u'/' + walkedFiles[other]))
                             namedKeys->insert(*namedKey);
             }
             if (namedKeys->contains(*key))
                 continue;
-            if (probe.isPlaceholder(path))
-                continue;
-            if (options.heldElsewhere && options.heldElsewhere(relative))
-                continue;
-            moves.append({path, relative});
+            found.moves.append({path, relative});
         }
+    }
+    return found;
+}
+
+int moveUnused(const Found &found, const Options &options)
+{
+    if (found.moves.isEmpty())
+        return 0;
+    CloudFileProbe &probe = options.probe ? *options.probe : *CloudFileProbe::platform();
+    QList<Found::Move> moves;
+    for (const Found::Move &move : found.moves) {
+        if (probe.isPlaceholder(move.source))
+            continue;
+        if (options.heldElsewhere && options.heldElsewhere(move.relative))
+            continue;
+        moves.append(move);
     }
     if (moves.size() > confirmationThreshold && !(options.confirmMany && options.confirmMany(int(moves.size()))))
         return 0;
@@ -256,19 +256,34 @@ int pruneOrphanFiles(ProjectModel &model, const Options &options)
     // The trash is a folder of the project: one that is a link leading out
     // takes nothing, nor does a folder inside it that leads out.
     const QString trashName = QString::fromUtf16(trashFolderName);
-    if (!PathGuard::sideFolder(projectPath, trashName))
+    if (moves.isEmpty() || !PathGuard::sideFolder(found.projectPath, trashName))
         return 0;
     int moved = 0;
-    for (const Move &move : std::as_const(moves)) {
-        const Result<QString> wanted = PathGuard::prepareWrite(projectPath, trashName + u'/' + move.relative);
+    for (const Found::Move &move : std::as_const(moves)) {
+        const Result<QString> wanted = PathGuard::prepareWrite(found.projectPath, trashName + u'/' + move.relative);
         if (wanted && QFile::rename(move.source, freeDestination(*wanted)))
             ++moved;
     }
     if (moved > 0) {
-        for (const QString &name : std::as_const(scanned))
-            removeEmptySubfolders(QDir(projectPath).filePath(name));
+        for (const QString &name : std::as_const(found.scanned))
+            removeEmptySubfolders(QDir(found.projectPath).filePath(name));
     }
     return moved;
+}
+
+int pruneOrphanFiles(ProjectModel &model, const Options &options)
+{
+    const QString project = model.projectURL();
+    if (project.isEmpty())
+        return 0;
+    if (!options.interactive && !options.manifestWriteSettled)
+        return 0;
+    const Found found = findUnused(
+        model.root(), project, options.interactive, options.scan,
+        [&model](const BinderItem &item) { return model.fileURL(item); }, options.protectedPaths);
+    if (options.documentsWithoutFile)
+        *options.documentsWithoutFile = found.withoutFile;
+    return moveUnused(found, options);
 }
 
 void cleanUpUnusedFiles(ProjectModel &model, const std::function<void()> &reconcileResearch,

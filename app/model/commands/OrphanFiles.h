@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -7,6 +8,7 @@
 
 namespace velto {
 
+struct BinderItem;
 class CloudFileProbe;
 class ProjectFolderScan;
 class ProjectModel;
@@ -56,6 +58,28 @@ struct Options {
 
 // Moves the unused files and answers how many were moved.
 int pruneOrphanFiles(ProjectModel &model, const Options &options);
+
+// The same pass in two steps, so that the long look through a large binder
+// runs on a worker: the files found unused in a copy of the binder (any
+// thread; `fileOf` gives an item's file as the model does, `scan` may be
+// null or lack a folder, then the look walks the folders itself), and
+// their move, which asks the cloud probe and `heldElsewhere` of each
+// (the thread of `options`' callbacks).
+struct Found {
+    struct Move {
+        QString source;
+        QString relative;
+    };
+    int withoutFile = 0;
+    bool anyReferenced = false;
+    // Files no item names, before the probe and `heldElsewhere` are asked.
+    QList<Move> moves;
+    QString projectPath;
+    QStringList scanned;
+};
+Found findUnused(const BinderItem &root, const QString &project, bool interactive, const ProjectFolderScan *scan,
+                 const std::function<QString(const BinderItem &)> &fileOf, const QStringList &protectedPaths);
+int moveUnused(const Found &found, const Options &options);
 
 // The menu command: brings the Research folder of the binder in line with
 // the disk first (`reconcileResearch`, when given), moves the unused files,

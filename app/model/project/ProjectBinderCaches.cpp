@@ -2,8 +2,13 @@
 // the debounced follow-ups of a text edit.
 #include "app/model/project/ProjectModel.h"
 
+#include "app/model/project/BinderListing.h"
+
 #include <QCollator>
 #include <QTimer>
+
+#include <utility>
+#include <vector>
 
 namespace velto {
 
@@ -15,12 +20,56 @@ QString flag(bool value)
 {
     return value ? QStringLiteral("1") : QStringLiteral("0");
 }
+
+// Whether two binders hold the same items, without walking the lists they
+// share (a binder and its copy changed in a few places share the rest).
+bool sameBinderTree(const QList<BinderItem> &a, const QList<BinderItem> &b)
+{
+    struct Frame {
+        const QList<BinderItem> *left;
+        const QList<BinderItem> *right;
+        qsizetype next;
+    };
+    std::vector<Frame> stack{{&a, &b, 0}};
+    while (!stack.empty()) {
+        Frame &top = stack.back();
+        if (top.next == 0 && (top.left->size() != top.right->size()))
+            return false;
+        if (top.next == top.left->size() || (top.next == 0 && top.left->isSharedWith(*top.right))) {
+            stack.pop_back();
+            continue;
+        }
+        const BinderItem &l = top.left->at(top.next);
+        const BinderItem &r = top.right->at(top.next);
+        ++top.next;
+        if (!l.ownFieldsEqual(r))
+            return false;
+        stack.push_back({&l.children, &r.children, 0}); // `top` is gone from here on
+    }
+    return true;
+}
 } // namespace
 
 QStringList ProjectModel::wikiLinkTitles()
 {
     if (m_cachedWikiTitles && m_cachedWikiTitles->first == m_structureVersion)
         return m_cachedWikiTitles->second;
+    // Listed on a worker for this binder (see offerBinderListing). The
+    // trees share all they did not both change, so comparing them is cheap.
+    if (m_offeredWikiTitles && m_offeredWikiTitles->first.id == m_root.id
+        && sameBinderTree(m_offeredWikiTitles->first.children, m_root.children)) {
+        const QStringList titles = std::exchange(m_offeredWikiTitles, std::nullopt)->second;
+        m_cachedWikiTitles = std::pair{m_structureVersion, titles};
+        return titles;
+    }
+    m_offeredWikiTitles.reset();
+    const QStringList titles = wikiLinkTitlesOf(m_root);
+    m_cachedWikiTitles = std::pair{m_structureVersion, titles};
+    return titles;
+}
+
+QStringList ProjectModel::wikiLinkTitlesOf(const BinderItem &root)
+{
     QStringList titles;
     QSet<QString> seen;
     const auto offer = [&](const QString &title) {
@@ -37,7 +86,7 @@ QStringList ProjectModel::wikiLinkTitles()
         if (!item.isFolder)
             offer(item.title);
     };
-    for (const BinderItem &top : m_root.children) {
+    for (const BinderItem &top : root.children) {
         if (top.isFolder && (top.title == QLatin1String("Trash") || top.title == QLatin1String("Templates")))
             continue;
         // Read where they stand: a copy of every item cost a large binder
@@ -49,8 +98,13 @@ QStringList ProjectModel::wikiLinkTitles()
     collator.setCaseSensitivity(Qt::CaseInsensitive);
     std::stable_sort(titles.begin(), titles.end(),
                      [&](const QString &a, const QString &b) { return collator.compare(a, b) < 0; });
-    m_cachedWikiTitles = std::pair{m_structureVersion, titles};
     return titles;
+}
+
+void ProjectModel::offerBinderListing(const BinderItem &root, const BinderListing &listing)
+{
+    offerTreeIndex(root, listing.index);
+    m_offeredWikiTitles.emplace(listing.titled, listing.wikiTitles);
 }
 
 bool ProjectModel::manuscriptUsesTypst()

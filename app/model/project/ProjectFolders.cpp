@@ -7,6 +7,7 @@
 
 #include "app/model/core/Preferences.h"
 #include "app/model/project/ProjectPaths.h"
+#include "app/model/project/StandardFolders.h"
 
 #include <algorithm>
 #include <vector>
@@ -23,12 +24,6 @@ QString idText(const QUuid &id)
 bool isExpandable(const BinderItem &item)
 {
     return item.isFolder || !item.children.isEmpty();
-}
-
-BinderItem makeStandardFolder(const QUuid &id, const QString &title)
-{
-    return BinderItem(id, title, true, std::nullopt, false, false, false, QString(), QString(), QString(),
-                      QString(), QString(), false, 0, false, false, QString(), QString(), false, false, {});
 }
 
 } // namespace
@@ -185,69 +180,42 @@ IdSet ProjectModel::defaultExpandedFolders() const
 void ProjectModel::ensureStandardFolders()
 {
     m_compileRoleCache.clear();
+    // The binder found in order last time, unchanged since (a shared list
+    // is the same list): every manifest write asks, and reading a hundred
+    // thousand items for section types each time is what it spares.
+    if (!m_root.children.isEmpty() && m_root.children.isSharedWith(m_standardFoldersInOrder))
+        return;
     // The folders below are placed in the index as they move: a large
     // binder is not indexed again for them.
     takeOfferedTreeIndex();
-    const auto indexOfFolder = [this](const QString &title) -> qsizetype {
-        for (qsizetype i = 0; i < m_root.children.size(); ++i) {
-            const BinderItem &item = m_root.children.at(i);
-            if (item.isFolder && item.title == title)
-                return i;
-        }
-        return -1;
+    StandardFolders::Hooks hooks;
+    hooks.taken = [this](const QUuid &id) {
+        return m_locateIndex ? m_locateIndex->contains(BinderIndex::key(id)) : m_root.find(id).has_value();
     };
-    const std::pair<QString, QUuid> created[] = {
-        {QStringLiteral("Research"), BinderItem::canonicalResearchFolderID()},
-        {QStringLiteral("Bibliography"), BinderItem::canonicalBibliographyFolderID()},
-        {QStringLiteral("Templates"), BinderItem::canonicalTemplatesFolderID()},
+    hooks.placed = [this](qsizetype from) {
+        placeTopLevelItems(from);
+        publish("root");
     };
-    for (const auto &[title, fixedID] : created) {
-        if (indexOfFolder(title) >= 0)
-            continue;
-        // Identifiers stay unique: an item already carrying the fixed
-        // identifier (under another title) makes the new folder take a
-        // fresh one.
-        const bool taken = m_locateIndex ? m_locateIndex->contains(BinderIndex::key(fixedID))
-                                         : m_root.find(fixedID).has_value();
-        m_root.children.append(makeStandardFolder(taken ? QUuid::createUuid() : fixedID, title));
-        placeTopLevelItems(m_root.children.size() - 1);
-        publish("root");
-    }
-    const QStringList order{QStringLiteral("Research"), QStringLiteral("Bibliography"), QStringLiteral("Templates"),
-                            QStringLiteral("Trash")};
-    // Already in place when the standard folders that exist are the last
-    // top-level items in this order: moving them again would change nothing
-    // but the structure number.
-    QList<qsizetype> positions;
-    for (const QString &title : order) {
-        const qsizetype index = indexOfFolder(title);
-        if (index >= 0)
-            positions.append(index);
-    }
-    bool inPlace = true;
-    for (qsizetype i = 0; i < positions.size(); ++i)
-        inPlace = inPlace && positions.at(i) == m_root.children.size() - positions.size() + i;
-    for (const QString &title : inPlace ? QStringList() : order) {
-        const qsizetype index = indexOfFolder(title);
-        if (index < 0 || index == m_root.children.size() - 1)
-            continue;
-        m_root.children.append(m_root.children.takeAt(index));
-        placeTopLevelItems(index);
-        publish("root");
-    }
-    // Read first: a binder whose folders all have their section type is
-    // neither copied (writing through a shared tree copies it whole) nor
-    // announced as changed on every manifest write.
-    for (qsizetype i = 0; i < m_root.children.size(); ++i) {
-        const BinderItem &top = std::as_const(m_root.children)[i];
-        if (!top.isFolder || top.isPeripheryFolder() || !needsHeadingSectionTypes(top.children))
-            continue;
-        fillHeadingSectionTypes(m_root.children[i].children);
+    hooks.typed = [this] {
         // Fields only: every item stays where the index has it.
         m_serverRelativePathIndex.reset();
         ++m_structureVersion;
         publish("root");
-    }
+    };
+    StandardFolders::arrange(m_root.children, hooks);
+    m_standardFoldersInOrder = m_root.children;
+}
+
+bool ProjectModel::placeStandardFolders(BinderItem &root)
+{
+    // The steps of ensureStandardFolders(), on a tree of its own.
+    bool changed = false;
+    StandardFolders::Hooks hooks;
+    hooks.taken = [&root](const QUuid &id) { return root.id == id || root.find(id).has_value(); };
+    hooks.placed = [&changed](qsizetype) { changed = true; };
+    hooks.typed = [&changed] { changed = true; };
+    StandardFolders::arrange(root.children, hooks);
+    return changed;
 }
 
 namespace {

@@ -238,6 +238,8 @@ void ProjectModel::adoptProject(const QString &projectFolder, const QList<Binder
     if (!m_projectURL.isEmpty())
         saveDocumentSummaryCache();
     ++m_projectOpenGeneration;
+    // The last project's binder is not held for the check.
+    m_standardFoldersInOrder.clear();
     cancelWordCountWarm();
     m_wordCountCache.clear();
     m_manuscriptCount.reset();

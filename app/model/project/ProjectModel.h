@@ -37,6 +37,7 @@ class Clock;
 class Preferences;
 class ProjectSyncHost;
 class ServerSyncCoordinator;
+struct BinderListing;
 struct RosterUser;
 class WritingStatsStore;
 
@@ -184,6 +185,9 @@ public:
     // An index of `root` made elsewhere (the opening's worker): taken when
     // the binder is still that tree, untouched, and dropped otherwise.
     void offerTreeIndex(const BinderItem &root, const IdTable<ItemLocation> &locations);
+    // The same for an index and link titles listed on a worker (a binder
+    // taken in from elsewhere).
+    void offerBinderListing(const BinderItem &root, const BinderListing &listing);
     QString projectName() const;
 
     // ---- Tickers and group selection -------------------------------------
@@ -426,6 +430,9 @@ public:
 
     // ---- Title caches and debounced follow-ups ---------------------------
     QStringList wikiLinkTitles();
+    // The titles a wiki link may name in `root`'s binder, sorted; reads only
+    // the tree it is given.
+    static QStringList wikiLinkTitlesOf(const BinderItem &root);
     bool manuscriptUsesTypst();
     QString manuscriptSignature();
     QList<BinderItem> wikiLinkCandidates(const std::optional<QUuid> &scope);
@@ -460,6 +467,10 @@ public:
     // section type gets "Heading"; needs... tells whether any lacks it.
     static void fillHeadingSectionTypes(QList<BinderItem> &children);
     static bool needsHeadingSectionTypes(const QList<BinderItem> &children);
+    // The standard folders of ensureStandardFolders() made in a copy of the
+    // binder (a worker's), so that the model finds them in place when it
+    // takes that binder; true when anything changed.
+    static bool placeStandardFolders(BinderItem &root);
     bool computeCompileRole(const QUuid &id);
     bool cachedCompileRole(const QUuid &id);
 
@@ -492,6 +503,10 @@ public:
     // Forgets the item's cached word count and inline tags, which are then
     // computed again on demand (its kind or file changed, or it is gone).
     void forgetItemCaches(const QUuid &id);
+    // The same, for a closed document whose file another step of the
+    // program wrote and counted: `words` as the file's text counts (the
+    // words of its text read back), so no count waits on the file again.
+    void forgetItemCaches(const QUuid &id, int words);
     QList<QUuid> itemsInTreeOrder(const IdSet &ids) const;
     std::optional<QList<BinderItem>> pathToItem(const BinderItem &node, const QList<BinderItem> &path,
                                                 const QUuid &target) const;
@@ -714,6 +729,9 @@ private:
 
     // Caches.
     IdTable<bool> m_compileRoleCache;
+    // The top level as the standard folders' check last left it: while the
+    // binder's list is still this one, nothing changed since.
+    QList<BinderItem> m_standardFoldersInOrder;
     IdTable<QStringList> m_docInlineTagCache;
     // The cross-reference labels each document defines, as its text was
     // when last read: an edit reads only its own document again, and a
@@ -732,6 +750,7 @@ private:
     std::optional<std::pair<quint64, QStringList>> m_crossrefKeysCache;
 
     std::optional<std::pair<quint64, QStringList>> m_cachedWikiTitles;
+    std::optional<std::pair<BinderItem, QStringList>> m_offeredWikiTitles;
     std::optional<std::pair<quint64, bool>> m_cachedManuscriptHasTypst;
     struct SignatureCache {
         quint64 tick;

@@ -6,13 +6,16 @@
 #include "app/model/bibliography/ExternalBibliographies.h"
 #include "app/model/commands/OrphanFiles.h"
 #include "app/model/project/ProjectModel.h"
+#include "app/model/project/BinderListing.h"
 #include "app/model/project/ProjectWindowServices.h"
+#include "app/model/project/ProjectPaths.h"
 #include "app/model/project/StorageNotices.h"
 #include "app/model/project/StoreDocuments.h"
 #include "app/model/rename/ManifestFileMoves.h"
 #include "app/model/rename/ProjectRename.h"
 #include "app/model/storage/DocumentStore.h"
 #include "app/model/storage/ManifestPersistence.h"
+#include "app/model/storage/ProjectFolderScan.h"
 #include "app/model/storage/StorageLog.h"
 #include "app/model/storage/StorageRuntime.h"
 #include "app/model/storage/WriteLane.h"
@@ -28,6 +31,7 @@
 
 #include <QFileInfo>
 #include <QLocale>
+#include <QPointer>
 #include <QTimer>
 
 namespace velto {
@@ -119,6 +123,14 @@ void ProjectStorage::connectSyncHost()
     hooks.applyManifestFromServer = [self](const QByteArray &bytes, const std::shared_ptr<const ProjectManifest> &decoded) {
         if (self)
             self->m_persistence->applyManifestFromDisk(bytes, true, decoded);
+    };
+    hooks.takeManifestFromServer = [self](const QByteArray &bytes,
+                                          const std::shared_ptr<const ProjectManifest> &decoded,
+                                          std::function<void(const BinderItem &)> alongside,
+                                          std::function<void(bool)> done) {
+        if (!self)
+            return done(false);
+        self->m_persistence->takeServerManifest(bytes, decoded, std::move(alongside), std::move(done));
     };
     hooks.manifestWrites = [self]() -> quint64 { return self ? self->m_persistence->writeCount() : 0; };
     hooks.afterManifestWrites = [self](std::function<void()> then) {
@@ -379,6 +391,21 @@ void ProjectStorage::ensureStandardFolders()
     model().ensureStandardFolders();
 }
 
+std::function<ManifestHost::RootListing(BinderItem &root, bool merged)> ProjectStorage::rootPreparer() const
+{
+    return [](BinderItem &root, bool merged) -> RootListing {
+        if (merged)
+            ProjectModel::placeStandardFolders(root);
+        return std::make_shared<const BinderListing>(BinderListing::of(root));
+    };
+}
+
+void ProjectStorage::offerRootListing(const BinderItem &root, const RootListing &listing)
+{
+    if (listing)
+        model().offerBinderListing(root, *listing);
+}
+
 QString ProjectStorage::draftFolderName() const
 {
     return model().draftFolderName();
@@ -504,6 +531,77 @@ void ProjectStorage::pruneOrphanFiles(ProjectFolderScan &scan)
     OrphanFiles::pruneOrphanFiles(model(), options);
 }
 
+void ProjectStorage::pruneOrphanFilesBehind(std::shared_ptr<ProjectFolderScan> scan)
+{
+    // A walk of a hundred thousand files is freed on a worker, as it was made.
+    const auto freeBehind = [](StorageRuntime &runtime, std::shared_ptr<ProjectFolderScan> walk) {
+        runtime.runInBackground([walk = std::move(walk)]() mutable { walk.reset(); }, [] {});
+    };
+    // A document moved by a write that failed would look unused.
+    if (m_persistence->retryAttempt() != 0 || m_persistence->hasPendingSave() || m_persistence->hasPendingWrite()) {
+        freeBehind(m_persistence->runtime(), std::move(scan));
+        return;
+    }
+    // What the look needs of the window, taken now: the binder (a shared
+    // copy), the documents the layout pass moved and the files of the open
+    // documents, which the model keeps where they were found.
+    struct Look {
+        BinderItem root;
+        QString project;
+        QStringList protectedPaths;
+        IdTable<QString> openFiles;
+        std::shared_ptr<ProjectFolderScan> scan;
+        OrphanFiles::Found found;
+    };
+    auto look = std::make_shared<Look>();
+    look->root = model().root();
+    look->project = model().projectURL();
+    for (const MovedDocument &move : m_persistence->pendingServerDocumentMoves())
+        look->protectedPaths << move.to;
+    for (const QUuid &id : model().documents().openIDs())
+        if (const std::optional<BinderItem> item = model().itemWithID(id))
+            look->openFiles.insert(id, model().fileURL(*item));
+    look->scan = std::move(scan);
+    QPointer<ProjectStorage> self(this);
+    const quint64 generation = model().projectOpenGeneration();
+    m_persistence->runtime().runInBackground(
+        [look] {
+            look->found = OrphanFiles::findUnused(
+                look->root, look->project, false, look->scan.get(),
+                [&look = *look](const BinderItem &item) {
+                    if (!item.fileName || item.fileName->isEmpty())
+                        return QString();
+                    const auto open = look.openFiles.constFind(item.id);
+                    return open != look.openFiles.cend()
+                               ? *open
+                               : ProjectPaths::documentFile(look.project, *item.fileName, item.isResource);
+                },
+                look->protectedPaths);
+        },
+        [self, look, generation, freeBehind] {
+            if (!self || !self->m_model)
+                return;
+            if (self->model().projectOpenGeneration() == generation && !look->found.moves.isEmpty()) {
+                OrphanFiles::Options options;
+                options.heldElsewhere = self->model().syncHost().serverDocumentTest();
+                // A binder changed since the look (a document added or
+                // moved meanwhile) is looked through again here, as it is
+                // now: nothing the writer made since is taken for unused.
+                if (self->model().root().children.isSharedWith(look->root.children)) {
+                    OrphanFiles::moveUnused(look->found, options);
+                } else {
+                    options.scan = look->scan.get();
+                    options.manifestWriteSettled = self->m_persistence->retryAttempt() == 0
+                        && !self->m_persistence->hasPendingSave() && !self->m_persistence->hasPendingWrite();
+                    for (const MovedDocument &move : self->m_persistence->pendingServerDocumentMoves())
+                        options.protectedPaths << move.to;
+                    OrphanFiles::pruneOrphanFiles(self->model(), options);
+                }
+            }
+            freeBehind(self->m_persistence->runtime(), std::move(look->scan));
+        });
+}
+
 // ---- ProjectOpeningHost --------------------------------------------------------
 
 void ProjectStorage::saveDocumentSummaryCache()
@@ -553,6 +651,12 @@ void ProjectStorage::adoptManifest(const QString &folder, const ProjectManifest 
 void ProjectStorage::offerBinderIndex(const BinderItem &root, const IdTable<ItemLocation> &index)
 {
     model().offerTreeIndex(root, index);
+}
+
+void ProjectStorage::offerBinderListing(const BinderItem &root, const std::shared_ptr<const BinderListing> &listing)
+{
+    if (listing)
+        model().offerBinderListing(root, *listing);
 }
 
 void ProjectStorage::restoreExternalBibliographies(const QStringList &)

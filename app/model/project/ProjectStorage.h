@@ -90,6 +90,8 @@ public:
     QMap<QString, QDateTime> deletedIDs() const override;
     void setDeletedIDs(const QMap<QString, QDateTime> &deletedIDs) override;
     void ensureStandardFolders() override;
+    std::function<RootListing(BinderItem &root, bool merged)> rootPreparer() const override;
+    void offerRootListing(const BinderItem &root, const RootListing &listing) override;
     QString draftFolderName() const override;
     QStringList luaFilterPaths() const override;
     void setLuaFilterPaths(const QStringList &paths) override;
@@ -100,6 +102,7 @@ public:
     void reportManifestFailure(const QString &message, bool repeated) override;
     void manifestFailureSettled(const QString &reported) override;
     void pruneOrphanFiles(ProjectFolderScan &scan) override;
+    void pruneOrphanFilesBehind(std::shared_ptr<ProjectFolderScan> scan) override;
     void afterManifestReload(const IdTable<QString> &oldFileNames) override;
     bool queueManifestForServer(const QByteArray &bytes, const QList<MovedDocument> &moves) override;
     bool syncsWithServer() const override;
@@ -110,6 +113,7 @@ public:
     void startProjectServices() override;
     void adoptManifest(const QString &folder, const ProjectManifest &manifest, const QUuid &rootID) override;
     void offerBinderIndex(const BinderItem &root, const IdTable<ItemLocation> &index) override;
+    void offerBinderListing(const BinderItem &root, const std::shared_ptr<const BinderListing> &listing) override;
     void restoreExternalBibliographies(const QStringList &files) override;
     void showNotice(const QString &text, const QString &systemImage) override;
     void tellMissingFiles(const MissingFiles::Outcome &outcome) override;

@@ -47,6 +47,15 @@ void ProjectModel::forgetItemCaches(const QUuid &id)
     m_docCrossrefCache.remove(id);
 }
 
+void ProjectModel::forgetItemCaches(const QUuid &id, int words)
+{
+    forgetItemCaches(id);
+    // Counted from the file: an open text, when the document opens, counts.
+    m_wordCountCache.insert(id, words);
+    m_countsFromFiles.insert(id);
+    m_subtreeWordCountCache.clear();
+}
+
 std::optional<int> ProjectModel::openTextWordCount(const QUuid &id)
 {
     const auto it = m_wordCountCache.constFind(id);

@@ -1,4 +1,5 @@
 #include "app/model/replace/ProjectReplace.h"
+#include "app/model/project/WordCounting.h"
 #include "VeltoCore/foundation/SeededHash.h"
 #include "app/model/review/ProjectComments.h"
 #include "app/model/review/ProjectReview.h"
@@ -396,6 +397,11 @@ void carryOutDocument(const Plan &plan, const Plan::Document &document, const QS
                   &before, &after, folder.files);
     if (work.result.outcome == RewriteOutcome::Written) {
         work.change = Change{document.id, path, false, {}, {}, before, after, {}};
+        // Counted here as the model counts a closed document's file, so
+        // that neither the replace nor its undo leaves the window a
+        // thousand files to read for the next word count.
+        work.change->wordsBefore = WordCounting::documentWords(TextDecoding::decode(before).value_or(QString()));
+        work.change->wordsAfter = WordCounting::documentWords(TextDecoding::decode(after).value_or(QString()));
         work.entry = folder.files.size() - 1;
     }
 }
@@ -532,8 +538,9 @@ void finishReplace(ProjectModel &model, Outcome &outcome)
     QList<Change> kept;
     for (const Change &change : std::as_const(outcome.changes)) {
         if (!change.open) {
-            // The file changed under the model: what it knew of it goes.
-            model.forgetItemCaches(change.id);
+            // The file changed under the model: what it knew of it goes,
+            // but for its words, counted as it was written.
+            model.forgetItemCaches(change.id, change.wordsAfter);
             if (change.written)
                 OwnFileWrites::of(model).note(change.path, *change.written);
             kept.append(change);

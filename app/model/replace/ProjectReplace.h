@@ -100,6 +100,10 @@ struct Change {
     // The file as the replace left it, so that its own write is not taken
     // for another program's.
     std::optional<OwnFileWrites::State> written;
+    // For a file: the words of its text before and after, as the program
+    // counts a document (worked out on the worker that wrote it).
+    int wordsBefore = 0;
+    int wordsAfter = 0;
 };
 
 // A replace in three steps, so that the long one runs on a worker: the plan

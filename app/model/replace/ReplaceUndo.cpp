@@ -87,7 +87,11 @@ void finishApply(ProjectModel &model, const QList<ProjectReplace::Change> &chang
         // Taken through the model, or left as it was.
         if (change.open || (!written.value(i) && model.documents().isOpen(change.id)))
             continue;
-        model.forgetItemCaches(change.id);
+        // A file put back has the words counted when the replace wrote it.
+        if (written.value(i))
+            model.forgetItemCaches(change.id, forward ? change.wordsAfter : change.wordsBefore);
+        else
+            model.forgetItemCaches(change.id);
         if (const std::optional<OwnFileWrites::State> state = left.value(i))
             OwnFileWrites::of(model).note(change.path, *state);
         // Opened while its file was being written: it follows the file.

@@ -9,9 +9,16 @@
 #include <QHash>
 #include <QMap>
 #include <QString>
+
+#include <memory>
 #include <QUuid>
 
+#include <functional>
+#include <memory>
+
 namespace velto {
+
+struct BinderListing;
 
 // What manifest persistence and project opening need of the project model.
 // The model implements it and owns the ManifestPersistence that calls it;
@@ -39,6 +46,15 @@ public:
     virtual QMap<QString, QDateTime> deletedIDs() const = 0;
     virtual void setDeletedIDs(const QMap<QString, QDateTime> &deletedIDs) = 0;
     virtual void ensureStandardFolders() = 0;
+    // The model's own work over a binder taken in from elsewhere, made on
+    // a worker over a copy: after a merge that changed it (`merged`) it
+    // adds what ensureStandardFolders() would, and it lists what the model
+    // derives from a whole binder. Holds nothing of the host; none when the
+    // model has no such work. What it returns is offered with that binder
+    // just before setRoot() takes it.
+    using RootListing = std::shared_ptr<const BinderListing>;
+    virtual std::function<RootListing(BinderItem &root, bool merged)> rootPreparer() const { return {}; }
+    virtual void offerRootListing(const BinderItem &, const RootListing &) {}
 
     // The layout pass's view of the model.
     virtual QString draftFolderName() const { return QStringLiteral("Draft"); }
@@ -70,6 +86,10 @@ public:
     // The automatic orphan clean-up, once per opening before the first write,
     // given the walk of the document folders this write made.
     virtual void pruneOrphanFiles(ProjectFolderScan &) {}
+    // The same pass given the walk the opening's worker made of a large
+    // project, which the host owns from here: it may look through the binder
+    // on a worker and move what it found on its own thread.
+    virtual void pruneOrphanFilesBehind(std::shared_ptr<ProjectFolderScan> scan) { pruneOrphanFiles(*scan); }
     // After a reload merged another copy's binder: clear an editor selection
     // whose item is gone, bring Research files in line (old file names by
     // item) and merge research duplicates.

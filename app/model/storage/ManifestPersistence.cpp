@@ -428,7 +428,12 @@ void ManifestPersistence::write(bool atOnce, Layout layout, const LayoutPlan *pl
 
     if (!m_didPruneOrphans) {
         m_didPruneOrphans = true;
-        m_host.pruneOrphanFiles(*scan);
+        // The worker's walk of a large project is looked through behind
+        // the window, and freed there.
+        if (workersScan)
+            m_host.pruneOrphanFilesBehind(std::exchange(scan, nullptr));
+        else
+            m_host.pruneOrphanFiles(*scan);
     }
     // The worker's walk of a large project's folders is freed on a worker,
     // as it was made.
@@ -825,18 +830,18 @@ void ManifestPersistence::applyManifestFromDisk(const QByteArray &bytes, bool fr
     applyManifestFromDisk(bytes, fromServer, storageDigest(bytes), decoded);
 }
 
-void ManifestPersistence::applyManifestFromDisk(const QByteArray &bytes, bool fromServer, const QByteArray &digest,
-                                                const std::shared_ptr<const ProjectManifest> &given)
+std::optional<bool> ManifestPersistence::settleBeforeTakingIn(const QByteArray &digest, bool fromServer)
 {
-    const QString folder = m_host.projectFolder();
-    if (folder.isEmpty())
-        return;
     // A copy from elsewhere (the server's, a cloud drive's) is taken after
     // our own write on its way has landed, as if that had been written at
     // once.
     settleWrites();
     if (m_lastManifestHash && *m_lastManifestHash == digest)
-        return;
+        return std::nullopt;
+    // The server's copy a worker is taking in, seen on the disk where it
+    // was written for that: it is on its way already.
+    if (!fromServer && m_serverCopyUnderWay == digest)
+        return std::nullopt;
     // The save that waits may be only the one the server's previous copy
     // asked for as it was taken in, the binder untouched since: it carries
     // nothing of this window's, and merging the next copy into it would
@@ -859,14 +864,26 @@ void ManifestPersistence::applyManifestFromDisk(const QByteArray &bytes, bool fr
         // as soon as this returns.
         if (fromServer) {
             write(true);
-            return;
+            return std::nullopt;
         }
         m_reloadRequested = true;
-        return;
+        return std::nullopt;
     }
+    return onlyAdoptionWaits;
+}
+
+void ManifestPersistence::applyManifestFromDisk(const QByteArray &bytes, bool fromServer, const QByteArray &digest,
+                                                const std::shared_ptr<const ProjectManifest> &given)
+{
+    const QString folder = m_host.projectFolder();
+    if (folder.isEmpty())
+        return;
+    const std::optional<bool> onlyAdoptionWaits = settleBeforeTakingIn(digest, fromServer);
+    if (!onlyAdoptionWaits)
+        return;
     Result<ProjectManifest> decoded = given ? Result<ProjectManifest>(*given) : ProjectManifest::decode(bytes);
     if (!decoded) {
-        if (onlyAdoptionWaits)
+        if (*onlyAdoptionWaits)
             scheduleManifestSave();
         return;
     }
@@ -905,7 +922,11 @@ void ManifestPersistence::applyManifestFromDisk(const QByteArray &bytes, bool fr
     }
     mergeRemoteManifest(decoded.value());
     m_host.afterManifestReload(oldFileNames);
+    afterTakingIn(bytes, fromServer, repaired);
+}
 
+void ManifestPersistence::afterTakingIn(const QByteArray &bytes, bool fromServer, const ManifestRepair::Outcome &repaired)
+{
     askForMissingFiles();
     recordManifestMergeBase();
     m_metadataBase = bytes;
@@ -1012,6 +1033,7 @@ void ManifestPersistence::resetManifestMergeState()
     m_pendingBase.reset();
     m_records = MergeRecords{};
     ++m_recordsSerial;
+    m_serverCopyUnderWay.reset();
     m_seenHashes.clear();
     m_reassertGate = ReassertGate(reassertIntervalSeconds);
 }

@@ -6,6 +6,7 @@
 #include "VeltoCore/model/ProjectManifest.h"
 #include "app/model/storage/DocumentHooks.h"
 #include "app/model/storage/FolderLayout.h"
+#include "app/model/storage/ManifestRepair.h"
 #include "app/model/storage/ManifestWriter.h"
 
 #include <QByteArray>
@@ -104,6 +105,22 @@ public:
     // The same with the bytes' digest, taken where they were read.
     void applyManifestFromDisk(const QByteArray &bytes, bool fromServer, const QByteArray &digest,
                                const std::shared_ptr<const ProjectManifest> &decoded = nullptr);
+    // A server's copy, decoded already, written into "velto.json" and taken
+    // in as applyManifestFromDisk takes it, but with the write, its repair, the merge with this window's binder and
+    // the fold of the merge records made on a worker over copies: the window
+    // then only swaps the finished binder in. When the window's binder (or
+    // its deletion marks) changed while the worker merged, or a save of it
+    // waits, the worker's binder is dropped and the copy taken in again from
+    // the start, over the binder as it is then: a change made meanwhile is
+    // never replaced. `done` runs on this thread once the binder holds the
+    // copy (true), or with false when the project changed meanwhile.
+    // `alongside`, when given, runs on that worker too, over the binder as
+    // the window had it when the merge began (again for a merge made again).
+    void takeServerManifest(const QByteArray &bytes, const std::shared_ptr<const ProjectManifest> &decoded,
+                            std::function<void(const BinderItem &before)> alongside,
+                            std::function<void(bool taken)> done);
+    // Runs on the worker as each such merge begins (a test holds it there).
+    void setServerMergeProbe(std::function<void()> probe) { m_serverMergeProbe = std::move(probe); }
 
     // Opening a project: forgets the previous project's merge state and
     // records the manifest bytes as read.
@@ -223,6 +240,13 @@ private:
     // Makes the records of the binder recorded last, if not made yet.
     void settleMergeBase();
     void foldMergeBase(const BinderItem &root);
+    // What every copy from elsewhere meets first: the writes on their way
+    // land, a copy already held is dropped, a save that waits merges it.
+    // Empty when nothing more is to be done here; otherwise whether only the
+    // save that taking in the last server copy asked for was waiting.
+    std::optional<bool> settleBeforeTakingIn(const QByteArray &digest, bool fromServer);
+    // The bookkeeping once a copy's binder is in the model.
+    void afterTakingIn(const QByteArray &bytes, bool fromServer, const ManifestRepair::Outcome &repaired);
     const ManifestMerge::PlacementMap &structureBase();
 
     ManifestHost &m_host;
@@ -306,6 +330,7 @@ private:
         quint64 stamp = 0;
     };
     static void fold(MergeRecords &records, const BinderItem &root);
+    struct ServerTakeOver;
     // Folds the binder waiting for its records on a worker, when it is
     // large: the window's next write then finds them made.
     void foldPendingBaseOnWorker();
@@ -336,6 +361,9 @@ private:
         runAfterWrites();
     }};
     QList<std::function<void()>> m_afterWrites;
+    std::function<void()> m_serverMergeProbe;
+    // The digest of the server's copy a worker is taking in.
+    std::optional<QByteArray> m_serverCopyUnderWay;
 };
 
 // True when the bytes hold a sealed (end-to-end encrypted) manifest: a JSON

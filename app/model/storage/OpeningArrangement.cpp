@@ -1,8 +1,11 @@
 #include "app/model/storage/OpeningArrangement.h"
 
+#include "app/model/project/BinderListing.h"
+
 #include "VeltoCore/cloud/ServerProjectLink.h"
 #include "VeltoCore/foundation/AtomicFile.h"
 #include "VeltoCore/model/ManifestReader.h"
+#include "app/model/project/StandardFolders.h"
 #include "app/model/storage/DocumentHooks.h"
 #include "app/model/storage/ManifestPersistence.h"
 #include "app/model/storage/ProjectFolderScan.h"
@@ -112,6 +115,11 @@ Outcome arrangeFiles(const QString &folder, const std::atomic_bool *cancelled)
     // The files of a cloud working copy move only where its sync hears of
     // each move: the window lays them out as it takes the binder.
     if (isWorkingCopy(folder)) {
+        // Listed here, so that the window walks and sorts none of it as it
+        // shows the binder.
+        outcome.indexedRoot = rootOf(manifest, outcome.rootID);
+        outcome.indexedRoot.children = manifest.items;
+        outcome.listing = std::make_shared<const BinderListing>(BinderListing::ofOpened(outcome.indexedRoot));
         outcome.manifest = std::move(manifest);
         return outcome;
     }
@@ -130,8 +138,17 @@ Outcome arrangeFiles(const QString &folder, const std::atomic_bool *cancelled)
     context.relinkBoardItems = [&outcome](const QList<MovedPair> &pairs) { outcome.boardPairs = pairs; };
     const QList<MovedDocument> moves = FolderLayout::normalizeFolderLayout(context);
 
-    // The binder as the window will take it, indexed here.
+    // The binder as the window will take it, its standard folders in order
+    // (the window's check then only reads it) and indexed here.
     const auto indexed = [&outcome, &root, &scan] {
+        StandardFolders::Hooks hooks;
+        hooks.taken = [&outcome](const QUuid &id) {
+            BinderItem binder;
+            binder.id = outcome.rootID;
+            binder.children = outcome.manifest->items;
+            return binder.find(id).has_value();
+        };
+        StandardFolders::arrange(outcome.manifest->items, hooks);
         outcome.indexedRoot = root;
         outcome.indexedRoot.children = outcome.manifest->items;
         outcome.index = BinderIndex::build(outcome.indexedRoot);

@@ -21,6 +21,7 @@
 
 namespace velto {
 
+struct BinderListing;
 class ProjectFolderScan;
 
 // A large project someone sent, its files not yet under the names their
@@ -65,6 +66,9 @@ struct Outcome {
     // `manifest`) sits, so that the window need not index it.
     BinderItem indexedRoot;
     IdTable<ItemLocation> index;
+    // For a cloud working copy (whose binder is not laid out here): that
+    // binder's index and link titles, listed here for `indexedRoot`.
+    std::shared_ptr<const BinderListing> listing;
     // The walk of the document folders the layout here made, kept up to
     // date with its moves: the window's first write takes it for the orphan
     // pass instead of walking a hundred thousand files on its own thread.

@@ -147,6 +147,8 @@ void ProjectOpener::open(const QString &requestedFolder, const QString &folder,
     if (arranged && arranged->manifest && arranged->asRead) {
         if (arranged->laidOut)
             m_host.offerBinderIndex(arranged->indexedRoot, arranged->index);
+        else if (arranged->listing)
+            m_host.offerBinderListing(arranged->indexedRoot, arranged->listing);
         adopt(folder, arranged->file, *arranged->asRead, std::move(*arranged->manifest), arranged->rootID,
               arranged->repaired, arranged->laidOut, arranged->digest, arranged->missingFiles,
               arranged->laidOut ? std::move(arranged->scan) : nullptr);

@@ -42,6 +42,8 @@ public:
     // Where every item of `root` sits, found on the opening's worker: the
     // model takes it for the binder it adopts when that is still `root`.
     virtual void offerBinderIndex(const BinderItem &, const IdTable<ItemLocation> &) {}
+    // The same for its index and link titles (BinderListing).
+    virtual void offerBinderListing(const BinderItem &, const std::shared_ptr<const BinderListing> &) {}
     // Outside bibliography files (absolute paths), without writing the manifest.
     virtual void restoreExternalBibliographies(const QStringList &) {}
     // Board, comments, suggestions and editing locks.

@@ -15,6 +15,7 @@
 #include "app/model/review/ProjectReview.h"
 #include "app/model/storage/FolderLayout.h"
 #include "app/model/storage/StorageRuntime.h"
+#include "app/model/storage/WorkerRelease.h"
 #include "app/model/sync/CloudTrash.h"
 #include "app/model/sync/ResourceBaseline.h"
 #include "app/model/sync/ServerManifestTakeIn.h"
@@ -47,6 +48,7 @@
 #include <QLocale>
 #include <QLoggingCategory>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QStringDecoder>
 #include <QTimer>
 
@@ -1321,11 +1323,17 @@ void ProjectSyncHost::liveSessionChanged()
 void ProjectSyncHost::manifestDidChange(const QByteArray &manifest, qint64 rev,
                                         const std::shared_ptr<const ProjectManifest> &decoded)
 {
-    takeInManifest(manifest, rev, decoded, {});
+    takeIn(manifest, rev, decoded, {}, true);
 }
 
 void ProjectSyncHost::takeInManifest(const QByteArray &manifest, qint64 rev,
                                      const std::shared_ptr<const ProjectManifest> &decoded, SyncAnswer taken)
+{
+    takeIn(manifest, rev, decoded, std::move(taken), false);
+}
+
+void ProjectSyncHost::takeIn(const QByteArray &manifest, qint64 rev,
+                             const std::shared_ptr<const ProjectManifest> &decoded, SyncAnswer taken, bool atOnce)
 {
     Q_UNUSED(rev);
     const QString folder = projectFolder();
@@ -1335,7 +1343,7 @@ void ProjectSyncHost::takeInManifest(const QByteArray &manifest, qint64 rev,
     // server as it lands: the server's is taken in after it, against the
     // outbox that holds it and over the file it wrote, as if it had been
     // written at once.
-    if (deferUntilManifestWritten(manifest, rev, decoded, taken))
+    if (deferUntilManifestWritten(manifest, rev, decoded, taken, atOnce))
         return;
     // A local manifest still queued is merged with the server's, never
     // overwritten: against the manifest last agreed with the server, and
@@ -1343,10 +1351,8 @@ void ProjectSyncHost::takeInManifest(const QByteArray &manifest, qint64 rev,
     // sent over it later). The merge of two large binders takes seconds:
     // it runs on a worker, and the window adopts the finished binder. The
     // engine records the server's revision only once it is adopted.
-    if (!m_serverSync || !m_serverSync->pendingOutbox() || !m_serverSync->pendingOutbox()->manifestPending) {
-        adoptServerManifest(manifest, decoded);
-        return taken(true);
-    }
+    if (!m_serverSync || !m_serverSync->pendingOutbox() || !m_serverSync->pendingOutbox()->manifestPending)
+        return adoptServerManifest(manifest, decoded, std::move(taken), atOnce);
     const QString path = QDir(folder).filePath(QStringLiteral("velto.json"));
     const std::optional<QByteArray> base = manifestMergeBase(m_serverSync->monitor().state().manifestBase());
     const quint64 writes = m_hooks.manifestWrites ? m_hooks.manifestWrites() : 0;
@@ -1358,7 +1364,7 @@ void ProjectSyncHost::takeInManifest(const QByteArray &manifest, qint64 rev,
         [result, path, base, manifest, decoded] {
             *result = ServerManifestTakeIn::mergeWithLocal(path, base, manifest, decoded);
         },
-        [self, result, asked, folder, writes, manifest, rev, decoded, taken] {
+        [self, result, asked, folder, writes, manifest, rev, decoded, taken, atOnce] {
             // A window that left the project or its sync takes nothing: the
             // revision stays unrecorded, and whoever syncs next takes the
             // binder in again.
@@ -1366,54 +1372,81 @@ void ProjectSyncHost::takeInManifest(const QByteArray &manifest, qint64 rev,
                 return taken(false);
             // The window wrote its binder again meanwhile, or is writing it:
             // the merge is made again with what it wrote.
-            if (self->deferUntilManifestWritten(manifest, rev, decoded, taken))
+            if (self->deferUntilManifestWritten(manifest, rev, decoded, taken, atOnce))
                 return;
             const quint64 now = self->m_hooks.manifestWrites ? self->m_hooks.manifestWrites() : 0;
             if (now != writes)
-                return self->takeInManifest(manifest, rev, decoded, taken);
+                return self->takeIn(manifest, rev, decoded, taken, atOnce);
             if (result->merged)
                 self->m_serverSync->queueManifest(result->bytes, {}, {}, {});
-            self->adoptServerManifest(result->bytes, result->decoded);
-            taken(true);
+            self->adoptServerManifest(result->bytes, result->decoded, taken, atOnce);
         });
 }
 
 bool ProjectSyncHost::deferUntilManifestWritten(const QByteArray &manifest, qint64 rev,
                                                 const std::shared_ptr<const ProjectManifest> &decoded,
-                                                const SyncAnswer &taken)
+                                                const SyncAnswer &taken, bool atOnce)
 {
     if (!m_hooks.afterManifestWrites)
         return false;
     const std::weak_ptr<ServerSyncCoordinator> asked = m_serverSync;
     QPointer<ProjectSyncHost> self(this);
-    return m_hooks.afterManifestWrites([self, asked, manifest, rev, decoded, taken] {
+    return m_hooks.afterManifestWrites([self, asked, manifest, rev, decoded, taken, atOnce] {
         if (!self || !self->m_serverSync || self->m_serverSync != asked.lock())
             return taken(false);
-        self->takeInManifest(manifest, rev, decoded, taken);
+        self->takeIn(manifest, rev, decoded, taken, atOnce);
     });
 }
 
-void ProjectSyncHost::adoptServerManifest(const QByteArray &adopted, const std::shared_ptr<const ProjectManifest> &decoded)
+void ProjectSyncHost::adoptServerManifest(const QByteArray &adopted, const std::shared_ptr<const ProjectManifest> &decoded,
+                                          SyncAnswer taken, bool atOnce)
 {
-    const QString path = QDir(projectFolder()).filePath(QStringLiteral("velto.json"));
-    (void)AtomicFile::write(path, adopted);
     // The documents the binder loses with the server's manifest were
     // deleted for good elsewhere: this computer's copies are kept aside.
-    IdTable<BinderItem> before;
-    preOrder(m_model.root().children, [&](const BinderItem &item) {
-        if (!item.isFolder && !item.isResource && item.fileName)
-            before.insert(item.id, item);
-    });
     // Their files are found once the binder is known to have lost them: a
     // place confined for every document cost a large binder seconds on
     // the window's thread, and the files of documents that left the binder
     // stay where they were.
+    const auto documentsOf = [](const BinderItem &root) {
+        IdTable<BinderItem> documents;
+        preOrder(root.children, [&](const BinderItem &item) {
+            if (!item.isFolder && !item.isResource && item.fileName)
+                documents.insert(item.id, item);
+        });
+        return documents;
+    };
     // Decoded off the window's thread, where the bytes arrived or where
-    // they were merged.
+    // they were merged. Taken into the model off it too where the window
+    // can, the binder's documents before it listed there as well: the
+    // documents it lost are looked for, and the engine answered, once the
+    // model holds it.
+    if (!atOnce && m_hooks.takeManifestFromServer) {
+        QPointer<ProjectSyncHost> self(this);
+        const std::weak_ptr<ServerSyncCoordinator> asked = m_serverSync;
+        auto before = std::make_shared<IdTable<BinderItem>>();
+        m_hooks.takeManifestFromServer(
+            adopted, decoded, [before, documentsOf](const BinderItem &root) { *before = documentsOf(root); },
+            [self, asked, before, taken](bool tookIt) {
+                // The documents are let go on a worker, with whatever the window
+                // no longer needs of them.
+                const auto letGo = qScopeGuard([before] { releaseOnWorker(std::move(*before)); });
+                if (!self || !tookIt)
+                    return taken(false);
+                self->keepDeletedDocuments(*before, {});
+                self->noteRemoteSyncActivity();
+                // A sync stopped meanwhile records no revision.
+                taken(self->m_serverSync && self->m_serverSync == asked.lock());
+            });
+        return;
+    }
+    const QString path = QDir(projectFolder()).filePath(QStringLiteral("velto.json"));
+    (void)AtomicFile::write(path, adopted);
+    const IdTable<BinderItem> before = documentsOf(m_model.root());
     if (m_hooks.applyManifestFromServer)
         m_hooks.applyManifestFromServer(adopted, decoded);
     keepDeletedDocuments(before, {});
     noteRemoteSyncActivity();
+    taken(true);
 }
 
 void ProjectSyncHost::keepDeletedDocuments(const IdTable<BinderItem> &before, const IdTable<QString> &files)

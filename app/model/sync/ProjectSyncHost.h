@@ -223,7 +223,10 @@ public:
                            const std::shared_ptr<const ProjectManifest> &decoded = nullptr) override;
     // With a binder of this window's still queued, the two are merged on a
     // worker first (see the environment's runtime) and the window adopts
-    // the result; otherwise the server's binder is adopted at once.
+    // the result; otherwise the server's binder is adopted. Either way the
+    // binder is taken into the model off the window's thread where the
+    // window can (see the hooks' takeManifestFromServer), and the engine is
+    // answered once it is; manifestDidChange takes it in at once.
     void takeInManifest(const QByteArray &manifest, qint64 rev, const std::shared_ptr<const ProjectManifest> &decoded,
                         SyncAnswer taken) override;
     std::optional<QByteArray> mergeManifest(const std::optional<QByteArray> &base, const QByteArray &local,
@@ -294,6 +297,14 @@ public:
         // `decoded`, when given, is the bytes decoded already.
         std::function<void(const QByteArray &bytes, const std::shared_ptr<const ProjectManifest> &decoded)>
             applyManifestFromServer;
+        // The same, writing the bytes into "velto.json" and taking the
+        // binder into the model after work off the window's thread, where
+        // `alongside` also runs over the binder as it was before; `done` is told on the window's thread whether the
+        // model took it (no: the project changed meanwhile).
+        std::function<void(const QByteArray &bytes, const std::shared_ptr<const ProjectManifest> &decoded,
+                           std::function<void(const BinderItem &before)> alongside,
+                           std::function<void(bool taken)> done)>
+            takeManifestFromServer;
         // The window's "Syncing…" follows a change that came from the server.
         std::function<void()> noteRemoteActivity;
         std::function<void()> refreshSyncPhase;
@@ -344,10 +355,16 @@ private:
     // Takes the server's binder in again once the window's writes on their
     // way have landed; false when none is on its way.
     bool deferUntilManifestWritten(const QByteArray &manifest, qint64 rev,
-                                   const std::shared_ptr<const ProjectManifest> &decoded, const SyncAnswer &taken);
+                                   const std::shared_ptr<const ProjectManifest> &decoded, const SyncAnswer &taken,
+                                   bool atOnce);
+    // takeInManifest; `atOnce` keeps all of it on this thread.
+    void takeIn(const QByteArray &manifest, qint64 rev, const std::shared_ptr<const ProjectManifest> &decoded,
+                SyncAnswer taken, bool atOnce);
     // Writes the binder taken from the server (or its merge with this
-    // window's) into "velto.json" and the model.
-    void adoptServerManifest(const QByteArray &adopted, const std::shared_ptr<const ProjectManifest> &decoded);
+    // window's) into "velto.json" and the model, then looks for the
+    // documents it lost and answers `taken`.
+    void adoptServerManifest(const QByteArray &adopted, const std::shared_ptr<const ProjectManifest> &decoded,
+                             SyncAnswer taken, bool atOnce);
     void queueResourceUpload(const QString &path, const QString &file, const QDateTime &date);
     std::optional<QString> openText(const BinderItem &item);
     // The server's text becomes the document's; with `keepUnsentEdits` an

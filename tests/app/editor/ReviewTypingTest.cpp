@@ -2,6 +2,7 @@
 #include "app/editor/MarkdownEditor.h"
 #include "VeltoCore/text/review/CriticMarkup.h"
 #include "app/editor/assist/EditorAssist.h"
+#include "app/editor/bridge/EditorTextMerge.h"
 #include "app/editor/format/EditorCommands.h"
 #include "app/editor/review/TrackedDocument.h"
 #include "app/editor/review/TrackedEditing.h"
@@ -10,6 +11,7 @@
 #include "app/editor/view/FindBar.h"
 #include "app/model/core/NotificationBus.h"
 #include "app/model/core/Preferences.h"
+#include "app/model/project/DocumentTextEvents.h"
 #include "support/EditorTestSupport.h"
 #include "support/MessageCapture.h"
 #include "app/model/assist/RewriteSession.h"
@@ -40,11 +42,12 @@ protected:
         editor.reset();
         drainEvents();
     }
-    MarkdownEditor &open(const QString &text, bool tracking)
+    MarkdownEditor &open(const QString &text, bool tracking, bool hideMarkup = false)
     {
         id = store.add(text);
         EditorInputs inputs = store.inputs(id);
         inputs.trackChangesWhileTyping = tracking;
+        inputs.hideMarkup = hideMarkup;
         editor = std::make_unique<MarkdownEditor>(inputs);
         editor->resize(700, 500);
         editor->show();
@@ -501,6 +504,89 @@ TEST_F(ReviewTypingTest, DeletionsAroundHiddenCommentMarkupKeepTheComment)
     }
 }
 
+// Keys typed over a selection that keeps a comment stay together: the
+// first key takes the selection's place, and every key after it follows it
+// on the same side of the comment kept, the word never cut by the comment.
+TEST_F(ReviewTypingTest, KeysTypedOverASelectionKeepingACommentStayTogether)
+{
+    const QString comment = QStringLiteral("{>>Bo (2024-01-01 10:00): note<<}");
+    const QString original = QStringLiteral("x {==passage==}") + comment + QStringLiteral(" y");
+    const qint64 passage = original.indexOf(u'p');
+    const qint64 closing = original.indexOf(QStringLiteral("==}"));
+    struct Case {
+        const char *name;
+        qint64 from;
+        qint64 to;
+        QString expected;
+    };
+    const QList<Case> cases{
+        {"over the opening", 0, passage + 1, QStringLiteral("QRS{==assage==}") + comment + QStringLiteral(" y")},
+        {"over the closing and the comment", passage + 2, original.size(),
+         QStringLiteral("x {==paQRS==}") + comment},
+        {"over the closing and the comment, to a word after it", passage + 2, original.size() - 1,
+         QStringLiteral("x {==paQRS==}") + comment + QStringLiteral("y")},
+        {"from the closing, backwards", closing + 3 + comment.size() + 1, passage + 2,
+         QStringLiteral("x {==paQRS==}") + comment + QStringLiteral("y")},
+    };
+    // A comment emptied earlier in the paragraph goes with the deletion
+    // (the repair that looks again for what a deletion left behind runs
+    // between the keys): the keys still follow one another.
+    {
+        const QString emptied = QStringLiteral("ab {====}") + comment + QStringLiteral(" ");
+        open(emptied + original, false, true);
+        caret(int(emptied.size() + passage + 1), int(emptied.size()));
+        QTest::keyClicks(view, QStringLiteral("QRS"));
+        drainEvents();
+        EXPECT_EQ(text(), QStringLiteral("ab  QRS{==assage==}") + comment + QStringLiteral(" y"));
+        EXPECT_EQ(view->textCursor().position(), view->editorText().indexOf(u'S') + 1);
+    }
+    for (const bool hidden : {false, true}) {
+        for (const Case &c : cases) {
+            open(original, false, hidden);
+            caret(int(c.to), int(c.from));
+            QTest::keyClicks(view, QStringLiteral("QRS"));
+            drainEvents();
+            EXPECT_EQ(text(), c.expected) << c.name << (hidden ? ", markup hidden" : "");
+            EXPECT_EQ(view->textCursor().position(), view->editorText().indexOf(u'S') + 1) << c.name;
+        }
+    }
+    // Every selection between word edges, made before or after another
+    // program commented on a word (a selection never grows over what
+    // another hand writes at its edge, so it may start inside the passage).
+    const QString plain = QStringLiteral("ab quay cd ef");
+    const qint64 word = plain.indexOf(QStringLiteral("cd"));
+    QString commented = plain;
+    commented.insert(word + 2, QStringLiteral("==}") + comment);
+    commented.insert(word, QStringLiteral("{=="));
+    const auto inCommented = [&](qint64 p) { return p <= word ? p : p >= word + 2 ? p + commented.size() - plain.size() : p + 3; };
+    QList<qint64> edges;
+    for (qint64 i = 0; i <= plain.size(); ++i)
+        if (i == 0 || i == plain.size() || plain.at(i - 1).isSpace() || plain.at(i).isSpace())
+            edges.append(i);
+    for (const bool commentFirst : {true, false}) {
+        for (const qint64 from : std::as_const(edges)) {
+            for (const qint64 to : std::as_const(edges)) {
+                if (from == to)
+                    continue;
+                open(commentFirst ? commented : plain, false, true);
+                if (commentFirst) {
+                    caret(int(inCommented(to)), int(inCommented(from)));
+                } else {
+                    caret(int(to), int(from));
+                    store.texts.insert(id, commented);
+                    EditorTextMerge::takeStoredText(*editor, commented, DocumentTextEvents::Origin::outside);
+                    editor->coordinator().runPendingWork();
+                }
+                QTest::keyClicks(view, QStringLiteral("QRS"));
+                drainEvents();
+                EXPECT_TRUE(view->editorText().contains(QStringLiteral("QRS")))
+                    << from << "-" << to << (commentFirst ? "" : ", selected before the comment came") << ": "
+                    << view->editorText().toStdString();
+            }
+        }
+    }
+}
+
 // While suggesting, every way of changing the text records the change:
 // Cut, the context menu's Cut, paste, a drag within the editor, and find
 // and replace (one undo step for all of it).
@@ -789,3 +875,4 @@ TEST_F(ReviewTypingTest, TheViewsKeptMarksMatchTheDocumentsAfterEveryEdit)
     }
     EXPECT_FALSE(view->bufferMarks().isEmpty());
 }
+

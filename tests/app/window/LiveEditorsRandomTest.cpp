@@ -311,6 +311,18 @@ protected:
                 && burstOf[after.at(i - 1).unicode()] == burstOf[after.at(i + 1).unicode()])
                 splitBurst(after.at(i - 1));
         }
+        // So does a longer stretch put back there (the seed's word a
+        // selection typed over held): two keys of a burst side by side
+        // before the writer's action stand apart after it.
+        for (qsizetype i = 0; i + 1 < before.size(); ++i) {
+            const auto left = burstOf.find(before.at(i).unicode());
+            const auto right = burstOf.find(before.at(i + 1).unicode());
+            if (left == burstOf.end() || right == burstOf.end() || left->second != right->second)
+                continue;
+            const qsizetype at = after.indexOf(before.at(i));
+            if (at >= 0 && after.contains(before.at(i + 1)) && (at + 1 >= after.size() || after.at(at + 1) != before.at(i + 1)))
+                splitBurst(before.at(i));
+        }
         for (const QChar c : after) {
             if (handOf(c) != Hand::none && !before.contains(c))
                 deleted.erase(c.unicode());
@@ -614,6 +626,7 @@ protected:
         const std::optional<TextRange> word = seedWord(text);
         if (!word)
             return std::nullopt;
+        commentedTexts.push_back(text);
         return WorkspaceServices::insertComment(text, *word, QStringLiteral("Claude"), first->clock.now(),
                                                 QStringLiteral("Why?"));
     }
@@ -781,9 +794,9 @@ protected:
     }
 
     // Whether the burst's keys stand in order in the text, nothing between
-    // two of them but another hand's keys (and the markup they came in)
-    // written into a copy that held the first of the two and not the
-    // second.
+    // two of them but another hand's keys (and the markup they came in), or
+    // a comment's markup alone, written into a copy that held the first of
+    // the two and not the second.
     bool apartOnlyByTextWrittenAtOnce(const QString &text, const QString &burst) const
     {
         qsizetype at = text.indexOf(burst.front());
@@ -804,11 +817,27 @@ protected:
                     return false;
                 writtenAtOnce = true;
             }
-            if (next > at + 1 && !writtenAtOnce)
+            if (next > at + 1 && !writtenAtOnce && !commentWrittenAtOnce(text, at + 1, next, burst.at(k - 1), burst.at(k)))
                 return false;
             at = next;
         }
         return true;
+    }
+
+    // Whether [from, to) holds nothing but a comment's hidden markup, written
+    // by another hand into a copy that held `first` and not yet `second`:
+    // the room orders it with the keys typed there at once, as it orders
+    // another hand's keys.
+    bool commentWrittenAtOnce(const QString &text, qsizetype from, qsizetype to, QChar first, QChar second) const
+    {
+        const QList<TextRange> hidden = CriticMarkup::protectedRanges(text);
+        for (qsizetype i = from; i < to; ++i) {
+            if (std::none_of(hidden.cbegin(), hidden.cend(), [&](const TextRange &range) { return range.contains(i); }))
+                return false;
+        }
+        return std::any_of(commentedTexts.cbegin(), commentedTexts.cend(), [&](const QString &written) {
+            return written.contains(first) && !written.contains(second);
+        });
     }
 
     CloudTestServer server;
@@ -827,8 +856,10 @@ protected:
     std::vector<std::set<char16_t>> held;
     std::map<char16_t, QString> lostAt;
     std::map<char16_t, int> burstOf;
-    // The text each key was written into.
+    // The text each key was written into, and the texts another hand
+    // wrote a comment into.
     std::map<char16_t, QString> writtenInto;
+    std::vector<QString> commentedTexts;
     std::set<int> split;
     std::map<Hand, std::set<char16_t>> deletedBy;
     QStringList runs;
@@ -839,7 +870,9 @@ protected:
 // run stays well inside a test's time on a loaded machine.
 TEST_P(LiveEditorsRandomTest, EveryKeyOnceSelectionsCaretsAndUndoFollowTheOneRule)
 {
-    run(200);
+    bool named = false;
+    const int steps = qEnvironmentVariableIntValue("VELTO_LIVE_RANDOM_STEPS", &named);
+    run(named && steps > 0 ? steps : 200);
     checkTheEnd();
 }
 

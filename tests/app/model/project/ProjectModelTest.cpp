@@ -2,6 +2,7 @@
 #include "tests/app/support/ProjectModelTestSupport.h"
 
 #include "app/model/core/NotificationBus.h"
+#include "app/model/project/BinderListing.h"
 
 #include <QVariantMap>
 
@@ -279,6 +280,77 @@ TEST_F(ProjectModelTest, StandardFoldersAreCreatedAndOrdered)
     EXPECT_EQ(model->root(), before);
     // Nothing changed, so nothing is announced and the index is kept.
     EXPECT_EQ(model->structureVersion(), version);
+}
+
+// Each item in pre-order as depth, title, kind, section type and, for an
+// item the binder held before, its identifier (a folder made anew has one
+// of its own).
+QStringList outline(const BinderItem &root, const IdSet &known)
+{
+    QStringList lines;
+    for (const auto &[item, depth] : root.flattened(0))
+        lines << QStringLiteral("%1 %2 %3 %4 %5")
+                     .arg(depth)
+                     .arg(item.title, item.isFolder ? QStringLiteral("folder") : QStringLiteral("document"),
+                          item.sectionType, known.contains(item.id) ? item.id.toString() : QStringLiteral("new"));
+    return lines;
+}
+
+TEST_F(ProjectModelTest, StandardFoldersPlacedInACopyAreTheOnesTheModelWouldAdd)
+{
+    BinderItem research = folder("Research", {folder("Sub")});
+    BinderItem scene = folder("Scene folder");
+    scene.sectionType = QStringLiteral("Scene");
+    BinderItem excluded = folder("Excluded");
+    excluded.includeInCompile = false;
+    BinderItem holdsResearchID = document("Notes");
+    holdsResearchID.id = BinderItem::canonicalResearchFolderID();
+    const QList<QList<BinderItem>> binders = {
+        {},
+        {folder("Draft", {document("One"), document("Two")})},
+        {folder("Trash"), folder("Draft", {folder("Part", {folder("Deep"), scene, excluded, document("Doc")})}),
+         research, document("Research"), folder("research")},
+        {folder("Draft", {holdsResearchID}), folder("Templates"), folder("Bibliography")},
+        {folder("Draft"), folder("Research"), folder("Bibliography"), folder("Templates"), folder("Trash")},
+    };
+    for (const QList<BinderItem> &items : binders) {
+        open(items);
+        IdSet known;
+        for (const auto &[item, depth] : model->root().flattened(0))
+            known.insert(item.id);
+        known.insert(BinderItem::canonicalResearchFolderID());
+        known.insert(BinderItem::canonicalBibliographyFolderID());
+        known.insert(BinderItem::canonicalTemplatesFolderID());
+        BinderItem copy = model->root();
+        const BinderItem before = copy;
+        const bool changed = ProjectModel::placeStandardFolders(copy);
+        model->ensureStandardFolders();
+        const QStringList expected = outline(model->root(), known);
+        EXPECT_EQ(outline(copy, known), expected);
+        EXPECT_EQ(changed, !(model->root() == before)) << qPrintable(expected.join(u'|'));
+        // The model, given the placed copy, finds nothing more to do.
+        BinderItem again = copy;
+        EXPECT_FALSE(ProjectModel::placeStandardFolders(again));
+    }
+}
+
+TEST_F(ProjectModelTest, LinkTitlesListedElsewhereServeOnlyTheBinderTheyWereListedFrom)
+{
+    const QList<BinderItem> items = {folder("Draft", {document("Arrival"), document("Letters")})};
+    open(items);
+    BinderItem listedRoot = model->root();
+    BinderListing listing = BinderListing::of(listedRoot);
+    listing.wikiTitles = QStringList{QStringLiteral("listed elsewhere")};
+    // Offered for this binder: taken as it is.
+    model->offerBinderListing(listedRoot, listing);
+    model->setRoot(listedRoot);
+    EXPECT_EQ(model->wikiLinkTitles(), QStringList{QStringLiteral("listed elsewhere")});
+    // Offered for this binder, which then changed: listed again here.
+    model->offerBinderListing(listedRoot, listing);
+    BinderItem renamed = listedRoot;
+    renamed.children[0].children[0].title = QStringLiteral("Departure");
+    model->setRoot(renamed);
+    EXPECT_EQ(model->wikiLinkTitles(), QStringList({"Departure", "Draft/", "Letters"}));
 }
 
 TEST_F(ProjectModelTest, WikiLinkTitlesSkipTrashAndTemplatesAndSortWithoutCase)

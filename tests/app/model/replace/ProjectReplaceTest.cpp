@@ -6,6 +6,8 @@
 #include "VeltoCore/foundation/AtomicFile.h"
 #include "VeltoCore/foundation/FileFaults.h"
 #include "VeltoCore/history/SnapshotStore.h"
+#include "VeltoCore/history/TextDecoding.h"
+#include "app/model/project/WordCounting.h"
 
 #include <QSet>
 #include <QTemporaryDir>
@@ -245,6 +247,55 @@ TEST_F(ProjectReplaceTest, TheWholeReplaceIsUndoneAndRedoneInOneStep)
     EXPECT_EQ(readFile("Draft/latin.md"), QByteArray("caf\xe9 blue"));
     EXPECT_EQ(readFile("Draft/lines.md"), QByteArray("blue\r\nsky blue\r\n"));
     EXPECT_EQ(text("Open"), QStringLiteral("blue and blue, unsaved"));
+}
+
+// The replace and its undo hand the model the words of every file they
+// write, as reading the file would count them: the next manuscript count
+// (the writing statistics every minute) reads none of a thousand files on
+// the window's thread. A file written by hand meanwhile is counted afresh.
+TEST_F(ProjectReplaceTest, TheWordsOfEveryFileWrittenAreCountedAlongAndAFileChangedSinceIsNot)
+{
+    writeFile("Draft/latin.md", "caf\xe9 red");
+    writeFile("Draft/lines.md", "red\r\nsky red\r\n");
+    writeFile("Draft/other.md", "red once");
+    open({folder("Draft", {document("Latin", "Draft/latin.md"), document("Lines", "Draft/lines.md"),
+                           document("Other", "Draft/other.md")})});
+    const auto wordsInFile = [&](const char *name) {
+        return WordCounting::documentWords(TextDecoding::decode(readFile(name)).value_or(QString()));
+    };
+    const auto expectCounted = [&](const char *title, const char *name) {
+        ASSERT_TRUE(model->wordCountCache().contains(id(title))) << title;
+        EXPECT_EQ(model->wordCountCache().value(id(title)), wordsInFile(name)) << title;
+    };
+    for (const char *title : {"Latin", "Lines", "Other"})
+        (void)model->wordCount(id(title));
+    const QList<ReplaceMatch> matches =
+        ProjectReplace::findMatches(QStringLiteral("red"), ProjectReplace::sources(*model), true, true);
+    ProjectReplace::Outcome outcome =
+        ProjectReplace::carryOut(ProjectReplace::planReplace(*model, matches, QStringLiteral("deep blue sea")));
+    ProjectReplace::finishReplace(*model, outcome);
+    ASSERT_EQ(outcome.report.documentsChanged, 3);
+    expectCounted("Latin", "Draft/latin.md");
+    expectCounted("Lines", "Draft/lines.md");
+    expectCounted("Other", "Draft/other.md");
+    EXPECT_EQ(model->wordCountCache().value(id("Lines")), 7);
+
+    QUndoStack &stack = *undo;
+    stack.push(new ReplaceUndoCommand(*model, outcome.changes));
+    writeFile("Draft/other.md", "blue twice over");
+    stack.undo();
+    ReplaceUndoCommand::waitForFiles();
+    expectCounted("Latin", "Draft/latin.md");
+    expectCounted("Lines", "Draft/lines.md");
+    EXPECT_EQ(model->wordCountCache().value(id("Lines")), 3);
+    // Left as the writer's program wrote it: counted from the file when asked.
+    EXPECT_FALSE(model->wordCountCache().contains(id("Other")));
+    EXPECT_EQ(model->wordCount(id("Other")), 3);
+    stack.redo();
+    ReplaceUndoCommand::waitForFiles();
+    expectCounted("Latin", "Draft/latin.md");
+    expectCounted("Lines", "Draft/lines.md");
+    EXPECT_EQ(model->manuscriptWordCount(), wordsInFile("Draft/latin.md") + wordsInFile("Draft/lines.md") + 3);
 }
 
 TEST_F(ProjectReplaceTest, AStoppedReplaceKeepsWhatItDid)

@@ -12,6 +12,7 @@
 #include "app/model/project/ProjectModel.h"
 #include "app/model/project/ProjectStorage.h"
 #include "app/model/storage/ManifestPersistence.h"
+#include "app/model/storage/OpeningArrangement.h"
 #include "app/model/storage/StorageRuntime.h"
 #include "tests/QStringPrinting.h"
 
@@ -229,6 +230,109 @@ TEST_F(OpeningArrangementTest, TheWindowPrunesByTheWorkersWalkAndStillMakesTheSt
     for (const QString &standard : {QStringLiteral("Research"), QStringLiteral("Bibliography"), QStringLiteral("Templates")})
         EXPECT_TRUE(topFolders.contains(standard)) << standard.toStdString();
     EXPECT_EQ(fileNames(window.model).size(), 9);
+}
+
+// The binder as a tree of what an opening decides: titles, identifiers,
+// section types and files.
+QString shapeOf(const QList<BinderItem> &items)
+{
+    QString shape;
+    BinderItem::forEachInPreorder(items, [&](const BinderItem &item) {
+        shape += QStringLiteral("%1 %2 [%3] %4 %5\n")
+                     .arg(item.title, item.id.toString(), item.sectionType, item.fileName.value_or(QString()))
+                     .arg(item.children.size());
+    });
+    return shape;
+}
+
+TEST_F(OpeningArrangementTest, TheWorkerMakesTheStandardFoldersAndSectionTypesTheWindowWouldMake)
+{
+    const QString usual = projectNamed(QStringLiteral("Usual.velto"));
+    const QString arranged = temp.filePath(QStringLiteral("Arranged.velto"));
+    for (const auto &[name, bytes] : draftFiles(usual).asKeyValueRange())
+        ASSERT_TRUE(writeBytes(arranged + u'/' + name, bytes));
+    ASSERT_TRUE(writeBytes(arranged + QStringLiteral("/velto.json"), bytesOf(usual + QStringLiteral("/velto.json"))));
+
+    // The worker's outcome is in order before the window takes it, and its
+    // index places the folders it made.
+    const OpeningArrangement::Outcome outcome = OpeningArrangement::arrange(arranged);
+    ASSERT_TRUE(outcome.laidOut);
+    ASSERT_TRUE(outcome.manifest.has_value());
+    QStringList top;
+    for (const BinderItem &item : outcome.manifest->items)
+        top << item.title;
+    ASSERT_EQ(top, (QStringList{QStringLiteral("Draft"), QStringLiteral("Research"), QStringLiteral("Bibliography"),
+                                QStringLiteral("Templates")}));
+    EXPECT_EQ(outcome.manifest->items.at(1).id, BinderItem::canonicalResearchFolderID());
+    int typed = 0;
+    BinderItem::forEachInPreorder(outcome.manifest->items.first().children, [&](const BinderItem &item) {
+        if (item.isFolder) {
+            EXPECT_EQ(item.sectionType, QStringLiteral("Heading")) << item.title.toStdString();
+            ++typed;
+        }
+    });
+    EXPECT_EQ(typed, 3);
+    for (qsizetype i = 0; i < outcome.manifest->items.size(); ++i)
+        EXPECT_EQ(outcome.index.value(BinderIndex::key(outcome.manifest->items.at(i).id)),
+                  (ItemLocation{outcome.rootID, i}));
+    OpeningArrangement::release(arranged);
+
+    // Taken by a window, it is the binder the usual opening gives.
+    Window plain(-1);
+    plain.storage->openProject(usual);
+    plain.runtime.runDue();
+    Window window(0);
+    window.storage->openProject(arranged);
+    window.runtime.runDue();
+    ASSERT_EQ(window.model.projectURL(), arranged);
+    EXPECT_EQ(shapeOf(window.model.root().children), shapeOf(plain.model.root().children));
+}
+
+// The files no item names are looked for behind the window: a writer's
+// change of the binder before that look is done is never lost to it.
+TEST_F(OpeningArrangementTest, UnusedFilesAreFoundBehindTheWindowAndWhatTheWriterNamedMeanwhileStays)
+{
+    const QString sent = projectNamed(QStringLiteral("Sent.velto"));
+    ASSERT_TRUE(writeBytes(sent + QStringLiteral("/Draft/Unused.md"), "Nobody names me.\n"));
+    ASSERT_TRUE(writeBytes(sent + QStringLiteral("/Draft/Kept.md"), "The writer names me in a moment.\n"));
+
+    for (const bool writerNamesOne : {false, true}) {
+        SCOPED_TRACE(writerNamesOne ? "the binder changed meanwhile" : "the binder as looked at");
+        if (writerNamesOne) {
+            ASSERT_TRUE(QFile::rename(sent + QStringLiteral("/.velto-trash/Draft/Unused.md"), sent + QStringLiteral("/Draft/Unused.md")));
+            ASSERT_TRUE(QFile::rename(sent + QStringLiteral("/.velto-trash/Draft/Kept.md"), sent + QStringLiteral("/Draft/Kept.md")));
+        }
+        Window window(0);
+        window.storage->openProject(sent);
+        // The worker's arrangement is in; what follows on workers waits.
+        window.runtime.holdBackground(true);
+        window.runtime.runDue();
+        ASSERT_EQ(window.model.projectURL(), sent);
+        // The window has taken the project and moved nothing yet.
+        EXPECT_TRUE(QFileInfo(sent + QStringLiteral("/Draft/Unused.md")).isFile());
+        EXPECT_GE(window.runtime.heldBackgroundCount(), 1);
+        if (writerNamesOne) {
+            BinderItem root = window.model.root();
+            BinderItem named;
+            named.id = QUuid::createUuid();
+            named.title = QStringLiteral("Kept");
+            named.fileName = QStringLiteral("Draft/Kept.md");
+            root.children.first().children.append(named);
+            window.model.setRoot(root);
+        }
+        window.runtime.releaseBackground();
+        window.runtime.runDue();
+        EXPECT_FALSE(QFileInfo::exists(sent + QStringLiteral("/Draft/Unused.md")));
+        EXPECT_TRUE(QFileInfo(sent + QStringLiteral("/.velto-trash/Draft/Unused.md")).isFile());
+        EXPECT_EQ(QFileInfo(sent + QStringLiteral("/Draft/Kept.md")).isFile(), writerNamesOne);
+        EXPECT_EQ(QFileInfo(sent + QStringLiteral("/.velto-trash/Draft/Kept.md")).isFile(), !writerNamesOne);
+        // Every document of the binder still has its file.
+        window.model.root().forEachDescendant([&](const BinderItem &item) {
+            if (!item.isFolder && item.fileName) {
+                EXPECT_TRUE(QFileInfo(sent + u'/' + *item.fileName).isFile()) << item.fileName->toStdString();
+            }
+        });
+    }
 }
 
 TEST_F(OpeningArrangementTest, ALaterOpeningWinsAndASecondWindowLeavesTheFilesAlone)

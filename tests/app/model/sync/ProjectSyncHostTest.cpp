@@ -17,6 +17,7 @@
 #include "app/model/binder/BinderOperations.h"
 #include "app/model/binder/ItemFileRename.h"
 #include "app/model/storage/DocumentStore.h"
+#include "app/model/storage/ManifestPersistence.h"
 #include "app/model/storage/WriteLane.h"
 #include "app/model/sync/ResourceBaseline.h"
 #include "app/model/sync/WorkingCopyClaim.h"
@@ -24,6 +25,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QTimer>
 
 #include <atomic>
 #include <chrono>
@@ -586,13 +588,20 @@ TEST_F(ProjectSyncHostTest, AServerManifestMeetingAQueuedOneIsMergedOffTheWindow
     EXPECT_NE(window.model->itemWithID(lettersID)->synopsis, QStringLiteral("Theirs."));
     EXPECT_EQ(window.host().serverSync()->manifestRev(), agreed);
 
-    // The window adopts the finished merge, and only then is the server's
-    // revision agreed; the merge goes up once the server takes it.
+    // The window adopts the finished merge (taking it into the binder off
+    // its thread too), and only then is the server's revision agreed; the
+    // merge goes up once the server takes it.
     server->post(QStringLiteral("/__test/reset"), QJsonObject{});
     worker.holdBackground(false);
     worker.releaseBackground();
     worker.runDue();
-    EXPECT_EQ(window.model->itemWithID(lettersID)->synopsis, QStringLiteral("Theirs."));
+    bool agreedFirst = false;
+    EXPECT_TRUE(cloudtest::waitUntil([&] {
+        const bool adopted = window.model->itemWithID(lettersID)->synopsis == QStringLiteral("Theirs.");
+        agreedFirst = agreedFirst || (!adopted && window.host().serverSync()->manifestRev() > agreed);
+        return adopted;
+    }));
+    EXPECT_FALSE(agreedFirst) << "the revision was agreed before the window held the binder";
     EXPECT_EQ(window.model->itemWithID(arrivalID)->synopsis, QStringLiteral("Mine."));
     ASSERT_TRUE(cloudtest::waitUntil([&] { return window.host().serverSync()->manifestRev() > agreed; }));
     EXPECT_TRUE(cloudtest::waitUntil([&] {
@@ -606,6 +615,91 @@ TEST_F(ProjectSyncHostTest, AServerManifestMeetingAQueuedOneIsMergedOffTheWindow
         return letters && arrival && letters->synopsis == QStringLiteral("Theirs.")
                && arrival->synopsis == QStringLiteral("Mine.");
     }));
+    EXPECT_FALSE(window.model->isErrorPresented()) << qPrintable(window.model->errorMessage());
+}
+
+TEST_F(ProjectSyncHostTest, AServerBinderIsMergedOnAWorkerWhileTheWindowTurnsAndAnEditMadeMeanwhileIsKept)
+{
+    SyncWindow &window = openWindow();
+    window.storage->openProject(workingCopy);
+    ASSERT_TRUE(waitSyncing(window));
+    ManifestPersistence &persistence = window.storage->manifestPersistence();
+    ASSERT_TRUE(cloudtest::waitUntil([&] {
+        return !window.host().serverSync()->pendingOutbox() && !persistence.hasPendingSave()
+               && !persistence.hasPendingWrite();
+    }));
+    const qint64 agreed = window.host().serverSync()->manifestRev();
+    // The worker taking the server's binder in stops as it begins, until
+    // released (at worst it goes on by itself, so a window that waits for
+    // it fails the checks below instead of hanging).
+    std::atomic<int> merges{0};
+    std::atomic<bool> release{false};
+    persistence.setServerMergeProbe([&merges, &release] {
+        ++merges;
+        for (int waited = 0; !release.load() && waited < 15000; waited += 5)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    });
+    struct Leave {
+        ManifestPersistence &persistence;
+        std::atomic<bool> &release;
+        ~Leave()
+        {
+            release.store(true);
+            persistence.setServerMergeProbe({});
+        }
+    } leave{persistence, release};
+
+    // Another writer gives one chapter a synopsis.
+    Result<ProjectManifest> decoded =
+        ProjectManifest::decode(cloudtest::content(*server, link.projectID).value("manifest").toString().toUtf8());
+    ASSERT_TRUE(decoded);
+    ProjectManifest theirs = decoded.value();
+    BinderItem root;
+    root.children = theirs.items;
+    ASSERT_TRUE(root.update(lettersID, [](BinderItem &item) { item.synopsis = QStringLiteral("Theirs."); }));
+    theirs.items = root.children;
+    cloudtest::putManifest(*server, link.projectID, theirs.encode().value());
+
+    // While the worker holds the merge, the window's loop goes on turning,
+    // and the binder and the revision agreed are still the window's own.
+    ASSERT_TRUE(cloudtest::waitUntil([&] { return merges.load() > 0; }));
+    int ticks = 0;
+    QTimer ticker;
+    QObject::connect(&ticker, &QTimer::timeout, [&ticks] { ++ticks; });
+    ticker.start(10);
+    cloudtest::waitUntil([] { return false; }, 300);
+    ticker.stop();
+    EXPECT_GE(ticks, 10);
+    EXPECT_NE(window.model->itemWithID(lettersID)->synopsis, QStringLiteral("Theirs."));
+    EXPECT_EQ(window.host().serverSync()->manifestRev(), agreed);
+
+    // The writer changes another chapter meanwhile. The worker's binder,
+    // merged before that change, must not replace it.
+    BinderOperations(*window.model, nullptr, nullptr).setSynopsis(arrivalID, QStringLiteral("Mine."));
+    release.store(true);
+    const auto holdsBoth = [](const QByteArray &bytes) {
+        const Result<ProjectManifest> manifest = ProjectManifest::decode(bytes);
+        BinderItem tree;
+        if (manifest)
+            tree.children = manifest->items;
+        const std::optional<BinderItem> letters = tree.find(lettersID);
+        const std::optional<BinderItem> arrival = tree.find(arrivalID);
+        return letters && arrival && letters->synopsis == QStringLiteral("Theirs.")
+               && arrival->synopsis == QStringLiteral("Mine.");
+    };
+    EXPECT_TRUE(cloudtest::waitUntil([&] {
+        return window.model->itemWithID(lettersID)->synopsis == QStringLiteral("Theirs.")
+               && window.host().serverSync()->manifestRev() > agreed;
+    }));
+    EXPECT_EQ(window.model->itemWithID(arrivalID)->synopsis, QStringLiteral("Mine."));
+    EXPECT_TRUE(cloudtest::waitUntil([&] {
+        return !persistence.hasPendingSave() && !persistence.hasPendingWrite()
+               && holdsBoth(fileBytes(QDir(workingCopy).filePath(QStringLiteral("velto.json"))));
+    }));
+    EXPECT_TRUE(cloudtest::waitUntil([&] {
+        return holdsBoth(cloudtest::content(*server, link.projectID).value("manifest").toString().toUtf8());
+    }));
+    EXPECT_EQ(window.model->itemWithID(arrivalID)->synopsis, QStringLiteral("Mine."));
     EXPECT_FALSE(window.model->isErrorPresented()) << qPrintable(window.model->errorMessage());
 }
 
