@@ -7,10 +7,32 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QLoggingCategory>
 
 #include <algorithm>
 
 namespace velto {
+
+namespace {
+
+const QLoggingCategory &coordinatorLog()
+{
+    static const QLoggingCategory category("app.velto.writer.cloud");
+    return category;
+}
+
+// The outbox as the start-up check cannot find it again: all but the binder.
+ManifestOutbox outboxBesidesBinder(const std::optional<ManifestOutbox> &outbox)
+{
+    ManifestOutbox rest = outbox.value_or(ManifestOutbox{});
+    rest.id = QUuid();
+    rest.manifest.clear();
+    rest.manifestPending = false;
+    return rest;
+}
+
+} // namespace
 
 std::shared_ptr<ServerSyncCoordinator> ServerSyncCoordinator::create(const ServerProjectLink &link,
                                                                      const std::optional<QString> &passcode,
@@ -47,13 +69,20 @@ ServerSyncCoordinator::ServerSyncCoordinator(const ServerProjectLink &link, cons
         m_stopped = true;
         return;
     }
+    m_recordWriter = std::make_unique<OutboxRecordWriter>(m_manifestOutboxFile, std::move(options.recordWriterProbes));
     OutboxFiles::Restored restored = OutboxFiles::restore(syncFolder);
     m_outbox = std::move(restored.outbox);
+    m_handedBesidesBinder = outboxBesidesBinder(m_outbox);
     m_outboxSetAside = restored.setAside;
     PrivateFolders::make(m_resourceOutboxDirectory);
     // Staged files of a record that could not be read are kept with it.
     if (!m_outboxSetAside)
         OutboxFiles::sweepOrphans(m_resourceOutboxDirectory, m_outbox);
+}
+
+ServerSyncCoordinator::~ServerSyncCoordinator()
+{
+    flushOutboxRecord();
 }
 
 SyncHooks ServerSyncCoordinator::makeHooks()
@@ -145,6 +174,14 @@ SyncHooks ServerSyncCoordinator::makeHooks()
         ServerSyncHost *h = host.get();
         return h && h->liveSessionHolds(relative);
     };
+    hooks.outboxOnDisk = [weak](SyncAnswer landed) {
+        const std::shared_ptr<ServerSyncCoordinator> self = weak.lock();
+        if (!self || !self->m_recordWriter) {
+            landed(true);
+            return;
+        }
+        self->m_recordWriter->whenLanded(self->m_recordWriter->handed(), std::move(landed));
+    };
     hooks.passcodeRejected = [weak] {
         if (std::shared_ptr<ServerSyncCoordinator> self = weak.lock())
             self->handlePasscodeRejected();
@@ -199,6 +236,11 @@ Task<void> ServerSyncCoordinator::startTask(std::shared_ptr<ServerSyncCoordinato
     // window would not sync again until the project is reopened. A refused
     // passcode waits for the new one instead, and a dead link stays dead.
     const SyncCancel cancel = self->m_startRetry;
+    // The first look at the server meets the binder on disk queued, so
+    // that it merges with it.
+    co_await self->requeueBinderOnDisk();
+    if (self->m_generation != generation)
+        co_return;
     for (int attempt = 0;; attempt = std::min(attempt, 5) + 1) {
         Outcome started = co_await self->m_monitor->start(self->m_userName, self->m_userColor);
         if (self->m_generation != generation)
@@ -249,8 +291,10 @@ void ServerSyncCoordinator::stop()
     m_monitor->stop();
     setPhase(ServerSyncPhase::idle());
     m_stopped = true;
-    // The folder belongs to whoever syncs it next; what this one still
-    // finishes writes no outbox and tells the host nothing.
+    // The folder belongs to whoever syncs it next, with the newest record
+    // on its disk; what this one still finishes writes no outbox and tells
+    // the host nothing.
+    flushOutboxRecord();
     m_lock.reset();
 }
 
@@ -371,11 +415,73 @@ void ServerSyncCoordinator::startPushWorker()
     runPushWorker(weak_from_this(), m_generation, workerID, cancel).start();
 }
 
-void ServerSyncCoordinator::saveOutbox()
+void ServerSyncCoordinator::saveOutbox(bool behindAllowed)
 {
-    if (m_stopped)
+    if (m_stopped || !m_recordWriter)
         return;
-    OutboxFiles::write(m_manifestOutboxFile, m_outbox);
+    ManifestOutbox rest = outboxBesidesBinder(m_outbox);
+    // Written behind only when losing it to a kill loses nothing the start-up
+    // check cannot find again: it adds a large binder alone (velto.json holds
+    // it), or it only takes away what the server already holds. Anything else
+    // is on disk before the queue operation returns, as every record once
+    // was; the writer supersedes or waits for a record still on its way, so
+    // the file only moves forward.
+    const bool large = m_outbox && m_outbox->manifest.size() >= recordWrittenAtOnceBelow;
+    const bool onlyTheBinder = rest == m_handedBesidesBinder;
+    m_handedBesidesBinder = std::move(rest);
+    m_recordWriter->write(m_outbox);
+    if (!large || !(onlyTheBinder || behindAllowed))
+        m_recordWriter->flush();
+}
+
+Task<void> ServerSyncCoordinator::outboxOnDisk()
+{
+    // A record queued while this waited is waited for too: the caller
+    // reads the live outbox as soon as this returns.
+    while (m_recordWriter && m_recordWriter->landed() < m_recordWriter->handed()) {
+        OutboxRecordWriter *writer = m_recordWriter.get();
+        const quint64 serial = writer->handed();
+        // Named, not a temporary of the awaited expression (which this
+        // compiler may destroy twice).
+        std::function<void(SyncAnswer)> ask = [writer, serial](SyncAnswer landed) {
+            writer->whenLanded(serial, std::move(landed));
+        };
+        (void)co_await SyncTasks::answerOf(std::move(ask));
+    }
+}
+
+Task<void> ServerSyncCoordinator::requeueBinderOnDisk()
+{
+    ServerSyncHost *host = m_host.get();
+    const QString file = host ? host->binderFile() : QString();
+    if (file.isEmpty() || m_stopped)
+        co_return;
+    // What the disk should hold: the binder queued, else the one agreed.
+    // A working copy that never agreed one leaves it to its first merge.
+    const bool queued = m_outbox && m_outbox->manifestPending;
+    const std::optional<QByteArray> expected = queued ? std::optional<QByteArray>(m_outbox->manifest)
+                                                      : m_monitor->state().manifestBase();
+    if (!expected)
+        co_return;
+    std::function<std::optional<QByteArray>()> read = [file, expected]() -> std::optional<QByteArray> {
+        QFile binder(file);
+        if (!binder.open(QIODevice::ReadOnly))
+            return std::nullopt;
+        QByteArray bytes = binder.readAll();
+        if (bytes == *expected || !ServerSyncMonitor::isUsableManifest(bytes))
+            return std::nullopt;
+        return bytes;
+    };
+    const std::optional<QByteArray> differing =
+        co_await SyncTasks::inBackground<std::optional<QByteArray>>(std::move(read));
+    if (!differing || m_stopped)
+        co_return;
+    // A binder queued meanwhile is newer than the one read.
+    const bool stillQueued = m_outbox && m_outbox->manifestPending;
+    if (stillQueued != queued || (queued && m_outbox->manifest != *expected))
+        co_return;
+    qCInfo(coordinatorLog(), "The binder on disk had not reached the outbox; it is queued for the server again.");
+    queueManifest(*differing, {}, {}, {});
 }
 
 void ServerSyncCoordinator::removeOutboxFile(const QUuid &id)
@@ -385,10 +491,10 @@ void ServerSyncCoordinator::removeOutboxFile(const QUuid &id)
     OutboxFiles::removeStaged(m_resourceOutboxDirectory, id);
 }
 
-void ServerSyncCoordinator::storeOutbox(ManifestOutbox outbox)
+void ServerSyncCoordinator::storeOutbox(ManifestOutbox outbox, bool onlyTakesAway)
 {
     m_outbox = std::move(outbox);
-    saveOutbox();
+    saveOutbox(onlyTakesAway);
 }
 
 Task<void> ServerSyncCoordinator::runDetached(std::shared_ptr<ServerSyncCoordinator> self, Task<void> work)

@@ -4,6 +4,7 @@
 #include "VeltoCore/cloud/ServerProjectLink.h"
 #include "VeltoCore/foundation/SeededHash.h"
 #include "VeltoCore/sync/ManifestOutbox.h"
+#include "VeltoCore/sync/OutboxRecordWriter.h"
 #include "VeltoCore/sync/ServerSyncHost.h"
 #include "VeltoCore/sync/ServerSyncMonitor.h"
 #include "VeltoCore/sync/SyncFolderLock.h"
@@ -26,11 +27,25 @@
 // copy, starts it, hands it every local change and receives every remote
 // change through ServerSyncHost.
 //
-// Local changes go into the durable outbox first (ManifestOutbox.h): a
-// queue operation has written "manifest-outbox.json" before it returns, so
-// an edit the host has queued survives quitting, a crash, a SIGKILL and a
-// lost network; a new coordinator for the same folder reads it back and
-// pushes it after start. The push worker drains the outbox in passes, with
+// Local changes go into the durable outbox first (ManifestOutbox.h), the
+// record "manifest-outbox.json" written by its own thread
+// (OutboxRecordWriter.h). A record is on disk before the queue operation
+// returns, but for one whose binder is large (recordWrittenAtOnceBelow and
+// up: its Base64 and durable write took the window a tenth of a second)
+// that adds nothing but the binder over the record before it: that one
+// lands a moment later. A kill in that moment loses only a binder, and the
+// binder is on disk in velto.json (see below); a new document, a text, a
+// move, a deletion or an upload waits for (or supersedes) the record on
+// its way and is on disk when the call returns. Either way nothing queued is
+// sent before the record holding it is on disk, and stop() waits for it,
+// so an edit the host has queued survives quitting, a SIGKILL once any of
+// it went out, and a lost network; a new coordinator for the same folder
+// reads it back and pushes it after start. A binder the host wrote just
+// before the program was killed, whose record never landed, is found at the
+// next start (ServerSyncHost::binderFile) and queued again. A record the
+// push worker stores as the server takes what it sends may go behind too:
+// a kill before it lands sends that part once more. The push worker drains
+// the outbox in passes, with
 // a pause of 2 s growing to 30 s after a failed pass, without limit.
 // Remote changes arrive through the monitor (ServerSyncMonitor.h).
 //
@@ -46,8 +61,9 @@
 // writes nothing of the folder's bookkeeping, sends and takes in nothing,
 // and its phase says why from the start.
 //
-// Everything runs on the thread that made the coordinator (the program's
-// main thread), as do the host's requirements and the completions.
+// Everything but the record's write runs on the thread that made the
+// coordinator (the program's main thread), as do the host's requirements
+// and the completions.
 namespace velto {
 
 class ServerSyncCoordinator : public std::enable_shared_from_this<ServerSyncCoordinator> {
@@ -61,12 +77,15 @@ public:
     using ResourceCompletion = std::function<void(const Outcome &)>;
 
     static constexpr double firstPushPauseSeconds = 2;
+    // The binder size from which the outbox record is written behind.
+    static constexpr qsizetype recordWrittenAtOnceBelow = 256 * 1024;
     static constexpr double pushPauseCapSeconds = 30;
 
     struct Options {
         std::shared_ptr<CloudNetworkSession> session;     // empty: ServerAPI::defaultSession()
         std::shared_ptr<SyncSocketConnector> connector;   // empty: QtWebSockets
         QString clientID;                                 // empty: a fresh one
+        OutboxRecordWriter::Probes recordWriterProbes;    // tests only
     };
 
     static std::shared_ptr<ServerSyncCoordinator> create(const ServerProjectLink &link,
@@ -74,6 +93,9 @@ public:
                                                          const QString &syncFolder, ServerSyncHost &host,
                                                          const QString &userName, const QString &userColor,
                                                          Options options = {});
+
+    // Waits for the outbox record's write, like stop(), before the lock goes.
+    ~ServerSyncCoordinator();
 
     void start();
     void stop();
@@ -124,6 +146,12 @@ public:
 
     // What tests and the host may look at.
     const std::optional<ManifestOutbox> &pendingOutbox() const { return m_outbox; }
+    // Blocks until the record of everything queued so far is on disk.
+    void flushOutboxRecord() const
+    {
+        if (m_recordWriter)
+            m_recordWriter->flush();
+    }
     bool pushWorkerRunning() const { return m_pushWorkerID.has_value(); }
     ServerSyncMonitor &monitor() const { return *m_monitor; }
     // The record could not be read when the coordinator was made; it was
@@ -154,9 +182,19 @@ private:
     static bool refusesWrites(const ServerFailure &failure);
     void handlePasscodeRejected();
     void startPushWorker();
-    void saveOutbox();
+    // Hands the live outbox to the record writer; see the header comment
+    // for when it is on disk at once. A record that only takes away what
+    // the server already holds may go behind too (behindAllowed).
+    void saveOutbox(bool behindAllowed = false);
+    // Resumes once the record of everything queued so far is on disk:
+    // nothing is sent before the record that holds it.
+    Task<void> outboxOnDisk();
+    // Queues the host's binder on disk when it is neither the one queued
+    // nor the one last agreed (see ServerSyncHost::binderFile).
+    Task<void> requeueBinderOnDisk();
     void removeOutboxFile(const QUuid &id);
-    void storeOutbox(ManifestOutbox outbox);
+    // The push worker's store of what is left to send.
+    void storeOutbox(ManifestOutbox outbox, bool onlyTakesAway = true);
     void enqueueDocumentWrite(const QString &text, const QString &relative, bool create);
     void cancelUpload(const PendingResourceWrite &write);
     QStringList withoutManifestNames(QStringList deletions, const QByteArray &manifest) const;
@@ -182,6 +220,10 @@ private:
     QString m_manifestOutboxFile;
     QString m_resourceOutboxDirectory;
     std::optional<ManifestOutbox> m_outbox;
+    std::unique_ptr<OutboxRecordWriter> m_recordWriter;
+    // The last record handed to the writer, without its binder: what a
+    // record written behind may not add to.
+    ManifestOutbox m_handedBesidesBinder;
     bool m_outboxSetAside = false;
     IdTable<ResourceCompletion> m_pendingResourceCompletions;
     std::function<void()> m_pendingManifestAfterMoves;

@@ -78,6 +78,13 @@ public:
     // 12. The server refused the passcode: ask the writer for the new one,
     //     then stop this coordinator and sync again with a new one.
     virtual void reloadLink() = 0;
+    // 13. The file that holds the project's binder on this disk
+    //     ("velto.json"); empty (the default) when the host keeps none. A
+    //     binder there that is neither the one queued nor the one last
+    //     agreed with the server (written just before the program ended,
+    //     its outbox record not yet) is queued again as the engine starts.
+    virtual QString binderFile() { return QString(); }
+
     // The host's live session holds the document's text (it reconciles it
     // with the other writers): the engine leaves that text alone until the
     // session ends. No host has one unless it says so.

@@ -77,6 +77,11 @@ struct SyncHooks {
     // with the other writers itself (optional): the monitor then neither
     // merges nor adopts the server's text, nor keeps a conflict copy of it.
     std::function<bool(const QString &relative)> heldByLiveSession;
+    // Answers once the owner's outbox record, with whatever the owner
+    // queued as it took a manifest in, is on disk (optional): a manifest's
+    // revision is recorded as agreed only after it, so that a program
+    // ended in between finds its binder still queued.
+    std::function<void(SyncAnswer)> outboxOnDisk;
     std::function<void()> passcodeRejected;            // optional
     std::function<void(const SyncPulse &)> pulse;      // optional
     std::function<void(const QString &message)> linkDead; // optional

@@ -44,6 +44,12 @@ Task<bool> ServerSyncMonitor::handOverManifest(QByteArray manifest, qint64 rev,
     });
     if (!taken)
         co_return false;
+    if (m_hooks.outboxOnDisk) {
+        // Named, not a temporary of the awaited expression (which this
+        // compiler may destroy twice).
+        std::function<void(SyncAnswer)> ask = m_hooks.outboxOnDisk;
+        (void)co_await SyncTasks::answerOf(std::move(ask));
+    }
     m_state->recordManifestBase(manifest, rev);
     co_return true;
 }

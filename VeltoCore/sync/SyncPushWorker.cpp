@@ -1,7 +1,9 @@
 // The push worker: the only part of the engine that delivers local changes.
 // It drains the outbox in passes (resource moves, resource uploads,
 // document moves, document writes and creations, the manifest, then the
-// deletions), each over a copy taken when the pass begins. After every
+// deletions), each over a copy taken when the pass begins, once the outbox
+// record holding it is on disk (the newer manifest and deletions read
+// later in the pass are waited for the same way). After every
 // delivery it takes exactly what it delivered out of the live outbox,
 // compared by value, and writes the record again, so whatever was queued
 // meanwhile survives. A failed pass ends with a pause of 2 s growing to
@@ -31,6 +33,9 @@ Task<void> ServerSyncCoordinator::runPushWorker(std::weak_ptr<ServerSyncCoordina
         co_return;
     int attempt = 0;
     while (!cancel.isCancelled() && self->m_generation == startGeneration && self->m_outbox) {
+        co_await self->outboxOnDisk();
+        if (cancel.isCancelled() || self->m_generation != startGeneration || !self->m_outbox)
+            break;
         const ManifestOutbox snapshot = *self->m_outbox;
         ServerSyncActivity activity = self->m_activity;
         ++activity.uploading;
@@ -181,10 +186,10 @@ Task<std::optional<ServerFailure>> ServerSyncCoordinator::runPass(ManifestOutbox
             const bool samePathQueued =
                 std::any_of(outbox.resourceWrites.cbegin(), outbox.resourceWrites.cend(),
                             [&write](const PendingResourceWrite &w) { return w.relative == write.relative; });
+            QStringList movedAway;
             if (!samePathQueued) {
                 // A queued move onto the delivered path gives way to a
                 // deletion of the move's old path.
-                QStringList movedAway;
                 outbox.resources.removeIf([&write, &movedAway](const MovedResource &m) {
                     if (m.to != write.relative)
                         return false;
@@ -197,7 +202,8 @@ Task<std::optional<ServerFailure>> ServerSyncCoordinator::runPass(ManifestOutbox
                         m_lastResourceHash.remove(path);
                 }
             }
-            storeOutbox(std::move(outbox));
+            // A deletion it adds is on disk at once.
+            storeOutbox(std::move(outbox), movedAway.isEmpty());
             if (write.hash) {
                 m_lastResourceHash.insert(write.relative, *write.hash);
             } else {
@@ -267,6 +273,7 @@ Task<std::optional<ServerFailure>> ServerSyncCoordinator::runPass(ManifestOutbox
         const QString key = QLatin1StringView(ServerSyncMonitor::manifestKey);
         const std::shared_ptr<ServerSyncMonitor> monitor = m_monitor;
         co_await monitor->acquire(key);
+        co_await outboxOnDisk();
         if (m_outbox && m_outbox->manifestPending) {
             const QUuid id = m_outbox->id;
             Outcome saved = co_await monitor->pushManifestLocked(m_outbox->manifest);
@@ -284,6 +291,8 @@ Task<std::optional<ServerFailure>> ServerSyncCoordinator::runPass(ManifestOutbox
         co_return failure;
 
     // Deletions: only after the manifest that no longer names them.
+    if (m_outbox && !m_outbox->deletions.isEmpty())
+        co_await outboxOnDisk();
     if (m_outbox && !m_outbox->manifestPending && !m_outbox->deletions.isEmpty()) {
         const QUuid id = m_outbox->id;
         const QStringList deletions = m_outbox->deletions;

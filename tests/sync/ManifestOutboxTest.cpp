@@ -1,10 +1,14 @@
 #include "tests/QStringPrinting.h"
 #include "VeltoCore/sync/ManifestOutbox.h"
+#include "VeltoCore/sync/OutboxRecordWriter.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
 
 #include "TestFiles.h"
 
@@ -92,4 +96,57 @@ TEST(ManifestOutboxTest, AnUnreadableRecordIsSetAsideWithItsStagedFilesNotSweptA
     EXPECT_FALSE(OutboxFiles::holdsUnsentEdits(empty.path()));
     OutboxFiles::write(OutboxFiles::recordFile(empty.path()), std::nullopt);
     EXPECT_FALSE(QFileInfo::exists(OutboxFiles::recordFile(empty.path())));
+}
+
+// The writer thread: however fast records are handed over, the file only
+// moves forward (a reader never sees an older record after a newer one),
+// it ends with the newest, and a removal handed last removes it.
+TEST(ManifestOutboxTest, TheRecordWriterKeepsOnlyEverMovingForwardAndEndsWithTheNewest)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString file = OutboxFiles::recordFile(folder.path());
+    // The number of queued texts tells the records apart, in their order.
+    const auto record = [](int n) {
+        ManifestOutbox outbox = ManifestOutbox::fresh();
+        outbox.manifest = QByteArray(64 * 1024, 'm');
+        for (int i = 0; i < n; ++i)
+            outbox.writes.append({QStringLiteral("Draft/%1.md").arg(i), QStringLiteral("text"), false});
+        return outbox;
+    };
+    std::atomic<bool> done{false};
+    std::atomic<int> backwards{0};
+    std::thread reader([&] {
+        int last = -1;
+        while (!done) {
+            QFile on(file);
+            if (!on.open(QIODevice::ReadOnly))
+                continue;
+            if (const std::optional<ManifestOutbox> read = ManifestOutbox::decode(on.readAll())) {
+                if (read->writes.size() < last)
+                    ++backwards;
+                last = int(read->writes.size());
+            }
+        }
+    });
+    {
+        OutboxRecordWriter writer(file);
+        for (int n = 1; n <= 200; ++n)
+            EXPECT_EQ(writer.write(record(n)), quint64(n));
+        writer.flush();
+        EXPECT_EQ(writer.landed(), writer.handed());
+        EXPECT_EQ(ManifestOutbox::decode(readBytes(file))->writes.size(), 200);
+        for (int n = 201; n <= 220; ++n)
+            writer.write(record(n));
+        // The writer's end writes what it still holds.
+    }
+    done = true;
+    reader.join();
+    EXPECT_EQ(backwards, 0);
+    EXPECT_EQ(ManifestOutbox::decode(readBytes(file))->writes.size(), 220);
+    OutboxRecordWriter writer(file);
+    writer.write(record(1));
+    writer.write(std::nullopt);
+    writer.flush();
+    EXPECT_FALSE(QFile::exists(file));
 }

@@ -8,6 +8,10 @@
 #include <QJsonArray>
 #include <gtest/gtest.h>
 
+#include <condition_variable>
+#include <mutex>
+#include <utility>
+
 using namespace velto;
 using namespace velto::synctest;
 
@@ -45,14 +49,19 @@ QStringList requestLine(cloudtest::CloudTestServer &server)
 
 } // namespace
 
-TEST(SyncCoordinatorTest, QueuedChangesFoldIntoOneOutboxWrittenBeforeTheCallReturns)
+// The record is written on the coordinator's writer thread: it is on disk
+// once flushed, before anything in it is sent, and when stop() returns.
+TEST(SyncCoordinatorTest, QueuedChangesFoldIntoOneOutboxWrittenBeforeItIsSent)
 {
     SyncTestBed bed;
     ASSERT_TRUE(bed.server().running()) << qPrintable(bed.server().startError());
     SyncTestBed::Client &client = bed.addClient("a");
     ServerSyncCoordinator &sync = *client.coordinator;
     const auto outbox = [&sync] { return *sync.pendingOutbox(); };
-    const auto onDisk = [&bed] { return ManifestOutbox::decode(readBytes(OutboxFiles::recordFile(bed.folder("a")))); };
+    const auto onDisk = [&bed, &sync] {
+        sync.flushOutboxRecord();
+        return ManifestOutbox::decode(readBytes(OutboxFiles::recordFile(bed.folder("a"))));
+    };
 
     sync.queueDocumentCreate("one", "Draft/new.md");
     sync.queueDocumentWrite("two", "Draft/new.md");
@@ -77,6 +86,156 @@ TEST(SyncCoordinatorTest, QueuedChangesFoldIntoOneOutboxWrittenBeforeTheCallRetu
     sync.queueManifest("not a manifest", {}, {}, {"keep.png"});
     EXPECT_EQ(outbox().deletions, (QStringList{"Draft/gone.md", "gone.png", "keep.png"}));
     EXPECT_EQ(onDisk(), outbox());
+
+    // A large binder queued just before the coordinator stops: its record
+    // is on disk when stop() returns, for whoever syncs the folder next.
+    QJsonArray many;
+    for (int i = 0; i < 5000; ++i)
+        many.append(documentItem(QStringLiteral("A1B2C3D4-0000-4000-8000-%1").arg(i, 12, 10, QChar(u'0')),
+                                 QStringLiteral("Scene %1").arg(i), QStringLiteral("Draft/%1.md").arg(i)));
+    ASSERT_GE(manifestWith(many).size(), ServerSyncCoordinator::recordWrittenAtOnceBelow);
+    sync.queueManifest(manifestWith(many), {}, {}, {});
+    const ManifestOutbox last = outbox();
+    sync.stop();
+    EXPECT_EQ(ManifestOutbox::decode(readBytes(OutboxFiles::recordFile(bed.folder("a")))), last);
+}
+
+TEST(SyncCoordinatorTest, AQueuedTextIsInTheRecordOnDiskWhileItsRequestIsOnItsWay)
+{
+    SyncTestBed bed;
+    ASSERT_TRUE(bed.server().running()) << qPrintable(bed.server().startError());
+    bed.putDocument("Draft/a.md", "a\n");
+    SyncTestBed::Client &client = bed.addClient("a");
+    ServerSyncCoordinator &sync = *client.coordinator;
+    sync.start();
+    ASSERT_TRUE(SyncTestBed::waitSynced(client));
+    bed.server().fail(QJsonObject{{"route", "PUT /api/p/:id/doc"}, {"path", "Draft/a.md"}, {"delayMs", 3000}});
+    client.host->editDocument("Draft/a.md", "held\n");
+    ASSERT_TRUE(cloudtest::waitUntil([&bed] { return bed.requestCount("PUT", "/doc") >= 1; }, 20000));
+    const std::optional<ManifestOutbox> onDisk =
+        ManifestOutbox::decode(readBytes(OutboxFiles::recordFile(bed.folder("a"))));
+    ASSERT_TRUE(onDisk);
+    EXPECT_EQ(onDisk->writes, (QList<PendingDocumentWrite>{{"Draft/a.md", "held\n", false}}));
+    ASSERT_TRUE(SyncTestBed::waitSynced(client));
+    EXPECT_EQ(bed.serverText("Draft/a.md"), "held\n");
+    sync.flushOutboxRecord();
+    EXPECT_FALSE(QFileInfo::exists(OutboxFiles::recordFile(bed.folder("a"))));
+}
+
+// Holds the first record written after arm() on the writer's thread until
+// someone waits for the record (flush); counts those waits.
+struct RecordHold {
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool armed = false;
+    bool released = false;
+    int flushes = 0;
+
+    void arm()
+    {
+        std::lock_guard lock(mutex);
+        armed = true;
+        released = false;
+        flushes = 0;
+    }
+    void release()
+    {
+        std::lock_guard lock(mutex);
+        released = true;
+        changed.notify_all();
+    }
+    OutboxRecordWriter::Probes probes()
+    {
+        return {[this] {
+                    std::unique_lock lock(mutex);
+                    if (!std::exchange(armed, false))
+                        return;
+                    changed.wait(lock, [this] { return released; });
+                },
+                [this] {
+                    {
+                        std::lock_guard lock(mutex);
+                        ++flushes;
+                    }
+                    release();
+                }};
+    }
+};
+
+// While a large binder's record is still on its way, every other change
+// queued is in the record on disk when the queue call returns, as a kill
+// right then would find it; a binder alone still goes behind.
+TEST(SyncCoordinatorTest, AChangeQueuedBehindALargeBinderRecordIsOnDiskWhenTheCallReturns)
+{
+    SyncTestBed bed;
+    ASSERT_TRUE(bed.server().running()) << qPrintable(bed.server().startError());
+    const auto binder = [](int count) {
+        QJsonArray items;
+        for (int i = 0; i < count; ++i)
+            items.append(documentItem(QStringLiteral("A1B2C3D4-0000-4000-8000-%1").arg(i, 12, 10, QChar(u'0')),
+                                      QStringLiteral("Scene %1").arg(i), QStringLiteral("Draft/%1.md").arg(i)));
+        return manifestWith(items);
+    };
+    const QByteArray large = binder(5000);
+    const QByteArray larger = binder(5001);
+    ASSERT_GE(large.size(), ServerSyncCoordinator::recordWrittenAtOnceBelow);
+
+    using Check = std::function<bool(const ManifestOutbox &)>;
+    struct Case {
+        const char *name;
+        std::function<void(ServerSyncCoordinator &)> queue;
+        Check inRecord;
+    };
+    const SyncMovedDocument move{"Draft/1.md", "Draft/Part/1.md", "one\n"};
+    const std::vector<Case> cases = {
+        {"create", [](ServerSyncCoordinator &s) { s.queueDocumentCreate("new\n", "Draft/new.md"); },
+         [](const ManifestOutbox &o) { return o.writes.contains(PendingDocumentWrite{"Draft/new.md", "new\n", true}); }},
+        {"text", [](ServerSyncCoordinator &s) { s.queueDocumentWrite("two\n", "Draft/2.md"); },
+         [](const ManifestOutbox &o) { return o.writes.contains(PendingDocumentWrite{"Draft/2.md", "two\n", false}); }},
+        {"delete", [&larger](ServerSyncCoordinator &s) { s.queueManifest(larger, {}, {}, {"Draft/gone.md"}); },
+         [](const ManifestOutbox &o) { return o.deletions.contains("Draft/gone.md"); }},
+        {"move", [&large, &move](ServerSyncCoordinator &s) { s.queueManifest(large, {move}, {}, {}); },
+         [&move](const ManifestOutbox &o) { return o.documents.contains(move); }},
+        {"resource move",
+         [&large](ServerSyncCoordinator &s) { s.queueManifest(large, {}, {{"Images/a.png", "Images/b.png"}}, {}); },
+         [](const ManifestOutbox &o) { return o.resources.contains(MovedResource{"Images/a.png", "Images/b.png"}); }},
+        {"resource upload", [](ServerSyncCoordinator &s) { s.queueResourceWrite("bytes", "Images/c.png"); },
+         [](const ManifestOutbox &o) {
+             return std::any_of(o.resourceWrites.cbegin(), o.resourceWrites.cend(),
+                                [](const PendingResourceWrite &w) { return w.relative == "Images/c.png"; });
+         }},
+    };
+    for (const Case &row : cases) {
+        SCOPED_TRACE(row.name);
+        const QString folder = bed.folder(QStringLiteral("c-%1").arg(QString::fromLatin1(row.name).replace(' ', '-')));
+        RecordHold hold;
+        HeadlessHost host(folder);
+        ServerSyncCoordinator::Options options;
+        options.recordWriterProbes = hold.probes();
+        auto sync = ServerSyncCoordinator::create(bed.link(), std::nullopt, host.syncFolder(), host, "a",
+                                                  QStringLiteral("#3B82F6"), std::move(options));
+        host.attach(sync);
+        const QString record = OutboxFiles::recordFile(folder);
+
+        hold.arm();
+        sync->queueManifest(large, {}, {}, {});
+        // A binder alone goes behind: the call did not wait for the record.
+        sync->queueManifest(larger, {}, {}, {});
+        EXPECT_EQ(hold.flushes, 0);
+        EXPECT_FALSE(QFileInfo::exists(record));
+
+        row.queue(*sync);
+        const std::optional<ManifestOutbox> afterKill = ManifestOutbox::decode(readBytes(record));
+        if (!afterKill) {
+            ADD_FAILURE() << "no record on disk";
+        } else {
+            EXPECT_TRUE(row.inRecord(*afterKill));
+            EXPECT_EQ(afterKill, sync->pendingOutbox());
+        }
+
+        hold.release();
+        sync->stop();
+    }
 }
 
 TEST(SyncCoordinatorTest, ANewerUploadOrADeletionCancelsAQueuedOneAndKnownBytesAreNotSentAgain)
@@ -111,6 +270,7 @@ TEST(SyncCoordinatorTest, ANewerUploadOrADeletionCancelsAQueuedOneAndKnownBytesA
     sync.queueResourceWrite("second", "Images/a.png", done.make("again"));
     EXPECT_TRUE(done.of("again").ok());
     EXPECT_FALSE(sync.pendingOutbox());
+    sync.flushOutboxRecord();
     EXPECT_FALSE(QFileInfo::exists(OutboxFiles::recordFile(bed.folder("a"))));
     EXPECT_EQ(QDir(staging).entryList(QDir::Files), QStringList());
 }
@@ -141,6 +301,7 @@ TEST(SyncCoordinatorTest, APassDeliversInOrderDropsTheOutboxAndRunsTheAfterMoves
     EXPECT_EQ(sync.activity().uploading, 0);
     EXPECT_TRUE(sync.activity().lastSynced);
     EXPECT_FALSE(sync.pushWorkerRunning());
+    sync.flushOutboxRecord();
     EXPECT_FALSE(QFileInfo::exists(OutboxFiles::recordFile(bed.folder("a"))));
     const QJsonObject held = bed.content();
     EXPECT_TRUE(held.value("docs").toObject().contains("Draft/b.md"));

@@ -13,6 +13,7 @@
 #include "VeltoCore/sync/ServerSyncState.h"
 
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <gtest/gtest.h>
 
@@ -228,4 +229,115 @@ TEST(SyncCrashTest, AProgramKilledBeforeItTookTheServersBinderInTakesItInAgainAn
     EXPECT_EQ(ServerSyncState(folder).manifestRev(), bed.serverRev());
     const std::optional<ManifestOutbox> rest = OutboxFiles::restore(folder).outbox;
     EXPECT_TRUE(!rest || !rest->manifestPending);
+}
+
+// The program wrote its binder into "velto.json" and was ended before the
+// outbox record that queues it was on disk (or with an older record there):
+// the next start finds the binder on disk neither queued nor agreed, and
+// sends it. One the disk agrees with sends nothing.
+TEST(SyncCrashTest, ABinderOnDiskThatNeverReachedTheOutboxIsSentAtTheNextStart)
+{
+    const QString firstID = QStringLiteral("22222222-0000-4000-8000-000000000001");
+    const QString olderID = QStringLiteral("22222222-0000-4000-8000-000000000002");
+    const QString newerID = QStringLiteral("22222222-0000-4000-8000-000000000003");
+    const QJsonObject first = documentItem(firstID, QStringLiteral("First"), QStringLiteral("Draft/first.md"));
+    const QByteArray older = manifestWith({first, documentItem(olderID, QStringLiteral("Older"), QStringLiteral("Draft/older.md"))});
+    const QByteArray newer = manifestWith({first, documentItem(newerID, QStringLiteral("Newer"), QStringLiteral("Draft/newer.md"))});
+    enum class Record { missing, olderQueued, sentWithAWriteLeft, unchanged };
+    const struct {
+        const char *name;
+        Record record;
+    } cases[] = {
+        {"no record", Record::missing},
+        {"an older binder queued", Record::olderQueued},
+        {"a record whose binder went, a text still queued", Record::sentWithAWriteLeft},
+        {"the disk as agreed", Record::unchanged},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        SyncTestBed bed;
+        ASSERT_TRUE(bed.server().running()) << qPrintable(bed.server().startError());
+        bed.putDocument(QStringLiteral("Draft/first.md"), QStringLiteral("first\n"));
+        bed.putManifest(manifestWith({first}));
+        SyncTestBed::Client &client = bed.addClient(QStringLiteral("a"));
+        client.coordinator->start();
+        ASSERT_TRUE(SyncTestBed::waitSynced(client));
+        ASSERT_EQ(itemIDs(client.host->manifest()), QStringList{firstID});
+        client.coordinator->stop();
+        ASSERT_TRUE(waitQuiet());
+
+        // What the program left on the disk as it ended.
+        const QString folder = client.host->syncFolder();
+        if (c.record != Record::unchanged) {
+            ASSERT_TRUE(AtomicFile::write(QDir(client.host->workingCopy()).filePath(QStringLiteral("velto.json")), newer));
+        }
+        if (c.record == Record::olderQueued || c.record == Record::sentWithAWriteLeft) {
+            ManifestOutbox left = ManifestOutbox::fresh();
+            left.manifest = older;
+            left.manifestPending = c.record == Record::olderQueued;
+            if (c.record == Record::sentWithAWriteLeft) {
+                client.host->adoptRemoteText(QStringLiteral("first, again\n"), QStringLiteral("Draft/first.md"));
+                left.writes.append(PendingDocumentWrite{QStringLiteral("Draft/first.md"), QStringLiteral("first, again\n"), false});
+            }
+            OutboxFiles::write(OutboxFiles::recordFile(folder), left);
+        }
+        ASSERT_TRUE(QFileInfo::exists(OutboxFiles::recordFile(folder)) == (c.record == Record::olderQueued || c.record == Record::sentWithAWriteLeft));
+
+        bed.clearLog();
+        bed.renewCoordinator(client);
+        client.coordinator->start();
+        ASSERT_TRUE(SyncTestBed::waitSynced(client));
+        if (c.record == Record::unchanged) {
+            EXPECT_EQ(bed.requestCount(QStringLiteral("PUT"), QStringLiteral("/manifest")), 0);
+            EXPECT_EQ(itemIDs(bed.serverManifest()), QStringList{firstID});
+        } else {
+            EXPECT_EQ(itemIDs(bed.serverManifest()), (QStringList{firstID, newerID}));
+            EXPECT_EQ(bed.serverManifest(), newer);
+        }
+        EXPECT_EQ(itemIDs(client.host->manifest()), itemIDs(bed.serverManifest()));
+        EXPECT_EQ(ServerSyncState(folder).manifestRev(), bed.serverRev());
+        if (c.record == Record::sentWithAWriteLeft) {
+            EXPECT_EQ(bed.serverText(QStringLiteral("Draft/first.md")), QStringLiteral("first, again\n"));
+        }
+        client.coordinator->stop();
+        ASSERT_TRUE(waitQuiet());
+    }
+}
+
+// Killed the moment a binder change was acknowledged, with a binder large
+// enough that its outbox record is still being written then: the change
+// reaches the server all the same once the program runs again.
+TEST(SyncCrashTest, ABinderChangeKilledBeforeItsRecordLandedReachesTheServer)
+{
+    SyncTestBed bed;
+    ASSERT_TRUE(bed.server().running()) << qPrintable(bed.server().startError());
+    QJsonArray items;
+    for (int i = 0; i < 3000; ++i) {
+        QJsonObject item = documentItem(QStringLiteral("33333333-0000-4000-8000-%1").arg(i, 12, 10, QChar(u'0')),
+                                        QStringLiteral("Scene %1").arg(i), QString());
+        item.remove(QStringLiteral("fileName"));
+        items.append(item);
+    }
+    bed.putManifest(manifestWith(items));
+    ASSERT_GE(bed.serverManifest().size(), ServerSyncCoordinator::recordWrittenAtOnceBelow);
+    QStringList made;
+    for (int run = 0; run < 2; ++run) {
+        ClientProcess::Setup setup = setupFor(bed, QStringLiteral("run-%1").arg(run), 1);
+        setup.documentsOnly = false;
+        setup.binderOnly = true;
+        ClientProcess killed(setup);
+        ASSERT_TRUE(killed.started());
+        ASSERT_TRUE(killed.waitAcknowledged(1, 60000)) << qPrintable(killed.errors());
+        killed.kill();
+        made += killed.acknowledged();
+    }
+    settle(bed);
+    ASSERT_EQ(made.size(), 2);
+    const QStringList titles = itemTitles(bed.serverManifest());
+    const QStringList here = itemTitles(HeadlessHost(bed.folder(QStringLiteral("client"))).manifest());
+    for (const QString &mark : std::as_const(made)) {
+        EXPECT_EQ(titles.count(mark), 1) << qPrintable(mark);
+        EXPECT_EQ(here.count(mark), 1) << qPrintable(mark);
+    }
+    EXPECT_EQ(titles.size(), 3002);
 }

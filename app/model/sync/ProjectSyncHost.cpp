@@ -10,6 +10,7 @@
 #include "app/model/board/ProjectBoards.h"
 #include "app/model/core/Preferences.h"
 #include "app/model/project/ProjectModel.h"
+#include "app/model/project/ProjectPaths.h"
 #include "app/model/review/ProjectComments.h"
 #include "app/model/review/ProjectReview.h"
 #include "app/model/storage/FolderLayout.h"
@@ -206,6 +207,15 @@ QString ProjectSyncHost::projectFolder() const
     return m_model.projectURL();
 }
 
+QString ProjectSyncHost::binderFile()
+{
+    // A window that only views sends no binder, whatever its disk holds.
+    if (viewOnly())
+        return QString();
+    const QString folder = projectFolder();
+    return folder.isEmpty() ? QString() : QDir(folder).filePath(QStringLiteral("velto.json"));
+}
+
 void ProjectSyncHost::presentError(const QString &message)
 {
     m_model.presentError(message);
@@ -314,16 +324,16 @@ std::optional<QString> ProjectSyncHost::serverPath(const BinderItem &item) const
     return ServerPaths::of(item, m_model.draftFolderName());
 }
 
-const QHash<QString, BinderItem> &ProjectSyncHost::serverPathIndex()
+const QHash<QString, QUuid> &ProjectSyncHost::serverPathIndex()
 {
     if (m_pathIndex && m_pathIndexStructure == m_model.structureVersion()
         && m_pathIndexGeneration == m_model.projectOpenGeneration())
         return *m_pathIndex;
-    QHash<QString, BinderItem> index;
+    QHash<QString, QUuid> index;
     const QString draft = m_model.draftFolderName();
     preOrder(m_model.root().children, [&](const BinderItem &item) {
         if (const std::optional<QString> path = ServerPaths::of(item, draft))
-            index.insert(*path, item);
+            index.insert(*path, item.id);
     });
     m_pathIndex = std::move(index);
     m_pathIndexStructure = m_model.structureVersion();
@@ -333,12 +343,11 @@ const QHash<QString, BinderItem> &ProjectSyncHost::serverPathIndex()
 
 std::optional<BinderItem> ProjectSyncHost::itemForServerPath(const QString &path)
 {
-    const QHash<QString, BinderItem> &index = serverPathIndex();
+    const QHash<QString, QUuid> &index = serverPathIndex();
     const auto found = index.constFind(path);
     if (found == index.cend())
         return std::nullopt;
-    // The index holds copies; the model's item is the current one.
-    return m_model.itemWithID(found->id);
+    return m_model.itemWithID(*found);
 }
 
 QString ProjectSyncHost::fileURLForServerPath(const QString &path)
@@ -855,59 +864,86 @@ void ProjectSyncHost::sendChangedDocumentFiles(const std::optional<QList<QUuid>>
     struct Candidate {
         QUuid id;
         QString path;
-        QString file;
-        QString baseHash;
-        std::optional<QString> openText; // the open document's text, else the file is read
-        std::optional<QString> text;     // what differs from the base, once compared
+        std::optional<QString> text; // what differs from the base
     };
-    std::optional<IdSet> wanted;
+    // The binder is walked, its files found and read on a worker, over
+    // copies: indexing forty thousand items by server path and finding
+    // each one's file held the window a tenth of a second as a project
+    // opened. Only the open documents' texts are taken here.
+    struct Look {
+        QList<BinderItem> items;
+        QString draft;
+        QString folder;
+        QMap<QString, ServerSyncState::DocState> docs;
+        std::optional<IdSet> wanted;
+        IdSet pushing;
+        IdTable<QString> openTexts;
+        QList<Candidate> differing;
+    };
+    auto look = std::make_shared<Look>();
+    look->items = m_model.root().children;
+    look->draft = m_model.draftFolderName();
+    look->folder = projectFolder();
+    look->docs = sync->monitor().state().docs();
     if (only) {
-        wanted.emplace();
+        look->wanted.emplace();
         for (const QUuid &id : *only)
-            wanted->insert(id);
+            look->wanted->insert(id);
     }
-    const ServerSyncState &state = sync->monitor().state();
-    auto candidates = std::make_shared<QList<Candidate>>();
-    for (auto it = serverPathIndex().cbegin(); it != serverPathIndex().cend(); ++it) {
-        const BinderItem &item = it.value();
-        if (item.isResource || (wanted && !wanted->contains(item.id)))
-            continue;
-        const std::optional<QString> baseHash = state.baseHash(it.key());
-        if (!baseHash || isLivePath(it.key()) || m_pushTimers.contains(item.id))
-            continue;
-        Candidate candidate{item.id, it.key(), m_model.fileURL(item), *baseHash, m_model.documents().text(item.id), {}};
-        if (candidate.file.isEmpty() && !candidate.openText)
-            continue;
-        candidates->append(std::move(candidate));
+    for (auto it = m_pushTimers.cbegin(); it != m_pushTimers.cend(); ++it)
+        look->pushing.insert(it.key());
+    for (const QUuid &id : m_model.documents().openIDs()) {
+        if (const std::optional<QString> text = m_model.documents().text(id))
+            look->openTexts.insert(id, *text);
     }
-    if (candidates->isEmpty())
+    if (look->folder.isEmpty() || look->docs.isEmpty())
         return;
     const std::shared_ptr<ServerSyncState> bases = ServerSyncState::shared(sync->syncFolder());
     QPointer<ProjectSyncHost> self(this);
     StorageRuntime::system().runInBackground(
-        [candidates, bases] {
-            for (Candidate &candidate : *candidates) {
-                std::optional<QString> text = candidate.openText ? candidate.openText : readUtf8(candidate.file);
-                if (!text || ServerHash::hex(*text) == candidate.baseHash)
+        [look, bases] {
+            // A later item in binder order wins a path, as on the server.
+            QHash<QString, BinderItem> byPath;
+            preOrder(look->items, [&](const BinderItem &item) {
+                if (const std::optional<QString> path = ServerPaths::of(item, look->draft))
+                    byPath.insert(*path, item);
+            });
+            for (auto it = byPath.cbegin(); it != byPath.cend(); ++it) {
+                const BinderItem &item = it.value();
+                if (item.isResource || (look->wanted && !look->wanted->contains(item.id))
+                    || look->pushing.contains(item.id))
+                    continue;
+                const auto doc = look->docs.constFind(it.key());
+                if (doc == look->docs.cend())
+                    continue;
+                std::optional<QString> text;
+                const auto open = look->openTexts.constFind(item.id);
+                if (open != look->openTexts.cend()) {
+                    text = *open;
+                } else {
+                    const QString file = ProjectPaths::documentFile(look->folder, *item.fileName, false);
+                    if (file.isEmpty())
+                        continue;
+                    text = readUtf8(file);
+                }
+                if (!text || ServerHash::hex(*text) == doc->baseHash)
                     continue;
                 // A sealed project's hashes are of the sealed texts: the
                 // base's own text tells.
-                if (bases->storedBase(candidate.baseHash) == text)
+                if (bases->storedBase(doc->baseHash) == text)
                     continue;
-                candidate.text = std::move(text);
+                look->differing.append(Candidate{item.id, it.key(), std::move(text)});
             }
         },
-        [self, sync, candidates] {
+        [self, sync, look] {
             if (!self || self->m_model.serverSync() != sync || self->viewOnly())
                 return;
-            for (const Candidate &candidate : std::as_const(*candidates)) {
-                if (!candidate.text)
-                    continue;
+            for (const Candidate &candidate : std::as_const(look->differing)) {
                 // What happened meanwhile wins: an edit whose own push is
                 // on its way, a session that took the document, an open
-                // text that moved on.
-                const std::optional<BinderItem> item = self->itemForServerPath(candidate.path);
-                if (!item || item->id != candidate.id || self->isLivePath(candidate.path)
+                // text that moved on, a document moved or gone.
+                const std::optional<BinderItem> item = self->m_model.itemWithID(candidate.id);
+                if (!item || self->serverPath(*item) != candidate.path || self->isLivePath(candidate.path)
                     || self->m_pushTimers.contains(candidate.id))
                     continue;
                 const std::optional<QString> open = self->m_model.documents().text(candidate.id);

@@ -154,7 +154,7 @@ public:
     std::optional<QString> serverPath(const BinderItem &item) const;
     // Every binder item with a file name by its server path (a later item
     // in binder order wins), rebuilt after a structural change.
-    const QHash<QString, BinderItem> &serverPathIndex();
+    const QHash<QString, QUuid> &serverPathIndex();
     std::optional<BinderItem> itemForServerPath(const QString &path);
     // The item's file, or the project folder plus the path; empty without
     // a project.
@@ -272,6 +272,7 @@ public:
     void syncActivityDidChange(const ServerSyncActivity &activity) override;
     void reloadLink() override;
     bool liveSessionHolds(const QString &relative) override;
+    QString binderFile() override;
 
     // The live session of the editor's document began, ended or moved to
     // another document: a document it no longer holds goes back to the
@@ -412,7 +413,7 @@ private:
     IdTable<QTimer *> m_pushTimers;
     QMap<QString, QDateTime> m_resourceMTimes;
     bool m_resourceBaselineInitialized = false;
-    std::optional<QHash<QString, BinderItem>> m_pathIndex;
+    std::optional<QHash<QString, QUuid>> m_pathIndex;
     quint64 m_pathIndexStructure = 0;
     quint64 m_pathIndexGeneration = 0;
     // What the window wrote while the working copy's sync was not running.

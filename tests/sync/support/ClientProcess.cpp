@@ -17,6 +17,8 @@ ClientProcess::ClientProcess(const Setup &setup) : m_process(std::make_unique<QP
                           QString::number(setup.edits), QStringLiteral("--seed"), QString::number(setup.seed)};
     if (setup.documentsOnly)
         arguments.append(QStringLiteral("--documents-only"));
+    if (setup.binderOnly)
+        arguments.append(QStringLiteral("--binder-only"));
     if (setup.hold)
         arguments.append(QStringLiteral("--hold"));
     if (setup.holdManifests)

@@ -23,6 +23,7 @@ public:
         int edits = 0;
         int seed = 1;
         bool documentsOnly = true;
+        bool binderOnly = false; // every edit a binder item
         bool hold = false; // keeps running after it synced
         bool holdManifests = false; // takes no server manifest in (see the client)
         double timeScale = 1;

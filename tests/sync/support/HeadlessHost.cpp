@@ -87,6 +87,11 @@ void HeadlessHost::writeResource(const QString &relative, const QByteArray &byte
         (void)AtomicFile::write(path.value(), bytes);
 }
 
+QString HeadlessHost::binderFile()
+{
+    return QDir(m_root).filePath(QStringLiteral("velto.json"));
+}
+
 void HeadlessHost::writeManifestFile(const QByteArray &manifest)
 {
     (void)AtomicFile::write(QDir(m_root).filePath(QStringLiteral("velto.json")), manifest);

@@ -65,6 +65,7 @@ public:
     void syncPhaseDidChange(const ServerSyncPhase &phase) override { phases.append(phase); }
     void syncActivityDidChange(const ServerSyncActivity &value) override { activity = value; }
     void reloadLink() override { ++reloadLinkCalls; }
+    QString binderFile() override;
 
     // A three-way merge of two manifests against their base, the way the
     // project model merges: the server's top-level values except where only

@@ -147,6 +147,40 @@ TEST_F(ProjectSyncHostTest, ALinkedWorkingCopySyncsFromItsOpeningUntilAnotherPro
     EXPECT_FALSE(window.model->isErrorPresented()) << qPrintable(window.model->errorMessage());
 }
 
+// The window wrote its binder and was killed before the outbox record that
+// queues it was on disk: opening the working copy again sends that binder.
+TEST_F(ProjectSyncHostTest, ABinderWrittenJustBeforeTheProgramEndedReachesTheServerAtTheNextOpening)
+{
+    SyncWindow &window = openWindow();
+    window.storage->openProject(workingCopy);
+    ASSERT_TRUE(waitSyncing(window));
+    const auto serverTitle = [this] {
+        const Result<ProjectManifest> held = ProjectManifest::decode(
+            cloudtest::content(*server, link.projectID).value("manifest").toString().toUtf8());
+        return held ? held->title : QString();
+    };
+    const QString binder = QDir(workingCopy).filePath(QStringLiteral("velto.json"));
+    Result<ProjectManifest> onDisk = ProjectManifest::decode(fileBytes(binder));
+    ASSERT_TRUE(onDisk);
+    ASSERT_TRUE(cloudtest::waitUntil([&] { return !serverTitle().isEmpty() && !window.model->serverSync()->pendingOutbox(); }));
+    const QString agreedTitle = serverTitle();
+    const QString plain = temp.filePath(QStringLiteral("Plain.velto"));
+    ASSERT_TRUE(copySampleProject(plain));
+    window.storage->openProject(plain);
+    ASSERT_FALSE(window.model->serverSync());
+
+    // What the killed program left: the binder written, no record.
+    onDisk.value().title = QStringLiteral("Written Before The End");
+    ASSERT_TRUE(AtomicFile::write(binder, onDisk->encode().value()));
+    QFile::remove(OutboxFiles::recordFile(container));
+    ASSERT_NE(agreedTitle, onDisk->title);
+
+    window.storage->openProject(workingCopy);
+    ASSERT_TRUE(waitSyncing(window));
+    EXPECT_TRUE(cloudtest::waitUntil([&] { return serverTitle() == QStringLiteral("Written Before The End"); }))
+        << qPrintable(serverTitle());
+}
+
 TEST_F(ProjectSyncHostTest, AShareLinkIsJoinedAndEditsTravelBothWays)
 {
     SyncWindow &window = openWindow(QStringLiteral("second"));

@@ -5,7 +5,7 @@
 //
 //   velto-sync-test-client --folder DIR --base URL --project ID --key KEY
 //                          --run NAME --edits N --seed S [--document PATH]
-//                          [--documents-only] [--hold] [--hold-manifests]
+//                          [--documents-only | --binder-only] [--hold] [--hold-manifests]
 //                          [--time-scale X]
 //
 //   "ack doc <id>"    a line "<id>" was appended to the document and queued
@@ -76,6 +76,7 @@ int main(int argc, char **argv)
     const int edits = argument(arguments, QStringLiteral("--edits"), QStringLiteral("0")).toInt();
     const QString document = argument(arguments, QStringLiteral("--document"), QStringLiteral("Draft/Chapter.md"));
     const bool documentsOnly = arguments.contains(QStringLiteral("--documents-only"));
+    const bool binderOnly = arguments.contains(QStringLiteral("--binder-only"));
     const bool hold = arguments.contains(QStringLiteral("--hold"));
     // The engine's pauses (retries, sweeps) shortened, as the tests do.
     SyncTasks::setTimeScale(argument(arguments, QStringLiteral("--time-scale"), QStringLiteral("1")).toDouble());
@@ -97,7 +98,7 @@ int main(int argc, char **argv)
     editTimer.setSingleShot(true);
     QObject::connect(&editTimer, &QTimer::timeout, [&] {
         const QString id = QStringLiteral("%1-%2").arg(run).arg(made);
-        if (!documentsOnly && random.bounded(3) == 0) {
+        if (binderOnly || (!documentsOnly && random.bounded(3) == 0)) {
             host.editManifest(withItem(host.manifest(), id));
             say(QStringLiteral("ack item ") + id);
         } else {
@@ -124,6 +125,8 @@ int main(int argc, char **argv)
                             && coordinator->phase().kind == ServerSyncPhase::Kind::synced;
         if (!synced)
             return;
+        // Said once the record too is as the engine left it.
+        coordinator->flushOutboxRecord();
         say(QStringLiteral("synced"));
         if (hold) {
             watch.stop();
