@@ -494,16 +494,19 @@ struct KilledReplaceProject {
 // its snapshot.
 TEST(ProjectReplaceKilledTest, EveryDocumentAndSnapshotIsWhollyOldOrNew)
 {
-    // How many steps a whole replace takes.
+    // How many steps a whole replace takes. The files are staged from
+    // several threads at once, so the count is atomic like the child's.
     int steps = 0;
     {
         QTemporaryDir dry;
         const KilledReplaceProject project(dry.path());
-        const FileFaults::Scope counting([&steps](FileFaults::Step, const QString &) {
-            ++steps;
+        std::atomic<int> counted{0};
+        const FileFaults::Scope counting([&counted](FileFaults::Step, const QString &) {
+            ++counted;
             return 0;
         });
         EXPECT_EQ(ProjectReplace::carryOut(project.plan()).report.documentsChanged, 8);
+        steps = counted.load();
     }
     ASSERT_GT(steps, 8 * 3 * 4);
     for (int killAt = 1; killAt <= steps + 1; ++killAt) {
