@@ -57,15 +57,28 @@ QList<qint64> strayOpeners(const QString &text, const QList<Span> &spans, qint64
     return strays;
 }
 
-std::optional<TextRange> around(const QString &text, const QList<Span> &spans, const QList<qint64> &strays,
-                                TextRange range)
+namespace {
+
+// The whole lines `range` lies on, or nothing for a range outside the text.
+std::optional<TextRange> linesHolding(const QString &text, TextRange range)
 {
     if (range.isAbsent() || range.location < 0 || range.end() > text.size())
         return std::nullopt;
-    qint64 start = range.location > 0 ? text.lastIndexOf(u'\n', range.location - 1) + 1 : 0;
-    qint64 end = text.indexOf(u'\n', range.end());
-    if (end < 0)
-        end = text.size();
+    const qint64 start = range.location > 0 ? text.lastIndexOf(u'\n', range.location - 1) + 1 : 0;
+    const qint64 end = text.indexOf(u'\n', range.end());
+    return TextRange::fromBounds(start, end < 0 ? text.size() : end);
+}
+
+} // namespace
+
+std::optional<TextRange> around(const QString &text, const QList<Span> &spans, const QList<qint64> &strays,
+                                TextRange range)
+{
+    const std::optional<TextRange> lines = linesHolding(text, range);
+    if (!lines)
+        return std::nullopt;
+    qint64 start = lines->location;
+    qint64 end = lines->end();
     // Out of any span that holds or touches an end; each move can meet
     // another span.
     for (bool moving = true; moving;) {
@@ -111,12 +124,11 @@ SpanIndex::SpanIndex(const QList<Span> &spans)
 std::optional<TextRange> around(const QString &text, const QList<Span> &spans, const SpanIndex &index,
                                 const QList<qint64> &strays, TextRange range)
 {
-    if (range.isAbsent() || range.location < 0 || range.end() > text.size())
+    const std::optional<TextRange> lines = linesHolding(text, range);
+    if (!lines)
         return std::nullopt;
-    qint64 start = range.location > 0 ? text.lastIndexOf(u'\n', range.location - 1) + 1 : 0;
-    qint64 end = text.indexOf(u'\n', range.end());
-    if (end < 0)
-        end = text.size();
+    qint64 start = lines->location;
+    qint64 end = lines->end();
     // The moves around() makes, the furthest each round: every move keeps
     // the stretch inside any stretch that no span holds or touches an end
     // of, so the moves end at the same smallest one whichever come first.
