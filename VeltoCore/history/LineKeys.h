@@ -13,8 +13,10 @@ namespace velto::LineKeys {
 
 class Table {
 public:
-    // Room for about `expectedLines` distinct lines before the table grows.
-    explicit Table(qsizetype expectedLines = 0);
+    // Room for about `expectedLines` distinct lines before the table grows,
+    // and for `mostLines` (at least `expectedLines`) before its list of
+    // lines moves; pages of the list never reached are never touched.
+    explicit Table(qsizetype expectedLines = 0, qsizetype mostLines = 0);
 
     // The number of a line; equal numbers for canonically equivalent lines.
     // The table keeps views of the lines it is given: their text must
@@ -46,9 +48,9 @@ private:
 // it, without being hashed and looked up; the facing line follows the last
 // line found in the base again, so an insertion or deletion only costs the
 // lines up to the next one found. The keys are those of keying every line.
-template <typename Keys>
-Keys keysFacing(Table &table, const std::vector<QStringView> &lines, const std::vector<QStringView> &baseLines,
-                const Keys &baseKeys)
+// `Lines` is any list of QStringView by index (std::vector<QStringView>).
+template <typename Keys, typename Lines = std::vector<QStringView>>
+Keys keysFacing(Table &table, const Lines &lines, const Lines &baseLines, const Keys &baseKeys)
 {
     const qsizetype baseCount = qsizetype(baseLines.size());
     // Where each key of the base was last seen in it, with room for as many
