@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <cstring>
 #include <vector>
 
 // Lines turned into small integers so that diffs compare numbers, with two
@@ -41,6 +42,14 @@ private:
     std::vector<QString> m_normalForms;
 };
 
+// Equal unit for unit: the lengths, then one memcmp, inline rather than a
+// call into QtCore for every line of a mostly unchanged text.
+inline bool sameUnits(QStringView a, QStringView b)
+{
+    return a.size() == b.size()
+           && (a.isEmpty() || std::memcmp(a.utf16(), b.utf16(), size_t(a.size()) * sizeof(char16_t)) == 0);
+}
+
 // The keys of `lines` given the keys of `baseLines` (from the same table),
 // for lines that are mostly the base's lines unchanged and in order (the
 // new side of a diff, a side of a merge). A line equal unit for unit to the
@@ -69,7 +78,7 @@ Keys keysFacing(Table &table, const Lines &lines, const Lines &baseLines, const 
     qsizetype shift = 0; // the base line facing line j is j + shift
     for (qsizetype j = 0; j < qsizetype(lines.size()); ++j) {
         const qsizetype facing = j + shift;
-        if (facing >= 0 && facing < baseCount && lines[size_t(j)] == baseLines[size_t(facing)]) {
+        if (facing >= 0 && facing < baseCount && sameUnits(lines[size_t(j)], baseLines[size_t(facing)])) {
             keys.push_back(baseKeys[facing]);
             continue;
         }
