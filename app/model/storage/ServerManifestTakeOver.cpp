@@ -144,6 +144,18 @@ void ManifestPersistence::takeServerManifest(const QByteArray &bytes,
                                                       job->records.fieldHistory, job->structureBase);
             if (job->prepare)
                 job->listing = job->prepare(job->root, job->changed);
+            // Only the documents whose file the merge renamed are followed on
+            // disk: the window then walks none of the others.
+            IdTable<QString> renamed;
+            for (const auto &[item, depth] : job->root.flattened(0)) {
+                Q_UNUSED(depth);
+                if (!item.fileName)
+                    continue;
+                const auto before = job->oldFileNames.constFind(item.id);
+                if (before != job->oldFileNames.cend() && *before != *item.fileName)
+                    renamed.insert(item.id, *before);
+            }
+            job->oldFileNames = std::move(renamed);
             job->onDisk = StorageFiles::readManifestBytes(job->path);
             job->diskHoldsCopy = job->onDisk && *job->onDisk == job->bytes;
         },
