@@ -66,6 +66,20 @@
 // and the completions.
 namespace velto {
 
+// What making a coordinator reads of its sync folder: the folder's lock,
+// the outbox record read back (a large binder's is megabytes of Base64)
+// and the sync bookkeeping with the manifest last agreed.
+// ServerSyncCoordinator::prepare() reads it on any thread, so that the
+// window's thread need not; a coordinator made without one reads it itself.
+// Dropped unused, it gives the lock up.
+struct SyncFolderReadAhead {
+    QString syncFolder;
+    std::unique_ptr<SyncFolderLock> lock;
+    SyncFolderLock::Busy busy;
+    OutboxFiles::Restored restored;
+    std::shared_ptr<ServerSyncState> state;
+};
+
 class ServerSyncCoordinator : public std::enable_shared_from_this<ServerSyncCoordinator> {
 public:
     using MovedDocument = velto::SyncMovedDocument;
@@ -81,11 +95,16 @@ public:
     static constexpr qsizetype recordWrittenAtOnceBelow = 256 * 1024;
     static constexpr double pushPauseCapSeconds = 30;
 
+    using Prepared = SyncFolderReadAhead;
+    static std::shared_ptr<Prepared> prepare(const QString &syncFolder);
+
     struct Options {
         std::shared_ptr<CloudNetworkSession> session;     // empty: ServerAPI::defaultSession()
         std::shared_ptr<SyncSocketConnector> connector;   // empty: QtWebSockets
         QString clientID;                                 // empty: a fresh one
         OutboxRecordWriter::Probes recordWriterProbes;    // tests only
+        // Read ahead for the same sync folder (see prepare), taken over.
+        std::shared_ptr<Prepared> prepared;
     };
 
     static std::shared_ptr<ServerSyncCoordinator> create(const ServerProjectLink &link,

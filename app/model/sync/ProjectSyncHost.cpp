@@ -387,22 +387,30 @@ void ProjectSyncHost::startServerSync()
     m_joining = false;
     const quint64 generation = m_model.projectOpenGeneration();
     auto found = std::make_shared<std::optional<ServerProjectImporter::Reconnect>>();
+    auto prepared = std::make_shared<std::shared_ptr<ServerSyncCoordinator::Prepared>>();
     ServerProjectImporter::Environment environment;
     const std::shared_ptr<SecretStore> store = secrets();
     environment.secrets = store.get();
     environment.root = m_environment.workingCopiesRoot;
     QPointer<ProjectSyncHost> self(this);
-    // The link file and the keyring are read off the main thread.
+    // The link file and the keyring are read off the main thread, and so is
+    // what the engine reads of the sync folder (a large binder's outbox
+    // record and the manifest agreed); a start that is given up lets the
+    // folder's lock go with it.
     StorageRuntime::system().runInBackground(
-        [found, folder, environment, store] { *found = ServerProjectImporter::reconnectInfo(folder, environment); },
-        [self, found, token, generation, folder] {
+        [found, prepared, folder, environment, store] {
+            *found = ServerProjectImporter::reconnectInfo(folder, environment);
+            if (*found)
+                *prepared = ServerSyncCoordinator::prepare((*found)->folder);
+        },
+        [self, found, prepared, token, generation, folder] {
             if (!self || self->m_startToken != token)
                 return;
             self->m_startToken = 0;
             if (!*found || self->m_serverSync || self->m_model.projectOpenGeneration() != generation
                 || self->projectFolder() != folder)
                 return;
-            self->finishStart((*found)->link, (*found)->folder, (*found)->password);
+            self->finishStart((*found)->link, (*found)->folder, (*found)->password, QString(), *prepared);
         });
 }
 
@@ -438,13 +446,15 @@ std::function<bool(const QString &relative)> ProjectSyncHost::serverDocumentTest
 }
 
 void ProjectSyncHost::finishStart(const ServerProjectLink &link, const QString &container,
-                                  const std::optional<QString> &passcode, const QString &knownRole)
+                                  const std::optional<QString> &passcode, const QString &knownRole,
+                                  std::shared_ptr<SyncFolderReadAhead> prepared)
 {
     // Collaborators know this writer by the cloud account unless a name is set.
     const QString name = CloudAuthor::name(m_model.preferences());
     ServerSyncCoordinator::Options options;
     options.session = m_environment.session;
     options.connector = m_environment.connector;
+    options.prepared = std::move(prepared);
     if (m_serverSync)
         m_serverSync->stop();
     m_serverSync = ServerSyncCoordinator::create(link, passcode, container, *this, name,

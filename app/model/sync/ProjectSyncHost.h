@@ -36,6 +36,7 @@ class StorageRuntime;
 class ServerSyncCoordinator;
 class SyncSocketConnector;
 struct MovedDocument;
+struct SyncFolderReadAhead;
 
 // The project model's side of synchronising a linked working copy with the
 // cloud service: it starts and stops the window's sync engine (the
@@ -336,9 +337,11 @@ signals:
 private:
     struct Reconnect;
     // `knownRole`: the link's role where the server told it as the link was
-    // read (empty: asked once the sync starts).
+    // read (empty: asked once the sync starts); `prepared`: the sync folder
+    // read ahead off the window's thread (none: the engine reads it).
     void finishStart(const ServerProjectLink &link, const QString &container, const std::optional<QString> &passcode,
-                     const QString &knownRole = QString());
+                     const QString &knownRole = QString(),
+                     std::shared_ptr<SyncFolderReadAhead> prepared = nullptr);
     void joinStep(const ServerProjectLink &link, std::optional<QString> passcode, bool retried, quint64 token);
     void importLink(const ServerProjectLink &link, const std::optional<QString> &passcode, quint64 token,
                     const QString &role);
