@@ -326,14 +326,14 @@ TEST(ServerSyncStateTest, ALargeManifestBaseLandsBehindTheCallWithTheStateAfterI
         }
         EXPECT_FALSE(heldDone->load());
         EXPECT_EQ(state->manifestRev(), 9);
-        EXPECT_EQ(state->manifestBase(), large);
+        EXPECT_TRUE(state->manifestBase() == large);
         EXPECT_TRUE(revOnDisk());
-        EXPECT_EQ(synctest::readBytes(dir.filePath(ServerSyncState::manifestBaseFileName)), small);
+        EXPECT_TRUE(synctest::readBytes(dir.filePath(ServerSyncState::manifestBaseFileName)) == small);
         releaser.now();
 
         const ServerSyncState read(dir.path());
         EXPECT_EQ(read.manifestRev(), 9);
-        EXPECT_EQ(read.manifestBase(), large);
+        EXPECT_TRUE(read.manifestBase() == large);
         EXPECT_EQ(read.fileStamp("img.png"), QString("12-345"));
     }
 }

@@ -279,7 +279,7 @@ TEST(SyncCoordinatorTest, APassThatDeliveredALargeBinderEndsWithoutWaitingForIts
     hold.release();
     ASSERT_TRUE(synced);
     EXPECT_EQ(flushes, 0);
-    EXPECT_EQ(bed.serverManifest(), large);
+    EXPECT_TRUE(bed.serverManifest() == large);
     // Once the writer is let go the record is gone from the disk.
     sync.flushOutboxRecord();
     EXPECT_FALSE(QFileInfo::exists(OutboxFiles::recordFile(folder)));
