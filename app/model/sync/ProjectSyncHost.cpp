@@ -1434,15 +1434,30 @@ void ProjectSyncHost::adoptServerManifest(const QByteArray &adopted, const std::
         QPointer<ProjectSyncHost> self(this);
         const std::weak_ptr<ServerSyncCoordinator> asked = m_serverSync;
         auto before = std::make_shared<IdTable<BinderItem>>();
+        // Whether the merged binder still holds every one of them, found on
+        // the worker too: the binder the window takes holds at least its
+        // items, and the usual answer (yes) then costs the window nothing.
+        auto lostNone = std::make_shared<bool>(false);
         m_hooks.takeManifestFromServer(
-            adopted, decoded, [before, documentsOf](const BinderItem &root) { *before = documentsOf(root); },
-            [self, asked, before, taken](bool tookIt) {
+            adopted, decoded,
+            [before, lostNone, documentsOf](const BinderItem &root, const BinderItem *merged) {
+                *before = documentsOf(root);
+                *lostNone = false;
+                if (!merged)
+                    return;
+                IdSet kept;
+                preOrder(merged->children, [&kept](const BinderItem &item) { kept.insert(item.id); });
+                *lostNone = std::all_of(before->keyBegin(), before->keyEnd(),
+                                        [&kept](const QUuid &id) { return kept.contains(id); });
+            },
+            [self, asked, before, lostNone, taken](bool tookIt) {
                 // The documents are let go on a worker, with whatever the window
                 // no longer needs of them.
                 const auto letGo = qScopeGuard([before] { releaseOnWorker(std::move(*before)); });
                 if (!self || !tookIt)
                     return taken(false);
-                self->keepDeletedDocuments(*before, {});
+                if (!*lostNone)
+                    self->keepDeletedDocuments(*before, {});
                 self->noteRemoteSyncActivity();
                 // A sync stopped meanwhile records no revision.
                 taken(self->m_serverSync && self->m_serverSync == asked.lock());

@@ -300,10 +300,12 @@ public:
             applyManifestFromServer;
         // The same, writing the bytes into "velto.json" and taking the
         // binder into the model after work off the window's thread, where
-        // `alongside` also runs over the binder as it was before; `done` is told on the window's thread whether the
+        // `alongside` also runs over the binder as it was before and the one
+        // merged (none where it runs on the window's thread, see
+        // ManifestPersistence::takeServerManifest); `done` is told on the window's thread whether the
         // model took it (no: the project changed meanwhile).
         std::function<void(const QByteArray &bytes, const std::shared_ptr<const ProjectManifest> &decoded,
-                           std::function<void(const BinderItem &before)> alongside,
+                           std::function<void(const BinderItem &before, const BinderItem *merged)> alongside,
                            std::function<void(bool taken)> done)>
             takeManifestFromServer;
         // The window's "Syncing…" follows a change that came from the server.
