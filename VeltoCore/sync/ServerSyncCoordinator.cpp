@@ -437,15 +437,14 @@ void ServerSyncCoordinator::saveOutbox(bool behindAllowed)
         return;
     ManifestOutbox rest = outboxBesidesBinder(m_outbox);
     // Written behind only when losing it to a kill loses nothing the start-up
-    // check cannot find again: it adds a large binder alone (velto.json holds
-    // it), or it only takes away what the server already holds. Anything else
-    // is on disk before the queue operation returns, as every record once
-    // was; the writer supersedes or waits for a record still on its way, so
-    // the file only moves forward.
-    // A small record is written at once, cheaply, unless a large one is
-    // still on its way: waiting for that one is the wait that writing
-    // behind spares the window, and the record that follows it may go
-    // behind on the same terms.
+    // check cannot find again: it adds a binder alone (velto.json holds it),
+    // or it only takes away what the server already holds; and only when it
+    // is large or another record is still on its way (a small one alone is
+    // written at once, cheaply, but waiting for a large one ahead of it is
+    // the wait that writing behind spares the window). Anything else is on
+    // disk before the queue operation returns, as every record once was; the
+    // writer supersedes or waits for a record still on its way, so the file
+    // only moves forward.
     const bool large = m_outbox && m_outbox->manifest.size() >= recordWrittenAtOnceBelow;
     const bool anotherOnItsWay = m_recordWriter->landed() < m_recordWriter->handed();
     const bool onlyTheBinder = rest == m_handedBesidesBinder;

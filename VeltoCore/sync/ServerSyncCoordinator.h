@@ -33,7 +33,9 @@
 // returns, but for one whose binder is large (recordWrittenAtOnceBelow and
 // up: its Base64 and durable write took the window a tenth of a second)
 // that adds nothing but the binder over the record before it: that one
-// lands a moment later. A kill in that moment loses only a binder, and the
+// lands a moment later, and so does one that follows it while it is on its
+// way and again adds only a binder or takes away only what the server
+// holds. A kill in that moment loses only a binder, and the
 // binder is on disk in velto.json (see below); a new document, a text, a
 // move, a deletion or an upload waits for (or supersedes) the record on
 // its way and is on disk when the call returns. Either way nothing queued is
