@@ -405,6 +405,10 @@ void LocalTextEdit::applyTo(crdt::Doc &document, const QString &author) const
         removed > 0 && !inserted.isEmpty()
             ? keepingWhatStays(*this, text.toString().mid(qsizetype(position), qsizetype(removed)))
             : QList<LocalTextEdit>{*this};
+    // Typed right after another writer's latest key while theirs may still
+    // be on the way: their keys go first, so neither word is split.
+    if (!inserted.isEmpty())
+        document.takeClientIDToFollow(text, position);
     document.transact([&] {
         for (const LocalTextEdit &piece : pieces) {
             if (piece.removed > 0)

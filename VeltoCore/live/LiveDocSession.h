@@ -64,7 +64,9 @@ struct LocalTextEdit {
     // that stretch; any other edit is itself.
     static QList<LocalTextEdit> keepingWhatStays(const LocalTextEdit &edit, QStringView replaced);
     // Applies it to the document's text in one transaction, the inserted
-    // text carrying its author's name.
+    // text carrying its author's name. Text put in right after another
+    // writer's latest key goes after their keys still on the way there
+    // (crdt::Doc::takeClientIDToFollow).
     void applyTo(crdt::Doc &document, const QString &author) const;
 };
 

@@ -454,3 +454,58 @@ TEST(YDocSession, AWriterWhoJoinsWhereAnotherIsTypingLeavesTheirWordWhole)
         EXPECT_EQ(joining.texts.back(), u"The end. ka03z");
     }
 }
+
+// A writer whose caret follows another's run of keys types right after the
+// latest of them, while the next one is on its way: each side typed its key
+// after the other's latest it knew. The run goes on whole and the
+// follower's key comes after it, whichever id is the lower, whether the run
+// had one key (its attribute's closing mark is the typist's latest struct)
+// or more; and each goes on typing after their own, whole too.
+TEST(LocalTextEdit, AKeyTypedAfterAnotherWritersRunStillGoingOnFollowsTheWholeRun)
+{
+    const struct {
+        std::uint64_t typist, follower;
+        const char *run, *inTransit, *expected;
+    } cases[] = {
+        {1, 2, "ab", "c", "The end. abcdXY"},
+        {2, 1, "ab", "c", "The end. abcdXY"},
+        {5, 0xFFFFFFFFu, "ab", "c", "The end. abcdXY"},
+        {0xFFFFFFFFu, 5, "ab", "c", "The end. abcdXY"},
+        {2, 1, "a", "b", "The end. abdXY"},
+        {1, 2, "a", "b", "The end. abdXY"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.run + std::to_string(c.typist) + "/" + std::to_string(c.follower));
+        crdt::Doc typist(c.typist);
+        crdt::Doc follower(c.follower);
+        const auto exchange = [](crdt::Doc &from, crdt::Doc &to) {
+            ASSERT_TRUE(to.applyUpdate(*from.encodeStateAsUpdate(to.stateVector())).ok());
+        };
+        crdt::Doc seed(100);
+        seed.text().insert(0, u"The end. ");
+        exchange(seed, typist);
+        exchange(seed, follower);
+        // The typist's keys, one transaction each, as typed.
+        const auto key = [](crdt::Doc &document, QChar letter, const QString &author) {
+            LocalTextEdit{document.text().length(), 0, QString(letter)}.applyTo(document, author);
+        };
+        for (const QChar letter : QString::fromUtf8(c.run))
+            key(typist, letter, u"Ann"_qs);
+        exchange(typist, follower);
+        // Crossing on the way: the typist's next key and the follower's
+        // first, each after the typist's latest its side knew.
+        const QByteArray typistKnew = typist.stateVector();
+        key(typist, QChar::fromLatin1(*c.inTransit), u"Ann"_qs);
+        key(follower, u'X', u"Bo"_qs);
+        ASSERT_TRUE(typist.applyUpdate(*follower.encodeStateAsUpdate(typistKnew)).ok());
+        exchange(typist, follower);
+        // Each goes on after their own last key.
+        const qsizetype typistsCaret = typist.text().toString().indexOf(QChar::fromLatin1(*c.inTransit)) + 1;
+        LocalTextEdit{std::uint64_t(typistsCaret), 0, u"d"_qs}.applyTo(typist, u"Ann"_qs);
+        key(follower, u'Y', u"Bo"_qs);
+        exchange(typist, follower);
+        exchange(follower, typist);
+        EXPECT_EQ(typist.text().toString(), QString::fromUtf8(c.expected));
+        EXPECT_EQ(follower.text().toString(), QString::fromUtf8(c.expected));
+    }
+}

@@ -423,6 +423,23 @@ bool DocCore::textRemove(Type *type, std::uint64_t index, std::uint64_t length)
     return true;
 }
 
+bool DocCore::textFollowsAnothersLatest(Type *type, std::uint64_t index)
+{
+    if (index == 0 || index > type->index.visibleLength())
+        return false;
+    const ItemIndex::Hit hit = type->index.locate(index);
+    if (!hit.item || hit.offset != hit.item->length || clients[hit.item->id.client].id == clientID)
+        return false;
+    // Their latest text, past the marks that close its attributes (made
+    // after it, in the same transaction).
+    const std::vector<Item *> &structs = clients[hit.item->id.client].structs;
+    for (auto item = structs.crbegin(); item != structs.crend(); ++item) {
+        if ((*item)->kind != Kind::Format)
+            return *item == hit.item;
+    }
+    return false;
+}
+
 QString DocCore::textString(const Type *type) const
 {
     QString out;
