@@ -73,7 +73,8 @@ void LiveDocSession::applyLocalEdit(const QString &basedOn, const QString &text,
         // Others changed the text since the owner last saw it: applying
         // the whole text would undo their change. The owner cannot follow
         // this by edits: the next report gives the whole text.
-        doApplyLocalText(LocalTextEdit::rebase(basedOn, text, current));
+        doApplyLocalText(LocalTextEdit::rebase(basedOn, text, current,
+                                               [this](qsizetype at) { return continuesAnothersRun(at); }));
         ++m_localChangesApplied;
         m_editsSinceReport.reset();
         deliverSharedText();
@@ -317,7 +318,8 @@ QList<ChangedStretch> changedStretches(const QString &base, const QString &curre
 
 } // namespace
 
-QString LocalTextEdit::rebase(const QString &base, const QString &wanted, const QString &current)
+QString LocalTextEdit::rebase(const QString &base, const QString &wanted, const QString &current,
+                              const std::function<bool(qsizetype)> &goesOnFromTheirLast)
 {
     if (base == wanted)
         return current;
@@ -372,11 +374,16 @@ QString LocalTextEdit::rebase(const QString &base, const QString &wanted, const 
         if (piece.inserted.isEmpty())
             continue;
         // Inside what they replaced: after their text. At a place where
-        // they inserted: before their text.
+        // they inserted: before their text, unless their keys there go on
+        // from their last ones (this writer's caret followed their run).
         qsizetype insertAt = located(start, false);
-        for (const ChangedStretch &stretch : theirs)
+        for (const ChangedStretch &stretch : theirs) {
             if (stretch.from < start && start < stretch.to)
                 insertAt = stretch.currentTo;
+            if (stretch.from == start && stretch.to == start && goesOnFromTheirLast
+                && goesOnFromTheirLast(stretch.currentFrom))
+                insertAt = stretch.currentTo;
+        }
         steps.append({insertAt, 0, piece.inserted});
     }
     // From the end backwards; at one place the removal goes first.

@@ -509,3 +509,42 @@ TEST(LocalTextEdit, AKeyTypedAfterAnotherWritersRunStillGoingOnFollowsTheWholeRu
         EXPECT_EQ(follower.text().toString(), QString::fromUtf8(c.expected));
     }
 }
+
+// The owner's key made on a text older than the session's, where another
+// writer's key arrived at the very same place meanwhile: after theirs when
+// it goes on from their own last key (the owner's caret followed their
+// run), before it when their key came right after the owner's own.
+TEST(YDocSession, AKeyMadeOnAnOlderTextGoesAfterTheRunItFollowed)
+{
+    const struct {
+        const char *theirsBefore; // their keys both sides know, after "The end. "
+        const char *expected;
+    } cases[] = {
+        {"ka", "The end. kabX"}, // b goes on from their a: X after it
+        {"", "The end. Xb"},     // b follows the owner's text: X before it
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.theirsBefore);
+        PlainSession plain;
+        ASSERT_TRUE(plain.start().ok());
+        plain.session->applyLocalEdit(QString(), u"The end. "_qs);
+        settle();
+        crdt::Doc other(62);
+        plain.pushMessage(YWireMessage::syncStep1(QByteArray()));
+        ASSERT_TRUE(other.applyUpdate(messageOf(plain.line->sent.back()).payload).ok());
+        plain.pushMessage(YWireMessage::syncStep2(*other.encodeStateAsUpdate(QByteArray())));
+        const crdt::Attributes bo{{u"author"_qs, QJsonValue(u"Bo"_qs)}};
+        for (const QChar key : QString::fromUtf8(c.theirsBefore)) {
+            const QByteArray before = other.stateVector();
+            other.text().insert(other.text().length(), QString(key), bo);
+            plain.pushMessage(YWireMessage::update(*other.encodeStateAsUpdate(before)));
+        }
+        const QString known = plain.session->currentText();
+        const QByteArray before = other.stateVector();
+        other.text().insert(other.text().length(), u"b", bo);
+        plain.pushMessage(YWireMessage::update(*other.encodeStateAsUpdate(before)));
+        plain.session->applyLocalEdit(known, known + u'X', LocalTextEdit{std::uint64_t(known.size()), 0, u"X"_qs});
+        settle();
+        EXPECT_EQ(plain.session->currentText(), QString::fromUtf8(c.expected));
+    }
+}

@@ -440,6 +440,20 @@ bool DocCore::textFollowsAnothersLatest(Type *type, std::uint64_t index)
     return false;
 }
 
+bool DocCore::textContinuesAnothersRun(Type *type, std::uint64_t index)
+{
+    if (index == 0 || index >= type->index.visibleLength())
+        return false;
+    const ItemIndex::Hit at = type->index.locate(index + 1);
+    if (!at.item || clients[at.item->id.client].id == clientID)
+        return false;
+    if (at.offset > 1)
+        return true; // inside one of their items, after its first unit
+    const ItemIndex::Hit before = type->index.locate(index);
+    return before.item && at.item->hasOrigin() && before.item->id.client == at.item->id.client
+           && at.item->origin == Id{before.item->id.client, before.item->id.clock + before.offset - 1};
+}
+
 QString DocCore::textString(const Type *type) const
 {
     QString out;
