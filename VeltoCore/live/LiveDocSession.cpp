@@ -316,6 +316,19 @@ QList<ChangedStretch> changedStretches(const QString &base, const QString &curre
     return stretches;
 }
 
+// The edit as the places where its new text differs from `replaced`, the
+// text it replaces, last first: each position holds once the ones after it
+// are made.
+QList<LocalTextEdit> changedPieces(const LocalTextEdit &edit, const QString &replaced)
+{
+    QList<LocalTextEdit> pieces;
+    const QList<ChangedStretch> stretches = changedStretches(replaced, edit.inserted);
+    for (auto stretch = stretches.crbegin(); stretch != stretches.crend(); ++stretch)
+        pieces.append({edit.position + std::uint64_t(stretch->from), std::uint64_t(stretch->to - stretch->from),
+                       edit.inserted.mid(stretch->currentFrom, stretch->currentTo - stretch->currentFrom)});
+    return pieces;
+}
+
 } // namespace
 
 QString LocalTextEdit::rebase(const QString &base, const QString &wanted, const QString &current,
@@ -408,14 +421,24 @@ void LocalTextEdit::applyTo(crdt::Doc &document, const QString &author) const
     crdt::Text text = document.text();
     // Only a replacement can keep part of what it replaces: the shared
     // text is read for it alone, not for every key.
-    const QList<LocalTextEdit> pieces =
-        removed > 0 && !inserted.isEmpty()
-            ? keepingWhatStays(*this, text.toString().mid(qsizetype(position), qsizetype(removed)))
-            : QList<LocalTextEdit>{*this};
+    QList<LocalTextEdit> pieces{*this};
+    if (removed > 0 && !inserted.isEmpty()) {
+        const QString replaced = text.toString().mid(qsizetype(position), qsizetype(removed));
+        pieces = keepingWhatStays(*this, replaced);
+        // Else the places where the new text differs from what it
+        // replaces, each an edit of its own: what both hold stays the
+        // shared text's own characters, so another writer's keys typed
+        // among them meanwhile stay where they were typed, never moved
+        // past the whole of it (a comment and a suggestion far apart, a
+        // whole text taken in).
+        if (pieces.size() == 1 && !pieces.front().inserted.isEmpty())
+            pieces = changedPieces(*this, replaced);
+    }
     // Typed right after another writer's latest key while theirs may still
     // be on the way: their keys go first, so neither word is split.
-    if (!inserted.isEmpty())
-        document.takeClientIDToFollow(text, position);
+    for (const LocalTextEdit &piece : std::as_const(pieces))
+        if (!piece.inserted.isEmpty())
+            document.takeClientIDToFollow(text, piece.position);
     document.transact([&] {
         for (const LocalTextEdit &piece : pieces) {
             if (piece.removed > 0)

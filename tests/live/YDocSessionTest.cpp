@@ -548,3 +548,37 @@ TEST(YDocSession, AKeyMadeOnAnOlderTextGoesAfterTheRunItFollowed)
         EXPECT_EQ(plain.session->currentText(), QString::fromUtf8(c.expected));
     }
 }
+
+// Another hand's change that puts markup at two places far apart (a
+// review's suggestion and comment) while a writer types between them: the
+// writer's keys stay where they were typed, whole, and the change's text
+// goes around the words it marked, not over the writer's place.
+TEST(LocalTextEdit, AChangeAtPlacesApartLeavesKeysTypedBetweenThemWhereTheyWereTyped)
+{
+    const QString base = u"The ferry left Orla, gone amber."_qs;
+    const struct {
+        const char *wanted, *expected;
+    } cases[] = {
+        {"The {~~ferry~>Z~~} left Orla, gone {==amber==}{>>Why?<<}.",
+         "The {~~ferry~>Z~~} leftab Orla, gone {==amber==}{>>Why?<<}."},
+        {"The boat left Orla, gone gold.", "The boat leftab Orla, gone gold."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.wanted);
+        crdt::Doc typist(1);
+        crdt::Doc other(2);
+        LocalTextEdit{0, 0, base}.applyTo(other, u"Bo"_qs);
+        ASSERT_TRUE(typist.applyUpdate(*other.encodeStateAsUpdate()).ok());
+        const QByteArray otherKnew = other.stateVector();
+        for (const char *key : {"a", "b"})
+            LocalTextEdit{std::uint64_t(base.indexOf(u" Orla") + (key[0] == 'b')), 0, QString::fromUtf8(key)}.applyTo(
+                typist, u"Ann"_qs);
+        const auto edit = LocalTextEdit::between(base, QString::fromUtf8(c.wanted));
+        ASSERT_TRUE(edit);
+        edit->applyTo(other, u"Bo"_qs);
+        ASSERT_TRUE(other.applyUpdate(*typist.encodeStateAsUpdate(otherKnew)).ok());
+        ASSERT_TRUE(typist.applyUpdate(*other.encodeStateAsUpdate()).ok());
+        EXPECT_EQ(typist.text().toString(), QString::fromUtf8(c.expected));
+        EXPECT_EQ(other.text().toString(), QString::fromUtf8(c.expected));
+    }
+}
