@@ -4,6 +4,7 @@
 
 #include "VeltoCore/cloud/CloudLiveDoc.h"
 #include "VeltoCore/cloud/ServerAPI.h"
+#include "VeltoCore/history/CharacterDiff.h"
 #include "VeltoCore/live/crdt/Doc.h"
 #include "VeltoCore/sync/ServerSyncCoordinator.h"
 #include "VeltoCore/sync/UnsentLetters.h"
@@ -744,14 +745,24 @@ void LiveCoEditing::reconcileFirstText(const QString &remote, const BinderItem &
     // On the agreed text first: what this side handed over after the room
     // was last heard is common ground there, not a change of both. Then on
     // the room's text as last heard, where it is this side's alone and
-    // joins the other writer's later changes.
+    // joins the other writer's later changes; what of it the room did get
+    // is on both sides there, and a join that holds any of it more often
+    // than either text does has it twice.
+    const auto doublesUnheard = [&](const QString &joined) {
+        for (const CharacterDiff::Hunk &hunk : CharacterDiff::hunks(*heard, local)) {
+            const QStringView added = QStringView(local).mid(hunk.insertedFrom, hunk.inserted);
+            if (!added.isEmpty() && joined.count(added) > std::max(local.count(added), remote.count(added)))
+                return true;
+        }
+        return false;
+    };
     QList<QString> bases{*base};
     if (heard && *heard != *base)
         bases.append(*heard);
     std::optional<QString> merged;
     for (const QString &on : std::as_const(bases)) {
         merged = mergedOn(on);
-        if (merged && keepsUnheard(*merged))
+        if (merged && keepsUnheard(*merged) && (on == *base || !doublesUnheard(*merged)))
             break;
         merged.reset();
     }
