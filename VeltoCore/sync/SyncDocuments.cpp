@@ -4,8 +4,8 @@
 #include "VeltoCore/sync/ServerSyncMonitor.h"
 
 #include "VeltoCore/cloud/ServerHash.h"
-#include "VeltoCore/history/CharacterDiff.h"
 #include "VeltoCore/sync/SyncDecision.h"
+#include "VeltoCore/sync/UnsentLetters.h"
 #include "VeltoCore/text/bibliography/DocumentMerge.h"
 
 #include <QCoreApplication>
@@ -25,43 +25,6 @@ ServerFailure versionNotTaken()
 {
     return ServerFailure::refused(
         QCoreApplication::translate("SyncDocuments", "The server's version of a document could not be taken into the project."));
-}
-
-// Whether `merged` holds every letter of `local` in order: a merge that
-// does loses nothing the writer holds.
-bool keepsEveryLetter(const QString &merged, const QString &local)
-{
-    qsizetype at = 0;
-    for (const QChar letter : local) {
-        while (at < merged.size() && merged.at(at) != letter)
-            ++at;
-        if (at == merged.size())
-            return false;
-        ++at;
-    }
-    return true;
-}
-
-// Whether `merged` holds every letter of `local` that `room` lacks, where
-// it stood in `local`: those may never have reached the room, so the room's
-// text lacking them is no deletion of theirs. Letters the room had may go
-// (the other writers deleted them after this side left).
-bool keepsLettersTheRoomLacks(const QString &merged, const QString &local, const QString &room)
-{
-    const QList<CharacterDiff::Hunk> added = CharacterDiff::hunks(room, local);
-    const QList<CharacterDiff::Hunk> dropped = CharacterDiff::hunks(local, merged);
-    qsizetype next = 0;
-    for (const CharacterDiff::Hunk &drop : dropped) {
-        if (drop.removed == 0)
-            continue;
-        while (next < added.size() && added.at(next).insertedFrom + added.at(next).inserted <= drop.location)
-            ++next;
-        for (qsizetype i = next; i < added.size() && added.at(i).insertedFrom < drop.end(); ++i) {
-            if (added.at(i).inserted > 0)
-                return false;
-        }
-    }
-    return true;
 }
 
 } // namespace
@@ -87,7 +50,8 @@ std::optional<QString> ServerSyncMonitor::mergeOnLiveAgreedText(const QString &r
     // What the room was last heard to hold tells them apart from words the
     // other writers deleted later; without it every letter must stay.
     const auto keepsWhatMayBeUnsent = [&](const QString &merged) {
-        return end->room ? keepsLettersTheRoomLacks(merged, local, *end->room) : keepsEveryLetter(merged, local);
+        return end->room ? UnsentLetters::keepsLettersTheRoomLacks(merged, local, *end->room)
+                         : UnsentLetters::keepsEveryLetter(merged, local);
     };
     // On the agreed text first: the changes this side sent after the room
     // was last heard from are common ground there, not a change of both.

@@ -4,8 +4,10 @@
 
 #include "VeltoCore/cloud/CloudLiveDoc.h"
 #include "VeltoCore/cloud/ServerAPI.h"
+#include "VeltoCore/history/CharacterDiff.h"
 #include "VeltoCore/live/crdt/Doc.h"
 #include "VeltoCore/sync/ServerSyncCoordinator.h"
+#include "VeltoCore/sync/UnsentLetters.h"
 #include "VeltoCore/text/bibliography/DocumentMerge.h"
 #include "VeltoCore/text/review/MarkupMerge.h"
 #include "app/model/core/PreferenceKeys.h"
@@ -501,16 +503,17 @@ void LiveCoEditing::stopSession(KeptDocument kept, Ending ending)
     // What the room held of this document as this side knew it when the
     // session ended, every change handed to it included.
     if (m_liveDocReady && m_liveDoc) {
-        if (m_agreed.size() >= 16)
-            m_agreed.clear();
-        m_agreed.insert(m_liveDoc->relative(), m_known);
         // The ordinary sync takes the document up from here: its merges
         // stand on this text, not on the one from before the session, and
         // on the room's as last heard, which tells the other writers' later
         // deletions from this side's changes the room may never have had.
+        // So does the next session of the document in this run.
         std::optional<QString> room;
         if (ending == Ending::stopped && m_lastReported && m_lastReported->first == m_liveDoc->relative())
             room = m_lastReported->second;
+        if (m_agreed.size() >= 16)
+            m_agreed.clear();
+        m_agreed.insert(m_liveDoc->relative(), AgreedText{m_known, room});
         if (const auto sync = m_hooks.serverSync ? m_hooks.serverSync() : nullptr)
             sync->noteLiveAgreedText(m_liveDoc->relative(), m_known, room);
     }
@@ -699,8 +702,16 @@ void LiveCoEditing::reconcileFirstText(const QString &remote, const BinderItem &
         base = m_lastReported->second;
     const auto agreed = m_agreed.constFind(m_liveDoc->relative());
     const bool agreedThisRun = agreed != m_agreed.constEnd();
-    if (agreedThisRun)
-        base = *agreed;
+    // The room as the last session last heard it: what that session was
+    // handed after it may never have reached the room (it went out as the
+    // session ended, or was lost on the way), and the room's text lacking
+    // it is no deletion of the other writer's. Unheard, nothing handed to
+    // that session counts as the room's.
+    std::optional<QString> heard;
+    if (agreedThisRun) {
+        base = agreed->known;
+        heard = agreed->heard;
+    }
     // A local text the room already holds every letter of (this program
     // ended before it heard the others' latest words, and its own had gone
     // out) loses nothing to the room's text: nothing to keep aside.
@@ -711,19 +722,54 @@ void LiveCoEditing::reconcileFirstText(const QString &remote, const BinderItem &
         applyRemote(remote, item);
         return;
     }
-    if (local == *base) {
-        applyRemote(remote, item);
-        return;
-    }
-    std::optional<QString> merged = DocumentMerge::merge(*base, local, remote, m_liveDoc->relative());
+    const auto keepsUnheard = [&](const QString &joined) {
+        if (!agreedThisRun)
+            return true;
+        return heard ? UnsentLetters::keepsLettersTheRoomLacks(joined, local, *heard)
+                     : UnsentLetters::keepsEveryLetter(joined, local);
+    };
     // Both changed one paragraph meanwhile (the writer typed on while the
     // session came back, the other writer typed there too): on a base that
     // holds everything handed over, no change is on both sides, and the
     // changes are joined character by character, as the room would have
     // joined them had the session been open: words typed inside a stretch
     // the other writer typed over stay beside what they typed.
-    if (!merged && agreedThisRun)
-        merged = MarkupMerge::merge(*base, local, remote, CharacterMerge::Overlaps::keepEveryWord);
+    const auto mergedOn = [&](const QString &on) -> std::optional<QString> {
+        if (local == on)
+            return remote;
+        std::optional<QString> joined = DocumentMerge::merge(on, local, remote, m_liveDoc->relative());
+        if (!joined && agreedThisRun)
+            joined = MarkupMerge::merge(on, local, remote, CharacterMerge::Overlaps::keepEveryWord);
+        return joined;
+    };
+    // On the agreed text first: what this side handed over after the room
+    // was last heard is common ground there, not a change of both. Then on
+    // the room's text as last heard, where it is this side's alone and
+    // joins the other writer's later changes; what of it the room did get
+    // is on both sides there, and a join that holds any of it more often
+    // than either text does has it twice.
+    const auto doublesUnheard = [&](const QString &joined) {
+        for (const CharacterDiff::Hunk &hunk : CharacterDiff::hunks(*heard, local)) {
+            const QStringView added = QStringView(local).mid(hunk.insertedFrom, hunk.inserted);
+            if (!added.isEmpty() && joined.count(added) > std::max(local.count(added), remote.count(added)))
+                return true;
+        }
+        return false;
+    };
+    QList<QString> bases{*base};
+    if (heard && *heard != *base)
+        bases.append(*heard);
+    std::optional<QString> merged;
+    for (const QString &on : std::as_const(bases)) {
+        merged = mergedOn(on);
+        if (merged && keepsUnheard(*merged) && (on == *base || !doublesUnheard(*merged)))
+            break;
+        merged.reset();
+    }
+    if (merged && *merged == remote) {
+        applyRemote(remote, item);
+        return;
+    }
     if (!merged) {
         // Both changed one stretch while apart. Joining the two texts by
         // their changes from an old base would put into the room again

@@ -224,8 +224,15 @@ private:
     // close: what the next session's first text is reconciled against.
     std::optional<std::pair<QString, QString>> m_lastReported;
     // The room's text of each document whose session ended in this run,
-    // as this side knew it then, by path (a few, the latest).
-    QHash<QString, QString> m_agreed;
+    // as this side knew it then (every change handed to the session in
+    // it), and as the room was last heard to hold it (what this side
+    // handed over after that may never have reached the room), by path (a
+    // few, the latest).
+    struct AgreedText {
+        QString known;
+        std::optional<QString> heard;
+    };
+    QHash<QString, AgreedText> m_agreed;
     std::uint64_t m_issued = 0; // local changes handed to the session
     std::uint64_t m_lastReportNumber = 0; // of the last report taken
     // The document of a session whose connection broke, following the

@@ -5,7 +5,10 @@
 #include "tests/QStringPrinting.h"
 #include "tests/app/support/ProjectModelTestSupport.h"
 
+#include "VeltoCore/cloud/CloudLiveDoc.h"
 #include "VeltoCore/live/E2EE.h"
+#include "VeltoCore/live/LiveDoc.h"
+#include "VeltoCore/live/QtWebSocketTransport.h"
 #include "VeltoCore/cloud/ServerHash.h"
 #include "VeltoCore/sync/ServerSyncCoordinator.h"
 #include "VeltoCore/sync/ServerSyncState.h"
@@ -19,8 +22,10 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTimer>
 #include <QUrl>
 
+#include <atomic>
 #include <chrono>
 #include <thread>
 
@@ -49,6 +54,54 @@ public:
     void syncPhaseDidChange(const ServerSyncPhase &) override {}
     void syncActivityDidChange(const ServerSyncActivity &) override {}
     void reloadLink() override {}
+};
+
+// The connections of one window's live sessions, over which the document
+// changes it sends can be lost on the way (a connection that goes as the
+// writer leaves, a server that drops them): while `losing` is set, every
+// update goes nowhere, as if sent.
+class LosingConnector final : public WebSocketConnector {
+public:
+    std::unique_ptr<WebSocketTransport> connect(const QUrl &url, const WebSocketHeaders &headers) override
+    {
+        return std::make_unique<Transport>(m_qt.connect(url, headers), losing);
+    }
+    void openThrough(LiveCoEditing &live, const ServerProjectLink &link)
+    {
+        live.setOpener([this, link](LiveDocRequest request, QObject *context,
+                                    std::function<void(std::shared_ptr<LiveDocSession>)> done) {
+            LiveDocServices services = CloudLiveDoc::servicesFor(link, std::nullopt);
+            services.connector = this;
+            LiveDoc::open(std::move(request), std::move(services), context, std::move(done));
+        });
+    }
+    std::shared_ptr<std::atomic<bool>> losing = std::make_shared<std::atomic<bool>>(false);
+
+private:
+    class Transport final : public WebSocketTransport {
+    public:
+        Transport(std::unique_ptr<WebSocketTransport> carrier, std::shared_ptr<std::atomic<bool>> losing)
+            : m_carrier(std::move(carrier)), m_losing(std::move(losing))
+        {
+        }
+        void send(const WebSocketFrame &frame, std::function<void(Status)> done) override
+        {
+            // A sync message (0) carrying an update (2).
+            const bool update = frame.data.size() >= 2 && frame.data.at(0) == 0 && frame.data.at(1) == 2;
+            if (update && m_losing->load()) {
+                QTimer::singleShot(0, [done = std::move(done)] { done(Status::success()); });
+                return;
+            }
+            m_carrier->send(frame, std::move(done));
+        }
+        void receive(std::function<void(Result<WebSocketFrame>)> done) override { m_carrier->receive(std::move(done)); }
+        void close() override { m_carrier->close(); }
+
+    private:
+        std::unique_ptr<WebSocketTransport> m_carrier;
+        std::shared_ptr<std::atomic<bool>> m_losing;
+    };
+    QtWebSocketConnector m_qt;
 };
 
 // One window: its project (one chapter), its model and its sync engine.
@@ -337,6 +390,56 @@ TEST_F(LiveSessionTest, FirstTextsAreReconciledWithWhatWasTypedMeanwhile)
     EXPECT_FALSE(dee.live->liveDocConnecting());
     EXPECT_FALSE(dee.live->isLiveDocumentPath(QStringLiteral("Draft/chapter.md")));
 }
+
+// A writer's last keys went to the session but never reached the room
+// (lost on the way as the writer left the chapter), and the other writer
+// typed and deleted meanwhile. Coming back, the room's text lacks those
+// keys: that is no deletion of the other writer's, and they stay, once,
+// everywhere; a word the room had and the other writer deleted stays
+// deleted; nothing is set aside.
+TEST_F(LiveSessionTest, KeysTheRoomNeverGotBeforeTheWriterLeftStayWhenTheyComeBack)
+{
+    const QString start = QStringLiteral("The ferry left.\n");
+    const TestProject project = publish(QStringLiteral("P9"), start);
+    const ServerProjectLink link = ownerLink(server, project);
+    LosingConnector connector;
+    Writer ann(link, QStringLiteral("Ann"), start);
+    Writer bo(link, QStringLiteral("Bo"), start);
+    connector.openThrough(*ann.live, link);
+    ann.show(ann.chapter);
+    bo.show(bo.chapter);
+    ASSERT_TRUE(cloudtest::waitUntil([&] { return ann.ready() && bo.ready(); }));
+    ann.type(ann.text().size() - 1, QStringLiteral(" Orla waved."));
+    ASSERT_TRUE(cloudtest::waitUntil([&] { return bo.text() == "The ferry left. Orla waved.\n"; })) << qPrintable(bo.text());
+    // The room is heard holding those words with the other writer's.
+    bo.type(0, QStringLiteral("Dawn. "));
+    const QString heard = QStringLiteral("Dawn. The ferry left. Orla waved.\n");
+    ASSERT_TRUE(cloudtest::waitUntil([&] { return ann.text() == heard && roomText(project.id) == heard; }))
+        << qPrintable(ann.text());
+
+    connector.losing->store(true);
+    ann.type(ann.text().size() - 1, QStringLiteral(" Gulls."));
+    cloudtest::waitUntil([] { return false; }, 300);
+    ASSERT_EQ(roomText(project.id), heard);
+    ann.show(ann.notes);
+    ASSERT_TRUE(cloudtest::waitUntil([&] { return !ann.ready() && !ann.live->liveDocConnecting(); }));
+    connector.losing->store(false);
+
+    QString later = bo.text();
+    later.remove(QStringLiteral(" waved"));
+    later.prepend(QStringLiteral("Late. "));
+    bo.model->setDocumentText(later, bo.chapter.id);
+    ASSERT_TRUE(cloudtest::waitUntil([&] { return roomText(project.id) == later; })) << qPrintable(roomText(project.id));
+
+    ann.show(ann.chapter);
+    const QString joined = QStringLiteral("Late. Dawn. The ferry left. Orla. Gulls.\n");
+    EXPECT_TRUE(cloudtest::waitUntil([&] {
+        return ann.ready() && ann.text() == joined && bo.text() == joined && roomText(project.id) == joined;
+    })) << qPrintable(ann.text() + " | " + bo.text() + " | " + roomText(project.id));
+    EXPECT_TRUE(ann.conflicts.isEmpty()) << qPrintable(ann.conflicts.join(u'|'));
+    EXPECT_TRUE(ann.errors.isEmpty()) << qPrintable(ann.errors.join(u'|'));
+}
+
 
 // A writer leaves the chapter and comes back, typing at once, before the
 // session is there again; meanwhile the other writer typed over a stretch
