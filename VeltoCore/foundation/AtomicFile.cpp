@@ -10,11 +10,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QSet>
 
 #include <optional>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <functional>
@@ -371,19 +371,61 @@ Status Batch::stage(const QString &path, const QByteArray &bytes, const Options 
 
 QStringList Batch::commit()
 {
-    std::vector<Staged> files;
-    files.reserve(m_entries.size());
+    const qsizetype count = qsizetype(m_entries.size());
+    QStringList failures(count);
+    // Each appended batch goes in its order, after the one before it in
+    // its lane: batches whose last file lies in one folder share a lane
+    // (and that folder's write lock), other lanes go side by side.
+    QHash<qsizetype, QString> laneFolder; // by part
     for (const Entry &entry : m_entries)
-        files.push_back(entry.staged);
-    QStringList failures(qsizetype(m_entries.size()));
-    // Every new content on the disk before any file is replaced. Only the
-    // staged files are flushed, not their whole file system, which on a
-    // busy machine holds other programs' unwritten data too.
-    ParallelFor::forEachIndex(qsizetype(files.size()), flushThreads, [&](qsizetype i) {
-        const int refused = FileFaults::check(FileFaults::Step::flush, files.at(size_t(i)).path);
-        if (const int error = refused ? refused : flushToDisk(files.at(size_t(i)).temporary, O_RDONLY))
-            failures[i] = failure(files.at(size_t(i)).path, systemError(error)).message;
-    });
+        laneFolder.insert(entry.part, entry.staged.folder);
+    QHash<QString, qsizetype> laneIndex;
+    QList<QList<qsizetype>> lanes;
+    for (qsizetype i = 0; i < count; ++i) {
+        const QString &folder = laneFolder.value(m_entries.at(size_t(i)).part);
+        const auto found = laneIndex.constFind(folder);
+        if (found == laneIndex.constEnd()) {
+            laneIndex.insert(folder, lanes.size());
+            lanes.append(QList<qsizetype>{i});
+        } else {
+            lanes[*found].append(i);
+        }
+    }
+    // The folders the entries go into, each flushed once every entry going
+    // into it has been put in place (or failed), if one of them went in.
+    QHash<QString, qsizetype> folderIndex;
+    QStringList folders;
+    std::vector<qsizetype> folderOf(static_cast<size_t>(count));
+    for (qsizetype i = 0; i < count; ++i) {
+        const QString &folder = m_entries.at(size_t(i)).staged.folder;
+        const auto found = folderIndex.constFind(folder);
+        folderOf[size_t(i)] = found == folderIndex.constEnd() ? folders.size() : *found;
+        if (found == folderIndex.constEnd()) {
+            folderIndex.insert(folder, folders.size());
+            folders.append(folder);
+        }
+    }
+    std::vector<std::atomic<qsizetype>> unplaced(static_cast<size_t>(folders.size()));
+    std::vector<std::atomic<bool>> renamed(static_cast<size_t>(folders.size()));
+    for (qsizetype i = 0; i < count; ++i)
+        ++unplaced[size_t(folderOf[size_t(i)])];
+    // The files are flushed lane by lane, and each lane is put in place as
+    // soon as its own files are on the disk, while later lanes are still
+    // being flushed: every file's new content is on the disk before it
+    // replaces the old one, and a lane waits for no other. Only the staged
+    // files are flushed, not their whole file system, which on a busy
+    // machine holds other programs' unwritten data too.
+    std::vector<qsizetype> order;
+    order.reserve(size_t(count));
+    std::vector<qsizetype> laneOf(static_cast<size_t>(count));
+    std::vector<std::atomic<qsizetype>> unflushed(static_cast<size_t>(lanes.size()));
+    for (qsizetype lane = 0; lane < lanes.size(); ++lane) {
+        for (const qsizetype i : lanes.at(lane)) {
+            order.push_back(i);
+            laneOf[size_t(i)] = lane;
+        }
+        unflushed[size_t(lane)] = lanes.at(lane).size();
+    }
     // The write lock a lane holds, on the folder of the entry it placed
     // last: the next entry in the same folder goes in under it too.
     struct HeldLock {
@@ -417,40 +459,27 @@ QStringList Batch::commit()
         if (Status placed = place(entry.staged); !placed)
             failures[i] = placed.error();
     };
-    // Each appended batch goes in its order, after the one before it in
-    // its lane: batches whose last file lies in one folder share a lane
-    // (and that folder's write lock), other lanes go side by side.
-    QHash<qsizetype, QString> laneFolder; // by part
-    for (const Entry &entry : m_entries)
-        laneFolder.insert(entry.part, entry.staged.folder);
-    QHash<QString, qsizetype> laneIndex;
-    QList<QList<qsizetype>> lanes;
-    for (qsizetype i = 0; i < qsizetype(m_entries.size()); ++i) {
-        const QString &folder = laneFolder.value(m_entries.at(size_t(i)).part);
-        const auto found = laneIndex.constFind(folder);
-        if (found == laneIndex.constEnd()) {
-            laneIndex.insert(folder, lanes.size());
-            lanes.append(QList<qsizetype>{i});
-        } else {
-            lanes[*found].append(i);
-        }
-    }
-    ParallelFor::forEachIndex(lanes.size(), flushThreads, [&lanes, &putInPlace](qsizetype lane) {
+    const auto placeLane = [&](qsizetype lane) {
         HeldLock held;
-        for (const qsizetype i : lanes.at(lane))
+        for (const qsizetype i : lanes.at(lane)) {
             putInPlace(i, held);
-    });
-    // The new names on the disk too: each folder that got one.
-    QStringList folders;
-    QSet<QString> seen;
-    for (qsizetype i = 0; i < qsizetype(files.size()); ++i) {
-        if (failures.at(i).isEmpty() && !seen.contains(files.at(size_t(i)).folder)) {
-            seen.insert(files.at(size_t(i)).folder);
-            folders.append(files.at(size_t(i)).folder);
+            const size_t folder = size_t(folderOf[size_t(i)]);
+            if (failures.at(i).isEmpty())
+                renamed[folder] = true;
+            // The new names on the disk too, once the folder has had all.
+            if (--unplaced[folder] == 0 && renamed[folder])
+                flushToDisk(QFile::encodeName(folders.at(qsizetype(folder))), O_RDONLY | O_DIRECTORY);
         }
-    }
-    ParallelFor::forEachIndex(folders.size(), flushThreads, [&folders](qsizetype i) {
-        flushToDisk(QFile::encodeName(folders.at(i)), O_RDONLY | O_DIRECTORY);
+    };
+    ParallelFor::forEachIndex(count, flushThreads, [&](qsizetype k) {
+        const qsizetype i = order[size_t(k)];
+        const Staged &staged = m_entries.at(size_t(i)).staged;
+        const int refused = FileFaults::check(FileFaults::Step::flush, staged.path);
+        if (const int error = refused ? refused : flushToDisk(staged.temporary, O_RDONLY))
+            failures[i] = failure(staged.path, systemError(error)).message;
+        // The lane's last flush puts the lane in place, on this thread.
+        if (--unflushed[size_t(laneOf[size_t(i)])] == 0)
+            placeLane(laneOf[size_t(i)]);
     });
     m_entries.clear();
     return failures;

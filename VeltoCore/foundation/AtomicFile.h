@@ -55,8 +55,8 @@ Status copyNew(const QString &source, const QString &path, bool durable = true);
 // the disk waited for twice for the lot instead of twice for each file:
 // every new content is staged beside its file, the staged files are flushed
 // (several at once), each staged file is renamed over its file in the order
-// staged, and the folders of the new names are flushed. For work that
-// replaces hundreds of files at once.
+// staged once every file of its lane is flushed, and the folders of the new
+// names are flushed. For work that replaces hundreds of files at once.
 class Batch {
 public:
     Batch();
@@ -84,7 +84,8 @@ public:
     // Puts every staged file in place: for each, in the order staged, the
     // sentence of its failure, empty when it is in place. Entries of one
     // lane that follow each other in one folder share that folder's write
-    // lock.
+    // lock. A lane goes in as soon as its own files are flushed, while
+    // other lanes' files may still be on their way to the disk.
     QStringList commit();
 
 private:
