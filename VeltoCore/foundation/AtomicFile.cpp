@@ -1,5 +1,6 @@
 #include "VeltoCore/foundation/AtomicFile.h"
 
+#include "VeltoCore/foundation/BackgroundWork.h"
 #include "VeltoCore/foundation/DocumentWriteLock.h"
 #include "VeltoCore/foundation/FileFaults.h"
 #include "VeltoCore/foundation/ParallelFor.h"
@@ -16,6 +17,10 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
 #include <cstring>
 #include <functional>
 #include <iterator>
@@ -336,6 +341,43 @@ int flushToDisk(const QByteArray &nativePath, int flags)
     return error;
 }
 
+// The write lock a lane holds, on the folder of the entry it placed last:
+// the next entry in the same folder goes in under it too.
+struct HeldLock {
+    QString folder;
+    std::optional<Result<DocumentWriteLock>> lock;
+};
+
+// Puts one flushed file in place, unless it failed (its `failure` set) or
+// is no longer wanted; `failure` tells why it is not.
+void putInPlace(const Staged &staged, const std::function<bool()> &stillWanted, QString &failure, HeldLock &held)
+{
+    if (!failure.isEmpty()) {
+        ::unlink(staged.temporary.constData());
+        return;
+    }
+    if (stillWanted) {
+        if (!held.lock || !*held.lock || held.folder != staged.folder) {
+            held.lock.reset();
+            held.folder = staged.folder;
+            held.lock.emplace(DocumentWriteLock::acquire(staged.path));
+        }
+        if (!*held.lock) {
+            ::unlink(staged.temporary.constData());
+            failure = held.lock->error();
+            return;
+        }
+        if (!stillWanted()) {
+            ::unlink(staged.temporary.constData());
+            failure = QCoreApplication::translate("AtomicFile", "\u201c%1\u201d changed meanwhile and was left as it is.")
+                          .arg(QFileInfo(staged.path).fileName());
+            return;
+        }
+    }
+    if (Status placed = place(staged); !placed)
+        failure = placed.error();
+}
+
 } // namespace
 
 struct Batch::Entry {
@@ -426,43 +468,11 @@ QStringList Batch::commit()
         }
         unflushed[size_t(lane)] = lanes.at(lane).size();
     }
-    // The write lock a lane holds, on the folder of the entry it placed
-    // last: the next entry in the same folder goes in under it too.
-    struct HeldLock {
-        QString folder;
-        std::optional<Result<DocumentWriteLock>> lock;
-    };
-    const auto putInPlace = [this, &failures](qsizetype i, HeldLock &held) {
-        Entry &entry = m_entries.at(size_t(i));
-        if (!failures.at(i).isEmpty()) {
-            ::unlink(entry.staged.temporary.constData());
-            return;
-        }
-        if (entry.stillWanted) {
-            if (!held.lock || !*held.lock || held.folder != entry.staged.folder) {
-                held.lock.reset();
-                held.folder = entry.staged.folder;
-                held.lock.emplace(DocumentWriteLock::acquire(entry.staged.path));
-            }
-            if (!*held.lock) {
-                ::unlink(entry.staged.temporary.constData());
-                failures[i] = held.lock->error();
-                return;
-            }
-            if (!entry.stillWanted()) {
-                ::unlink(entry.staged.temporary.constData());
-                failures[i] = QCoreApplication::translate("AtomicFile", "\u201c%1\u201d changed meanwhile and was left as it is.")
-                                  .arg(QFileInfo(entry.staged.path).fileName());
-                return;
-            }
-        }
-        if (Status placed = place(entry.staged); !placed)
-            failures[i] = placed.error();
-    };
     const auto placeLane = [&](qsizetype lane) {
         HeldLock held;
         for (const qsizetype i : lanes.at(lane)) {
-            putInPlace(i, held);
+            Entry &entry = m_entries.at(size_t(i));
+            putInPlace(entry.staged, entry.stillWanted, failures[i], held);
             const size_t folder = size_t(folderOf[size_t(i)]);
             if (failures.at(i).isEmpty())
                 renamed[folder] = true;
@@ -515,6 +525,122 @@ void Batch::follow(Batch &&other)
     m_parts += other.m_parts;
     other.m_entries.clear();
     other.m_parts = 0;
+}
+
+struct Stream::State {
+    // One batch handed over: its entries in order, flushed by any thread,
+    // put in place by the one that flushed its last.
+    struct Lane {
+        std::vector<Batch::Entry> entries;
+        std::vector<QString> failures;
+        std::atomic<size_t> unflushed{0};
+        qsizetype first = 0;
+    };
+    std::mutex mutex;
+    std::condition_variable waiting;
+    std::deque<Lane> lanes;                        // under `mutex`
+    std::deque<std::pair<Lane *, size_t>> flushes; // under `mutex`
+    qsizetype handed = 0;                          // under `mutex`
+    bool finishing = false;                        // under `mutex`
+    std::vector<std::thread> threads;              // under `mutex`
+
+    void place(Lane &lane)
+    {
+        HeldLock held;
+        QStringList renamed;
+        for (size_t i = 0; i < lane.entries.size(); ++i) {
+            const Staged &staged = lane.entries.at(i).staged;
+            putInPlace(staged, lane.entries.at(i).stillWanted, lane.failures.at(i), held);
+            if (lane.failures.at(i).isEmpty() && !renamed.contains(staged.folder))
+                renamed.append(staged.folder);
+        }
+        held.lock.reset();
+        // The new names on the disk too.
+        for (const QString &folder : std::as_const(renamed))
+            flushToDisk(QFile::encodeName(folder), O_RDONLY | O_DIRECTORY);
+    }
+
+    void flushAll()
+    {
+        while (true) {
+            std::pair<Lane *, size_t> next;
+            {
+                std::unique_lock<std::mutex> lock(mutex);
+                waiting.wait(lock, [this] { return finishing || !flushes.empty(); });
+                if (flushes.empty())
+                    return;
+                next = flushes.front();
+                flushes.pop_front();
+            }
+            Lane &lane = *next.first;
+            const Staged &staged = lane.entries.at(next.second).staged;
+            const int refused = FileFaults::check(FileFaults::Step::flush, staged.path);
+            if (const int error = refused ? refused : flushToDisk(staged.temporary, O_RDONLY))
+                lane.failures[next.second] = failure(staged.path, systemError(error)).message;
+            // The lane's last flush puts the lane in place, on this thread.
+            if (--lane.unflushed == 0)
+                place(lane);
+        }
+    }
+};
+
+Stream::Stream() : m_state(std::make_unique<State>()) {}
+
+Stream::~Stream()
+{
+    finish();
+}
+
+qsizetype Stream::hand(Batch &&batch)
+{
+    State &state = *m_state;
+    const std::lock_guard<std::mutex> lock(state.mutex);
+    State::Lane &lane = state.lanes.emplace_back();
+    lane.entries = std::move(batch.m_entries);
+    batch.m_entries.clear();
+    batch.m_parts = 0;
+    lane.failures.resize(lane.entries.size());
+    lane.unflushed = lane.entries.size();
+    lane.first = state.handed;
+    state.handed += qsizetype(lane.entries.size());
+    for (size_t i = 0; i < lane.entries.size(); ++i)
+        state.flushes.emplace_back(&lane, i);
+    // The threads start with the first files, from a thread doing the work
+    // (they take its share of the processors, as a parallel loop's do).
+    if (state.threads.empty() && !lane.entries.empty()) {
+        const bool beside = BackgroundWork::runsBesideTheWindow();
+        for (int t = 0; t < flushThreads; ++t)
+            state.threads.emplace_back([&state, beside] {
+                if (beside)
+                    BackgroundWork::runBesideTheWindow();
+                else
+                    BackgroundWork::runBehindTheWindow();
+                state.flushAll();
+            });
+    }
+    state.waiting.notify_all();
+    return lane.first;
+}
+
+QStringList Stream::finish()
+{
+    State &state = *m_state;
+    std::vector<std::thread> threads;
+    {
+        const std::lock_guard<std::mutex> lock(state.mutex);
+        state.finishing = true;
+        threads = std::move(state.threads);
+        state.threads.clear();
+    }
+    state.waiting.notify_all();
+    for (std::thread &thread : threads)
+        thread.join();
+    const std::lock_guard<std::mutex> lock(state.mutex);
+    QStringList failures(state.handed);
+    for (const State::Lane &lane : state.lanes)
+        for (size_t i = 0; i < lane.failures.size(); ++i)
+            failures[lane.first + qsizetype(i)] = lane.failures.at(i);
+    return failures;
 }
 
 } // namespace velto::AtomicFile
