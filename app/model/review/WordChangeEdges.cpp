@@ -13,11 +13,13 @@ constexpr char16_t firstMark = 0xE002;
 constexpr char16_t lastMark = 0xE0FF;
 
 // The blanks at the start (or end) of the text elements of one change (or
-// paragraph), read across elements that hold nothing else, marked.
-void markEdge(QString &content, bool atStart, QChar mark)
+// paragraph), read across elements that hold nothing else, marked; whether
+// any was.
+bool markEdge(QString &content, bool atStart, QChar mark)
 {
     static const QRegularExpression textElement =
         dotAllPattern(QStringLiteral("<w:(t|delText)\\b[^>]*(?<!/)>([^<]*)</w:\\1>"));
+    bool marked = false;
     QList<std::pair<qsizetype, qsizetype>> texts; // content ranges of the elements
     QRegularExpressionMatchIterator it = textElement.globalMatch(content);
     while (it.hasNext()) {
@@ -31,9 +33,19 @@ void markEdge(QString &content, bool atStart, QChar mark)
             ++blanks;
         for (qsizetype b = 0; b < blanks; ++b)
             content[atStart ? start + b : start + length - 1 - b] = mark;
+        marked = marked || blanks > 0;
         if (blanks < length)
-            return;
+            return marked;
     }
+    return marked;
+}
+
+// Whether a text element in the stretch may begin or end with a blank: its
+// content follows a ">" and comes before a "</w:". Most changes have none,
+// and are passed over without being copied.
+bool mayHaveEdgeBlank(QStringView xml)
+{
+    return xml.contains(QLatin1StringView("> ")) || xml.contains(QLatin1StringView(" </w:"));
 }
 
 bool isDelimiter(QChar c) { return c == u'*' || c == u'~' || c == u'^'; }
@@ -117,6 +129,11 @@ QList<ElementAt> paragraphElements(QStringView xml)
 
 std::optional<ProtectedEdges> protectChangeEdges(const QString &documentXml)
 {
+    return protectChangeEdges(documentXml, changeElements(documentXml));
+}
+
+std::optional<ProtectedEdges> protectChangeEdges(const QString &documentXml, const QList<ElementAt> &changes)
+{
     if (!documentXml.contains(QLatin1StringView("<w:ins")) && !documentXml.contains(QLatin1StringView("<w:del")))
         return std::nullopt;
     char16_t free = firstMark;
@@ -129,12 +146,15 @@ std::optional<ProtectedEdges> protectChangeEdges(const QString &documentXml)
     out.reserve(documentXml.size());
     qsizetype cursor = 0;
     bool marked = false;
-    for (const ElementAt &change : changeElements(documentXml)) {
-        QString content = documentXml.mid(change.contentStart, change.contentEnd - change.contentStart);
-        const QString before = content;
-        markEdge(content, true, mark);
-        markEdge(content, false, mark);
-        if (content == before)
+    for (const ElementAt &change : changes) {
+        const QStringView inside =
+            QStringView(documentXml).sliced(change.contentStart, change.contentEnd - change.contentStart);
+        if (!mayHaveEdgeBlank(inside))
+            continue;
+        QString content = inside.toString();
+        const bool atStart = markEdge(content, true, mark);
+        const bool atEnd = markEdge(content, false, mark);
+        if (!atStart && !atEnd)
             continue;
         marked = true;
         out += QStringView(documentXml).sliced(cursor, change.contentStart - cursor);
@@ -178,6 +198,13 @@ std::optional<QString> commentMarksOutOfChanges(const QString &documentXml)
 {
     if (!documentXml.contains(QLatin1StringView("<w:comment")))
         return std::nullopt;
+    return commentMarksOutOfChanges(documentXml, changeElements(documentXml));
+}
+
+std::optional<QString> commentMarksOutOfChanges(const QString &documentXml, const QList<ElementAt> &changes)
+{
+    if (!documentXml.contains(QLatin1StringView("<w:comment")))
+        return std::nullopt;
     static const QRegularExpression commentMark = dotAllPattern(
         QStringLiteral("<w:commentRange(?:Start|End)\\b[^>]*/>|<w:r\\b[^>]*>(?:<w:rPr\\b[^>]*(?:/>|>.*?</w:rPr>))?"
                        "<w:commentReference\\b[^>]*/></w:r>"));
@@ -185,7 +212,7 @@ std::optional<QString> commentMarksOutOfChanges(const QString &documentXml)
     out.reserve(documentXml.size() + 256);
     qsizetype cursor = 0;
     bool moved = false;
-    for (const ElementAt &change : changeElements(documentXml)) {
+    for (const ElementAt &change : changes) {
         // Every comment mark starts so; most changes hold none.
         const QStringView inside = QStringView(documentXml).sliced(change.contentStart, change.contentEnd - change.contentStart);
         if (!inside.contains(QLatin1StringView("<w:commentR")))

@@ -54,5 +54,77 @@ TEST(WordChangeEdgesTest, ChangesAndParagraphsAreWhatTheirPatternsFind)
     }
 }
 
+// The blanks at the edges of each change, marked as the rule reads: the
+// leading blanks of its text elements front to back, and the trailing ones
+// back to front, each side stopping at the first element that is not all
+// blanks. Every change is read, none passed over.
+QString withEveryChangeMarked(const QString &xml, QChar mark)
+{
+    const QRegularExpression textElement(QStringLiteral("<w:(t|delText)\\b[^>]*(?<!/)>([^<]*)</w:\\1>"),
+                                         QRegularExpression::DotMatchesEverythingOption);
+    QString out = xml;
+    for (const ElementAt &change : changeElements(xml)) {
+        QList<std::pair<qsizetype, qsizetype>> texts;
+        for (QRegularExpressionMatchIterator it =
+                 textElement.globalMatch(xml.mid(change.contentStart, change.contentEnd - change.contentStart));
+             it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            texts.append({change.contentStart + m.capturedStart(2), m.capturedLength(2)});
+        }
+        for (const bool fromStart : {true, false}) {
+            for (qsizetype k = 0; k < texts.size(); ++k) {
+                const auto [start, length] = texts.at(fromStart ? k : texts.size() - 1 - k);
+                qsizetype b = 0;
+                for (; b < length && xml.at(fromStart ? start + b : start + length - 1 - b) == u' '; ++b)
+                    out[fromStart ? start + b : start + length - 1 - b] = mark;
+                if (b < length)
+                    break;
+            }
+        }
+    }
+    return out;
+}
+
+TEST(WordChangeEdgesTest, EdgeBlanksOfEveryChangeAreMarkedAndNoOtherCharacter)
+{
+    // Changes whose text elements begin or end with blanks, are all blanks,
+    // empty or self-closing, with blanks beside tags that are no text
+    // element, and paragraphs between them (no paragraph mark changed).
+    const QString pieces[] = {
+        u"<w:ins w:id=\"1\">"_qs, u"<w:del w:id=\"2\">"_qs, u"</w:ins>"_qs, u"</w:del>"_qs,
+        u"<w:r><w:t xml:space=\"preserve\"> a </w:t></w:r>"_qs, u"<w:r><w:t>b</w:t></w:r>"_qs,
+        u"<w:r><w:t xml:space=\"preserve\">  </w:t></w:r>"_qs, u"<w:r><w:t></w:t></w:r>"_qs, u"<w:r><w:t/></w:r>"_qs,
+        u"<w:r><w:delText xml:space=\"preserve\">c </w:delText></w:r>"_qs,
+        u"<w:r><w:delText xml:space=\"preserve\"> d</w:delText></w:r>"_qs, u"<w:r><w:rPr><w:b/></w:rPr>"_qs,
+        u"</w:r>"_qs, u"<w:tab/> "_qs, u" <w:br/>"_qs, u"<w:p>"_qs, u"</w:p>"_qs, u"> "_qs, u" </w:x>"_qs,
+        u"<w:t> e</w:delText>"_qs,
+    };
+    const QChar mark(0xE002);
+    QRandomGenerator random(1108);
+    int marked = 0;
+    for (int round = 0; round < 4000; ++round) {
+        QString xml;
+        const int count = 1 + random.bounded(20);
+        for (int k = 0; k < count; ++k)
+            xml += pieces[random.bounded(int(std::size(pieces)))];
+        SCOPED_TRACE(xml.toStdString());
+        const QString expected = withEveryChangeMarked(xml, mark);
+        const std::optional<ProtectedEdges> edges = protectChangeEdges(xml);
+        if (expected == xml) {
+            EXPECT_FALSE(edges);
+            continue;
+        }
+        ++marked;
+        ASSERT_TRUE(edges);
+        EXPECT_EQ(edges->mark, mark);
+        EXPECT_EQ(edges->document, expected);
+        // Given the changes found once, the same.
+        const std::optional<ProtectedEdges> given = protectChangeEdges(xml, changeElements(xml));
+        ASSERT_TRUE(given);
+        EXPECT_EQ(given->document, expected);
+    }
+    EXPECT_GT(marked, 200);
+}
+
 } // namespace wordChangeEdges
 } // namespace velto::testing
