@@ -12,20 +12,57 @@ namespace {
 constexpr char16_t firstMark = 0xE002;
 constexpr char16_t lastMark = 0xE0FF;
 
+bool isDelimiter(QChar c) { return c == u'*' || c == u'~' || c == u'^'; }
+
+// A pattern's word character and blank (ASCII alone, as patterns read them
+// without Unicode properties).
+bool isPatternWordCharacter(QChar c)
+{
+    const char16_t u = c.unicode();
+    return (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || (u >= u'0' && u <= u'9') || u == u'_';
+}
+
+bool isPatternBlank(QChar c)
+{
+    const char16_t u = c.unicode();
+    return u == u' ' || (u >= u'\t' && u <= u'\r');
+}
+
+// The content ranges (start, length) of the text elements in `xml`, front to
+// back, as the pattern "<w:(t|delText)\\b[^>]*(?<!/)>([^<]*)</w:\\1>" finds
+// them: a name, then up to the tag's first ">" (not after a "/"), the
+// content up to the next "<", which must close the same name. Read with
+// plain searches: a long review has tens of thousands of changes.
+QList<std::pair<qsizetype, qsizetype>> textElements(QStringView xml)
+{
+    QList<std::pair<qsizetype, qsizetype>> found;
+    const QStringView names[] = {u"t", u"delText"};
+    for (qsizetype at = indexOfNear(xml, u"<w:", 0); at >= 0; at = indexOfNear(xml, u"<w:", at)) {
+        const qsizetype nameAt = at + 3;
+        const QStringView *name = std::find_if(std::begin(names), std::end(names), [&](QStringView n) {
+            return startsWithAt(xml, nameAt, n)
+                && (nameAt + n.size() == xml.size() || !isPatternWordCharacter(xml.at(nameAt + n.size())));
+        });
+        const qsizetype tagEnd = name == std::end(names) ? -1 : xml.indexOf(u'>', nameAt + name->size());
+        const qsizetype contentEnd = tagEnd < 0 || xml.at(tagEnd - 1) == u'/' ? -1 : xml.indexOf(u'<', tagEnd + 1);
+        if (contentEnd < 0 || !startsWithAt(xml, contentEnd, u"</w:") || !startsWithAt(xml, contentEnd + 4, *name)
+            || !startsWithAt(xml, contentEnd + 4 + name->size(), u">")) {
+            ++at;
+            continue;
+        }
+        found.append({tagEnd + 1, contentEnd - tagEnd - 1});
+        at = contentEnd + 5 + name->size();
+    }
+    return found;
+}
+
 // The blanks at the start (or end) of the text elements of one change (or
 // paragraph), read across elements that hold nothing else, marked; whether
 // any was.
 bool markEdge(QString &content, bool atStart, QChar mark)
 {
-    static const QRegularExpression textElement =
-        dotAllPattern(QStringLiteral("<w:(t|delText)\\b[^>]*(?<!/)>([^<]*)</w:\\1>"));
     bool marked = false;
-    QList<std::pair<qsizetype, qsizetype>> texts; // content ranges of the elements
-    QRegularExpressionMatchIterator it = textElement.globalMatch(content);
-    while (it.hasNext()) {
-        const QRegularExpressionMatch match = it.next();
-        texts.append({match.capturedStart(2), match.capturedLength(2)});
-    }
+    const QList<std::pair<qsizetype, qsizetype>> texts = textElements(content); // content ranges
     for (qsizetype k = 0; k < texts.size(); ++k) {
         const auto [start, length] = texts.at(atStart ? k : texts.size() - 1 - k);
         qsizetype blanks = 0;
@@ -48,21 +85,8 @@ bool mayHaveEdgeBlank(QStringView xml)
     return xml.contains(QLatin1StringView("> ")) || xml.contains(QLatin1StringView(" </w:"));
 }
 
-bool isDelimiter(QChar c) { return c == u'*' || c == u'~' || c == u'^'; }
 
-// A pattern's word character and blank (ASCII alone, as patterns read them
-// without Unicode properties).
-bool isPatternWordCharacter(QChar c)
-{
-    const char16_t u = c.unicode();
-    return (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || (u >= u'0' && u <= u'9') || u == u'_';
-}
 
-bool isPatternBlank(QChar c)
-{
-    const char16_t u = c.unicode();
-    return u == u' ' || (u >= u'\t' && u <= u'\r');
-}
 
 } // namespace
 
@@ -70,7 +94,7 @@ QList<ElementAt> changeElements(QStringView xml)
 {
     QList<ElementAt> found;
     const QLatin1StringView opens[] = {QLatin1StringView("<w:ins"), QLatin1StringView("<w:del")};
-    const QLatin1StringView closes[] = {QLatin1StringView("</w:ins>"), QLatin1StringView("</w:del>")};
+    const QStringView closes[] = {u"</w:ins>", u"</w:del>"};
     // The next place each name opens at, from where the search stands.
     qsizetype next[] = {xml.indexOf(opens[0]), xml.indexOf(opens[1])};
     while (next[0] >= 0 || next[1] >= 0) {
@@ -85,7 +109,7 @@ QList<ElementAt> changeElements(QStringView xml)
             break;
         if (xml.at(tagEnd - 1) == u'/')
             continue;
-        const qsizetype close = xml.indexOf(closes[which], tagEnd + 1);
+        const qsizetype close = indexOfNear(xml, closes[which], tagEnd + 1);
         if (close < 0)
             continue;
         const qsizetype end = close + closes[which].size();
