@@ -100,6 +100,10 @@ public:
     void holdPasses();
     // Counts every change of the buffer (text and marks).
     quint64 documentChanges() const { return m_documentChanges; }
+    // The buffer written as document text, kept up to date at the cost of
+    // what changed: the one every reader in the editor asks, so a key is
+    // written once, not once per reader.
+    TrackedPublication &publication() const { return *m_publication; }
 
     void textDidChange();
     void selectionDidChange();

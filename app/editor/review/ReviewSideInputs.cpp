@@ -56,10 +56,7 @@ bool RevisionMarksOverlay::setSuggestions(const QList<ColoredRange> &suggestions
     return true;
 }
 
-RevisionMarksOverlay::RevisionMarksOverlay(MarkdownEditor &editor)
-    : m_editor(editor), m_publication(std::make_unique<TrackedPublication>(*editor.textView()->editorLayout()))
-{
-}
+RevisionMarksOverlay::RevisionMarksOverlay(MarkdownEditor &editor) : m_editor(editor) {}
 
 RevisionMarksOverlay::~RevisionMarksOverlay() = default;
 
@@ -69,9 +66,13 @@ void RevisionMarksOverlay::paint(QPainter &painter, const OverlayContext &contex
         return;
     CitationTextView &view = *m_editor.textView();
     const qint64 bufferSize = view.editorText().size();
-    // Cheap: rewrites only the changes next to what was edited since.
-    const QString published = m_publication->text(view.editorText());
-    const QList<TrackedText::SpanMap> &changes = m_publication->changes();
+    // The editor's own publication says where the marks' document offsets
+    // lie in the buffer: after a key it has written the text already (this
+    // asks for the very string, no copy); otherwise it rewrites only the
+    // changes next to what was edited since.
+    TrackedPublication &publication = m_editor.coordinator().publication();
+    const QString published = publication.text(view.editorText());
+    const QList<TrackedText::SpanMap> &changes = publication.changes();
     const auto toBuffer = [&](qint64 documentOffset) {
         return TrackedOffsets::bufferOffset(changes, published.size(), m_editor.editorPosition(documentOffset));
     };

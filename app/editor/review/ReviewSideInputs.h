@@ -10,8 +10,6 @@
 
 namespace velto {
 
-class TrackedPublication;
-
 class MarkdownEditor;
 struct CommentActionRequest;
 
@@ -34,10 +32,6 @@ private:
     MarkdownEditor &m_editor;
     QList<RevisionMark> m_marks;
     QList<ColoredRange> m_suggestions;
-    // The buffer written as document text, kept up to date from one paint
-    // to the next at the cost of what changed: it says where the marks'
-    // document offsets lie in the buffer.
-    std::unique_ptr<TrackedPublication> m_publication;
 };
 
 // What the project's review model asks of the editor that shows a

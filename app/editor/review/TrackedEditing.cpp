@@ -16,9 +16,11 @@
 #include <QKeyEvent>
 #include <QLoggingCategory>
 #include <QMenu>
+#include <QPointer>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <optional>
 
 namespace velto {
 
@@ -153,7 +155,20 @@ bool TrackedEditing::isTracking() const
 
 QString TrackedEditing::author()
 {
-    return ReviewDocuments::collaboratorName(EditorPreferences::defaultStore());
+    // Every key typed while suggesting is stamped with it: the name is read
+    // from the preferences once, and again after any of them changes (or
+    // another store takes their place). Main thread only, as the editor.
+    static QPointer<const Preferences> readFrom;
+    static std::optional<QString> name;
+    const Preferences &store = EditorPreferences::defaultStore();
+    if (readFrom != &store) {
+        readFrom = &store;
+        name.reset();
+        QObject::connect(&store, &Preferences::valueChanged, &store, [] { name.reset(); });
+    }
+    if (!name)
+        name = ReviewDocuments::collaboratorName(store);
+    return *name;
 }
 
 QList<TextRange> TrackedEditing::hiddenMarkup() const

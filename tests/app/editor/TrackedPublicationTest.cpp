@@ -2,16 +2,23 @@
 // run of edits to the text and its marks, what writing the whole buffer
 // again gives, and its changes carry document offsets to the buffer.
 #include "VeltoCore/foundation/ScanProbe.h"
+#include "app/editor/EditorCoordinator.h"
+#include "app/editor/MarkdownEditor.h"
+#include "app/editor/bridge/BufferBridge.h"
 #include "app/editor/layout/EditorDocumentLayout.h"
 #include "app/editor/review/TrackedDocument.h"
 #include "app/editor/review/TrackedMarks.h"
 #include "app/editor/review/TrackedOffsets.h"
 #include "app/editor/review/TrackedPublication.h"
+#include "app/editor/view/CitationTextView.h"
+#include "support/EditorTestSupport.h"
 
+#include <QTest>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <random>
 
 using namespace velto;
@@ -189,4 +196,143 @@ TEST(TrackedPublicationTest, APlainBufferTellsTheEndsAroundEachEdit)
     const QString marked = publication.text(bufferOf(document));
     EXPECT_EQ(marked, TrackedDocument::markedUpText(&document, bufferOf(document)));
     EXPECT_FALSE(publication.ends().relate(previous, marked));
+}
+
+namespace {
+
+// The editor's buffer read afresh from its document, every paragraph break
+// as the "\n" the buffer holds.
+QString documentBuffer(const QTextDocument *document)
+{
+    QTextCursor all(const_cast<QTextDocument *>(document));
+    all.select(QTextCursor::Document);
+    return all.selectedText().replace(QChar::ParagraphSeparator, u'\n');
+}
+
+// A writer's step through the real widget: keys typed at a random place,
+// over a selection, removed backward and forward, new paragraphs, undo and
+// redo; a paint after most of them, so the revision marks read the text
+// between two publications as well.
+void randomWriterStep(CitationTextView &view, std::mt19937 &random)
+{
+    static const QString typed = QStringLiteral("ab \u00A0*{}+-~=<>#");
+    const auto pick = [&](int from, int to) { return std::uniform_int_distribution<int>(from, to)(random); };
+    const int length = int(view.editorText().size());
+    QTextCursor cursor = view.textCursor();
+    cursor.setPosition(pick(0, length));
+    const int kind = pick(0, 9);
+    if (kind == 3)
+        cursor.setPosition(std::min(length, cursor.position() + pick(1, 8)), QTextCursor::KeepAnchor);
+    view.setTextCursor(cursor);
+    switch (kind) {
+    case 0:
+    case 1:
+    case 2:
+    case 3: {
+        QString keys;
+        for (int i = pick(1, 5); i > 0; --i)
+            keys += typed.at(pick(0, int(typed.size()) - 1));
+        QTest::keyClicks(&view, keys);
+        break;
+    }
+    case 4:
+    case 5:
+        for (int i = pick(1, 4); i > 0; --i)
+            QTest::keyClick(&view, Qt::Key_Backspace);
+        break;
+    case 6:
+        for (int i = pick(1, 4); i > 0; --i)
+            QTest::keyClick(&view, Qt::Key_Delete);
+        break;
+    case 7:
+        QTest::keyClick(&view, Qt::Key_Return);
+        break;
+    case 8:
+        view.undo();
+        break;
+    default:
+        view.redo();
+        break;
+    }
+    if (pick(0, 2) > 0)
+        view.viewport()->repaint();
+}
+
+// An editor that goes before the store it writes to, with what it posted
+// as it went (a failed check included).
+struct OwnedEditor {
+    std::unique_ptr<MarkdownEditor> editor;
+    ~OwnedEditor()
+    {
+        editor.reset();
+        test::drainEvents();
+    }
+};
+
+} // namespace
+
+// Every reader of the editor's one publication (the document's store, the
+// text published last, the bridge's two texts, the publication's own text
+// and the map from document offsets to the buffer the revision marks paint
+// with) sees after every step what writing the whole buffer afresh gives:
+// suggesting or not, in a document of plain line feeds and in one of CR LF
+// endings with review markup, while the store keeps every text it was
+// given (so no text once handed out may change).
+TEST(TrackedPublicationTest, EveryReaderSeesWhatAFreshCopyOfTheWholeTextSays)
+{
+    const QString plain = QStringLiteral("# Title\n\nA line of prose with *words* in it.\nAnother one.\n\n").repeated(6);
+    const QString reviewed = QStringLiteral("Keep {~~old~>new~~}{>>@Bo<<} text\r\n\r\nA {--gone--} and "
+                                            "{++more++} line\r\nplain\u00A0words\r\n")
+                                 .repeated(5);
+    for (unsigned seed = 1; seed <= 16; ++seed) {
+        std::mt19937 random(seed);
+        const QString initial = seed % 2 ? plain : reviewed;
+        test::DocumentStore store;
+        const QUuid id = store.add(initial);
+        EditorInputs inputs = store.inputs(id);
+        // Each text as handed to the store, beside a copy of what it said.
+        QList<std::pair<QString, QString>> given;
+        inputs.text.set = [&given, set = inputs.text.set](const QString &text) {
+            given.append({text, QString(text.constData(), text.size())});
+            set(text);
+        };
+        inputs.trackChangesWhileTyping = seed % 4 < 2;
+        // Revision marks on screen make the overlay read the publication
+        // at every paint.
+        inputs.revisionMarks = {RevisionMark{1, TextRange(2, 30)}, RevisionMark{2, TextRange(60, 40)}};
+        OwnedEditor owned{std::make_unique<MarkdownEditor>(inputs)};
+        MarkdownEditor &editor = *owned.editor;
+        editor.resize(600, 400);
+        editor.show();
+        CitationTextView &view = *editor.textView();
+        TrackedPublication &publication = editor.coordinator().publication();
+        BufferBridge fresh;
+        fresh.load(initial);
+        for (int step = 0; step < 50; ++step) {
+            randomWriterStep(view, random);
+            editor.coordinator().runPendingWork();
+            const QString buffer = documentBuffer(view.document());
+            ASSERT_EQ(view.editorText(), buffer) << "seed " << seed << " step " << step;
+            const QString markedUp = TrackedDocument::markedUpText(view.document(), buffer);
+            const QString exact = fresh.publish(markedUp);
+            const std::string where = "seed " + std::to_string(seed) + " step " + std::to_string(step);
+            ASSERT_EQ(store.texts.value(id), exact) << where;
+            ASSERT_TRUE(editor.coordinator().lastPublishedText) << where;
+            ASSERT_EQ(*editor.coordinator().lastPublishedText, exact) << where;
+            ASSERT_EQ(editor.bridge().exactText(), exact) << where;
+            ASSERT_EQ(editor.bridge().editorText(), markedUp) << where;
+            ASSERT_EQ(editor.publishedText(), exact) << where;
+            const QString published = publication.text(view.editorText());
+            ASSERT_EQ(published, markedUp) << where;
+            const QList<TrackedText::Run> runs = TrackedMarks::runs(buffer, TrackedDocument::marks(view.document()));
+            for (qsizetype at = 0; at <= published.size() + 1; at += 3)
+                ASSERT_EQ(TrackedOffsets::bufferOffset(publication.changes(), published.size(), at),
+                          TrackedText::bufferOffset(runs, at))
+                    << where << " offset " << at;
+        }
+        // Every text handed out still says what it said then.
+        EXPECT_GT(given.size(), 10) << "seed " << seed;
+        for (qsizetype i = 0; i < given.size(); ++i)
+            ASSERT_EQ(given.at(i).first, given.at(i).second) << "seed " << seed << " write " << i;
+    }
 }
