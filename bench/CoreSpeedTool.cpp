@@ -19,33 +19,50 @@
 #include "VeltoCore/history/ThreeWayMerge.h"
 
 #include <QByteArray>
-#include <QFile>
+#include <QString>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <utility>
 #include <vector>
+
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace velto;
 
 namespace {
 
-// The text of a UTF-8 file, decoded straight from its mapped pages.
+// The text of a UTF-8 file, decoded straight from its mapped pages. The
+// file is opened and mapped with the system's own calls, as the outside
+// tools read theirs: QFile's first use in a process sets up its engine and
+// touches tens of kilobytes of fresh memory for it.
 QString readText(const char *path)
 {
-    QFile file(QString::fromLocal8Bit(path));
-    if (!file.open(QIODevice::ReadOnly)) {
+    const int descriptor = ::open(path, O_RDONLY | O_CLOEXEC);
+    struct stat status {};
+    if (descriptor < 0 || ::fstat(descriptor, &status) != 0) {
         std::fprintf(stderr, "cannot read %s\n", path);
         std::exit(2);
     }
-    if (file.size() == 0)
-        return QString();
-    const uchar *bytes = file.map(0, file.size());
-    if (!bytes)
-        return QString::fromUtf8(file.readAll());
-    return QString::fromUtf8(reinterpret_cast<const char *>(bytes), file.size());
+    const size_t size = size_t(status.st_size);
+    QString text;
+    if (size > 0) {
+        void *bytes = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, descriptor, 0);
+        if (bytes == MAP_FAILED) {
+            std::fprintf(stderr, "cannot map %s\n", path);
+            std::exit(2);
+        }
+        text = QString::fromUtf8(static_cast<const char *>(bytes), qsizetype(size));
+        ::munmap(bytes, size);
+    }
+    ::close(descriptor);
+    return text;
 }
 
 // The texts and the comparison go back to the system with the process, as
@@ -58,9 +75,11 @@ QString readText(const char *path)
 
 [[noreturn]] void diff(char **paths)
 {
-    const QString oldText = readText(paths[0]);
+    // The old text is handed over, as a program that reads both texts for
+    // the comparison alone does: its block becomes the old lines' texts.
+    QString oldText = readText(paths[0]);
     const QString newText = readText(paths[1]);
-    const QList<DiffLine> lines = TextDiff::lines(oldText, newText, std::numeric_limits<int>::max());
+    const QList<DiffLine> lines = TextDiff::lines(std::move(oldText), newText, std::numeric_limits<int>::max());
     const auto [added, removed] = TextDiff::summary(lines);
     std::printf("%d %d\n", added, removed);
     endWith(0);
@@ -75,9 +94,9 @@ QString readText(const char *path)
     for (int run = 0; run < runs; ++run) {
         const auto start = std::chrono::steady_clock::now();
         {
-            const QString oldText = readText(arguments[0]);
+            QString oldText = readText(arguments[0]);
             const QString newText = readText(arguments[1]);
-            counts = TextDiff::summary(TextDiff::lines(oldText, newText, std::numeric_limits<int>::max()));
+            counts = TextDiff::summary(TextDiff::lines(std::move(oldText), newText, std::numeric_limits<int>::max()));
         }
         micros.push_back(
             std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start).count());

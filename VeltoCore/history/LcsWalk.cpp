@@ -11,13 +11,13 @@ namespace velto::LcsWalk {
 
 namespace {
 
-// Answers from the greedy search over the two reversed sequences: its rows
-// tell, for a point (i, j), whether the suffixes from there are within d
-// edits of each other.
+// Answers from the greedy search over the two sequences reversed (given
+// reversed, so that no copy is made): its rows tell, for a point (i, j),
+// whether the suffixes from there are within d edits of each other.
 class TraceAnswers {
 public:
-    TraceAnswers(const std::vector<int> &a, const std::vector<int> &b)
-        : m_ra(a.rbegin(), a.rend()), m_rb(b.rbegin(), b.rend()),
+    TraceAnswers(const std::vector<int> &reversedA, const std::vector<int> &reversedB)
+        : m_ra(reversedA), m_rb(reversedB),
           m_trace(m_ra.data(), qsizetype(m_ra.size()), m_rb.data(), qsizetype(m_rb.size()))
     {
     }
@@ -38,8 +38,8 @@ public:
     }
 
 private:
-    std::vector<int> m_ra;
-    std::vector<int> m_rb;
+    const std::vector<int> &m_ra;
+    const std::vector<int> &m_rb;
     GreedyTrace m_trace;
 };
 
@@ -175,7 +175,7 @@ private:
 
 template <typename Answers>
 void walkCommon(const std::vector<int> &oldKeys, const std::vector<int> &newKeys, qsizetype from,
-                const std::vector<bool> &inOld, const std::vector<bool> &inNew, Answers &answers, qsizetype distance,
+                const std::vector<quint8> &inOld, const std::vector<quint8> &inNew, Answers &answers, qsizetype distance,
                 std::vector<Step> &out)
 {
     const qsizetype n = qsizetype(oldKeys.size());
@@ -208,20 +208,12 @@ void walkCommon(const std::vector<int> &oldKeys, const std::vector<int> &newKeys
     out.insert(out.end(), size_t(m - j), Step::Added);
 }
 
-} // namespace
-
-std::vector<Step> walk(const std::vector<int> &oldKeys, const std::vector<int> &newKeys)
-{
-    return walk(oldKeys, newKeys, Route::Automatic);
-}
-
-std::vector<Step> walk(const std::vector<int> &oldKeys, const std::vector<int> &newKeys, Route route,
-                       qsizetype traceBudget)
+void walkInto(const std::vector<int> &oldKeys, const std::vector<int> &newKeys, Route route, qsizetype traceBudget,
+              std::vector<Step> &out)
 {
     const qsizetype n = qsizetype(oldKeys.size());
     const qsizetype m = qsizetype(newKeys.size());
-    std::vector<Step> out;
-    out.reserve(size_t(n + m));
+    out.reserve(out.size() + size_t(n + m));
 
     // A shared beginning is taken line by line before anything else.
     qsizetype prefix = 0;
@@ -234,16 +226,23 @@ std::vector<Step> walk(const std::vector<int> &oldKeys, const std::vector<int> &
         maxKey = std::max(maxKey, oldKeys[size_t(i)]);
     for (qsizetype j = prefix; j < m; ++j)
         maxKey = std::max(maxKey, newKeys[size_t(j)]);
-    std::vector<bool> inOld(size_t(maxKey) + 1, false), inNew(size_t(maxKey) + 1, false);
+    // A byte a line number: the walk asks for each line, and bits cost
+    // more to read than the few pages they save.
+    std::vector<quint8> inOld(size_t(maxKey) + 1, 0), inNew(size_t(maxKey) + 1, 0);
     for (qsizetype i = prefix; i < n; ++i)
-        inOld[size_t(oldKeys[size_t(i)])] = true;
+        inOld[size_t(oldKeys[size_t(i)])] = 1;
     for (qsizetype j = prefix; j < m; ++j)
-        inNew[size_t(newKeys[size_t(j)])] = true;
+        inNew[size_t(newKeys[size_t(j)])] = 1;
+    // The lines both sides have, last first, as the greedy search reads
+    // them; each list is made once, in memory reserved for all of it (a
+    // copy, or a list that grows, touches pages afresh).
     std::vector<int> a, b;
-    for (qsizetype i = prefix; i < n; ++i)
+    a.reserve(size_t(n - prefix));
+    b.reserve(size_t(m - prefix));
+    for (qsizetype i = n - 1; i >= prefix; --i)
         if (inNew[size_t(oldKeys[size_t(i)])])
             a.push_back(oldKeys[size_t(i)]);
-    for (qsizetype j = prefix; j < m; ++j)
+    for (qsizetype j = m - 1; j >= prefix; --j)
         if (inOld[size_t(newKeys[size_t(j)])])
             b.push_back(newKeys[size_t(j)]);
 
@@ -258,11 +257,32 @@ std::vector<Step> walk(const std::vector<int> &oldKeys, const std::vector<int> &
             traceBudget > 0 ? traceBudget : std::max<qsizetype>(1 << 20, 8 * qsizetype(a.size() + b.size()));
         if (answers.search(workLimit, memoryBudget)) {
             walkCommon(oldKeys, newKeys, prefix, inOld, inNew, answers, answers.distance(), out);
-            return out;
+            return;
         }
     }
+    std::reverse(a.begin(), a.end());
+    std::reverse(b.begin(), b.end());
     BitTableAnswers answers(a, b);
     walkCommon(oldKeys, newKeys, prefix, inOld, inNew, answers, 0, out);
+}
+
+} // namespace
+
+std::vector<Step> walk(const std::vector<int> &oldKeys, const std::vector<int> &newKeys)
+{
+    return walk(oldKeys, newKeys, Route::Automatic);
+}
+
+void walk(const std::vector<int> &oldKeys, const std::vector<int> &newKeys, std::vector<Step> &out)
+{
+    walkInto(oldKeys, newKeys, Route::Automatic, 0, out);
+}
+
+std::vector<Step> walk(const std::vector<int> &oldKeys, const std::vector<int> &newKeys, Route route,
+                       qsizetype traceBudget)
+{
+    std::vector<Step> out;
+    walkInto(oldKeys, newKeys, route, traceBudget, out);
     return out;
 }
 

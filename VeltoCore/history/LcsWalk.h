@@ -25,6 +25,12 @@ enum class Step : quint8 { Same, Added, Removed };
 
 std::vector<Step> walk(const std::vector<int> &oldKeys, const std::vector<int> &newKeys);
 
+// The same steps, appended to `out`. A caller that reserves `out` before it
+// makes the keys keeps the steps from lying between the memory it frees
+// after the walk and the free space beyond, so that its next allocation
+// takes those pages again instead of touching fresh ones.
+void walk(const std::vector<int> &oldKeys, const std::vector<int> &newKeys, std::vector<Step> &out);
+
 // Forces one of the two ways of answering, and a memory budget for the
 // greedy search's rows (0: the usual one), for tests that compare them.
 enum class Route { Automatic, GreedySearch, BitTable };

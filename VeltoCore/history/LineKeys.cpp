@@ -78,15 +78,18 @@ quint64 hashAndCheck(QStringView line, bool &trivial)
 
 } // namespace
 
-Table::Table(qsizetype expectedLines)
+Table::Table(qsizetype expectedLines, qsizetype mostLines)
 {
+    // At most three slots in four taken: the slots are touched whole when
+    // the table is made, and a sparser table cost more in fresh pages than
+    // its shorter probes saved.
     size_t size = 1024;
-    while (size < size_t(expectedLines) * 2)
+    while (size * 3 < size_t(expectedLines) * 4)
         size *= 2;
     m_slots.resize(size);
-    // The distinct lines are at most the lines: the list never moves while
-    // it fills (each move copied it and touched fresh pages).
-    m_lines.reserve(size_t(std::max<qsizetype>(expectedLines, 0)));
+    // The list never moves while it fills up to the most lines it may be
+    // given (each move copied it and touched fresh pages).
+    m_lines.reserve(size_t(std::max<qsizetype>({expectedLines, mostLines, 0})));
 }
 
 bool isTriviallyNormal(QStringView text)
@@ -142,7 +145,7 @@ int Table::insert(QStringView normal, quint64 wideHash)
             const int number = int(m_lines.size());
             m_lines.push_back(normal);
             slot = {hash, number + 1};
-            if (m_lines.size() * 2 > m_slots.size())
+            if (m_lines.size() * 4 > m_slots.size() * 3)
                 grow();
             return number;
         }

@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <cstring>
 #include <vector>
 
 // Lines turned into small integers so that diffs compare numbers, with two
@@ -13,8 +14,10 @@ namespace velto::LineKeys {
 
 class Table {
 public:
-    // Room for about `expectedLines` distinct lines before the table grows.
-    explicit Table(qsizetype expectedLines = 0);
+    // Room for about `expectedLines` distinct lines before the table grows,
+    // and for `mostLines` (at least `expectedLines`) before its list of
+    // lines moves; pages of the list never reached are never touched.
+    explicit Table(qsizetype expectedLines = 0, qsizetype mostLines = 0);
 
     // The number of a line; equal numbers for canonically equivalent lines.
     // The table keeps views of the lines it is given: their text must
@@ -39,6 +42,14 @@ private:
     std::vector<QString> m_normalForms;
 };
 
+// Equal unit for unit: the lengths, then one memcmp, inline rather than a
+// call into QtCore for every line of a mostly unchanged text.
+inline bool sameUnits(QStringView a, QStringView b)
+{
+    return a.size() == b.size()
+           && (a.isEmpty() || std::memcmp(a.utf16(), b.utf16(), size_t(a.size()) * sizeof(char16_t)) == 0);
+}
+
 // The keys of `lines` given the keys of `baseLines` (from the same table),
 // for lines that are mostly the base's lines unchanged and in order (the
 // new side of a diff, a side of a merge). A line equal unit for unit to the
@@ -46,9 +57,9 @@ private:
 // it, without being hashed and looked up; the facing line follows the last
 // line found in the base again, so an insertion or deletion only costs the
 // lines up to the next one found. The keys are those of keying every line.
-template <typename Keys>
-Keys keysFacing(Table &table, const std::vector<QStringView> &lines, const std::vector<QStringView> &baseLines,
-                const Keys &baseKeys)
+// `Lines` is any list of QStringView by index (std::vector<QStringView>).
+template <typename Keys, typename Lines = std::vector<QStringView>>
+Keys keysFacing(Table &table, const Lines &lines, const Lines &baseLines, const Keys &baseKeys)
 {
     const qsizetype baseCount = qsizetype(baseLines.size());
     // Where each key of the base was last seen in it, with room for as many
@@ -67,7 +78,7 @@ Keys keysFacing(Table &table, const std::vector<QStringView> &lines, const std::
     qsizetype shift = 0; // the base line facing line j is j + shift
     for (qsizetype j = 0; j < qsizetype(lines.size()); ++j) {
         const qsizetype facing = j + shift;
-        if (facing >= 0 && facing < baseCount && lines[size_t(j)] == baseLines[size_t(facing)]) {
+        if (facing >= 0 && facing < baseCount && sameUnits(lines[size_t(j)], baseLines[size_t(facing)])) {
             keys.push_back(baseKeys[facing]);
             continue;
         }

@@ -10,6 +10,7 @@
 #include <array>
 #include <bit>
 #include <cstring>
+#include <limits>
 #include <vector>
 
 #if defined(__SSE2__)
@@ -60,63 +61,84 @@ bool isNewline(char16_t c)
     return (c >= 0x0A && c <= 0x0D) || c == 0x85 || c == 0x2028 || c == 0x2029;
 }
 
-// The lines of a text as views into it, split at every newline character.
+// The lines of a text, split at every newline character, kept as the
+// offsets where they end (at their newline character, or at the text's end
+// for the last): the lists of both texts are among the first memory a diff
+// touches (a fault a page), and an offset of four bytes a line touches a
+// quarter of what a view of sixteen did. Texts of 2^32 code units and more
+// keep eight-byte offsets.
+//
 // Sixteen code units are tested at a time where SSE2 is there (every
 // x86-64), and every newline of a block is taken from its mask: the scan over every
 // character of both texts was a third of a 10,000-line diff.
-std::vector<QStringView> lineViews(const QString &text)
-{
-    const char16_t *data = reinterpret_cast<const char16_t *>(text.utf16());
-    const qsizetype size = text.size();
-    std::vector<QStringView> result;
-    // Room for lines of 16 characters on average; pages never written to
-    // cost nothing.
-    result.reserve(size_t(size / 16 + 1));
-    qsizetype start = 0;
-    qsizetype i = 0;
+template <typename Offset>
+class LineEnds {
+public:
+    explicit LineEnds(const QString &text) : m_text(reinterpret_cast<const char16_t *>(text.utf16()))
+    {
+        const char16_t *data = m_text;
+        const qsizetype size = text.size();
+        // Room for lines of 16 characters on average; pages never written
+        // to cost nothing.
+        m_ends.reserve(size_t(size / 16 + 1));
+        qsizetype i = 0;
 #if defined(__SSE2__)
-    const __m128i ten = _mm_set1_epi16(0x0A);
-    const __m128i three = _mm_set1_epi16(3);
-    const __m128i nel = _mm_set1_epi16(0x85);
-    const __m128i one = _mm_set1_epi16(1);
-    const __m128i paragraph = _mm_set1_epi16(0x2029);
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i belowFourteen = _mm_set1_epi16(14);
-    const __m128i ascii = _mm_set1_epi16(0x7F);
-    auto newlines = [&](__m128i units) {
-        // 0x0A…0x0D: (c − 0x0A) saturated down by 3 is zero. 0x2028 and
-        // 0x2029: c | 1 is 0x2029.
-        const __m128i control = _mm_cmpeq_epi16(_mm_subs_epu16(_mm_sub_epi16(units, ten), three), zero);
-        return _mm_or_si128(_mm_or_si128(control, _mm_cmpeq_epi16(units, nel)),
-                            _mm_cmpeq_epi16(_mm_or_si128(units, one), paragraph));
-    };
-    for (; i + 16 <= size; i += 16) {
-        const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i *>(data + i));
-        const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i *>(data + i + 8));
-        // Most stretches of sixteen are printable ASCII: no unit below 14
-        // and none above 0x7F, told with two saturating subtractions each.
-        const __m128i special = _mm_or_si128(
-            _mm_or_si128(_mm_subs_epu16(belowFourteen, low), _mm_subs_epu16(low, ascii)),
-            _mm_or_si128(_mm_subs_epu16(belowFourteen, high), _mm_subs_epu16(high, ascii)));
-        if (_mm_movemask_epi8(_mm_cmpeq_epi16(special, zero)) == 0xFFFF)
-            continue;
-        // One mask bit per code unit (the packed matches stay all ones).
-        for (unsigned bits = unsigned(_mm_movemask_epi8(_mm_packs_epi16(newlines(low), newlines(high)))); bits != 0;
-             bits &= bits - 1) {
-            const qsizetype end = i + std::countr_zero(bits);
-            result.emplace_back(data + start, end - start);
-            start = end + 1;
+        const __m128i ten = _mm_set1_epi16(0x0A);
+        const __m128i three = _mm_set1_epi16(3);
+        const __m128i nel = _mm_set1_epi16(0x85);
+        const __m128i one = _mm_set1_epi16(1);
+        const __m128i paragraph = _mm_set1_epi16(0x2029);
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i belowFourteen = _mm_set1_epi16(14);
+        const __m128i ascii = _mm_set1_epi16(0x7F);
+        auto newlines = [&](__m128i units) {
+            // 0x0A…0x0D: (c − 0x0A) saturated down by 3 is zero. 0x2028 and
+            // 0x2029: c | 1 is 0x2029.
+            const __m128i control = _mm_cmpeq_epi16(_mm_subs_epu16(_mm_sub_epi16(units, ten), three), zero);
+            return _mm_or_si128(_mm_or_si128(control, _mm_cmpeq_epi16(units, nel)),
+                                _mm_cmpeq_epi16(_mm_or_si128(units, one), paragraph));
+        };
+        for (; i + 16 <= size; i += 16) {
+            const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i *>(data + i));
+            const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i *>(data + i + 8));
+            // Most stretches of sixteen are printable ASCII: no unit below 14
+            // and none above 0x7F, told with two saturating subtractions each.
+            const __m128i special = _mm_or_si128(
+                _mm_or_si128(_mm_subs_epu16(belowFourteen, low), _mm_subs_epu16(low, ascii)),
+                _mm_or_si128(_mm_subs_epu16(belowFourteen, high), _mm_subs_epu16(high, ascii)));
+            if (_mm_movemask_epi8(_mm_cmpeq_epi16(special, zero)) == 0xFFFF)
+                continue;
+            // One mask bit per code unit (the packed matches stay all ones).
+            for (unsigned bits = unsigned(_mm_movemask_epi8(_mm_packs_epi16(newlines(low), newlines(high))));
+                 bits != 0; bits &= bits - 1)
+                m_ends.push_back(Offset(i + std::countr_zero(bits)));
         }
-    }
 #endif
-    for (; i < size; ++i) {
-        if (isNewline(data[i])) {
-            result.emplace_back(data + start, i - start);
-            start = i + 1;
+        for (; i < size; ++i) {
+            if (isNewline(data[i]))
+                m_ends.push_back(Offset(i));
         }
+        m_ends.push_back(Offset(size));
     }
-    result.emplace_back(data + start, size - start);
-    return result;
+
+    size_t size() const { return m_ends.size(); }
+
+    QStringView operator[](size_t line) const
+    {
+        const qsizetype start = line == 0 ? 0 : qsizetype(m_ends[line - 1]) + 1;
+        return QStringView(m_text + start, qsizetype(m_ends[line]) - start);
+    }
+
+private:
+    const char16_t *m_text;
+    std::vector<Offset> m_ends;
+};
+
+// Whether every offset into both texts fits in four bytes.
+bool fitNarrowOffsets(const QString &a, const QString &b)
+{
+    constexpr qsizetype most = qsizetype(std::numeric_limits<quint32>::max());
+    return a.size() < most && b.size() < most;
 }
 
 // Fresh random identities for the lines of one diff. The system's source
@@ -192,8 +214,8 @@ public:
     static qsizetype unitsFor(const Lines &lines)
     {
         qsizetype units = 0;
-        for (const QStringView line : lines)
-            units += line.size() + 1;
+        for (size_t i = 0; i < lines.size(); ++i)
+            units += lines[i].size() + 1;
         return units;
     }
 
@@ -202,58 +224,106 @@ private:
     qsizetype m_used = 0;
 };
 
-// Each line is built where it stays in the result.
-void appendLine(QList<DiffLine> &result, FreshIds &ids, LineTexts &texts, DiffLine::Kind kind, QStringView text)
+// The old lines' texts in the old text's own block, when the caller handed
+// the text over with no other copy of it: each line is followed there by
+// the newline character that ended it, or by the string's own zero, and
+// that character becomes its zero. Copying every old line was the largest
+// piece of memory a diff touched for the first time (a fault a page).
+class KeptLineTexts {
+public:
+    static bool canKeep(const QString &text)
+    {
+        return text.isDetached() && text.constData()[text.size()] == QChar(u'\0');
+    }
+
+    // `text` must be one that canKeep() accepts, and stay as it is while
+    // lines are taken (only this class writes to it).
+    explicit KeptLineTexts(QString &text)
+        : m_text(text), m_base(reinterpret_cast<char16_t *>(text.data())), m_end(m_base + text.size())
+    {
+    }
+
+    QString take(QStringView text)
+    {
+        if (text.isEmpty())
+            return text.toString();
+        char16_t *start = m_base + (text.utf16() - m_base);
+        if (start + text.size() < m_end)
+            start[text.size()] = u'\0';
+        m_text.data_ptr().d_ptr()->ref();
+        return QString(QString::DataPointer(m_text.data_ptr().d_ptr(), start, text.size()));
+    }
+
+private:
+    QString &m_text;
+    char16_t *m_base;
+    char16_t *m_end;
+};
+
+// The result, each line built where it stays in it, from the steps of an
+// alignment; the old lines' texts from `oldTexts`, the added ones' copied.
+template <typename Lines, typename OldTexts>
+void build(QList<DiffLine> &result, const std::vector<LcsWalk::Step> &steps, const Lines &oldLines,
+           const Lines &newLines, OldTexts &oldTexts, LineTexts &newTexts)
 {
-    DiffLine &line = result.emplace_back();
-    line.id = ids.take();
-    line.kind = kind;
-    line.text = texts.take(text);
+    FreshIds ids;
+    result.reserve(qsizetype(steps.size()));
+    const auto append = [&](DiffLine::Kind kind, QString text) {
+        DiffLine &line = result.emplace_back();
+        line.id = ids.take();
+        line.kind = kind;
+        line.text = std::move(text);
+    };
+    size_t i = 0;
+    size_t j = 0;
+    for (const LcsWalk::Step step : steps) {
+        switch (step) {
+        case LcsWalk::Step::Same:
+            append(DiffLine::Kind::Same, oldTexts.take(oldLines[i++]));
+            ++j;
+            break;
+        case LcsWalk::Step::Removed:
+            append(DiffLine::Kind::Removed, oldTexts.take(oldLines[i++]));
+            break;
+        case LcsWalk::Step::Added:
+            append(DiffLine::Kind::Added, newTexts.take(newLines[j++]));
+            break;
+        }
+    }
 }
 
-} // namespace
-
-QStringList splitLines(const QString &text)
+template <typename Offset>
+QList<DiffLine> diffLines(QString &oldText, const QString &newText, int limit)
 {
-    QStringList result;
-    for (const QStringView line : lineViews(text))
-        result.append(line.toString());
-    return result;
-}
-
-QList<DiffLine> lines(const QString &oldText, const QString &newText, int limit)
-{
-    const std::vector<QStringView> oldLines = lineViews(oldText);
-    const std::vector<QStringView> newLines = lineViews(newText);
+    const bool keepOld = KeptLineTexts::canKeep(oldText);
+    const LineEnds<Offset> oldLines(oldText);
+    const LineEnds<Offset> newLines(newText);
     const qsizetype n = qsizetype(oldLines.size());
     const qsizetype m = qsizetype(newLines.size());
-    QList<DiffLine> result;
-    FreshIds ids;
 
-    if (n > limit || m > limit) {
-        result.reserve(n + m);
-        LineTexts texts(LineTexts::unitsFor(oldLines) + LineTexts::unitsFor(newLines));
-        for (const QStringView line : oldLines)
-            appendLine(result, ids, texts, DiffLine::Kind::Removed, line);
-        for (const QStringView line : newLines)
-            appendLine(result, ids, texts, DiffLine::Kind::Added, line);
-        return result;
-    }
-
-    // Most lines of the two texts are the same lines. The table and the
-    // keys are given back before the result is built, so that its lines'
-    // texts take their memory rather than pages the process never touched
-    // (each first touch is a fault, and faults were most of a diff).
+    // The steps are made before the keys, so that all that the keys and
+    // the walk use lies beyond them and is taken again by the result.
     std::vector<LcsWalk::Step> steps;
-    {
-        LineKeys::Table table(std::max(n, m));
-        const std::vector<int> a = table.keys(oldLines);
+    steps.reserve(size_t(n + m));
+    if (n > limit || m > limit) {
+        steps.assign(size_t(n), LcsWalk::Step::Removed);
+        steps.insert(steps.end(), size_t(m), LcsWalk::Step::Added);
+    } else {
+        // Most lines of the two texts are the same lines. The table and the
+        // keys are given back before the result is built, so that it takes
+        // their memory rather than pages the process never touched (each
+        // first touch is a fault, and faults were most of a diff). The
+        // distinct lines of both texts are at most all their lines.
+        LineKeys::Table table(std::max(n, m), n + m);
+        std::vector<int> a;
+        a.reserve(size_t(n));
+        for (size_t i = 0; i < size_t(n); ++i)
+            a.push_back(table.key(oldLines[i]));
         const std::vector<int> b = LineKeys::keysFacing(table, newLines, oldLines, a);
-        steps = LcsWalk::walk(a, b);
+        LcsWalk::walk(a, b, steps);
     }
-    result.reserve(qsizetype(steps.size()));
-    // Every old line and every added one.
-    qsizetype units = LineTexts::unitsFor(oldLines);
+    // Every added line, and every old one unless the old text is kept.
+    qsizetype units = keepOld ? 0 : LineTexts::unitsFor(oldLines);
     {
         size_t j = 0;
         for (const LcsWalk::Step step : steps) {
@@ -263,24 +333,34 @@ QList<DiffLine> lines(const QString &oldText, const QString &newText, int limit)
                 ++j;
         }
     }
-    LineTexts texts(units);
-    size_t i = 0;
-    size_t j = 0;
-    for (const LcsWalk::Step step : steps) {
-        switch (step) {
-        case LcsWalk::Step::Same:
-            appendLine(result, ids, texts, DiffLine::Kind::Same, oldLines[i++]);
-            ++j;
-            break;
-        case LcsWalk::Step::Removed:
-            appendLine(result, ids, texts, DiffLine::Kind::Removed, oldLines[i++]);
-            break;
-        case LcsWalk::Step::Added:
-            appendLine(result, ids, texts, DiffLine::Kind::Added, newLines[j++]);
-            break;
-        }
+    LineTexts copies(units);
+    QList<DiffLine> result;
+    if (keepOld) {
+        KeptLineTexts kept(oldText);
+        build(result, steps, oldLines, newLines, kept, copies);
+    } else {
+        build(result, steps, oldLines, newLines, copies, copies);
     }
     return result;
+}
+
+} // namespace
+
+QStringList splitLines(const QString &text)
+{
+    QStringList result;
+    const LineEnds<qsizetype> lines(text);
+    result.reserve(qsizetype(lines.size()));
+    for (size_t i = 0; i < lines.size(); ++i)
+        result.append(lines[i].toString());
+    return result;
+}
+
+QList<DiffLine> lines(QString oldText, const QString &newText, int limit)
+{
+    if (fitNarrowOffsets(oldText, newText))
+        return diffLines<quint32>(oldText, newText, limit);
+    return diffLines<qsizetype>(oldText, newText, limit);
 }
 
 std::pair<int, int> summary(const QList<DiffLine> &lines)

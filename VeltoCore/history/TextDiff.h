@@ -32,9 +32,12 @@ namespace TextDiff {
 // `limit` lines the result is every old line removed, then every new line
 // added. Otherwise the lines are aligned by their longest common
 // subsequence (see LcsWalk), in memory that grows with the texts, at any size.
-// The lines' texts share one block of memory, held while any of them is: a
-// caller that keeps a few lines of a long result copies their texts.
-QList<DiffLine> lines(const QString &oldText, const QString &newText, int limit);
+// The lines' texts share blocks of memory, each held while any of its lines
+// is: a caller that keeps a few lines of a long result copies their texts.
+// An old text handed over unshared (moved in, no other copy of it) becomes
+// the block of the old lines' texts, its newline characters turned into the
+// zero that ends each line; any other old text is copied.
+QList<DiffLine> lines(QString oldText, const QString &newText, int limit);
 
 // (number of added lines, number of removed lines).
 std::pair<int, int> summary(const QList<DiffLine> &lines);

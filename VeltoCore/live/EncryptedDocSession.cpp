@@ -108,6 +108,11 @@ QString EncryptedDocSession::currentText()
     return m_document->text().toString();
 }
 
+bool EncryptedDocSession::continuesAnothersRun(qsizetype at)
+{
+    return at >= 0 && m_document->text().continuesAnothersRun(std::uint64_t(at));
+}
+
 QByteArray EncryptedDocSession::encodedState()
 {
     return m_document->encodeStateAsUpdate().value_or(QByteArray());

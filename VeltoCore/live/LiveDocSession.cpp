@@ -73,7 +73,8 @@ void LiveDocSession::applyLocalEdit(const QString &basedOn, const QString &text,
         // Others changed the text since the owner last saw it: applying
         // the whole text would undo their change. The owner cannot follow
         // this by edits: the next report gives the whole text.
-        doApplyLocalText(LocalTextEdit::rebase(basedOn, text, current));
+        doApplyLocalText(LocalTextEdit::rebase(basedOn, text, current,
+                                               [this](qsizetype at) { return continuesAnothersRun(at); }));
         ++m_localChangesApplied;
         m_editsSinceReport.reset();
         deliverSharedText();
@@ -315,9 +316,23 @@ QList<ChangedStretch> changedStretches(const QString &base, const QString &curre
     return stretches;
 }
 
+// The edit as the places where its new text differs from `replaced`, the
+// text it replaces, last first: each position holds once the ones after it
+// are made.
+QList<LocalTextEdit> changedPieces(const LocalTextEdit &edit, const QString &replaced)
+{
+    QList<LocalTextEdit> pieces;
+    const QList<ChangedStretch> stretches = changedStretches(replaced, edit.inserted);
+    for (auto stretch = stretches.crbegin(); stretch != stretches.crend(); ++stretch)
+        pieces.append({edit.position + std::uint64_t(stretch->from), std::uint64_t(stretch->to - stretch->from),
+                       edit.inserted.mid(stretch->currentFrom, stretch->currentTo - stretch->currentFrom)});
+    return pieces;
+}
+
 } // namespace
 
-QString LocalTextEdit::rebase(const QString &base, const QString &wanted, const QString &current)
+QString LocalTextEdit::rebase(const QString &base, const QString &wanted, const QString &current,
+                              const std::function<bool(qsizetype)> &goesOnFromTheirLast)
 {
     if (base == wanted)
         return current;
@@ -372,11 +387,16 @@ QString LocalTextEdit::rebase(const QString &base, const QString &wanted, const 
         if (piece.inserted.isEmpty())
             continue;
         // Inside what they replaced: after their text. At a place where
-        // they inserted: before their text.
+        // they inserted: before their text, unless their keys there go on
+        // from their last ones (this writer's caret followed their run).
         qsizetype insertAt = located(start, false);
-        for (const ChangedStretch &stretch : theirs)
+        for (const ChangedStretch &stretch : theirs) {
             if (stretch.from < start && start < stretch.to)
                 insertAt = stretch.currentTo;
+            if (stretch.from == start && stretch.to == start && goesOnFromTheirLast
+                && goesOnFromTheirLast(stretch.currentFrom))
+                insertAt = stretch.currentTo;
+        }
         steps.append({insertAt, 0, piece.inserted});
     }
     // From the end backwards; at one place the removal goes first.
@@ -401,10 +421,24 @@ void LocalTextEdit::applyTo(crdt::Doc &document, const QString &author) const
     crdt::Text text = document.text();
     // Only a replacement can keep part of what it replaces: the shared
     // text is read for it alone, not for every key.
-    const QList<LocalTextEdit> pieces =
-        removed > 0 && !inserted.isEmpty()
-            ? keepingWhatStays(*this, text.toString().mid(qsizetype(position), qsizetype(removed)))
-            : QList<LocalTextEdit>{*this};
+    QList<LocalTextEdit> pieces{*this};
+    if (removed > 0 && !inserted.isEmpty()) {
+        const QString replaced = text.toString().mid(qsizetype(position), qsizetype(removed));
+        pieces = keepingWhatStays(*this, replaced);
+        // Else the places where the new text differs from what it
+        // replaces, each an edit of its own: what both hold stays the
+        // shared text's own characters, so another writer's keys typed
+        // among them meanwhile stay where they were typed, never moved
+        // past the whole of it (a comment and a suggestion far apart, a
+        // whole text taken in).
+        if (pieces.size() == 1 && !pieces.front().inserted.isEmpty())
+            pieces = changedPieces(*this, replaced);
+    }
+    // Typed right after another writer's latest key while theirs may still
+    // be on the way: their keys go first, so neither word is split.
+    for (const LocalTextEdit &piece : std::as_const(pieces))
+        if (!piece.inserted.isEmpty())
+            document.takeClientIDToFollow(text, piece.position);
     document.transact([&] {
         for (const LocalTextEdit &piece : pieces) {
             if (piece.removed > 0)

@@ -57,14 +57,21 @@ struct LocalTextEdit {
     // change moves by what was inserted or removed before it, text removed
     // by both is removed once, and what the others inserted stays, also
     // inside a stretch this change removes.
-    static QString rebase(const QString &base, const QString &wanted, const QString &current);
+    // At a place where both inserted, this change's text goes before theirs,
+    // unless `goesOnFromTheirLast` tells that their text there (starting
+    // at that position of `current`) goes on from their own character
+    // before it: a run of their keys stays whole, this text after it.
+    static QString rebase(const QString &base, const QString &wanted, const QString &current,
+                          const std::function<bool(qsizetype)> &goesOnFromTheirLast = {});
     // The edit as the pieces that make it on a text whose replaced stretch
     // is `replaced`, last first: a replacement that keeps a stretch of what
     // it replaces (its new text stands whole in it) is the removals around
     // that stretch; any other edit is itself.
     static QList<LocalTextEdit> keepingWhatStays(const LocalTextEdit &edit, QStringView replaced);
     // Applies it to the document's text in one transaction, the inserted
-    // text carrying its author's name.
+    // text carrying its author's name. Text put in right after another
+    // writer's latest key goes after their keys still on the way there
+    // (crdt::Doc::takeClientIDToFollow).
     void applyTo(crdt::Doc &document, const QString &author) const;
 };
 
@@ -131,6 +138,9 @@ protected:
     virtual void doStop(std::function<void()> done) = 0;
     // The shared text now, and its delivery to the remote-text handler.
     virtual QString sharedText() = 0;
+    // Whether the shared text's character at `at` is another writer's,
+    // put in right after their own one before it.
+    virtual bool continuesAnothersRun(qsizetype) { return false; }
     virtual void deliverSharedText() = 0;
     virtual QByteArray encodedState() = 0;
     void markResumed() { m_resumed = true; }

@@ -46,6 +46,11 @@ QString YDocSession::currentText()
     return m_document->text().toString();
 }
 
+bool YDocSession::continuesAnothersRun(qsizetype at)
+{
+    return at >= 0 && m_document->text().continuesAnothersRun(std::uint64_t(at));
+}
+
 QByteArray YDocSession::encodedState()
 {
     return m_document->encodeStateAsUpdate().value_or(QByteArray());

@@ -52,6 +52,7 @@ protected:
     void doPublishCursor(std::int64_t anchor, std::int64_t head, const QString &name, const QString &color) override;
     void doStop(std::function<void()> done) override;
     QString sharedText() override { return currentText(); }
+    bool continuesAnothersRun(qsizetype at) override;
     void deliverSharedText() override;
     QByteArray encodedState() override;
 

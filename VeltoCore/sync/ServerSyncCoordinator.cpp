@@ -40,6 +40,10 @@ std::shared_ptr<ServerSyncCoordinator> ServerSyncCoordinator::create(const Serve
                                                                      const QString &userName,
                                                                      const QString &userColor, Options options)
 {
+    // The bookkeeping read ahead stays alive until the monitor holds it.
+    const std::shared_ptr<Prepared> prepared =
+        options.prepared && options.prepared->syncFolder == syncFolder ? options.prepared : prepare(syncFolder);
+    options.prepared = prepared;
     std::shared_ptr<ServerSyncCoordinator> coordinator(
         new ServerSyncCoordinator(link, passcode, syncFolder, host, userName, userColor, std::move(options)));
     coordinator->m_monitor =
@@ -58,26 +62,38 @@ ServerSyncCoordinator::ServerSyncCoordinator(const ServerProjectLink &link, cons
                                         options.clientID.isEmpty() ? ServerAPI::newClientID() : options.clientID,
                                         options.session ? options.session : ServerAPI::defaultSession());
     m_connector = options.connector ? options.connector : std::make_shared<QtSyncSocketConnector>();
-    SyncFolderLock::Busy busy;
-    m_lock = SyncFolderLock::acquire(syncFolder, &busy);
+    Prepared &prepared = *options.prepared;
+    m_lock = std::move(prepared.lock);
     if (!m_lock) {
         // The outbox and its staged files are the other program's: not
         // read, not swept. Stopped from the start, so that nothing is
         // queued, sent or recorded.
         m_lockedOut = true;
-        m_phase = ServerSyncPhase::stopped(busy.message);
+        m_phase = ServerSyncPhase::stopped(prepared.busy.message);
         m_stopped = true;
         return;
     }
     m_recordWriter = std::make_unique<OutboxRecordWriter>(m_manifestOutboxFile, std::move(options.recordWriterProbes));
-    OutboxFiles::Restored restored = OutboxFiles::restore(syncFolder);
-    m_outbox = std::move(restored.outbox);
+    m_outbox = std::move(prepared.restored.outbox);
     m_handedBesidesBinder = outboxBesidesBinder(m_outbox);
-    m_outboxSetAside = restored.setAside;
-    PrivateFolders::make(m_resourceOutboxDirectory);
-    // Staged files of a record that could not be read are kept with it.
-    if (!m_outboxSetAside)
-        OutboxFiles::sweepOrphans(m_resourceOutboxDirectory, m_outbox);
+    m_outboxSetAside = prepared.restored.setAside;
+}
+
+std::shared_ptr<ServerSyncCoordinator::Prepared> ServerSyncCoordinator::prepare(const QString &syncFolder)
+{
+    auto prepared = std::make_shared<Prepared>();
+    prepared->syncFolder = syncFolder;
+    prepared->lock = SyncFolderLock::acquire(syncFolder, &prepared->busy);
+    if (prepared->lock) {
+        prepared->restored = OutboxFiles::restore(syncFolder);
+        const QString staging = OutboxFiles::stagingFolder(syncFolder);
+        PrivateFolders::make(staging);
+        // Staged files of a record that could not be read are kept with it.
+        if (!prepared->restored.setAside)
+            OutboxFiles::sweepOrphans(staging, prepared->restored.outbox);
+    }
+    prepared->state = ServerSyncState::shared(syncFolder);
+    return prepared;
 }
 
 ServerSyncCoordinator::~ServerSyncCoordinator()
@@ -421,16 +437,20 @@ void ServerSyncCoordinator::saveOutbox(bool behindAllowed)
         return;
     ManifestOutbox rest = outboxBesidesBinder(m_outbox);
     // Written behind only when losing it to a kill loses nothing the start-up
-    // check cannot find again: it adds a large binder alone (velto.json holds
-    // it), or it only takes away what the server already holds. Anything else
-    // is on disk before the queue operation returns, as every record once
-    // was; the writer supersedes or waits for a record still on its way, so
-    // the file only moves forward.
+    // check cannot find again: it adds a binder alone (velto.json holds it),
+    // or it only takes away what the server already holds; and only when it
+    // is large or another record is still on its way (a small one alone is
+    // written at once, cheaply, but waiting for a large one ahead of it is
+    // the wait that writing behind spares the window). Anything else is on
+    // disk before the queue operation returns, as every record once was; the
+    // writer supersedes or waits for a record still on its way, so the file
+    // only moves forward.
     const bool large = m_outbox && m_outbox->manifest.size() >= recordWrittenAtOnceBelow;
+    const bool anotherOnItsWay = m_recordWriter->landed() < m_recordWriter->handed();
     const bool onlyTheBinder = rest == m_handedBesidesBinder;
     m_handedBesidesBinder = std::move(rest);
     m_recordWriter->write(m_outbox);
-    if (!large || !(onlyTheBinder || behindAllowed))
+    if (!(large || anotherOnItsWay) || !(onlyTheBinder || behindAllowed))
         m_recordWriter->flush();
 }
 

@@ -33,7 +33,9 @@
 // returns, but for one whose binder is large (recordWrittenAtOnceBelow and
 // up: its Base64 and durable write took the window a tenth of a second)
 // that adds nothing but the binder over the record before it: that one
-// lands a moment later. A kill in that moment loses only a binder, and the
+// lands a moment later, and so does one that follows it while it is on its
+// way and again adds only a binder or takes away only what the server
+// holds. A kill in that moment loses only a binder, and the
 // binder is on disk in velto.json (see below); a new document, a text, a
 // move, a deletion or an upload waits for (or supersedes) the record on
 // its way and is on disk when the call returns. Either way nothing queued is
@@ -66,6 +68,20 @@
 // and the completions.
 namespace velto {
 
+// What making a coordinator reads of its sync folder: the folder's lock,
+// the outbox record read back (a large binder's is megabytes of Base64)
+// and the sync bookkeeping with the manifest last agreed.
+// ServerSyncCoordinator::prepare() reads it on any thread, so that the
+// window's thread need not; a coordinator made without one reads it itself.
+// Dropped unused, it gives the lock up.
+struct SyncFolderReadAhead {
+    QString syncFolder;
+    std::unique_ptr<SyncFolderLock> lock;
+    SyncFolderLock::Busy busy;
+    OutboxFiles::Restored restored;
+    std::shared_ptr<ServerSyncState> state;
+};
+
 class ServerSyncCoordinator : public std::enable_shared_from_this<ServerSyncCoordinator> {
 public:
     using MovedDocument = velto::SyncMovedDocument;
@@ -81,11 +97,16 @@ public:
     static constexpr qsizetype recordWrittenAtOnceBelow = 256 * 1024;
     static constexpr double pushPauseCapSeconds = 30;
 
+    using Prepared = SyncFolderReadAhead;
+    static std::shared_ptr<Prepared> prepare(const QString &syncFolder);
+
     struct Options {
         std::shared_ptr<CloudNetworkSession> session;     // empty: ServerAPI::defaultSession()
         std::shared_ptr<SyncSocketConnector> connector;   // empty: QtWebSockets
         QString clientID;                                 // empty: a fresh one
         OutboxRecordWriter::Probes recordWriterProbes;    // tests only
+        // Read ahead for the same sync folder (see prepare), taken over.
+        std::shared_ptr<Prepared> prepared;
     };
 
     static std::shared_ptr<ServerSyncCoordinator> create(const ServerProjectLink &link,

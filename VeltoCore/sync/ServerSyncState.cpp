@@ -190,10 +190,21 @@ ServerSyncState::SaveBatch::~SaveBatch()
 {
     if (--m_state->m_batches > 0)
         return;
+    // Behind a large manifest base the batch's writes land in order after
+    // it, without the window waiting for it.
     if (m_state->m_unsaved)
         m_state->writeFile();
-    else
+    else if (!m_state->writesOnTheirWay())
         SyncFileWriter::drain();
+}
+
+void ServerSyncState::postInOrder(std::function<void()> job) const
+{
+    m_onTheirWay->fetch_add(1);
+    SyncFileWriter::post([job = std::move(job), onTheirWay = m_onTheirWay] {
+        job();
+        onTheirWay->fetch_sub(1);
+    });
 }
 
 void ServerSyncState::writeFile() const
@@ -236,6 +247,10 @@ void ServerSyncState::writeFile() const
     AtomicFile::Options options;
     options.durable = false;
     const QString path = syncFolderPath(m_directory, stateFileName);
+    if (writesOnTheirWay()) {
+        postInOrder([path, bytes = std::move(bytes), options] { (void)AtomicFile::write(path, bytes, options); });
+        return;
+    }
     if (m_batches > 0) {
         SyncFileWriter::post([path, bytes = std::move(bytes), options] {
             (void)AtomicFile::write(path, bytes, options);
@@ -514,7 +529,11 @@ void ServerSyncState::recordManifestBase(const QByteArray &manifest, qint64 rev)
     m_manifestBase = manifest;
     AtomicFile::Options options;
     options.durable = false;
-    (void)AtomicFile::write(syncFolderPath(m_directory, manifestBaseFileName), manifest, options);
+    const QString path = syncFolderPath(m_directory, manifestBaseFileName);
+    if (manifest.size() >= largeManifestBase || writesOnTheirWay())
+        postInOrder([path, manifest, options] { (void)AtomicFile::write(path, manifest, options); });
+    else
+        (void)AtomicFile::write(path, manifest, options);
     save();
 }
 

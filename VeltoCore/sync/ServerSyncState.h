@@ -9,6 +9,8 @@
 #include <QHash>
 #include <QMutex>
 
+#include <atomic>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -20,7 +22,13 @@
 //                          copy last taken in;
 //   "manifest-base.json"   the manifest bytes last agreed, exactly;
 //   "bases/<hash>.txt"     each stored base text, named by its hash.
-// Every change is written through before the call returns. Nothing here
+// Every change is written through before the call returns, but for a large
+// manifest base (largeManifestBase and up): its bytes, and every write of
+// the state that follows until they are there, go to the writer's thread
+// (SyncFileWriter.h) in order, so that the window does not wait for a
+// large binder to reach the disk. A kill before they land leaves an earlier
+// moment of the same bookkeeping: the revision and the bytes agreed before,
+// which the next pull merges against as it did. Nothing here
 // reports an error: an unreadable file means a fresh start, a failed write
 // is repaired by the next one.
 //
@@ -59,6 +67,8 @@ public:
     static constexpr int maxPushedHashes = 32;
     static constexpr auto pushLogFileName = "pushes.log";
     static constexpr int maxLoggedPushes = 1024;
+    // The size from which a manifest base is written on the writer's thread.
+    static constexpr qsizetype largeManifestBase = 256 * 1024;
 
     // Loads the state of a sync folder (creating its "bases" folder), after
     // whatever another state of this process still had to write there.
@@ -154,6 +164,10 @@ private:
     bool writeBase(const QString &text, const QString &hash, bool now = false) const;
     void load();
     void writeFile() const;
+    // Hands a write to the writer's thread behind every one handed before.
+    void postInOrder(std::function<void()> job) const;
+    // A large manifest base, or a write behind it, is still on its way.
+    bool writesOnTheirWay() const { return m_onTheirWay->load() > 0; }
     void writePushes() const;
     // Appends the note to "pushes.log" (or folds the log in when it is
     // long or cannot be written).
@@ -179,6 +193,8 @@ private:
         QHash<QString, QString> texts;
     };
     std::shared_ptr<PendingBases> m_pending = std::make_shared<PendingBases>();
+    // Writes handed over by postInOrder and not yet done.
+    std::shared_ptr<std::atomic<int>> m_onTheirWay = std::make_shared<std::atomic<int>>(0);
 };
 
 } // namespace velto

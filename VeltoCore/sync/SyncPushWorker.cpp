@@ -73,10 +73,11 @@ Task<void> ServerSyncCoordinator::runPushWorker(std::weak_ptr<ServerSyncCoordina
             continue;
         }
 
-        // Dropped only when nothing was queued during the pass.
+        // Dropped only when nothing was queued during the pass: the record
+        // then only takes away what the server holds, and may go behind.
         if (self->m_outbox && self->m_outbox->id == snapshot.id && self->m_outbox->isEmpty()) {
             self->m_outbox.reset();
-            self->saveOutbox();
+            self->saveOutbox(true);
             if (self->m_pendingManifestAfterMoves && !self->m_stopped) {
                 const std::function<void()> afterMoves = std::exchange(self->m_pendingManifestAfterMoves, {});
                 afterMoves();

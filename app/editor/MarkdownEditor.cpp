@@ -527,8 +527,17 @@ void MarkdownEditor::applyInputs(const EditorInputs &inputs)
         if (returning && !left->text.isNull() && left->text != text) {
             const QString before = TrackedMarks::materialize(BufferBridge::editorTextFor(left->text)).text;
             const BufferEditList edits = BufferEdits::between(before, view.editorText());
-            if (remembered.end() <= before.size())
-                remembered = BufferEdits::range(remembered, edits);
+            // Moved as the selection it was, the way it was made: another
+            // hand's text written inside it cuts it to the side of its
+            // moving end, where the writer's caret and next keys are.
+            if (remembered.end() <= before.size()) {
+                const BufferEdits::Selection was =
+                    left->backwards ? BufferEdits::Selection{remembered.end(), remembered.location}
+                                    : BufferEdits::Selection{remembered.location, remembered.end()};
+                const BufferEdits::Selection moved = BufferEdits::selection(was, edits);
+                remembered = TextRange::fromBounds(std::min(moved.anchor, moved.position),
+                                                   std::max(moved.anchor, moved.position));
+            }
             // Their keys typed meanwhile went on from it.
             otherRunEnd = otherRunEnd && *otherRunEnd <= before.size()
                               ? std::optional<qint64>(BufferEdits::caret(*otherRunEnd, edits))

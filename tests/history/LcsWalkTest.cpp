@@ -80,6 +80,12 @@ TEST(LcsWalk, EveryRouteMatchesThePlainTable)
         EXPECT_EQ(LcsWalk::walk(a, b, Route::GreedySearch), expected) << "round " << round;
         EXPECT_EQ(LcsWalk::walk(a, b, Route::GreedySearch, 24), expected) << "round " << round;
         EXPECT_EQ(LcsWalk::walk(a, b, Route::BitTable), expected) << "round " << round;
+        // Appended after what the list already holds.
+        std::vector<Step> appended{Step::Added, Step::Removed};
+        LcsWalk::walk(a, b, appended);
+        std::vector<Step> after{Step::Added, Step::Removed};
+        after.insert(after.end(), expected.begin(), expected.end());
+        EXPECT_EQ(appended, after) << "round " << round;
     }
 }
 

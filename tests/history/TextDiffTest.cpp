@@ -363,12 +363,15 @@ TEST(TextDiff, SplitsAtEveryNewlineLikeAPlainScan)
 // other, and one kept alone outlives the comparison and both texts.
 TEST(TextDiff, LineTextsBehaveAsStringsOfTheirOwn)
 {
-    for (const int limit : {std::numeric_limits<int>::max(), 1}) {
+    for (const auto &[limit, handOver] : {std::pair{std::numeric_limits<int>::max(), false}, std::pair{1, false},
+                                          std::pair{std::numeric_limits<int>::max(), true}, std::pair{1, true}}) {
         QString kept;
         {
             QString oldText = QStringLiteral("alpha\n\nbeta\ngamma \u00e9\ndelta");
             QString newText = QStringLiteral("alpha\nbeta\ngamma \u00e9!\n\ndelta\nepsilon");
-            QList<DiffLine> lines = TextDiff::lines(oldText, newText, limit);
+            // Handed over: a copy of its own, whose block the old lines take.
+            QList<DiffLine> lines = handOver ? TextDiff::lines(QString(oldText.constData(), oldText.size()), newText, limit)
+                                             : TextDiff::lines(oldText, newText, limit);
             QStringList before;
             for (const DiffLine &line : std::as_const(lines)) {
                 ASSERT_EQ(line.text.utf16()[line.text.size()], u'\0') << line.text.toStdString();
@@ -394,5 +397,96 @@ TEST(TextDiff, LineTextsBehaveAsStringsOfTheirOwn)
         kept.append(QStringLiteral(" grows"));
         EXPECT_EQ(kept, QStringLiteral("epsilon grows"));
         EXPECT_EQ(kept.utf16()[kept.size()], u'\0');
+    }
+}
+
+namespace {
+
+// Lines over a few words that repeat, two that differ only in composition
+// ("café" precomposed and decomposed, equal for the diff), empty lines and
+// every newline character, with or without one at the end.
+QString randomText(QRandomGenerator &random, const QStringList &lines)
+{
+    static const QList<char16_t> newlines{0x0A, 0x0B, 0x0C, 0x0D, 0x85, 0x2028, 0x2029};
+    QString text;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (i > 0)
+            text.append(QChar(random.bounded(3) == 0 ? newlines[random.bounded(int(newlines.size()))] : u'\n'));
+        text.append(lines[i]);
+    }
+    if (random.bounded(2) == 0)
+        text.append(u'\n');
+    return text;
+}
+
+QStringList randomLines(QRandomGenerator &random, int count)
+{
+    static const QStringList words{QStringLiteral("harbour"), QStringLiteral("the tide came in over the long quay"),
+                                   QString::fromUtf8("caf\xC3\xA9"), QString::fromUtf8("cafe\xCC\x81"), QString(),
+                                   QStringLiteral(" "), QStringLiteral("gulls")};
+    QStringList lines;
+    for (int i = 0; i < count; ++i)
+        lines.append(random.bounded(3) == 0 ? QStringLiteral("line %1").arg(random.bounded(1000))
+                                            : words[random.bounded(int(words.size()))]);
+    return lines;
+}
+
+} // namespace
+
+// An old text handed over unshared becomes the block of the old lines'
+// texts; any other is copied. Both give the same lines, each ended by a
+// zero, on random texts (similar and unrelated, aligned and past the
+// limit), and a copied old text stays as the caller has it.
+TEST(TextDiff, AnOldTextHandedOverGivesTheSameLinesAsOneCopied)
+{
+    QRandomGenerator random(29);
+    for (int round = 0; round < 400; ++round) {
+        const QStringList oldLines = randomLines(random, int(random.bounded(120)));
+        QStringList newLines;
+        if (round % 3 == 0) {
+            newLines = randomLines(random, int(random.bounded(120)));
+        } else {
+            for (const QString &line : oldLines) {
+                const int r = int(random.bounded(12));
+                if (r == 0)
+                    continue;
+                newLines.append(r == 1 ? line + QStringLiteral(" (edited)") : line);
+                if (r == 2)
+                    newLines.append(QStringLiteral("new %1").arg(random.bounded(5)));
+            }
+        }
+        const QString oldText = randomText(random, oldLines);
+        const QString newText = randomText(random, newLines);
+        const int limit = round % 5 == 0 ? 20 : std::numeric_limits<int>::max();
+
+        const QString shared = oldText;
+        const QList<DiffLine> copied = TextDiff::lines(shared, newText, limit);
+        EXPECT_EQ(shared, oldText) << "round " << round;
+        QString handed(oldText.constData(), oldText.size());
+        ASSERT_TRUE(oldText.isEmpty() || handed.isDetached());
+        const QChar *block = handed.constData();
+        const qsizetype blockSize = handed.size();
+        const QList<DiffLine> kept = TextDiff::lines(std::move(handed), newText, limit);
+
+        ASSERT_EQ(shape(kept), shape(copied)) << "round " << round;
+        // Every old line, in order, on the old side.
+        QStringList oldSide;
+        for (const DiffLine &line : kept) {
+            ASSERT_EQ(line.text.utf16()[line.text.size()], u'\0') << "round " << round;
+            if (line.kind != Kind::Added)
+                oldSide.append(line.text);
+        }
+        EXPECT_EQ(oldSide, TextDiff::splitLines(oldText)) << "round " << round;
+        // The old lines read from the handed text's own block, the copied
+        // ones from elsewhere.
+        for (qsizetype i = 0; i < kept.size(); ++i) {
+            if (kept[i].kind == Kind::Added || kept[i].text.isEmpty())
+                continue;
+            const QChar *at = kept[i].text.constData();
+            EXPECT_TRUE(at >= block && at < block + blockSize) << "round " << round << " line " << i;
+            const QChar *copiedAt = copied[i].text.constData();
+            EXPECT_FALSE(copiedAt >= shared.constData() && copiedAt < shared.constData() + shared.size())
+                << "round " << round << " line " << i;
+        }
     }
 }

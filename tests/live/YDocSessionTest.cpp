@@ -454,3 +454,131 @@ TEST(YDocSession, AWriterWhoJoinsWhereAnotherIsTypingLeavesTheirWordWhole)
         EXPECT_EQ(joining.texts.back(), u"The end. ka03z");
     }
 }
+
+// A writer whose caret follows another's run of keys types right after the
+// latest of them, while the next one is on its way: each side typed its key
+// after the other's latest it knew. The run goes on whole and the
+// follower's key comes after it, whichever id is the lower, whether the run
+// had one key (its attribute's closing mark is the typist's latest struct)
+// or more; and each goes on typing after their own, whole too.
+TEST(LocalTextEdit, AKeyTypedAfterAnotherWritersRunStillGoingOnFollowsTheWholeRun)
+{
+    const struct {
+        std::uint64_t typist, follower;
+        const char *run, *inTransit, *expected;
+    } cases[] = {
+        {1, 2, "ab", "c", "The end. abcdXY"},
+        {2, 1, "ab", "c", "The end. abcdXY"},
+        {5, 0xFFFFFFFFu, "ab", "c", "The end. abcdXY"},
+        {0xFFFFFFFFu, 5, "ab", "c", "The end. abcdXY"},
+        {2, 1, "a", "b", "The end. abdXY"},
+        {1, 2, "a", "b", "The end. abdXY"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.run + std::to_string(c.typist) + "/" + std::to_string(c.follower));
+        crdt::Doc typist(c.typist);
+        crdt::Doc follower(c.follower);
+        const auto exchange = [](crdt::Doc &from, crdt::Doc &to) {
+            ASSERT_TRUE(to.applyUpdate(*from.encodeStateAsUpdate(to.stateVector())).ok());
+        };
+        crdt::Doc seed(100);
+        seed.text().insert(0, u"The end. ");
+        exchange(seed, typist);
+        exchange(seed, follower);
+        // The typist's keys, one transaction each, as typed.
+        const auto key = [](crdt::Doc &document, QChar letter, const QString &author) {
+            LocalTextEdit{document.text().length(), 0, QString(letter)}.applyTo(document, author);
+        };
+        for (const QChar letter : QString::fromUtf8(c.run))
+            key(typist, letter, u"Ann"_qs);
+        exchange(typist, follower);
+        // Crossing on the way: the typist's next key and the follower's
+        // first, each after the typist's latest its side knew.
+        const QByteArray typistKnew = typist.stateVector();
+        key(typist, QChar::fromLatin1(*c.inTransit), u"Ann"_qs);
+        key(follower, u'X', u"Bo"_qs);
+        ASSERT_TRUE(typist.applyUpdate(*follower.encodeStateAsUpdate(typistKnew)).ok());
+        exchange(typist, follower);
+        // Each goes on after their own last key.
+        const qsizetype typistsCaret = typist.text().toString().indexOf(QChar::fromLatin1(*c.inTransit)) + 1;
+        LocalTextEdit{std::uint64_t(typistsCaret), 0, u"d"_qs}.applyTo(typist, u"Ann"_qs);
+        key(follower, u'Y', u"Bo"_qs);
+        exchange(typist, follower);
+        exchange(follower, typist);
+        EXPECT_EQ(typist.text().toString(), QString::fromUtf8(c.expected));
+        EXPECT_EQ(follower.text().toString(), QString::fromUtf8(c.expected));
+    }
+}
+
+// The owner's key made on a text older than the session's, where another
+// writer's key arrived at the very same place meanwhile: after theirs when
+// it goes on from their own last key (the owner's caret followed their
+// run), before it when their key came right after the owner's own.
+TEST(YDocSession, AKeyMadeOnAnOlderTextGoesAfterTheRunItFollowed)
+{
+    const struct {
+        const char *theirsBefore; // their keys both sides know, after "The end. "
+        const char *expected;
+    } cases[] = {
+        {"ka", "The end. kabX"}, // b goes on from their a: X after it
+        {"", "The end. Xb"},     // b follows the owner's text: X before it
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.theirsBefore);
+        PlainSession plain;
+        ASSERT_TRUE(plain.start().ok());
+        plain.session->applyLocalEdit(QString(), u"The end. "_qs);
+        settle();
+        crdt::Doc other(62);
+        plain.pushMessage(YWireMessage::syncStep1(QByteArray()));
+        ASSERT_TRUE(other.applyUpdate(messageOf(plain.line->sent.back()).payload).ok());
+        plain.pushMessage(YWireMessage::syncStep2(*other.encodeStateAsUpdate(QByteArray())));
+        const crdt::Attributes bo{{u"author"_qs, QJsonValue(u"Bo"_qs)}};
+        for (const QChar key : QString::fromUtf8(c.theirsBefore)) {
+            const QByteArray before = other.stateVector();
+            other.text().insert(other.text().length(), QString(key), bo);
+            plain.pushMessage(YWireMessage::update(*other.encodeStateAsUpdate(before)));
+        }
+        const QString known = plain.session->currentText();
+        const QByteArray before = other.stateVector();
+        other.text().insert(other.text().length(), u"b", bo);
+        plain.pushMessage(YWireMessage::update(*other.encodeStateAsUpdate(before)));
+        plain.session->applyLocalEdit(known, known + u'X', LocalTextEdit{std::uint64_t(known.size()), 0, u"X"_qs});
+        settle();
+        EXPECT_EQ(plain.session->currentText(), QString::fromUtf8(c.expected));
+    }
+}
+
+// Another hand's change that puts markup at two places far apart (a
+// review's suggestion and comment) while a writer types between them: the
+// writer's keys stay where they were typed, whole, and the change's text
+// goes around the words it marked, not over the writer's place.
+TEST(LocalTextEdit, AChangeAtPlacesApartLeavesKeysTypedBetweenThemWhereTheyWereTyped)
+{
+    const QString base = u"The ferry left Orla, gone amber."_qs;
+    const struct {
+        const char *wanted, *expected;
+    } cases[] = {
+        {"The {~~ferry~>Z~~} left Orla, gone {==amber==}{>>Why?<<}.",
+         "The {~~ferry~>Z~~} leftab Orla, gone {==amber==}{>>Why?<<}."},
+        {"The boat left Orla, gone gold.", "The boat leftab Orla, gone gold."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.wanted);
+        crdt::Doc typist(1);
+        crdt::Doc other(2);
+        LocalTextEdit{0, 0, base}.applyTo(other, u"Bo"_qs);
+        ASSERT_TRUE(typist.applyUpdate(*other.encodeStateAsUpdate()).ok());
+        const QByteArray otherKnew = other.stateVector();
+        for (const char *key : {"a", "b"})
+            LocalTextEdit{std::uint64_t(base.indexOf(u" Orla") + (key[0] == 'b')), 0, QString::fromUtf8(key)}.applyTo(
+                typist, u"Ann"_qs);
+        const auto edit = LocalTextEdit::between(base, QString::fromUtf8(c.wanted));
+        ASSERT_TRUE(edit);
+        edit->applyTo(other, u"Bo"_qs);
+        ASSERT_TRUE(other.applyUpdate(*typist.encodeStateAsUpdate(otherKnew)).ok());
+        ASSERT_TRUE(typist.applyUpdate(*other.encodeStateAsUpdate()).ok());
+        EXPECT_EQ(typist.text().toString(), QString::fromUtf8(c.expected));
+        EXPECT_EQ(other.text().toString(), QString::fromUtf8(c.expected));
+    }
+}

@@ -7,7 +7,10 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <atomic>
+#include <chrono>
 #include <future>
+#include <optional>
 #include <memory>
 #include <gtest/gtest.h>
 
@@ -276,6 +279,63 @@ TEST(ServerSyncStateTest, ABatchHandsItsBaseFilesToTheWriterYetReadsThemAndNotes
     EXPECT_EQ(read.docs().size(), documents);
     EXPECT_EQ(read.baseText("Draft/49.md"), QString("text 49"));
     EXPECT_EQ(read.pushedText("Draft/0.md"), QString("sent"));
+}
+
+// A large manifest base goes to the writer's thread with the state naming
+// its revision behind it: the call, in a batch or not, does not wait for a
+// writer that is busy, the disk meanwhile holds the revision and bytes
+// agreed before, and afterwards the new ones.
+TEST(ServerSyncStateTest, ALargeManifestBaseLandsBehindTheCallWithTheStateAfterIt)
+{
+    const QByteArray small = "{\"items\":[]}";
+    const QByteArray large = "{\"items\":[" + QByteArray(ServerSyncState::largeManifestBase, ' ') + "]}";
+    for (const bool inBatch : {false, true}) {
+        SCOPED_TRACE(inBatch ? "in a batch" : "alone");
+        QTemporaryDir dir;
+        auto state = std::make_shared<ServerSyncState>(dir.path());
+        state->recordManifestBase(small, 7);
+        const auto revOnDisk = [&dir] {
+            return synctest::readBytes(dir.filePath(ServerSyncState::stateFileName)).contains("\"manifestRev\" : 7");
+        };
+        ASSERT_TRUE(revOnDisk());
+
+        // The writer's thread is held (at most a while, so that a call that
+        // waits for it ends and fails the check instead of hanging).
+        std::promise<void> release;
+        auto heldDone = std::make_shared<std::atomic<bool>>(false);
+        SyncFileWriter::post([held = release.get_future().share(), heldDone] {
+            held.wait_for(std::chrono::seconds(10));
+            heldDone->store(true);
+        });
+        struct Release {
+            std::promise<void> &promise;
+            bool done = false;
+            void now()
+            {
+                if (!std::exchange(done, true))
+                    promise.set_value();
+            }
+            ~Release() { now(); }
+        } releaser{release};
+        {
+            std::optional<ServerSyncState::SaveBatch> batch;
+            if (inBatch)
+                batch.emplace(state);
+            state->recordManifestBase(large, 9);
+            state->setFileStamp("12-345", "img.png");
+        }
+        EXPECT_FALSE(heldDone->load());
+        EXPECT_EQ(state->manifestRev(), 9);
+        EXPECT_TRUE(state->manifestBase() == large);
+        EXPECT_TRUE(revOnDisk());
+        EXPECT_TRUE(synctest::readBytes(dir.filePath(ServerSyncState::manifestBaseFileName)) == small);
+        releaser.now();
+
+        const ServerSyncState read(dir.path());
+        EXPECT_EQ(read.manifestRev(), 9);
+        EXPECT_TRUE(read.manifestBase() == large);
+        EXPECT_EQ(read.fileStamp("img.png"), QString("12-345"));
+    }
 }
 
 TEST(ServerSyncStateTest, ANoteOfAPushIsOneLineAppendedAndTheLogIsFoldedIntoTheRecordInTime)

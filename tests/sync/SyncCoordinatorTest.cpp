@@ -10,6 +10,7 @@
 
 #include <condition_variable>
 #include <mutex>
+#include <thread>
 #include <utility>
 
 using namespace velto;
@@ -130,13 +131,16 @@ struct RecordHold {
     bool armed = false;
     bool released = false;
     int flushes = 0;
+    // Records let through before the one held.
+    int passing = 0;
 
-    void arm()
+    void arm(int letThrough = 0)
     {
         std::lock_guard lock(mutex);
         armed = true;
         released = false;
         flushes = 0;
+        passing = letThrough;
     }
     void release()
     {
@@ -148,8 +152,9 @@ struct RecordHold {
     {
         return {[this] {
                     std::unique_lock lock(mutex);
-                    if (!std::exchange(armed, false))
+                    if (!armed || passing-- > 0)
                         return;
+                    armed = false;
                     changed.wait(lock, [this] { return released; });
                 },
                 [this] {
@@ -236,6 +241,117 @@ TEST(SyncCoordinatorTest, AChangeQueuedBehindALargeBinderRecordIsOnDiskWhenTheCa
         hold.release();
         sync->stop();
     }
+}
+
+// The record a pass stores once the server took a large binder goes
+// behind, and so does the one that then drops the emptied outbox: the pass
+// ends, and the window goes on, while the first is still being written.
+TEST(SyncCoordinatorTest, APassThatDeliveredALargeBinderEndsWithoutWaitingForItsRecord)
+{
+    SyncTestBed bed;
+    ASSERT_TRUE(bed.server().running()) << qPrintable(bed.server().startError());
+    QJsonArray items;
+    for (int i = 0; i < 5000; ++i)
+        items.append(documentItem(QStringLiteral("A1B2C3D4-0000-4000-8000-%1").arg(i, 12, 10, QChar(u'0')),
+                                  QStringLiteral("Scene %1").arg(i), QStringLiteral("Draft/%1.md").arg(i)));
+    const QByteArray large = manifestWith(items);
+    ASSERT_GE(large.size(), ServerSyncCoordinator::recordWrittenAtOnceBelow);
+
+    const QString folder = bed.folder("held");
+    RecordHold hold;
+    SyncTestBed::Client client;
+    client.host = std::make_unique<HeadlessHost>(folder);
+    ServerSyncCoordinator::Options options;
+    options.recordWriterProbes = hold.probes();
+    client.coordinator = ServerSyncCoordinator::create(bed.link(), std::nullopt, client.host->syncFolder(),
+                                                       *client.host, "a", QStringLiteral("#3B82F6"), std::move(options));
+    client.host->attach(client.coordinator);
+    ServerSyncCoordinator &sync = *client.coordinator;
+    sync.start();
+    ASSERT_TRUE(SyncTestBed::waitSynced(client));
+
+    // The binder's own record lands; the next one, stored as the server
+    // takes the binder, is held on its way.
+    hold.arm(1);
+    sync.queueManifest(large, {}, {}, {});
+    const bool synced = SyncTestBed::waitSynced(client);
+    const int flushes = hold.flushes;
+    hold.release();
+    ASSERT_TRUE(synced);
+    EXPECT_EQ(flushes, 0);
+    EXPECT_TRUE(bed.serverManifest() == large);
+    // Once the writer is let go the record is gone from the disk.
+    sync.flushOutboxRecord();
+    EXPECT_FALSE(QFileInfo::exists(OutboxFiles::recordFile(folder)));
+    sync.stop();
+}
+
+// What a coordinator reads of its folder, read on another thread ahead of
+// it, gives the coordinator one made at once would be: the queue read back,
+// the orphaned staged files swept, the agreed manifest known. The read holds
+// the folder's lock from the start, and gives it up when dropped unused.
+TEST(SyncCoordinatorTest, AFolderReadAheadOnAnotherThreadGivesTheCoordinatorMadeAtOnce)
+{
+    SyncTestBed bed;
+    ASSERT_TRUE(bed.server().running()) << qPrintable(bed.server().startError());
+    const QString folder = bed.folder("ahead");
+    const QByteArray manifest = manifestWith({documentItem(idA, "A", "Draft/a.md")});
+    ServerSyncState(folder).recordManifestBase(manifest, 4);
+    {
+        HeadlessHost host(folder);
+        auto first = ServerSyncCoordinator::create(bed.link(), std::nullopt, host.syncFolder(), host, "a",
+                                                   QStringLiteral("#3B82F6"));
+        host.attach(first);
+        first->queueDocumentWrite("queued\n", "Draft/a.md");
+        first->queueManifest(manifest, {}, {}, {"Draft/gone.md"});
+        first->stop();
+    }
+    const QString orphan = OutboxFiles::stagedFile(OutboxFiles::stagingFolder(folder), QUuid::createUuid());
+    ASSERT_TRUE(writeBytes(orphan, "left behind"));
+
+    HeadlessHost atOnceHost(folder);
+    std::optional<ManifestOutbox> atOnce;
+    {
+        auto made = ServerSyncCoordinator::create(bed.link(), std::nullopt, atOnceHost.syncFolder(), atOnceHost, "a",
+                                                  QStringLiteral("#3B82F6"));
+        atOnce = made->pendingOutbox();
+        made->stop();
+    }
+    ASSERT_TRUE(atOnce);
+    ASSERT_TRUE(writeBytes(orphan, "left behind"));
+
+    std::shared_ptr<ServerSyncCoordinator::Prepared> prepared;
+    std::thread reader([&] { prepared = ServerSyncCoordinator::prepare(atOnceHost.syncFolder()); });
+    reader.join();
+    ASSERT_TRUE(prepared);
+    EXPECT_FALSE(QFileInfo::exists(orphan));
+    HeadlessHost host(folder);
+    {
+        // Held by the read ahead: another coordinator is locked out.
+        auto other = ServerSyncCoordinator::create(bed.link(), std::nullopt, host.syncFolder(), host, "a",
+                                                   QStringLiteral("#3B82F6"));
+        EXPECT_TRUE(other->isLockedOut());
+    }
+    ServerSyncCoordinator::Options options;
+    options.prepared = prepared;
+    auto sync = ServerSyncCoordinator::create(bed.link(), std::nullopt, host.syncFolder(), host, "a",
+                                              QStringLiteral("#3B82F6"), std::move(options));
+    host.attach(sync);
+    prepared.reset();
+    EXPECT_FALSE(sync->isLockedOut());
+    EXPECT_EQ(sync->pendingOutbox(), atOnce);
+    EXPECT_EQ(sync->manifestRev(), 4);
+    EXPECT_EQ(sync->monitor().state().manifestBase(), manifest);
+    sync->stop();
+
+    // A read ahead that is never used lets the folder go.
+    std::thread([&] { prepared = ServerSyncCoordinator::prepare(host.syncFolder()); }).join();
+    prepared.reset();
+    auto after = ServerSyncCoordinator::create(bed.link(), std::nullopt, host.syncFolder(), host, "a",
+                                               QStringLiteral("#3B82F6"));
+    EXPECT_FALSE(after->isLockedOut());
+    EXPECT_EQ(after->pendingOutbox(), atOnce);
+    after->stop();
 }
 
 TEST(SyncCoordinatorTest, ANewerUploadOrADeletionCancelsAQueuedOneAndKnownBytesAreNotSentAgain)

@@ -49,7 +49,11 @@ TEST(SyncLockTest, ASecondProgramOpensTheWorkingCopyWithoutSyncingItAndSaysWhy)
     EXPECT_TRUE(told.message.contains(QString("process %1").arg(first.pid()))) << qPrintable(told.message);
     // The writer's edits stay in the working copy; nothing is queued,
     // sent or recorded in the other program's bookkeeping.
-    host.editDocument("Draft/Chapter.md", "one\nsecond-1-0\n");
+    // The writer types below what the file holds (the first program's
+    // line among it).
+    const QString onDisk = host.localText("Draft/Chapter.md").value_or(QString());
+    ASSERT_EQ(onDisk, QStringLiteral("one\nrun-0-0\n"));
+    host.editDocument("Draft/Chapter.md", onDisk + "second-1-0\n");
     host.writeResource("Images/a.png", "png");
     second->queueResourceWrite("png", "Images/a.png");
     cloudtest::waitUntil([] { return false; }, 300);
@@ -70,7 +74,13 @@ TEST(SyncLockTest, ASecondProgramOpensTheWorkingCopyWithoutSyncingItAndSaysWhy)
     third->start();
     ASSERT_TRUE(cloudtest::waitUntil([&] { return third->phase().kind == ServerSyncPhase::Kind::synced; }, 30000));
     ASSERT_TRUE(finish(third->monitor().sweep())->ok());
-    EXPECT_TRUE(bed.serverText("Draft/Chapter.md").contains("run-0-0"));
+    // Killed, the first program may not have written its last bookkeeping
+    // (the base its push left): then the next one finds its own push on the
+    // server and sends the working copy's newer text on it. Either way no
+    // line of the first program's is lost.
+    const QString server = bed.serverText("Draft/Chapter.md");
+    EXPECT_TRUE(server == QStringLiteral("one\nrun-0-0\n") || server == QStringLiteral("one\nrun-0-0\nsecond-1-0\n"))
+        << qPrintable(server);
 
     // In one process too, and a stopped coordinator gives the lock up.
     std::shared_ptr<ServerSyncCoordinator> fourth =

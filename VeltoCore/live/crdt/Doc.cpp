@@ -28,6 +28,16 @@ bool Text::remove(std::uint64_t index, std::uint64_t length)
     return m_core->textRemove(m_type, index, length);
 }
 
+bool Text::followsAnothersLatest(std::uint64_t index) const
+{
+    return m_core->textFollowsAnothersLatest(m_type, index);
+}
+
+bool Text::continuesAnothersRun(std::uint64_t index) const
+{
+    return m_core->textContinuesAnothersRun(m_type, index);
+}
+
 std::vector<DeltaOp> Text::delta() const
 {
     return m_core->textDelta(m_type);
@@ -66,6 +76,12 @@ void Doc::takeClientIDAboveOthers()
     if (highest > maximumClientId - spread)
         return;
     m_core->clientID = highest + 1 + QRandomGenerator::system()->bounded(quint64(spread));
+}
+
+void Doc::takeClientIDToFollow(const Text &text, std::uint64_t index)
+{
+    if (text.followsAnothersLatest(index))
+        takeClientIDAboveOthers();
 }
 
 Text Doc::text(const QString &name)

@@ -72,6 +72,12 @@ public:
     bool insert(std::uint64_t index, QStringView chunk, const std::optional<Attributes> &attributes = std::nullopt);
     // False when the range passes the end.
     bool remove(std::uint64_t index, std::uint64_t length);
+    // Whether the text right before `index` is the latest another client
+    // put in: their next key, maybe on its way, goes right there too.
+    bool followsAnothersLatest(std::uint64_t index) const;
+    // Whether the character at `index` is another client's, put in right
+    // after their own one before it: their keys going on from their last.
+    bool continuesAnothersRun(std::uint64_t index) const;
     std::vector<DeltaOp> delta() const;
     // Called after each transaction that changed this text (one text per
     // document is observed), with its edits and whether it was local.
@@ -102,6 +108,11 @@ public:
     // starts typing where another writer is typing then never splits the
     // word that writer is in the middle of.
     void takeClientIDAboveOthers();
+    // Before a local insertion at `index` of `text`: right after the latest
+    // text another client put in, their keys still on their way go there
+    // too, and the lower id's first; this document takes an id above theirs
+    // so that their run stays whole and the insertion follows it.
+    void takeClientIDToFollow(const Text &text, std::uint64_t index);
 
     // The root text of that name, created when first asked for.
     Text text(const QString &name = QStringLiteral("content"));

@@ -143,6 +143,8 @@ public:
     // --- text ---
     bool textInsert(Type *type, std::uint64_t index, QStringView chunk, const std::optional<Attributes> &attributes);
     bool textRemove(Type *type, std::uint64_t index, std::uint64_t length);
+    bool textFollowsAnothersLatest(Type *type, std::uint64_t index);
+    bool textContinuesAnothersRun(Type *type, std::uint64_t index);
     QString textString(const Type *type) const;
     std::vector<DeltaOp> textDelta(const Type *type) const;
     std::optional<TextPosition> findPosition(Type *type, std::uint64_t index);

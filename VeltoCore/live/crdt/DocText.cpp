@@ -423,6 +423,37 @@ bool DocCore::textRemove(Type *type, std::uint64_t index, std::uint64_t length)
     return true;
 }
 
+bool DocCore::textFollowsAnothersLatest(Type *type, std::uint64_t index)
+{
+    if (index == 0 || index > type->index.visibleLength())
+        return false;
+    const ItemIndex::Hit hit = type->index.locate(index);
+    if (!hit.item || hit.offset != hit.item->length || clients[hit.item->id.client].id == clientID)
+        return false;
+    // Their latest text, past the marks that close its attributes (made
+    // after it, in the same transaction).
+    const std::vector<Item *> &structs = clients[hit.item->id.client].structs;
+    for (auto item = structs.crbegin(); item != structs.crend(); ++item) {
+        if ((*item)->kind != Kind::Format)
+            return *item == hit.item;
+    }
+    return false;
+}
+
+bool DocCore::textContinuesAnothersRun(Type *type, std::uint64_t index)
+{
+    if (index == 0 || index >= type->index.visibleLength())
+        return false;
+    const ItemIndex::Hit at = type->index.locate(index + 1);
+    if (!at.item || clients[at.item->id.client].id == clientID)
+        return false;
+    if (at.offset > 1)
+        return true; // inside one of their items, after its first unit
+    const ItemIndex::Hit before = type->index.locate(index);
+    return before.item && at.item->hasOrigin() && before.item->id.client == at.item->id.client
+           && at.item->origin == Id{before.item->id.client, before.item->id.clock + before.offset - 1};
+}
+
 QString DocCore::textString(const Type *type) const
 {
     QString out;

@@ -72,8 +72,8 @@ struct Selection {
 Selection selection(Selection selection, const BufferEdit &edit, Caret caret = Caret::follows);
 // The same for an edit known by its lengths alone.
 Selection selection(Selection selection, qint64 at, qint64 removed, qint64 inserted, Caret caret = Caret::follows);
-// A range (a remembered selection), as a selection whose moving end is its
-// end.
+// A range with no direction, as a selection whose moving end is its end
+// (a selection made backwards moves as the Selection it is).
 TextRange range(TextRange range, const BufferEdit &edit);
 
 // Through every edit of a list, in order (carets following).

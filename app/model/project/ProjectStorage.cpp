@@ -126,7 +126,7 @@ void ProjectStorage::connectSyncHost()
     };
     hooks.takeManifestFromServer = [self](const QByteArray &bytes,
                                           const std::shared_ptr<const ProjectManifest> &decoded,
-                                          std::function<void(const BinderItem &)> alongside,
+                                          std::function<void(const BinderItem &, const BinderItem *)> alongside,
                                           std::function<void(bool)> done) {
         if (!self)
             return done(false);

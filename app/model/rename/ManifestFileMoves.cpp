@@ -187,7 +187,7 @@ int applyManifestFileMoves(ProjectModel &model, const IdTable<QString> &priorNam
                            const ManifestMoveHooks &hooks)
 {
     const QString folder = model.projectURL();
-    if (!linked(hooks) || folder.isEmpty())
+    if (!linked(hooks) || folder.isEmpty() || priorNames.isEmpty())
         return 0;
     const QString draft = model.draftFolderName();
     const auto complete = [&](const QString &name) -> std::optional<QString> {

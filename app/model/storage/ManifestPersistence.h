@@ -115,9 +115,13 @@ public:
     // never replaced. `done` runs on this thread once the binder holds the
     // copy (true), or with false when the project changed meanwhile.
     // `alongside`, when given, runs on that worker too, over the binder as
-    // the window had it when the merge began (again for a merge made again).
+    // the window had it when the merge began (again for a merge made again)
+    // and the binder the merge made, which the window then takes with at
+    // most the standard folders added; where a save that waits merges the
+    // copy at once instead, or a merge is dropped, it runs here, over the
+    // binder then and without a merged one.
     void takeServerManifest(const QByteArray &bytes, const std::shared_ptr<const ProjectManifest> &decoded,
-                            std::function<void(const BinderItem &before)> alongside,
+                            std::function<void(const BinderItem &before, const BinderItem *merged)> alongside,
                             std::function<void(bool taken)> done);
     // Runs on the worker as each such merge begins (a test holds it there).
     void setServerMergeProbe(std::function<void()> probe) { m_serverMergeProbe = std::move(probe); }

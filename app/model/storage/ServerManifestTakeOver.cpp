@@ -26,7 +26,7 @@ struct ManifestPersistence::ServerTakeOver {
     QString folder;
     QString path;
     std::function<void()> probe;
-    std::function<void(const BinderItem &before)> alongside;
+    std::function<void(const BinderItem &before, const BinderItem *merged)> alongside;
     bool written = false;
     // The copy, repaired on the worker.
     ProjectManifest remote;
@@ -55,7 +55,7 @@ struct ManifestPersistence::ServerTakeOver {
 
 void ManifestPersistence::takeServerManifest(const QByteArray &bytes,
                                              const std::shared_ptr<const ProjectManifest> &decoded,
-                                             std::function<void(const BinderItem &before)> alongside,
+                                             std::function<void(const BinderItem &before, const BinderItem *merged)> alongside,
                                              std::function<void(bool taken)> done)
 {
     m_serverCopyUnderWay.reset();
@@ -68,7 +68,7 @@ void ManifestPersistence::takeServerManifest(const QByteArray &bytes,
     if (!decoded) {
         writeHere();
         if (alongside)
-            alongside(m_host.root());
+            alongside(m_host.root(), nullptr);
         applyManifestFromDisk(bytes, true, storageDigest(bytes), nullptr);
         return done(true);
     }
@@ -79,7 +79,7 @@ void ManifestPersistence::takeServerManifest(const QByteArray &bytes,
     if (written) {
         writeHere();
         if (alongside)
-            alongside(m_host.root());
+            alongside(m_host.root(), nullptr);
     }
     const std::optional<bool> goOn = settleBeforeTakingIn(digest, true);
     if (!goOn)
@@ -114,8 +114,6 @@ void ManifestPersistence::takeServerManifest(const QByteArray &bytes,
                 (void)AtomicFile::write(job->path, job->bytes);
             if (job->probe)
                 job->probe();
-            if (job->alongside)
-                job->alongside(job->asked);
             job->repaired = ManifestRepair::repair(job->remote.items, job->folder, {job->root.id});
             for (auto it = job->remote.deletedIDs.cbegin(); it != job->remote.deletedIDs.cend(); ++it) {
                 auto existing = job->deleted.find(it.key());
@@ -144,6 +142,20 @@ void ManifestPersistence::takeServerManifest(const QByteArray &bytes,
                                                       job->records.fieldHistory, job->structureBase);
             if (job->prepare)
                 job->listing = job->prepare(job->root, job->changed);
+            // Only the documents whose file the merge renamed are followed on
+            // disk: the window then walks none of the others.
+            IdTable<QString> renamed;
+            for (const auto &[item, depth] : job->root.flattened(0)) {
+                Q_UNUSED(depth);
+                if (!item.fileName)
+                    continue;
+                const auto before = job->oldFileNames.constFind(item.id);
+                if (before != job->oldFileNames.cend() && *before != *item.fileName)
+                    renamed.insert(item.id, *before);
+            }
+            job->oldFileNames = std::move(renamed);
+            if (job->alongside)
+                job->alongside(job->asked, &job->root);
             job->onDisk = StorageFiles::readManifestBytes(job->path);
             job->diskHoldsCopy = job->onDisk && *job->onDisk == job->bytes;
         },
@@ -168,6 +180,9 @@ void ManifestPersistence::takeServerManifest(const QByteArray &bytes,
                 const QByteArray bytes = job->bytes;
                 const std::shared_ptr<const ProjectManifest> given = job->given;
                 const auto alongside = job->alongside;
+                // What it made of the dropped merge is of no binder any more.
+                if (alongside)
+                    alongside(now, nullptr);
                 p.whenWritesSettle([self, bytes, given, alongside, done] {
                     if (!self)
                         return done(false);

@@ -387,22 +387,30 @@ void ProjectSyncHost::startServerSync()
     m_joining = false;
     const quint64 generation = m_model.projectOpenGeneration();
     auto found = std::make_shared<std::optional<ServerProjectImporter::Reconnect>>();
+    auto prepared = std::make_shared<std::shared_ptr<ServerSyncCoordinator::Prepared>>();
     ServerProjectImporter::Environment environment;
     const std::shared_ptr<SecretStore> store = secrets();
     environment.secrets = store.get();
     environment.root = m_environment.workingCopiesRoot;
     QPointer<ProjectSyncHost> self(this);
-    // The link file and the keyring are read off the main thread.
+    // The link file and the keyring are read off the main thread, and so is
+    // what the engine reads of the sync folder (a large binder's outbox
+    // record and the manifest agreed); a start that is given up lets the
+    // folder's lock go with it.
     StorageRuntime::system().runInBackground(
-        [found, folder, environment, store] { *found = ServerProjectImporter::reconnectInfo(folder, environment); },
-        [self, found, token, generation, folder] {
+        [found, prepared, folder, environment, store] {
+            *found = ServerProjectImporter::reconnectInfo(folder, environment);
+            if (*found)
+                *prepared = ServerSyncCoordinator::prepare((*found)->folder);
+        },
+        [self, found, prepared, token, generation, folder] {
             if (!self || self->m_startToken != token)
                 return;
             self->m_startToken = 0;
             if (!*found || self->m_serverSync || self->m_model.projectOpenGeneration() != generation
                 || self->projectFolder() != folder)
                 return;
-            self->finishStart((*found)->link, (*found)->folder, (*found)->password);
+            self->finishStart((*found)->link, (*found)->folder, (*found)->password, QString(), *prepared);
         });
 }
 
@@ -438,13 +446,15 @@ std::function<bool(const QString &relative)> ProjectSyncHost::serverDocumentTest
 }
 
 void ProjectSyncHost::finishStart(const ServerProjectLink &link, const QString &container,
-                                  const std::optional<QString> &passcode, const QString &knownRole)
+                                  const std::optional<QString> &passcode, const QString &knownRole,
+                                  std::shared_ptr<SyncFolderReadAhead> prepared)
 {
     // Collaborators know this writer by the cloud account unless a name is set.
     const QString name = CloudAuthor::name(m_model.preferences());
     ServerSyncCoordinator::Options options;
     options.session = m_environment.session;
     options.connector = m_environment.connector;
+    options.prepared = std::move(prepared);
     if (m_serverSync)
         m_serverSync->stop();
     m_serverSync = ServerSyncCoordinator::create(link, passcode, container, *this, name,
@@ -1424,15 +1434,30 @@ void ProjectSyncHost::adoptServerManifest(const QByteArray &adopted, const std::
         QPointer<ProjectSyncHost> self(this);
         const std::weak_ptr<ServerSyncCoordinator> asked = m_serverSync;
         auto before = std::make_shared<IdTable<BinderItem>>();
+        // Whether the merged binder still holds every one of them, found on
+        // the worker too: the binder the window takes holds at least its
+        // items, and the usual answer (yes) then costs the window nothing.
+        auto lostNone = std::make_shared<bool>(false);
         m_hooks.takeManifestFromServer(
-            adopted, decoded, [before, documentsOf](const BinderItem &root) { *before = documentsOf(root); },
-            [self, asked, before, taken](bool tookIt) {
+            adopted, decoded,
+            [before, lostNone, documentsOf](const BinderItem &root, const BinderItem *merged) {
+                *before = documentsOf(root);
+                *lostNone = false;
+                if (!merged)
+                    return;
+                IdSet kept;
+                preOrder(merged->children, [&kept](const BinderItem &item) { kept.insert(item.id); });
+                *lostNone = std::all_of(before->keyBegin(), before->keyEnd(),
+                                        [&kept](const QUuid &id) { return kept.contains(id); });
+            },
+            [self, asked, before, lostNone, taken](bool tookIt) {
                 // The documents are let go on a worker, with whatever the window
                 // no longer needs of them.
                 const auto letGo = qScopeGuard([before] { releaseOnWorker(std::move(*before)); });
                 if (!self || !tookIt)
                     return taken(false);
-                self->keepDeletedDocuments(*before, {});
+                if (!*lostNone)
+                    self->keepDeletedDocuments(*before, {});
                 self->noteRemoteSyncActivity();
                 // A sync stopped meanwhile records no revision.
                 taken(self->m_serverSync && self->m_serverSync == asked.lock());

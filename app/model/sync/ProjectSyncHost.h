@@ -36,6 +36,7 @@ class StorageRuntime;
 class ServerSyncCoordinator;
 class SyncSocketConnector;
 struct MovedDocument;
+struct SyncFolderReadAhead;
 
 // The project model's side of synchronising a linked working copy with the
 // cloud service: it starts and stops the window's sync engine (the
@@ -299,10 +300,12 @@ public:
             applyManifestFromServer;
         // The same, writing the bytes into "velto.json" and taking the
         // binder into the model after work off the window's thread, where
-        // `alongside` also runs over the binder as it was before; `done` is told on the window's thread whether the
+        // `alongside` also runs over the binder as it was before and the one
+        // merged (none where it runs on the window's thread, see
+        // ManifestPersistence::takeServerManifest); `done` is told on the window's thread whether the
         // model took it (no: the project changed meanwhile).
         std::function<void(const QByteArray &bytes, const std::shared_ptr<const ProjectManifest> &decoded,
-                           std::function<void(const BinderItem &before)> alongside,
+                           std::function<void(const BinderItem &before, const BinderItem *merged)> alongside,
                            std::function<void(bool taken)> done)>
             takeManifestFromServer;
         // The window's "Syncing…" follows a change that came from the server.
@@ -336,9 +339,11 @@ signals:
 private:
     struct Reconnect;
     // `knownRole`: the link's role where the server told it as the link was
-    // read (empty: asked once the sync starts).
+    // read (empty: asked once the sync starts); `prepared`: the sync folder
+    // read ahead off the window's thread (none: the engine reads it).
     void finishStart(const ServerProjectLink &link, const QString &container, const std::optional<QString> &passcode,
-                     const QString &knownRole = QString());
+                     const QString &knownRole = QString(),
+                     std::shared_ptr<SyncFolderReadAhead> prepared = nullptr);
     void joinStep(const ServerProjectLink &link, std::optional<QString> passcode, bool retried, quint64 token);
     void importLink(const ServerProjectLink &link, const std::optional<QString> &passcode, quint64 token,
                     const QString &role);

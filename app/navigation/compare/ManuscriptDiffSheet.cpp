@@ -25,6 +25,7 @@
 #include <QThreadPool>
 #include <QVBoxLayout>
 #include <climits>
+#include <utility>
 
 namespace velto {
 
@@ -229,14 +230,15 @@ void ManuscriptDiffSheet::compare()
     const quint64 generation = ++m_generation;
     m_working = true;
     updateState();
-    const QString earlier = ManuscriptViews::snapshotManuscriptText(*m_model, *m_chosen);
+    QString earlier = ManuscriptViews::snapshotManuscriptText(*m_model, *m_chosen);
     const QString later = ManuscriptViews::currentManuscriptText(*m_model);
     QPointer<ManuscriptDiffSheet> self(this);
-    BackgroundWork::pool().start(QRunnable::create([self, generation, earlier, later] {
+    BackgroundWork::pool().start(QRunnable::create([self, generation, earlier = std::move(earlier), later]() mutable {
         // The core's diff aligns texts of any length in linear memory: no
         // cut-off turns a long manuscript into "everything removed, then
-        // everything added".
-        QList<DiffLine> lines = TextDiff::lines(earlier, later, INT_MAX);
+        // everything added". The earlier text is handed over: the lines
+        // keep it rather than a copy of the whole manuscript.
+        QList<DiffLine> lines = TextDiff::lines(std::move(earlier), later, INT_MAX);
         if (!ManuscriptComparison::hasChanges(lines))
             lines.clear();
         QMetaObject::invokeMethod(

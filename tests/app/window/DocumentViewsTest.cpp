@@ -883,6 +883,42 @@ TEST_F(DocumentViewsTest, ASelectionLeftComesBackTheWayItWasMade)
     }
 }
 
+// Another hand writes inside a selection left in a document: coming back,
+// the selection holds none of their text and keeps the side of its moving
+// end, so the caret (and the writer's next key) is where the writer left
+// it, not past their text at the selection's other end.
+TEST_F(DocumentViewsTest, ASelectionLeftKeepsItsMovingEndWhenAnotherHandWritesInsideIt)
+{
+    ProjectContentView &content = makeView();
+    model->selectItem(one.id);
+    MarkdownEditor *main = content.panes().editor();
+    // "chapter text" selected, and "new " written before "text" meanwhile.
+    const struct {
+        const char *way;
+        qint64 anchor;
+        qint64 position;
+        qint64 anchorBack;
+        qint64 positionBack;
+        const char *selected;
+    } cases[] = {{"made backwards", 18, 6, 14, 6, "chapter "}, {"made forwards", 6, 18, 18, 22, "text"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.way);
+        model->setDocumentText(QStringLiteral("First chapter text.\n"), one.id);
+        QTextCursor cursor = text(main).textCursor();
+        cursor.setPosition(int(c.anchor));
+        cursor.setPosition(int(c.position), QTextCursor::KeepAnchor);
+        text(main).setTextCursor(cursor);
+        model->selectItem(two.id);
+        QCoreApplication::processEvents();
+        model->setDocumentText(QStringLiteral("First chapter new text.\n"), one.id);
+        model->selectItem(one.id);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(text(main).textCursor().selectedText().toStdString(), c.selected);
+        EXPECT_EQ(text(main).textCursor().anchor(), c.anchorBack);
+        EXPECT_EQ(text(main).textCursor().position(), c.positionBack);
+    }
+}
+
 // The program ended before typing was saved; opened again, the typing
 // comes back from its journal, and the word count counts it at once.
 TEST_F(OutsideWritesTest, TheWordCountCountsTypingBroughtBackFromTheJournal)

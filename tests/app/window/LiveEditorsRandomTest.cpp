@@ -514,6 +514,30 @@ protected:
                 cameBack = handOf(back.at(i)) == Hand::none || !text.contains(back.at(i));
             EXPECT_TRUE(cameBack) << pane.name << "'s caret came back elsewhere (step " << step << ")";
         }
+        // Wherever it was left, it comes back between the same keys: those
+        // nearest it on either side that are still there and that no writer
+        // ever took out (and so put back somewhere).
+        const auto kept = [&](QChar c) {
+            return handOf(c) != Hand::none && back.contains(c)
+                   && std::none_of(deletedBy.cbegin(), deletedBy.cend(),
+                                   [&](const auto &hand) { return hand.second.count(c.unicode()) > 0; });
+        };
+        qsizetype from = 0;
+        for (qsizetype i = caret - 1; i >= 0; --i) {
+            if (kept(text.at(i))) {
+                from = back.indexOf(text.at(i)) + 1;
+                break;
+            }
+        }
+        qsizetype to = back.size();
+        for (qsizetype i = caret; i < text.size(); ++i) {
+            if (kept(text.at(i))) {
+                to = back.indexOf(text.at(i));
+                break;
+            }
+        }
+        EXPECT_TRUE(now >= from && now <= to) << pane.name << "'s caret came back at " << now << ", outside " << from
+                                              << " to " << to << " (step " << step << ")";
     }
 
     // A long text changed from outside while the writer looks at it: taken

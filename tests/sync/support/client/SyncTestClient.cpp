@@ -15,7 +15,9 @@
 //                     whose merge of it has not ended)
 //   "synced"          everything queued has reached the server (after the
 //                     edits; the program then ends, unless --hold keeps
-//                     it running, and syncing, until it is killed)
+//                     it running, and syncing, until it is killed; held,
+//                     it says so once no pull is left queued behind its
+//                     last push)
 //
 // The test kills it (SIGKILL) at random moments and starts it again on the
 // same folder: whatever it acknowledged must reach the server once.
@@ -35,6 +37,7 @@
 #include <QUuid>
 
 #include <cstdio>
+#include <memory>
 
 using namespace velto;
 
@@ -63,6 +66,19 @@ QByteArray withItem(const QByteArray &manifest, const QString &mark)
     items.append(item);
     object.insert(QStringLiteral("items"), items);
     return QJsonDocument(object).toJson();
+}
+
+// Passes the keys of what this client wrote, the document's and the
+// manifest's, once. A sweep that read the server's state while the last
+// push was on its way queues its pull of that document behind the push
+// (the keys go first come, first served); once these pulls are through,
+// that pull has run too, and nothing of this program's is left to touch
+// the working copy that another program may then open.
+Task<void> settle(ServerSyncMonitor &monitor, QString document, std::shared_ptr<bool> done)
+{
+    co_await monitor.pullDocument(document);
+    co_await monitor.pullManifest();
+    *done = true;
 }
 
 } // namespace
@@ -112,6 +128,9 @@ int main(int argc, char **argv)
     // Edits begin once the first sync has brought the project in, as a
     // writer opens a project before writing in it.
     bool editing = false;
+    bool settling = false;
+    bool settled = false;
+    auto settledFlag = std::make_shared<bool>(false);
     QTimer watch;
     QObject::connect(&watch, &QTimer::timeout, [&] {
         if (!editing && coordinator->phase().kind == ServerSyncPhase::Kind::synced) {
@@ -125,6 +144,18 @@ int main(int argc, char **argv)
                             && coordinator->phase().kind == ServerSyncPhase::Kind::synced;
         if (!synced)
             return;
+        // Held, it stays running: first every pull still queued behind the
+        // last push has run, then the synced state is checked again.
+        if (hold && !settled) {
+            if (!settling) {
+                settling = true;
+                settle(coordinator->monitor(), document, settledFlag).start();
+            }
+            if (!*settledFlag)
+                return;
+            settled = true;
+            return;
+        }
         // Said once the record too is as the engine left it.
         coordinator->flushOutboxRecord();
         say(QStringLiteral("synced"));
