@@ -22,6 +22,7 @@
 #include <mutex>
 #include <thread>
 #include <cstring>
+#include <cstdlib>
 #include <functional>
 #include <iterator>
 #include <vector>
@@ -71,9 +72,45 @@ QString systemError(int error)
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
+// The kernel tells the umask without changing it; setting it to read it
+// would race other threads (two at once could leave the process at the
+// value one of them set, and a file made by a third thread meanwhile would
+// get that value instead of the writer's).
+std::optional<mode_t> umaskFromKernel()
+{
+    const int fd = ::open("/proc/self/status", O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return std::nullopt;
+    char buffer[4096];
+    qsizetype length = 0;
+    while (length < qsizetype(sizeof buffer) - 1) {
+        const ssize_t got = ::read(fd, buffer + length, sizeof buffer - 1 - size_t(length));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            break;
+        length += got;
+    }
+    ::close(fd);
+    buffer[length] = '\0';
+    const char *line = std::strstr(buffer, "\nUmask:");
+    if (!line)
+        return std::nullopt;
+    char *end = nullptr;
+    const unsigned long mask = std::strtoul(line + 7, &end, 8);
+    if (end == line + 7 || mask > 0777)
+        return std::nullopt;
+    return mode_t(mask);
+}
+
 mode_t currentUmask()
 {
-    // umask can only be read by setting it; put it straight back.
+    if (const std::optional<mode_t> mask = umaskFromKernel())
+        return *mask;
+    // No /proc: the only other way is to set it and put it back, one thread
+    // at a time.
+    static std::mutex reading;
+    const std::lock_guard<std::mutex> lock(reading);
     const mode_t mask = ::umask(022);
     ::umask(mask);
     return mask;
