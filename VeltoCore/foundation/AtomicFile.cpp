@@ -1,5 +1,6 @@
 #include "VeltoCore/foundation/AtomicFile.h"
 
+#include "VeltoCore/foundation/BackgroundWork.h"
 #include "VeltoCore/foundation/DocumentWriteLock.h"
 #include "VeltoCore/foundation/FileFaults.h"
 #include "VeltoCore/foundation/ParallelFor.h"
@@ -10,13 +11,18 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QSet>
 
 #include <optional>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
 #include <cstring>
+#include <cstdlib>
 #include <functional>
 #include <iterator>
 #include <vector>
@@ -66,9 +72,45 @@ QString systemError(int error)
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
+// The kernel tells the umask without changing it; setting it to read it
+// would race other threads (two at once could leave the process at the
+// value one of them set, and a file made by a third thread meanwhile would
+// get that value instead of the writer's).
+std::optional<mode_t> umaskFromKernel()
+{
+    const int fd = ::open("/proc/self/status", O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return std::nullopt;
+    char buffer[4096];
+    qsizetype length = 0;
+    while (length < qsizetype(sizeof buffer) - 1) {
+        const ssize_t got = ::read(fd, buffer + length, sizeof buffer - 1 - size_t(length));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            break;
+        length += got;
+    }
+    ::close(fd);
+    buffer[length] = '\0';
+    const char *line = std::strstr(buffer, "\nUmask:");
+    if (!line)
+        return std::nullopt;
+    char *end = nullptr;
+    const unsigned long mask = std::strtoul(line + 7, &end, 8);
+    if (end == line + 7 || mask > 0777)
+        return std::nullopt;
+    return mode_t(mask);
+}
+
 mode_t currentUmask()
 {
-    // umask can only be read by setting it; put it straight back.
+    if (const std::optional<mode_t> mask = umaskFromKernel())
+        return *mask;
+    // No /proc: the only other way is to set it and put it back, one thread
+    // at a time.
+    static std::mutex reading;
+    const std::lock_guard<std::mutex> lock(reading);
     const mode_t mask = ::umask(022);
     ::umask(mask);
     return mask;
@@ -336,6 +378,43 @@ int flushToDisk(const QByteArray &nativePath, int flags)
     return error;
 }
 
+// The write lock a lane holds, on the folder of the entry it placed last:
+// the next entry in the same folder goes in under it too.
+struct HeldLock {
+    QString folder;
+    std::optional<Result<DocumentWriteLock>> lock;
+};
+
+// Puts one flushed file in place, unless it failed (its `failure` set) or
+// is no longer wanted; `failure` tells why it is not.
+void putInPlace(const Staged &staged, const std::function<bool()> &stillWanted, QString &failure, HeldLock &held)
+{
+    if (!failure.isEmpty()) {
+        ::unlink(staged.temporary.constData());
+        return;
+    }
+    if (stillWanted) {
+        if (!held.lock || !*held.lock || held.folder != staged.folder) {
+            held.lock.reset();
+            held.folder = staged.folder;
+            held.lock.emplace(DocumentWriteLock::acquire(staged.path));
+        }
+        if (!*held.lock) {
+            ::unlink(staged.temporary.constData());
+            failure = held.lock->error();
+            return;
+        }
+        if (!stillWanted()) {
+            ::unlink(staged.temporary.constData());
+            failure = QCoreApplication::translate("AtomicFile", "\u201c%1\u201d changed meanwhile and was left as it is.")
+                          .arg(QFileInfo(staged.path).fileName());
+            return;
+        }
+    }
+    if (Status placed = place(staged); !placed)
+        failure = placed.error();
+}
+
 } // namespace
 
 struct Batch::Entry {
@@ -371,52 +450,8 @@ Status Batch::stage(const QString &path, const QByteArray &bytes, const Options 
 
 QStringList Batch::commit()
 {
-    std::vector<Staged> files;
-    files.reserve(m_entries.size());
-    for (const Entry &entry : m_entries)
-        files.push_back(entry.staged);
-    QStringList failures(qsizetype(m_entries.size()));
-    // Every new content on the disk before any file is replaced. Only the
-    // staged files are flushed, not their whole file system, which on a
-    // busy machine holds other programs' unwritten data too.
-    ParallelFor::forEachIndex(qsizetype(files.size()), flushThreads, [&](qsizetype i) {
-        const int refused = FileFaults::check(FileFaults::Step::flush, files.at(size_t(i)).path);
-        if (const int error = refused ? refused : flushToDisk(files.at(size_t(i)).temporary, O_RDONLY))
-            failures[i] = failure(files.at(size_t(i)).path, systemError(error)).message;
-    });
-    // The write lock a lane holds, on the folder of the entry it placed
-    // last: the next entry in the same folder goes in under it too.
-    struct HeldLock {
-        QString folder;
-        std::optional<Result<DocumentWriteLock>> lock;
-    };
-    const auto putInPlace = [this, &failures](qsizetype i, HeldLock &held) {
-        Entry &entry = m_entries.at(size_t(i));
-        if (!failures.at(i).isEmpty()) {
-            ::unlink(entry.staged.temporary.constData());
-            return;
-        }
-        if (entry.stillWanted) {
-            if (!held.lock || !*held.lock || held.folder != entry.staged.folder) {
-                held.lock.reset();
-                held.folder = entry.staged.folder;
-                held.lock.emplace(DocumentWriteLock::acquire(entry.staged.path));
-            }
-            if (!*held.lock) {
-                ::unlink(entry.staged.temporary.constData());
-                failures[i] = held.lock->error();
-                return;
-            }
-            if (!entry.stillWanted()) {
-                ::unlink(entry.staged.temporary.constData());
-                failures[i] = QCoreApplication::translate("AtomicFile", "\u201c%1\u201d changed meanwhile and was left as it is.")
-                                  .arg(QFileInfo(entry.staged.path).fileName());
-                return;
-            }
-        }
-        if (Status placed = place(entry.staged); !placed)
-            failures[i] = placed.error();
-    };
+    const qsizetype count = qsizetype(m_entries.size());
+    QStringList failures(count);
     // Each appended batch goes in its order, after the one before it in
     // its lane: batches whose last file lies in one folder share a lane
     // (and that folder's write lock), other lanes go side by side.
@@ -425,7 +460,7 @@ QStringList Batch::commit()
         laneFolder.insert(entry.part, entry.staged.folder);
     QHash<QString, qsizetype> laneIndex;
     QList<QList<qsizetype>> lanes;
-    for (qsizetype i = 0; i < qsizetype(m_entries.size()); ++i) {
+    for (qsizetype i = 0; i < count; ++i) {
         const QString &folder = laneFolder.value(m_entries.at(size_t(i)).part);
         const auto found = laneIndex.constFind(folder);
         if (found == laneIndex.constEnd()) {
@@ -435,22 +470,63 @@ QStringList Batch::commit()
             lanes[*found].append(i);
         }
     }
-    ParallelFor::forEachIndex(lanes.size(), flushThreads, [&lanes, &putInPlace](qsizetype lane) {
-        HeldLock held;
-        for (const qsizetype i : lanes.at(lane))
-            putInPlace(i, held);
-    });
-    // The new names on the disk too: each folder that got one.
+    // The folders the entries go into, each flushed once every entry going
+    // into it has been put in place (or failed), if one of them went in.
+    QHash<QString, qsizetype> folderIndex;
     QStringList folders;
-    QSet<QString> seen;
-    for (qsizetype i = 0; i < qsizetype(files.size()); ++i) {
-        if (failures.at(i).isEmpty() && !seen.contains(files.at(size_t(i)).folder)) {
-            seen.insert(files.at(size_t(i)).folder);
-            folders.append(files.at(size_t(i)).folder);
+    std::vector<qsizetype> folderOf(static_cast<size_t>(count));
+    for (qsizetype i = 0; i < count; ++i) {
+        const QString &folder = m_entries.at(size_t(i)).staged.folder;
+        const auto found = folderIndex.constFind(folder);
+        folderOf[size_t(i)] = found == folderIndex.constEnd() ? folders.size() : *found;
+        if (found == folderIndex.constEnd()) {
+            folderIndex.insert(folder, folders.size());
+            folders.append(folder);
         }
     }
-    ParallelFor::forEachIndex(folders.size(), flushThreads, [&folders](qsizetype i) {
-        flushToDisk(QFile::encodeName(folders.at(i)), O_RDONLY | O_DIRECTORY);
+    std::vector<std::atomic<qsizetype>> unplaced(static_cast<size_t>(folders.size()));
+    std::vector<std::atomic<bool>> renamed(static_cast<size_t>(folders.size()));
+    for (qsizetype i = 0; i < count; ++i)
+        ++unplaced[size_t(folderOf[size_t(i)])];
+    // The files are flushed lane by lane, and each lane is put in place as
+    // soon as its own files are on the disk, while later lanes are still
+    // being flushed: every file's new content is on the disk before it
+    // replaces the old one, and a lane waits for no other. Only the staged
+    // files are flushed, not their whole file system, which on a busy
+    // machine holds other programs' unwritten data too.
+    std::vector<qsizetype> order;
+    order.reserve(size_t(count));
+    std::vector<qsizetype> laneOf(static_cast<size_t>(count));
+    std::vector<std::atomic<qsizetype>> unflushed(static_cast<size_t>(lanes.size()));
+    for (qsizetype lane = 0; lane < lanes.size(); ++lane) {
+        for (const qsizetype i : lanes.at(lane)) {
+            order.push_back(i);
+            laneOf[size_t(i)] = lane;
+        }
+        unflushed[size_t(lane)] = lanes.at(lane).size();
+    }
+    const auto placeLane = [&](qsizetype lane) {
+        HeldLock held;
+        for (const qsizetype i : lanes.at(lane)) {
+            Entry &entry = m_entries.at(size_t(i));
+            putInPlace(entry.staged, entry.stillWanted, failures[i], held);
+            const size_t folder = size_t(folderOf[size_t(i)]);
+            if (failures.at(i).isEmpty())
+                renamed[folder] = true;
+            // The new names on the disk too, once the folder has had all.
+            if (--unplaced[folder] == 0 && renamed[folder])
+                flushToDisk(QFile::encodeName(folders.at(qsizetype(folder))), O_RDONLY | O_DIRECTORY);
+        }
+    };
+    ParallelFor::forEachIndex(count, flushThreads, [&](qsizetype k) {
+        const qsizetype i = order[size_t(k)];
+        const Staged &staged = m_entries.at(size_t(i)).staged;
+        const int refused = FileFaults::check(FileFaults::Step::flush, staged.path);
+        if (const int error = refused ? refused : flushToDisk(staged.temporary, O_RDONLY))
+            failures[i] = failure(staged.path, systemError(error)).message;
+        // The lane's last flush puts the lane in place, on this thread.
+        if (--unflushed[size_t(laneOf[size_t(i)])] == 0)
+            placeLane(laneOf[size_t(i)]);
     });
     m_entries.clear();
     return failures;
@@ -486,6 +562,122 @@ void Batch::follow(Batch &&other)
     m_parts += other.m_parts;
     other.m_entries.clear();
     other.m_parts = 0;
+}
+
+struct Stream::State {
+    // One batch handed over: its entries in order, flushed by any thread,
+    // put in place by the one that flushed its last.
+    struct Lane {
+        std::vector<Batch::Entry> entries;
+        std::vector<QString> failures;
+        std::atomic<size_t> unflushed{0};
+        qsizetype first = 0;
+    };
+    std::mutex mutex;
+    std::condition_variable waiting;
+    std::deque<Lane> lanes;                        // under `mutex`
+    std::deque<std::pair<Lane *, size_t>> flushes; // under `mutex`
+    qsizetype handed = 0;                          // under `mutex`
+    bool finishing = false;                        // under `mutex`
+    std::vector<std::thread> threads;              // under `mutex`
+
+    void place(Lane &lane)
+    {
+        HeldLock held;
+        QStringList renamed;
+        for (size_t i = 0; i < lane.entries.size(); ++i) {
+            const Staged &staged = lane.entries.at(i).staged;
+            putInPlace(staged, lane.entries.at(i).stillWanted, lane.failures.at(i), held);
+            if (lane.failures.at(i).isEmpty() && !renamed.contains(staged.folder))
+                renamed.append(staged.folder);
+        }
+        held.lock.reset();
+        // The new names on the disk too.
+        for (const QString &folder : std::as_const(renamed))
+            flushToDisk(QFile::encodeName(folder), O_RDONLY | O_DIRECTORY);
+    }
+
+    void flushAll()
+    {
+        while (true) {
+            std::pair<Lane *, size_t> next;
+            {
+                std::unique_lock<std::mutex> lock(mutex);
+                waiting.wait(lock, [this] { return finishing || !flushes.empty(); });
+                if (flushes.empty())
+                    return;
+                next = flushes.front();
+                flushes.pop_front();
+            }
+            Lane &lane = *next.first;
+            const Staged &staged = lane.entries.at(next.second).staged;
+            const int refused = FileFaults::check(FileFaults::Step::flush, staged.path);
+            if (const int error = refused ? refused : flushToDisk(staged.temporary, O_RDONLY))
+                lane.failures[next.second] = failure(staged.path, systemError(error)).message;
+            // The lane's last flush puts the lane in place, on this thread.
+            if (--lane.unflushed == 0)
+                place(lane);
+        }
+    }
+};
+
+Stream::Stream() : m_state(std::make_unique<State>()) {}
+
+Stream::~Stream()
+{
+    finish();
+}
+
+qsizetype Stream::hand(Batch &&batch)
+{
+    State &state = *m_state;
+    const std::lock_guard<std::mutex> lock(state.mutex);
+    State::Lane &lane = state.lanes.emplace_back();
+    lane.entries = std::move(batch.m_entries);
+    batch.m_entries.clear();
+    batch.m_parts = 0;
+    lane.failures.resize(lane.entries.size());
+    lane.unflushed = lane.entries.size();
+    lane.first = state.handed;
+    state.handed += qsizetype(lane.entries.size());
+    for (size_t i = 0; i < lane.entries.size(); ++i)
+        state.flushes.emplace_back(&lane, i);
+    // The threads start with the first files, from a thread doing the work
+    // (they take its share of the processors, as a parallel loop's do).
+    if (state.threads.empty() && !lane.entries.empty()) {
+        const bool beside = BackgroundWork::runsBesideTheWindow();
+        for (int t = 0; t < flushThreads; ++t)
+            state.threads.emplace_back([&state, beside] {
+                if (beside)
+                    BackgroundWork::runBesideTheWindow();
+                else
+                    BackgroundWork::runBehindTheWindow();
+                state.flushAll();
+            });
+    }
+    state.waiting.notify_all();
+    return lane.first;
+}
+
+QStringList Stream::finish()
+{
+    State &state = *m_state;
+    std::vector<std::thread> threads;
+    {
+        const std::lock_guard<std::mutex> lock(state.mutex);
+        state.finishing = true;
+        threads = std::move(state.threads);
+        state.threads.clear();
+    }
+    state.waiting.notify_all();
+    for (std::thread &thread : threads)
+        thread.join();
+    const std::lock_guard<std::mutex> lock(state.mutex);
+    QStringList failures(state.handed);
+    for (const State::Lane &lane : state.lanes)
+        for (size_t i = 0; i < lane.failures.size(); ++i)
+            failures[lane.first + qsizetype(i)] = lane.failures.at(i);
+    return failures;
 }
 
 } // namespace velto::AtomicFile

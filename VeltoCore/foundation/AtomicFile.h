@@ -8,6 +8,7 @@
 #include <QStringView>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 // Writes a whole file at once: the bytes go to a temporary file in the same
@@ -55,8 +56,8 @@ Status copyNew(const QString &source, const QString &path, bool durable = true);
 // the disk waited for twice for the lot instead of twice for each file:
 // every new content is staged beside its file, the staged files are flushed
 // (several at once), each staged file is renamed over its file in the order
-// staged, and the folders of the new names are flushed. For work that
-// replaces hundreds of files at once.
+// staged once every file of its lane is flushed, and the folders of the new
+// names are flushed. For work that replaces hundreds of files at once.
 class Batch {
 public:
     Batch();
@@ -84,13 +85,44 @@ public:
     // Puts every staged file in place: for each, in the order staged, the
     // sentence of its failure, empty when it is in place. Entries of one
     // lane that follow each other in one folder share that folder's write
-    // lock.
+    // lock. A lane goes in as soon as its own files are flushed, while
+    // other lanes' files may still be on their way to the disk.
     QStringList commit();
 
 private:
+    friend class Stream;
     struct Entry;
     std::vector<Entry> m_entries;
     qsizetype m_parts = 0; // the highest part number among the entries
+};
+
+// Batches put in place as they are handed over, while later ones are still
+// being staged: each one's files are flushed at once on threads of the
+// stream's own, and the batch goes in, in its order, as soon as every one
+// of its files is on the disk; then the folders it put new names in are
+// flushed. Each batch handed over is one lane: files that must go in one
+// after the other are handed in one batch. For work that stages hundreds
+// of files on several threads, so that the disk is waited for while the
+// rest is still being staged.
+class Stream {
+public:
+    Stream();
+    // Waits for what was handed over, as finish() does.
+    ~Stream();
+    Stream(const Stream &) = delete;
+    Stream &operator=(const Stream &) = delete;
+
+    // Takes over what `batch` staged; any thread. Answers where its first
+    // entry lies among finish()'s answers.
+    qsizetype hand(Batch &&batch);
+    // Waits until every batch handed over is in place: for each entry, in
+    // the order handed, the sentence of its failure, empty when it is in
+    // place. Nothing may be handed over after it.
+    QStringList finish();
+
+private:
+    struct State;
+    std::unique_ptr<State> m_state;
 };
 
 } // namespace velto::AtomicFile

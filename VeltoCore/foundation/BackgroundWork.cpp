@@ -37,10 +37,20 @@ struct NamedPool {
 std::mutex poolMutex;
 NamedPool background{"velto-background", {}, nullptr};
 NamedPool waiting{"velto-waiting", {}, nullptr};
+NamedPool waitedFor{"velto-waited-for", {}, nullptr};
+
+// One piece of waited-for work runs at a time in practice (a replace, then
+// its undo); its own parallel loops do the rest.
+constexpr int waitedForThreads = 2;
+
+// Set on a thread doing work the writer waits for.
+thread_local bool besideTheWindow = false;
 
 int threadsFor(const NamedPool &named)
 {
     const int processors = QThreadPool::globalInstance()->maxThreadCount();
+    if (&named == &waitedFor)
+        return waitedForThreads;
     return &named == &waiting ? std::max(processors, leastWaitingThreads) : processors;
 }
 
@@ -95,8 +105,33 @@ void startWaiting(std::function<void()> work)
     });
 }
 
+QThreadPool &waitedForPool()
+{
+    return poolOf(waitedFor);
+}
+
+void startWaitedFor(std::function<void()> work)
+{
+    waitedForPool().start([work = std::move(work)] {
+        runBesideTheWindow();
+        work();
+    });
+}
+
+void runBesideTheWindow()
+{
+    besideTheWindow = true;
+}
+
+bool runsBesideTheWindow()
+{
+    return besideTheWindow;
+}
+
 void runBehindTheWindow()
 {
+    if (besideTheWindow)
+        return;
     // Linux gives each thread its own niceness, and a thread starts with
     // that of the thread that made it: the step is counted from the
     // program's first thread (the window's, whose id is the process's), so
@@ -116,14 +151,14 @@ void runBehindTheWindow()
 
 bool waitForDone(int msecs)
 {
-    // Either pool's tasks may start work on the other: done when both are
-    // idle at once.
+    // Any pool's tasks may start work on another: done when all are idle
+    // at once.
     const QDeadlineTimer deadline(msecs < 0 ? QDeadlineTimer(QDeadlineTimer::Forever) : QDeadlineTimer(msecs));
     const auto left = [&deadline] { return int(std::min<qint64>(deadline.remainingTime(), INT_MAX)); };
     while (true) {
-        if (!waitingPool().waitForDone(left()) || !pool().waitForDone(left()))
+        if (!waitedForPool().waitForDone(left()) || !waitingPool().waitForDone(left()) || !pool().waitForDone(left()))
             return false;
-        if (waitingPool().waitForDone(0))
+        if (waitedForPool().waitForDone(0) && waitingPool().waitForDone(0))
             return true;
     }
 }

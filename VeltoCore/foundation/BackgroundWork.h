@@ -27,7 +27,17 @@ void start(std::function<void()> work);
 QThreadPool &waitingPool();
 void startWaiting(std::function<void()> work);
 
-// Every task started so far on either pool has run (tests, teardown).
+// Work the writer waits for, watching its progress (a replace across the
+// project, and its undo): it runs at the window's own share of the
+// processors. Behind the window it also ran behind every other program of
+// a busy machine, and took several times as long as the same writes made by
+// a command; its threads mostly wait for the disk. Named
+// "velto-waited-for", likewise. A thread starts with the niceness of the
+// thread that made it: start such work from the window's thread.
+QThreadPool &waitedForPool();
+void startWaitedFor(std::function<void()> work);
+
+// Every task started so far on any of the pools has run (tests, teardown).
 bool waitForDone(int msecs = -1);
 
 // Lets the calling thread run behind the window's: when the program's work
@@ -36,5 +46,11 @@ bool waitForDone(int msecs = -1);
 // work runs at full speed whenever a processor is free. Once per thread;
 // the pools' tasks and the parallel loops' helpers call it.
 void runBehindTheWindow();
+// Marks the calling thread as doing work the writer waits for: it stays
+// where it is when asked to run behind the window, and the parallel loops'
+// helpers it starts keep its share. A thread already behind the window is
+// not brought forward (that takes a privilege).
+void runBesideTheWindow();
+bool runsBesideTheWindow();
 
 } // namespace velto::BackgroundWork

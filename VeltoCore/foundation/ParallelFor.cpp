@@ -22,11 +22,17 @@ void forEachIndex(qsizetype count, int threads, const std::function<void(qsizety
         for (qsizetype i = next++; i < count; i = next++)
             work(i);
     };
+    // Helpers of work the writer waits for keep its share (a new thread
+    // starts with its maker's niceness); others go behind the window.
+    const bool beside = BackgroundWork::runsBesideTheWindow();
     std::vector<std::thread> helpers;
     helpers.reserve(size_t(used - 1));
     for (qsizetype t = 1; t < used; ++t)
-        helpers.emplace_back([&drain] {
-            BackgroundWork::runBehindTheWindow();
+        helpers.emplace_back([&drain, beside] {
+            if (beside)
+                BackgroundWork::runBesideTheWindow();
+            else
+                BackgroundWork::runBehindTheWindow();
             drain();
         });
     drain();

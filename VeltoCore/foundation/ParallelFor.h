@@ -12,6 +12,8 @@ namespace velto::ParallelFor {
 // (the caller's among them), each taking the next index still to do, so
 // indices start in increasing order. Returns when every call has returned.
 // With one thread, or one index, everything runs on the caller's thread.
+// The helpers run behind the window, or beside it as the caller does (see
+// BackgroundWork).
 void forEachIndex(qsizetype count, int threads, const std::function<void(qsizetype)> &work);
 
 } // namespace velto::ParallelFor

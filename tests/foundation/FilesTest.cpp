@@ -1,4 +1,5 @@
 #include "VeltoCore/foundation/AtomicFile.h"
+#include "VeltoCore/foundation/FileFaults.h"
 #include "VeltoCore/foundation/PathGuard.h"
 
 #include <QDir>
@@ -11,7 +12,10 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <csignal>
+#include <mutex>
+#include <optional>
 #include <thread>
 
 #include <sys/stat.h>
@@ -170,6 +174,56 @@ TEST(AtomicFile, AppendedBatchesKeepTheirOrderAndTheirPlaces)
         ++count;
     }
     EXPECT_EQ(count, 40);
+}
+
+// A lane goes in as soon as its own files are on the disk: a file whose
+// flush the disk holds back keeps only its own lane waiting, never one in
+// another folder, and is itself put in place only once it is flushed.
+TEST(AtomicFile, ALaneGoesInWhileAnotherLaneIsStillBeingFlushed)
+{
+    QTemporaryDir dir;
+    const QString slow = dir.filePath(QStringLiteral("slow/doc.md"));
+    const QString quick = dir.filePath(QStringLiteral("quick/doc.md"));
+    AtomicFile::Options folders;
+    folders.createFolders = true;
+    for (const QString &path : {slow, quick})
+        ASSERT_TRUE(AtomicFile::write(path, "old", folders).ok());
+    std::mutex mutex;
+    std::condition_variable told;
+    bool quickIn = false;
+    bool slowInEarly = false;
+    std::optional<QByteArray> quickWhileHeld;
+    QByteArray slowWhileHeld;
+    const FileFaults::Scope disk([&](FileFaults::Step step, const QString &path) {
+        std::unique_lock<std::mutex> lock(mutex);
+        if (step == FileFaults::Step::rename && path == quick) {
+            quickIn = true;
+            told.notify_all();
+        }
+        if (step == FileFaults::Step::rename && path == slow && !quickWhileHeld)
+            slowInEarly = true;
+        if (step == FileFaults::Step::flush && path == slow) {
+            // Held until the other lane is in, or long enough to tell that
+            // it waits for this one.
+            told.wait_for(lock, std::chrono::seconds(20), [&quickIn] { return quickIn; });
+            slowWhileHeld = readAll(slow);
+            quickWhileHeld = readAll(quick);
+        }
+        return 0;
+    });
+    AtomicFile::Batch batch;
+    for (const QString &path : {slow, quick}) {
+        AtomicFile::Batch one;
+        ASSERT_TRUE(one.stage(path, "new").ok());
+        batch.append(std::move(one));
+    }
+    const QStringList failures = batch.commit();
+    EXPECT_EQ(failures, QStringList(2));
+    EXPECT_EQ(quickWhileHeld, std::optional<QByteArray>("new"));
+    EXPECT_EQ(slowWhileHeld, QByteArray("old"));
+    EXPECT_FALSE(slowInEarly);
+    EXPECT_EQ(readAll(slow), QByteArray("new"));
+    EXPECT_EQ(readAll(quick), QByteArray("new"));
 }
 
 // A process killed at any point of a batch (staging, flushing, or between

@@ -5,6 +5,10 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
+#include <vector>
+
 #include <sys/stat.h>
 
 using namespace velto;
@@ -77,4 +81,26 @@ TEST(PrivateFolders, WhatIsMadeInAPrivateFolderIsPrivate)
     EXPECT_EQ(modeOf(other), 0644);
     PrivateFolders::keepPrivate(other);
     EXPECT_EQ(modeOf(other), 0600);
+}
+
+// Asking for the mode a new file gets, from many threads at once, neither
+// changes the process's umask nor ever answers with another one.
+TEST(PrivateFolders, TheUmaskIsReadWithoutChangingItWhileManyThreadsAsk)
+{
+    const Umask mask(077);
+    std::atomic<int> wrong{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 8; ++t) {
+        threads.emplace_back([&wrong] {
+            for (int i = 0; i < 5000; ++i) {
+                if (AtomicFile::defaultFileMode() != 0600)
+                    ++wrong;
+            }
+        });
+    }
+    for (std::thread &thread : threads)
+        thread.join();
+    EXPECT_EQ(wrong.load(), 0);
+    const mode_t now = ::umask(077);
+    EXPECT_EQ(now, mode_t(077));
 }

@@ -447,36 +447,34 @@ Outcome carryOut(const Plan &plan, const std::function<bool()> &cancelled, const
     std::mutex asking;
     bool stopped = false;
     qsizetype visited = 0;
-    std::vector<FolderWork> folderWorks(size_t(folders.size()));
+    // Each folder's snapshots, then its files, go in as soon as they are
+    // staged and flushed, while other folders are still being staged: the
+    // disk is flushed for many files at once, not for each document.
+    AtomicFile::Stream stream;
+    // Where each folder's files begin among the stream's entries.
+    std::vector<qsizetype> filesStart(size_t(folders.size()), 0);
     ParallelFor::forEachIndex(folders.size(), documentThreads, [&](qsizetype folder) {
+        FolderWork work;
         for (const qsizetype index : folders.at(folder)) {
             {
                 const std::lock_guard<std::mutex> lock(asking);
                 if (stopped || (cancelled && cancelled())) {
                     stopped = true;
-                    return;
+                    break;
                 }
                 if (progress)
                     progress(0.9 * double(visited++) / double(std::max<qsizetype>(plan.documents.size(), 1)));
             }
             carryOutDocument(plan, plan.documents.at(index), paths[size_t(index)], snapshots, works[size_t(index)],
-                             folderWorks[size_t(folder)]);
+                             work);
         }
+        // What was staged goes in, stopped or not.
+        AtomicFile::Batch part = std::move(work.snapshots);
+        const qsizetype snapshotsStaged = part.size();
+        part.follow(std::move(work.files));
+        filesStart[size_t(folder)] = stream.hand(std::move(part)) + snapshotsStaged;
     });
     outcome.cancelled = stopped;
-    // Every snapshot and file of the replace is staged, then put in place at
-    // once (each folder's snapshots before its documents): the disk is
-    // flushed twice for the whole replace, not six times for each document.
-    AtomicFile::Batch batch;
-    // Where each folder's files begin in the batch.
-    std::vector<qsizetype> filesStart(size_t(folders.size()));
-    for (qsizetype folder = 0; folder < folders.size(); ++folder) {
-        FolderWork &work = folderWorks[size_t(folder)];
-        AtomicFile::Batch part = std::move(work.snapshots);
-        filesStart[size_t(folder)] = batch.size() + part.size();
-        part.follow(std::move(work.files));
-        batch.append(std::move(part));
-    }
     std::vector<qsizetype> folderOf(size_t(plan.documents.size()));
     for (qsizetype folder = 0; folder < folders.size(); ++folder)
         for (const qsizetype index : folders.at(folder))
@@ -513,7 +511,7 @@ Outcome carryOut(const Plan &plan, const std::function<bool()> &cancelled, const
         outcome.report.replaced += work.applied.replaced;
         outcome.report.skipped += work.applied.skipped;
     }
-    const QStringList failures = batch.commit();
+    const QStringList failures = stream.finish();
     for (Done &document : done) {
         if (document.entry >= 0) {
             if (const QString failure = failures.value(document.entry); !failure.isEmpty()) {

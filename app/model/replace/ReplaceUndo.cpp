@@ -8,6 +8,7 @@
 #include "app/model/storage/TextFileWriters.h"
 #include "app/model/watch/OwnFileWrites.h"
 
+#include "VeltoCore/foundation/BackgroundWork.h"
 #include "VeltoCore/history/TextDecoding.h"
 
 #include <QCoreApplication>
@@ -149,6 +150,8 @@ void ReplaceUndoCommand::apply(bool forward)
     QPointer<ProjectModel> project = m_model;
     const QList<ProjectReplace::Change> all = m_changes;
     replaceFileWorker().start(QRunnable::create([project, all, files, forward, failures]() mutable {
+        // The writer waits for it, as for the replace.
+        BackgroundWork::runBesideTheWindow();
         // Staged together and put in place at once, as the replace wrote them.
         QList<bool> written(all.size(), false);
         QList<std::optional<OwnFileWrites::State>> left(all.size());

@@ -12,30 +12,6 @@ namespace {
 constexpr char16_t firstMark = 0xE002;
 constexpr char16_t lastMark = 0xE0FF;
 
-// The blanks at the start (or end) of the text elements of one change (or
-// paragraph), read across elements that hold nothing else, marked.
-void markEdge(QString &content, bool atStart, QChar mark)
-{
-    static const QRegularExpression textElement =
-        dotAllPattern(QStringLiteral("<w:(t|delText)\\b[^>]*(?<!/)>([^<]*)</w:\\1>"));
-    QList<std::pair<qsizetype, qsizetype>> texts; // content ranges of the elements
-    QRegularExpressionMatchIterator it = textElement.globalMatch(content);
-    while (it.hasNext()) {
-        const QRegularExpressionMatch match = it.next();
-        texts.append({match.capturedStart(2), match.capturedLength(2)});
-    }
-    for (qsizetype k = 0; k < texts.size(); ++k) {
-        const auto [start, length] = texts.at(atStart ? k : texts.size() - 1 - k);
-        qsizetype blanks = 0;
-        while (blanks < length && content.at(atStart ? start + blanks : start + length - 1 - blanks) == u' ')
-            ++blanks;
-        for (qsizetype b = 0; b < blanks; ++b)
-            content[atStart ? start + b : start + length - 1 - b] = mark;
-        if (blanks < length)
-            return;
-    }
-}
-
 bool isDelimiter(QChar c) { return c == u'*' || c == u'~' || c == u'^'; }
 
 // A pattern's word character and blank (ASCII alone, as patterns read them
@@ -52,13 +28,73 @@ bool isPatternBlank(QChar c)
     return u == u' ' || (u >= u'\t' && u <= u'\r');
 }
 
+// The content ranges (start, length) of the text elements in `xml`, front to
+// back, as the pattern "<w:(t|delText)\\b[^>]*(?<!/)>([^<]*)</w:\\1>" finds
+// them: a name, then up to the tag's first ">" (not after a "/"), the
+// content up to the next "<", which must close the same name. Read with
+// plain searches: a long review has tens of thousands of changes.
+QList<std::pair<qsizetype, qsizetype>> textElements(QStringView xml)
+{
+    QList<std::pair<qsizetype, qsizetype>> found;
+    const QStringView names[] = {u"t", u"delText"};
+    for (qsizetype at = indexOfNear(xml, u"<w:", 0); at >= 0; at = indexOfNear(xml, u"<w:", at)) {
+        const qsizetype nameAt = at + 3;
+        const QStringView *name = std::find_if(std::begin(names), std::end(names), [&](QStringView n) {
+            return startsWithAt(xml, nameAt, n)
+                && (nameAt + n.size() == xml.size() || !isPatternWordCharacter(xml.at(nameAt + n.size())));
+        });
+        const qsizetype tagEnd = name == std::end(names) ? -1 : xml.indexOf(u'>', nameAt + name->size());
+        const qsizetype contentEnd = tagEnd < 0 || xml.at(tagEnd - 1) == u'/' ? -1 : xml.indexOf(u'<', tagEnd + 1);
+        if (contentEnd < 0 || !startsWithAt(xml, contentEnd, u"</w:") || !startsWithAt(xml, contentEnd + 4, *name)
+            || !startsWithAt(xml, contentEnd + 4 + name->size(), u">")) {
+            ++at;
+            continue;
+        }
+        found.append({tagEnd + 1, contentEnd - tagEnd - 1});
+        at = contentEnd + 5 + name->size();
+    }
+    return found;
+}
+
+// The blanks at the start (or end) of the text elements of one change (or
+// paragraph), read across elements that hold nothing else, marked; whether
+// any was.
+bool markEdge(QString &content, bool atStart, QChar mark)
+{
+    bool marked = false;
+    const QList<std::pair<qsizetype, qsizetype>> texts = textElements(content); // content ranges
+    for (qsizetype k = 0; k < texts.size(); ++k) {
+        const auto [start, length] = texts.at(atStart ? k : texts.size() - 1 - k);
+        qsizetype blanks = 0;
+        while (blanks < length && content.at(atStart ? start + blanks : start + length - 1 - blanks) == u' ')
+            ++blanks;
+        for (qsizetype b = 0; b < blanks; ++b)
+            content[atStart ? start + b : start + length - 1 - b] = mark;
+        marked = marked || blanks > 0;
+        if (blanks < length)
+            return marked;
+    }
+    return marked;
+}
+
+// Whether a text element in the stretch may begin or end with a blank: its
+// content follows a ">" and comes before a "</w:". Most changes have none,
+// and are passed over without being copied.
+bool mayHaveEdgeBlank(QStringView xml)
+{
+    return xml.contains(QLatin1StringView("> ")) || xml.contains(QLatin1StringView(" </w:"));
+}
+
+
+
+
 } // namespace
 
 QList<ElementAt> changeElements(QStringView xml)
 {
     QList<ElementAt> found;
     const QLatin1StringView opens[] = {QLatin1StringView("<w:ins"), QLatin1StringView("<w:del")};
-    const QLatin1StringView closes[] = {QLatin1StringView("</w:ins>"), QLatin1StringView("</w:del>")};
+    const QStringView closes[] = {u"</w:ins>", u"</w:del>"};
     // The next place each name opens at, from where the search stands.
     qsizetype next[] = {xml.indexOf(opens[0]), xml.indexOf(opens[1])};
     while (next[0] >= 0 || next[1] >= 0) {
@@ -73,7 +109,7 @@ QList<ElementAt> changeElements(QStringView xml)
             break;
         if (xml.at(tagEnd - 1) == u'/')
             continue;
-        const qsizetype close = xml.indexOf(closes[which], tagEnd + 1);
+        const qsizetype close = indexOfNear(xml, closes[which], tagEnd + 1);
         if (close < 0)
             continue;
         const qsizetype end = close + closes[which].size();
@@ -117,6 +153,11 @@ QList<ElementAt> paragraphElements(QStringView xml)
 
 std::optional<ProtectedEdges> protectChangeEdges(const QString &documentXml)
 {
+    return protectChangeEdges(documentXml, changeElements(documentXml));
+}
+
+std::optional<ProtectedEdges> protectChangeEdges(const QString &documentXml, const QList<ElementAt> &changes)
+{
     if (!documentXml.contains(QLatin1StringView("<w:ins")) && !documentXml.contains(QLatin1StringView("<w:del")))
         return std::nullopt;
     char16_t free = firstMark;
@@ -129,12 +170,15 @@ std::optional<ProtectedEdges> protectChangeEdges(const QString &documentXml)
     out.reserve(documentXml.size());
     qsizetype cursor = 0;
     bool marked = false;
-    for (const ElementAt &change : changeElements(documentXml)) {
-        QString content = documentXml.mid(change.contentStart, change.contentEnd - change.contentStart);
-        const QString before = content;
-        markEdge(content, true, mark);
-        markEdge(content, false, mark);
-        if (content == before)
+    for (const ElementAt &change : changes) {
+        const QStringView inside =
+            QStringView(documentXml).sliced(change.contentStart, change.contentEnd - change.contentStart);
+        if (!mayHaveEdgeBlank(inside))
+            continue;
+        QString content = inside.toString();
+        const bool atStart = markEdge(content, true, mark);
+        const bool atEnd = markEdge(content, false, mark);
+        if (!atStart && !atEnd)
             continue;
         marked = true;
         out += QStringView(documentXml).sliced(cursor, change.contentStart - cursor);
@@ -178,6 +222,13 @@ std::optional<QString> commentMarksOutOfChanges(const QString &documentXml)
 {
     if (!documentXml.contains(QLatin1StringView("<w:comment")))
         return std::nullopt;
+    return commentMarksOutOfChanges(documentXml, changeElements(documentXml));
+}
+
+std::optional<QString> commentMarksOutOfChanges(const QString &documentXml, const QList<ElementAt> &changes)
+{
+    if (!documentXml.contains(QLatin1StringView("<w:comment")))
+        return std::nullopt;
     static const QRegularExpression commentMark = dotAllPattern(
         QStringLiteral("<w:commentRange(?:Start|End)\\b[^>]*/>|<w:r\\b[^>]*>(?:<w:rPr\\b[^>]*(?:/>|>.*?</w:rPr>))?"
                        "<w:commentReference\\b[^>]*/></w:r>"));
@@ -185,7 +236,7 @@ std::optional<QString> commentMarksOutOfChanges(const QString &documentXml)
     out.reserve(documentXml.size() + 256);
     qsizetype cursor = 0;
     bool moved = false;
-    for (const ElementAt &change : changeElements(documentXml)) {
+    for (const ElementAt &change : changes) {
         // Every comment mark starts so; most changes hold none.
         const QStringView inside = QStringView(documentXml).sliced(change.contentStart, change.contentEnd - change.contentStart);
         if (!inside.contains(QLatin1StringView("<w:commentR")))

@@ -45,6 +45,11 @@ struct ElementAt {
 QList<ElementAt> changeElements(QStringView xml);
 QList<ElementAt> paragraphElements(QStringView xml);
 
+// The same two rewritings given the part's changeElements, for a part read
+// by both (a long review's part holds tens of thousands of changes).
+std::optional<ProtectedEdges> protectChangeEdges(const QString &documentXml, const QList<ElementAt> &changes);
+std::optional<QString> commentMarksOutOfChanges(const QString &documentXml, const QList<ElementAt> &changes);
+
 // A change's text as the converter wrote it, its marks blanks again.
 QString restoreChangeEdges(const QString &text, QChar mark);
 

@@ -83,7 +83,7 @@ private:
     std::optional<Piece> pieceAt(qsizetype at) const
     {
         const QStringView rest = QStringView(m_xml).sliced(at);
-        if (rest.startsWith(QLatin1StringView("<w:r")) && rest.size() > 4) {
+        if (startsWithAt(rest, 0, u"<w:r") && rest.size() > 4) {
             const QChar after = rest.at(4);
             qsizetype tagEnd = -1;
             if (after == u'>')
@@ -91,19 +91,19 @@ private:
             else if (isXmlBlank(after))
                 tagEnd = rest.indexOf(u'>', 5);
             if (tagEnd >= 0) {
-                const qsizetype close = rest.indexOf(QLatin1StringView("</w:r>"), tagEnd + 1);
+                const qsizetype close = indexOfNear(rest, u"</w:r>", tagEnd + 1);
                 if (close >= 0)
                     return Piece{Kind::run, at, at + close + 6};
             }
         }
-        if ((rest.startsWith(QLatin1StringView("<w:ins")) || rest.startsWith(QLatin1StringView("<w:del")))
+        if ((startsWithAt(rest, 0, u"<w:ins") || startsWithAt(rest, 0, u"<w:del"))
             && (rest.size() == 6 || !isWordCharacter(rest.at(6)))) {
             const qsizetype tagEnd = rest.indexOf(u'>', 6);
             if (tagEnd >= 0)
                 return Piece{rest.at(tagEnd - 1) == u'/' && tagEnd > 6 ? Kind::changeIsEmpty : Kind::changeOpens, at,
                              at + tagEnd + 1};
         }
-        if (rest.startsWith(QLatin1StringView("</w:ins>")) || rest.startsWith(QLatin1StringView("</w:del>")))
+        if (startsWithAt(rest, 0, u"</w:ins>") || startsWithAt(rest, 0, u"</w:del>"))
             return Piece{Kind::changeCloses, at, at + 8};
         return std::nullopt;
     }
@@ -211,8 +211,16 @@ bool onlyMarksBetween(QStringView gap)
 
 std::optional<QString> scanDocument(const QString &xml)
 {
-    if (!xml.contains(QLatin1StringView("<w:rPrChange")))
+    // Where a property change starts, front to back: a run holds one when
+    // the first that starts in it ends in it too. Found in one search of
+    // the part, not in each of its million runs.
+    const QStringView changeTag(u"<w:rPrChange");
+    QList<qsizetype> changeTags;
+    for (qsizetype at = xml.indexOf(changeTag); at >= 0; at = xml.indexOf(changeTag, at + 1))
+        changeTags.append(at);
+    if (changeTags.isEmpty())
         return std::nullopt;
+    qsizetype nextTag = 0;
     QList<QList<Changed>> groups;
     int depth = 0;
     qsizetype previousEnd = -1;
@@ -227,10 +235,12 @@ std::optional<QString> scanDocument(const QString &xml)
         }
         if (depth != 0 || piece->kind != XmlPieces::Kind::run)
             continue;
-        const QStringView runText = QStringView(xml).sliced(piece->start, piece->end - piece->start);
         // Cheap first: only a run that holds a property change can change.
-        if (!runText.contains(QLatin1StringView("<w:rPrChange")))
+        while (nextTag < changeTags.size() && changeTags.at(nextTag) < piece->start)
+            ++nextTag;
+        if (nextTag == changeTags.size() || changeTags.at(nextTag) + changeTag.size() > piece->end)
             continue;
+        const QStringView runText = QStringView(xml).sliced(piece->start, piece->end - piece->start);
         const std::optional<FormatChange> change = formatChange(runText.toString());
         if (!change)
             continue;

@@ -136,7 +136,7 @@ void runWork(Work &work, const std::atomic_bool &cancel, PandocService::LocalToo
                 thread.join();
         }
     } joined{finding};
-    const Result<WordReviewPackage::Package> package = WordReviewPackage::readPackage(work.path);
+    Result<WordReviewPackage::Package> package = WordReviewPackage::readPackage(work.path);
     if (!package) {
         work.failure = WordReviewReport::unreadableMessage(work.fileName, package.error());
         return;
@@ -156,6 +156,8 @@ void runWork(Work &work, const std::atomic_bool &cancel, PandocService::LocalToo
             work.failure = WordReviewReport::unreadableMessage(work.fileName, copied.error());
             return;
         }
+        // The copy is on disk: its bytes go now, not after the conversion.
+        package.value().rewritten.reset();
     }
     if (stopped()) {
         work.cancelled = true;

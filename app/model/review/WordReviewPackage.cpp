@@ -68,10 +68,15 @@ Result<Package> readPackage(const QList<MiniZip::Entry> &entries)
         if (!document)
             return;
         rewritten = WordReview::scanDocument(*document);
-        if (std::optional<QString> marksOut = WordReview::commentMarksOutOfChanges(rewritten.value_or(*document)))
+        // Both rewritings below read the part's changes: found once, and
+        // again only when the first one moved them.
+        QList<WordReview::ElementAt> changes = WordReview::changeElements(rewritten.value_or(*document));
+        if (std::optional<QString> marksOut = WordReview::commentMarksOutOfChanges(rewritten.value_or(*document), changes)) {
             rewritten = std::move(marksOut);
+            changes = WordReview::changeElements(*rewritten);
+        }
         if (std::optional<WordReview::ProtectedEdges> edges =
-                WordReview::protectChangeEdges(rewritten.value_or(*document))) {
+                WordReview::protectChangeEdges(rewritten.value_or(*document), changes)) {
             rewritten = std::move(edges->document);
             package.blankMark = edges->mark;
         }

@@ -166,7 +166,7 @@ QString withSuggestions(const QString &text, const QList<Pending> &pending)
 class Run {
 public:
     Run(const QList<Document> &documents, const WordReview::Result &review, const Options &options)
-        : m_review(withCleanAuthors(review)), m_options(options)
+        : m_review(withCleanAuthors(review)), m_options(options), m_now(instantOf(options.now).value_or(QDateTime()))
     {
         m_documents.reserve(documents.size());
         for (const Document &document : documents) {
@@ -268,7 +268,7 @@ private:
             m_insertionPoints.emplace(InsertionPointsOfText{id, text, ReviewImportChecks::InsertionPoints(spansOf(id))});
         return m_insertionPoints->points;
     }
-    QDateTime dateOr(const std::optional<QDateTime> &date) const { return date.value_or(m_options.now); }
+    QDateTime dateOr(const std::optional<QDateTime> &date) const { return date.value_or(m_now); }
 
     // The comments from `first` on that quote the passage the two before
     // them were written on, each placed where placing it alone would put it
@@ -984,19 +984,36 @@ private:
     }
 
     // Names as a comment head writes them, so that a comment imported
-    // before is recognised by its author.
+    // before is recognised by its author; and each comment's date as the
+    // instant it stands for.
     static WordReview::Result withCleanAuthors(WordReview::Result review)
     {
         for (WordReview::Comment &c : review.comments) {
             c.author = InlineComments::cleanAuthor(c.author);
-            for (WordReview::Reply &reply : c.replies)
+            c.date = instantOf(c.date);
+            for (WordReview::Reply &reply : c.replies) {
                 reply.author = InlineComments::cleanAuthor(reply.author);
+                reply.date = instantOf(reply.date);
+            }
         }
         return review;
     }
 
+    // A date in local time is converted to an instant (the system's zone
+    // read again) each time it is compared or written, and a comment's date
+    // is asked for several times: converted once here, it names the same
+    // instant, which is all those readings go by.
+    static std::optional<QDateTime> instantOf(const std::optional<QDateTime> &date)
+    {
+        if (!date || !date->isValid() || date->timeSpec() != Qt::LocalTime)
+            return date;
+        return date->toUTC();
+    }
+
     const WordReview::Result m_review;
     const Options &m_options;
+    // The date of comments and replies without one.
+    const QDateTime m_now;
     struct PreparedChange {
         QString markup;
         QString attributed;

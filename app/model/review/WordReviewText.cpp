@@ -157,6 +157,21 @@ QString lastCharactersByFinder(const QString &text, qsizetype end, int count)
     return window.mid(start);
 }
 
+qsizetype indexOfNear(QStringView text, QStringView needle, qsizetype from)
+{
+    if (needle.isEmpty() || from < 0)
+        return text.indexOf(needle, from);
+    for (qsizetype at = text.indexOf(needle.front(), from); at >= 0; at = text.indexOf(needle.front(), at + 1))
+        if (startsWithAt(text, at, needle))
+            return at;
+    return -1;
+}
+
+bool startsWithAt(QStringView text, qsizetype at, QStringView prefix)
+{
+    return at >= 0 && text.size() - at >= prefix.size() && std::equal(prefix.begin(), prefix.end(), text.begin() + at);
+}
+
 QString lastCharacters(const QString &text, qsizetype end, int count)
 {
     // In plain ASCII each unit is a character of its own, but a line feed

@@ -44,4 +44,12 @@ QString paragraphText(const QString &xml);
 QString lastCharacters(const QString &text, qsizetype end, int count);
 QString lastCharactersByFinder(const QString &text, qsizetype end, int count);
 
+// text.indexOf(needle, from) for a short needle near `from` in a long text
+// (a closing tag after its opening one): each place its first unit stands
+// is tried, where indexOf first makes a table of the needle for the whole
+// long rest, for each of the million tags of a long review's part.
+qsizetype indexOfNear(QStringView text, QStringView needle, qsizetype from);
+// text.sliced(at).startsWith(prefix), unit for unit in place.
+bool startsWithAt(QStringView text, qsizetype at, QStringView prefix);
+
 } // namespace velto::WordReview

@@ -234,7 +234,8 @@ void FindReplaceSheet::replaceSelected()
     QPointer<FindReplaceSheet> self(this);
     QPointer<ProjectModel> project = m_project;
     const std::shared_ptr<std::atomic<bool>> stop = m_stopReplace;
-    BackgroundWork::pool().start(QRunnable::create([self, project, run, plan, stop, selected, listed, searched] {
+    // The writer waits for it: at the window's share of the processors.
+    BackgroundWork::startWaitedFor([self, project, run, plan, stop, selected, listed, searched] {
         auto told = std::make_shared<int>(-1);
         ProjectReplace::Outcome outcome = ProjectReplace::carryOut(
             plan, [stop] { return stop->load(); },
@@ -276,7 +277,7 @@ void FindReplaceSheet::replaceSelected()
                     self->finishReplacing(run, selected, outcome, searched, after);
             },
             Qt::QueuedConnection);
-    }));
+    });
 }
 
 void FindReplaceSheet::stopReplacing()

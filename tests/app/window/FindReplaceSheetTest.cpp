@@ -8,6 +8,7 @@
 #include "app/navigation/replace/ReplaceList.h"
 #include "app/navigation/replace/ReplaceRowLayout.h"
 #include "app/panels/PanelStyle.h"
+#include "VeltoCore/foundation/FileFaults.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -17,6 +18,12 @@
 #include <QPushButton>
 #include <QTest>
 #include <QUndoStack>
+
+#include <mutex>
+#include <set>
+
+#include <sys/resource.h>
+#include <unistd.h>
 
 namespace velto::testing {
 namespace {
@@ -98,6 +105,42 @@ TEST_F(FindReplaceSheetTest, FindsChoosesAndReplacesAcrossDocuments)
     QTest::keyClick(sheet.findField(), Qt::Key_Return);
     EXPECT_TRUE(sheet.matches().isEmpty());
     EXPECT_EQ(sheet.idleLabel()->text(), QStringLiteral("Find text across every document in the project."));
+}
+
+// The writer waits for a replace and for its undo: every step of writing
+// their files runs at the window's own share of the processors, none on a
+// thread gone behind it (which a busy machine starves).
+TEST_F(FindReplaceSheetTest, TheReplaceAndItsUndoWriteAtTheWindowsShare)
+{
+    const int window = ::getpriority(PRIO_PROCESS, static_cast<id_t>(::getpid()));
+    std::mutex mutex;
+    std::set<int> seen;
+    int steps = 0;
+    const FileFaults::Scope watching([&](FileFaults::Step, const QString &) {
+        const int niceness = ::getpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()));
+        const std::lock_guard<std::mutex> lock(mutex);
+        seen.insert(niceness);
+        ++steps;
+        return 0;
+    });
+    FindReplaceSheet sheet(*model);
+    sheet.show();
+    sheet.findField()->setText(QStringLiteral("harbour"));
+    sheet.replaceField()->setText(QStringLiteral("port"));
+    sheet.search();
+    ASSERT_TRUE(settled(sheet));
+    QUndoStack undo;
+    ProjectUndo::attach(*model, &undo);
+    sheet.replaceButton()->click();
+    ASSERT_TRUE(settled(sheet));
+    EXPECT_EQ(model->documentText(two.id), QStringLiteral("port lights over the port.\n"));
+    ASSERT_EQ(undo.count(), 1);
+    undo.undo();
+    ReplaceUndoCommand::waitForFiles();
+    EXPECT_EQ(model->documentText(two.id), QStringLiteral("Harbour lights over the harbour.\n"));
+    const std::lock_guard<std::mutex> lock(mutex);
+    EXPECT_GT(steps, 12); // both documents, their snapshots, then back
+    EXPECT_EQ(seen, std::set<int>{window});
 }
 
 TEST_F(FindReplaceSheetTest, OnlyTheNewestSearchIsShownAndNothingFoundSaysSo)

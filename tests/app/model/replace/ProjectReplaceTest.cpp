@@ -14,7 +14,10 @@
 #include <QUndoStack>
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <csignal>
+#include <mutex>
 #include <optional>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -486,6 +489,40 @@ struct KilledReplaceProject {
 };
 
 } // namespace
+
+// A folder's documents go in as soon as they are staged and flushed, while
+// the other folders are still being staged: the last folder's staging is
+// held until a document of the first is in place.
+TEST(ProjectReplaceStagingTest, AFolderGoesInWhileOthersAreStillBeingStaged)
+{
+    QTemporaryDir dir;
+    const KilledReplaceProject project(dir.path());
+    std::mutex mutex;
+    std::condition_variable told;
+    bool firstIn = false;
+    std::optional<bool> firstInWhileStaging;
+    const FileFaults::Scope disk([&](FileFaults::Step step, const QString &path) {
+        std::unique_lock<std::mutex> lock(mutex);
+        if (step == FileFaults::Step::rename && path.contains(QStringLiteral("/Draft/F0/"))) {
+            firstIn = true;
+            told.notify_all();
+        }
+        if (step == FileFaults::Step::open && path.contains(QStringLiteral("/Draft/F3/")) && !firstInWhileStaging) {
+            told.wait_for(lock, std::chrono::seconds(20), [&firstIn] { return firstIn; });
+            firstInWhileStaging = firstIn;
+        }
+        return 0;
+    });
+    const ProjectReplace::Outcome outcome = ProjectReplace::carryOut(project.plan());
+    EXPECT_EQ(outcome.report.documentsChanged, 8);
+    EXPECT_TRUE(outcome.report.failures.isEmpty()) << outcome.report.failures.join(u' ').toStdString();
+    EXPECT_EQ(firstInWhileStaging, std::optional<bool>(true));
+    for (int i = 0; i < 8; ++i) {
+        QFile file(project.paths.at(i));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), project.after(i)) << i;
+    }
+}
 
 // A replace killed at any step of writing any file (staging a snapshot, its
 // index or a document, flushing, putting one in place) leaves each

@@ -394,6 +394,53 @@ TEST(WordReviewPlacementTest, CommentsSpreadOverAChapterLandAsPlacedOneByOneSwee
     }
 }
 
+TEST(WordReviewPlacementTest, ACommentsDateIsReadByTheInstantItNames)
+{
+    // The review's dates in local time, as the Word file's are read, and the
+    // same instants in UTC and at another offset: the same heads, replies,
+    // summary entries and the same review recognised when imported again.
+    const QDateTime locals[] = {
+        placeWhen, QDateTime(QDate(2024, 1, 1), QTime(0, 0)), QDateTime(QDate(2024, 2, 29), QTime(23, 59, 30)),
+        QDateTime(QDate(2024, 7, 14), QTime(12, 30)), QDateTime(QDate(2023, 10, 29), QTime(2, 30)),
+        QDateTime(QDate(2024, 3, 31), QTime(1, 59, 59)),
+    };
+    const auto inForm = [](WordReview::Result review, int form) {
+        const auto converted = [form](std::optional<QDateTime> &date) {
+            if (date && form == 1)
+                date = date->toUTC();
+            else if (date && form == 2)
+                date = date->toOffsetFromUtc(5 * 3600 + 1800);
+        };
+        for (Comment &c : review.comments) {
+            converted(c.date);
+            for (Reply &reply : c.replies)
+                converted(reply.date);
+        }
+        return review;
+    };
+    const QString text = u"The storm came over the hills at night.\n\nThe village slept under its roofs while the "
+                         "river rose.\n\nThe hills were dark, the roofs were wet.\n"_qs;
+    for (quint32 seed = 1; seed <= 12; ++seed) {
+        WordReview::Result review = spreadReview(text, 20, seed);
+        QRandomGenerator random(seed);
+        for (Comment &c : review.comments) {
+            c.date = random.bounded(8) == 0 ? std::nullopt : std::optional<QDateTime>(locals[random.bounded(6)]);
+            for (Reply &reply : c.replies)
+                reply.date = locals[random.bounded(6)];
+        }
+        const QList<Document> documents{{QUuid::createUuid(), u"Chapter"_qs, text}};
+        const Placement local = place(documents, review, placeOptions());
+        ASSERT_FALSE(local.changed.isEmpty());
+        const QList<Document> again{{documents[0].id, u"Chapter"_qs, local.changed.first().text}};
+        for (const int form : {1, 2}) {
+            const std::string what = "seed " + std::to_string(seed) + ", form " + std::to_string(form);
+            expectSamePlacement(place(documents, inForm(review, form), placeOptions()), local, what);
+            expectSamePlacement(place(again, inForm(review, form), placeOptions()), place(again, review, placeOptions()),
+                                what + ", again");
+        }
+    }
+}
+
 std::atomic<qsizetype> markupUnitsRead{0};
 
 void countMarkupRead(const char *pass, qsizetype units)
