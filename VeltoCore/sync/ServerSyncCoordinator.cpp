@@ -186,6 +186,10 @@ SyncHooks ServerSyncCoordinator::makeHooks()
                || std::any_of(outbox.resources.cbegin(), outbox.resources.cend(),
                               [&relative](const MovedResource &move) { return move.from == relative; });
     };
+    hooks.lacksResource = [host](const QString &relative) {
+        ServerSyncHost *h = host.get();
+        return h && h->lacksResourceFile(relative);
+    };
     hooks.heldByLiveSession = [host](const QString &relative) {
         ServerSyncHost *h = host.get();
         return h && h->liveSessionHolds(relative);

@@ -90,6 +90,11 @@ public:
     // session ends. No host has one unless it says so.
     virtual bool liveSessionHolds(const QString & /*relative*/) { return false; }
 
+    // The host's working copy should hold the server's file at this path
+    // (its binder names it) and no file is there: the engine fetches it
+    // whatever it recorded of it. A host that keeps no files says no.
+    virtual bool lacksResourceFile(const QString & /*relative*/) { return false; }
+
     // A reference that knows when the host is gone.
     class Ref {
     public:

@@ -189,6 +189,8 @@ private:
 
     void notePush(const QString &text, const QString &relative);
     bool heldByLiveSession(const QString &relative) const;
+    // The owner should hold the resource and has no file for it.
+    bool lacksResource(const QString &relative) const;
     // True when the live session holds the document, which then keeps its
     // text untouched by the server's.
     bool leaveToLiveSession(const QString &serverText, const QString &serverHash, const QString &relative);

@@ -73,6 +73,13 @@ struct SyncHooks {
     // not delivered yet (optional): the server's copy there is the one
     // being moved, and pulling it would bring the old name back.
     std::function<bool(const QString &relative)> movingAway;
+    // The owner's working copy is meant to hold the server's file at this
+    // path and has none on its disk (optional): whatever stamp or hash was
+    // recorded for it, the file is fetched again. A stamp taken as already
+    // here (the look after the last tracked file was deleted, as a move's
+    // old name can be before its new one arrives) would otherwise keep the
+    // file away for good.
+    std::function<bool(const QString &relative)> lacksResource;
     // The owner's live session holds the document's text and reconciles it
     // with the other writers itself (optional): the monitor then neither
     // merges nor adopts the server's text, nor keeps a conflict copy of it.

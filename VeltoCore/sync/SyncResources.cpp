@@ -30,16 +30,23 @@ Task<bool> ServerSyncMonitor::downloadResourceLocked(QString relative)
     co_return taken;
 }
 
+bool ServerSyncMonitor::lacksResource(const QString &relative) const
+{
+    return m_hooks.lacksResource && m_hooks.lacksResource(relative);
+}
+
 Task<bool> ServerSyncMonitor::pullResourceLocked(ServerFileState file)
 {
     // Read under the key: a pull of the same file that ran while this one
-    // waited has recorded what it took.
+    // waited has recorded what it took. A record says nothing of a file the
+    // working copy lacks: that one is fetched.
     const QString stamp = ServerSyncState::fileStamp(file.bytes, file.mtime);
-    if (m_state->fileStamp(file.path) == stamp)
+    const bool lacking = lacksResource(file.path);
+    if (!lacking && m_state->fileStamp(file.path) == stamp)
         co_return false;
     // The bytes this side sent or took in last: the server holds nothing
     // new (this side's own upload coming back, or the same bytes sent again).
-    if (file.hash && m_hooks.holdsResource && m_hooks.holdsResource(file.path, *file.hash)) {
+    if (!lacking && file.hash && m_hooks.holdsResource && m_hooks.holdsResource(file.path, *file.hash)) {
         m_state->setFileStamp(stamp, file.path);
         co_return false;
     }

@@ -135,23 +135,29 @@ Task<bool> ServerSyncMonitor::sweepFiles(ServerProjectState server)
     m_serverFiles = std::move(listed);
 
     if (m_state->files().isEmpty()) {
-        // The first look takes the server's files as already here.
+        // The first look takes the server's files as already here, all but
+        // those the working copy lacks, which are fetched below. (No file
+        // tracked also follows the deletion of the last one: a file the
+        // server then holds under another name, moved there, is not here.)
         if (!files.isEmpty()) {
             QMap<QString, QString> baseline;
             for (const ServerFileState &file : files) {
-                if (!baseline.contains(file.path))
+                if (!baseline.contains(file.path) && !lacksResource(file.path))
                     baseline.insert(file.path, ServerSyncState::fileStamp(file.bytes, file.mtime));
             }
             m_state->replaceFiles(baseline);
         }
-        co_return changed;
+        if (std::none_of(files.cbegin(), files.cend(),
+                         [this](const ServerFileState &file) { return lacksResource(file.path); }))
+            co_return changed;
     }
 
     QSet<QString> onServer;
     for (const ServerFileState &file : files)
         onServer.insert(file.path);
     for (const ServerFileState &file : files) {
-        if (m_state->fileStamp(file.path) == ServerSyncState::fileStamp(file.bytes, file.mtime))
+        if (m_state->fileStamp(file.path) == ServerSyncState::fileStamp(file.bytes, file.mtime)
+            && !lacksResource(file.path))
             continue;
         if (m_hooks.movingAway && m_hooks.movingAway(file.path))
             continue;

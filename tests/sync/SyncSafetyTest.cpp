@@ -123,6 +123,47 @@ TEST(SyncSafetyTest, AFileListThatIsEmptyForAMomentNeverDeletesLocalResources)
     EXPECT_TRUE(monitor.state().trackedFiles().isEmpty());
 }
 
+TEST(SyncSafetyTest, AResourceMovedElsewhereWhoseOldNameWentFirstIsFetchedUnderItsNewName)
+{
+    // Another writer renames the only resource: the server deletes the old
+    // name, holds the same bytes under the new one, and the binder follows.
+    // Here the deletion is taken in before the binder, so no file is left
+    // under either name; the sweep that meets the new name (before the
+    // binder names it, or in the same pass) must fetch it, not take it as
+    // already here because no file was tracked any more.
+    const QByteArray figure("\x89PNG\r\n\x1a\n-figure-", 17);
+    for (const bool binderInSamePass : {false, true}) {
+        SCOPED_TRACE(binderInSamePass ? "binder in the same pass" : "binder after a pass");
+        SyncTestBed bed;
+        ASSERT_TRUE(bed.server().running()) << qPrintable(bed.server().startError());
+        bed.putManifest(manifestWith({documentItem(itemOne, "Figure", "Research/fig.png")}));
+        bed.putResource("Research/fig.png", figure);
+        SyncTestBed::Client &client = bed.addClient("a");
+        client.host->writeResource("Research/fig.png", figure);
+        ServerSyncMonitor &monitor = client.coordinator->monitor();
+        ASSERT_TRUE(finish(monitor.sweep())->ok());
+        ASSERT_EQ(monitor.state().trackedFiles(), QStringList{"Research/fig.png"});
+
+        bed.putResource("Research/harbour.png", figure);
+        bed.deleteFile("Research/fig.png");
+        finishVoid(monitor.handleControlEvent(ControlEvent::fileChanged("Research/fig.png", true)));
+        ASSERT_EQ(client.host->resourceDeletions, QStringList{"Research/fig.png"});
+        ASSERT_FALSE(client.host->fileBytes("Research/fig.png"));
+        if (!binderInSamePass) {
+            ASSERT_TRUE(finish(monitor.sweep())->ok());
+        }
+        bed.putManifest(manifestWith({documentItem(itemOne, "Figure", "Research/harbour.png")}));
+        ASSERT_TRUE(finish(monitor.sweep())->ok());
+        ASSERT_EQ(itemFileNames(client.host->manifest()), QStringList{"Research/harbour.png"});
+        EXPECT_EQ(client.host->fileBytes("Research/harbour.png"), figure);
+        // Once here, it is not fetched again.
+        const int downloads = bed.requestCount("GET", "/resource");
+        ASSERT_TRUE(finish(monitor.sweep())->ok());
+        EXPECT_EQ(bed.requestCount("GET", "/resource"), downloads);
+        EXPECT_EQ(monitor.state().trackedFiles(), QStringList{"Research/harbour.png"});
+    }
+}
+
 TEST(SyncSafetyTest, ATransferThatEndsAfterTheWindowClosedNeverMovesTheBaseForward)
 {
     SyncTestBed bed;

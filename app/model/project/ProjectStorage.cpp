@@ -491,6 +491,7 @@ void ProjectStorage::afterManifestReload(const IdTable<QString> &oldFileNames)
         hooks.noteDocumentRenamed = [coordinator](const QString &from, const QString &to) {
             coordinator->noteDocumentRenamed(from, to);
         };
+        hooks.fetchMissingResource = [coordinator](const QString &path) { coordinator->pullResource(path); };
         ManifestFileMoves::applyManifestFileMoves(model(), oldFileNames, hooks);
     } else {
         ManifestFileMoves::followMergedManifest(model(), oldFileNames, {}, m_persistence->runtime());

@@ -212,8 +212,11 @@ int applyManifestFileMoves(ProjectModel &model, const IdTable<QString> &priorNam
         }
         const QString oldPath = folder + QLatin1Char('/') + *prior;
         const QString newPath = folder + QLatin1Char('/') + *current;
-        if (!QFileInfo::exists(oldPath))
+        if (!QFileInfo::exists(oldPath)) {
+            if (item.isResource && !QFileInfo::exists(newPath) && hooks.fetchMissingResource)
+                hooks.fetchMissingResource(*current);
             return;
+        }
         Status status;
         if (QFileInfo::exists(newPath)) {
             // The server's copy under the new name may arrive before the

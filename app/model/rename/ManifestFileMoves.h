@@ -24,6 +24,10 @@ struct ManifestMoveHooks {
     std::function<void(const QUuid &item, const QString &path)> documentMoved;
     // Tells the cloud service that a document's file changed its name.
     std::function<void(const QString &fromName, const QString &toName)> noteDocumentRenamed;
+    // A resource another writer moved has no file here under either name
+    // (the server's deletion of the old name came first): the server's copy
+    // under the new name is fetched. `path` is project-relative.
+    std::function<void(const QString &path)> fetchMissingResource;
 };
 
 // After a reload merged an outside manifest, files on this disk follow

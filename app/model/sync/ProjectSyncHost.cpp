@@ -1303,6 +1303,19 @@ bool ProjectSyncHost::liveSessionHolds(const QString &relative)
     return true;
 }
 
+bool ProjectSyncHost::lacksResourceFile(const QString &relative)
+{
+    // Only a resource the binder names is missed: a file the binder lost
+    // (deleted here, its deletion on its way) is not brought back.
+    if (projectFolder().isEmpty() || relative == BoardSidecar::serverPath() || !ServerPaths::namesProjectFile(relative))
+        return false;
+    const std::optional<BinderItem> item = itemForServerPath(relative);
+    if (!item || !item->isResource)
+        return false;
+    const QString file = m_model.fileURL(*item);
+    return !file.isEmpty() && !QFileInfo(file).isFile();
+}
+
 void ProjectSyncHost::liveSessionChanged()
 {
     if (!m_serverSync) {

@@ -273,6 +273,7 @@ public:
     void syncActivityDidChange(const ServerSyncActivity &activity) override;
     void reloadLink() override;
     bool liveSessionHolds(const QString &relative) override;
+    bool lacksResourceFile(const QString &relative) override;
     QString binderFile() override;
 
     // The live session of the editor's document began, ended or moved to

@@ -87,6 +87,11 @@ void HeadlessHost::writeResource(const QString &relative, const QByteArray &byte
         (void)AtomicFile::write(path.value(), bytes);
 }
 
+bool HeadlessHost::lacksResourceFile(const QString &relative)
+{
+    return itemFileNames(manifest()).contains(relative) && !fileBytes(relative);
+}
+
 QString HeadlessHost::binderFile()
 {
     return QDir(m_root).filePath(QStringLiteral("velto.json"));

@@ -66,6 +66,8 @@ public:
     void syncActivityDidChange(const ServerSyncActivity &value) override { activity = value; }
     void reloadLink() override { ++reloadLinkCalls; }
     QString binderFile() override;
+    // The binder names the file and the working copy has none.
+    bool lacksResourceFile(const QString &relative) override;
 
     // A three-way merge of two manifests against their base, the way the
     // project model merges: the server's top-level values except where only
