@@ -852,9 +852,11 @@ TEST_F(OutsideWritesTest, TheCaretOfADocumentLeftFollowsWhatAnotherHandWroteMean
     EXPECT_TRUE(now.contains(QStringLiteral("{==chapter==}"))) << now.toStdString();
 }
 
-// A selection made backwards (Shift+Left) comes back as it was left, its
-// moving end where the writer's keys go, with text written before it
-// meanwhile moving it.
+// A selection left in a document comes back the way it was made (its
+// moving end where the writer's keys go), moved by text another hand
+// writes before it; text they write inside it is never taken in: the
+// selection keeps the side of its moving end, so the caret is where the
+// writer left it, not past their text at the selection's other end.
 TEST_F(DocumentViewsTest, ASelectionLeftComesBackTheWayItWasMade)
 {
     ProjectContentView &content = makeView();
@@ -864,43 +866,16 @@ TEST_F(DocumentViewsTest, ASelectionLeftComesBackTheWayItWasMade)
         const char *way;
         qint64 anchor;
         qint64 position;
-    } cases[] = {{"made backwards", 13, 6}, {"made forwards", 6, 13}};
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.way);
-        model->setDocumentText(QStringLiteral("First chapter text.\n"), one.id);
-        QTextCursor cursor = text(main).textCursor();
-        cursor.setPosition(int(c.anchor));
-        cursor.setPosition(int(c.position), QTextCursor::KeepAnchor);
-        text(main).setTextCursor(cursor);
-        model->selectItem(two.id);
-        QCoreApplication::processEvents();
-        model->setDocumentText(QStringLiteral("So. First chapter text.\n"), one.id);
-        model->selectItem(one.id);
-        QCoreApplication::processEvents();
-        EXPECT_EQ(text(main).textCursor().selectedText(), QStringLiteral("chapter"));
-        EXPECT_EQ(text(main).textCursor().anchor(), c.anchor + 4);
-        EXPECT_EQ(text(main).textCursor().position(), c.position + 4);
-    }
-}
-
-// Another hand writes inside a selection left in a document: coming back,
-// the selection holds none of their text and keeps the side of its moving
-// end, so the caret (and the writer's next key) is where the writer left
-// it, not past their text at the selection's other end.
-TEST_F(DocumentViewsTest, ASelectionLeftKeepsItsMovingEndWhenAnotherHandWritesInsideIt)
-{
-    ProjectContentView &content = makeView();
-    model->selectItem(one.id);
-    MarkdownEditor *main = content.panes().editor();
-    // "chapter text" selected, and "new " written before "text" meanwhile.
-    const struct {
-        const char *way;
-        qint64 anchor;
-        qint64 position;
+        const char *written;
         qint64 anchorBack;
         qint64 positionBack;
         const char *selected;
-    } cases[] = {{"made backwards", 18, 6, 14, 6, "chapter "}, {"made forwards", 6, 18, 18, 22, "text"}};
+    } cases[] = {
+        {"backwards, written before it", 13, 6, "So. First chapter text.\n", 17, 10, "chapter"},
+        {"forwards, written before it", 6, 13, "So. First chapter text.\n", 10, 17, "chapter"},
+        {"backwards, written inside it", 18, 6, "First chapter new text.\n", 14, 6, "chapter "},
+        {"forwards, written inside it", 6, 18, "First chapter new text.\n", 18, 22, "text"},
+    };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.way);
         model->setDocumentText(QStringLiteral("First chapter text.\n"), one.id);
@@ -910,7 +885,7 @@ TEST_F(DocumentViewsTest, ASelectionLeftKeepsItsMovingEndWhenAnotherHandWritesIn
         text(main).setTextCursor(cursor);
         model->selectItem(two.id);
         QCoreApplication::processEvents();
-        model->setDocumentText(QStringLiteral("First chapter new text.\n"), one.id);
+        model->setDocumentText(QString::fromUtf8(c.written), one.id);
         model->selectItem(one.id);
         QCoreApplication::processEvents();
         EXPECT_EQ(text(main).textCursor().selectedText().toStdString(), c.selected);
