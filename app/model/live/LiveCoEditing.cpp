@@ -116,6 +116,10 @@ LiveCoEditing::LiveCoEditing(ProjectModel &model) : QObject(&model), m_model(&mo
     connect(&model, &ProjectModel::published, this, [this](const QString &name) {
         if (name == u"root")
             followMovedDocument();
+        // A pane opened, closed or turned to another document: the live
+        // document may be shown nowhere now, or only now.
+        else if (name == u"splitDocID" || name == u"thirdDocID")
+            updateLiveDocumentSession();
     });
 }
 
@@ -157,14 +161,35 @@ std::optional<QString> LiveCoEditing::serverPath(const BinderItem &item) const
     return m_model ? ServerPaths::of(item, m_model->draftFolderName()) : std::nullopt;
 }
 
+QList<BinderItem> LiveCoEditing::shownDocumentItems() const
+{
+    QList<BinderItem> shown;
+    if (!m_model)
+        return shown;
+    std::optional<QUuid> main;
+    if (m_model->editorSelection().size() == 1)
+        main = *m_model->editorSelection().cbegin();
+    for (const std::optional<QUuid> &id : {main, m_model->splitDocID(), m_model->thirdDocID()}) {
+        const std::optional<BinderItem> item = id ? m_model->itemWithID(*id) : std::nullopt;
+        if (item && !item->isFolder && !item->isResource && item->fileName)
+            shown.append(*item);
+    }
+    return shown;
+}
+
 std::optional<BinderItem> LiveCoEditing::currentLiveDocumentItem()
 {
-    if (!m_model || m_model->editorSelection().size() != 1)
+    // The writer types into the live document in whichever pane shows it:
+    // its session stays while any pane does, whatever the main pane turns
+    // to meanwhile.
+    const QList<BinderItem> shown = shownDocumentItems();
+    for (const BinderItem &item : shown) {
+        if (!m_liveItemID.isNull() && item.id == m_liveItemID)
+            return item;
+    }
+    if (shown.isEmpty())
         return std::nullopt;
-    const std::optional<BinderItem> item = m_model->itemWithID(*m_model->editorSelection().cbegin());
-    if (!item || item->isFolder || item->isResource || !item->fileName)
-        return std::nullopt;
-    return item;
+    return shown.first();
 }
 
 bool LiveCoEditing::isLiveDocumentPath(const QString &path) const

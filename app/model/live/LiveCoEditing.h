@@ -115,7 +115,9 @@ public:
     // The item's path on the server: its file name when it holds a "/",
     // else the draft folder, "/" and the file name.
     std::optional<QString> serverPath(const BinderItem &item) const;
-    // The one document the editor shows, when it has a file.
+    // The document the live session follows: of those the window's panes
+    // show (the main pane's one document, the split pane's, the third
+    // pane's), the live one while any pane shows it, else the first.
     std::optional<BinderItem> currentLiveDocumentItem();
 
     // ---- The session -----------------------------------------------------
@@ -197,6 +199,7 @@ private:
     void publishCursors();
     void expireCursors();
     std::optional<BinderItem> liveItem();
+    QList<BinderItem> shownDocumentItems() const;
     QString openText(const QUuid &id);
     bool hasEncryptionKey() const;
     bool viewOnly() const { return m_hooks.viewOnly && m_hooks.viewOnly(); }

@@ -928,5 +928,92 @@ std::vector<unsigned> randomSeeds()
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(LiveEditorsRandomTest);
 INSTANTIATE_TEST_SUITE_P(Seeds, LiveEditorsRandomTest, ::testing::ValuesIn(randomSeeds()));
 
+// The same two windows, step by step: the first writer's chapter in both of
+// its panes, its main pane turned to the notes and back.
+class LiveSplitPaneTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ensureApplication();
+        ASSERT_TRUE(server.running()) << qPrintable(server.startError());
+        project = seedProject(server, QStringLiteral("S1"), QStringLiteral("Book"));
+        putDocument(server, project.id, QStringLiteral("Draft/chapter.md"), seedText);
+        putDocument(server, project.id, QStringLiteral("Draft/notes.md"), QStringLiteral("Notes on the island.\n"));
+        const ServerProjectLink link = ownerLink(server, project);
+        first = std::make_unique<Window>(link, QStringLiteral("Ann"), true);
+        second = std::make_unique<Window>(link, QStringLiteral("Bo"), false);
+        ASSERT_TRUE(waitUntil([&] { return first->live->liveDocReady() && second->live->liveDocReady(); }, 20000));
+    }
+
+    QString roomText()
+    {
+        return server
+            .get(QStringLiteral("/__test/live?id=%1&path=%2").arg(project.id, QStringLiteral("Draft%2Fchapter.md")))
+            .toObject()
+            .value("text")
+            .toString();
+    }
+
+    // Keys typed at the end of the chapter's first paragraph in one pane.
+    static void typeAfterBring(Window &window, MarkdownEditor &editor, const QString &keys)
+    {
+        CitationTextView &view = *editor.textView();
+        view.setFocus();
+        DocumentViews::of(*window.model).catchUp();
+        view.setSelectedRange(TextRange(view.editorText().indexOf(u"bring") + 5, 0));
+        for (const QChar key : keys) {
+            QKeyEvent down(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(key));
+            QKeyEvent up(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(key));
+            QCoreApplication::sendEvent(&view, &down);
+            QCoreApplication::sendEvent(&view, &up);
+        }
+    }
+
+    CloudTestServer server;
+    TestProject project;
+    std::unique_ptr<Window> first;
+    std::unique_ptr<Window> second;
+};
+
+TEST_F(LiveSplitPaneTest, TheChaptersSessionStaysWhileTheSplitPaneShowsItAndItsKeysReachTheRoom)
+{
+    MarkdownEditor &split = *first->view->panes().splitPane()->editor();
+    LiveDocSession *session = first->live->liveDoc();
+    ASSERT_NE(session, nullptr);
+    int changes = 0;
+    QObject::connect(first->live, &LiveCoEditing::sessionChanged, [&] { ++changes; });
+
+    // The main pane turns to the notes: the split pane still shows the
+    // chapter, and the writer types there.
+    first->model->selectItem(first->notes.id);
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_EQ(first->live->liveDoc(), session);
+    EXPECT_TRUE(first->live->liveDocReady());
+    EXPECT_EQ(changes, 0);
+    typeAfterBring(*first, split, QStringLiteral("XY"));
+    EXPECT_TRUE(waitUntil([&] { return roomText().contains(u"bringXY."); }, 10000)) << roomText().toStdString();
+    EXPECT_TRUE(waitUntil([&] { return second->text().contains(u"bringXY."); }, 10000)) << second->text().toStdString();
+
+    // Back in the main pane: the same session, the keys of both panes once.
+    first->model->selectItem(first->chapter.id);
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_EQ(first->live->liveDoc(), session);
+    typeAfterBring(*first, *first->view->panes().editor(), QStringLiteral("Z"));
+    EXPECT_TRUE(waitUntil([&] { return second->text().contains(u"bringZXY."); }, 10000)) << second->text().toStdString();
+    EXPECT_EQ(roomText().count(u"XY"), 1);
+    EXPECT_EQ(changes, 0);
+
+    // Shown in no pane any more, the chapter is left: the session follows
+    // the main pane to the notes.
+    first->model->selectItem(first->notes.id);
+    first->view->closeSplitEditor();
+    EXPECT_TRUE(waitUntil([&] {
+        return first->live->liveDoc() && first->live->liveDoc()->relative() == u"Draft/notes.md"
+               && first->live->liveDocReady();
+    }, 10000));
+    EXPECT_TRUE(first->conflicts.isEmpty());
+    EXPECT_TRUE(second->conflicts.isEmpty());
+}
+
 } // namespace
 } // namespace velto::testing
