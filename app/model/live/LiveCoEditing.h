@@ -166,6 +166,7 @@ private:
     enum class Ending { stopped, broken };
     void stopSession(KeptDocument kept, Ending ending = Ending::stopped);
     void keepDocument(const QString &path, const QByteArray &state, const QString &known);
+    void documentStateRead(const QString &path, quint64 token, const QByteArray &state);
     void followKeptDocument(const QString &text);
     void dropKeptDocument();
     void finishOpen(const QString &path, quint64 generation, std::shared_ptr<LiveDocSession> session);
@@ -231,11 +232,22 @@ private:
     // it), and as the room was last heard to hold it (what this side
     // handed over after that may never have reached the room), by path (a
     // few, the latest).
+    // With it, that session's document as it ended (read once every
+    // change handed to it had gone in): the next session carries on from
+    // it, and the room gets what of it never reached there.
     struct AgreedText {
         QString known;
         std::optional<QString> heard;
+        std::optional<QByteArray> state;
+        quint64 reading = 0; // the read under way, if any
     };
     QHash<QString, AgreedText> m_agreed;
+    quint64 m_stateReads = 0;
+    // A session opening that waits for the document of the last one.
+    std::optional<std::pair<QString, quint64>> m_openWhenRead;
+    // What the last session of the document knew, when the opening one
+    // carries on from its document.
+    std::optional<QString> m_resumedFrom;
     std::uint64_t m_issued = 0; // local changes handed to the session
     std::uint64_t m_lastReportNumber = 0; // of the last report taken
     // The document of a session whose connection broke, following the

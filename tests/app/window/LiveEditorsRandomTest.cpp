@@ -929,8 +929,8 @@ GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(LiveEditorsRandomTest);
 INSTANTIATE_TEST_SUITE_P(Seeds, LiveEditorsRandomTest, ::testing::ValuesIn(randomSeeds()));
 
 // The same two windows, step by step: the first writer's chapter in both of
-// its panes, its main pane turned to the notes and back.
-class LiveSplitPaneTest : public ::testing::Test {
+// its panes, a writer turning to the notes and back.
+class LiveWindowsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -954,13 +954,17 @@ protected:
             .toString();
     }
 
-    // Keys typed at the end of the chapter's first paragraph in one pane.
-    static void typeAfterBring(Window &window, MarkdownEditor &editor, const QString &keys)
+    // Keys typed at the end of the chapter's first paragraph in one pane
+    // (before its full stop), over the selection from `from` when given.
+    static void typeAfterBring(Window &window, MarkdownEditor &editor, const QString &keys,
+                               const QString &from = QString())
     {
         CitationTextView &view = *editor.textView();
         view.setFocus();
         DocumentViews::of(*window.model).catchUp();
-        view.setSelectedRange(TextRange(view.editorText().indexOf(u"bring") + 5, 0));
+        const qsizetype end = view.editorText().indexOf(u'.', view.editorText().indexOf(u"bring"));
+        const qsizetype start = from.isEmpty() ? end : view.editorText().indexOf(from);
+        view.setSelectedRange(TextRange(start, end - start));
         for (const QChar key : keys) {
             QKeyEvent down(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(key));
             QKeyEvent up(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(key));
@@ -969,13 +973,19 @@ protected:
         }
     }
 
+    bool allAgree()
+    {
+        return first->text() == second->text() && roomText() == first->text()
+               && !DocumentViews::of(*first->model).isBehind() && !DocumentViews::of(*second->model).isBehind();
+    }
+
     CloudTestServer server;
     TestProject project;
     std::unique_ptr<Window> first;
     std::unique_ptr<Window> second;
 };
 
-TEST_F(LiveSplitPaneTest, TheChaptersSessionStaysWhileTheSplitPaneShowsItAndItsKeysReachTheRoom)
+TEST_F(LiveWindowsTest, TheChaptersSessionStaysWhileTheSplitPaneShowsItAndItsKeysReachTheRoom)
 {
     MarkdownEditor &split = *first->view->panes().splitPane()->editor();
     LiveDocSession *session = first->live->liveDoc();
@@ -999,7 +1009,7 @@ TEST_F(LiveSplitPaneTest, TheChaptersSessionStaysWhileTheSplitPaneShowsItAndItsK
     QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     EXPECT_EQ(first->live->liveDoc(), session);
     typeAfterBring(*first, *first->view->panes().editor(), QStringLiteral("Z"));
-    EXPECT_TRUE(waitUntil([&] { return second->text().contains(u"bringZXY."); }, 10000)) << second->text().toStdString();
+    EXPECT_TRUE(waitUntil([&] { return second->text().contains(u"bringXYZ."); }, 10000)) << second->text().toStdString();
     EXPECT_EQ(roomText().count(u"XY"), 1);
     EXPECT_EQ(changes, 0);
 
@@ -1013,6 +1023,39 @@ TEST_F(LiveSplitPaneTest, TheChaptersSessionStaysWhileTheSplitPaneShowsItAndItsK
     }, 10000));
     EXPECT_TRUE(first->conflicts.isEmpty());
     EXPECT_TRUE(second->conflicts.isEmpty());
+}
+
+// The second writer's last keys reached the room, but it turned to the
+// notes before the room's text told so; meanwhile the first writer typed
+// over them and another hand wrote into the second's chapter. Back there,
+// the second writer's window joins the room: the keys typed over stay
+// gone, the other hand's words are there once, nothing is set aside.
+TEST_F(LiveWindowsTest, AWriterWhoComesBackJoinsTheRoomWithNothingSetAsideNorTakenBack)
+{
+    typeAfterBring(*second, *second->view->panes().editor(), QStringLiteral("QQ"));
+    second->model->selectItem(second->notes.id);
+    ASSERT_TRUE(waitUntil([&] {
+        return second->live->liveDocReady() && second->live->liveDoc()->relative() == u"Draft/notes.md"
+               && first->text().contains(u"bringQQ.");
+    }, 10000));
+
+    typeAfterBring(*first, *first->view->panes().editor(), QStringLiteral("R"), QStringLiteral("meant"));
+    ASSERT_TRUE(waitUntil([&] { return roomText().contains(u"not R."); }, 10000)) << roomText().toStdString();
+    const QString current = second->text();
+    QString changed = current;
+    changed.insert(current.indexOf(u"Nobody"), QStringLiteral("S "));
+    ASSERT_FALSE(LocalMCPProjects::applyLiveEdit(*second->model, second->chapter.id, current, changed));
+
+    second->model->selectItem(second->chapter.id);
+    ASSERT_TRUE(waitUntil([&] { return second->live->liveDocReady() && allAgree(); }, 10000))
+        << "first: " << first->text().toStdString() << "\nsecond: " << second->text().toStdString()
+        << "\nroom: " << roomText().toStdString();
+    const QString text = first->text();
+    EXPECT_FALSE(text.contains(u"Q")) << text.toStdString();
+    EXPECT_EQ(text.count(u"not R."), 1) << text.toStdString();
+    EXPECT_EQ(text.count(u"S Nobody"), 1) << text.toStdString();
+    EXPECT_TRUE(first->conflicts.isEmpty());
+    EXPECT_TRUE(second->conflicts.isEmpty()) << second->conflicts.value(0).toStdString();
 }
 
 } // namespace
