@@ -35,7 +35,8 @@ class CloudNetworkSession;
 // Live co-editing of the document a project window's editor shows, for a
 // project synchronised with the cloud service: at most one live document
 // session per window (per ProjectModel), opened, kept, switched or stopped
-// so that it follows the editor. Every local change of that document goes
+// so that it follows the editor: it stays with its document while any pane
+// of the window shows it. Every local change of that document goes
 // into the session; every text the session reports is written back into
 // the document (as an edit that keeps the writer's caret) without being
 // sent out again. The service's first text is reconciled with what this
