@@ -288,9 +288,20 @@ public:
         std::memcpy(start, text.utf16(), size_t(text.size()) * sizeof(char16_t));
         start[text.size()] = u'\0';
         m_used += text.size() + 1;
-        m_block.d_ptr()->ref();
+        ++m_taken;
         return QString(QString::DataPointer(m_block.d_ptr(), start, text.size()));
     }
+
+    // Each line taken holds the block: one count added for all of them, as
+    // the last thing done here, rather than a locked increment a line. No
+    // line taken may be given up before.
+    ~LineTexts()
+    {
+        if (m_taken > 0)
+            m_block.d_ptr()->ref_.fetchAndAddRelaxed(int(m_taken));
+    }
+    LineTexts(const LineTexts &) = delete;
+    LineTexts &operator=(const LineTexts &) = delete;
 
     // Room for `lines`: their lengths and a zero for each.
     template <typename Lines>
@@ -305,6 +316,7 @@ public:
 private:
     QString::DataPointer m_block;
     qsizetype m_used = 0;
+    qsizetype m_taken = 0;
 };
 
 // The old lines' texts in the old text's own block, when the caller handed
@@ -333,14 +345,24 @@ public:
         char16_t *start = m_base + (text.utf16() - m_base);
         if (start + text.size() < m_end)
             start[text.size()] = u'\0';
-        m_text.data_ptr().d_ptr()->ref();
+        ++m_taken;
         return QString(QString::DataPointer(m_text.data_ptr().d_ptr(), start, text.size()));
     }
+
+    // As LineTexts: the lines taken hold the text's block, counted at once.
+    ~KeptLineTexts()
+    {
+        if (m_taken > 0)
+            m_text.data_ptr().d_ptr()->ref_.fetchAndAddRelaxed(int(m_taken));
+    }
+    KeptLineTexts(const KeptLineTexts &) = delete;
+    KeptLineTexts &operator=(const KeptLineTexts &) = delete;
 
 private:
     QString &m_text;
     char16_t *m_base;
     char16_t *m_end;
+    qsizetype m_taken = 0;
 };
 
 // The result, each line built where it stays in it, from the steps of an
