@@ -242,6 +242,28 @@ public:
             .split(u'\n', Qt::SkipEmptyParts);
     }
 
+    // Waits for a menu of the program to be open on the screen (a menu
+    // bar's title clicked): keys pressed before it shows go to the window
+    // under it, as Down and Return into the text.
+    bool waitForMenu(int timeoutMs = 30000) const
+    {
+        return waitFor(
+            [&] {
+                for (const QString &id : visibleWindows(QStringLiteral(".*"))) {
+                    const QString type = run(QStringLiteral("xprop"), {QStringLiteral("-id"), id, QStringLiteral("_NET_WM_WINDOW_TYPE")})
+                                             .value_or(QString());
+                    if ((type.contains(QStringLiteral("_NET_WM_WINDOW_TYPE_DROPDOWN_MENU"))
+                         || type.contains(QStringLiteral("_NET_WM_WINDOW_TYPE_POPUP_MENU")))
+                        && run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), id})
+                               .value_or(QString())
+                               .contains(QStringLiteral("Map State: IsViewable")))
+                        return true;
+                }
+                return false;
+            },
+            timeoutMs);
+    }
+
     // Waits for a window with that name to be mapped and viewable (generous:
     // a sanitizer build starts slowly on a loaded machine).
     std::optional<QString> waitForWindow(const QString &namePattern, int timeoutMs = 60000) const
