@@ -310,6 +310,23 @@ TEST_F(ReviewTypingTest, AnotherHandsDeletionThatEmptiesAHighlightLeavesTheWrite
     }
 }
 
+// The writer's key that makes the editor mend comment markup before the
+// caret (a highlight emptied earlier in the paragraph) leaves the caret after
+// that key: the keys after it follow it, and never land inside a comment's
+// hidden text further on.
+TEST_F(ReviewTypingTest, KeysAfterOneThatMendsCommentMarkupBeforeTheCaretFollowIt)
+{
+    open(QStringLiteral("A {====}{>>@Bo (2024-01-01 10:00): note<<} one two three "
+                        "{==four==}{>>@Bo (2024-01-01 10:00): why<<}.\nNext line."),
+         false, true);
+    view->setFocus();
+    const qint64 two = view->editorText().indexOf(QStringLiteral("two"));
+    caret(int(two + 3), int(two));
+    QTest::keyClicks(view, QStringLiteral("XYZ"));
+    EXPECT_EQ(text(), QStringLiteral("A  one XYZ three {==four==}{>>@Bo (2024-01-01 10:00): why<<}.\nNext line."));
+    EXPECT_EQ(view->textCursor().position(), view->editorText().indexOf(QStringLiteral("XYZ")) + 3);
+}
+
 // Every keystroke reaches the document it was typed in, right up to and
 // right after a switch: the editor's cross-document guard never fires.
 TEST_F(ReviewTypingTest, SwitchingDocumentsNeverDropsAKeystroke)
