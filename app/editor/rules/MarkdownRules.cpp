@@ -20,9 +20,21 @@ namespace {
 
 using Palette::Role;
 
+// The table with what it was built for: compared field by field, since a
+// signature written out anew for each paragraph typed into cost more than
+// the comparison.
 struct MarkdownTable {
-    QString signature;
+    double bodySize = 0;
+    double codeSize = 0;
+    QString highlightColorName;
+    QString fontSignature;
     QList<Rule> rules;
+
+    bool builtFor(const Settings &s) const
+    {
+        return !rules.isEmpty() && bodySize == s.bodySize && codeSize == s.codeSize
+            && highlightColorName == s.highlightColorName && fontSignature == s.fontSignature;
+    }
 };
 
 QList<Rule> buildMarkdownRules(const Settings &s)
@@ -68,10 +80,12 @@ QList<Rule> buildMarkdownRules(const Settings &s)
 const QList<Rule> &markdownRules(const Settings &settings)
 {
     thread_local MarkdownTable table;
-    const QString signature = settings.markdownSignature();
-    if (table.rules.isEmpty() || table.signature != signature) {
+    if (!table.builtFor(settings)) {
         table.rules = buildMarkdownRules(settings);
-        table.signature = signature;
+        table.bodySize = settings.bodySize;
+        table.codeSize = settings.codeSize;
+        table.highlightColorName = settings.highlightColorName;
+        table.fontSignature = settings.fontSignature;
     }
     return table.rules;
 }

@@ -270,3 +270,35 @@ TEST(MarkdownHighlighterTest, PartialPassesPickTheirParagraphs)
     const QString longer = QString(text).insert(2, u'x');
     EXPECT_TRUE(caretParagraphs(longer, 3, pass.protectedRanges, typed).isEmpty());
 }
+
+// The rules are built once for the settings they read and again when any
+// of them changes: after each step, back to earlier values too, bold text
+// has the body size, code the code size and a highlight its colour.
+TEST(MarkdownHighlighterTest, TheRulesFollowEachChangeOfTheirSettings)
+{
+    const QString text = QStringLiteral("a **bold** and `code` and ==mark== end\n");
+    struct Step {
+        double body;
+        double code;
+        const char *color;
+        Palette::SystemColor expected;
+    };
+    const QList<Step> steps{
+        {16, 14, "Yellow", Palette::SystemColor::yellow}, {20, 14, "Yellow", Palette::SystemColor::yellow},
+        {20, 11, "Yellow", Palette::SystemColor::yellow}, {20, 11, "Pink", Palette::SystemColor::pink},
+        {16, 14, "Pink", Palette::SystemColor::pink},     {16, 14, "Yellow", Palette::SystemColor::yellow},
+        {16.5, 14, "Green", Palette::SystemColor::green},
+    };
+    for (const Step &step : steps) {
+        Context context = markdown();
+        context.settings.bodySize = step.body;
+        context.settings.codeSize = step.code;
+        context.settings.highlightColorName = QString::fromLatin1(step.color);
+        const StyleRuns runs = applyRules(text, TextRange(0, text.size()), context);
+        EXPECT_DOUBLE_EQ(at(runs, text, "bold").font->pointSize, step.body) << step.body << step.color;
+        EXPECT_DOUBLE_EQ(at(runs, text, "code").font->pointSize, step.code) << step.code;
+        const TextStyle mark = at(runs, text, "mark");
+        ASSERT_TRUE(mark.background) << step.color;
+        EXPECT_EQ(*mark.background, ColorSpec::system(step.expected, 0.35f)) << step.color;
+    }
+}
