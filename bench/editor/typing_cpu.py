@@ -11,7 +11,9 @@ thread's CPU time from /proc before the typing and after it has settled
 (the deferred passes after the burst included).
 
     bench/editor/typing_cpu.py --velto build/release/app/velto \\
-        --bench build/release/bench/editor/EditorBench --display :120 [--tracked] [--split]
+        --bench build/release/bench/editor/EditorBench [--display :120] [--tracked] [--split]
+
+Without --display the X server takes the first display number that is free.
 
 With --alternate N it types N rounds into one pane and then two, each in a
 fresh program, and gives the split ÷ one ratio of each round and medians.
@@ -114,7 +116,7 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--velto", required=True)
     parser.add_argument("--bench", required=True, help="EditorBench, for the document and the reference")
-    parser.add_argument("--display", default=":120")
+    parser.add_argument("--display", help="a display number of your own (default: the first free one)")
     parser.add_argument("--units", type=int, default=199000)
     parser.add_argument("--keys", type=int, default=200)
     parser.add_argument("--tracked", action="store_true", help="type with Suggesting on")
@@ -136,10 +138,17 @@ def main():
     work = tempfile.mkdtemp(prefix="typing-cpu-")
     processes = []
     try:
-        xvfb = subprocess.Popen(["Xvfb", args.display, "-screen", "0", "1600x1000x24"],
-                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        # -displayfd: the server names the number it took once it listens.
+        chosen = [args.display] if args.display else ["-displayfd", "1"]
+        xvfb = subprocess.Popen(["Xvfb", *chosen, "-screen", "0", "1600x1000x24"],
+                                stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
         processes.append(xvfb)
-        time.sleep(1)
+        if args.display:
+            time.sleep(1)
+        else:
+            args.display = ":" + xvfb.stdout.readline().decode().strip()
+            if args.display == ":":
+                raise SystemExit("Xvfb named no display")
         env = {**os.environ, "DISPLAY": args.display, "QT_QPA_PLATFORM": "xcb"}
         processes.append(subprocess.Popen(["openbox"], env=env, stdout=subprocess.DEVNULL,
                                           stderr=subprocess.DEVNULL))

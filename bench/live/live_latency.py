@@ -29,6 +29,8 @@ the project's one chapter. Then, in one run:
     bench/live/live_latency.py --velto build/asan/app/velto [--keys 100]
         [--pace 150] [--displays :24,:25] [--repeat 1] [--shots DIR]
 
+Without --displays each X server takes the first display number that is free.
+
 `--repeat N` makes the chapter N copies of the sample's first chapter (the
 keys go to its end, and B shows the chapter from its start, so keep it short
 enough that its end and the two lines the keys wrap onto show in B's window:
@@ -200,16 +202,22 @@ class Desktop:
     """Xvfb, openbox without key bindings, and a private home."""
 
     def __init__(self, display, work, name, processes):
-        self.display = display
         self.home = os.path.join(work, name)
         os.makedirs(self.home)
         self.processes = processes
-        if os.path.exists(f"/tmp/.X{display.lstrip(':')}-lock"):
+        if display and os.path.exists(f"/tmp/.X{display.lstrip(':')}-lock"):
             raise SystemExit(f"display {display} is in use (--displays)")
-        processes.append(subprocess.Popen(["Xvfb", display, "-screen", "0", "1366x768x24", "-nolisten", "tcp",
-                                           "-noreset"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+        # Without a number of its own the server takes the first free one
+        # (-displayfd) and names it once it listens.
+        server = subprocess.Popen(["Xvfb", *([display] if display else ["-displayfd", "1"]), "-screen", "0",
+                                   "1366x768x24", "-nolisten", "tcp", "-noreset"],
+                                  stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+        processes.append(server)
+        self.display = display or ":" + server.stdout.readline().decode().strip()
+        if self.display == ":":
+            raise SystemExit("Xvfb named no display")
         until(lambda: subprocess.run(["xdpyinfo"], env=self.x_env(), capture_output=True).returncode == 0,
-              15, f"display {display}")
+              15, f"display {self.display}")
         rc = open("/etc/xdg/openbox/rc.xml").read() if os.path.exists("/etc/xdg/openbox/rc.xml") else ""
         rc = re.sub(r"<keyboard>.*</keyboard>", "<keyboard></keyboard>", rc, flags=re.S) or \
             '<?xml version="1.0"?><openbox_config xmlns="http://openbox.org/3.4/rc"/>\n'
@@ -341,7 +349,7 @@ def main():
     parser.add_argument("--velto", required=True)
     parser.add_argument("--keys", type=int, default=100)
     parser.add_argument("--pace", type=float, default=150.0, help="ms between keys")
-    parser.add_argument("--displays", default=":24,:25")
+    parser.add_argument("--displays", help="two display numbers of your own, :N,:M (default: the first free ones)")
     parser.add_argument("--repeat", type=int, default=1, help="copies of the sample chapter in the document")
     parser.add_argument("--warmup", type=int, default=8)
     parser.add_argument("--unfocus", default="80,66", type=lambda v: tuple(int(x) for x in v.split(",")),
@@ -353,7 +361,7 @@ def main():
     parser.add_argument("--shots", help="a folder for screenshots of both displays")
     parser.add_argument("--keep", action="store_true", help="keep the work folder")
     args = parser.parse_args()
-    first_display, second_display = args.displays.split(",")
+    first_display, second_display = args.displays.split(",") if args.displays else (None, None)
     keys = (WORDS * (args.keys // len(WORDS) + 2))[: args.keys]
     warmup = WORDS[: args.warmup]
     pace_s = args.pace / 1000.0
@@ -398,7 +406,7 @@ def main():
         b.xtool("xdotool", "mousemove", "0", "0")
         a.xtool("xdotool", "mousemove", "0", "0")
         settle([writer_a.pid, writer_b.pid])
-        screen_a, screen_b = Screen(first_display), Screen(second_display)
+        screen_a, screen_b = Screen(a.display), Screen(b.display)
 
         # The band of B's screen that a key of A changes: the rows that
         # differ after the warm-up keys (the line, the remote caret's tag).

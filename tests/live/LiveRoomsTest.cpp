@@ -34,7 +34,7 @@ protected:
             GTEST_SKIP() << qPrintable(reason);
         server = std::make_unique<NodePeer>(u"live-server.mjs"_qs);
         ASSERT_TRUE(server->started());
-        port = int(server->readLine()[u"port"].toInteger());
+        port = int(server->readLine(NodePeer::startTimeoutMs)[u"port"].toInteger());
         ASSERT_GT(port, 0) << qPrintable(server->errors());
     }
 
@@ -192,10 +192,18 @@ TEST_F(LiveRooms, APeerThatFloodsOrSendsTooLongAMessageIsDropped)
         SCOPED_TRACE(c.command.left(10).toStdString());
         auto transport = connector.connect(url(u"/ws/test"_qs));
         transport->send(WebSocketFrame::makeText(c.command), [](Status) {});
-        // Nothing is read until the peer has outrun the bound: then the
+        // Nothing is read until the peer has outrun the bound and been
+        // dropped for it (the server sees the connection end; how long the
+        // frames take to arrive depends on the machine's load): then the
         // read ends in the failure, and the frames taken are let go.
         if (c.floodSentence) {
-            waitFor([] { return false; }, 3000);
+            ASSERT_TRUE(waitFor(
+                [&] {
+                    const QJsonArray events = call({{u"op"_qs, u"testEvents"_qs}})[u"events"].toArray();
+                    return std::any_of(events.begin(), events.end(),
+                                       [](const QJsonValue &event) { return event[u"event"].toString() == u"close"; });
+                },
+                60000));
         }
         int taken = 0;
         std::optional<QString> failure;

@@ -223,23 +223,27 @@ TEST(MarkupConcealerEdits, WhatHidesAfterAnEditAtAParagraphStartIsWhatAFreshOpen
             test::drainEvents();
         };
         // The pause after typing: the full pass runs on a worker and is
-        // taken when it comes back.
-        const auto pause = [&] {
-            const int passes = coordinator.fullPassCount();
+        // taken when it comes back. It is counted from before the edit: the
+        // fresh open in between runs the event loop, and on a busy machine
+        // it outlasts the pass's delay, so the pass can be back before the
+        // pause begins.
+        const auto pauseAfter = [&](int passesBefore) {
             EXPECT_TRUE(QTest::qWaitFor(
-                [&] { return !coordinator.hasPendingFullPass() && coordinator.fullPassCount() > passes; }, 20000));
+                [&] { return !coordinator.hasPendingFullPass() && coordinator.fullPassCount() > passesBefore; }, 20000));
         };
+        const int beforeEdit = coordinator.fullPassCount();
         c.edit(view);
         expectAsFresh("right after the edit");
-        pause();
+        pauseAfter(beforeEdit);
         expectAsFresh("after the pause");
         EXPECT_EQ(store.texts.value(id), view.editorText());
+        const int beforeUndo = coordinator.fullPassCount();
         for (int i = 0; i < c.undoSteps; ++i)
             QTest::keyClick(&view, Qt::Key_Z, Qt::ControlModifier);
         EXPECT_EQ(view.editorText(), original);
         EXPECT_EQ(view.selectedRange(), TextRange(caret, 0)); // undo leaves the caret where the edit was
         expectAsFresh("right after undo");
-        pause();
+        pauseAfter(beforeUndo);
         expectAsFresh("after undo and the pause");
         editor.reset();
         test::drainEvents();

@@ -8,6 +8,8 @@
 #include "app/editor/lint/FocusDimming.h"
 #include "app/editor/lint/PartsOfSpeech.h"
 #include "app/editor/lint/PartsOfSpeechOverlay.h"
+#include "app/editor/spelling/SpellCheckController.h"
+#include "app/editor/spelling/SpellChecker.h"
 #include "app/editor/view/CitationTextView.h"
 #include "support/EditorTestSupport.h"
 
@@ -302,7 +304,19 @@ TEST(SpeechMarksTest, FocusDimmingPaintsAgainOnlyTheParagraphsTheFocusLeavesAndE
     // What the opening left to do (the dictionary loading, the passes) is
     // painted first.
     editor.coordinator().runPendingWork();
+    // The spelling dictionary loads on a worker at the first paint and the
+    // whole view is painted again once it is there, with its marks: a pause
+    // without paints says nothing while it is still loading (on a busy
+    // machine it can take longer than the pause), so it is waited for first.
+    const auto dictionaryReady = [&] {
+        SpellCheckController *spelling = editor.spelling();
+        return !spelling || !spelling->isEnabled()
+               || (SpellChecker::isLoaded() && SpellChecker::shared().isReady(spelling->dictionary()));
+    };
     const auto settle = [&] {
+        for (int i = 0; i < 600 && !dictionaryReady(); ++i)
+            QTest::qWait(50);
+        ASSERT_TRUE(dictionaryReady());
         for (int i = 0; i < 30 && !(QTest::qWait(100), painted.take()).isEmpty(); ++i) {
         }
     };

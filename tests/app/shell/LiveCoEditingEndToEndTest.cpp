@@ -153,9 +153,7 @@ protected:
                           << writer->session.programOutput().toStdString() << std::endl;
                 // An X server starved of time drops input it cannot queue,
                 // and says so here.
-                QFile xLog(writer->session.home() + QStringLiteral("/xvfb.log"));
-                if (xLog.open(QIODevice::ReadOnly))
-                    std::cerr << "The X server's log:\n" << xLog.readAll().right(4000).toStdString() << std::endl;
+                std::cerr << "The X server's log:\n" << writer->session.serverLog().right(4000).toStdString() << std::endl;
             }
         }
     }

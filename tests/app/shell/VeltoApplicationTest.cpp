@@ -171,9 +171,13 @@ TEST_F(VeltoApplicationTest, QuittingWithTextThatCouldBeKeptNowhereAsksFirst)
         ASSERT_TRUE(window->isVisible());
         ClosingPromptDialog *prompt = window->closingPrompt();
         ASSERT_TRUE(prompt);
-        ASSERT_TRUE(waitUntil([&] { return prompt->isVisible(); }));
-        EXPECT_TRUE(prompt->shownText().contains(QStringLiteral("no copy of it could be kept anywhere")))
-            << prompt->shownText().toStdString();
+        // The refused writes can take longer to be known than the question
+        // waits unseen for a slow disk (on a busy machine they did): it then
+        // shows first as waiting for the disk, and says that the text is
+        // kept nowhere once they have failed.
+        ASSERT_TRUE(waitUntil([&] {
+            return prompt->isVisible() && prompt->shownText().contains(QStringLiteral("no copy of it could be kept anywhere"));
+        }, 20000)) << prompt->shownText().toStdString();
         const QString anyway = way == 0 ? QStringLiteral("Quit Anyway") : QStringLiteral("Close Anyway");
         QStringList labels = prompt->buttonLabels();
         QStringList wanted{QStringLiteral("Save Again"), QStringLiteral("Copy the Text"), anyway,
@@ -192,10 +196,10 @@ TEST_F(VeltoApplicationTest, QuittingWithTextThatCouldBeKeptNowhereAsksFirst)
 
     // Room again: Save Again saves, and quitting goes on by itself.
     app->quit();
-    ASSERT_TRUE(waitUntil([&] { return window->closingPrompt() && window->closingPrompt()->isVisible(); }));
+    ASSERT_TRUE(waitUntil([&] { return window->closingPrompt() && window->closingPrompt()->isVisible(); }, 20000));
     faults.heal();
     ASSERT_TRUE(window->closingPrompt()->press(ClosingPrompt::Button::saveAgain));
-    ASSERT_TRUE(waitUntil([&] { return exits == 1; }));
+    ASSERT_TRUE(waitUntil([&] { return exits == 1; }, 20000));
     EXPECT_EQ(readFile(arrivalFile()), typed.toUtf8());
 }
 

@@ -202,8 +202,9 @@ TEST_F(WritingEndToEndTest, TheKeysOfCommandsThatAreOffTypeNothing)
 TEST_F(WritingEndToEndTest, SuggestingReachesTheEditorAlreadyOpen)
 {
     ASSERT_TRUE(click(editorSpot) && press({QStringLiteral("ctrl+End")}));
-    // Review > Suggesting: the menu's first item.
-    ASSERT_TRUE(click(spot::reviewMenu) && press({QStringLiteral("Down"), QStringLiteral("Return")}));
+    // Review > Suggesting: the menu's first item, once the menu is open
+    // (on a busy machine the keys could come before it and go to the text).
+    ASSERT_TRUE(click(spot::reviewMenu) && session.waitForMenu() && press({QStringLiteral("Down"), QStringLiteral("Return")}));
     const QString words = QStringLiteral(" Quiet tide.");
     ASSERT_TRUE(type(words));
     ASSERT_TRUE(waitForText(firstChapterID(), QStringLiteral("Quiet tide.")))

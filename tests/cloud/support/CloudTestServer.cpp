@@ -55,22 +55,31 @@ void CloudTestServer::launch()
     m_process = std::make_unique<QProcess>();
     m_process->setProcessChannelMode(QProcess::SeparateChannels);
     m_process->start(node, arguments);
-    if (!m_process->waitForStarted(10000)) {
+    if (!m_process->waitForStarted(startDeadlineMs)) {
         m_error = QStringLiteral("node did not start");
         return;
     }
+    // The server says its port in its first line once it listens: that
+    // line is what is waited for. Node and the server's modules start in a
+    // fraction of a second on an idle machine and in many seconds on a
+    // loaded one, so the deadline is only there for a server that hangs.
     QByteArray line;
-    const QDeadlineTimer deadline(15000);
+    const QDeadlineTimer deadline(startDeadlineMs);
     while (!line.contains('\n') && !deadline.hasExpired() && m_process->state() == QProcess::Running) {
         m_process->waitForReadyRead(int(qMax<qint64>(1, deadline.remainingTime())));
         line += m_process->readAllStandardOutput();
     }
+    line += m_process->readAllStandardOutput(); // what a server that ended at once still wrote
     const QJsonObject ready = QJsonDocument::fromJson(line.left(line.indexOf('\n'))).object();
     m_port = ready.value(QStringLiteral("port")).toInt();
     m_secondaryPort = ready.value(QStringLiteral("secondaryPort")).toInt();
-    if (m_port == 0)
-        m_error = QStringLiteral("the test server did not say its port: ")
+    if (m_port == 0) {
+        const QString how = m_process->state() == QProcess::Running
+                                ? QStringLiteral("nothing in %1 s").arg(startDeadlineMs / 1000)
+                                : QStringLiteral("it ended with code %1").arg(m_process->exitCode());
+        m_error = QStringLiteral("the test server did not say its port (%1): ").arg(how)
                   + QString::fromUtf8(m_process->readAllStandardError());
+    }
 }
 
 void CloudTestServer::kill()
@@ -85,15 +94,18 @@ bool CloudTestServer::restart()
 {
     kill();
     m_options.port = m_port;
-    // The port was just let go; another process may take it in between,
-    // so a few tries are allowed.
-    for (int attempt = 0; attempt < 20; ++attempt) {
+    // The port was just let go; another process may hold it a while (a
+    // connection that was given it as its own end), so the server is started
+    // again until a deadline rather than a number of times.
+    const QDeadlineTimer deadline(startDeadlineMs);
+    for (;;) {
         launch();
         if (running())
             return true;
+        if (deadline.hasExpired())
+            return false;
         QThread::msleep(100);
     }
-    return false;
 }
 
 CloudTestServer::~CloudTestServer()

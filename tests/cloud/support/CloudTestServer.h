@@ -88,6 +88,10 @@ public:
     QJsonObject seed(const QJsonObject &seed);
 
 private:
+    // How long a start may take before it counts as failed: long, as a
+    // loaded machine can hold a new process back for many seconds.
+    static constexpr int startDeadlineMs = 60000;
+
     void launch();
     QJsonValue ask(const QByteArray &method, const QString &testPath, const QByteArray &body);
 

@@ -32,7 +32,7 @@ NodePeer::NodePeer(const QString &script, const QStringList &arguments) : m_proc
     m_process->setProcessChannelMode(QProcess::SeparateChannels);
     m_process->start(QStandardPaths::findExecutable(QStringLiteral("node")),
                      QStringList{nodeFolder() + u'/' + script} + arguments);
-    m_started = m_process->waitForStarted(20000);
+    m_started = m_process->waitForStarted(startTimeoutMs);
 }
 
 NodePeer::~NodePeer()

@@ -26,6 +26,10 @@ public:
     QJsonObject call(const QJsonObject &request);
     // The next line the program writes unasked (servers announce their port).
     QJsonObject readLine(int timeoutMs = 20000);
+    // How long a start may take (the process, and a server's line that
+    // names its port): long, as a loaded machine can hold a new process
+    // back for many seconds.
+    static constexpr int startTimeoutMs = 60000;
     QString errors();
 
 private:

@@ -23,6 +23,7 @@
 // EndToEndFixture (EndToEndFixture.h) wraps this with a copy of the sample
 // project, and ProjectFiles.h reads what the program wrote back from disk.
 
+#include <QByteArray>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -33,11 +34,17 @@
 #include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QSize>
+#include <QString>
+#include <QStringList>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
 
 #include <optional>
+#include <utility>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace velto::testing {
 
@@ -63,6 +70,7 @@ public:
         stopProgram();
         stop(m_windowManager);
         stop(m_server);
+        releaseDisplayLock();
     }
 
     // Starts the X server, waits until it accepts connections, then starts
@@ -72,9 +80,10 @@ public:
     {
         if (!m_home.isValid())
             return fail(QStringLiteral("no temporary folder for the session's home"));
-        // -displayfd: the server takes the first display number that is free
-        // (its lock file and sockets are created atomically) and writes it
-        // once it listens. -noreset: the server does not reset, dropping new
+        // -displayfd: the server takes the first display number whose
+        // sockets it can create (atomically: a number another server holds
+        // is skipped, and the log says "server already running" for each
+        // one skipped) and writes it once it listens. -noreset: the server does not reset, dropping new
         // connections for a moment, each time its last client leaves. -r
         // and a repeat delay of a minute (the keyboard extension keeps its
         // own): no key repeats by itself. A typist starved of time on a
@@ -90,23 +99,38 @@ public:
         m_server.start();
         if (!m_server.waitForStarted(5000))
             return fail(QStringLiteral("Xvfb did not start"));
-        QDeadlineTimer deadline(15000);
+        // Generous deadlines: on a loaded machine the server's start and
+        // its keyboard map take seconds.
+        QDeadlineTimer deadline(60000);
         QByteArray number;
         while (!number.endsWith('\n') && !deadline.hasExpired() && m_server.state() == QProcess::Running) {
             m_server.waitForReadyRead(100);
             number += m_server.readAllStandardOutput();
         }
         if (!number.endsWith('\n'))
-            return fail(QStringLiteral("Xvfb named no display: ") + QString::fromLocal8Bit(readFile(logPath(QStringLiteral("xvfb.log")))));
+            return fail(QStringLiteral("Xvfb named no display within a minute: ") + serverLog());
         m_display = QStringLiteral(":") + QString::fromLatin1(number.trimmed());
+        takeDisplayLock(number.trimmed());
 
-        if (!waitFor([this] { return run(QStringLiteral("xdpyinfo"), {}).has_value(); }, 15000))
+        if (!waitFor([this] { return run(QStringLiteral("xdpyinfo"), {}).has_value(); }, 60000))
             return fail(QStringLiteral("display %1 accepts no connection").arg(m_display));
         return startWindowManager();
     }
 
     QString failure() const { return m_failure; }
     QString display() const { return m_display; }
+    // What the X server wrote, without the lines of the display numbers it
+    // skipped because other servers held them (expected on a shared
+    // machine, and no fault of this session).
+    QString serverLog() const
+    {
+        QStringList lines = QString::fromLocal8Bit(readFile(logPath(QStringLiteral("xvfb.log")))).split(u'\n');
+        lines.removeIf([](const QString &line) {
+            return line.startsWith(QLatin1String("_XSERVTransSocketUNIXCreateListener: ...SocketCreateListener() failed"))
+                   || line.startsWith(QLatin1String("_XSERVTransMakeAllCOTSServerListeners: server already running"));
+        });
+        return lines.join(u'\n');
+    }
     // The program's home; its XDG folders and runtime folder are inside.
     QString home() const { return m_home.path(); }
 
@@ -216,6 +240,28 @@ public:
                    {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), namePattern})
             .value_or(QString())
             .split(u'\n', Qt::SkipEmptyParts);
+    }
+
+    // Waits for a menu of the program to be open on the screen (a menu
+    // bar's title clicked): keys pressed before it shows go to the window
+    // under it, as Down and Return into the text.
+    bool waitForMenu(int timeoutMs = 30000) const
+    {
+        return waitFor(
+            [&] {
+                for (const QString &id : visibleWindows(QStringLiteral(".*"))) {
+                    const QString type = run(QStringLiteral("xprop"), {QStringLiteral("-id"), id, QStringLiteral("_NET_WM_WINDOW_TYPE")})
+                                             .value_or(QString());
+                    if ((type.contains(QStringLiteral("_NET_WM_WINDOW_TYPE_DROPDOWN_MENU"))
+                         || type.contains(QStringLiteral("_NET_WM_WINDOW_TYPE_POPUP_MENU")))
+                        && run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), id})
+                               .value_or(QString())
+                               .contains(QStringLiteral("Map State: IsViewable")))
+                        return true;
+                }
+                return false;
+            },
+            timeoutMs);
     }
 
     // Waits for a window with that name to be mapped and viewable (generous:
@@ -515,6 +561,36 @@ private:
         return true;
     }
 
+    // A server started with -displayfd writes no lock file, so programs
+    // that look for a free display by the lock files (xvfb-run -a, a server
+    // started on a number of its own) would take this one and fail on its
+    // sockets. The lock is written as the X servers write theirs (the
+    // server's process id in ten columns), never over one that exists: a
+    // server that finds it after this one has gone sees a dead process and
+    // takes the number.
+    void takeDisplayLock(const QByteArray &number)
+    {
+        const QByteArray path = "/tmp/.X" + number + "-lock";
+        const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0444);
+        if (fd < 0)
+            return;
+        const QByteArray pid = QByteArray::number(m_server.processId()).rightJustified(10, ' ') + '\n';
+        const bool written = ::write(fd, pid.constData(), size_t(pid.size())) == pid.size();
+        ::close(fd);
+        if (written)
+            m_lock = {QString::fromLatin1(path), pid};
+        else
+            ::unlink(path.constData());
+    }
+
+    void releaseDisplayLock()
+    {
+        // Only the lock this session wrote, naming its own server.
+        if (!m_lock.first.isEmpty() && readFile(m_lock.first) == m_lock.second)
+            QFile::remove(m_lock.first);
+        m_lock = {};
+    }
+
     void stopProgram()
     {
         if (m_program.state() == QProcess::NotRunning)
@@ -538,6 +614,7 @@ private:
     QProcess m_windowManager;
     QProcess m_program;
     QString m_display;
+    std::pair<QString, QByteArray> m_lock; // the display's lock file and what this session wrote in it
     QString m_failure;
 };
 

@@ -32,6 +32,12 @@ lock = threading.Lock()
 
 class Handler(BaseHTTPRequestHandler):
     protocol_version = "HTTP/1.1"
+    # The headers and the body go out as two writes on a kept-alive
+    # connection: with Nagle's algorithm the body then waits for the
+    # client's delayed acknowledgement, some 40 ms an answer, and a run of
+    # hundreds of requests took many seconds, more than its deadline on a
+    # loaded machine.
+    disable_nagle_algorithm = True
 
     def log_message(self, *args):
         pass
