@@ -360,7 +360,8 @@ private:
             // holds no blocks); they are lines again, so the reply lines our
             // own export writes come back as replies.
             static const QRegularExpression pilcrows(QStringLiteral(" \u00B6(?: \u00B6)* "));
-            pending.body.replace(pilcrows, QStringLiteral("\n"));
+            if (pending.body.contains(QChar(0x00B6)))
+                pending.body.replace(pilcrows, QStringLiteral("\n"));
             pending.start = m_clean.size();
             pending.id = key;
             pending.named = id != span.attributes.cend();
