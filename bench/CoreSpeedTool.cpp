@@ -15,6 +15,7 @@
 // program using them pays. The manifest and the project model have their
 // own tools (CoreSpeedManifestTool, CoreSpeedProjectTool).
 #include "VeltoCore/foundation/ProcessMemory.h"
+#include "VeltoCore/history/TextDecoding.h"
 #include "VeltoCore/history/TextDiff.h"
 #include "VeltoCore/history/ThreeWayMerge.h"
 
@@ -38,7 +39,8 @@ using namespace velto;
 
 namespace {
 
-// The text of a UTF-8 file, decoded straight from its mapped pages. The
+// The text of a file, decoded straight from its mapped pages as the
+// program decodes every text file it reads (TextDecoding::decode). The
 // file is opened and mapped with the system's own calls, as the outside
 // tools read theirs: QFile's first use in a process sets up its engine and
 // touches tens of kilobytes of fresh memory for it.
@@ -53,12 +55,14 @@ QString readText(const char *path)
     const size_t size = size_t(status.st_size);
     QString text;
     if (size > 0) {
-        void *bytes = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, descriptor, 0);
+        // The file's pages are read whole: mapped in one call rather than
+        // faulted in as the decoding reaches them.
+        void *bytes = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, descriptor, 0);
         if (bytes == MAP_FAILED) {
             std::fprintf(stderr, "cannot map %s\n", path);
             std::exit(2);
         }
-        text = QString::fromUtf8(static_cast<const char *>(bytes), qsizetype(size));
+        text = *TextDecoding::decode(QByteArray::fromRawData(static_cast<const char *>(bytes), qsizetype(size)));
         ::munmap(bytes, size);
     }
     ::close(descriptor);

@@ -1,5 +1,7 @@
 #include "VeltoCore/history/LineKeys.h"
 
+#include "VeltoCore/foundation/ProcessMemory.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -86,6 +88,10 @@ Table::Table(qsizetype expectedLines, qsizetype mostLines)
     size_t size = 1024;
     while (size * 3 < size_t(expectedLines) * 4)
         size *= 2;
+    // Every slot is written now: the table's fresh pages are given in one
+    // call rather than faulted in one by one.
+    m_slots.reserve(size);
+    ProcessMemory::populateForWriting(m_slots.data(), size * sizeof(Slot));
     m_slots.resize(size);
     // The list never moves while it fills up to the most lines it may be
     // given (each move copied it and touched fresh pages).

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "VeltoCore/foundation/ProcessMemory.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -62,19 +65,22 @@ template <typename Keys, typename Lines = std::vector<QStringView>>
 Keys keysFacing(Table &table, const Lines &lines, const Lines &baseLines, const Keys &baseKeys)
 {
     const qsizetype baseCount = qsizetype(baseLines.size());
-    // Where each key of the base was last seen in it, with room for as many
-    // keys as the base has lines (a first text's keys are numbered from 0 as
-    // they are met, so they fit).
+    // Where each key of the base was last seen in it, for every key up to
+    // the base's highest (a first text's keys are numbered from 0 as they
+    // are met, so there are at most as many as the base has lines). Both
+    // lists are written whole: their fresh pages are given in one call each.
+    size_t keyCount = 0;
+    for (qsizetype i = 0; i < baseCount; ++i)
+        keyCount = std::max(keyCount, size_t(baseKeys[i]) + 1);
     std::vector<qsizetype> whereInBase;
-    whereInBase.reserve(size_t(baseCount));
-    for (qsizetype i = 0; i < baseCount; ++i) {
-        const size_t key = size_t(baseKeys[i]);
-        if (key >= whereInBase.size())
-            whereInBase.resize(key + 1, -1);
-        whereInBase[key] = i;
-    }
+    whereInBase.reserve(keyCount);
+    ProcessMemory::populateForWriting(whereInBase.data(), keyCount * sizeof(qsizetype));
+    whereInBase.assign(keyCount, -1);
+    for (qsizetype i = 0; i < baseCount; ++i)
+        whereInBase[size_t(baseKeys[i])] = i;
     Keys keys;
     keys.reserve(qsizetype(lines.size()));
+    ProcessMemory::populateForWriting(keys.data(), size_t(lines.size()) * sizeof(typename Keys::value_type));
     qsizetype shift = 0; // the base line facing line j is j + shift
     for (qsizetype j = 0; j < qsizetype(lines.size()); ++j) {
         const qsizetype facing = j + shift;

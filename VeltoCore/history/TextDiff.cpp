@@ -1,5 +1,6 @@
 #include "VeltoCore/history/TextDiff.h"
 
+#include "VeltoCore/foundation/ProcessMemory.h"
 #include "VeltoCore/foundation/SeededHash.h"
 #include "VeltoCore/history/LcsWalk.h"
 #include "VeltoCore/history/LineKeys.h"
@@ -11,6 +12,7 @@
 #include <bit>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <vector>
 
 #if defined(__SSE2__)
@@ -61,6 +63,40 @@ bool isNewline(char16_t c)
     return (c >= 0x0A && c <= 0x0D) || c == 0x85 || c == 0x2028 || c == 0x2029;
 }
 
+#if defined(__SSE2__)
+// All ones in each of eight code units that is a newline character.
+__m128i newlinesIn(__m128i units)
+{
+    // 0x0A…0x0D: (c − 0x0A) saturated down by 3 is zero. 0x2028 and 0x2029:
+    // c | 1 is 0x2029.
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i control =
+        _mm_cmpeq_epi16(_mm_subs_epu16(_mm_sub_epi16(units, _mm_set1_epi16(0x0A)), _mm_set1_epi16(3)), zero);
+    return _mm_or_si128(_mm_or_si128(control, _mm_cmpeq_epi16(units, _mm_set1_epi16(0x85))),
+                        _mm_cmpeq_epi16(_mm_or_si128(units, _mm_set1_epi16(1)), _mm_set1_epi16(0x2029)));
+}
+#endif
+
+// Where the line that starts at `from` ends: its newline character, or the
+// text's end.
+qsizetype lineEnd(const char16_t *data, qsizetype from, qsizetype size)
+{
+    qsizetype i = from;
+#if defined(__SSE2__)
+    for (; i + 16 <= size; i += 16) {
+        const __m128i low = newlinesIn(_mm_loadu_si128(reinterpret_cast<const __m128i *>(data + i)));
+        const __m128i high = newlinesIn(_mm_loadu_si128(reinterpret_cast<const __m128i *>(data + i + 8)));
+        if (const unsigned bits = unsigned(_mm_movemask_epi8(_mm_packs_epi16(low, high))); bits != 0)
+            return i + std::countr_zero(bits);
+    }
+#endif
+    for (; i < size; ++i) {
+        if (isNewline(data[i]))
+            return i;
+    }
+    return size;
+}
+
 // The lines of a text, split at every newline character, kept as the
 // offsets where they end (at their newline character, or at the text's end
 // for the last): the lists of both texts are among the first memory a diff
@@ -83,21 +119,9 @@ public:
         m_ends.reserve(size_t(size / 16 + 1));
         qsizetype i = 0;
 #if defined(__SSE2__)
-        const __m128i ten = _mm_set1_epi16(0x0A);
-        const __m128i three = _mm_set1_epi16(3);
-        const __m128i nel = _mm_set1_epi16(0x85);
-        const __m128i one = _mm_set1_epi16(1);
-        const __m128i paragraph = _mm_set1_epi16(0x2029);
         const __m128i zero = _mm_setzero_si128();
         const __m128i belowFourteen = _mm_set1_epi16(14);
         const __m128i ascii = _mm_set1_epi16(0x7F);
-        auto newlines = [&](__m128i units) {
-            // 0x0A…0x0D: (c − 0x0A) saturated down by 3 is zero. 0x2028 and
-            // 0x2029: c | 1 is 0x2029.
-            const __m128i control = _mm_cmpeq_epi16(_mm_subs_epu16(_mm_sub_epi16(units, ten), three), zero);
-            return _mm_or_si128(_mm_or_si128(control, _mm_cmpeq_epi16(units, nel)),
-                                _mm_cmpeq_epi16(_mm_or_si128(units, one), paragraph));
-        };
         for (; i + 16 <= size; i += 16) {
             const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i *>(data + i));
             const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i *>(data + i + 8));
@@ -109,7 +133,7 @@ public:
             if (_mm_movemask_epi8(_mm_cmpeq_epi16(special, zero)) == 0xFFFF)
                 continue;
             // One mask bit per code unit (the packed matches stay all ones).
-            for (unsigned bits = unsigned(_mm_movemask_epi8(_mm_packs_epi16(newlines(low), newlines(high))));
+            for (unsigned bits = unsigned(_mm_movemask_epi8(_mm_packs_epi16(newlinesIn(low), newlinesIn(high))));
                  bits != 0; bits &= bits - 1)
                 m_ends.push_back(Offset(i + std::countr_zero(bits)));
         }
@@ -119,6 +143,65 @@ public:
                 m_ends.push_back(Offset(i));
         }
         m_ends.push_back(Offset(size));
+    }
+
+    // The lines of `text` split as above, and their keys in `keys`: the keys
+    // LineKeys::keysFacing gives them against the lines of `base` and their
+    // keys. A line that is the base line it faces, unit for unit up to a
+    // newline character or the text's end, takes that line's key and its end
+    // without a scan; only the other lines are scanned for their end and
+    // keyed in `table`, and the facing line follows the last of them found
+    // in the base. Most lines of a new text are its old text's lines: the
+    // scan of the whole new text for its newlines was a tenth of a
+    // 10,000-line diff.
+    LineEnds(const QString &text, const LineEnds &base, const std::vector<int> &baseKeys, LineKeys::Table &table,
+             std::vector<int> &keys)
+        : m_text(reinterpret_cast<const char16_t *>(text.utf16()))
+    {
+        const char16_t *data = m_text;
+        const qsizetype size = text.size();
+        const qsizetype baseCount = qsizetype(base.size());
+        m_ends.reserve(size_t(size / 16 + 1));
+        keys.reserve(size_t(size / 16 + 1));
+        // Where each key of the base was last seen in it (its keys are
+        // numbered from 0 as they were met).
+        size_t keyCount = 0;
+        for (const int key : baseKeys)
+            keyCount = std::max(keyCount, size_t(key) + 1);
+        std::vector<qsizetype> whereInBase;
+        whereInBase.reserve(keyCount);
+        ProcessMemory::populateForWriting(whereInBase.data(), keyCount * sizeof(qsizetype));
+        whereInBase.assign(keyCount, -1);
+        for (qsizetype i = 0; i < baseCount; ++i)
+            whereInBase[size_t(baseKeys[size_t(i)])] = i;
+        qsizetype shift = 0; // the base line facing line j is j + shift
+        qsizetype start = 0;
+        for (qsizetype j = 0;; ++j) {
+            const qsizetype facing = j + shift;
+            qsizetype end = -1;
+            int key = 0;
+            if (facing >= 0 && facing < baseCount) {
+                const QStringView line = base[size_t(facing)];
+                const qsizetype stop = start + line.size();
+                if (stop <= size && (stop == size || isNewline(data[stop]))
+                    && (line.isEmpty()
+                        || std::memcmp(data + start, line.utf16(), size_t(line.size()) * sizeof(char16_t)) == 0)) {
+                    end = stop;
+                    key = baseKeys[size_t(facing)];
+                }
+            }
+            if (end < 0) {
+                end = lineEnd(data, start, size);
+                key = table.key(QStringView(data + start, end - start));
+                if (size_t(key) < whereInBase.size() && whereInBase[size_t(key)] >= 0)
+                    shift = whereInBase[size_t(key)] - j;
+            }
+            m_ends.push_back(Offset(end));
+            keys.push_back(key);
+            if (end == size)
+                break;
+            start = end + 1;
+        }
     }
 
     size_t size() const { return m_ends.size(); }
@@ -205,9 +288,20 @@ public:
         std::memcpy(start, text.utf16(), size_t(text.size()) * sizeof(char16_t));
         start[text.size()] = u'\0';
         m_used += text.size() + 1;
-        m_block.d_ptr()->ref();
+        ++m_taken;
         return QString(QString::DataPointer(m_block.d_ptr(), start, text.size()));
     }
+
+    // Each line taken holds the block: one count added for all of them, as
+    // the last thing done here, rather than a locked increment a line. No
+    // line taken may be given up before.
+    ~LineTexts()
+    {
+        if (m_taken > 0)
+            m_block.d_ptr()->ref_.fetchAndAddRelaxed(int(m_taken));
+    }
+    LineTexts(const LineTexts &) = delete;
+    LineTexts &operator=(const LineTexts &) = delete;
 
     // Room for `lines`: their lengths and a zero for each.
     template <typename Lines>
@@ -222,6 +316,7 @@ public:
 private:
     QString::DataPointer m_block;
     qsizetype m_used = 0;
+    qsizetype m_taken = 0;
 };
 
 // The old lines' texts in the old text's own block, when the caller handed
@@ -250,14 +345,24 @@ public:
         char16_t *start = m_base + (text.utf16() - m_base);
         if (start + text.size() < m_end)
             start[text.size()] = u'\0';
-        m_text.data_ptr().d_ptr()->ref();
+        ++m_taken;
         return QString(QString::DataPointer(m_text.data_ptr().d_ptr(), start, text.size()));
     }
+
+    // As LineTexts: the lines taken hold the text's block, counted at once.
+    ~KeptLineTexts()
+    {
+        if (m_taken > 0)
+            m_text.data_ptr().d_ptr()->ref_.fetchAndAddRelaxed(int(m_taken));
+    }
+    KeptLineTexts(const KeptLineTexts &) = delete;
+    KeptLineTexts &operator=(const KeptLineTexts &) = delete;
 
 private:
     QString &m_text;
     char16_t *m_base;
     char16_t *m_end;
+    qsizetype m_taken = 0;
 };
 
 // The result, each line built where it stays in it, from the steps of an
@@ -268,8 +373,15 @@ void build(QList<DiffLine> &result, const std::vector<LcsWalk::Step> &steps, con
 {
     FreshIds ids;
     result.reserve(qsizetype(steps.size()));
+    // Every line of the result is written: the pages its list did not take
+    // from the keys and the table given back are given in one call. The
+    // lines are made empty at once and filled in order (an append a line
+    // was a tenth of the diff).
+    ProcessMemory::populateForWriting(result.data(), steps.size() * sizeof(DiffLine));
+    result.resize(qsizetype(steps.size()));
+    DiffLine *next = result.data();
     const auto append = [&](DiffLine::Kind kind, QString text) {
-        DiffLine &line = result.emplace_back();
+        DiffLine &line = *next++;
         line.id = ids.take();
         line.kind = kind;
         line.text = std::move(text);
@@ -297,30 +409,38 @@ QList<DiffLine> diffLines(QString &oldText, const QString &newText, int limit)
 {
     const bool keepOld = KeptLineTexts::canKeep(oldText);
     const LineEnds<Offset> oldLines(oldText);
-    const LineEnds<Offset> newLines(newText);
     const qsizetype n = qsizetype(oldLines.size());
-    const qsizetype m = qsizetype(newLines.size());
 
     // The steps are made before the keys, so that all that the keys and
-    // the walk use lies beyond them and is taken again by the result.
+    // the walk use lies beyond them and is taken again by the result: room
+    // for the old lines and for new lines of 16 characters on average (the
+    // new lines are counted as they are keyed).
     std::vector<LcsWalk::Step> steps;
-    steps.reserve(size_t(n + m));
-    if (n > limit || m > limit) {
-        steps.assign(size_t(n), LcsWalk::Step::Removed);
-        steps.insert(steps.end(), size_t(m), LcsWalk::Step::Added);
-    } else {
+    steps.reserve(size_t(n) + size_t(newText.size() / 16 + 1));
+    std::optional<LineEnds<Offset>> newLines;
+    if (n <= limit) {
         // Most lines of the two texts are the same lines. The table and the
         // keys are given back before the result is built, so that it takes
         // their memory rather than pages the process never touched (each
         // first touch is a fault, and faults were most of a diff). The
         // distinct lines of both texts are at most all their lines.
-        LineKeys::Table table(std::max(n, m), n + m);
+        LineKeys::Table table(n, n + newText.size() / 16 + 1);
         std::vector<int> a;
         a.reserve(size_t(n));
+        ProcessMemory::populateForWriting(a.data(), size_t(n) * sizeof(int));
         for (size_t i = 0; i < size_t(n); ++i)
             a.push_back(table.key(oldLines[i]));
-        const std::vector<int> b = LineKeys::keysFacing(table, newLines, oldLines, a);
-        LcsWalk::walk(a, b, steps);
+        std::vector<int> b;
+        newLines.emplace(newText, oldLines, a, table, b);
+        if (qsizetype(newLines->size()) <= limit)
+            LcsWalk::walk(a, b, steps);
+    } else {
+        newLines.emplace(newText);
+    }
+    const qsizetype m = qsizetype(newLines->size());
+    if (n > limit || m > limit) {
+        steps.assign(size_t(n), LcsWalk::Step::Removed);
+        steps.insert(steps.end(), size_t(m), LcsWalk::Step::Added);
     }
     // Every added line, and every old one unless the old text is kept.
     qsizetype units = keepOld ? 0 : LineTexts::unitsFor(oldLines);
@@ -328,7 +448,7 @@ QList<DiffLine> diffLines(QString &oldText, const QString &newText, int limit)
         size_t j = 0;
         for (const LcsWalk::Step step : steps) {
             if (step == LcsWalk::Step::Added)
-                units += newLines[j].size() + 1;
+                units += (*newLines)[j].size() + 1;
             if (step != LcsWalk::Step::Removed)
                 ++j;
         }
@@ -337,9 +457,9 @@ QList<DiffLine> diffLines(QString &oldText, const QString &newText, int limit)
     QList<DiffLine> result;
     if (keepOld) {
         KeptLineTexts kept(oldText);
-        build(result, steps, oldLines, newLines, kept, copies);
+        build(result, steps, oldLines, *newLines, kept, copies);
     } else {
-        build(result, steps, oldLines, newLines, copies, copies);
+        build(result, steps, oldLines, *newLines, copies, copies);
     }
     return result;
 }

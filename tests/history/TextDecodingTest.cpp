@@ -1,6 +1,9 @@
 #include "VeltoCore/history/TextDecoding.h"
 
+#include <QStringDecoder>
 #include <gtest/gtest.h>
+
+#include <optional>
 
 using velto::TextDecoding::decode;
 
@@ -104,4 +107,75 @@ TEST(TextDecoding, EachEncodingGivesBackTheBytesItWasReadFrom)
     }
     // Latin-1 cannot hold what it never had.
     EXPECT_FALSE(velto::TextDecoding::encode(QStringLiteral("\u2014"), Encoding::Latin1).has_value());
+}
+
+namespace {
+
+// What one call of Qt's strict decoder makes of the bytes, or nothing where
+// they are not UTF-8: the text a long file must decode to as a short one does.
+std::optional<QString> decodedAtOnce(const QByteArray &input)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    QString text = decoder.decode(input);
+    if (decoder.hasError())
+        return std::nullopt;
+    return text;
+}
+
+// `piece` repeated until the bytes reach `size`, cut there (a cut can split
+// a character) or, with `whole`, at the last whole piece before it.
+QByteArray repeated(const QByteArray &piece, qsizetype size, bool whole)
+{
+    QByteArray out;
+    while (out.size() + piece.size() <= size)
+        out += piece;
+    if (!whole)
+        out += piece.left(size - out.size());
+    return out;
+}
+
+} // namespace
+
+// Long files are decoded into memory made ready before the decoding, sized
+// by a count of their bytes: every kind of character, at sizes on both sides
+// of where that starts and across the count's sixty-four-byte steps, decodes
+// exactly as a short file does, and bytes that are not UTF-8 still fall back
+// to Latin-1 wherever they are.
+TEST(TextDecoding, LongFilesDecodeAsShortOnes)
+{
+    const QByteArray pieces[] = {
+        QByteArray("Line of plain words\n"),
+        QByteArray("Line ending in CR LF\r\n"),
+        QByteArray("caf\xC3\xA9 composed, cafe\xCC\x81 decomposed\n"),
+        QByteArray("\xE2\x80\x94 dash \xE2\x82\xAC euro \xE4\xB8\xAD\n"),
+        QByteArray("astral \xF0\x9F\x98\x80\xF0\x9F\x93\x96 pair\xE2\x80\xA8"),
+        QByteArray("\xC2\x85\xE2\x80\xA9\x0B\x0C\r"),
+    };
+    const qsizetype sizes[] = {0, 63, 64, 4031, 4032, 4033, 16383, 16384, 16385, 40000, 262147};
+    for (const QByteArray &piece : pieces) {
+        for (const qsizetype size : sizes) {
+            for (const bool whole : {true, false}) {
+                const QByteArray input = repeated(piece, size, whole);
+                const std::optional<QString> expected = decodedAtOnce(input);
+                const auto text = decode(input);
+                ASSERT_TRUE(text.has_value());
+                const QString where = QStringLiteral("%1 bytes of %2").arg(input.size()).arg(QString::fromLatin1(piece.toHex()));
+                if (expected)
+                    EXPECT_EQ(*text, *expected) << qPrintable(where);
+                else // a cut character: the bytes are not UTF-8
+                    EXPECT_EQ(*text, QString::fromLatin1(input)) << qPrintable(where);
+            }
+        }
+    }
+    // A long text with a byte-order mark keeps it; one byte that is not
+    // UTF-8 at its start, middle or end turns the whole file to Latin-1.
+    const QByteArray text = repeated(pieces[2], 100000, true);
+    const auto marked = decode(bytes({0xEF, 0xBB, 0xBF}) + text);
+    ASSERT_TRUE(marked.has_value());
+    EXPECT_EQ(*marked, QChar(0xFEFF) + *decodedAtOnce(text));
+    for (const qsizetype at : {qsizetype(0), text.size() / 2, text.size()}) {
+        QByteArray broken = text;
+        broken.insert(at, char(0xFF));
+        EXPECT_EQ(decode(broken), QString::fromLatin1(broken)) << at;
+    }
 }

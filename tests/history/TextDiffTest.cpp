@@ -358,6 +358,81 @@ TEST(TextDiff, SplitsAtEveryNewlineLikeAPlainScan)
     }
 }
 
+// The new text's lines that face their old line unchanged are taken from
+// it without a scan: a new text made from the old by a few edits of single
+// code units (a newline added, dropped or turned into another, CR LF, a line
+// made longer or shorter at its end, the final newline dropped or added,
+// composed and decomposed forms) is still split as a plain scan splits it,
+// and aligned as the plain table aligns its lines by canonical equivalence.
+TEST(TextDiff, SplitsANewTextFacingTheOldLikeAPlainScan)
+{
+    const QStringList newlines{QStringLiteral("\n"),      QStringLiteral("\r\n"),   QStringLiteral("\r"),
+                               QStringLiteral("\v"),      QStringLiteral("\f"),      QStringLiteral("\u0085"),
+                               QStringLiteral("\u2028"), QStringLiteral("\u2029")};
+    const QStringList others{QStringLiteral("a"),       QStringLiteral("b"),      QStringLiteral(" "),
+                             QStringLiteral("\u00E9"),  QStringLiteral("e\u0301"), QStringLiteral("\u0301"),
+                             QStringLiteral("\U0001F600")};
+    QRandomGenerator random(29);
+    // Short lines, and lines past the sixteen units a scan tests at a time.
+    int newlineOdds = 4;
+    const auto unit = [&] {
+        const QStringList &from = random.bounded(newlineOdds) == 0 ? newlines : others;
+        return from[random.bounded(int(from.size()))];
+    };
+    const auto normal = [](QStringList lines) {
+        for (QString &line : lines)
+            line = line.normalized(QString::NormalizationForm_C);
+        return lines;
+    };
+    for (int round = 0; round < 3000; ++round) {
+        newlineOdds = round % 3 == 0 ? 40 : 4;
+        QString oldText;
+        const int length = int(random.bounded(round % 3 == 0 ? 240 : 60));
+        for (int i = 0; i < length; ++i)
+            oldText += unit();
+        QString newText = oldText;
+        for (int edits = int(random.bounded(4)); edits > 0; --edits) {
+            const qsizetype at = qsizetype(random.bounded(int(newText.size()) + 1));
+            switch (random.bounded(3)) {
+            case 0:
+                newText.insert(at, unit());
+                break;
+            case 1:
+                newText.remove(at, 1);
+                break;
+            default:
+                newText.replace(at, 1, unit());
+                break;
+            }
+        }
+        const QStringList a = TextDiff::splitLines(oldText);
+        const QStringList b = TextDiff::splitLines(newText);
+        const QList<DiffLine> lines = TextDiff::lines(oldText, newText, std::numeric_limits<int>::max());
+        QStringList oldSide;
+        QList<Kind> kinds;
+        qsizetype j = 0; // the new line each line of the result stands for
+        for (const DiffLine &l : lines) {
+            kinds.append(l.kind);
+            if (l.kind != Kind::Added)
+                oldSide.append(l.text);
+            if (l.kind == Kind::Removed)
+                continue;
+            ASSERT_LT(j, b.size()) << round;
+            if (l.kind == Kind::Added)
+                ASSERT_EQ(l.text, b[j]) << round;
+            else
+                ASSERT_EQ(normal({l.text}), normal({b[j]})) << round;
+            ++j;
+        }
+        ASSERT_EQ(oldSide, a) << round;
+        ASSERT_EQ(j, b.size()) << round;
+        QList<Kind> expected;
+        for (const auto &step : referenceDiff(normal(a), normal(b)))
+            expected.append(step.first);
+        ASSERT_EQ(kinds, expected) << round;
+    }
+}
+
 // The lines' texts share their memory: each still reads as a string of its
 // own (ended by a zero where C text is wanted), a change to one touches no
 // other, and one kept alone outlives the comparison and both texts.

@@ -116,6 +116,10 @@ LiveCoEditing::LiveCoEditing(ProjectModel &model) : QObject(&model), m_model(&mo
     connect(&model, &ProjectModel::published, this, [this](const QString &name) {
         if (name == u"root")
             followMovedDocument();
+        // A pane opened, closed or turned to another document: the live
+        // document may be shown nowhere now, or only now.
+        else if (name == u"splitDocID" || name == u"thirdDocID")
+            updateLiveDocumentSession();
     });
 }
 
@@ -157,14 +161,35 @@ std::optional<QString> LiveCoEditing::serverPath(const BinderItem &item) const
     return m_model ? ServerPaths::of(item, m_model->draftFolderName()) : std::nullopt;
 }
 
+QList<BinderItem> LiveCoEditing::shownDocumentItems() const
+{
+    QList<BinderItem> shown;
+    if (!m_model)
+        return shown;
+    std::optional<QUuid> main;
+    if (m_model->editorSelection().size() == 1)
+        main = *m_model->editorSelection().cbegin();
+    for (const std::optional<QUuid> &id : {main, m_model->splitDocID(), m_model->thirdDocID()}) {
+        const std::optional<BinderItem> item = id ? m_model->itemWithID(*id) : std::nullopt;
+        if (item && !item->isFolder && !item->isResource && item->fileName)
+            shown.append(*item);
+    }
+    return shown;
+}
+
 std::optional<BinderItem> LiveCoEditing::currentLiveDocumentItem()
 {
-    if (!m_model || m_model->editorSelection().size() != 1)
+    // The writer types into the live document in whichever pane shows it:
+    // its session stays while any pane does, whatever the main pane turns
+    // to meanwhile.
+    const QList<BinderItem> shown = shownDocumentItems();
+    for (const BinderItem &item : shown) {
+        if (!m_liveItemID.isNull() && item.id == m_liveItemID)
+            return item;
+    }
+    if (shown.isEmpty())
         return std::nullopt;
-    const std::optional<BinderItem> item = m_model->itemWithID(*m_model->editorSelection().cbegin());
-    if (!item || item->isFolder || item->isResource || !item->fileName)
-        return std::nullopt;
-    return item;
+    return shown.first();
 }
 
 bool LiveCoEditing::isLiveDocumentPath(const QString &path) const
@@ -264,6 +289,13 @@ void LiveCoEditing::startLiveDocumentSession(const QString &path, const QUuid &i
 
 void LiveCoEditing::openSession(const QString &path, quint64 generation)
 {
+    // The last session of this document is still handing over its
+    // document: this one opens once it has it.
+    const auto agreed = m_agreed.constFind(path);
+    if (agreed != m_agreed.constEnd() && agreed->reading) {
+        m_openWhenRead = std::pair(path, generation);
+        return;
+    }
     const auto sync = m_hooks.serverSync ? m_hooks.serverSync() : nullptr;
     m_serverKnown = sync && sync->knowsDocument(path);
     m_baseText = sync ? sync->baseText(path) : std::nullopt;
@@ -283,11 +315,15 @@ void LiveCoEditing::openSession(const QString &path, quint64 generation)
     request.userName = name;
     request.userColor = m_hooks.collaboratorColor ? m_hooks.collaboratorColor(name) : QString();
     m_handedOver.reset();
+    m_resumedFrom.reset();
     if (m_kept && m_kept->path == path) {
         if (const std::optional<BinderItem> item = m_model->itemWithID(m_liveItemID))
             followKeptDocument(openText(item->id));
         request.resumeState = m_kept->document.encodeStateAsUpdate().value_or(QByteArray());
         m_handedOver = m_kept->text;
+    } else if (agreed != m_agreed.constEnd() && agreed->state && !viewOnly()) {
+        request.resumeState = *agreed->state;
+        m_resumedFrom = agreed->known;
     }
     auto slot = std::make_shared<SessionSlot>();
     // The session calls these on its own thread: what they bring is posted
@@ -467,6 +503,21 @@ void LiveCoEditing::liveDocumentClosed(const QString &path, quint64 generation)
     });
 }
 
+void LiveCoEditing::documentStateRead(const QString &path, quint64 token, const QByteArray &state)
+{
+    const auto agreed = m_agreed.find(path);
+    if (agreed != m_agreed.end() && agreed->reading == token) {
+        agreed->reading = 0;
+        if (!state.isEmpty())
+            agreed->state = state;
+    }
+    if (m_openWhenRead && m_openWhenRead->first == path) {
+        const quint64 generation = std::exchange(m_openWhenRead, std::nullopt)->second;
+        if (m_liveDocConnecting)
+            openSession(path, generation); // its end looks at the editor again
+    }
+}
+
 void LiveCoEditing::stopLiveDocumentSession()
 {
     stopSession(KeptDocument::drop);
@@ -513,10 +564,29 @@ void LiveCoEditing::stopSession(KeptDocument kept, Ending ending)
             room = m_lastReported->second;
         if (m_agreed.size() >= 16)
             m_agreed.clear();
-        m_agreed.insert(m_liveDoc->relative(), AgreedText{m_known, room});
+        AgreedText agreed{m_known, room, std::nullopt, 0};
+        // What it was handed last may not have reached the room when it
+        // ends: the next session of the document carries on from its
+        // document, which has all of it.
+        if (ending == Ending::stopped && !viewOnly()) {
+            agreed.reading = ++m_stateReads;
+            QPointer<LiveCoEditing> self(this);
+            m_liveDoc->readDocumentState(
+                [self, path = m_liveDoc->relative(), token = agreed.reading](QByteArray state) {
+                    QMetaObject::invokeMethod(
+                        QCoreApplication::instance(),
+                        [self, path, token, state = std::move(state)] {
+                            if (self)
+                                self->documentStateRead(path, token, state);
+                        },
+                        Qt::QueuedConnection);
+                });
+        }
+        m_agreed.insert(m_liveDoc->relative(), agreed);
         if (const auto sync = m_hooks.serverSync ? m_hooks.serverSync() : nullptr)
             sync->noteLiveAgreedText(m_liveDoc->relative(), m_known, room);
     }
+    m_resumedFrom.reset();
     m_liveDocReady = false;
     m_pendingRelative.reset();
     m_baseline.reset();
@@ -678,6 +748,40 @@ void LiveCoEditing::reconcileFirstText(const QString &remote, const BinderItem &
         }
         m_known = *handedOver;
         feedText(local);
+        scheduleLiveRestWrite();
+        return;
+    }
+    const std::optional<QString> resumedFrom = std::exchange(m_resumedFrom, std::nullopt);
+    if (const auto agreed = m_agreed.find(m_liveDoc->relative()); agreed != m_agreed.end())
+        agreed->state.reset(); // taken over by this session
+    if (resumed && resumedFrom) {
+        // The room took what the last session of this document in this run
+        // was handed and never got there: the session's text holds every
+        // change of that session, joined with the others'. What the
+        // document took since that session ended (typed while this one
+        // opened, written by another hand) joins it from the text that
+        // session knew, as a report of the room joins what was never
+        // handed over.
+        m_baseline.reset();
+        m_baseText.reset();
+        const QString local = openText(item.id);
+        if (local == *resumedFrom) {
+            applyRemote(remote, item);
+            return;
+        }
+        std::optional<QString> joined = DocumentMerge::merge(*resumedFrom, local, remote, m_liveDoc->relative());
+        if (!joined)
+            joined = MarkupMerge::merge(*resumedFrom, local, remote, CharacterMerge::Overlaps::keepEveryWord);
+        const QString merged = joined.value_or(LocalTextEdit::rebase(*resumedFrom, local, remote));
+        if (merged == remote) {
+            applyRemote(remote, item);
+            return;
+        }
+        writeRemote(merged, item.id);
+        feedText(merged);
+        handOnUnsentChanges(item.id);
+        if (m_hooks.noteRemoteActivity)
+            m_hooks.noteRemoteActivity();
         scheduleLiveRestWrite();
         return;
     }

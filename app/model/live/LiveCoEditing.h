@@ -35,7 +35,8 @@ class CloudNetworkSession;
 // Live co-editing of the document a project window's editor shows, for a
 // project synchronised with the cloud service: at most one live document
 // session per window (per ProjectModel), opened, kept, switched or stopped
-// so that it follows the editor. Every local change of that document goes
+// so that it follows the editor: it stays with its document while any pane
+// of the window shows it. Every local change of that document goes
 // into the session; every text the session reports is written back into
 // the document (as an edit that keeps the writer's caret) without being
 // sent out again. The service's first text is reconciled with what this
@@ -115,7 +116,9 @@ public:
     // The item's path on the server: its file name when it holds a "/",
     // else the draft folder, "/" and the file name.
     std::optional<QString> serverPath(const BinderItem &item) const;
-    // The one document the editor shows, when it has a file.
+    // The document the live session follows: of those the window's panes
+    // show (the main pane's one document, the split pane's, the third
+    // pane's), the live one while any pane shows it, else the first.
     std::optional<BinderItem> currentLiveDocumentItem();
 
     // ---- The session -----------------------------------------------------
@@ -164,6 +167,7 @@ private:
     enum class Ending { stopped, broken };
     void stopSession(KeptDocument kept, Ending ending = Ending::stopped);
     void keepDocument(const QString &path, const QByteArray &state, const QString &known);
+    void documentStateRead(const QString &path, quint64 token, const QByteArray &state);
     void followKeptDocument(const QString &text);
     void dropKeptDocument();
     void finishOpen(const QString &path, quint64 generation, std::shared_ptr<LiveDocSession> session);
@@ -197,6 +201,7 @@ private:
     void publishCursors();
     void expireCursors();
     std::optional<BinderItem> liveItem();
+    QList<BinderItem> shownDocumentItems() const;
     QString openText(const QUuid &id);
     bool hasEncryptionKey() const;
     bool viewOnly() const { return m_hooks.viewOnly && m_hooks.viewOnly(); }
@@ -228,11 +233,22 @@ private:
     // it), and as the room was last heard to hold it (what this side
     // handed over after that may never have reached the room), by path (a
     // few, the latest).
+    // With it, that session's document as it ended (read once every
+    // change handed to it had gone in): the next session carries on from
+    // it, and the room gets what of it never reached there.
     struct AgreedText {
         QString known;
         std::optional<QString> heard;
+        std::optional<QByteArray> state;
+        quint64 reading = 0; // the read under way, if any
     };
     QHash<QString, AgreedText> m_agreed;
+    quint64 m_stateReads = 0;
+    // A session opening that waits for the document of the last one.
+    std::optional<std::pair<QString, quint64>> m_openWhenRead;
+    // What the last session of the document knew, when the opening one
+    // carries on from its document.
+    std::optional<QString> m_resumedFrom;
     std::uint64_t m_issued = 0; // local changes handed to the session
     std::uint64_t m_lastReportNumber = 0; // of the last report taken
     // The document of a session whose connection broke, following the

@@ -1322,8 +1322,13 @@ void ProjectSyncHost::liveSessionChanged()
         m_liveHeldPaths.clear();
         return;
     }
-    if (m_model.editorSelection().size() == 1) {
-        if (const std::optional<BinderItem> item = m_model.itemWithID(*m_model.editorSelection().cbegin())) {
+    // The live document is one the panes show: the main pane's, or the
+    // split or third pane's while the main pane shows another.
+    std::optional<QUuid> main;
+    if (m_model.editorSelection().size() == 1)
+        main = *m_model.editorSelection().cbegin();
+    for (const std::optional<QUuid> &id : {main, m_model.splitDocID(), m_model.thirdDocID()}) {
+        if (const std::optional<BinderItem> item = id ? m_model.itemWithID(*id) : std::nullopt) {
             if (const std::optional<QString> path = serverPath(*item); path && isLivePath(*path))
                 m_liveHeldPaths.insert(*path);
         }

@@ -928,5 +928,135 @@ std::vector<unsigned> randomSeeds()
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(LiveEditorsRandomTest);
 INSTANTIATE_TEST_SUITE_P(Seeds, LiveEditorsRandomTest, ::testing::ValuesIn(randomSeeds()));
 
+// The same two windows, step by step: the first writer's chapter in both of
+// its panes, a writer turning to the notes and back.
+class LiveWindowsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ensureApplication();
+        ASSERT_TRUE(server.running()) << qPrintable(server.startError());
+        project = seedProject(server, QStringLiteral("S1"), QStringLiteral("Book"));
+        putDocument(server, project.id, QStringLiteral("Draft/chapter.md"), seedText);
+        putDocument(server, project.id, QStringLiteral("Draft/notes.md"), QStringLiteral("Notes on the island.\n"));
+        const ServerProjectLink link = ownerLink(server, project);
+        first = std::make_unique<Window>(link, QStringLiteral("Ann"), true);
+        second = std::make_unique<Window>(link, QStringLiteral("Bo"), false);
+        ASSERT_TRUE(waitUntil([&] { return first->live->liveDocReady() && second->live->liveDocReady(); }, 20000));
+    }
+
+    QString roomText()
+    {
+        return server
+            .get(QStringLiteral("/__test/live?id=%1&path=%2").arg(project.id, QStringLiteral("Draft%2Fchapter.md")))
+            .toObject()
+            .value("text")
+            .toString();
+    }
+
+    // Keys typed at the end of the chapter's first paragraph in one pane
+    // (before its full stop), over the selection from `from` when given.
+    static void typeAfterBring(Window &window, MarkdownEditor &editor, const QString &keys,
+                               const QString &from = QString())
+    {
+        CitationTextView &view = *editor.textView();
+        view.setFocus();
+        DocumentViews::of(*window.model).catchUp();
+        const qsizetype end = view.editorText().indexOf(u'.', view.editorText().indexOf(u"bring"));
+        const qsizetype start = from.isEmpty() ? end : view.editorText().indexOf(from);
+        view.setSelectedRange(TextRange(start, end - start));
+        for (const QChar key : keys) {
+            QKeyEvent down(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(key));
+            QKeyEvent up(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(key));
+            QCoreApplication::sendEvent(&view, &down);
+            QCoreApplication::sendEvent(&view, &up);
+        }
+    }
+
+    bool allAgree()
+    {
+        return first->text() == second->text() && roomText() == first->text()
+               && !DocumentViews::of(*first->model).isBehind() && !DocumentViews::of(*second->model).isBehind();
+    }
+
+    CloudTestServer server;
+    TestProject project;
+    std::unique_ptr<Window> first;
+    std::unique_ptr<Window> second;
+};
+
+TEST_F(LiveWindowsTest, TheChaptersSessionStaysWhileTheSplitPaneShowsItAndItsKeysReachTheRoom)
+{
+    MarkdownEditor &split = *first->view->panes().splitPane()->editor();
+    LiveDocSession *session = first->live->liveDoc();
+    ASSERT_NE(session, nullptr);
+    int changes = 0;
+    QObject::connect(first->live, &LiveCoEditing::sessionChanged, [&] { ++changes; });
+
+    // The main pane turns to the notes: the split pane still shows the
+    // chapter, and the writer types there.
+    first->model->selectItem(first->notes.id);
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_EQ(first->live->liveDoc(), session);
+    EXPECT_TRUE(first->live->liveDocReady());
+    EXPECT_EQ(changes, 0);
+    typeAfterBring(*first, split, QStringLiteral("XY"));
+    EXPECT_TRUE(waitUntil([&] { return roomText().contains(u"bringXY."); }, 10000)) << roomText().toStdString();
+    EXPECT_TRUE(waitUntil([&] { return second->text().contains(u"bringXY."); }, 10000)) << second->text().toStdString();
+
+    // Back in the main pane: the same session, the keys of both panes once.
+    first->model->selectItem(first->chapter.id);
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_EQ(first->live->liveDoc(), session);
+    typeAfterBring(*first, *first->view->panes().editor(), QStringLiteral("Z"));
+    EXPECT_TRUE(waitUntil([&] { return second->text().contains(u"bringXYZ."); }, 10000)) << second->text().toStdString();
+    EXPECT_EQ(roomText().count(u"XY"), 1);
+    EXPECT_EQ(changes, 0);
+
+    // Shown in no pane any more, the chapter is left: the session follows
+    // the main pane to the notes.
+    first->model->selectItem(first->notes.id);
+    first->view->closeSplitEditor();
+    EXPECT_TRUE(waitUntil([&] {
+        return first->live->liveDoc() && first->live->liveDoc()->relative() == u"Draft/notes.md"
+               && first->live->liveDocReady();
+    }, 10000));
+    EXPECT_TRUE(first->conflicts.isEmpty());
+    EXPECT_TRUE(second->conflicts.isEmpty());
+}
+
+// The second writer's last keys reached the room, but it turned to the
+// notes before the room's text told so; meanwhile the first writer typed
+// over them and another hand wrote into the second's chapter. Back there,
+// the second writer's window joins the room: the keys typed over stay
+// gone, the other hand's words are there once, nothing is set aside.
+TEST_F(LiveWindowsTest, AWriterWhoComesBackJoinsTheRoomWithNothingSetAsideNorTakenBack)
+{
+    typeAfterBring(*second, *second->view->panes().editor(), QStringLiteral("QQ"));
+    second->model->selectItem(second->notes.id);
+    ASSERT_TRUE(waitUntil([&] {
+        return second->live->liveDocReady() && second->live->liveDoc()->relative() == u"Draft/notes.md"
+               && first->text().contains(u"bringQQ.");
+    }, 10000));
+
+    typeAfterBring(*first, *first->view->panes().editor(), QStringLiteral("R"), QStringLiteral("meant"));
+    ASSERT_TRUE(waitUntil([&] { return roomText().contains(u"not R."); }, 10000)) << roomText().toStdString();
+    const QString current = second->text();
+    QString changed = current;
+    changed.insert(current.indexOf(u"Nobody"), QStringLiteral("S "));
+    ASSERT_FALSE(LocalMCPProjects::applyLiveEdit(*second->model, second->chapter.id, current, changed));
+
+    second->model->selectItem(second->chapter.id);
+    ASSERT_TRUE(waitUntil([&] { return second->live->liveDocReady() && allAgree(); }, 10000))
+        << "first: " << first->text().toStdString() << "\nsecond: " << second->text().toStdString()
+        << "\nroom: " << roomText().toStdString();
+    const QString text = first->text();
+    EXPECT_FALSE(text.contains(u"Q")) << text.toStdString();
+    EXPECT_EQ(text.count(u"not R."), 1) << text.toStdString();
+    EXPECT_EQ(text.count(u"S Nobody"), 1) << text.toStdString();
+    EXPECT_TRUE(first->conflicts.isEmpty());
+    EXPECT_TRUE(second->conflicts.isEmpty()) << second->conflicts.value(0).toStdString();
+}
+
 } // namespace
 } // namespace velto::testing
