@@ -42,7 +42,7 @@ private:
 // its file and the rollback of that pass.
 enum class SaveGiven { beforeThePass, afterThePass, afterTheRollback };
 
-struct Case {
+struct RenameOrder {
     const char *name;
     SaveGiven given;
     // The manifest naming the new place is refused (the pass is rolled back).
@@ -131,7 +131,7 @@ protected:
 
 TEST_F(RenamedWhileSavingTest, TheNamedFileEndsWithTheTextWhateverTheOrderOfSaveRenameAndRollback)
 {
-    const Case cases[] = {
+    const RenameOrder cases[] = {
         {"given before the pass renames", SaveGiven::beforeThePass, false},
         {"given before the pass, which is rolled back", SaveGiven::beforeThePass, true},
         {"given after the pass, before its rollback", SaveGiven::afterThePass, true},
@@ -139,7 +139,7 @@ TEST_F(RenamedWhileSavingTest, TheNamedFileEndsWithTheTextWhateverTheOrderOfSave
         {"given after the rollback", SaveGiven::afterTheRollback, true},
     };
     int row = 0;
-    for (const Case &c : cases) {
+    for (const RenameOrder &c : cases) {
         SCOPED_TRACE(c.name);
         openProject(QStringLiteral("row%1").arg(row++));
         ManifestPersistence &persistence = storage->manifestPersistence();
