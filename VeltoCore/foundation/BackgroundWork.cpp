@@ -149,6 +149,14 @@ void runBehindTheWindow()
     (void)behind;
 }
 
+void runAsHelper(bool starterBeside)
+{
+    if (starterBeside)
+        runBesideTheWindow();
+    else
+        runBehindTheWindow();
+}
+
 bool waitForDone(int msecs)
 {
     // Any pool's tasks may start work on another: done when all are idle

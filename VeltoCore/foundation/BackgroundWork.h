@@ -52,5 +52,9 @@ void runBehindTheWindow();
 // not brought forward (that takes a privilege).
 void runBesideTheWindow();
 bool runsBesideTheWindow();
+// For a helper thread another one started: beside the window when that one
+// ran beside it (`starterBeside`, what runsBesideTheWindow() said there),
+// else behind it.
+void runAsHelper(bool starterBeside);
 
 } // namespace velto::BackgroundWork

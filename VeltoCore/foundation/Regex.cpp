@@ -6,6 +6,7 @@
 #include <unicode/unistr.h>
 
 #include <memory>
+#include <vector>
 
 namespace velto {
 
@@ -48,6 +49,82 @@ int groupNumber(const std::shared_ptr<const void> &pattern, QStringView name)
     return U_SUCCESS(status) ? number : -1;
 }
 
+// A matcher of a pattern over one text, taken from the calling thread's
+// matchers of the patterns searched last: making one allocates its stacks,
+// and a paragraph typed into is searched by every rule of the highlighter.
+// A matcher in use (a search within a search) is not lent twice; given
+// back, it reads no text any more.
+class LentMatcher {
+public:
+    LentMatcher(const std::shared_ptr<const void> &pattern, const icu::UnicodeString &input)
+    {
+        thread_local std::vector<Kept> kept;
+        thread_local std::size_t nextEvicted = 0;
+        if (kept.capacity() < keptPerThread)
+            kept.reserve(keptPerThread); // a lent one's place never moves
+        for (Kept &entry : kept) {
+            if (entry.pattern == pattern && !entry.busy) {
+                take(entry, input);
+                return;
+            }
+        }
+        UErrorCode status = U_ZERO_ERROR;
+        std::unique_ptr<icu::RegexMatcher> made(patternOf(pattern)->matcher(input, status));
+        if (U_FAILURE(status))
+            return;
+        if (kept.size() < keptPerThread) {
+            kept.push_back(Kept{pattern, std::move(made), false});
+            m_kept = &kept.back();
+            m_kept->busy = true;
+            m_matcher = m_kept->matcher.get();
+            return;
+        }
+        for (std::size_t tried = 0; tried < kept.size(); ++tried) {
+            Kept &entry = kept[nextEvicted++ % kept.size()];
+            if (!entry.busy) {
+                entry = Kept{pattern, std::move(made), true};
+                m_kept = &entry;
+                m_matcher = entry.matcher.get();
+                return;
+            }
+        }
+        m_own = std::move(made); // every kept one is in use
+        m_matcher = m_own.get();
+    }
+    ~LentMatcher()
+    {
+        if (!m_kept)
+            return;
+        static const icu::UnicodeString nothing;
+        m_matcher->reset(nothing);
+        m_kept->busy = false;
+    }
+    LentMatcher(const LentMatcher &) = delete;
+    LentMatcher &operator=(const LentMatcher &) = delete;
+
+    icu::RegexMatcher *get() const { return m_matcher; }
+
+private:
+    struct Kept {
+        std::shared_ptr<const void> pattern;
+        std::unique_ptr<icu::RegexMatcher> matcher;
+        bool busy = false;
+    };
+    static constexpr std::size_t keptPerThread = 48;
+
+    void take(Kept &entry, const icu::UnicodeString &input)
+    {
+        entry.busy = true;
+        m_kept = &entry;
+        m_matcher = entry.matcher.get();
+        m_matcher->reset(input);
+    }
+
+    Kept *m_kept = nullptr;
+    icu::RegexMatcher *m_matcher = nullptr;
+    std::unique_ptr<icu::RegexMatcher> m_own;
+};
+
 // Walks matches of `pattern` over `text`, calling `visit` for each until it
 // returns false.
 template <typename Visit>
@@ -58,8 +135,9 @@ void forEachMatch(const std::shared_ptr<const void> &pattern, const QString &tex
         return;
     const icu::UnicodeString input = aliasOf(text);
     UErrorCode status = U_ZERO_ERROR;
-    std::unique_ptr<icu::RegexMatcher> matcher(patternOf(pattern)->matcher(input, status));
-    if (U_FAILURE(status))
+    const LentMatcher lent(pattern, input);
+    icu::RegexMatcher *matcher = lent.get();
+    if (!matcher)
         return;
     qint64 regionStart = 0;
     qint64 regionEnd = text.size();
@@ -168,8 +246,9 @@ bool Regex::matchesEntirely(const QString &text) const
         return false;
     const icu::UnicodeString input = aliasOf(text);
     UErrorCode status = U_ZERO_ERROR;
-    std::unique_ptr<icu::RegexMatcher> matcher(patternOf(m_pattern)->matcher(input, status));
-    if (U_FAILURE(status))
+    const LentMatcher lent(m_pattern, input);
+    icu::RegexMatcher *matcher = lent.get();
+    if (!matcher)
         return false;
     const bool whole = matcher->matches(status);
     return U_SUCCESS(status) && whole;

@@ -18,6 +18,7 @@
 #include "app/editor/view/CitationTextView.h"
 #include "app/model/core/NotificationBus.h"
 #include "app/model/core/Preferences.h"
+#include "app/model/storage/WorkerRelease.h"
 #include "VeltoCore/foundation/BackgroundWork.h"
 
 #include <QCoreApplication>
@@ -620,6 +621,9 @@ void EditorCoordinator::applyFullPassPart(quint64 generation, quint64 changes, c
     }
     if (!parts->concealed)
         finishFullPass(false);
+    // The pass's runs of a long text go on a worker: freeing them held the
+    // window at the end of every pause in typing.
+    releaseOnWorker(std::move(*parts));
 }
 
 void EditorCoordinator::concealHere()

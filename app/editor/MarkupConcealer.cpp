@@ -75,6 +75,7 @@ void MarkupConcealer::forgetConcealed()
     m_lists.concealed.clear();
     m_lists.citations.clear();
     m_lists.citationGlyphRuns.clear();
+    m_listsForgotten = true;
 }
 
 void MarkupConcealer::forgetText()
@@ -417,7 +418,7 @@ void MarkupConcealer::apply(CitationTextView &view, ConcealRanges::Lists next, c
     ConcealMarks &marks = m_formatter.marks();
     // The paragraphs' formats were built from the marks, which every edit
     // moves. The remembered lists may lack some of what is drawn (a full
-    // pass forgets them, to apply everything), so the marks are compared
+    // pass forgets them, to take everything it finds), so the marks are compared
     // too: what they hide and this pass does not is shown again, as when a
     // heading's line start moves and it is a heading no more.
     const std::optional<TextRange> stale = staleMarks(next, pictures);
@@ -450,11 +451,21 @@ void MarkupConcealer::apply(CitationTextView &view, ConcealRanges::Lists next, c
 
     // Pictures count in what changed, so a picture that comes or goes is
     // laid out again.
-    const QList<TextRange> previous = m_lists.concealed + m_lists.citations + m_lists.outlineHidden + m_lists.math;
-    const QList<TextRange> current = next.concealed + next.citations + next.outlineHidden + next.math;
+    // Emptied lists tell nothing of what changed: the paragraphs' formats
+    // follow the marks, so those whose marks differ are built again (and
+    // those of pictures whose column changed). Every pass after a pause
+    // empties them; comparing with nothing had every paragraph of a long
+    // chapter looked at again after each pause in typing.
+    std::optional<TextRange> changed;
+    if (std::exchange(m_listsForgotten, false)) {
+        if (widthChanged && !pictures.isEmpty())
+            changed = TextRange::fromBounds(pictures.first().range.location, pictures.last().range.end());
+    } else {
+        const QList<TextRange> previous = m_lists.concealed + m_lists.citations + m_lists.outlineHidden + m_lists.math;
+        const QList<TextRange> current = next.concealed + next.citations + next.outlineHidden + next.math;
+        changed = ConcealRanges::changedRange(previous, current, length);
+    }
     m_lists = std::move(next);
-
-    std::optional<TextRange> changed = ConcealRanges::changedRange(previous, current, length);
     if (stale) {
         const TextRange inText = TextRange::fromBounds(std::min(stale->location, length), std::min(stale->end(), length));
         changed = changed ? TextRange::fromBounds(std::min(changed->location, inText.location),

@@ -45,7 +45,8 @@ public:
     // What the last pass left.
     bool concealsUnits = false;
     const ConcealRanges::Lists &lists() const { return m_lists; }
-    // Empties the remembered lists, so the next pass applies everything.
+    // Empties the remembered lists, so the next pass takes everything it
+    // finds; the paragraphs whose marks it changes are built again.
     void forgetConcealed();
     const HardBreakPass::State &hardBreakState() const { return m_hardBreak; }
     // Forgets what it knew of the text (a new text is loaded): the hard-break
@@ -135,6 +136,9 @@ private:
     EditorFormatter &m_formatter;
     std::unique_ptr<ParagraphRefresher> m_refresher; // made with the first pass that needs it
     ConcealRanges::Lists m_lists;
+    // The lists were emptied since the last pass: what it finds is compared
+    // with the marks drawn alone.
+    bool m_listsForgotten = false;
     HardBreakPass::State m_hardBreak;
     double m_imageColumnWidth = 0;
 };

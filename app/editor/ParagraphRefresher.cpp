@@ -1,5 +1,6 @@
 #include "app/editor/ParagraphRefresher.h"
 
+#include "VeltoCore/foundation/ScanProbe.h"
 #include "app/editor/EditorFormatter.h"
 #include "app/editor/layout/EditorDocumentLayout.h"
 #include "app/editor/view/CitationTextView.h"
@@ -25,6 +26,7 @@ ParagraphRefresher::ParagraphRefresher(EditorFormatter &formatter, CitationTextV
 
 void ParagraphRefresher::refresh(TextRange range)
 {
+    ScanProbe::report("ParagraphRefresher::refresh", range.length);
     if (range.length <= immediateUnits) {
         work(range);
         return;

@@ -206,6 +206,10 @@ TEST(AtomicFile, ALaneGoesInWhileAnotherLaneIsStillBeingFlushed)
             // Held until the other lane is in, or long enough to tell that
             // it waits for this one.
             told.wait_for(lock, std::chrono::seconds(20), [&quickIn] { return quickIn; });
+            // The check comes just before the rename itself: give the quick
+            // lane's rename the moment it needs to land.
+            for (int i = 0; quickIn && readAll(quick) != "new" && i < 2000; ++i)
+                told.wait_for(lock, std::chrono::milliseconds(10));
             slowWhileHeld = readAll(slow);
             quickWhileHeld = readAll(quick);
         }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 using velto::Regex;
 using velto::TextRange;
 
@@ -87,4 +89,50 @@ TEST(Regex, EmptyMatchesAdvance)
 {
     const Regex empty(QStringLiteral("b*"));
     EXPECT_EQ(empty.replace(QStringLiteral("abc"), QStringLiteral("-")), QStringLiteral("-a--c-"));
+}
+
+// A thread searches with the matchers of the patterns it used last: every
+// search, whatever was searched before with the same pattern or with more
+// patterns than are kept, on texts since gone, over regions and from later
+// starts, finds what a pattern compiled afresh finds, on two threads at once.
+TEST(Regex, SearchesAfterOtherSearchesFindWhatAFreshPatternFinds)
+{
+    const QStringList sources{QStringLiteral("^\\w+"), QStringLiteral("(a+)(b)?"), QStringLiteral("\\bx\\w*$"),
+                              QStringLiteral("(?<=\\s)\\d+"), QStringLiteral("[.!?]\\s")};
+    QList<Regex> shared;
+    for (int copy = 0; copy < 12; ++copy) // 60 patterns: more than a thread keeps
+        for (const QString &source : sources)
+            shared.append(Regex(source, Regex::AnchorsMatchLines));
+    const auto describe = [](const QList<velto::RegexMatch> &matches) {
+        QStringList out;
+        for (const velto::RegexMatch &m : matches)
+            out.append(QStringLiteral("%1+%2:%3").arg(m.start()).arg(m.range().length).arg(m.captured(0)));
+        return out.join(u' ');
+    };
+    const auto sweep = [&](int seed) {
+        int failures = 0;
+        for (int round = 0; round < 40; ++round) {
+            // Each round's text is made anew, and gone after the round.
+            const QString text = QStringLiteral("aab xa 12 b. next %1 aaa\nx%2 line! 7 ab").arg(round).arg(seed);
+            for (qsizetype i = 0; i < shared.size(); ++i) {
+                const qsizetype at = (i * 7 + round + seed) % shared.size();
+                const Regex fresh(shared.at(at).pattern(), Regex::AnchorsMatchLines);
+                const TextRange region(round % 5, text.size() - round % 5 - (round % 3));
+                if (describe(shared.at(at).allMatches(text, region)) != describe(fresh.allMatches(text, region)))
+                    ++failures;
+                const auto first = shared.at(at).firstMatch(text, round % 9);
+                const auto expected = fresh.firstMatch(text, round % 9);
+                if (first.has_value() != expected.has_value() || (first && first->range() != expected->range()))
+                    ++failures;
+                if (shared.at(at).matchesEntirely(text) != fresh.matchesEntirely(text))
+                    ++failures;
+            }
+        }
+        return failures;
+    };
+    int other = -1;
+    std::thread worker([&] { other = sweep(2); });
+    EXPECT_EQ(sweep(1), 0);
+    worker.join();
+    EXPECT_EQ(other, 0);
 }

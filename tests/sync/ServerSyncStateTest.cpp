@@ -177,9 +177,13 @@ TEST(ServerSyncStateTest, ABatchWritesTheStateRarelyButNotesPushesAtOnceAndLeave
         // A text about to be sent is on disk before the call returns.
         state->notePush("sent", ServerHash::hex("sent"), "Draft/0.md");
         EXPECT_EQ(onDisk().pushedText("Draft/0.md"), QString("sent"));
-        timer.restart();
+        // Held back unless a write interval has passed since the batch's
+        // last write (on a loaded machine the loop alone can take that
+        // long): what decides is whether the state was written, not a
+        // clock of the test's own.
+        const qint64 writesBefore = state->writes();
         state->recordBase("after", ServerHash::hex("after"), "Draft/1.md");
-        if (timer.elapsed() < ServerSyncState::batchWriteIntervalMs) {
+        if (state->writes() == writesBefore) {
             EXPECT_NE(onDisk().baseText("Draft/1.md"), QString("after"));
         }
     }

@@ -73,6 +73,7 @@ void GutterView::setSettings(const Settings &settings)
     if (settings == m_settings)
         return;
     m_settings = settings;
+    m_cueFaces = {};
     markStale();
 }
 
@@ -312,14 +313,14 @@ QList<GutterView::Cue> GutterView::visibleCues(std::optional<std::pair<double, d
         const QTextLine line = block.layout()->lineForTextPosition(relative);
         if (!line.isValid())
             return;
-        const QFontMetricsF metrics(GutterRules::headingCueFont(m_settings.body, found->level, m_settings.levelsShown));
-        const double width = metrics.horizontalAdvance(found->label);
+        const double width = cueWidth(found->level, found->label);
+        const CueFace &face = cueFace(found->level);
         const double baseline = bounds.top() + line.y() + line.ascent() - offset.y();
         const double right = line.cursorToX(relative) - offset.x() - 5;
         Cue cue;
         cue.cue = *found;
         cue.baseline = baseline;
-        cue.label = QRectF(right - width, baseline - metrics.ascent(), width, metrics.height());
+        cue.label = QRectF(right - width, baseline - face.ascent, width, face.height);
         cues.append(cue);
     }, band);
     return cues;
@@ -334,20 +335,50 @@ std::optional<GutterRules::HeadingCue> GutterView::headingCueAt(QPointF point)
     return std::nullopt;
 }
 
-double GutterView::numberWidth(int number, const QFont &font)
+GutterView::CueFace &GutterView::cueFace(int level)
 {
-    if (font != m_numberFont) {
-        m_numberFont = font;
-        m_numberWidths.clear();
+    std::optional<CueFace> &face = m_cueFaces[std::clamp(level, 0, int(m_cueFaces.size()) - 1)];
+    if (!face) {
+        face = CueFace();
+        face->font = GutterRules::headingCueFont(m_settings.body, level, m_settings.levelsShown);
+        const QFontMetricsF metrics(face->font);
+        face->ascent = metrics.ascent();
+        face->height = metrics.height();
     }
-    const auto known = m_numberWidths.constFind(number);
-    if (known != m_numberWidths.cend())
+    return *face;
+}
+
+double GutterView::cueWidth(int level, const QString &label)
+{
+    CueFace &face = cueFace(level);
+    const auto known = face.widths.constFind(label);
+    if (known != face.widths.cend())
         return *known;
-    if (m_numberWidths.size() > 4096)
-        m_numberWidths.clear();
-    const double width = QFontMetricsF(font).horizontalAdvance(QString::number(number));
-    m_numberWidths.insert(number, width);
+    if (face.widths.size() > 256)
+        face.widths.clear();
+    const double width = QFontMetricsF(face.font).horizontalAdvance(label);
+    face.widths.insert(label, width);
     return width;
+}
+
+const GutterView::NumberText &GutterView::numberText(int number, const QFont &font)
+{
+    if (font != m_numberFont || m_numberHeight <= 0) {
+        m_numberFont = font;
+        m_numberHeight = QFontMetricsF(font).height();
+        m_numberTexts.clear();
+    }
+    auto known = m_numberTexts.find(number);
+    if (known != m_numberTexts.end())
+        return *known;
+    if (m_numberTexts.size() > 4096)
+        m_numberTexts.clear();
+    NumberText entry;
+    entry.text = QStaticText(QString::number(number));
+    entry.text.setTextFormat(Qt::PlainText);
+    entry.text.prepare(QTransform(), font);
+    entry.width = QFontMetricsF(font).horizontalAdvance(QString::number(number));
+    return *m_numberTexts.insert(number, entry);
 }
 
 void GutterView::paintEvent(QPaintEvent *event)
@@ -364,22 +395,22 @@ void GutterView::paintEvent(QPaintEvent *event)
     for (const Cue &cue : visibleCues(band)) {
         if (!cue.label.intersects(dirty))
             continue;
-        painter.setFont(GutterRules::headingCueFont(m_settings.body, cue.cue.level, m_settings.levelsShown));
+        painter.setFont(cueFace(cue.cue.level).font);
         painter.drawText(QPointF(cue.label.left(), cue.baseline), cue.cue.label);
     }
 
     const QFont numberFont = rowNumberFont();
-    const QFontMetricsF numberMetrics(numberFont);
     painter.setFont(numberFont);
     painter.setPen(rowNumberColor(dark));
     for (const Row &row : visibleRows(band)) {
         if (row.rect.bottom() < dirty.top() || row.rect.top() > dirty.bottom())
             continue;
         if (row.number > 0) {
-            const QString number = QString::number(row.number);
-            const double x = GutterRules::rowNumberRight() - numberWidth(row.number, numberFont);
-            const double y = row.rect.top() + (row.rect.height() - numberMetrics.height()) * 0.5;
-            painter.drawText(QPointF(x, y + numberMetrics.ascent()), number);
+            const NumberText &number = numberText(row.number, numberFont);
+            const double x = GutterRules::rowNumberRight() - number.width;
+            const double y = row.rect.top() + (row.rect.height() - m_numberHeight) * 0.5;
+            // Drawn from its top: the text's baseline lies its ascent below.
+            painter.drawStaticText(QPointF(x, y), number.text);
         }
         if (row.bar)
             painter.fillRect(QRectF(2, row.rect.top(), 2.5, row.rect.height()), *row.bar);

@@ -6,7 +6,9 @@
 #include <QHash>
 #include <QPointer>
 #include <QRectF>
+#include <QStaticText>
 #include <QWidget>
+#include <array>
 #include <functional>
 #include <optional>
 #include <utility>
@@ -104,11 +106,29 @@ private:
     int m_rowsKnown = 0;
     bool m_stale = true;
     double m_scannedWidth = -1;
-    // The drawn widths of row numbers in the number font: each paint of a
-    // line shaped every number on screen again.
+    // The row numbers in the number font, shaped once each with their
+    // drawn widths: each paint of a line shaped its number and looked the
+    // font up again.
+    struct NumberText {
+        QStaticText text;
+        double width = 0;
+    };
     QFont m_numberFont;
-    QHash<int, double> m_numberWidths;
-    double numberWidth(int number, const QFont &font);
+    double m_numberHeight = 0;
+    QHash<int, NumberText> m_numberTexts;
+    const NumberText &numberText(int number, const QFont &font);
+    // The heading cues' font of each level for the settings, with the
+    // widths of the labels drawn in it: a key's paint of a heading line
+    // built the font and measured its label again.
+    struct CueFace {
+        QFont font;
+        double ascent = 0;
+        double height = 0;
+        QHash<QString, double> widths;
+    };
+    std::array<std::optional<CueFace>, 7> m_cueFaces;
+    CueFace &cueFace(int level);
+    double cueWidth(int level, const QString &label);
 };
 
 } // namespace velto

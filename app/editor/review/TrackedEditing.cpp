@@ -619,7 +619,11 @@ bool TrackedEditing::removeOrphanedMarkup()
     view.state().lastEditRemovedText = false;
     if (view.isReadOnly())
         return false;
-    const qint64 caret = view.selectedRange().location;
+    // The caret stays on the writer's text, before what goes before it.
+    qint64 caret = view.selectedRange().location;
+    const auto through = [](qint64 position, TextRange removed) {
+        return position >= removed.end() ? position - removed.length : std::min(position, removed.location);
+    };
     bool changed = false;
     // A removal can orphan the partner of a removed mark: look again.
     for (int pass = 0; pass < 8; ++pass) {
@@ -644,6 +648,7 @@ bool TrackedEditing::removeOrphanedMarkup()
             cursor.setPosition(int(range.location));
             cursor.setPosition(int(range.end()), QTextCursor::KeepAnchor);
             cursor.removeSelectedText();
+            caret = through(caret, range);
         }
         cursor.endEditBlock();
         view.endJoinedStep();

@@ -32,13 +32,12 @@ struct Settings {
     bool tagsAsCapsules = true; // "inlineTagStyle" is "capsule"
     QString collaboratorName;
     // What else changes the Markdown table (families, line height, spacing,
-    // span styles); only compared.
+    // span styles); only compared. The table is built again when this, a
+    // size or the highlight colour changes.
     QString fontSignature;
 
     static Settings fromPreferences(const Preferences &prefs,
                                     EditorPreferences::Sizing sizing = EditorPreferences::Sizing::editor);
-    // Changes whenever a setting that shapes the Markdown table changes.
-    QString markdownSignature() const;
 };
 
 // A stretch of a tracked insertion or deletion in the buffer. `author` is

@@ -105,12 +105,6 @@ Settings Settings::fromPreferences(const Preferences &prefs, EditorPreferences::
     return s;
 }
 
-QString Settings::markdownSignature() const
-{
-    return QString::number(bodySize) + u'|' + highlightColorName + u'|' + QString::number(codeSize) + u'|'
-        + fontSignature;
-}
-
 TextStyle baseStyle(const Settings &settings)
 {
     return fontAndColor(bodyFont(settings), Role::text);

@@ -20,12 +20,38 @@ namespace {
 
 using Palette::Role;
 
-struct MarkdownTable {
-    QString signature;
-    QList<Rule> rules;
+// The table with what it was built for: compared field by field, since a
+// signature written out anew for each paragraph typed into cost more than
+// the comparison.
+// A rule of the table with the characters of which every match of it holds
+// one: a paragraph holding none of them is not searched, as most paragraphs
+// typed into hold no code, link or formula.
+struct TableRule {
+    Rule rule;
+    QString needs;
+
+    bool mayMatchIn(const QString &text, TextRange range) const
+    {
+        const QStringView searched = QStringView(text).mid(range.location, range.length);
+        return std::any_of(needs.cbegin(), needs.cend(), [&](QChar c) { return searched.contains(c); });
+    }
 };
 
-QList<Rule> buildMarkdownRules(const Settings &s)
+struct MarkdownTable {
+    double bodySize = 0;
+    double codeSize = 0;
+    QString highlightColorName;
+    QString fontSignature;
+    QList<TableRule> rules;
+
+    bool builtFor(const Settings &s) const
+    {
+        return !rules.isEmpty() && bodySize == s.bodySize && codeSize == s.codeSize
+            && highlightColorName == s.highlightColorName && fontSignature == s.fontSignature;
+    }
+};
+
+QList<TableRule> buildMarkdownRules(const Settings &s)
 {
     const FontSpec bold = bodyFont(s, true, false);
     const FontSpec italic = bodyFont(s, false, true);
@@ -39,39 +65,41 @@ QList<Rule> buildMarkdownRules(const Settings &s)
     highlight.background = ColorSpec::system(Palette::highlightColorForName(s.highlightColorName), 0.35f);
 
     return {
-        {compile(QStringLiteral(R"(^(?:[ \t]*[-*+][ \t]+)?#{1,6}[ \t].*$)")), 0, fontStyle(bold)},
-        {compile(QStringLiteral(R"(^(?:[ \t]*[-*+][ \t]+)?(#{1,6})[ \t])")), 1, foreground(Role::syntax)},
-        {compile(QStringLiteral(R"((\*\*|__)[^*_\n]+\1)")), 0, fontStyle(bold)},
-        {compile(QStringLiteral(R"((?<![*_\w])(\*|_)[^*_\n]+\1(?![*_\w]))")), 0, fontStyle(italic)},
-        {compile(QStringLiteral(R"((?<!\*)(\*{1,2})(?!\s|\*)|(?<!\S)(_{1,2})(?!\s|_)|(?<!\s|\*)(\*{1,2})(?!\*)|(?<!\s|_)(_{1,2})(?!\w))")),
-         0, foreground(Role::syntax)},
-        {compile(QStringLiteral(R"(^[ \t]*([-*+]|\d+[.)])[ \t])")), 0, foreground(Role::syntax)},
-        {compile(QStringLiteral(R"(^[ \t]*(-)[ \t])")), 1, bullet},
-        {compile(QStringLiteral(R"(^>[ \t]?.*$)")), 0, foreground(Role::faint)},
-        {compile(QStringLiteral(R"(!?\[[^\]\n]*\]\([^)\n]*\))")), 0, foreground(Role::accent)},
-        {compile(QStringLiteral(R"(\[\^[^\]\n]+\])")), 0, foreground(Role::accent)},
-        {compile(QStringLiteral(R"(\[-?@[^\]\n]+\]|(?<![\w@])-?@[\w][\w:.#$%&+?<>~/-]*)")), 0, foreground(Role::accent)},
-        {compile(QStringLiteral(R"(\{(?:[#.-][^{}\n]*|[\w-]+=[^{}\n]*)\})")), 0, attribute},
-        {compile(QStringLiteral(R"(==[^=\n]+==)")), 0, highlight},
-        {compile(QStringLiteral(R"((?<![\\$])\$\$[^$]+(?<!\\)\$\$(?!\$)|(?<![\\$])\$(?!\s)[^$\n]+(?<![\s\\])\$(?!\$))")), 0,
-         foreground(Role::math)},
-        {compile(QStringLiteral(R"((?<!\\)(?:\\\\)*(\\)(\$))")), 2, foreground(Role::escape)},
-        {compile(QStringLiteral(R"(`[^`\n]+`)")), 0, fontAndColor(code, Role::code)},
-        {compile(QStringLiteral(R"(<!--[\s\S]*?-->)")), 0, foreground(Role::syntax)},
-        {compile(QStringLiteral(R"(^/[^\n]+\.(md|txt|csv)\s*$)")), 0, foreground(Role::math)},
+        {{compile(QStringLiteral(R"(^(?:[ \t]*[-*+][ \t]+)?#{1,6}[ \t].*$)")), 0, fontStyle(bold)}, QStringLiteral("#")},
+        {{compile(QStringLiteral(R"(^(?:[ \t]*[-*+][ \t]+)?(#{1,6})[ \t])")), 1, foreground(Role::syntax)}, QStringLiteral("#")},
+        {{compile(QStringLiteral(R"((\*\*|__)[^*_\n]+\1)")), 0, fontStyle(bold)}, QStringLiteral("*_")},
+        {{compile(QStringLiteral(R"((?<![*_\w])(\*|_)[^*_\n]+\1(?![*_\w]))")), 0, fontStyle(italic)}, QStringLiteral("*_")},
+        {{compile(QStringLiteral(R"((?<!\*)(\*{1,2})(?!\s|\*)|(?<!\S)(_{1,2})(?!\s|_)|(?<!\s|\*)(\*{1,2})(?!\*)|(?<!\s|_)(_{1,2})(?!\w))")),
+         0, foreground(Role::syntax)}, QStringLiteral("*_")},
+        {{compile(QStringLiteral(R"(^[ \t]*([-*+]|\d+[.)])[ \t])")), 0, foreground(Role::syntax)}, QStringLiteral("-*+.)")},
+        {{compile(QStringLiteral(R"(^[ \t]*(-)[ \t])")), 1, bullet}, QStringLiteral("-")},
+        {{compile(QStringLiteral(R"(^>[ \t]?.*$)")), 0, foreground(Role::faint)}, QStringLiteral(">")},
+        {{compile(QStringLiteral(R"(!?\[[^\]\n]*\]\([^)\n]*\))")), 0, foreground(Role::accent)}, QStringLiteral("(")},
+        {{compile(QStringLiteral(R"(\[\^[^\]\n]+\])")), 0, foreground(Role::accent)}, QStringLiteral("^")},
+        {{compile(QStringLiteral(R"(\[-?@[^\]\n]+\]|(?<![\w@])-?@[\w][\w:.#$%&+?<>~/-]*)")), 0, foreground(Role::accent)}, QStringLiteral("@")},
+        {{compile(QStringLiteral(R"(\{(?:[#.-][^{}\n]*|[\w-]+=[^{}\n]*)\})")), 0, attribute}, QStringLiteral("{")},
+        {{compile(QStringLiteral(R"(==[^=\n]+==)")), 0, highlight}, QStringLiteral("=")},
+        {{compile(QStringLiteral(R"((?<![\\$])\$\$[^$]+(?<!\\)\$\$(?!\$)|(?<![\\$])\$(?!\s)[^$\n]+(?<![\s\\])\$(?!\$))")), 0,
+         foreground(Role::math)}, QStringLiteral("$")},
+        {{compile(QStringLiteral(R"((?<!\\)(?:\\\\)*(\\)(\$))")), 2, foreground(Role::escape)}, QStringLiteral("$")},
+        {{compile(QStringLiteral(R"(`[^`\n]+`)")), 0, fontAndColor(code, Role::code)}, QStringLiteral("`")},
+        {{compile(QStringLiteral(R"(<!--[\s\S]*?-->)")), 0, foreground(Role::syntax)}, QStringLiteral("<")},
+        {{compile(QStringLiteral(R"(^/[^\n]+\.(md|txt|csv)\s*$)")), 0, foreground(Role::math)}, QStringLiteral("/")},
     };
 }
 
 // The table for the current settings, rebuilt when they change; one per
 // thread, since the full pass runs on a worker while typing highlights
 // paragraphs here.
-const QList<Rule> &markdownRules(const Settings &settings)
+const QList<TableRule> &markdownRules(const Settings &settings)
 {
     thread_local MarkdownTable table;
-    const QString signature = settings.markdownSignature();
-    if (table.rules.isEmpty() || table.signature != signature) {
+    if (!table.builtFor(settings)) {
         table.rules = buildMarkdownRules(settings);
-        table.signature = signature;
+        table.bodySize = settings.bodySize;
+        table.codeSize = settings.codeSize;
+        table.highlightColorName = settings.highlightColorName;
+        table.fontSignature = settings.fontSignature;
     }
     return table.rules;
 }
@@ -79,6 +107,8 @@ const QList<Rule> &markdownRules(const Settings &settings)
 void wikiLinks(StyleRuns &runs, const QString &text, TextRange range)
 {
     static const Regex pattern = compile(QStringLiteral(R"(\[\[([^\]\n]+)\]\])"));
+    if (!QStringView(text).mid(range.location, range.length).contains(u"[["))
+        return;
     for (const RegexMatch &match : pattern.allMatches(text, range)) {
         if (match.groupCount() < 1 || !match.hasGroup(1))
             continue;
@@ -99,8 +129,9 @@ void markdownTable(StyleRuns &runs, const QString &text, TextRange range, const 
             return true;
         return !guard.straddles(TextRange(match.location - range.location, match.length));
     };
-    for (const Rule &rule : markdownRules(settings))
-        applyRule(runs, text, range, rule, accept);
+    for (const TableRule &rule : markdownRules(settings))
+        if (rule.mayMatchIn(text, range))
+            applyRule(runs, text, range, rule.rule, accept);
 }
 
 void taskBoxes(StyleRuns &runs, const QString &text, TextRange range, const Settings &settings)

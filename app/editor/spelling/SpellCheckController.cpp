@@ -42,7 +42,48 @@ QPixmap waveTile(qreal scale)
     return tile;
 }
 
+// A letter of the scripts whose words the Unicode rules join letter by
+// letter (Latin, Greek, Cyrillic): typing one inside a word of them changes
+// that word alone.
+bool joinsWord(QChar c)
+{
+    return c.unicode() < 0x0530 && c.isLetter();
+}
+
 } // namespace
+
+std::optional<QList<TextRange>> SpellCheckController::marksAfterLetters(const Typing &before, const QString &text,
+                                                                        qint64 typing)
+{
+    // Letters typed at the caret of the paragraph as it was, the caret after
+    // them, and the run of non-spaces around it letters alone: that run is
+    // the word being typed and nothing else, no address or tag, so the other
+    // words keep their marks, those after it moved by what was typed.
+    const qint64 at = before.at;
+    const qint64 added = text.size() - before.text.size();
+    if (at < 0 || added <= 0 || typing != at + added || at > before.text.size())
+        return std::nullopt;
+    if (QStringView(text).left(at) != QStringView(before.text).left(at)
+        || QStringView(text).mid(typing) != QStringView(before.text).mid(at))
+        return std::nullopt;
+    for (qint64 i = at; i < typing; ++i)
+        if (!joinsWord(text.at(i)))
+            return std::nullopt; // a space or a sign ends or splits a word
+    qint64 start = typing;
+    while (start > 0 && !text.at(start - 1).isSpace())
+        --start;
+    qint64 end = typing;
+    while (end < text.size() && !text.at(end).isSpace())
+        ++end;
+    for (qint64 i = start; i < end; ++i)
+        if (!joinsWord(text.at(i)))
+            return std::nullopt;
+    QList<TextRange> marks = before.marks;
+    for (TextRange &mark : marks)
+        if (mark.location > at)
+            mark.location += added;
+    return marks;
+}
 
 SpellCheckController::SpellCheckController(MarkdownEditor &editor) : m_editor(editor)
 {
@@ -168,6 +209,9 @@ QList<TextRange> SpellCheckController::markedIn(const QTextBlock &block, std::op
         relative.removeIf(holdsCaret);
     } else if (m_typing.at == typing && m_typing.text == text) {
         relative = m_typing.marks;
+    } else if (const auto grown = marksAfterLetters(m_typing, text, typing)) {
+        relative = *grown;
+        m_typing = Typing{text, typing, relative};
     } else {
         // Each key makes the paragraph and the word being typed new: neither
         // goes into the cache, and only the other words are asked (most of

@@ -79,6 +79,10 @@ private:
         QList<TextRange> marks;
     };
     Typing m_typing;
+    // The marks of the paragraph being typed after letters were typed into
+    // its word at the caret, from those before them; none when the other
+    // words may read otherwise.
+    static std::optional<QList<TextRange>> marksAfterLetters(const Typing &before, const QString &text, qint64 typing);
     int m_generation = -1;
     // One period of the squiggle, drawn once for the screen's scale.
     QPixmap m_waveTile;

@@ -719,7 +719,14 @@ void CitationTextView::storageDidEdit(TextRange editedRange, qint64 changeInLeng
             m_state.cachedCommentProtected = moved;
     }
     emit characterEdited(editedRange, changeInLength);
-    if (changeInLength < 0 && !rewriting) {
+    // Only the writer's own deletion is mended where it leaves comment
+    // markup with nothing to point at. What another hand's leaves is theirs
+    // to mend (their editor does, and sends it): mended here it would change
+    // the text inside their edit, where no step of the writer's history
+    // moves with it. Undo and Redo put back a text as it was, and what they
+    // take out was the writer's: mending after them would take another
+    // hand's markup into the writer's history and forget what Redo holds.
+    if (changeInLength < 0 && !rewriting && m_otherHands == 0 && !m_takingStep) {
         m_state.lastEditRemovedText = true;
         m_state.lastRemovalLocation = editedRange.location;
     }

@@ -19,6 +19,7 @@
 #include <QTextBoundaryFinder>
 
 #include <algorithm>
+#include <functional>
 #include <limits>
 
 namespace velto::PassageLocating {
@@ -262,16 +263,70 @@ bool ProjectionCache::hasMarkup(const QUuid &documentID, const QString &text)
     return !spans(documentID, text).isEmpty() || !strays(documentID, text).isEmpty();
 }
 
-qsizetype ProjectionCache::firstOccurrence(const QUuid &documentID, const QString &text, const QString &needle)
+namespace {
+
+// A short text is read faster than an index is made.
+constexpr qsizetype occurrencesIndexedFrom = 65536;
+
+} // namespace
+
+const OccurrenceIndex &ProjectionCache::occurrencesOf(const QUuid &documentID, const QString &text)
 {
-    // A short text is read faster than an index is made.
-    constexpr qsizetype indexedLength = 65536;
-    if (text.size() < indexedLength)
-        return text.indexOf(needle);
     Markup &markup = markupOf(documentID, text);
     if (!markup.occurrences)
         markup.occurrences = std::make_shared<OccurrenceIndex>(text);
-    return markup.occurrences->firstOccurrence(text, needle);
+    return *markup.occurrences;
+}
+
+qsizetype ProjectionCache::firstOccurrence(const QUuid &documentID, const QString &text, const QString &needle)
+{
+    if (text.size() < occurrencesIndexedFrom)
+        return text.indexOf(needle);
+    return occurrencesOf(documentID, text).firstOccurrence(text, needle);
+}
+
+void ProjectionCache::prepareSearches(const QUuid &documentID, const QString &text, Searches searches)
+{
+    // Each part reads the text alone: those missing are made side by side,
+    // then kept.
+    const Markup &known = markupOf(documentID, text);
+    const auto views = m_entries.constFind(documentID);
+    const bool viewsKnown =
+        views != m_entries.cend() && sameText(views->text, text) && !views->rejected.offsets.isEmpty();
+    std::shared_ptr<OccurrenceIndex> occurrences;
+    std::optional<QList<CriticMarkup::Span>> spans;
+    std::optional<QList<InlineComment>> comments;
+    std::optional<Entry> entry;
+    QList<std::function<void()>> parts;
+    if (text.size() >= occurrencesIndexedFrom && !known.occurrences)
+        parts.append([&] { occurrences = std::make_shared<OccurrenceIndex>(text); });
+    if (!known.spans)
+        parts.append([&] { spans = CriticMarkup::spans(text); });
+    if (searches.comments && !known.comments)
+        parts.append([&] { comments = InlineComments::parse(text, &m_contents); });
+    // A text without markup has no views; made all the same they would be
+    // what its white-space-free form is read from, the same.
+    if (searches.views && !viewsKnown && CriticMarkup::containsMarkup(text))
+        parts.append([&] { entry = locatingEntry(text, true); });
+    // A short text's are made faster than threads are started.
+    const int threads = text.size() >= occurrencesIndexedFrom ? int(parts.size()) : 1;
+    ParallelFor::forEachIndex(parts.size(), threads, [&](qsizetype part) { parts.at(part)(); });
+    Markup &markup = markupOf(documentID, text);
+    if (occurrences)
+        markup.occurrences = std::move(occurrences);
+    if (spans)
+        markup.spans = std::move(spans);
+    if (comments)
+        markup.comments = std::move(comments);
+    if (entry) {
+        ++m_computed;
+        m_entries.insert(documentID, std::move(*entry));
+    }
+    if (!hasMarkup(documentID, text))
+        return;
+    // The range indexes are made by the first question asked of them.
+    meetsComment(documentID, text, TextRange(0, 0));
+    overlapsMarkup(documentID, text, TextRange(0, 1));
 }
 
 std::optional<TextRange> ProjectionCache::editWindow(const QUuid &documentID, const QString &text, TextRange range)
@@ -772,6 +827,7 @@ QList<TextRange> contextCharacters(const QString &trimmed)
     // its own, but a line feed after a carriage return, and a character
     // must begin after an ASCII one. The last 61 read so are those.
     QList<TextRange> ascii;
+    ascii.reserve(61);
     qsizetype at = trimmed.size();
     while (ascii.size() <= 60 && at > 0 && trimmed.at(at - 1).unicode() < 0x80) {
         const qsizetype start = at - 1;

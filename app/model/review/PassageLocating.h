@@ -106,6 +106,16 @@ public:
     const EmphasisFree &emphasisFree(const QUuid &documentID, const QString &text, int which = 0);
     // text.indexOf(needle), read from an index in a long text.
     qsizetype firstOccurrence(const QUuid &documentID, const QString &text, const QString &needle);
+    // What searches in the text read of it (its markup and the indexes
+    // made of it; its views and comments when asked for), made now and side
+    // by side: a long text's are each a pass over it, and copies of the
+    // cache made afterwards search it on threads of their own without
+    // making them again each.
+    struct Searches {
+        bool views = false;
+        bool comments = false;
+    };
+    void prepareSearches(const QUuid &documentID, const QString &text, Searches searches);
     // The stretch of the text around `range` that an edit can be read in
     // alone (MarkupWindow::around), when there is one.
     std::optional<TextRange> editWindow(const QUuid &documentID, const QString &text, TextRange range);
@@ -120,6 +130,8 @@ public:
 
 private:
     Markup &markupOf(const QUuid &documentID, const QString &text);
+    // A long text's occurrence index, made when first asked for.
+    const OccurrenceIndex &occurrencesOf(const QUuid &documentID, const QString &text);
     const MarkupWindow::SpanIndex &spanIndex(const QUuid &documentID, const QString &text);
     // The views of the text before a window was replaced, made those of the
     // new text where the edit left them as they were (else dropped).

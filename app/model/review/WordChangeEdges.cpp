@@ -158,6 +158,15 @@ std::optional<ProtectedEdges> protectChangeEdges(const QString &documentXml)
 
 std::optional<ProtectedEdges> protectChangeEdges(const QString &documentXml, const QList<ElementAt> &changes)
 {
+    QString document = documentXml;
+    const std::optional<QChar> mark = markChangeEdges(document, changes);
+    if (!mark)
+        return std::nullopt;
+    return ProtectedEdges{document, *mark};
+}
+
+std::optional<QChar> markChangeEdges(QString &documentXml, const QList<ElementAt> &changes)
+{
     if (!documentXml.contains(QLatin1StringView("<w:ins")) && !documentXml.contains(QLatin1StringView("<w:del")))
         return std::nullopt;
     char16_t free = firstMark;
@@ -166,9 +175,9 @@ std::optional<ProtectedEdges> protectChangeEdges(const QString &documentXml, con
     if (free > lastMark)
         return std::nullopt;
     const QChar mark(free);
-    QString out;
-    out.reserve(documentXml.size());
-    qsizetype cursor = 0;
+    // Marking swaps blanks for marks one for one: nothing moves, so the part
+    // is marked where it stands, and a long one is not copied for a few
+    // marks. The changes lie apart, front to back.
     bool marked = false;
     for (const ElementAt &change : changes) {
         const QStringView inside =
@@ -181,41 +190,44 @@ std::optional<ProtectedEdges> protectChangeEdges(const QString &documentXml, con
         if (!atStart && !atEnd)
             continue;
         marked = true;
-        out += QStringView(documentXml).sliced(cursor, change.contentStart - cursor);
-        out += content;
-        cursor = change.contentEnd;
+        documentXml.replace(change.contentStart, content.size(), content);
     }
-    out += QStringView(documentXml).sliced(cursor);
     // A paragraph mark inserted or deleted: the converter drops the blanks
     // at the end of its paragraph and at the start of the next, which the
     // text before the change still has between them.
     static const QRegularExpression changedMark =
         dotAllPattern(QStringLiteral("^<w:pPr\\b[^>]*>(?:(?!</w:pPr>).)*<w:rPr\\b(?:(?!</w:rPr>).)*<w:(?:ins|del)\\b"));
     QList<std::pair<qsizetype, qsizetype>> paragraphs;
-    for (const ElementAt &paragraph : paragraphElements(out))
+    for (const ElementAt &paragraph : paragraphElements(documentXml))
         paragraphs.append({paragraph.contentStart, paragraph.contentEnd - paragraph.contentStart});
     for (qsizetype k = paragraphs.size() - 1; k >= 0; --k) {
         const auto [start, length] = paragraphs.at(k);
-        if (!changedMark.match(QStringView(out).sliced(start, length)).hasMatch())
+        // The pattern reads the paragraph's properties, which come first:
+        // most paragraphs have none and are passed over unread.
+        const QStringView content = QStringView(documentXml).sliced(start, length);
+        if (!startsWithAt(content, 0, u"<w:pPr") || !changedMark.match(content).hasMatch())
             continue;
-        // Marking swaps blanks for marks one for one: nothing moves, and
-        // only the two paragraphs need comparing, not the whole part.
+        // Only the two paragraphs need comparing, not the whole part.
         if (k + 1 < paragraphs.size()) {
-            const QString original = out.mid(paragraphs.at(k + 1).first, paragraphs.at(k + 1).second);
+            const QString original = documentXml.mid(paragraphs.at(k + 1).first, paragraphs.at(k + 1).second);
             QString next = original;
             markEdge(next, true, mark);
-            out.replace(paragraphs.at(k + 1).first, paragraphs.at(k + 1).second, next);
-            marked = marked || next != original;
+            if (next != original) {
+                documentXml.replace(paragraphs.at(k + 1).first, paragraphs.at(k + 1).second, next);
+                marked = true;
+            }
         }
-        const QString original = out.mid(start, length);
+        const QString original = documentXml.mid(start, length);
         QString own = original;
         markEdge(own, false, mark);
-        out.replace(start, length, own);
-        marked = marked || own != original;
+        if (own != original) {
+            documentXml.replace(start, length, own);
+            marked = true;
+        }
     }
     if (!marked)
         return std::nullopt;
-    return ProtectedEdges{out, mark};
+    return mark;
 }
 
 std::optional<QString> commentMarksOutOfChanges(const QString &documentXml)

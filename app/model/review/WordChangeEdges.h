@@ -48,6 +48,10 @@ QList<ElementAt> paragraphElements(QStringView xml);
 // The same two rewritings given the part's changeElements, for a part read
 // by both (a long review's part holds tens of thousands of changes).
 std::optional<ProtectedEdges> protectChangeEdges(const QString &documentXml, const QList<ElementAt> &changes);
+// The same marking made in the part itself (a mark takes a blank's place,
+// so nothing moves): the mark when any blank was marked, else none and the
+// part as it was.
+std::optional<QChar> markChangeEdges(QString &documentXml, const QList<ElementAt> &changes);
 std::optional<QString> commentMarksOutOfChanges(const QString &documentXml, const QList<ElementAt> &changes);
 
 // A change's text as the converter wrote it, its marks blanks again.

@@ -17,6 +17,31 @@ const QRegularExpression &rangeElement()
     return pattern;
 }
 
+// The end of the element rangeElement() matches at `at`, and whether it is
+// a start; none when it matches none there.
+std::optional<std::pair<qsizetype, bool>> rangeElementAt(QStringView xml, qsizetype at)
+{
+    const QStringView prefix(u"<w:commentRange");
+    if (!startsWithAt(xml, at, prefix))
+        return std::nullopt;
+    const qsizetype kind = at + prefix.size();
+    const bool start = startsWithAt(xml, kind, u"Start");
+    if (!start && !startsWithAt(xml, kind, u"End"))
+        return std::nullopt;
+    const qsizetype name = kind + (start ? 5 : 3);
+    if (name < xml.size()) {
+        const char16_t c = xml.at(name).unicode();
+        // A word boundary: no ASCII letter, digit or "_" follows.
+        if ((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u'_')
+            return std::nullopt;
+    }
+    // Its attributes reach up to the first ">", a "/" before it or not.
+    const qsizetype close = xml.indexOf(u'>', name);
+    if (close < 0)
+        return std::nullopt;
+    return std::make_pair(close + 1, start);
+}
+
 // Markdown escapes for every ASCII punctuation mark: the review reader takes
 // the backslash off each again.
 QString escapedMarkdown(const QString &text)
@@ -43,13 +68,20 @@ QString attributeValue(const QString &text)
 
 std::optional<CommentMarks> markPiledComments(const QString &documentXml, const std::optional<QString> &commentsXml)
 {
+    // How deep the ranges pile, counted with plain searches: the part of a
+    // long review is read whole for it, and most pile up nowhere.
     int open = 0;
     int deepest = 0;
-    QRegularExpressionMatchIterator it = rangeElement().globalMatch(documentXml);
-    while (it.hasNext()) {
-        const QRegularExpressionMatch match = it.next();
-        open += match.capturedView(1) == u"Start" ? 1 : -1;
+    const QStringView opener(u"<w:commentRange");
+    for (qsizetype at = documentXml.indexOf(opener); at >= 0; at = documentXml.indexOf(opener, at)) {
+        const std::optional<std::pair<qsizetype, bool>> element = rangeElementAt(documentXml, at);
+        if (!element) {
+            ++at;
+            continue;
+        }
+        open += element->second ? 1 : -1;
         deepest = std::max(deepest, open);
+        at = element->first;
     }
     if (deepest <= maximumOpenCommentRanges)
         return std::nullopt;
@@ -57,7 +89,7 @@ std::optional<CommentMarks> markPiledComments(const QString &documentXml, const 
     CommentMarks marks;
     marks.document.reserve(documentXml.size());
     qsizetype cursor = 0;
-    it = rangeElement().globalMatch(documentXml);
+    QRegularExpressionMatchIterator it = rangeElement().globalMatch(documentXml);
     while (it.hasNext()) {
         const QRegularExpressionMatch match = it.next();
         const QString id = attributes(match.capturedView(2)).value(QStringLiteral("id"));

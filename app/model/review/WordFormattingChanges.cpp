@@ -193,18 +193,32 @@ std::optional<FormatChange> formatChange(const QString &run)
 
 bool onlyMarksBetween(QStringView gap)
 {
-    static const QRegularExpression between =
-        linePattern(QStringLiteral("<w:(?:proofErr|bookmarkStart|bookmarkEnd)\\b[^>]*/>|\\s"));
     // The pieces one after another from the start, as a removal of every
-    // match finds them: a match always takes a unit, and where none starts
-    // at the next unit that unit stays. The gap is read in place and left
-    // at its first unit that stays (most gaps hold whole runs of text).
+    // match of "<w:(?:proofErr|bookmarkStart|bookmarkEnd)\\b[^>]*/>|\\s"
+    // finds them: a match always takes a unit, and where none starts at the
+    // next unit that unit stays. The gap is read in place with plain steps
+    // and left at its first unit that stays (most gaps hold whole runs of
+    // text; a long review has thousands of them).
+    const QStringView marks[] = {u"<w:proofErr", u"<w:bookmarkStart", u"<w:bookmarkEnd"};
     for (qsizetype at = 0; at < gap.size();) {
-        const QRegularExpressionMatch piece =
-            between.match(gap, at, QRegularExpression::NormalMatch, QRegularExpression::AnchorAtOffsetMatchOption);
-        if (!piece.hasMatch() || piece.capturedEnd() <= at)
+        if (isXmlBlank(gap.at(at))) {
+            ++at;
+            continue;
+        }
+        qsizetype end = -1;
+        for (const QStringView mark : marks) {
+            const qsizetype name = at + mark.size();
+            if (!startsWithAt(gap, at, mark) || (name < gap.size() && isWordCharacter(gap.at(name))))
+                continue;
+            // Up to the first ">", which a "/" must come right before.
+            const qsizetype close = gap.indexOf(u'>', name);
+            if (close > name && gap.at(close - 1) == u'/')
+                end = close + 1;
+            break;
+        }
+        if (end < 0)
             return false;
-        at = piece.capturedEnd();
+        at = end;
     }
     return true;
 }

@@ -36,6 +36,7 @@
 
 #include <algorithm>
 #include <thread>
+#include <utility>
 
 namespace velto {
 
@@ -117,15 +118,16 @@ void post(QObject *receiver, std::function<void()> call)
 // The worker's part, start to placement.
 void runWork(Work &work, const std::atomic_bool &cancel, PandocService::LocalToolRun &run,
              const std::function<void(WordReviewImport::Stage)> &stage,
-             const std::function<void(qsizetype, qsizetype)> &progress)
+             const std::function<void(qsizetype, qsizetype)> &progress, const std::function<void()> &done)
 {
     const auto stopped = [&] { return cancel.load() || run.isCancelled(); };
     // Where the tools are, found while the package is read: the first run
     // of a session asks the login shell for its search path, which takes a
     // good part of a second.
     std::optional<ToolContext> context;
-    std::thread finding([&work, &context] {
-        BackgroundWork::runBehindTheWindow();
+    const bool beside = BackgroundWork::runsBesideTheWindow();
+    std::thread finding([&work, &context, beside] {
+        BackgroundWork::runAsHelper(beside);
         context = ToolContext::current(work.settings);
     });
     struct Joined {
@@ -175,8 +177,8 @@ void runWork(Work &work, const std::atomic_bool &cancel, PandocService::LocalToo
         texts.append(work.documents.last().text);
         candidates.append({source.id, texts.last()});
     }
-    std::thread indexing([&work, &candidates] {
-        BackgroundWork::runBehindTheWindow();
+    std::thread indexing([&work, &candidates, beside] {
+        BackgroundWork::runAsHelper(beside);
         work.passages = std::make_shared<const PassageLocating::PassageIndex>(candidates);
         // The markup of each text, and where passages occur in a long one.
         auto cache = std::make_shared<PassageLocating::ProjectionCache>();
@@ -257,6 +259,9 @@ void runWork(Work &work, const std::atomic_bool &cancel, PandocService::LocalToo
     for (qsizetype i = 0; i < work.sources.size() && i < work.documents.size() && !work.manuscriptChanges; ++i)
         if (work.sources.at(i).manuscript)
             work.manuscriptChanges = holdsTrackedChange(work.documents.at(i).text);
+    // The window takes the work now: what was read on the way (the package,
+    // pandoc's text, the copy on disk) is let go after, while it writes.
+    done();
 }
 
 // The part of the review whose items were placed in one document, for
@@ -361,7 +366,9 @@ void WordReviewImport::start()
     const std::shared_ptr<std::atomic_bool> cancel = m_cancel;
     const std::shared_ptr<PandocService::LocalToolRun> run = m_run;
     QObject *home = QCoreApplication::instance();
-    BackgroundWork::startWaiting([work, cancel, run, guard, home] {
+    // The writer waits for it, watching its progress: it runs at the
+    // window's share, not behind every other program of a busy machine.
+    BackgroundWork::startWaitedFor([work, cancel, run, guard, home] {
         const auto stage = [guard, home](Stage next) {
             post(home, [guard, next] {
                 if (guard && !guard->m_cancelled)
@@ -377,11 +384,17 @@ void WordReviewImport::start()
                 emit guard->progressChanged();
             });
         };
-        runWork(*work, *cancel, *run, stage, progress);
-        post(home, [guard, work] {
-            if (guard)
-                guard->workDone(work);
-        });
+        bool posted = false;
+        const auto done = [&posted, guard, home, work] {
+            if (std::exchange(posted, true))
+                return;
+            post(home, [guard, work] {
+                if (guard)
+                    guard->workDone(work);
+            });
+        };
+        runWork(*work, *cancel, *run, stage, progress, done);
+        done();
     });
     noteStep(timer.elapsed());
 }
@@ -543,7 +556,10 @@ void WordReviewImport::keepBeforeWriting(const QUuid &id, const QString &text)
 void WordReviewImport::finish(const QString &message, bool succeeded)
 {
     m_message = message;
-    m_work.reset();
+    // A long review's texts, indexes and placement are let go on a worker,
+    // not in the window's turn.
+    if (m_work)
+        BackgroundWork::start([work = std::move(m_work)]() mutable { work.reset(); });
     m_stage = Stage::finished;
     if (m_model && !message.isEmpty()) {
         if (succeeded)

@@ -75,8 +75,11 @@ Result<Package> readPackage(const QList<MiniZip::Entry> &entries)
             rewritten = std::move(marksOut);
             changes = WordReview::changeElements(*rewritten);
         }
-        if (std::optional<WordReview::ProtectedEdges> edges =
-                WordReview::protectChangeEdges(rewritten.value_or(*document), changes)) {
+        if (rewritten) {
+            // A copy of the part already: marked where it stands.
+            if (const std::optional<QChar> mark = WordReview::markChangeEdges(*rewritten, changes))
+                package.blankMark = *mark;
+        } else if (std::optional<WordReview::ProtectedEdges> edges = WordReview::protectChangeEdges(*document, changes)) {
             rewritten = std::move(edges->document);
             package.blankMark = edges->mark;
         }

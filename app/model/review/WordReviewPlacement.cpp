@@ -187,6 +187,9 @@ public:
     Run(const Run &) = delete;
     Run &operator=(const Run &) = delete;
 
+    // No thread of its own is still working.
+    bool idle() const { return !m_preparing.joinable(); }
+
     ~Run()
     {
         if (m_preparing.joinable())
@@ -205,7 +208,7 @@ public:
             if (std::optional<Item> deferred = m_options.gatherPiledComments ? deferredComment(i) : std::nullopt) {
                 placement.items.append(*deferred);
             } else {
-                writeDeferred();
+                writeDeferred(true);
                 placement.items.append(comment(i, &landing));
             }
             tick();
@@ -225,6 +228,7 @@ public:
         }
         writeDeferred();
         takePreparedChanges();
+        locateChanges();
         for (qsizetype i = 0; i < m_review.changes.size(); ++i) {
             if (stopped())
                 return cancelledPlacement();
@@ -693,8 +697,9 @@ private:
     }
 
     // The deferred comments written into their documents, each text copied
-    // once; the markup read for the old texts is read again when asked for.
-    void writeDeferred()
+    // once; the markup read for the old texts is read again, at once when
+    // more comments are to be placed (they read it all).
+    void writeDeferred(bool morePassages = false)
     {
         for (auto it = m_deferred.begin(); it != m_deferred.end(); ++it) {
             QList<Pending> pending;
@@ -706,6 +711,8 @@ private:
                       [](const Pending &a, const Pending &b) { return a.range.location > b.range.location; });
             QString &text = textOf(it.key());
             text = withSuggestions(text, pending);
+            if (morePassages)
+                m_cache.prepareSearches(it.key(), text, {false, true});
         }
         m_deferred.clear();
         m_deferredNear.clear();
@@ -812,7 +819,9 @@ private:
     {
         const WordReview::Change &c = m_review.changes.at(index);
         Item item{false, index, Outcome::notImported, std::nullopt, 0, {}};
-        const std::optional<Located> found = PassageLocating::locate(c.quote, c.anchor, m_documents, &m_cache, &*m_passages);
+        const std::optional<Located> found = index < m_locatedChanges.size()
+            ? m_locatedChanges.at(index)
+            : PassageLocating::locate(c.quote, c.anchor, m_documents, &m_cache, &*m_passages);
         if (!found) {
             item.entry = ImportSummary::changeEntry(c, std::nullopt, changeNotFoundReason());
             return item;
@@ -937,8 +946,8 @@ private:
     {
         if (m_review.changes.size() < preparedChangesFrom)
             return;
-        m_preparing = std::thread([this] {
-            BackgroundWork::runBehindTheWindow();
+        m_preparing = std::thread([this, beside = BackgroundWork::runsBesideTheWindow()] {
+            BackgroundWork::runAsHelper(beside);
             QList<PreparedChange> prepared(m_review.changes.size());
             ParallelFor::forEachIndex(prepared.size(), 2, [&](qsizetype i) {
                 if (stopped())
@@ -952,6 +961,35 @@ private:
             });
             m_preparedSoFar = std::move(prepared);
         });
+    }
+
+    // Where each change's passage lies, found on several threads before the
+    // changes are placed: the texts stay as they are until the suggestions
+    // are written at the end, and a search reads nothing else, so each finds
+    // what it would find in turn. What the searches read of the texts is
+    // made once first; each thread searches with a copy of its own.
+    void locateChanges()
+    {
+        const qsizetype count = m_review.changes.size();
+        if (count < locatedChangesFrom || stopped())
+            return;
+        for (const PassageLocating::Candidate &document : std::as_const(m_documents))
+            m_cache.prepareSearches(document.id, document.text, {true, false});
+        QList<std::optional<Located>> located(count);
+        std::optional<Located> *found = located.data();
+        std::atomic<qsizetype> next{0};
+        constexpr qsizetype batch = 64;
+        ParallelFor::forEachIndex(locatingThreads, locatingThreads, [&](qsizetype) {
+            PassageLocating::ProjectionCache cache = m_cache;
+            for (qsizetype from = next.fetch_add(batch); from < count && !stopped(); from = next.fetch_add(batch)) {
+                for (qsizetype i = from; i < std::min(count, from + batch); ++i) {
+                    const WordReview::Change &c = m_review.changes.at(i);
+                    found[i] = PassageLocating::locate(c.quote, c.anchor, m_documents, &cache, &*m_passages);
+                }
+            }
+        });
+        if (!stopped())
+            m_locatedChanges = std::move(located);
     }
 
     void takePreparedChanges()
@@ -988,12 +1026,24 @@ private:
     // instant it stands for.
     static WordReview::Result withCleanAuthors(WordReview::Result review)
     {
+        // A review's comments share few dates: each local one is converted
+        // once, the system's zone read for it alone.
+        QHash<qint64, QDateTime> instants;
+        const auto instant = [&instants](const std::optional<QDateTime> &date) -> std::optional<QDateTime> {
+            if (!date || !date->isValid() || date->timeSpec() != Qt::LocalTime)
+                return date;
+            const qint64 fields = date->date().toJulianDay() * 86400000 + date->time().msecsSinceStartOfDay();
+            auto known = instants.constFind(fields);
+            if (known == instants.cend())
+                known = instants.insert(fields, date->toUTC());
+            return *known;
+        };
         for (WordReview::Comment &c : review.comments) {
             c.author = InlineComments::cleanAuthor(c.author);
-            c.date = instantOf(c.date);
+            c.date = instant(c.date);
             for (WordReview::Reply &reply : c.replies) {
                 reply.author = InlineComments::cleanAuthor(reply.author);
-                reply.date = instantOf(reply.date);
+                reply.date = instant(reply.date);
             }
         }
         return review;
@@ -1020,6 +1070,11 @@ private:
     };
     // Reviews with fewer changes than this make them as they go.
     static constexpr qsizetype preparedChangesFrom = 64;
+    // Reviews with fewer changes than this find them as they go; more are
+    // found on this many threads.
+    static constexpr qsizetype locatedChangesFrom = 256;
+    static constexpr int locatingThreads = 3;
+    QList<std::optional<Located>> m_locatedChanges;
     QList<PreparedChange> m_prepared;
     QList<PreparedChange> m_preparedSoFar;
     std::thread m_preparing;
@@ -1174,7 +1229,13 @@ QStringList Placement::summaryEntries() const
 
 Placement place(const QList<Document> &documents, const WordReview::Result &review, const Options &options)
 {
-    return Run(documents, review, options).run();
+    auto run = std::make_shared<Run>(documents, review, options);
+    Placement placement = run->run();
+    // What a long review's run copied and indexed is let go on a worker
+    // (the run reads nothing of the options any more once it is idle).
+    if (run->idle())
+        BackgroundWork::start([run = std::move(run)]() mutable { run.reset(); });
+    return placement;
 }
 
 } // namespace velto::WordReviewPlacement

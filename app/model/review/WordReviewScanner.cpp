@@ -26,6 +26,13 @@ struct Span {
     qsizetype end = 0;
 };
 
+// White space as a pattern's \s reads it (ASCII alone).
+bool isAsciiBlank(QChar c)
+{
+    const char16_t u = c.unicode();
+    return u == u' ' || (u >= u'\t' && u <= u'\r');
+}
+
 bool isBlank(QStringView text)
 {
     for (const QChar c : text)
@@ -40,6 +47,18 @@ bool isBlank(QStringView text)
 // the whole text.
 QString firstCharacters(const QString &text, int count)
 {
+    // In plain ASCII each unit is a character of its own, but a line feed
+    // after a carriage return; one that follows may still join the last
+    // (a combining mark), so it must be ASCII too.
+    const auto ascii = [&](qsizetype i) { return text.at(i).unicode() < 0x80; };
+    const auto joined = [&](qsizetype i) { return text.at(i - 1) == u'\r' && text.at(i) == u'\n'; };
+    if (count >= 0 && text.size() > count) {
+        bool plain = true;
+        for (qsizetype i = 0; i <= count && plain; ++i)
+            plain = ascii(i) && (i == 0 || !joined(i));
+        if (plain)
+            return text.left(count);
+    }
     const auto endOf = [count](const QString &part) {
         QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, part);
         qsizetype end = 0;
@@ -163,14 +182,24 @@ private:
             return std::nullopt;
         const qsizetype brace = close + 3 + found;
         const QString attributeText = m_text.mid(close + 3, brace - close - 3);
-        static const QRegularExpression whitespace(QStringLiteral("\\s+"));
-        const QStringList pieces = attributeText.split(whitespace, Qt::SkipEmptyParts);
+        // The block's pieces between runs of (ASCII) white space, split with
+        // plain steps: a long review has a block for every comment and
+        // change.
         QStringList classes;
-        for (qsizetype k = 0; k < pieces.size(); ++k) {
-            if (k == 0)
-                classes.append(pieces.at(k));
-            else if (pieces.at(k).startsWith(u'.'))
-                classes.append(pieces.at(k).mid(1));
+        qsizetype pieces = 0;
+        for (qsizetype at = 0; at < attributeText.size();) {
+            if (isAsciiBlank(attributeText.at(at))) {
+                ++at;
+                continue;
+            }
+            qsizetype end = at + 1;
+            while (end < attributeText.size() && !isAsciiBlank(attributeText.at(end)))
+                ++end;
+            if (pieces++ == 0)
+                classes.append(attributeText.mid(at, end - at));
+            else if (attributeText.at(at) == u'.')
+                classes.append(attributeText.mid(at + 1, end - at - 1));
+            at = end;
         }
         Span span;
         static const QStringList reviewKinds{QStringLiteral("comment-start"), QStringLiteral("comment-end"),
@@ -331,7 +360,8 @@ private:
             // holds no blocks); they are lines again, so the reply lines our
             // own export writes come back as replies.
             static const QRegularExpression pilcrows(QStringLiteral(" \u00B6(?: \u00B6)* "));
-            pending.body.replace(pilcrows, QStringLiteral("\n"));
+            if (pending.body.contains(QChar(0x00B6)))
+                pending.body.replace(pilcrows, QStringLiteral("\n"));
             pending.start = m_clean.size();
             pending.id = key;
             pending.named = id != span.attributes.cend();

@@ -11,6 +11,8 @@
 #include "support/EditorTestSupport.h"
 
 #include <QApplication>
+#include <QFontMetricsF>
+#include <QImage>
 #include <QMenu>
 #include <QScrollBar>
 #include <QTest>
@@ -336,6 +338,75 @@ TEST(GutterTest, RowsAndCuesAfterEachPassMatchAFreshCount)
         gutter->markStale(); // everything counted and found again
         EXPECT_EQ(kept, shown()) << name;
         EXPECT_FALSE(kept.isEmpty()) << name;
+    }
+    editor.reset();
+    test::drainEvents();
+}
+
+// The cue labels are measured in the font of their level for the settings
+// the gutter has now: after each change of the body font or of the sizes by
+// level, every label is as wide and as tall as its font says, and the row
+// numbers are drawn in the number column.
+TEST(GutterTest, CueLabelsFollowEachChangeOfTheirFont)
+{
+    PreferenceScope scope;
+    scope.set(QStringLiteral("showLineNumbers"), true);
+    test::DocumentStore store;
+    auto editor = shownEditor(store, QStringLiteral("# One\ntext\n\n### Three\nmore\n\n###### Six\nend\n"));
+    GutterView *gutter = editor->gutter()->view();
+    ASSERT_NE(gutter, nullptr);
+    const auto expectMeasured = [gutter](const char *step) {
+        const QList<GutterView::Cue> cues = gutter->visibleCues();
+        ASSERT_EQ(cues.size(), 3) << step;
+        for (const GutterView::Cue &cue : cues) {
+            const QFontMetricsF metrics(GutterRules::headingCueFont(gutter->settings().body, cue.cue.level,
+                                                                    gutter->settings().levelsShown));
+            EXPECT_DOUBLE_EQ(cue.label.width(), metrics.horizontalAdvance(cue.cue.label)) << step << cue.cue.level;
+            EXPECT_DOUBLE_EQ(cue.label.height(), metrics.height()) << step << cue.cue.level;
+        }
+    };
+    expectMeasured("as shown");
+    const GutterView::Settings shown = gutter->settings();
+    struct Step {
+        const char *name;
+        std::function<void(GutterView::Settings &)> change;
+    };
+    const QList<Step> steps{
+        {"a larger body", [](GutterView::Settings &s) { s.body.setPointSizeF(s.body.pointSizeF() * 2); }},
+        {"one size for every level", [](GutterView::Settings &s) { s.levelsShown = false; }},
+        {"sizes by level again", [](GutterView::Settings &s) { s.levelsShown = true; }},
+        {"a smaller body", [](GutterView::Settings &s) { s.body.setPointSizeF(s.body.pointSizeF() / 3); }},
+    };
+    for (const Step &step : steps) {
+        GutterView::Settings settings = gutter->settings();
+        step.change(settings);
+        gutter->setSettings(settings);
+        expectMeasured(step.name);
+    }
+    gutter->setSettings(shown);
+    expectMeasured("as shown again");
+
+    // The numbers are drawn right-aligned at the number column, inside
+    // their rows.
+    QImage image(gutter->size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    gutter->render(&image);
+    const QList<GutterView::Row> rows = gutter->visibleRows();
+    ASSERT_GE(rows.size(), 8);
+    for (const GutterView::Row &row : rows) {
+        int inked = 0;
+        int leftmost = image.width();
+        int rightmost = -1;
+        for (int y = std::max(0, int(row.rect.top())); y < std::min(image.height(), int(row.rect.bottom())); ++y)
+            for (int x = 0; x < std::min(image.width(), int(GutterRules::rowNumberRight()) + 2); ++x)
+                if (qGray(image.pixel(x, y)) < 230) {
+                    ++inked;
+                    leftmost = std::min(leftmost, x);
+                    rightmost = std::max(rightmost, x);
+                }
+        EXPECT_GT(inked, 0) << "row " << row.number;
+        EXPECT_NEAR(rightmost, GutterRules::rowNumberRight(), 3) << "row " << row.number;
+        EXPECT_LT(leftmost, rightmost) << "row " << row.number;
     }
     editor.reset();
     test::drainEvents();

@@ -270,3 +270,70 @@ TEST(MarkdownHighlighterTest, PartialPassesPickTheirParagraphs)
     const QString longer = QString(text).insert(2, u'x');
     EXPECT_TRUE(caretParagraphs(longer, 3, pass.protectedRanges, typed).isEmpty());
 }
+
+// The rules are built once for the settings they read and again when any
+// of them changes: after each step, back to earlier values too, bold text
+// has the body size, code the code size and a highlight its colour.
+TEST(MarkdownHighlighterTest, TheRulesFollowEachChangeOfTheirSettings)
+{
+    const QString text = QStringLiteral("a **bold** and `code` and ==mark== end\n");
+    struct Step {
+        double body;
+        double code;
+        const char *color;
+        Palette::SystemColor expected;
+    };
+    const QList<Step> steps{
+        {16, 14, "Yellow", Palette::SystemColor::yellow}, {20, 14, "Yellow", Palette::SystemColor::yellow},
+        {20, 11, "Yellow", Palette::SystemColor::yellow}, {20, 11, "Pink", Palette::SystemColor::pink},
+        {16, 14, "Pink", Palette::SystemColor::pink},     {16, 14, "Yellow", Palette::SystemColor::yellow},
+        {16.5, 14, "Green", Palette::SystemColor::green},
+    };
+    for (const Step &step : steps) {
+        Context context = markdown();
+        context.settings.bodySize = step.body;
+        context.settings.codeSize = step.code;
+        context.settings.highlightColorName = QString::fromLatin1(step.color);
+        const StyleRuns runs = applyRules(text, TextRange(0, text.size()), context);
+        EXPECT_DOUBLE_EQ(at(runs, text, "bold").font->pointSize, step.body) << step.body << step.color;
+        EXPECT_DOUBLE_EQ(at(runs, text, "code").font->pointSize, step.code) << step.code;
+        const TextStyle mark = at(runs, text, "mark");
+        ASSERT_TRUE(mark.background) << step.color;
+        EXPECT_EQ(*mark.background, ColorSpec::system(step.expected, 0.35f)) << step.color;
+    }
+}
+
+// A rule is not searched in a paragraph holding none of the characters its
+// matches need: each paragraph of every construct, highlighted alone as
+// typing does, is styled as the pass over the whole text styles it.
+TEST(MarkdownHighlighterTest, AParagraphAloneIsStyledAsInTheWholePass)
+{
+    const QStringList paragraphs{
+        QStringLiteral("# Heading one"),
+        QStringLiteral("- ## Listed heading"),
+        QStringLiteral("Some **bold** and __bold__ and *it* and _it_ words"),
+        QStringLiteral("A lone * star and a_snake_word and **open"),
+        QStringLiteral("- item\n+ plus\n* star\n1. first\n2) second"),
+        QStringLiteral("> quoted text"),
+        QStringLiteral("A [link](http://x.org) and ![image](a.png) here"),
+        QStringLiteral("A note[^1] and a [@doe2020, p. 3] and -@ann2019 there"),
+        QStringLiteral("Attributes {#id .class key=value} after"),
+        QStringLiteral("A ==highlight== in it"),
+        QStringLiteral("Math $x^2$ and $$y$$ and an escaped \\$ dollar"),
+        QStringLiteral("Some `code` in it"),
+        QStringLiteral("A <!-- comment --> inside"),
+        QStringLiteral("/path/to/chapter.md"),
+        QStringLiteral("A [[Wiki Page]] link"),
+        QStringLiteral("Plain words with nothing special at all"),
+    };
+    const QString text = paragraphs.join(QStringLiteral("\n\n")) + u'\n';
+    const Context context = markdown(text.size());
+    const StyleRuns whole = applyRules(text, TextRange(0, text.size()), context);
+    for (const QString &paragraph : paragraphs) {
+        const TextRange range(text.indexOf(paragraph), paragraph.size());
+        const StyleRuns alone = applyRules(text, range, context);
+        for (qint64 at = range.location; at < range.end(); ++at)
+            ASSERT_TRUE(alone.styleAt(at) == whole.styleAt(at))
+                << qPrintable(paragraph) << " at " << (at - range.location);
+    }
+}

@@ -274,6 +274,59 @@ TEST_F(ReviewTypingTest, OrphanedCommentDelimitersGoWithTheDeletionThatLeftThem)
     EXPECT_EQ(text(), QStringLiteral("x {==passage==}{>>@Bo (2024-01-01 10:00): note<<} y"));
 }
 
+// Another hand's deletion that empties a highlight is theirs to mend: the
+// editor takes their text as it is (their own editor removes the comment
+// and sends that too), and the writer's Undo and Redo still take back and
+// bring back exactly the writer's key typed after it, however the deletion
+// came in.
+TEST_F(ReviewTypingTest, AnotherHandsDeletionThatEmptiesAHighlightLeavesTheWritersUndo)
+{
+    // How the deletion comes in: as a collaborator's keys, or as the text
+    // another program wrote.
+    for (const bool asKeys : {true, false}) {
+        SCOPED_TRACE(asKeys ? "a collaborator's keys" : "another program's text");
+        open(QStringLiteral("One {==word==}{>>@Bo (2024-01-01 10:00): note<<} end.\nNext line."), false, true);
+        view->setFocus();
+        caret(int(view->editorText().indexOf(QStringLiteral(" end")) + 4));
+        QTest::keyClicks(view, QStringLiteral("Z"));
+        const QString typed = view->editorText();
+        ASSERT_TRUE(typed.contains(QStringLiteral("endZ.")));
+        const qint64 word = typed.indexOf(QStringLiteral("word"));
+        const QString after = QString(typed).remove(word, 4);
+        if (asKeys) {
+            ASSERT_TRUE(EditorTextMerge::takeRemoteEdits(*editor, typed, after, {ChangedRange{word, 4, 0}}));
+        } else {
+            store.texts.insert(id, after);
+            EditorTextMerge::takeStoredText(*editor, after, DocumentTextEvents::Origin::outside);
+        }
+        drainEvents();
+        EXPECT_EQ(view->editorText(), after);
+        ASSERT_TRUE(view->canUndo());
+        QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(view->editorText(), QString(after).remove(QStringLiteral("Z")));
+        EXPECT_EQ(text(), QString(after).remove(QStringLiteral("Z")));
+        QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        EXPECT_EQ(text(), after);
+    }
+}
+
+// The writer's key that makes the editor mend comment markup before the
+// caret (a highlight emptied earlier in the paragraph) leaves the caret after
+// that key: the keys after it follow it, and never land inside a comment's
+// hidden text further on.
+TEST_F(ReviewTypingTest, KeysAfterOneThatMendsCommentMarkupBeforeTheCaretFollowIt)
+{
+    open(QStringLiteral("A {====}{>>@Bo (2024-01-01 10:00): note<<} one two three "
+                        "{==four==}{>>@Bo (2024-01-01 10:00): why<<}.\nNext line."),
+         false, true);
+    view->setFocus();
+    const qint64 two = view->editorText().indexOf(QStringLiteral("two"));
+    caret(int(two + 3), int(two));
+    QTest::keyClicks(view, QStringLiteral("XYZ"));
+    EXPECT_EQ(text(), QStringLiteral("A  one XYZ three {==four==}{>>@Bo (2024-01-01 10:00): why<<}.\nNext line."));
+    EXPECT_EQ(view->textCursor().position(), view->editorText().indexOf(QStringLiteral("XYZ")) + 3);
+}
+
 // Every keystroke reaches the document it was typed in, right up to and
 // right after a switch: the editor's cross-document guard never fires.
 TEST_F(ReviewTypingTest, SwitchingDocumentsNeverDropsAKeystroke)

@@ -115,6 +115,43 @@ TEST(SpellCheckerTest, TheMarksDrawnWhileTypingMatchAFreshCheckLessTheWordBeingT
     test::drainEvents();
 }
 
+// Letters typed one by one into words next to addresses, tags, apostrophes
+// and dotted names: after each key the marks drawn are those of a fresh
+// check of the paragraph less the word being typed, from every caret
+// position of the paragraph, with other keys between the letters.
+TEST(SpellCheckerTest, TheMarksDrawnAfterEachLetterMatchAFreshCheck)
+{
+    if (!SpellChecker::shared().isAvailable())
+        GTEST_SKIP() << "no Enchant dictionary installed";
+    const QString paragraph = QStringLiteral("Sme wrods ww.exmple isn' #tagg mail@hst teh \u00E9t\u00E9 \u0434\u043E\u043C end.");
+    const QString keys = QStringLiteral("wxq zq ab  w'rw@q.w #ab");
+    test::DocumentStore store;
+    auto editor = std::make_unique<MarkdownEditor>(store.inputs(store.add(paragraph + QStringLiteral("\n"))));
+    editor->show();
+    CitationTextView *view = editor->textView();
+    view->setFocus();
+    SpellCheckController *spelling = editor->spelling();
+    ASSERT_FALSE(spelling->misspelledIn(view->document()->firstBlock()).isEmpty());
+    for (qint64 start = 0; start <= paragraph.size(); ++start) {
+        view->replaceText(TextRange(0, view->document()->firstBlock().length() - 1), paragraph);
+        ASSERT_EQ(view->document()->firstBlock().text(), paragraph);
+        view->setSelectedRange(TextRange(start, 0));
+        const QTextBlock block = view->document()->firstBlock();
+        spelling->markedIn(block, start);
+        for (const QChar key : keys) {
+            QTest::keyClicks(view, QString(key));
+            const qint64 caret = view->selectedRange().location;
+            const QList<TextRange> marked = spelling->markedIn(block, caret);
+            QList<TextRange> expected = spelling->misspelledIn(block);
+            expected.removeIf([caret](const TextRange &word) { return caret >= word.location && caret <= word.end(); });
+            ASSERT_EQ(marked, expected) << "from " << start << " after '" << qPrintable(QString(key)) << "': "
+                                        << qPrintable(block.text());
+        }
+    }
+    editor.reset();
+    test::drainEvents();
+}
+
 // A paint of a band of the page (what a key repaints) draws, inside the
 // band, exactly what a paint of the whole page draws there: the marks on
 // the lines outside it, left out, would all have been clipped away. Bands

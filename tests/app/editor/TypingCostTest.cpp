@@ -24,6 +24,8 @@
 #include <QTextCursor>
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <cstring>
 #include <map>
 #include <string>
 
@@ -77,6 +79,17 @@ void record(const char *pass, qsizetype units)
         return;
     QMutexLocker lock(&recording->mutex);
     ++recording->whole[pass];
+}
+
+// Paragraphs built again over the whole text. Workers still report after
+// the listener is taken away (the style check of the pause): the count
+// outlives every test.
+std::atomic<int> wholeTextRefreshes{0};
+
+void recordWholeTextRefresh(const char *pass, qsizetype units)
+{
+    if (units > wholeTextUnits && std::strcmp(pass, "ParagraphRefresher::refresh") == 0)
+        ++wholeTextRefreshes;
 }
 
 class Recording {
@@ -238,9 +251,15 @@ TEST_P(TypingCostTest, TypingRunsNoPassOverTheWholeText)
         EXPECT_EQ(typing.wholeText(), (std::map<std::string, int>{}));
     }
     EXPECT_NE(documentText(), manuscript()) << "the typing reached the document";
-    // The pause: the deferred pass runs once over the whole text.
+    // The pause: the deferred pass runs once over the whole text, and
+    // builds again the paragraphs whose hidden markup it changed, not every
+    // paragraph of the text.
     EXPECT_TRUE(editor->coordinator().hasPendingFullPass());
+    wholeTextRefreshes = 0;
+    ScanProbe::setListener(&recordWholeTextRefresh);
     editor->coordinator().runPendingWork();
+    ScanProbe::setListener(nullptr);
+    EXPECT_EQ(wholeTextRefreshes.load(), 0);
     EXPECT_EQ(editor->coordinator().fullPassCount(), fullPasses + 1);
 }
 

@@ -199,6 +199,60 @@ TEST(WordReviewPlacementTest, ManyCommentsInOneLongDocumentAreNotEachReadWithThe
     EXPECT_TRUE(placed.text.contains(alone.text.trimmed()));
 }
 
+TEST(WordReviewPlacementTest, ManyChangesInALongDocumentLandAsEachDoesInItsOwnParagraph)
+{
+    // A long review's changes are found side by side before they are
+    // placed: each lands as it does alone in its paragraph, its passage
+    // plain, under a comment of the same review (found in the views),
+    // across emphasis, or gone.
+    constexpr int paragraphs = 1200;
+    QStringList text;
+    QStringList expected;
+    WordReview::Result review;
+    Counts sum;
+    for (int i = 0; i < paragraphs; ++i) {
+        const QString paragraph = u"Part %1 opens with kappa%1 and *lambda%1 mu%1* then it ends here."_qs.arg(i);
+        const QString opening = u"Part %1 opens with "_qs.arg(i);
+        WordReview::Result own;
+        switch (i % 4) {
+        case 0:
+            own.changes.append(placedChange(u"kappa%1"_qs.arg(i), u"iota%1"_qs.arg(i), opening, u" a"_qs));
+            break;
+        case 1:
+            own.comments.append(placedComment(u"kappa%1 and"_qs.arg(i), opening, u"Note %1."_qs.arg(i)));
+            own.changes.append(placedChange(u"and"_qs, u"or"_qs, opening + u"kappa%1 "_qs.arg(i), u" l"_qs));
+            break;
+        case 2:
+            own.changes.append(placedChange(u"and lambda%1"_qs.arg(i), QString(), opening + u"kappa%1 "_qs.arg(i),
+                                            u" m"_qs));
+            break;
+        default:
+            own.changes.append(placedChange(u"omega%1"_qs.arg(i), u"psi"_qs, u"Gone %1 "_qs.arg(i), u"."_qs));
+            break;
+        }
+        const Placed alone = placeInOne(paragraph + u'\n', own);
+        expected.append(alone.text.trimmed());
+        const Counts counts = alone.placement.counts();
+        sum.comments += counts.comments;
+        sum.suggestions += counts.suggestions;
+        sum.notImported += counts.notImported;
+        text.append(paragraph);
+        review.comments.append(own.comments);
+        review.changes.append(own.changes);
+    }
+    const QString original = text.join(u"\n\n"_qs) + u'\n';
+    // Long enough to be searched through its indexes.
+    ASSERT_GE(original.size(), 65536);
+    const Placed placed = placeInOne(original, review);
+    EXPECT_EQ(placed.text, expected.join(u"\n\n"_qs) + u'\n');
+    const Counts counts = placed.placement.counts();
+    EXPECT_EQ(counts.comments, sum.comments);
+    EXPECT_EQ(counts.suggestions, sum.suggestions);
+    EXPECT_EQ(counts.notImported, sum.notImported);
+    EXPECT_GE(counts.suggestions, paragraphs / 2);
+    EXPECT_EQ(counts.notImported, paragraphs / 4);
+}
+
 // A review of comments piled on one passage, made from a seed: most on the
 // passage, some answered, some repeating an earlier one (same body, or a
 // date within 90 seconds), some on a wider, narrower or overlapping passage
