@@ -424,11 +424,20 @@ Status BinderTextDocument::autosave()
     m_writeGivenAt = m_env.runtime->now();
     auto outcome = std::make_shared<DocumentWriteOutcome>();
     QPointer<BinderTextDocument> self(this);
-    m_lane->post([request, outcome] { *outcome = writeOrKeep(request); },
-                 [self, outcome] {
-                     if (self)
-                         self->takeWriteOutcome(*outcome);
-                 });
+    // Files an earlier write made under a name the document had lost go
+    // once the text is in the file under its name.
+    QList<StrayWrite> strays = m_strayWrites;
+    strays.removeIf([&](const StrayWrite &stray) { return stray.path == request.path; });
+    m_lane->post(
+        [request, outcome, strays] {
+            *outcome = writeOrKeep(request);
+            if (outcome->kind == DocumentWriteOutcome::Kind::written)
+                removeStrayWrites(strays);
+        },
+        [self, outcome, path = request.path] {
+            if (self)
+                self->takeWriteOutcome(*outcome, path);
+        });
     // An inline lane has written already; a threaded one tells later.
     if (!m_lane->isThreaded())
         return m_lastSaveStatus;
@@ -448,10 +457,14 @@ std::optional<QString> BinderTextDocument::saveRefusal() const
     return std::nullopt;
 }
 
-void BinderTextDocument::takeWriteOutcome(const DocumentWriteOutcome &outcome)
+void BinderTextDocument::takeWriteOutcome(const DocumentWriteOutcome &outcome, const QString &path)
 {
     m_writeInFlight = false;
     m_writeGivenAt.reset();
+    if (path != m_filePath && outcome.kind != DocumentWriteOutcome::Kind::failed) {
+        takeWriteUnderLostName(outcome, path);
+        return;
+    }
     switch (outcome.kind) {
     case DocumentWriteOutcome::Kind::unseenCopy:
         takeUnseenCopy(outcome);
@@ -463,6 +476,7 @@ void BinderTextDocument::takeWriteOutcome(const DocumentWriteOutcome &outcome)
         break;
     }
     m_lastSaveStatus = Status::success();
+    m_strayWrites.clear();
     const QString &savedText = outcome.text;
     if (outcome.keptFirst) {
         m_keepFirst.reset();
@@ -516,6 +530,22 @@ void BinderTextDocument::takeWriteOutcome(const DocumentWriteOutcome &outcome)
     // everything) goes at once with the newer text.
     if (m_changed && std::exchange(m_saveAgain, false))
         (void)autosave();
+}
+
+void BinderTextDocument::takeWriteUnderLostName(const DocumentWriteOutcome &outcome, const QString &path)
+{
+    // The file was renamed while this write waited on the writer thread
+    // (the folder layout placed it, or put it back because the manifest
+    // naming its new place could not be written): the write went to a name
+    // the binder no longer gives it, where it made a file of its own or met
+    // another one. Nothing is taken as saved; the text goes again under
+    // the document's name, and a file the write made goes once it lands.
+    qCWarning(storagelog::store(), "The file of item %s was renamed while its save waited; saving it again as %s",
+              qUtf8Printable(m_itemID.toString(QUuid::WithoutBraces).toUpper()), qUtf8Printable(lastPathComponent()));
+    if (outcome.kind == DocumentWriteOutcome::Kind::written && outcome.created)
+        m_strayWrites.append(StrayWrite{path, outcome.digest});
+    m_saveAgain = false;
+    (void)autosave();
 }
 
 void BinderTextDocument::takeUnseenCopy(const DocumentWriteOutcome &outcome)

@@ -247,7 +247,9 @@ private:
     void scheduleJournalFlush();
     void flushJournal();
     std::optional<QString> saveRefusal() const;
-    void takeWriteOutcome(const DocumentWriteOutcome &outcome);
+    // `path`: where the write went, the document's file when it was given.
+    void takeWriteOutcome(const DocumentWriteOutcome &outcome, const QString &path);
+    void takeWriteUnderLostName(const DocumentWriteOutcome &outcome, const QString &path);
     void takeUnseenCopy(const DocumentWriteOutcome &outcome);
     // `written`: the failed write's outcome (its recovery copy, if kept).
     Status finishFailedSave(const QString &reason, const DocumentWriteOutcome *written = nullptr);
@@ -289,6 +291,9 @@ private:
     std::unique_ptr<WriteLane> m_ownLane;
     WriteLane *m_lane = nullptr;
     bool m_writeInFlight = false;
+    // Files writes made under names the document had lost (see
+    // takeWriteUnderLostName), removed by the next write that lands.
+    QList<StrayWrite> m_strayWrites;
     // A save was asked for while a write was under way.
     bool m_saveAgain = false;
     std::optional<QDateTime> m_writeGivenAt;

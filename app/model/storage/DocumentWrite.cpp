@@ -6,6 +6,7 @@
 #include "app/model/storage/StorageFiles.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 
 namespace velto {
@@ -52,12 +53,14 @@ DocumentWriteOutcome writeDocument(const DocumentWriteRequest &request)
             }
             outcome.keptFirst = true;
         }
-    } else if (onDisk.missing() && request.hadFile) {
-        outcome.recreated = true;
+    } else if (onDisk.missing()) {
+        outcome.created = true;
+        outcome.recreated = request.hadFile;
     }
 
     if (const Status written = AtomicFile::write(request.path, data); !written) {
         outcome.recreated = false;
+        outcome.created = false;
         outcome.error = written.error();
         return outcome;
     }
@@ -81,6 +84,18 @@ DocumentWriteOutcome writeOrKeep(const DocumentWriteRequest &request)
     const QString name = QFileInfo(request.path).fileName();
     outcome.keptAt = request.hooks->keepRecoveryCopy(request.text.toUtf8(), name, request.recoveryFolder);
     return outcome;
+}
+
+void removeStrayWrites(const QList<StrayWrite> &strays)
+{
+    for (const StrayWrite &stray : strays) {
+        const Result<DocumentWriteLock> lock = DocumentWriteLock::acquire(stray.path, std::chrono::seconds(2));
+        if (!lock)
+            continue;
+        const BoundedRead::FileContent onDisk = StorageFiles::read(stray.path);
+        if (onDisk.ok() && storageDigest(onDisk.bytes) == stray.digest)
+            QFile::remove(stray.path);
+    }
 }
 
 } // namespace velto

@@ -84,6 +84,8 @@ struct DocumentWriteOutcome {
     QString error;
     // The file was missing (removed by another program) and was written again.
     bool recreated = false;
+    // No file was at the path: this write made the one there now.
+    bool created = false;
     // The unmerged copy named by keepFirst was kept before it was written over.
     bool keptFirst = false;
     // failed with keepOnFailure: whether a recovery copy was tried, where it
@@ -102,5 +104,15 @@ struct DocumentWriteOutcome {
 DocumentWriteOutcome writeDocument(const DocumentWriteRequest &request);
 // The write itself, and on failure the recovery copy keepOnFailure asks for.
 DocumentWriteOutcome writeOrKeep(const DocumentWriteRequest &request);
+
+// A file a document's write made under a name the document had lost by the
+// time the write ran (its file was renamed meanwhile).
+struct StrayWrite {
+    QString path;
+    QByteArray digest;
+};
+// Removes each stray file that still holds exactly the bytes the document
+// wrote there (nobody wrote it since), under its folder's write lock.
+void removeStrayWrites(const QList<StrayWrite> &strays);
 
 } // namespace velto

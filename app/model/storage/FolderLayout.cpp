@@ -831,6 +831,11 @@ void rollBackMoves(const QList<MovedDocument> &moves, LayoutContext &context)
         const QString to = project.filePath(it->to);
         if (ProjectFiles::entryExists(from) || !QFileInfo(to).isFile())
             continue;
+        // Under the write lock of the folder it leaves, as the pass moved
+        // it: a save of the file under way lands before, not after, it goes.
+        // (Put back even when the lock cannot be had: the manifest on disk
+        // names the old place.)
+        const Result<DocumentWriteLock> lock = DocumentWriteLock::acquire(to, std::chrono::seconds(2));
         if (!QDir().mkpath(QFileInfo(from).absolutePath()) || !QFile::rename(to, from))
             continue;
         // Newest move first: an item moved twice ends at its first place.
