@@ -90,6 +90,33 @@ qsizetype trailingSpaces(QStringView text)
     return n;
 }
 
+qsizetype leadingBlanksOf(QStringView text)
+{
+    qsizetype n = 0;
+    while (n < text.size() && text.at(n).isSpace())
+        ++n;
+    return n;
+}
+
+// A match forgiving white space reads from the needle's first word to its
+// last: `range` grown over the blanks the needle begins and ends with, as
+// far as `text` has blanks there within `bounds`. A change's edge blank is
+// the reviewer's even where the two copies write it apart (a no-break space
+// in the reviewer's, a plain one here).
+TextRange withEdgeBlanksOf(QStringView needle, const QString &text, TextRange range, TextRange bounds)
+{
+    const QStringView inside = QStringView(text).mid(range.location, range.length);
+    qint64 from = range.location;
+    for (qsizetype missing = leadingBlanksOf(needle) - leadingBlanksOf(inside);
+         missing > 0 && from > bounds.location && text.at(from - 1).isSpace(); --missing)
+        --from;
+    qint64 to = range.end();
+    for (qsizetype missing = trailingSpaces(needle) - trailingSpaces(inside);
+         missing > 0 && to < bounds.end() && text.at(to).isSpace(); --missing)
+        ++to;
+    return TextRange::fromBounds(from, to);
+}
+
 // The last place of `quote` inside `hit` of `text`, literal first, then
 // forgiving white space.
 std::optional<TextRange> lastQuoteInHit(const QString &text, TextRange hit, const QString &quote)
@@ -106,7 +133,7 @@ std::optional<TextRange> lastQuoteInHit(const QString &text, TextRange hit, cons
     }
     if (!last)
         return std::nullopt;
-    return TextRange(hit.location + last->location, last->length);
+    return withEdgeBlanksOf(quote, text, TextRange(hit.location + last->location, last->length), hit);
 }
 
 // The same text, known at once when it is the very copy the cache holds.
@@ -205,7 +232,8 @@ std::optional<TextRange> findQuotedPassage(const QString &needle, const QString 
         const qsizetype firstHit = haystack.indexOf(first, offset);
         if (firstHit < 0)
             return std::nullopt;
-        const qsizetype lastHit = haystack.indexOf(last, firstHit + first.size());
+        // A needle of one word ends with it.
+        const qsizetype lastHit = words.size() == 1 ? firstHit : haystack.indexOf(last, firstHit + first.size());
         if (lastHit >= 0) {
             const TextRange candidate = TextRange::fromBounds(firstHit, lastHit + last.size());
             if (candidate.length < bound
@@ -584,10 +612,9 @@ std::optional<Located> findWithoutEmphasis(const QString &needle, const std::opt
             hit = firstQuotedPassageTaken(plainNeedle, searched, outsideComments);
         if (!hit)
             continue;
-        // The blanks the needle ends with, as the other searches take them.
-        for (qsizetype missing = trailingSpaces(plainNeedle) - trailingSpaces(QStringView(searched).mid(hit->location, hit->length));
-             missing > 0 && hit->end() < searched.size() && searched.at(hit->end()).isSpace(); --missing)
-            ++hit->length;
+        // The blanks the needle begins and ends with, as the other searches
+        // take them.
+        hit = withEdgeBlanksOf(plainNeedle, searched, *hit, TextRange(0, searched.size()));
         TextRange passage = *hit;
         if (quote && quote->isEmpty()) {
             passage = TextRange(hit->end(), 0);
@@ -712,12 +739,7 @@ std::optional<Located> findInDocument(const QString &needle, const std::optional
             if (!hit)
                 continue;
         }
-        const qsizetype wanted = trailingSpaces(needle);
-        const qsizetype have = trailingSpaces(QStringView(searched).mid(hit->location, hit->length));
-        for (qsizetype missing = wanted - have; missing > 0 && hit->end() < searched.size()
-             && searched.at(hit->end()).isSpace();
-             --missing)
-            ++hit->length;
+        hit = withEdgeBlanksOf(needle, searched, *hit, TextRange(0, searched.size()));
 
         TextRange passage = *hit;
         if (quote && quote->isEmpty()) {

@@ -25,6 +25,7 @@ TEST(PassageLocatingTest, WhitespaceTolerantMatchTable)
         {"a b", "a  b", 0, 4},
         {"", "anything", -1, 0},
         {"brown fox", "the brown dog, the brown fox", 19, 9},
+        {"fox\xc2\xa0", "the brown fox ran", 10, 3}, // one word, its blank written otherwise
     };
     for (const Case &c : cases) {
         const auto found = findQuotedPassage(QString::fromUtf8(c.needle), QString::fromUtf8(c.haystack), 0);
@@ -155,6 +156,44 @@ TEST(PassageLocatingTest, LocatingTable)
         locate(QString(), QStringLiteral("Wholly different wording, and long enough ") + waves, {sea}, nullptr);
     ASSERT_TRUE(afterWaves);
     EXPECT_EQ(afterWaves->range, TextRange(sea.text.indexOf(QStringLiteral(" at last")), 0));
+}
+
+// A quote's edge blanks are part of its passage even where the reviewer's
+// copy writes them otherwise than the text (a no-break space for a plain
+// one), and only as many as the quote has.
+TEST(PassageLocatingTest, AQuotesEdgeBlanksWrittenOtherwiseArePartOfItsPassageTable)
+{
+    struct Case {
+        const char *name;
+        QString text;
+        QString quote;
+        QString context;
+        QString passage;
+    } cases[] = {
+        {"leading, after its context", u"Nobody met her, and still it stung a little, the way cold water stings."_qs,
+         u"\u00A0a little"_qs, u"Nobody met her, and still it stung"_qs, u" a little"_qs},
+        {"trailing, after its context", u"The ferry left Orla on the quay with two suitcases."_qs, u"Orla\u00A0"_qs,
+         u"The ferry left "_qs, u"Orla "_qs},
+        {"leading, the quote alone", u"In the end she stayed a little while longer than planned."_qs,
+         u"\u00A0a little while longer"_qs, QString(), u" a little while longer"_qs},
+        {"one of two blanks", u"Nobody met her, and still it stung  a little, the way cold water stings."_qs,
+         u"\u00A0a little"_qs, u"Nobody met her, and still it stung"_qs, u" a little"_qs},
+        {"across emphasis", u"Nobody met her, and still it stung *a little*, the way cold water stings."_qs,
+         u"\u00A0a little"_qs, u"Nobody met her, and still it stung"_qs, u" *a little"_qs},
+    };
+    for (const Case &c : cases) {
+        const Candidate document = doc(c.text);
+        const auto located = locate(c.quote, c.context, {document}, nullptr);
+        ASSERT_TRUE(located) << c.name;
+        EXPECT_EQ(c.text.mid(located->range.location, located->range.length), c.passage) << c.name;
+        // The same as the quote written with plain spaces finds.
+        QString plain = c.quote;
+        plain.replace(u'\u00A0', u' ');
+        const auto same = locate(plain, c.context, {document}, nullptr);
+        ASSERT_TRUE(same) << c.name;
+        EXPECT_EQ(located->range, same->range) << c.name;
+        EXPECT_EQ(located->acrossEmphasis, same->acrossEmphasis) << c.name;
+    }
 }
 
 TEST(PassageLocatingTest, APassageIsNeverFoundInsideACommentsText)

@@ -109,6 +109,17 @@ TEST_F(WordReviewExactTest, ChangesComeInWithTheirBlanksAndAcrossEmphasisTable)
          paragraph(run(u"The ferry left "_qs) + deleted(u"Orla "_qs) + run(u"on the quay with two suitcases."_qs)),
          u"The ferry left Orla on the quay with two suitcases.\n"_qs,
          u"The ferry left on the quay with two suitcases.\n"_qs},
+        // A blank the reviewer's copy holds as a no-break space (pandoc
+        // writes "[\\ a little]" so) stands for the chapter's own blank.
+        {"a deletion with its leading no-break blank",
+         paragraph(run(u"Nobody met her, and still it stung"_qs) + deleted(u"\u00A0a little"_qs)
+                   + run(u", the way cold water stings."_qs)),
+         u"Nobody met her, and still it stung a little, the way cold water stings.\n"_qs,
+         u"Nobody met her, and still it stung, the way cold water stings.\n"_qs},
+        {"a deletion with its trailing no-break blank",
+         paragraph(run(u"The ferry left "_qs) + deleted(u"Orla\u00A0"_qs) + run(u"on the quay with two suitcases."_qs)),
+         u"The ferry left Orla on the quay with two suitcases.\n"_qs,
+         u"The ferry left on the quay with two suitcases.\n"_qs},
         {"a word deleted alone keeps both blanks",
          paragraph(run(u"The island was "_qs) + deleted(u"much"_qs) + run(u" smaller than the map had promised."_qs)),
          u"The island was much smaller than the map had promised.\n"_qs,
