@@ -194,6 +194,16 @@ Hand handOf(QChar c)
     return Hand::none;
 }
 
+// The shared chapter as the live room holds it.
+QString chapterInTheRoom(CloudTestServer &server, const TestProject &project)
+{
+    return server
+        .get(QStringLiteral("/__test/live?id=%1&path=%2").arg(project.id, QStringLiteral("Draft%2Fchapter.md")))
+        .toObject()
+        .value("text")
+        .toString();
+}
+
 // One editor as a writer uses it.
 struct Pane {
     Window *window = nullptr;
@@ -232,14 +242,7 @@ protected:
         second.reset();
     }
 
-    QString roomText()
-    {
-        return server
-            .get(QStringLiteral("/__test/live?id=%1&path=%2").arg(project.id, QStringLiteral("Draft%2Fchapter.md")))
-            .toObject()
-            .value("text")
-            .toString();
-    }
+    QString roomText() { return chapterInTheRoom(server, project); }
 
     int pick(int below) { return below <= 0 ? 0 : int(random() % unsigned(below)); }
     bool chance(int percent) { return pick(100) < percent; }
@@ -945,14 +948,7 @@ protected:
         ASSERT_TRUE(waitUntil([&] { return first->live->liveDocReady() && second->live->liveDocReady(); }, 20000));
     }
 
-    QString roomText()
-    {
-        return server
-            .get(QStringLiteral("/__test/live?id=%1&path=%2").arg(project.id, QStringLiteral("Draft%2Fchapter.md")))
-            .toObject()
-            .value("text")
-            .toString();
-    }
+    QString roomText() { return chapterInTheRoom(server, project); }
 
     // Keys typed at the end of the chapter's first paragraph in one pane
     // (before its full stop), over the selection from `from` when given.
