@@ -543,13 +543,20 @@ TEST_F(LiveSessionTest, EncryptedWritersShareTheTextAndStoreItSealed)
     ASSERT_TRUE(cloudtest::waitUntil([&] { return ann.text() == bo.text() && ann.text() == "54321Sealed words.\nxyz"; }))
         << qPrintable(ann.text() + " | " + bo.text());
     // The relay holds only sealed frames, and the live text also goes to
-    // the outbox after a pause.
+    // the server after a pause, sealed. (The outbox it goes through is
+    // empty again once pushed: on a loaded machine that was over before
+    // the texts met, so waiting to see it waited for nothing.)
     const QJsonObject room = server.get(QStringLiteral("/__test/live?id=E1&path=Draft%2Fchapter.md")).toObject();
     EXPECT_FALSE(room.value("log").toArray().isEmpty());
     EXPECT_FALSE(QJsonDocument(room).toJson().contains("Sealed"));
-    EXPECT_TRUE(cloudtest::waitUntil([&] { return ann.sync->pendingOutbox().has_value(); }));
-    // The push of that outbox is under way: it ends before the writers go,
-    // so no pass of it is left waiting.
+    QString stored;
+    EXPECT_TRUE(cloudtest::waitUntil([&] {
+        stored = heldDocument(server, project.id, QStringLiteral("Draft/chapter.md")).value("text").toString();
+        const Result<QString> opened = E2EE::openString(stored, key);
+        return E2EE::isSealedString(stored) && opened && *opened == ann.text();
+    })) << qPrintable(stored);
+    // A push of either writer may still be under way: it ends before the
+    // writers go, so no pass of it is left waiting.
     ann.sync->stop();
     bo.sync->stop();
     EXPECT_TRUE(cloudtest::waitUntil([] { return SyncTasks::running() == 0; }, 30000));
