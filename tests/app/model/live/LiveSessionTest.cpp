@@ -422,7 +422,13 @@ TEST_F(LiveSessionTest, KeysTheRoomNeverGotBeforeTheWriterLeftStayWhenTheyComeBa
     cloudtest::waitUntil([] { return false; }, 300);
     ASSERT_EQ(roomText(project.id), heard);
     ann.show(ann.notes);
-    ASSERT_TRUE(cloudtest::waitUntil([&] { return !ann.ready() && !ann.live->liveDocConnecting(); }));
+    // The chapter's session is over once the notes' has its first text
+    // (the moment between the two, neither ready nor connecting, can pass
+    // within one turn of the event loop on a loaded machine).
+    ASSERT_TRUE(cloudtest::waitUntil([&] {
+        return ann.ready() && ann.live->liveDoc() && ann.live->liveDoc()->relative() == "Draft/notes.md"
+            && !ann.live->isLiveDocumentPath(QStringLiteral("Draft/chapter.md"));
+    }));
     connector.losing->store(false);
 
     QString later = bo.text();
