@@ -348,8 +348,11 @@ protected:
                 if (hand == pane.hand)
                     continue; // the writer's own keys (typed in the other pane)
                 if (--allowed[c] < 0) {
+                    const QTextCursor cursor = pane.view().textCursor();
                     ADD_FAILURE() << pane.name << "'s selection took in " << QString(c).toStdString()
-                                  << " it never selected (step " << step << ")";
+                                  << " it never selected (step " << step << "): it selected \""
+                                  << pane.selected->toStdString() << "\", now " << cursor.anchor() << " to "
+                                  << cursor.position() << " holds \"" << now.toStdString() << "\"";
                     return;
                 }
             }
