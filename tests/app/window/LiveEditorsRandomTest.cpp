@@ -1106,5 +1106,50 @@ TEST_F(LiveWindowsTest, KeysTypedWhileTheSessionOpenedAndPushedWhenTheWriterLeft
     EXPECT_TRUE(second->conflicts.isEmpty()) << second->conflicts.value(0).toStdString();
 }
 
+// The in-app endpoint writes into the second writer's chapter while its
+// session opens, and the writer turns away before it is ready: that text
+// goes to the server by the ordinary push, and the room has it. Back once
+// more, the session carries on from the document the last ready one ended
+// with, which lacks it: the endpoint's words are in the chapter once, not
+// once from the room and once from the document.
+TEST_F(LiveWindowsTest, AnOutsideEditMadeWhileTheSessionOpenedAndPushedWhenTheWriterLeftIsThereOnce)
+{
+    const auto atNotes = [&] {
+        return second->live->liveDocReady() && second->live->liveDoc()->relative() == u"Draft/notes.md";
+    };
+    second->model->selectItem(second->notes.id);
+    ASSERT_TRUE(waitUntil(atNotes, 10000));
+
+    // Back to the chapter: its session opens, and the endpoint writes.
+    second->model->selectItem(second->chapter.id);
+    ASSERT_EQ(second->live->liveDocPendingRelative(), std::optional<QString>(QStringLiteral("Draft/chapter.md")));
+    const QString current = second->text();
+    QString changed = current;
+    changed.insert(current.indexOf(u"meant"), QStringLiteral("OUTSIDE "));
+    ASSERT_FALSE(LocalMCPProjects::applyLiveEdit(*second->model, second->chapter.id, current, changed));
+    ASSERT_FALSE(second->live->liveDocReady());
+    second->model->selectItem(second->notes.id);
+    ASSERT_TRUE(waitUntil([&] { return roomText().contains(u"OUTSIDE meant") && atNotes(); }, 10000))
+        << roomText().toStdString();
+    // Meanwhile the first writer types in the same paragraph, so the texts
+    // are joined character by character, not line by line.
+    CitationTextView &view = *first->view->panes().editor()->textView();
+    view.setFocus();
+    DocumentViews::of(*first->model).catchUp();
+    ASSERT_TRUE(waitUntil([&] { return view.editorText().contains(u"OUTSIDE meant"); }, 10000));
+    view.setSelectedRange(TextRange(view.editorText().indexOf(u"ferry") + 5, 0));
+    QTest::keyClicks(&view, QStringLiteral("R"));
+    ASSERT_TRUE(waitUntil([&] { return roomText().contains(u"ferryR"); }, 10000)) << roomText().toStdString();
+
+    second->model->selectItem(second->chapter.id);
+    ASSERT_TRUE(waitUntil([&] { return second->live->liveDocReady() && allAgree(); }, 10000))
+        << "first: " << first->text().toStdString() << "\nsecond: " << second->text().toStdString()
+        << "\nroom: " << roomText().toStdString();
+    EXPECT_EQ(first->text().count(u"OUTSIDE"), 1) << first->text().toStdString();
+    EXPECT_EQ(first->text().count(u"ferryR "), 1) << first->text().toStdString();
+    EXPECT_TRUE(first->conflicts.isEmpty());
+    EXPECT_TRUE(second->conflicts.isEmpty()) << second->conflicts.value(0).toStdString();
+}
+
 } // namespace
 } // namespace velto::testing
