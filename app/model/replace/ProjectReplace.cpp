@@ -15,6 +15,7 @@
 #include "app/model/project/ProjectPaths.h"
 #include "app/model/watch/ProjectWatchSession.h"
 
+#include <QFileInfo>
 #include <QHash>
 #include <QRandomGenerator>
 
@@ -418,14 +419,30 @@ Outcome carryOut(const Plan &plan, const std::function<bool()> &cancelled, const
     outcome.report.skipped = plan.skipped;
     const SnapshotStore snapshots(plan.projectFolder);
     std::vector<DocumentWork> works(size_t(plan.documents.size()));
-    // Each closed document's file, found and confined by its name.
+    // Each closed document's file, found and confined by its name; and
+    // every document's snapshot folder, made before anything is staged.
+    // The store's folder is then flushed once for all of them: made while
+    // the snapshots were flushed, each new folder had that flush write the
+    // store's folder again, a thousand times one after the other.
     std::vector<QString> paths(size_t(plan.documents.size()));
+    const bool keepsSnapshots = !plan.projectFolder.isEmpty();
+    const bool storeWasThere = keepsSnapshots && QFileInfo(snapshots.rootDirectory()).isDir();
+    std::vector<char> folderMade(size_t(plan.documents.size()), 0);
     ParallelFor::forEachIndex(plan.documents.size(), documentThreads, [&](qsizetype index) {
         const Plan::Document &document = plan.documents.at(index);
         paths[size_t(index)] = document.path.isEmpty() && !document.fileName.isEmpty()
                                    ? ProjectPaths::documentFile(plan.projectFolder, document.fileName, false)
                                    : document.path;
+        if (keepsSnapshots)
+            folderMade[size_t(index)] = snapshots.makeFolderAhead(document.id).value_or(false);
     });
+    if (std::find(folderMade.cbegin(), folderMade.cend(), 1) != folderMade.cend()) {
+        // Their names on the disk before any document changes (a failure
+        // here is the disk's, as of any folder flushed after a rename).
+        if (!storeWasThere)
+            (void)AtomicFile::flushFolder(plan.projectFolder);
+        (void)AtomicFile::flushFolder(snapshots.rootDirectory());
+    }
     // The documents of one folder share its write lock: they go one after
     // the other on one thread, the folders side by side.
     QList<QList<qsizetype>> folders;
@@ -525,6 +542,16 @@ Outcome carryOut(const Plan &plan, const std::function<bool()> &cancelled, const
             document.change.written = OwnFileWrites::stateOf(document.change.path);
         }
         outcome.changes.append(std::move(document.change));
+    }
+    // A folder made for a document that did not change is taken away again.
+    if (keepsSnapshots) {
+        IdSet changed;
+        for (const Change &change : std::as_const(outcome.changes))
+            changed.insert(change.id);
+        for (qsizetype index = 0; index < plan.documents.size(); ++index) {
+            if (folderMade[size_t(index)] && !changed.contains(plan.documents.at(index).id))
+                snapshots.removeFolderIfEmpty(plan.documents.at(index).id);
+        }
     }
     if (progress)
         progress(1.0);
