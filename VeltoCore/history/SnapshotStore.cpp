@@ -196,6 +196,10 @@ bool SnapshotStore::makeItemFolder(const QString &folder, bool *made) const
     if (::lstat(QFile::encodeName(root).constData(), &info) != 0 || !S_ISDIR(info.st_mode))
         return checked();
     const QByteArray native = QFile::encodeName(folder);
+    // One made ahead (a replace makes them all first) is only looked at:
+    // making one waits for the store's folder, even when it is there.
+    if (::lstat(native.constData(), &info) == 0 && S_ISDIR(info.st_mode))
+        return true;
     if (::mkdir(native.constData(), 0777) == 0) {
         if (PrivateFolders::isPrivate(root))
             ::chmod(native.constData(), 0700);
