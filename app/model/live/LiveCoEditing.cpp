@@ -36,6 +36,20 @@ bool hasVisibleCharacter(const QString &text)
     return false;
 }
 
+// Whether a join of `local` and `remote` holds a stretch that `to` added
+// to `from` more often than either text does: both had it, and the join
+// took it from each.
+bool holdsAddedTwice(const QString &joined, const QString &from, const QString &to, const QString &local,
+                     const QString &remote)
+{
+    for (const CharacterDiff::Hunk &hunk : CharacterDiff::hunks(from, to)) {
+        const QStringView added = QStringView(to).mid(hunk.insertedFrom, hunk.inserted);
+        if (!added.isEmpty() && joined.count(added) > std::max(local.count(added), remote.count(added)))
+            return true;
+    }
+    return false;
+}
+
 // The session that reports a text, read on the session's own thread while
 // it reports: how many local changes that text holds.
 struct SessionSlot {
@@ -316,6 +330,7 @@ void LiveCoEditing::openSession(const QString &path, quint64 generation)
     request.userColor = m_hooks.collaboratorColor ? m_hooks.collaboratorColor(name) : QString();
     m_handedOver.reset();
     m_resumedFrom.reset();
+    m_resumedPushed.reset();
     if (m_kept && m_kept->path == path) {
         if (const std::optional<BinderItem> item = m_model->itemWithID(m_liveItemID))
             followKeptDocument(openText(item->id));
@@ -324,6 +339,7 @@ void LiveCoEditing::openSession(const QString &path, quint64 generation)
     } else if (agreed != m_agreed.constEnd() && agreed->state && !viewOnly()) {
         request.resumeState = *agreed->state;
         m_resumedFrom = agreed->known;
+        m_resumedPushed = agreed->pushed;
     }
     auto slot = std::make_shared<SessionSlot>();
     // The session calls these on its own thread: what they bring is posted
@@ -545,8 +561,11 @@ void LiveCoEditing::stopSession(KeptDocument kept, Ending ending)
         const std::optional<BinderItem> item = m_model->itemWithID(m_liveItemID);
         if (sync && item && serverPath(*item) == m_pendingRelative) {
             const QString text = openText(item->id);
-            if (text != *m_baseline && !viewOnly())
+            if (text != *m_baseline && !viewOnly()) {
                 sync->queueDocumentWrite(text, *m_pendingRelative);
+                if (const auto agreed = m_agreed.find(*m_pendingRelative); agreed != m_agreed.end())
+                    agreed->pushed = text;
+            }
         }
     }
     if (m_retry)
@@ -564,7 +583,7 @@ void LiveCoEditing::stopSession(KeptDocument kept, Ending ending)
             room = m_lastReported->second;
         if (m_agreed.size() >= 16)
             m_agreed.clear();
-        AgreedText agreed{m_known, room, std::nullopt, 0};
+        AgreedText agreed{m_known, room, std::nullopt, 0, std::nullopt};
         // What it was handed last may not have reached the room when it
         // ends: the next session of the document carries on from its
         // document, which has all of it.
@@ -587,6 +606,7 @@ void LiveCoEditing::stopSession(KeptDocument kept, Ending ending)
             sync->noteLiveAgreedText(m_liveDoc->relative(), m_known, room);
     }
     m_resumedFrom.reset();
+    m_resumedPushed.reset();
     m_liveDocReady = false;
     m_pendingRelative.reset();
     m_baseline.reset();
@@ -752,6 +772,7 @@ void LiveCoEditing::reconcileFirstText(const QString &remote, const BinderItem &
         return;
     }
     const std::optional<QString> resumedFrom = std::exchange(m_resumedFrom, std::nullopt);
+    const std::optional<QString> pushed = std::exchange(m_resumedPushed, std::nullopt);
     if (const auto agreed = m_agreed.find(m_liveDoc->relative()); agreed != m_agreed.end())
         agreed->state.reset(); // taken over by this session
     if (resumed && resumedFrom) {
@@ -769,10 +790,20 @@ void LiveCoEditing::reconcileFirstText(const QString &remote, const BinderItem &
             applyRemote(remote, item);
             return;
         }
-        std::optional<QString> joined = DocumentMerge::merge(*resumedFrom, local, remote, m_liveDoc->relative());
-        if (!joined)
-            joined = MarkupMerge::merge(*resumedFrom, local, remote, CharacterMerge::Overlaps::keepEveryWord);
-        const QString merged = joined.value_or(LocalTextEdit::rebase(*resumedFrom, local, remote));
+        const auto joinedOn = [&](const QString &on) {
+            std::optional<QString> joined = DocumentMerge::merge(on, local, remote, m_liveDoc->relative());
+            if (!joined)
+                joined = MarkupMerge::merge(on, local, remote, CharacterMerge::Overlaps::keepEveryWord);
+            return joined.value_or(LocalTextEdit::rebase(on, local, remote));
+        };
+        QString merged = joinedOn(*resumedFrom);
+        // Keys typed while a session in between opened, and left before it
+        // was ready, went to the server by the ordinary push: once that
+        // landed, the room holds them as the document does, and a join on
+        // what the last session knew has them twice. The pushed text is
+        // then what both sides hold.
+        if (pushed && holdsAddedTwice(merged, *resumedFrom, *pushed, local, remote))
+            merged = joinedOn(*pushed);
         if (merged == remote) {
             applyRemote(remote, item);
             return;
@@ -853,12 +884,7 @@ void LiveCoEditing::reconcileFirstText(const QString &remote, const BinderItem &
     // is on both sides there, and a join that holds any of it more often
     // than either text does has it twice.
     const auto doublesUnheard = [&](const QString &joined) {
-        for (const CharacterDiff::Hunk &hunk : CharacterDiff::hunks(*heard, local)) {
-            const QStringView added = QStringView(local).mid(hunk.insertedFrom, hunk.inserted);
-            if (!added.isEmpty() && joined.count(added) > std::max(local.count(added), remote.count(added)))
-                return true;
-        }
-        return false;
+        return holdsAddedTwice(joined, *heard, local, local, remote);
     };
     QList<QString> bases{*base};
     if (heard && *heard != *base)

@@ -241,6 +241,11 @@ private:
         std::optional<QString> heard;
         std::optional<QByteArray> state;
         quint64 reading = 0; // the read under way, if any
+        // The text the ordinary push took to the server after that
+        // session ended: keys typed while the next session of the document
+        // opened, left before it was ready. The room holds them once the
+        // push lands; that session's document never does.
+        std::optional<QString> pushed;
     };
     QHash<QString, AgreedText> m_agreed;
     quint64 m_stateReads = 0;
@@ -249,6 +254,8 @@ private:
     // What the last session of the document knew, when the opening one
     // carries on from its document.
     std::optional<QString> m_resumedFrom;
+    // And what was pushed since it ended, if anything.
+    std::optional<QString> m_resumedPushed;
     std::uint64_t m_issued = 0; // local changes handed to the session
     std::uint64_t m_lastReportNumber = 0; // of the last report taken
     // The document of a session whose connection broke, following the

@@ -519,9 +519,10 @@ void BinderTextDocument::takeWriteOutcome(const DocumentWriteOutcome &outcome, c
 
     QPointer<BinderTextDocument> self(this);
     const QByteArray savedDigest = outcome.digest;
-    m_env.runtime->schedule(0, [self, savedText, savedDigest]() {
+    const quint64 landed = ++m_writesLanded;
+    m_env.runtime->schedule(0, [self, savedText, savedDigest, landed]() {
         if (self)
-            self->finishWrite(savedText, savedDigest);
+            self->finishWrite(savedText, savedDigest, landed);
     });
     qCDebug(storagelog::store(), "Saved item %s → %s (%lld chars)",
             qUtf8Printable(m_itemID.toString(QUuid::WithoutBraces).toUpper()), qUtf8Printable(lastPathComponent()),
@@ -721,13 +722,18 @@ bool BinderTextDocument::rescueUnsavedText(const QString &reason, bool whereItCa
     return kept.has_value();
 }
 
-void BinderTextDocument::finishWrite(const QString &written, const QByteArray &digest)
+void BinderTextDocument::finishWrite(const QString &written, const QByteArray &digest, quint64 landed)
 {
-    m_baselineText = written;
     recordOwnWrite(digest);
     m_lastWriteDate = m_env.runtime->now();
     if (onWritten)
         onWritten(this, written);
+    // A newer write landed before this bookkeeping ran (a busy main
+    // thread took both outcomes first): the file holds its text, not this
+    // one, and the edits since this write are saved.
+    if (landed != m_writesLanded)
+        return;
+    m_baselineText = written;
     // Edits came during the write: saved at once when a save was asked for
     // meanwhile (closing, saving everything), else as typing is.
     const bool again = std::exchange(m_saveAgain, false);

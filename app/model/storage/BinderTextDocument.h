@@ -255,7 +255,8 @@ private:
     Status finishFailedSave(const QString &reason, const DocumentWriteOutcome *written = nullptr);
     void scheduleRetry();
     void cancelRetry();
-    void finishWrite(const QString &written, const QByteArray &digest);
+    // `landed`: the count of writes landed when this one did.
+    void finishWrite(const QString &written, const QByteArray &digest, quint64 landed);
     bool selfHealDanglingReference(const QString &error);
     void reportSaveFailure(const QString &reason, const DocumentWriteOutcome *written = nullptr);
     void finishOutsideRead(const std::optional<QByteArray> &bytes, const QString &path);
@@ -291,6 +292,7 @@ private:
     std::unique_ptr<WriteLane> m_ownLane;
     WriteLane *m_lane = nullptr;
     bool m_writeInFlight = false;
+    quint64 m_writesLanded = 0;
     // Files writes made under names the document had lost (see
     // takeWriteUnderLostName), removed by the next write that lands.
     QList<StrayWrite> m_strayWrites;

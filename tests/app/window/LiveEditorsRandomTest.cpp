@@ -348,8 +348,11 @@ protected:
                 if (hand == pane.hand)
                     continue; // the writer's own keys (typed in the other pane)
                 if (--allowed[c] < 0) {
+                    const QTextCursor cursor = pane.view().textCursor();
                     ADD_FAILURE() << pane.name << "'s selection took in " << QString(c).toStdString()
-                                  << " it never selected (step " << step << ")";
+                                  << " it never selected (step " << step << "): it selected \""
+                                  << pane.selected->toStdString() << "\", now " << cursor.anchor() << " to "
+                                  << cursor.position() << " holds \"" << now.toStdString() << "\"";
                     return;
                 }
             }
@@ -1050,6 +1053,55 @@ TEST_F(LiveWindowsTest, AWriterWhoComesBackJoinsTheRoomWithNothingSetAsideNorTak
     EXPECT_FALSE(text.contains(u"Q")) << text.toStdString();
     EXPECT_EQ(text.count(u"not R."), 1) << text.toStdString();
     EXPECT_EQ(text.count(u"S Nobody"), 1) << text.toStdString();
+    EXPECT_TRUE(first->conflicts.isEmpty());
+    EXPECT_TRUE(second->conflicts.isEmpty()) << second->conflicts.value(0).toStdString();
+}
+
+// The second writer comes back to the chapter and types before its
+// session is ready, then turns away again: those keys go to the server by
+// the ordinary push, and the room has them. Back once more, the session
+// carries on from the document the last ready one ended with, which lacks
+// them: they are in the chapter once, not once from the room and once from
+// the document.
+TEST_F(LiveWindowsTest, KeysTypedWhileTheSessionOpenedAndPushedWhenTheWriterLeftAreThereOnce)
+{
+    const auto atNotes = [&] {
+        return second->live->liveDocReady() && second->live->liveDoc()->relative() == u"Draft/notes.md";
+    };
+    second->model->selectItem(second->notes.id);
+    ASSERT_TRUE(waitUntil(atNotes, 10000));
+
+    // Back to the chapter: its session opens, and the writer types at once.
+    second->model->selectItem(second->chapter.id);
+    ASSERT_EQ(second->live->liveDocPendingRelative(), std::optional<QString>(QStringLiteral("Draft/chapter.md")));
+    typeAfterBring(*second, *second->view->panes().editor(), QStringLiteral("QQ"));
+    ASSERT_FALSE(second->live->liveDocReady());
+    second->model->selectItem(second->notes.id);
+    ASSERT_TRUE(waitUntil([&] { return roomText().contains(u"bringQQ.") && atNotes(); }, 10000))
+        << roomText().toStdString();
+    // Meanwhile the first writer types in the same paragraph, so the texts
+    // are joined character by character, not line by line.
+    CitationTextView &view = *first->view->panes().editor()->textView();
+    view.setFocus();
+    DocumentViews::of(*first->model).catchUp();
+    ASSERT_TRUE(waitUntil([&] { return view.editorText().contains(u"bringQQ."); }, 10000));
+    view.setSelectedRange(TextRange(view.editorText().indexOf(u"ferry") + 5, 0));
+    QTest::keyClicks(&view, QStringLiteral("R"));
+    ASSERT_TRUE(waitUntil([&] { return roomText().contains(u"ferryR"); }, 10000)) << roomText().toStdString();
+
+    // Back once more, the writer types on after them before the session
+    // is ready.
+    second->model->selectItem(second->chapter.id);
+    MarkdownEditor &editor = *second->view->panes().editor();
+    editor.textView()->setSelectedRange(TextRange(editor.textView()->editorText().indexOf(u"QQ") + 2, 0));
+    QTest::keyClicks(editor.textView(), QStringLiteral("S"));
+    ASSERT_FALSE(second->live->liveDocReady());
+    ASSERT_TRUE(waitUntil([&] { return second->live->liveDocReady() && allAgree(); }, 10000))
+        << "first: " << first->text().toStdString() << "\nsecond: " << second->text().toStdString()
+        << "\nroom: " << roomText().toStdString();
+    EXPECT_EQ(first->text().count(u"QQ"), 1) << first->text().toStdString();
+    EXPECT_TRUE(first->text().contains(u"bringQQS.")) << first->text().toStdString();
+    EXPECT_EQ(first->text().count(u"ferryR "), 1) << first->text().toStdString();
     EXPECT_TRUE(first->conflicts.isEmpty());
     EXPECT_TRUE(second->conflicts.isEmpty()) << second->conflicts.value(0).toStdString();
 }

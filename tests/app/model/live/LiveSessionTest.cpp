@@ -312,9 +312,13 @@ TEST_F(LiveSessionTest, TwoWritersTypingAtOneSpotKeepTheirWordsWhole)
     EXPECT_TRUE(ann.text().contains(boWords)) << qPrintable(ann.text());
     EXPECT_TRUE(ann.text().startsWith(start));
     EXPECT_TRUE(cloudtest::waitUntil([&] { return roomText(project.id) == ann.text(); }));
-    // The collaborator's keys came as edits, not as whole texts.
-    EXPECT_GT(ann.editsTaken, int(annWords.size()) / 2);
-    EXPECT_GT(bo.editsTaken, int(boWords.size()) / 2);
+    // The collaborator's keys came as edits. Not every one: a report of the
+    // room that comes before this writer's own key reached the session is
+    // left for the next, which then comes as the whole text, and how often
+    // the two keys of a step cross so depends on the machine's load (on a
+    // loaded one, half the keys or more).
+    EXPECT_GT(ann.editsTaken, 0);
+    EXPECT_GT(bo.editsTaken, 0);
 }
 
 TEST_F(LiveSessionTest, CursorsTravelAndStayWithTheLiveDocument)
@@ -422,7 +426,13 @@ TEST_F(LiveSessionTest, KeysTheRoomNeverGotBeforeTheWriterLeftStayWhenTheyComeBa
     cloudtest::waitUntil([] { return false; }, 300);
     ASSERT_EQ(roomText(project.id), heard);
     ann.show(ann.notes);
-    ASSERT_TRUE(cloudtest::waitUntil([&] { return !ann.ready() && !ann.live->liveDocConnecting(); }));
+    // The chapter's session is over once the notes' has its first text
+    // (the moment between the two, neither ready nor connecting, can pass
+    // within one turn of the event loop on a loaded machine).
+    ASSERT_TRUE(cloudtest::waitUntil([&] {
+        return ann.ready() && ann.live->liveDoc() && ann.live->liveDoc()->relative() == "Draft/notes.md"
+            && !ann.live->isLiveDocumentPath(QStringLiteral("Draft/chapter.md"));
+    }));
     connector.losing->store(false);
 
     QString later = bo.text();
@@ -543,13 +553,20 @@ TEST_F(LiveSessionTest, EncryptedWritersShareTheTextAndStoreItSealed)
     ASSERT_TRUE(cloudtest::waitUntil([&] { return ann.text() == bo.text() && ann.text() == "54321Sealed words.\nxyz"; }))
         << qPrintable(ann.text() + " | " + bo.text());
     // The relay holds only sealed frames, and the live text also goes to
-    // the outbox after a pause.
+    // the server after a pause, sealed. (The outbox it goes through is
+    // empty again once pushed: on a loaded machine that was over before
+    // the texts met, so waiting to see it waited for nothing.)
     const QJsonObject room = server.get(QStringLiteral("/__test/live?id=E1&path=Draft%2Fchapter.md")).toObject();
     EXPECT_FALSE(room.value("log").toArray().isEmpty());
     EXPECT_FALSE(QJsonDocument(room).toJson().contains("Sealed"));
-    EXPECT_TRUE(cloudtest::waitUntil([&] { return ann.sync->pendingOutbox().has_value(); }));
-    // The push of that outbox is under way: it ends before the writers go,
-    // so no pass of it is left waiting.
+    QString stored;
+    EXPECT_TRUE(cloudtest::waitUntil([&] {
+        stored = heldDocument(server, project.id, QStringLiteral("Draft/chapter.md")).value("text").toString();
+        const Result<QString> opened = E2EE::openString(stored, key);
+        return E2EE::isSealedString(stored) && opened && *opened == ann.text();
+    })) << qPrintable(stored);
+    // A push of either writer may still be under way: it ends before the
+    // writers go, so no pass of it is left waiting.
     ann.sync->stop();
     bo.sync->stop();
     EXPECT_TRUE(cloudtest::waitUntil([] { return SyncTasks::running() == 0; }, 30000));

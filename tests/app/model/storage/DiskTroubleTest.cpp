@@ -147,6 +147,37 @@ TEST_F(DiskTroubleTest, WritesRunOnTheWriterThreadWhileTheDiskStalls)
     lane.drain();
 }
 
+// A busy main thread takes both writes' outcomes before the bookkeeping
+// of the first runs: that late bookkeeping must not take the older text
+// for the file's, nor the newer one for unsaved.
+TEST_F(DiskTroubleTest, TheFirstWritesLateBookkeepingLeavesTheSecondWriteSaved)
+{
+    WriteLane lane(true);
+    openDocument("one", &lane);
+    DiskFaults faults(project + "/Draft");
+    faults.stall(FileFaults::Step::flush);
+    doc->editText("two");
+    doc->autosaveNow();
+    QElapsedTimer clock;
+    clock.start();
+    while (faults.held() == 0 && clock.elapsed() < 5000)
+        QThread::msleep(1);
+    ASSERT_EQ(faults.held(), 1);
+    doc->editText("three");
+    doc->autosaveNow();
+    faults.release();
+    // Both outcomes taken, no bookkeeping run yet.
+    while (doc->isWriting() || lane.pending() > 0) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        ASSERT_LT(clock.elapsed(), 10000);
+    }
+    runtime.runDue();
+    EXPECT_EQ(readFile(draft("a.md")), "three");
+    EXPECT_FALSE(doc->hasUnautosavedChanges());
+    EXPECT_EQ(doc->baselineText(), "three");
+    lane.drain();
+}
+
 TEST_F(DiskTroubleTest, ARestoredCopyIsTakenInNotOverwritten)
 {
     // The writer's words: a copy is set aside, the file is emptied by
