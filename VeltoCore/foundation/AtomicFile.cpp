@@ -417,6 +417,14 @@ void putInPlace(const Staged &staged, const std::function<bool()> &stillWanted, 
 
 } // namespace
 
+Status flushFolder(const QString &folder)
+{
+    const int refused = FileFaults::check(FileFaults::Step::flush, folder);
+    if (const int error = refused ? refused : flushToDisk(QFile::encodeName(folder), O_RDONLY | O_DIRECTORY))
+        return failure(folder, systemError(error));
+    return Status::success();
+}
+
 struct Batch::Entry {
     Staged staged;
     std::function<bool()> stillWanted;

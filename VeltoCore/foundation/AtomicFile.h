@@ -52,6 +52,10 @@ Status copyFile(const QString &source, const QString &path, const Options &optio
 // replace one); `durable` as in Options.
 Status copyNew(const QString &source, const QString &path, bool durable = true);
 
+// Flushes a folder's own entries to the disk: the names made, renamed or
+// removed in it. The sentence of the disk's failure, if any.
+Status flushFolder(const QString &folder);
+
 // Many files written as write() writes one, each whole or not at all, with
 // the disk waited for twice for the lot instead of twice for each file:
 // every new content is staged beside its file, the staged files are flushed

@@ -26,6 +26,7 @@
 #include <iterator>
 #include <cerrno>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace velto {
 
@@ -169,7 +170,7 @@ Result<QList<Snapshot>> SnapshotStore::readIndexStrict(const QUuid &itemId, std:
     return *decoded;
 }
 
-bool SnapshotStore::makeItemFolder(const QString &folder) const
+bool SnapshotStore::makeItemFolder(const QString &folder, bool *made) const
 {
     // The store's folder and the item's are the project's own: while
     // neither is a link, the item's folder lies in the project wherever the
@@ -178,10 +179,15 @@ bool SnapshotStore::makeItemFolder(const QString &folder) const
     // and every extra look into the store's folder (resolving both paths,
     // asking whether the item's folder is there) waited on the others'
     // making.
-    const auto checked = [this, &folder] {
+    const auto checked = [this, &folder, made] {
         if (!PathGuard::isInside(m_projectPath, folder))
             return false;
-        return PrivateFolders::make(folder);
+        const bool there = QFileInfo(folder).isDir();
+        if (!PrivateFolders::make(folder))
+            return false;
+        if (made)
+            *made = !there;
+        return true;
     };
     struct stat info {};
     if (::stat(QFile::encodeName(m_projectPath).constData(), &info) != 0 || !S_ISDIR(info.st_mode))
@@ -190,14 +196,34 @@ bool SnapshotStore::makeItemFolder(const QString &folder) const
     if (::lstat(QFile::encodeName(root).constData(), &info) != 0 || !S_ISDIR(info.st_mode))
         return checked();
     const QByteArray native = QFile::encodeName(folder);
+    // One made ahead (a replace makes them all first) is only looked at:
+    // making one waits for the store's folder, even when it is there.
+    if (::lstat(native.constData(), &info) == 0 && S_ISDIR(info.st_mode))
+        return true;
     if (::mkdir(native.constData(), 0777) == 0) {
         if (PrivateFolders::isPrivate(root))
             ::chmod(native.constData(), 0700);
+        if (made)
+            *made = true;
         return true;
     }
     if (errno == EEXIST && ::lstat(native.constData(), &info) == 0 && S_ISDIR(info.st_mode))
         return true;
     return checked();
+}
+
+std::optional<bool> SnapshotStore::makeFolderAhead(const QUuid &itemId) const
+{
+    bool made = false;
+    if (!makeItemFolder(itemDirectory(itemId), &made))
+        return std::nullopt;
+    return made;
+}
+
+void SnapshotStore::removeFolderIfEmpty(const QUuid &itemId) const
+{
+    // Never a folder with anything in it: rmdir refuses one.
+    ::rmdir(QFile::encodeName(itemDirectory(itemId)).constData());
 }
 
 Status SnapshotStore::writeIndex(const QUuid &itemId, const QList<Snapshot> &snapshots) const

@@ -52,6 +52,15 @@ public:
     // committed, its index unless the index changed meanwhile.
     Result<Snapshot> stage(const QString &text, const QUuid &itemId, const QString &label, const QUuid &snapshotId,
                            const QDateTime &date, AtomicFile::Batch &batch) const;
+    // Makes the item's folder ahead of its snapshots, for work that stages
+    // a thousand at once: with every folder made first and the store's
+    // folder flushed once, no later flush of a snapshot file has to write
+    // the store's folder again, one after the other with all the rest. True
+    // when this call made it; nothing when it could not be made.
+    std::optional<bool> makeFolderAhead(const QUuid &itemId) const;
+    // Removes the item's folder if it holds nothing: one made ahead for a
+    // snapshot that was never taken.
+    void removeFolderIfEmpty(const QUuid &itemId) const;
     Status rename(const QUuid &snapshotId, const QString &label, const QUuid &itemId) const;
     Status remove(const Snapshot &snapshot, const QUuid &itemId) const;
     void deleteAll(const QUuid &itemId) const;
@@ -67,8 +76,9 @@ private:
     // `bytes`, when given, gets the file's bytes (nothing when absent).
     Result<QList<Snapshot>> readIndexStrict(const QUuid &itemId, std::optional<QByteArray> *bytes = nullptr) const;
     // Makes the item folder `folder` unless it is there; false when it is
-    // not, or lies outside the project.
-    bool makeItemFolder(const QString &folder) const;
+    // not, or lies outside the project. `made`, when given, tells whether
+    // this call made it.
+    bool makeItemFolder(const QString &folder, bool *made = nullptr) const;
     Status writeIndex(const QUuid &itemId, const QList<Snapshot> &snapshots) const;
     Result<Snapshot> takeInto(const QString &text, const QUuid &itemId, const QString &label,
                               const QUuid &snapshotId, const QDateTime &date, AtomicFile::Batch *batch) const;

@@ -15,10 +15,13 @@
 #include "app/model/project/ProjectPaths.h"
 #include "app/model/watch/ProjectWatchSession.h"
 
+#include <QFileInfo>
 #include <QHash>
 #include <QRandomGenerator>
 
 #include <algorithm>
+#include <condition_variable>
+#include <atomic>
 #include <cstring>
 #include <mutex>
 #include <vector>
@@ -453,13 +456,82 @@ Outcome carryOut(const Plan &plan, const std::function<bool()> &cancelled, const
     AtomicFile::Stream stream;
     // Where each folder's files begin among the stream's entries.
     std::vector<qsizetype> filesStart(size_t(folders.size()), 0);
-    ParallelFor::forEachIndex(folders.size(), documentThreads, [&](qsizetype folder) {
+    const auto handOver = [&](qsizetype folder, AtomicFile::Batch &&part, qsizetype snapshotsStaged) {
+        filesStart[size_t(folder)] = stream.hand(std::move(part)) + snapshotsStaged;
+    };
+    // Every document's snapshot folder is made on a thread of its own, in
+    // the order the folders are staged, and the store's folder is flushed
+    // once with all their names before any staged file is flushed or put in
+    // place. Made while the snapshots were being flushed, each new folder
+    // had those flushes write the store's folder again, a thousand times
+    // one after the other; made before the staging, they kept it waiting,
+    // as the store's folder takes one new folder at a time.
+    const bool keepsSnapshots = !plan.projectFolder.isEmpty();
+    const bool storeWasThere = keepsSnapshots && QFileInfo(snapshots.rootDirectory()).isDir();
+    std::vector<char> folderMade(size_t(plan.documents.size()), 0);
+    struct Waiting {
+        qsizetype folder;
+        AtomicFile::Batch part;
+        qsizetype snapshotsStaged;
+    };
+    struct FolderMaking {
+        std::mutex mutex;
+        std::condition_variable told;
+        qsizetype foldersReady = 0; // binder folders whose documents have their snapshot folders
+        bool storeFlushed = false;
+        std::vector<Waiting> waiting; // staged before the store's folder was flushed
+    } making;
+    std::atomic<bool> stopping{false};
+    const auto makeFolders = [&] {
+        bool anyMade = false;
+        for (qsizetype folder = 0; folder < folders.size(); ++folder) {
+            for (const qsizetype index : folders.at(folder)) {
+                if (!keepsSnapshots || stopping)
+                    break;
+                folderMade[size_t(index)] = snapshots.makeFolderAhead(plan.documents.at(index).id).value_or(false);
+                anyMade = anyMade || folderMade[size_t(index)];
+            }
+            {
+                const std::lock_guard<std::mutex> lock(making.mutex);
+                making.foldersReady = folder + 1;
+            }
+            making.told.notify_all();
+        }
+        if (anyMade) {
+            // A failure here is the disk's, as of any folder flushed after
+            // a rename.
+            if (!storeWasThere)
+                (void)AtomicFile::flushFolder(plan.projectFolder);
+            (void)AtomicFile::flushFolder(snapshots.rootDirectory());
+        }
+        std::vector<Waiting> waiting;
+        {
+            const std::lock_guard<std::mutex> lock(making.mutex);
+            making.storeFlushed = true;
+            waiting = std::move(making.waiting);
+        }
+        making.told.notify_all();
+        for (Waiting &staged : waiting)
+            handOver(staged.folder, std::move(staged.part), staged.snapshotsStaged);
+    };
+    // Job 0 makes the snapshot folders, the others stage a binder folder each.
+    ParallelFor::forEachIndex(folders.size() + 1, documentThreads + 1, [&](qsizetype job) {
+        if (job == 0) {
+            makeFolders();
+            return;
+        }
+        const qsizetype folder = job - 1;
+        {
+            std::unique_lock<std::mutex> lock(making.mutex);
+            making.told.wait(lock, [&] { return making.foldersReady > folder; });
+        }
         FolderWork work;
         for (const qsizetype index : folders.at(folder)) {
             {
                 const std::lock_guard<std::mutex> lock(asking);
                 if (stopped || (cancelled && cancelled())) {
                     stopped = true;
+                    stopping = true;
                     break;
                 }
                 if (progress)
@@ -472,7 +544,14 @@ Outcome carryOut(const Plan &plan, const std::function<bool()> &cancelled, const
         AtomicFile::Batch part = std::move(work.snapshots);
         const qsizetype snapshotsStaged = part.size();
         part.follow(std::move(work.files));
-        filesStart[size_t(folder)] = stream.hand(std::move(part)) + snapshotsStaged;
+        {
+            const std::lock_guard<std::mutex> lock(making.mutex);
+            if (!making.storeFlushed) {
+                making.waiting.push_back({folder, std::move(part), snapshotsStaged});
+                return;
+            }
+        }
+        handOver(folder, std::move(part), snapshotsStaged);
     });
     outcome.cancelled = stopped;
     std::vector<qsizetype> folderOf(size_t(plan.documents.size()));
@@ -525,6 +604,16 @@ Outcome carryOut(const Plan &plan, const std::function<bool()> &cancelled, const
             document.change.written = OwnFileWrites::stateOf(document.change.path);
         }
         outcome.changes.append(std::move(document.change));
+    }
+    // A folder made for a document that did not change is taken away again.
+    if (keepsSnapshots) {
+        IdSet changed;
+        for (const Change &change : std::as_const(outcome.changes))
+            changed.insert(change.id);
+        for (qsizetype index = 0; index < plan.documents.size(); ++index) {
+            if (folderMade[size_t(index)] && !changed.contains(plan.documents.at(index).id))
+                snapshots.removeFolderIfEmpty(plan.documents.at(index).id);
+        }
     }
     if (progress)
         progress(1.0);

@@ -9,10 +9,12 @@
 #include "VeltoCore/history/TextDecoding.h"
 #include "app/model/project/WordCounting.h"
 
+#include <QFileInfo>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QUndoStack>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -521,6 +523,73 @@ TEST(ProjectReplaceStagingTest, AFolderGoesInWhileOthersAreStillBeingStaged)
         QFile file(project.paths.at(i));
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         EXPECT_EQ(file.readAll(), project.after(i)) << i;
+    }
+}
+
+// Every snapshot folder is made, and the store's folder flushed once with
+// all their names, before any staged file is flushed or put in place: no
+// document is replaced while its snapshot's folder could still be lost
+// with a power cut.
+TEST(ProjectReplaceStagingTest, EverySnapshotFolderIsOnTheDiskBeforeAnythingGoesIn)
+{
+    QTemporaryDir dir;
+    const KilledReplaceProject project(dir.path());
+    const SnapshotStore snapshots(project.folder);
+    std::mutex mutex;
+    QStringList steps;
+    bool everyFolderThere = false;
+    const FileFaults::Scope disk([&](FileFaults::Step step, const QString &path) {
+        const std::lock_guard<std::mutex> lock(mutex);
+        if (step == FileFaults::Step::flush && path == snapshots.rootDirectory()) {
+            everyFolderThere = std::all_of(project.ids.cbegin(), project.ids.cend(), [&](const QUuid &id) {
+                return QFileInfo(snapshots.itemDirectory(id)).isDir();
+            });
+            steps.append(QStringLiteral("store flushed"));
+        } else if (step == FileFaults::Step::flush || step == FileFaults::Step::rename) {
+            steps.append(QStringLiteral("flushed or put in place"));
+        }
+        return 0;
+    });
+    EXPECT_EQ(ProjectReplace::carryOut(project.plan()).report.documentsChanged, 8);
+    ASSERT_GT(steps.size(), 1);
+    EXPECT_EQ(steps.first(), QStringLiteral("store flushed"));
+    EXPECT_EQ(steps.count(QStringLiteral("store flushed")), 1);
+    EXPECT_TRUE(everyFolderThere);
+}
+
+// A folder made ahead for a document the replace then left as it was goes
+// again; one that already held snapshots stays as it was.
+TEST(ProjectReplaceStagingTest, AFolderMadeForADocumentLeftAsItWasGoesAgain)
+{
+    struct Case {
+        const char *name;
+        bool stopAfterFirst;   // Stop pressed once the first document is under way
+        bool everyTextChanged; // every file edited since the search
+    };
+    for (const Case &c : {Case{"stopped", true, false}, Case{"changed since", false, true}}) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const KilledReplaceProject project(dir.path());
+        if (c.everyTextChanged) {
+            for (const QString &path : project.paths)
+                ASSERT_TRUE(AtomicFile::write(path, "Edited meanwhile.").ok());
+        }
+        std::atomic<int> asked{0};
+        const ProjectReplace::Outcome outcome = ProjectReplace::carryOut(
+            project.plan(), [&asked, &c] { return c.stopAfterFirst && ++asked > 1; });
+        const qsizetype changed = outcome.changes.size();
+        EXPECT_EQ(changed, c.stopAfterFirst ? 1 : 0);
+        const SnapshotStore snapshots(project.folder);
+        for (int i = 0; i < project.ids.size(); ++i) {
+            const bool hadSnapshots = i % 2 == 0;
+            const bool isChanged = std::any_of(outcome.changes.cbegin(), outcome.changes.cend(),
+                                               [&](const ProjectReplace::Change &change) {
+                                                   return change.id == project.ids.at(i);
+                                               });
+            EXPECT_EQ(QFileInfo(snapshots.itemDirectory(project.ids.at(i))).isDir(), hadSnapshots || isChanged) << i;
+            EXPECT_EQ(snapshots.snapshots(project.ids.at(i)).size(), (hadSnapshots ? 1 : 0) + (isChanged ? 1 : 0))
+                << i;
+        }
     }
 }
 
