@@ -978,6 +978,25 @@ protected:
                && !DocumentViews::of(*first->model).isBehind() && !DocumentViews::of(*second->model).isBehind();
     }
 
+    bool secondIsAtTheNotes()
+    {
+        return second->live->liveDocReady() && second->live->liveDoc()->relative() == u"Draft/notes.md";
+    }
+
+    // Once the first writer's editor shows `seen`, it types "R" after
+    // "ferry" in the same paragraph, so the texts are joined character by
+    // character, not line by line.
+    void firstTypesInTheSameParagraphOnceItShows(QStringView seen)
+    {
+        CitationTextView &view = *first->view->panes().editor()->textView();
+        view.setFocus();
+        DocumentViews::of(*first->model).catchUp();
+        ASSERT_TRUE(waitUntil([&] { return view.editorText().contains(seen); }, 10000));
+        view.setSelectedRange(TextRange(view.editorText().indexOf(u"ferry") + 5, 0));
+        QTest::keyClicks(&view, QStringLiteral("R"));
+        ASSERT_TRUE(waitUntil([&] { return roomText().contains(u"ferryR"); }, 10000)) << roomText().toStdString();
+    }
+
     CloudTestServer server;
     TestProject project;
     std::unique_ptr<Window> first;
@@ -1065,9 +1084,7 @@ TEST_F(LiveWindowsTest, AWriterWhoComesBackJoinsTheRoomWithNothingSetAsideNorTak
 // the document.
 TEST_F(LiveWindowsTest, KeysTypedWhileTheSessionOpenedAndPushedWhenTheWriterLeftAreThereOnce)
 {
-    const auto atNotes = [&] {
-        return second->live->liveDocReady() && second->live->liveDoc()->relative() == u"Draft/notes.md";
-    };
+    const auto atNotes = [&] { return secondIsAtTheNotes(); };
     second->model->selectItem(second->notes.id);
     ASSERT_TRUE(waitUntil(atNotes, 10000));
 
@@ -1079,15 +1096,10 @@ TEST_F(LiveWindowsTest, KeysTypedWhileTheSessionOpenedAndPushedWhenTheWriterLeft
     second->model->selectItem(second->notes.id);
     ASSERT_TRUE(waitUntil([&] { return roomText().contains(u"bringQQ.") && atNotes(); }, 10000))
         << roomText().toStdString();
-    // Meanwhile the first writer types in the same paragraph, so the texts
-    // are joined character by character, not line by line.
-    CitationTextView &view = *first->view->panes().editor()->textView();
-    view.setFocus();
-    DocumentViews::of(*first->model).catchUp();
-    ASSERT_TRUE(waitUntil([&] { return view.editorText().contains(u"bringQQ."); }, 10000));
-    view.setSelectedRange(TextRange(view.editorText().indexOf(u"ferry") + 5, 0));
-    QTest::keyClicks(&view, QStringLiteral("R"));
-    ASSERT_TRUE(waitUntil([&] { return roomText().contains(u"ferryR"); }, 10000)) << roomText().toStdString();
+    // Meanwhile the first writer types in the same paragraph.
+    firstTypesInTheSameParagraphOnceItShows(u"bringQQ.");
+    if (HasFatalFailure())
+        return;
 
     // Back once more, the writer types on after them before the session
     // is ready.
@@ -1114,9 +1126,7 @@ TEST_F(LiveWindowsTest, KeysTypedWhileTheSessionOpenedAndPushedWhenTheWriterLeft
 // once from the room and once from the document.
 TEST_F(LiveWindowsTest, AnOutsideEditMadeWhileTheSessionOpenedAndPushedWhenTheWriterLeftIsThereOnce)
 {
-    const auto atNotes = [&] {
-        return second->live->liveDocReady() && second->live->liveDoc()->relative() == u"Draft/notes.md";
-    };
+    const auto atNotes = [&] { return secondIsAtTheNotes(); };
     second->model->selectItem(second->notes.id);
     ASSERT_TRUE(waitUntil(atNotes, 10000));
 
@@ -1131,15 +1141,10 @@ TEST_F(LiveWindowsTest, AnOutsideEditMadeWhileTheSessionOpenedAndPushedWhenTheWr
     second->model->selectItem(second->notes.id);
     ASSERT_TRUE(waitUntil([&] { return roomText().contains(u"OUTSIDE meant") && atNotes(); }, 10000))
         << roomText().toStdString();
-    // Meanwhile the first writer types in the same paragraph, so the texts
-    // are joined character by character, not line by line.
-    CitationTextView &view = *first->view->panes().editor()->textView();
-    view.setFocus();
-    DocumentViews::of(*first->model).catchUp();
-    ASSERT_TRUE(waitUntil([&] { return view.editorText().contains(u"OUTSIDE meant"); }, 10000));
-    view.setSelectedRange(TextRange(view.editorText().indexOf(u"ferry") + 5, 0));
-    QTest::keyClicks(&view, QStringLiteral("R"));
-    ASSERT_TRUE(waitUntil([&] { return roomText().contains(u"ferryR"); }, 10000)) << roomText().toStdString();
+    // Meanwhile the first writer types in the same paragraph.
+    firstTypesInTheSameParagraphOnceItShows(u"OUTSIDE meant");
+    if (HasFatalFailure())
+        return;
 
     second->model->selectItem(second->chapter.id);
     ASSERT_TRUE(waitUntil([&] { return second->live->liveDocReady() && allAgree(); }, 10000))
