@@ -50,6 +50,23 @@ bool holdsAddedTwice(const QString &joined, const QString &from, const QString &
     return false;
 }
 
+// Whether `joined` took away any of what `to` added to `from`: the
+// characters `to` inserted, where a diff from `to` to `joined` removes them.
+bool dropsAdded(const QString &joined, const QString &from, const QString &to)
+{
+    const QList<CharacterDiff::Hunk> added = CharacterDiff::hunks(from, to);
+    const QList<CharacterDiff::Hunk> dropped = CharacterDiff::hunks(to, joined);
+    for (const CharacterDiff::Hunk &insertion : added) {
+        for (const CharacterDiff::Hunk &removal : dropped) {
+            if (insertion.inserted > 0 && removal.removed > 0
+                && removal.location < insertion.insertedFrom + insertion.inserted
+                && insertion.insertedFrom < removal.end())
+                return true;
+        }
+    }
+    return false;
+}
+
 // The session that reports a text, read on the session's own thread while
 // it reports: how many local changes that text holds.
 struct SessionSlot {
@@ -801,9 +818,16 @@ void LiveCoEditing::reconcileFirstText(const QString &remote, const BinderItem &
         // was ready, went to the server by the ordinary push: once that
         // landed, the room holds them as the document does, and a join on
         // what the last session knew has them twice. The pushed text is
-        // then what both sides hold.
-        if (pushed && holdsAddedTwice(merged, *resumedFrom, *pushed, local, remote))
-            merged = joinedOn(*pushed);
+        // then what both sides hold. Counting stretches cannot tell the push
+        // from the other writer typing the same characters, so the pushed
+        // text is taken only where the join on it keeps everything the push
+        // added: before the push lands, the room lacks it, and a join on it
+        // would take it for deleted.
+        if (pushed && holdsAddedTwice(merged, *resumedFrom, *pushed, local, remote)) {
+            QString onPushed = joinedOn(*pushed);
+            if (!dropsAdded(onPushed, *resumedFrom, *pushed))
+                merged = std::move(onPushed);
+        }
         if (merged == remote) {
             applyRemote(remote, item);
             return;

@@ -1156,5 +1156,50 @@ TEST_F(LiveWindowsTest, AnOutsideEditMadeWhileTheSessionOpenedAndPushedWhenTheWr
     EXPECT_TRUE(second->conflicts.isEmpty()) << second->conflicts.value(0).toStdString();
 }
 
+// As above, but the push is still held at the server when the writer comes
+// back, and the other writer has meanwhile typed the very same characters
+// elsewhere: the room lacks the pushed keys, so they are not twice, and a
+// join that took them for already there would lose them.
+TEST_F(LiveWindowsTest, KeysPushedButNotYetAtTheServerStayWhenTheOtherWriterTypedTheSameCharacters)
+{
+    second->model->selectItem(second->notes.id);
+    ASSERT_TRUE(waitUntil([&] { return secondIsAtTheNotes(); }, 10000));
+
+    server.fail(QJsonObject{{"route", "PUT /api/p/:id/doc"}, {"hold", "pushed"}, {"path", "Draft/chapter.md"}});
+    second->model->selectItem(second->chapter.id);
+    ASSERT_EQ(second->live->liveDocPendingRelative(), std::optional<QString>(QStringLiteral("Draft/chapter.md")));
+    typeAfterBring(*second, *second->view->panes().editor(), QStringLiteral("QQ"));
+    ASSERT_FALSE(second->live->liveDocReady());
+    second->model->selectItem(second->notes.id);
+    ASSERT_TRUE(waitUntil([&] { return secondIsAtTheNotes(); }, 10000));
+    ASSERT_FALSE(roomText().contains(u"bringQQ.")) << roomText().toStdString();
+
+    // The first writer types the same two characters after "ferry".
+    CitationTextView &view = *first->view->panes().editor()->textView();
+    view.setFocus();
+    DocumentViews::of(*first->model).catchUp();
+    view.setSelectedRange(TextRange(view.editorText().indexOf(u"ferry") + 5, 0));
+    QTest::keyClicks(&view, QStringLiteral("QQ"));
+    ASSERT_TRUE(waitUntil([&] { return roomText().contains(u"ferryQQ"); }, 10000)) << roomText().toStdString();
+
+    second->model->selectItem(second->chapter.id);
+    MarkdownEditor &editor = *second->view->panes().editor();
+    editor.textView()->setSelectedRange(TextRange(editor.textView()->editorText().indexOf(u"bringQQ") + 7, 0));
+    QTest::keyClicks(editor.textView(), QStringLiteral("S"));
+    ASSERT_TRUE(waitUntil([&] { return second->live->liveDocReady() && roomText().contains(u"ferryQQ")
+                                       && second->text() == roomText(); }, 10000))
+        << "second: " << second->text().toStdString() << "\nroom: " << roomText().toStdString();
+    EXPECT_TRUE(roomText().contains(u"bringQQS.")) << roomText().toStdString();
+    EXPECT_TRUE(roomText().contains(u"ferryQQ")) << roomText().toStdString();
+
+    server.post(QStringLiteral("/__test/release"), QJsonObject{{"hold", "pushed"}});
+    ASSERT_TRUE(waitUntil([&] { return allAgree(); }, 10000))
+        << "first: " << first->text().toStdString() << "\nsecond: " << second->text().toStdString();
+    EXPECT_EQ(first->text().count(u"QQ"), 2) << first->text().toStdString();
+    EXPECT_TRUE(first->text().contains(u"bringQQS.")) << first->text().toStdString();
+    EXPECT_TRUE(first->conflicts.isEmpty());
+    EXPECT_TRUE(second->conflicts.isEmpty()) << second->conflicts.value(0).toStdString();
+}
+
 } // namespace
 } // namespace velto::testing
