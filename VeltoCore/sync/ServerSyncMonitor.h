@@ -106,10 +106,14 @@ public:
     std::optional<ServerAPI::Base> storedBase(const QString &relative) const;
     // Takes in the server's answer to a push of `pushed`: a merge of the
     // server's own (which holds the pushed changes) is merged against the
-    // pushed text; a refusal (which does not) against the base the push
-    // was sent on, so the pushed changes are merged in, or kept as a
-    // conflict copy, never dropped.
+    // pushed text; a refusal (which does not) against `refusedBase`, the
+    // base the push was sent on, so the pushed changes are merged in, or
+    // kept as a conflict copy, never dropped. A refused creation was sent
+    // on no base: as for a pull without one, only the text a live session
+    // agreed on is common ground then.
+    enum class Answer { merged, refused };
     Task<Outcome> mergeServerVersion(QString serverText, QString serverHash, QString pushed, QString relative,
+                                     Answer answer = Answer::merged,
                                      std::optional<QString> refusedBase = std::nullopt);
     Task<Outcome> createDocument(QString text, QString relative);
     Task<Outcome> createDocumentLocked(QString text, QString relative);
@@ -197,6 +201,12 @@ private:
     bool conditionalAdoption(const QString &relative, const std::optional<QString> &expected, const QString &text);
     std::optional<QString> documentMerge(const QString &base, const QString &local, const QString &remote,
                                          const QString &relative) const;
+    // The same on the base when there is one. Without a base nothing tells
+    // whose lines are whose: a merge on the empty text would take either
+    // side's as an addition (and keep both whole where one of them holds
+    // no empty line), so only texts of which one is empty merge.
+    std::optional<QString> mergeOnBase(const std::optional<QString> &base, const QString &local,
+                                       const QString &remote, const QString &relative) const;
     // The merge on the texts a live session last agreed and heard, when
     // there are some and the merge keeps every letter of the local text
     // the room may lack.

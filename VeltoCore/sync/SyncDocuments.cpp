@@ -84,6 +84,14 @@ std::optional<QString> ServerSyncMonitor::documentMerge(const QString &base, con
     return DocumentMerge::merge(base, local, remote, relative);
 }
 
+std::optional<QString> ServerSyncMonitor::mergeOnBase(const std::optional<QString> &base, const QString &local,
+                                                      const QString &remote, const QString &relative) const
+{
+    if (!base && !local.isEmpty() && !remote.isEmpty())
+        return std::nullopt;
+    return documentMerge(base.value_or(QString()), local, remote, relative);
+}
+
 bool ServerSyncMonitor::adoptRemoteText(const QString &text, const QString &hash, const QString &relative,
                                         const std::optional<QString> &expected)
 {
@@ -194,14 +202,9 @@ Task<ServerSyncMonitor::Outcome> ServerSyncMonitor::pullDocumentLocked(QString r
                 co_return ServerNothing{};
             continue;
         }
-        // Without a base nothing tells whose lines are whose: a merge
-        // against the empty text would take either side's as an addition.
-        // Only when one side is empty is there nothing to tell apart;
-        // otherwise the local text is kept as a conflict copy.
-        const bool noCommonGround = !base && !local->isEmpty() && !remote.text.isEmpty();
-        std::optional<QString> merged = noCommonGround ? std::nullopt
-                                                       : documentMerge(base.value_or(QString()), *local,
-                                                                       remote.text, relative);
+        // Without a base (and a live session's text), the local text is
+        // kept as a conflict copy.
+        std::optional<QString> merged = mergeOnBase(base, *local, remote.text, relative);
         // The stored base may be older than a live session this side had
         // with the document: both texts then hold the session's words as
         // changes of their own.
@@ -291,9 +294,8 @@ Task<ServerSyncMonitor::Outcome> ServerSyncMonitor::handleSaveOutcome(ServerSave
         co_return merged;
     }
     if (outcome.kind == ServerSaveOutcome::Kind::conflict) {
-        // Without a base (a creation) the pushed text stands on its own.
-        const std::optional<QString> refusedBase = sentBase.value_or(QString());
-        Outcome merged = co_await mergeServerVersion(outcome.text, outcome.hash, pushed, relative, refusedBase);
+        Outcome merged = co_await mergeServerVersion(outcome.text, outcome.hash, pushed, relative, Answer::refused,
+                                                     sentBase);
         co_return merged;
     }
     m_state->recordBase(pushed, outcome.hash, relative);
@@ -312,6 +314,7 @@ Task<ServerSyncMonitor::Outcome> ServerSyncMonitor::handleSaveOutcome(ServerSave
 
 Task<ServerSyncMonitor::Outcome> ServerSyncMonitor::mergeServerVersion(QString serverText, QString serverHash,
                                                                        QString pushed, QString relative,
+                                                                       Answer answer,
                                                                        std::optional<QString> refusedBase)
 {
     // A server text that is one of this client's own pushes (a creation
@@ -319,8 +322,9 @@ Task<ServerSyncMonitor::Outcome> ServerSyncMonitor::mergeServerVersion(QString s
     // late) holds nothing of another writer's: it is the base, so the
     // owner's newer text is sent on it whole, never merged against a
     // rollback.
-    const QString mergeBase =
-        m_state->isOwnPush(relative, serverHash) ? serverText : refusedBase.value_or(pushed);
+    std::optional<QString> mergeBase = answer == Answer::merged ? std::optional<QString>(pushed) : refusedBase;
+    if (m_state->isOwnPush(relative, serverHash))
+        mergeBase = serverText;
     // The server's text becomes the base only together with what the owner
     // takes in (or what is sent on it): an owner that took nothing keeps
     // the old base, so the next push is merged against it rather than
@@ -328,7 +332,7 @@ Task<ServerSyncMonitor::Outcome> ServerSyncMonitor::mergeServerVersion(QString s
     for (int attempt = 0; attempt < maxAdoptionFetches; ++attempt) {
         const std::optional<QString> local = m_hooks.localText(relative);
         const QString mine = local.value_or(pushed);
-        std::optional<QString> merged = documentMerge(mergeBase, mine, serverText, relative);
+        std::optional<QString> merged = mergeOnBase(mergeBase, mine, serverText, relative);
         if (!merged)
             merged = mergeOnLiveAgreedText(relative, mine, serverText);
         if (!merged) {

@@ -155,7 +155,12 @@ MarkdownEditor::MarkdownEditor(const EditorInputs &inputs, QWidget *parent)
     m_view->setEditListener([this](const CharacterEdit::Pending &edit, bool matched) {
         m_coordinator->characterEdited(edit, matched);
     });
-    m_view->setRewriteQuery([this] { return m_coordinator->trackEditInProgress || m_coordinator->isMaterializingTracked; });
+    // An edit shown from another pane is mended there, if at all: mended
+    // here too, it would change this buffer where no edit of that pane's
+    // moves this pane's selection, nor that pane's history.
+    m_view->setRewriteQuery([this] {
+        return m_coordinator->trackEditInProgress || m_coordinator->isMaterializingTracked || m_coordinator->followingEdit;
+    });
     connect(m_view, &QTextEdit::textChanged, m_coordinator.get(), &EditorCoordinator::textDidChange);
     connect(m_view, &QTextEdit::cursorPositionChanged, m_coordinator.get(), &EditorCoordinator::selectionDidChange);
     connect(m_view, &QTextEdit::selectionChanged, m_coordinator.get(), &EditorCoordinator::selectionDidChange);

@@ -313,6 +313,56 @@ TEST(SyncMonitorTest, PushesSendTheBaseAndTakeInWhatTheServerAnswers)
     EXPECT_EQ(monitor.state().baseHash("Draft/a.md"), ServerHash::hex("first\nsecond\n"));
 }
 
+// A document the server holds whose base this side never recorded (made on
+// another machine, its base lost): the push goes as a creation and is
+// refused. Nothing this side recorded is common to the two texts, so
+// neither may be taken for an addition to the other: a line merge on the
+// empty text would put both in, whole, where one of them holds no empty
+// line (here the writer's, its last line feed deleted). What a live session
+// agreed on is common ground; without it the writer's text is kept aside.
+TEST(SyncMonitorTest, ARefusedCreationIsMergedOnlyOnCommonGroundAndNeverHoldsBothTextsWhole)
+{
+    SyncTestBed bed;
+    ASSERT_TRUE(bed.server().running()) << qPrintable(bed.server().startError());
+    SyncTestBed::Client &client = bed.addClient("a");
+    ServerSyncMonitor &monitor = client.coordinator->monitor();
+    HeadlessHost &host = *client.host;
+    const QString agreed = "The ferry left Orla on the quay.\n\nNobody met her.\n";
+    const QString local = "The ferry left Orla on the quay. Nobody met her. She waited.";
+    struct Case {
+        const char *name;
+        std::optional<QString> agreed; // none: no live session of it here
+        QString server;
+        bool conflictCopy;
+        QString expected; // on both sides
+    };
+    const QList<Case> cases = {
+        {"no common ground", std::nullopt, agreed, true, agreed},
+        {"on the text a live session agreed", agreed, agreed, false, local},
+        {"the other writer typed on after the session", agreed,
+         "The ferry left Orla on the quay.\n\nNobody met her.\n\nThe key was under the stone.\n", false,
+         "The ferry left Orla on the quay. Nobody met her. She waited.\nThe key was under the stone.\n"},
+        {"the server's copy is empty", std::nullopt, QString(), false, local},
+    };
+    int index = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = QString("Draft/refused%1.md").arg(index++);
+        bed.putDocument(path, c.server);
+        host.adoptRemoteText(local, path);
+        ASSERT_FALSE(monitor.storedBase(path));
+        if (c.agreed)
+            monitor.noteLiveAgreedText(path, *c.agreed);
+        const int copies = host.conflictCopies;
+        ASSERT_TRUE(finish(monitor.pushDocument(local, path))->ok());
+        EXPECT_EQ(host.conflictCopies - copies, c.conflictCopy ? 1 : 0);
+        EXPECT_EQ(bed.serverText(path), c.expected);
+        EXPECT_EQ(host.localText(path), c.expected);
+        EXPECT_EQ(bed.serverText(path).count("The ferry left"), 1);
+    }
+    ASSERT_TRUE(waitQuiet());
+}
+
 TEST(SyncMonitorTest, ManifestsArePushedWithTheirRevisionAndMergedOnConflict)
 {
     SyncTestBed bed;

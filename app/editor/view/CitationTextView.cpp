@@ -726,6 +726,8 @@ void CitationTextView::storageDidEdit(TextRange editedRange, qint64 changeInLeng
     // moves with it. Undo and Redo put back a text as it was, and what they
     // take out was the writer's: mending after them would take another
     // hand's markup into the writer's history and forget what Redo holds.
+    // A deletion shown from another editor of the document was mended in
+    // that editor, which the writer typed in (or not, after its Undo).
     if (changeInLength < 0 && !rewriting && m_otherHands == 0 && !m_takingStep) {
         m_state.lastEditRemovedText = true;
         m_state.lastRemovalLocation = editedRange.location;

@@ -277,7 +277,8 @@ public:
     using EditListener = std::function<void(const CharacterEdit::Pending &edit, bool matched)>;
     void setEditListener(EditListener listener) { m_editListener = std::move(listener); }
     // Whether the editor is rewriting its own buffer (a load, tracked-change
-    // machinery): such edits are not the writer's removals.
+    // machinery) or showing an edit made in another editor: such edits are
+    // not the writer's removals here.
     void setRewriteQuery(std::function<bool()> query) { m_isRewriting = std::move(query); }
 
 signals:

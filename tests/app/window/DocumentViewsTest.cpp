@@ -74,6 +74,20 @@ protected:
 
     static CitationTextView &text(MarkdownEditor *editor) { return *editor->textView(); }
 
+    // Document one in the main pane and in the split pane.
+    struct Panes {
+        MarkdownEditor *main = nullptr;
+        MarkdownEditor *split = nullptr;
+    };
+    Panes splitOnOne()
+    {
+        ProjectContentView &content = makeView();
+        model->selectItem(one.id);
+        content.toggleSplitEditor();
+        SecondaryEditorPane *pane = content.panes().splitPane();
+        return {content.panes().editor(), pane ? pane->editor() : nullptr};
+    }
+
     // Puts the caret at a place of the editor's text and types there; the
     // other panes have shown it when this returns.
     void typeAt(MarkdownEditor *editor, qint64 position, const QString &typed)
@@ -94,12 +108,8 @@ protected:
 
 TEST_F(DocumentViewsTest, SplitPanesOnOneDocumentShowEachOthersTypingAndSaveBoth)
 {
-    ProjectContentView &content = makeView();
-    model->selectItem(one.id);
-    content.toggleSplitEditor();
-    MarkdownEditor *main = content.panes().editor();
-    ASSERT_TRUE(content.panes().splitPane());
-    MarkdownEditor *split = content.panes().splitPane()->editor();
+    const auto [main, split] = splitOnOne();
+    ASSERT_NE(split, nullptr);
 
     // Typed at the end of the sentence in the main pane; the split pane's
     // caret stays at the start of the text.
@@ -168,12 +178,8 @@ TEST_F(DocumentViewsTest, ADocumentWithSuggestionsFollowsTypingAsEditsWithItsMar
     // other pane still takes each key as an edit (no pass over the whole
     // text) and keeps the marks where they are.
     writeFile(QStringLiteral("Draft/one.md"), "Before {++added++} and {--gone--} after.\n");
-    ProjectContentView &content = makeView();
-    model->selectItem(one.id);
-    content.toggleSplitEditor();
-    MarkdownEditor *main = content.panes().editor();
-    ASSERT_TRUE(content.panes().splitPane());
-    MarkdownEditor *split = content.panes().splitPane()->editor();
+    const auto [main, split] = splitOnOne();
+    ASSERT_NE(split, nullptr);
     ASSERT_EQ(text(split).editorText(), text(main).editorText());
     const int passes = split->coordinator().fullPassCount();
 
@@ -227,12 +233,8 @@ TEST_F(DocumentViewsTest, AChangeMadeElsewhereComesInAsAnEditKeepingCaretSelecti
 // replace nothing of theirs. The same in a split pane of the document.
 TEST_F(DocumentViewsTest, ACollaboratorsWordsAtTheWritersCaretAreNeverSelectedNorReplaced)
 {
-    ProjectContentView &content = makeView();
-    model->selectItem(one.id);
-    content.toggleSplitEditor();
-    MarkdownEditor *main = content.panes().editor();
-    ASSERT_TRUE(content.panes().splitPane());
-    MarkdownEditor *split = content.panes().splitPane()->editor();
+    const auto [main, split] = splitOnOne();
+    ASSERT_NE(split, nullptr);
     const qint64 end = QStringLiteral("First chapter text.").size();
     typeAt(main, end, QStringLiteral(" A"));
     // The split pane's selection ends where both writers type.
@@ -274,6 +276,64 @@ TEST_F(DocumentViewsTest, ACollaboratorsWordsAtTheWritersCaretAreNeverSelectedNo
     // burst, the collaborator's keys beside it or not).
     QTest::keyClick(&text(main), Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(model->documentText(one.id).toStdString(), QStringLiteral("First chapter text.QWZJKV\n").toStdString());
+}
+
+// Another hand took out the words a comment was on and left its markup
+// with nothing to point at. The writer's edit in the split pane beside it
+// reaches the main pane as just that edit: the main pane mends nothing of
+// its own. Not after an Undo there, which mends nothing (the text is the
+// one before the keys, and Redo still puts them back); nor after a deletion
+// far along the paragraph, which the split pane mended itself. Either way
+// the main pane's selection holds only what it held.
+TEST_F(DocumentViewsTest, APaneShowingTheOtherPanesEditMendsNothingOfItsOwnAndKeepsItsSelection)
+{
+    // One paragraph long enough that the deletion and the mending are two
+    // places of the edit shown.
+    const QString start = QStringLiteral("Ann {====}{>>Why?<<} water stings") + QStringLiteral(" and on").repeated(32)
+                          + QStringLiteral(". More.\n");
+    const QString selected = QStringLiteral("Ann {====}{>>Why?<<} water");
+    const qint64 more = start.indexOf(u"More") + 4;
+    const auto [main, split] = splitOnOne();
+    ASSERT_NE(split, nullptr);
+    const struct {
+        const char *way;
+        std::function<void()> edit;
+        QString text;
+        QString selected;
+        // What Redo in the split pane then puts back, if anything.
+        QString redone;
+    } cases[] = {
+        {"Undo of the writer's keys",
+         [&] {
+             typeAt(split, more, QStringLiteral("xy"));
+             text(main).setSelectedRange(TextRange(0, selected.size()));
+             text(split).undo();
+         },
+         start, selected, QString(start).insert(more, QStringLiteral("xy"))},
+        {"a deletion the split pane mends",
+         [&] {
+             text(main).setSelectedRange(TextRange(0, selected.size()));
+             text(split).setFocus();
+             text(split).setSelectedRange(TextRange(more, 0));
+             QTest::keyClick(&text(split), Qt::Key_Backspace);
+         },
+         QString(start).remove(more - 1, 1).remove(4, 16), QStringLiteral("Ann  water"), QString()},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.way);
+        model->setDocumentText(start, one.id);
+        ASSERT_EQ(text(main).editorText(), start);
+        c.edit();
+        DocumentViews::of(*model).catchUp();
+        EXPECT_EQ(text(main).textCursor().selectedText().toStdString(), c.selected.toStdString());
+        EXPECT_EQ(text(main).editorText().toStdString(), c.text.toStdString());
+        EXPECT_EQ(model->documentText(one.id).toStdString(), c.text.toStdString());
+        if (!c.redone.isEmpty()) {
+            text(split).redo();
+            DocumentViews::of(*model).catchUp();
+            EXPECT_EQ(model->documentText(one.id).toStdString(), c.redone.toStdString());
+        }
+    }
 }
 
 // A collaborator types over a stretch that holds the writer's caret: the

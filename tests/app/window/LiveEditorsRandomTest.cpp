@@ -1156,6 +1156,36 @@ TEST_F(LiveWindowsTest, AnOutsideEditMadeWhileTheSessionOpenedAndPushedWhenTheWr
     EXPECT_TRUE(second->conflicts.isEmpty()) << second->conflicts.value(0).toStdString();
 }
 
+// As above, the endpoint writing the chapter as one paragraph, its last line
+// feed gone. This side's sync never recorded a base of the chapter, so the
+// push goes as a creation, which the server refuses; merged on the empty
+// text, the room's lines and the endpoint's would both go in whole. The
+// room has the endpoint's text, its first paragraph once.
+TEST_F(LiveWindowsTest, AnOutsideTextPushedOnNoBaseWhenTheWriterLeftAnOpeningSessionIsThereOnce)
+{
+    const auto atNotes = [&] { return secondIsAtTheNotes(); };
+    second->model->selectItem(second->notes.id);
+    ASSERT_TRUE(waitUntil(atNotes, 10000));
+    ASSERT_FALSE(second->sync->baseText(QStringLiteral("Draft/chapter.md")));
+
+    second->model->selectItem(second->chapter.id);
+    ASSERT_EQ(second->live->liveDocPendingRelative(), std::optional<QString>(QStringLiteral("Draft/chapter.md")));
+    const QString current = second->text();
+    const QString changed = current.trimmed().replace(QStringLiteral("\n\n"), QStringLiteral(" "));
+    ASSERT_FALSE(LocalMCPProjects::applyLiveEdit(*second->model, second->chapter.id, current, changed));
+    ASSERT_FALSE(second->live->liveDocReady());
+    second->model->selectItem(second->notes.id);
+    ASSERT_TRUE(waitUntil([&] { return roomText() != current && atNotes(); }, 10000)) << roomText().toStdString();
+
+    const CitationTextView &view = *first->view->panes().editor()->textView();
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && view.editorText() == roomText(); }, 10000))
+        << "first: " << first->text().toStdString() << "\nroom: " << roomText().toStdString();
+    EXPECT_EQ(view.editorText(), changed);
+    EXPECT_EQ(view.editorText().count(u"The ferry left"), 1) << view.editorText().toStdString();
+    EXPECT_TRUE(first->conflicts.isEmpty());
+    EXPECT_TRUE(second->conflicts.isEmpty()) << second->conflicts.value(0).toStdString();
+}
+
 // As above, but the push is still held at the server when the writer comes
 // back, and the other writer has meanwhile typed the very same characters
 // elsewhere: the room lacks the pushed keys, so they are not twice, and a
