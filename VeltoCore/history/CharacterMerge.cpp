@@ -453,12 +453,12 @@ std::optional<QString> merge(const QString &base, const QString &local, const QS
         return remote;
     const QList<Hunk> theirs = CharacterDiff::hunks(base, remote);
     const QList<Hunk> ours = CharacterDiff::hunks(base, local);
-    if (std::optional<QString> merged =
-            mergeHunks(base, local, remote, enclosures, localEdits, theirs, ours, Overlaps::conflict))
-        return merged;
     // The diff may have cut an insertion in two around a character it could
     // as well stand beside, one piece inside a stretch the other side
-    // replaced: joined again, the two sides' changes may well stand apart.
+    // replaced, or one side's insertion where the other side's diff of the
+    // same words is one piece (the same comment written into both copies):
+    // joined again, the two sides' changes stand apart, or are seen to be
+    // one change of both and taken once.
     const QList<Hunk> joinedTheirs = joinedInsertions(theirs, remote);
     const QList<Hunk> joinedOurs = joinedInsertions(ours, local);
     if (joinedTheirs != theirs || joinedOurs != ours) {
@@ -466,6 +466,9 @@ std::optional<QString> merge(const QString &base, const QString &local, const QS
                 mergeHunks(base, local, remote, enclosures, localEdits, joinedTheirs, joinedOurs, Overlaps::conflict))
             return merged;
     }
+    if (std::optional<QString> merged =
+            mergeHunks(base, local, remote, enclosures, localEdits, theirs, ours, Overlaps::conflict))
+        return merged;
     // Only where the changes truly meet does the way of their overlaps
     // decide.
     if (overlaps == Overlaps::conflict)

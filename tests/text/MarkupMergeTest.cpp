@@ -303,3 +303,35 @@ TEST(MarkupMerge, TwoSuggestionsForOneWordAreNoMerge)
     EXPECT_EQ(MarkupMerge::merge(base, local, elsewhere),
               QStringLiteral("By the {~~cottage~>Y~~}{>>@Claude<<}. The key was under the third {~~stone~>X~~}{>>@Claude<<}."));
 }
+
+// Two copies each took the same comment from another program (one through
+// its file, the other through a review import) while one of them also
+// changed something elsewhere: the diffs of the two find the same marks in
+// pieces cut at different blanks, and the comment is still in the join
+// once, its marks whole.
+TEST(MarkupMerge, TheSameCommentWrittenIntoBothCopiesIsInTheJoinOnce)
+{
+    const QString base = QStringLiteral("The ferry left on the quay with two cases. By the cottage.");
+    const QString comment = QStringLiteral("The {==ferry==}{>>C: Why?<<} left on the quay");
+    struct Case {
+        QString local;
+        QString remote;
+        QString joined;
+    };
+    const Case cases[] = {
+        // The other copy typed after "quay" as well.
+        {comment + QStringLiteral(" with two cases. By the cottage."),
+         comment + QStringLiteral("123 with two cases. By the cottage."),
+         comment + QStringLiteral("123 with two cases. By the cottage.")},
+        // This copy typed over a stretch after it as well.
+        {comment + QStringLiteral(" XY the cottage."), comment + QStringLiteral(" with two cases. By the cottage."),
+         comment + QStringLiteral(" XY the cottage.")},
+    };
+    for (const Case &each : cases) {
+        for (const CharacterMerge::Overlaps overlaps :
+             {CharacterMerge::Overlaps::conflict, CharacterMerge::Overlaps::keepEveryWord}) {
+            EXPECT_EQ(MarkupMerge::merge(base, each.local, each.remote, overlaps), each.joined);
+            EXPECT_EQ(MarkupMerge::merge(base, each.remote, each.local, overlaps), each.joined);
+        }
+    }
+}
