@@ -997,6 +997,26 @@ protected:
         ASSERT_TRUE(waitUntil([&] { return roomText().contains(u"ferryR"); }, 10000)) << roomText().toStdString();
     }
 
+    // Another program (velto-mcp) comments on the chapter's first `word`
+    // in the window's file, under the document lock, and the window notices.
+    static void commentInTheFile(Window &window, const QString &word)
+    {
+        const QString path = window.folder + QStringLiteral("/Draft/chapter.md");
+        const Result<DocumentWriteLock> lock = DocumentWriteLock::acquire(path);
+        ASSERT_TRUE(lock);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QString onDisk = QString::fromUtf8(file.readAll());
+        file.close();
+        const std::optional<QString> updated = WorkspaceServices::insertComment(
+            onDisk, TextRange(onDisk.indexOf(word), word.size()), QStringLiteral("Claude"), window.clock.now(),
+            QStringLiteral("Why?"));
+        ASSERT_TRUE(updated);
+        ASSERT_TRUE(AtomicFile::write(path, updated->toUtf8()));
+        window.store->document(window.chapter.id)->noticeFileChanged();
+        window.runtime.runDue();
+    }
+
     CloudTestServer server;
     TestProject project;
     std::unique_ptr<Window> first;
@@ -1227,6 +1247,65 @@ TEST_F(LiveWindowsTest, KeysPushedButNotYetAtTheServerStayWhenTheOtherWriterType
         << "first: " << first->text().toStdString() << "\nsecond: " << second->text().toStdString();
     EXPECT_EQ(first->text().count(u"QQ"), 2) << first->text().toStdString();
     EXPECT_TRUE(first->text().contains(u"bringQQS.")) << first->text().toStdString();
+    EXPECT_TRUE(first->conflicts.isEmpty());
+    EXPECT_TRUE(second->conflicts.isEmpty()) << second->conflicts.value(0).toStdString();
+}
+
+// Another program comments on a word of the first writer's file while the
+// second writer is at the notes, and a review import brings the second
+// writer's chapter the very same comment. Back there, the second writer
+// types over a stretch of that paragraph before its session is ready. The
+// room's text and the second writer's both hold the comment: joined, it is
+// there once, its marks whole, and every key once.
+TEST_F(LiveWindowsTest, TheSameCommentTakenInByBothCopiesWhileTheWriterTypesThereIsInTheJoinOnce)
+{
+    second->model->selectItem(second->notes.id);
+    ASSERT_TRUE(waitUntil([&] { return secondIsAtTheNotes(); }, 10000));
+
+    const QString comment = QStringLiteral("{==ferry==}{>>Claude (2024-05-06 12:00): Why?<<}");
+    commentInTheFile(*first, QStringLiteral("ferry"));
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(waitUntil([&] { return roomText().contains(comment); }, 10000)) << roomText().toStdString();
+
+    const QString current = second->text();
+    const std::optional<QString> imported =
+        WorkspaceServices::insertComment(current, TextRange(current.indexOf(u"ferry"), 5), QStringLiteral("Claude"),
+                                         second->clock.now(), QStringLiteral("Why?"));
+    ASSERT_TRUE(imported);
+    ASSERT_TRUE(imported->contains(comment)) << imported->toStdString();
+    {
+        const DocumentTextEvents::OutsideEdit outside(*second->model);
+        second->model->setDocumentText(*imported, second->chapter.id);
+    }
+
+    second->model->selectItem(second->chapter.id);
+    CitationTextView &view = *second->view->panes().editor()->textView();
+    view.setFocus();
+    DocumentViews::of(*second->model).catchUp();
+    const QString before = view.editorText();
+    ASSERT_EQ(before, *imported);
+    const qsizetype from = before.indexOf(u"with two");
+    view.setSelectedRange(TextRange(from, before.indexOf(u"she had") - from));
+    const QString keys = QStringLiteral("渀渁渂");
+    for (const QChar key : keys) {
+        QKeyEvent down(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(key));
+        QKeyEvent up(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(key));
+        QCoreApplication::sendEvent(&view, &down);
+        QCoreApplication::sendEvent(&view, &up);
+    }
+    ASSERT_FALSE(second->live->liveDocReady());
+
+    ASSERT_TRUE(waitUntil([&] { return second->live->liveDocReady() && allAgree(); }, 10000))
+        << "first: " << first->text().toStdString() << "\nsecond: " << second->text().toStdString()
+        << "\nroom: " << roomText().toStdString();
+    const QString text = first->text();
+    EXPECT_EQ(text.count(u"Why?"), 1) << text.toStdString();
+    EXPECT_EQ(text.count(comment), 1) << text.toStdString();
+    for (const QChar key : keys)
+        EXPECT_EQ(text.count(key), 1) << text.toStdString();
+    EXPECT_EQ(text, QString(*imported).replace(from, before.indexOf(u"she had") - from, keys));
+    EXPECT_EQ(view.editorText(), text);
     EXPECT_TRUE(first->conflicts.isEmpty());
     EXPECT_TRUE(second->conflicts.isEmpty()) << second->conflicts.value(0).toStdString();
 }
