@@ -326,6 +326,16 @@ TEST(MarkupMerge, TheSameCommentWrittenIntoBothCopiesIsInTheJoinOnce)
         // This copy typed over a stretch after it as well.
         {comment + QStringLiteral(" XY the cottage."), comment + QStringLiteral(" with two cases. By the cottage."),
          comment + QStringLiteral(" XY the cottage.")},
+        // This copy typed over the words right after it, the other after
+        // "quay": the diff of this copy finds the comment's letters beside
+        // those of the words typed over.
+        {QStringLiteral("The {==ferry==}{>>C: Why?<<} XY the quay with two cases. By the cottage."),
+         comment + QStringLiteral("123 with two cases. By the cottage."),
+         QStringLiteral("The {==ferry==}{>>C: Why?<<} XY the quay123 with two cases. By the cottage.")},
+        // This copy typed over all from it to "cottage".
+        {QStringLiteral("The {==ferry==}{>>C: Why?<<} XY cottage."),
+         comment + QStringLiteral(" with two cases. By the cottage."),
+         QStringLiteral("The {==ferry==}{>>C: Why?<<} XY cottage.")},
     };
     for (const Case &each : cases) {
         for (const CharacterMerge::Overlaps overlaps :

@@ -3,6 +3,8 @@
 #include "VeltoCore/history/CharacterMerge.h"
 #include "VeltoCore/text/review/CriticMarkup.h"
 
+#include <QHash>
+
 #include <algorithm>
 
 namespace velto::MarkupMerge {
@@ -140,13 +142,131 @@ qsizetype strayDelimiters(const QString &text)
     return stray;
 }
 
+// A review construct both copies hold whole, once each, that the base
+// lacks (the same comment written into both by other programs): one change
+// of both. Its place in each copy.
+struct SharedConstruct {
+    TextRange local;
+    TextRange remote;
+    QChar mark; // what stands in for it while the copies are merged
+};
+
+QList<SharedConstruct> sharedConstructs(const QString &base, const QString &local, const QString &remote)
+{
+    QList<SharedConstruct> shared;
+    if (!CriticMarkup::hasMarkup(local) || !CriticMarkup::hasMarkup(remote))
+        return shared;
+    const auto byText = [](const QString &text) {
+        QHash<QStringView, QList<TextRange>> found;
+        for (const TextRange &range : enclosures(text))
+            found[QStringView(text).mid(range.location, range.length)].append(range);
+        return found;
+    };
+    const QHash<QStringView, QList<TextRange>> inBase = byText(base);
+    const QHash<QStringView, QList<TextRange>> inLocal = byText(local);
+    const QHash<QStringView, QList<TextRange>> inRemote = byText(remote);
+    for (auto it = inLocal.cbegin(); it != inLocal.cend(); ++it) {
+        const auto there = inRemote.constFind(it.key());
+        if (it->size() == 1 && there != inRemote.cend() && there->size() == 1 && !inBase.contains(it.key()))
+            shared.append({it->first(), there->first(), QChar()});
+    }
+    std::sort(shared.begin(), shared.end(),
+              [](const SharedConstruct &a, const SharedConstruct &b) { return a.local.location < b.local.location; });
+    // Marks no text holds.
+    char16_t unit = 0xE000;
+    for (SharedConstruct &construct : shared) {
+        while (unit < 0xF900
+               && (base.contains(QChar(unit)) || local.contains(QChar(unit)) || remote.contains(QChar(unit))))
+            ++unit;
+        if (unit >= 0xF900)
+            return {};
+        construct.mark = QChar(unit++);
+    }
+    return shared;
+}
+
+// The copy with each shared construct stood in for by its mark.
+QString standIn(const QString &text, const QList<SharedConstruct> &shared, TextRange SharedConstruct::*place)
+{
+    QList<const SharedConstruct *> order;
+    for (const SharedConstruct &construct : shared)
+        order.append(&construct);
+    std::sort(order.begin(), order.end(), [place](const SharedConstruct *a, const SharedConstruct *b) {
+        return (a->*place).location > (b->*place).location;
+    });
+    QString stood = text;
+    for (const SharedConstruct *construct : std::as_const(order))
+        stood.replace((construct->*place).location, (construct->*place).length, construct->mark);
+    return stood;
+}
+
+// The merge with the constructs both copies hold stood in for by one
+// character each, written back in the join: a diff may find a construct's
+// characters beside the base's at different places in the two copies (one
+// of them typed over a stretch near it), and its pieces would be changes of
+// each side, the construct twice in the join and its marks broken around
+// the other side's words. Stood in for, it is one change at one place on
+// both sides. `edits` as the character merge gives them, in the join.
+std::optional<QString> mergeWithSharedConstructs(const QString &base, const QString &local, const QString &remote,
+                                                 CharacterMerge::Overlaps overlaps, QList<TextRange> &edits)
+{
+    const QList<SharedConstruct> shared = sharedConstructs(base, local, remote);
+    if (shared.isEmpty())
+        return std::nullopt;
+    QList<TextRange> stoodEdits;
+    const std::optional<QString> merged =
+        CharacterMerge::merge(base, standIn(local, shared, &SharedConstruct::local),
+                              standIn(remote, shared, &SharedConstruct::remote), &enclosures, &stoodEdits, overlaps);
+    if (!merged)
+        return std::nullopt;
+    // Each mark once, or the join is no join of the copies' constructs.
+    struct Back {
+        qsizetype at;
+        QStringView construct;
+    };
+    QList<Back> back;
+    for (const SharedConstruct &construct : shared) {
+        if (merged->count(construct.mark) != 1)
+            return std::nullopt;
+        back.append({merged->indexOf(construct.mark),
+                     QStringView(local).mid(construct.local.location, construct.local.length)});
+    }
+    std::sort(back.begin(), back.end(), [](const Back &a, const Back &b) { return a.at < b.at; });
+    QString joined;
+    joined.reserve(merged->size() + 64);
+    qsizetype from = 0;
+    for (const Back &each : std::as_const(back)) {
+        joined.append(QStringView(*merged).mid(from, each.at - from));
+        joined.append(each.construct);
+        from = each.at + 1;
+    }
+    joined.append(QStringView(*merged).mid(from));
+    // A place in the join with the marks, in the written-back one.
+    const auto moved = [&](qsizetype at) {
+        qsizetype to = at;
+        for (const Back &each : std::as_const(back)) {
+            if (each.at < at)
+                to += each.construct.size() - 1;
+        }
+        return to;
+    };
+    edits.clear();
+    for (const TextRange &edit : std::as_const(stoodEdits)) {
+        const qsizetype start = moved(edit.location);
+        edits.append(TextRange(start, moved(edit.end()) - start));
+    }
+    return joined;
+}
+
 } // namespace
 
 std::optional<QString> merge(const QString &base, const QString &local, const QString &remote,
                              CharacterMerge::Overlaps overlaps)
 {
     QList<TextRange> edits;
-    std::optional<QString> merged = CharacterMerge::merge(base, local, remote, &enclosures, &edits, overlaps);
+    std::optional<QString> merged = mergeWithSharedConstructs(base, local, remote, overlaps, edits);
+    if (!merged)
+        merged = CharacterMerge::merge(base, local, remote, &enclosures, &edits, overlaps);
     // Two sides that each wrote a review construct over the same words (two
     // suggestions for one word) share the delimiters the characters have in
     // common: joined, the rest reads as neither, markup broken into the

@@ -205,6 +205,17 @@ QString chapterInTheRoom(CloudTestServer &server, const TestProject &project)
         .toString();
 }
 
+// Types keys as the keyboard does: one key event each, its text the key.
+void press(CitationTextView &view, const QString &keys)
+{
+    for (const QChar key : keys) {
+        QKeyEvent down(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(key));
+        QKeyEvent up(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(key));
+        QCoreApplication::sendEvent(&view, &down);
+        QCoreApplication::sendEvent(&view, &up);
+    }
+}
+
 // One editor as a writer uses it.
 struct Pane {
     Window *window = nullptr;
@@ -285,17 +296,6 @@ protected:
                 return at;
         }
         return -1;
-    }
-
-    // Types keys as the keyboard does: one key event each, its text the key.
-    static void press(CitationTextView &view, const QString &keys)
-    {
-        for (const QChar key : keys) {
-            QKeyEvent down(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(key));
-            QKeyEvent up(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(key));
-            QCoreApplication::sendEvent(&view, &down);
-            QCoreApplication::sendEvent(&view, &up);
-        }
     }
 
     // What a writer's own action did to the text of the editor it acted in.
@@ -965,12 +965,7 @@ protected:
         const qsizetype end = view.editorText().indexOf(u'.', view.editorText().indexOf(u"bring"));
         const qsizetype start = from.isEmpty() ? end : view.editorText().indexOf(from);
         view.setSelectedRange(TextRange(start, end - start));
-        for (const QChar key : keys) {
-            QKeyEvent down(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(key));
-            QKeyEvent up(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(key));
-            QCoreApplication::sendEvent(&view, &down);
-            QCoreApplication::sendEvent(&view, &up);
-        }
+        press(view, keys);
     }
 
     bool allAgree()
@@ -997,6 +992,28 @@ protected:
         QTest::keyClicks(&view, QStringLiteral("R"));
         ASSERT_TRUE(waitUntil([&] { return roomText().contains(u"ferryR"); }, 10000)) << roomText().toStdString();
     }
+
+    // Another program (velto-mcp) comments on the chapter's first `word`
+    // in the window's file, under the document lock, and the window notices.
+    static void commentInTheFile(Window &window, const QString &word)
+    {
+        const QString path = window.folder + QStringLiteral("/Draft/chapter.md");
+        const Result<DocumentWriteLock> lock = DocumentWriteLock::acquire(path);
+        ASSERT_TRUE(lock);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QString onDisk = QString::fromUtf8(file.readAll());
+        file.close();
+        const std::optional<QString> updated = WorkspaceServices::insertComment(
+            onDisk, TextRange(onDisk.indexOf(word), word.size()), QStringLiteral("Claude"), window.clock.now(),
+            QStringLiteral("Why?"));
+        ASSERT_TRUE(updated);
+        ASSERT_TRUE(AtomicFile::write(path, updated->toUtf8()));
+        window.store->document(window.chapter.id)->noticeFileChanged();
+        window.runtime.runDue();
+    }
+
+    void sameCommentBothWaysWhileTyping(const QString &firstKeys, QStringView from, QStringView to);
 
     CloudTestServer server;
     TestProject project;
@@ -1270,6 +1287,86 @@ TEST_F(LiveWindowsTest, KeysPushedButNotYetAtTheServerStayWhenTheOtherWriterType
     EXPECT_TRUE(first->text().contains(u"bringQQS.")) << first->text().toStdString();
     EXPECT_TRUE(first->conflicts.isEmpty());
     EXPECT_TRUE(second->conflicts.isEmpty()) << second->conflicts.value(0).toStdString();
+}
+
+// Another program comments on "ferry" in the first writer's file while the
+// second writer is at the notes, and the first writer types `firstKeys`
+// after "quay" (if any); a review import brings the second writer's chapter
+// the very same comment. Back there, the second writer types over the
+// stretch from `from` to `to` before its session is ready. The room's text
+// and the second writer's both hold the comment: joined, it is there once,
+// its marks whole, and every key once.
+void LiveWindowsTest::sameCommentBothWaysWhileTyping(const QString &firstKeys, QStringView from, QStringView to)
+{
+    second->model->selectItem(second->notes.id);
+    ASSERT_TRUE(waitUntil([&] { return secondIsAtTheNotes(); }, 10000));
+
+    const QString comment = QStringLiteral("{==ferry==}{>>Claude (2024-05-06 12:00): Why?<<}");
+    commentInTheFile(*first, QStringLiteral("ferry"));
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(waitUntil([&] { return roomText().contains(comment); }, 10000)) << roomText().toStdString();
+    if (!firstKeys.isEmpty()) {
+        CitationTextView &view = *first->view->panes().editor()->textView();
+        view.setFocus();
+        DocumentViews::of(*first->model).catchUp();
+        view.setSelectedRange(TextRange(view.editorText().indexOf(u"quay") + 4, 0));
+        press(view, firstKeys);
+        ASSERT_TRUE(waitUntil([&] { return roomText().contains(QStringLiteral("quay") + firstKeys); }, 10000))
+            << roomText().toStdString();
+    }
+
+    const QString current = second->text();
+    const std::optional<QString> imported =
+        WorkspaceServices::insertComment(current, TextRange(current.indexOf(u"ferry"), 5), QStringLiteral("Claude"),
+                                         second->clock.now(), QStringLiteral("Why?"));
+    ASSERT_TRUE(imported);
+    ASSERT_TRUE(imported->contains(comment)) << imported->toStdString();
+    {
+        const DocumentTextEvents::OutsideEdit outside(*second->model);
+        second->model->setDocumentText(*imported, second->chapter.id);
+    }
+
+    second->model->selectItem(second->chapter.id);
+    CitationTextView &view = *second->view->panes().editor()->textView();
+    view.setFocus();
+    DocumentViews::of(*second->model).catchUp();
+    ASSERT_EQ(view.editorText(), *imported);
+    const qsizetype start = imported->indexOf(from);
+    const qsizetype length = imported->indexOf(to) - start;
+    view.setSelectedRange(TextRange(start, length));
+    const QString keys = QStringLiteral("渀渁渂");
+    press(view, keys);
+    ASSERT_FALSE(second->live->liveDocReady());
+
+    ASSERT_TRUE(waitUntil([&] { return second->live->liveDocReady() && allAgree(); }, 10000))
+        << "first: " << first->text().toStdString() << "\nsecond: " << second->text().toStdString()
+        << "\nroom: " << roomText().toStdString();
+    const QString text = first->text();
+    EXPECT_EQ(text.count(u"Why?"), 1) << text.toStdString();
+    for (const QChar key : keys + firstKeys)
+        EXPECT_EQ(text.count(key), 1) << text.toStdString();
+    QString expected = QString(*imported).replace(start, length, keys);
+    expected.insert(expected.indexOf(u"quay") + 4, firstKeys);
+    EXPECT_EQ(text, expected);
+    EXPECT_EQ(view.editorText(), text);
+    EXPECT_TRUE(first->conflicts.isEmpty());
+    EXPECT_TRUE(second->conflicts.isEmpty()) << second->conflicts.value(0).toStdString();
+}
+
+// The second writer types over words of the paragraph after the comment.
+TEST_F(LiveWindowsTest, TheSameCommentTakenInByBothCopiesWhileTheWriterTypesThereIsInTheJoinOnce)
+{
+    sameCommentBothWaysWhileTyping(QString(), u"with two", u"she had");
+}
+
+// The first writer types after "quay" too, and the second writer types over
+// all from there to "the cottage", two paragraphs on: the diff of the second
+// writer's copy finds the comment's letters beside those of the words typed
+// over, the room's in one piece.
+TEST_F(LiveWindowsTest, TheSameCommentTakenInByBothCopiesWhileBothWritersTypeThereIsInTheJoinOnce)
+{
+    sameCommentBothWaysWhileTyping(QStringLiteral("一丁七"), u"with two", u"the cottage");
 }
 
 } // namespace
