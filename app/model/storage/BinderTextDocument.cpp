@@ -1056,6 +1056,10 @@ void BinderTextDocument::mergeWithLocal(const QByteArray &bytes, const QByteArra
     }
     logVersionComparison(bytes, path, "dirty-remote-conflict-preserved", StorageFiles::modificationDate(path));
     preserveDiskCopy(path);
+    // The copy set aside is what the disk holds until this text is saved
+    // over it: another write made on it meanwhile brings only its own
+    // change, merged from there, not that copy's again.
+    m_baselineText = incoming;
     m_lastKnownDiskHash = digest;
     recordSeenHash(digest);
     flushJournal();

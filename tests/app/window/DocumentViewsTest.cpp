@@ -999,6 +999,33 @@ TEST_F(OutsideWritesTest, RemarksWrittenJustBeforeASaveAreMergedNotOverwritten)
     EXPECT_FALSE(QDir(projectFolder + QStringLiteral("/.velto-conflicts")).exists());
 }
 
+// Another program writes another word where the writer has just typed
+// over one: that copy cannot be merged with the text and is set aside. The
+// program writes again before the text is saved over that copy, adding a
+// line to the copy it finds on disk: the line reaches the text, and nothing
+// more is set aside.
+TEST_F(OutsideWritesTest, AWriteMadeOnTheCopySetAsideReachesTheText)
+{
+    ProjectContentView &content = makeView();
+    model->selectItem(one.id);
+    CitationTextView &view = text(content.panes().editor());
+    view.setFocus();
+    view.setSelectedRange(TextRange(6, 7));
+    QTest::keyClicks(&view, QStringLiteral("part"));
+    writeFile(QStringLiteral("Draft/one.md"), "First section text.\n");
+    noticeOutsideChange();
+    ASSERT_EQ(view.editorText(), QStringLiteral("First part text.\n"));
+    const QDir conflicts(projectFolder + QStringLiteral("/.velto-conflicts"));
+    ASSERT_EQ(conflicts.entryList(QDir::Files).size(), 1);
+
+    writeFile(QStringLiteral("Draft/one.md"), "First section text.\nThe lamp was cold.\n");
+    noticeOutsideChange();
+    EXPECT_EQ(view.editorText(), QStringLiteral("First part text.\nThe lamp was cold.\n"));
+    EXPECT_EQ(conflicts.entryList(QDir::Files).size(), 1);
+    runtime.advance(5000);
+    EXPECT_EQ(readFile(QStringLiteral("Draft/one.md")), "First part text.\nThe lamp was cold.\n");
+}
+
 TEST_F(OutsideWritesTest, AnOutsideChangeThatShortensTheDocumentSaysWhereTheLongerTextIsKept)
 {
     const QByteArray longText = QByteArray("Long chapter. ").repeated(40) + "\n";

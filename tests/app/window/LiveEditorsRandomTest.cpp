@@ -305,6 +305,7 @@ protected:
             if (handOf(c) != Hand::none && !after.contains(c)) {
                 deleted.insert(c.unicode());
                 deletedBy[pane.hand].insert(c.unicode());
+                takenOutBy[pane.hand].insert(c.unicode());
                 splitBurst(c);
             }
         }
@@ -328,8 +329,20 @@ protected:
                 splitBurst(before.at(i));
         }
         for (const QChar c : after) {
-            if (handOf(c) != Hand::none && !before.contains(c))
-                deleted.erase(c.unicode());
+            if (handOf(c) == Hand::none || before.contains(c))
+                continue;
+            deleted.erase(c.unicode());
+            takenOutBy[pane.hand].erase(c.unicode());
+            // Put back (Undo) by one writer while the other writer's last
+            // word on it was taking it out: each did so in a copy that had
+            // not heard of the other's change yet, and the room decides.
+            // Joined on the text both last agreed on, the other writer's
+            // removal stands (this one's change came to nothing); sent as
+            // this one's typing, the key is back. Either way it is there
+            // at most once.
+            for (const auto &[hand, keys] : takenOutBy)
+                if (hand != pane.hand && keys.count(c.unicode()))
+                    eitherWay.insert(c.unicode());
         }
     }
 
@@ -799,7 +812,7 @@ protected:
         }
         QStringList missing;
         for (const char16_t key : typed) {
-            if (!deleted.count(key) && !seen.count(key) && !longKeys.count(key))
+            if (!deleted.count(key) && !seen.count(key) && !longKeys.count(key) && !eitherWay.count(key))
                 missing << QString(QChar(key)) + u' ' + lostAt[key];
         }
         EXPECT_TRUE(missing.isEmpty()) << "keys typed and never deleted are gone: "
@@ -896,6 +909,10 @@ protected:
     std::vector<QString> commentedTexts;
     std::set<int> split;
     std::map<Hand, std::set<char16_t>> deletedBy;
+    // The keys each writer took out and has not put back itself, and those
+    // one writer put back while the other had them taken out.
+    std::map<Hand, std::set<char16_t>> takenOutBy;
+    std::set<char16_t> eitherWay;
     QStringList runs;
     int step = 0;
 };
@@ -1090,6 +1107,42 @@ TEST_F(LiveWindowsTest, AWriterWhoComesBackJoinsTheRoomWithNothingSetAsideNorTak
     EXPECT_FALSE(text.contains(u"Q")) << text.toStdString();
     EXPECT_EQ(text.count(u"not R."), 1) << text.toStdString();
     EXPECT_EQ(text.count(u"S Nobody"), 1) << text.toStdString();
+    EXPECT_TRUE(first->conflicts.isEmpty());
+    EXPECT_TRUE(second->conflicts.isEmpty()) << second->conflicts.value(0).toStdString();
+}
+
+// The first writer takes back their words with Undo while the second
+// writer's window is away from the chapter; back there, before its session
+// is ready, the second writer types over a passage that still holds them
+// and takes that back too. Once it joins the room, the first writer's Undo
+// stands (the second writer's own change came to nothing), and no word of
+// either writer is set aside.
+TEST_F(LiveWindowsTest, AnUndoInAWindowThatHadNotHeardOfTheOthersUndoKeepsTheOthersUndo)
+{
+    typeAfterBring(*first, *first->view->panes().editor(), QStringLiteral("XY"));
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && second->text().contains(u"bringXY."); }, 10000));
+    second->model->selectItem(second->notes.id);
+    ASSERT_TRUE(waitUntil([&] { return secondIsAtTheNotes(); }, 10000));
+
+    CitationTextView &firstView = *first->view->panes().editor()->textView();
+    firstView.setFocus();
+    QTest::keyClick(&firstView, Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_TRUE(waitUntil([&] { return !roomText().contains(u"XY") && !first->text().contains(u"XY"); }, 10000))
+        << roomText().toStdString();
+
+    second->model->selectItem(second->chapter.id);
+    MarkdownEditor &editor = *second->view->panes().editor();
+    CitationTextView &view = *editor.textView();
+    typeAfterBring(*second, editor, QStringLiteral("Q"), QStringLiteral("meant"));
+    QTest::keyClick(&view, Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_FALSE(second->live->liveDocReady());
+    ASSERT_TRUE(view.editorText().contains(u"meant to bringXY.")) << view.editorText().toStdString();
+
+    ASSERT_TRUE(waitUntil([&] { return second->live->liveDocReady() && allAgree(); }, 10000))
+        << "first: " << first->text().toStdString() << "\nsecond: " << second->text().toStdString()
+        << "\nroom: " << roomText().toStdString();
+    EXPECT_EQ(first->text(), seedText);
+    EXPECT_EQ(view.editorText(), seedText);
     EXPECT_TRUE(first->conflicts.isEmpty());
     EXPECT_TRUE(second->conflicts.isEmpty()) << second->conflicts.value(0).toStdString();
 }

@@ -245,6 +245,24 @@ TEST_F(OutsideChangeTest, OverlappingEditsKeepTheLocalTextAndTheOtherCopy)
     EXPECT_EQ(recorder.preserved.size(), 1); // the rewrite is no second race
 }
 
+// The other program writes again before the document saved over the copy
+// it kept aside, on that copy as it found it on disk: its new change is
+// merged, and only the first, overlapping one stays set aside.
+TEST_F(OutsideChangeTest, AWriteMadeOnTheCopyKeptAsideMergesItsOwnChange)
+{
+    openDocument("a\nb\nc\n");
+    doc->editText("a\nX\nc\n");
+    outsideWrite("a\nY\nc\n");
+    ASSERT_EQ(recorder.preserved.size(), 1);
+    outsideWrite("a\nY\nc\nZ\n");
+    EXPECT_EQ(doc->text(), "a\nX\nc\nZ\n");
+    EXPECT_EQ(recorder.preserved.size(), 1);
+    EXPECT_EQ(archived, QStringList{"a\nY\nc\n"});
+    EXPECT_EQ(externalChanges, 1);
+    runtime.advance(1100);
+    EXPECT_EQ(readFile(draft("a.md")), "a\nX\nc\nZ\n");
+}
+
 TEST_F(OutsideChangeTest, OneReadAtATime)
 {
     openDocument("one");
