@@ -58,9 +58,10 @@ bool turnsInto(const LocalTextEdit &edit, const QString &before, const QString &
 
 } // namespace
 
-void LiveDocSession::applyLocalEdit(const QString &basedOn, const QString &text, std::optional<LocalTextEdit> exact)
+void LiveDocSession::applyLocalEdit(const QString &basedOn, const QString &text, std::optional<LocalTextEdit> exact,
+                                    JoinAgain joinAgain)
 {
-    onThread([this, basedOn, text, exact = std::move(exact)] {
+    onThread([this, basedOn, text, exact = std::move(exact), joinAgain = std::move(joinAgain)] {
         const QString current = sharedText();
         if (current == basedOn) {
             if (exact && turnsInto(*exact, basedOn, text))
@@ -73,8 +74,10 @@ void LiveDocSession::applyLocalEdit(const QString &basedOn, const QString &text,
         // Others changed the text since the owner last saw it: applying
         // the whole text would undo their change. The owner cannot follow
         // this by edits: the next report gives the whole text.
-        doApplyLocalText(LocalTextEdit::rebase(basedOn, text, current,
-                                               [this](qsizetype at) { return continuesAnothersRun(at); }));
+        const std::optional<QString> again = joinAgain ? joinAgain(current) : std::nullopt;
+        doApplyLocalText(again ? *again
+                               : LocalTextEdit::rebase(basedOn, text, current,
+                                                       [this](qsizetype at) { return continuesAnothersRun(at); }));
         ++m_localChangesApplied;
         m_editsSinceReport.reset();
         deliverSharedText();

@@ -98,7 +98,17 @@ public:
     // writers typing at one spot each follow their own letters), where a
     // comparison of the texts could only guess among repeated characters.
     // It is used only while it turns `basedOn` into `text`.
-    void applyLocalEdit(const QString &basedOn, const QString &text, std::optional<LocalTextEdit> exact = {});
+    // `joinAgain`, when given, is how `text` was made from `basedOn` (a
+    // join of the owner's document with a text of the room): when the
+    // shared text is no longer `basedOn`, the text is made again from the
+    // shared text as it is, instead of moving `text`'s change past the
+    // others' (unless it gives nothing). What reached the room meanwhile by
+    // another way (an ordinary push of the owner's own keys) is then joined
+    // as what it is, never put in a second time beside the same keys of
+    // the join.
+    using JoinAgain = std::function<std::optional<QString>(const QString &shared)>;
+    void applyLocalEdit(const QString &basedOn, const QString &text, std::optional<LocalTextEdit> exact = {},
+                        JoinAgain joinAgain = {});
     // How many of applyLocalText and applyLocalEdit have been applied. Read
     // in the remote-text handler (on the session's thread), it tells how
     // many of the owner's changes the delivered text holds.

@@ -67,6 +67,90 @@ bool dropsAdded(const QString &joined, const QString &from, const QString &to)
     return false;
 }
 
+// The document a session carries on from, joined with the room's first
+// text: what the document took since the last session of it ended (typed
+// while this one opened, written by another hand) joins the room's text
+// from the text that session knew, as a report of the room joins what was
+// never handed over. `pushed` is what the ordinary push took to the server
+// meanwhile, if anything. A pure function of its texts: the session makes
+// it again on its own thread, on a newer text of the room.
+QString joinCarriedOn(const QString &resumedFrom, const std::optional<QString> &pushed, const QString &local,
+                      const QString &remote, const QString &relative)
+{
+    const auto joinedOn = [&](const QString &on) {
+        std::optional<QString> joined = DocumentMerge::merge(on, local, remote, relative);
+        if (!joined)
+            joined = MarkupMerge::merge(on, local, remote, CharacterMerge::Overlaps::keepEveryWord);
+        return joined.value_or(LocalTextEdit::rebase(on, local, remote));
+    };
+    QString merged = joinedOn(resumedFrom);
+    // Keys typed while a session in between opened, and left before it
+    // was ready, went to the server by the ordinary push: once that
+    // landed, the room holds them as the document does, and a join on
+    // what the last session knew has them twice. The pushed text is
+    // then what both sides hold. Counting stretches cannot tell the push
+    // from the other writer typing the same characters, so the pushed
+    // text is taken only where the join on it keeps everything the push
+    // added: before the push lands, the room lacks it, and a join on it
+    // would take it for deleted.
+    if (pushed && holdsAddedTwice(merged, resumedFrom, *pushed, local, remote)) {
+        QString onPushed = joinedOn(*pushed);
+        if (!dropsAdded(onPushed, resumedFrom, *pushed))
+            merged = std::move(onPushed);
+    }
+    return merged;
+}
+
+// The room's first text joined with the document on what both sides last
+// agreed on, `base` (the room's text as the last session of the document
+// in this run knew it, or the text it last reported, or the sync engine's),
+// else on the room's text as that session last heard it; nothing when
+// neither join keeps what the room may lack. A pure function of its
+// texts, as the join of a carried-on document is.
+std::optional<QString> joinOnAgreedText(const QString &base, const std::optional<QString> &heard,
+                                        bool agreedThisRun, const QString &local, const QString &remote,
+                                        const QString &relative)
+{
+    const auto keepsUnheard = [&](const QString &joined) {
+        if (!agreedThisRun)
+            return true;
+        return heard ? UnsentLetters::keepsLettersTheRoomLacks(joined, local, *heard)
+                     : UnsentLetters::keepsEveryLetter(joined, local);
+    };
+    // Both changed one paragraph meanwhile (the writer typed on while the
+    // session came back, the other writer typed there too): on a base that
+    // holds everything handed over, no change is on both sides, and the
+    // changes are joined character by character, as the room would have
+    // joined them had the session been open: words typed inside a stretch
+    // the other writer typed over stay beside what they typed.
+    const auto mergedOn = [&](const QString &on) -> std::optional<QString> {
+        if (local == on)
+            return remote;
+        std::optional<QString> joined = DocumentMerge::merge(on, local, remote, relative);
+        if (!joined && agreedThisRun)
+            joined = MarkupMerge::merge(on, local, remote, CharacterMerge::Overlaps::keepEveryWord);
+        return joined;
+    };
+    // On the agreed text first: what this side handed over after the room
+    // was last heard is common ground there, not a change of both. Then on
+    // the room's text as last heard, where it is this side's alone and
+    // joins the other writer's later changes; what of it the room did get
+    // is on both sides there, and a join that holds any of it more often
+    // than either text does has it twice.
+    const auto doublesUnheard = [&](const QString &joined) {
+        return holdsAddedTwice(joined, *heard, local, local, remote);
+    };
+    QList<QString> bases{base};
+    if (heard && *heard != base)
+        bases.append(*heard);
+    for (const QString &on : std::as_const(bases)) {
+        const std::optional<QString> merged = mergedOn(on);
+        if (merged && keepsUnheard(*merged) && (on == base || !doublesUnheard(*merged)))
+            return merged;
+    }
+    return std::nullopt;
+}
+
 // The session that reports a text, read on the session's own thread while
 // it reports: how many local changes that text holds.
 struct SessionSlot {
@@ -656,11 +740,12 @@ void LiveCoEditing::stopSession(KeptDocument kept, Ending ending)
 
 // ---- Texts both ways ----------------------------------------------------------
 
-void LiveCoEditing::feedText(const QString &text, std::optional<LocalTextEdit> exact)
+void LiveCoEditing::feedText(const QString &text, std::optional<LocalTextEdit> exact,
+                             LiveDocSession::JoinAgain joinAgain)
 {
     if (!m_liveDoc || viewOnly())
         return;
-    m_liveDoc->applyLocalEdit(m_known, text, std::move(exact));
+    m_liveDoc->applyLocalEdit(m_known, text, std::move(exact), std::move(joinAgain));
     m_known = text;
     ++m_issued;
 }
@@ -807,33 +892,23 @@ void LiveCoEditing::reconcileFirstText(const QString &remote, const BinderItem &
             applyRemote(remote, item);
             return;
         }
-        const auto joinedOn = [&](const QString &on) {
-            std::optional<QString> joined = DocumentMerge::merge(on, local, remote, m_liveDoc->relative());
-            if (!joined)
-                joined = MarkupMerge::merge(on, local, remote, CharacterMerge::Overlaps::keepEveryWord);
-            return joined.value_or(LocalTextEdit::rebase(on, local, remote));
-        };
-        QString merged = joinedOn(*resumedFrom);
-        // Keys typed while a session in between opened, and left before it
-        // was ready, went to the server by the ordinary push: once that
-        // landed, the room holds them as the document does, and a join on
-        // what the last session knew has them twice. The pushed text is
-        // then what both sides hold. Counting stretches cannot tell the push
-        // from the other writer typing the same characters, so the pushed
-        // text is taken only where the join on it keeps everything the push
-        // added: before the push lands, the room lacks it, and a join on it
-        // would take it for deleted.
-        if (pushed && holdsAddedTwice(merged, *resumedFrom, *pushed, local, remote)) {
-            QString onPushed = joinedOn(*pushed);
-            if (!dropsAdded(onPushed, *resumedFrom, *pushed))
-                merged = std::move(onPushed);
-        }
+        const QString relative = m_liveDoc->relative();
+        const QString merged = joinCarriedOn(*resumedFrom, pushed, local, remote, relative);
         if (merged == remote) {
             applyRemote(remote, item);
             return;
         }
         writeRemote(merged, item.id);
-        feedText(merged);
+        // The session may hold more than this text by the time it takes
+        // the join: the push landing meanwhile brings those very keys as
+        // the server's edit. Moved past that edit, the join's own copy of
+        // them would go in beside it; made again on the session's text,
+        // the join holds them once. The session's next report brings the
+        // text it made.
+        feedText(merged, std::nullopt,
+                 [from = *resumedFrom, pushed, local, relative](const QString &shared) -> std::optional<QString> {
+                     return joinCarriedOn(from, pushed, local, shared, relative);
+                 });
         handOnUnsentChanges(item.id);
         if (m_hooks.noteRemoteActivity)
             m_hooks.noteRemoteActivity();
@@ -881,45 +956,8 @@ void LiveCoEditing::reconcileFirstText(const QString &remote, const BinderItem &
         applyRemote(remote, item);
         return;
     }
-    const auto keepsUnheard = [&](const QString &joined) {
-        if (!agreedThisRun)
-            return true;
-        return heard ? UnsentLetters::keepsLettersTheRoomLacks(joined, local, *heard)
-                     : UnsentLetters::keepsEveryLetter(joined, local);
-    };
-    // Both changed one paragraph meanwhile (the writer typed on while the
-    // session came back, the other writer typed there too): on a base that
-    // holds everything handed over, no change is on both sides, and the
-    // changes are joined character by character, as the room would have
-    // joined them had the session been open: words typed inside a stretch
-    // the other writer typed over stay beside what they typed.
-    const auto mergedOn = [&](const QString &on) -> std::optional<QString> {
-        if (local == on)
-            return remote;
-        std::optional<QString> joined = DocumentMerge::merge(on, local, remote, m_liveDoc->relative());
-        if (!joined && agreedThisRun)
-            joined = MarkupMerge::merge(on, local, remote, CharacterMerge::Overlaps::keepEveryWord);
-        return joined;
-    };
-    // On the agreed text first: what this side handed over after the room
-    // was last heard is common ground there, not a change of both. Then on
-    // the room's text as last heard, where it is this side's alone and
-    // joins the other writer's later changes; what of it the room did get
-    // is on both sides there, and a join that holds any of it more often
-    // than either text does has it twice.
-    const auto doublesUnheard = [&](const QString &joined) {
-        return holdsAddedTwice(joined, *heard, local, local, remote);
-    };
-    QList<QString> bases{*base};
-    if (heard && *heard != *base)
-        bases.append(*heard);
-    std::optional<QString> merged;
-    for (const QString &on : std::as_const(bases)) {
-        merged = mergedOn(on);
-        if (merged && keepsUnheard(*merged) && (on == *base || !doublesUnheard(*merged)))
-            break;
-        merged.reset();
-    }
+    const QString relative = m_liveDoc->relative();
+    const std::optional<QString> merged = joinOnAgreedText(*base, heard, agreedThisRun, local, remote, relative);
     if (merged && *merged == remote) {
         applyRemote(remote, item);
         return;
@@ -941,7 +979,12 @@ void LiveCoEditing::reconcileFirstText(const QString &remote, const BinderItem &
         return;
     }
     writeRemote(*merged, item.id);
-    feedText(*merged);
+    // Made again on the session's text if it moved on meanwhile (see the
+    // join of a carried-on document above); where that text joins on
+    // neither base, the join moves past what came.
+    feedText(*merged, std::nullopt, [on = *base, heard, agreedThisRun, local, relative](const QString &shared) {
+        return joinOnAgreedText(on, heard, agreedThisRun, local, shared, relative);
+    });
     handOnUnsentChanges(item.id);
     if (m_hooks.noteRemoteActivity)
         m_hooks.noteRemoteActivity();

@@ -192,7 +192,8 @@ private:
     void applyReport(const QString &text, const BinderItem &item);
     void handOnUnsentChanges(const QUuid &id);
     void writeRemote(const QString &text, const QUuid &id);
-    void feedText(const QString &text, std::optional<LocalTextEdit> exact = std::nullopt);
+    void feedText(const QString &text, std::optional<LocalTextEdit> exact = std::nullopt,
+                  LiveDocSession::JoinAgain joinAgain = {});
     void liveDocumentClosed(const QString &path, quint64 generation);
     void followMovedDocument();
     void scheduleLiveRestWrite();

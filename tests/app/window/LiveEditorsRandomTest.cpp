@@ -14,6 +14,7 @@
 // not deleted, once.
 
 #include "WindowTestSupport.h"
+#include "tests/app/support/LiveReportHolder.h"
 #include "tests/app/support/ProjectModelTestSupport.h"
 #include "tests/app/support/WaitUntil.h"
 #include "tests/cloud/support/CloudTestServer.h"
@@ -1182,6 +1183,46 @@ TEST_F(LiveWindowsTest, AnOutsideTextPushedOnNoBaseWhenTheWriterLeftAnOpeningSes
         << "first: " << first->text().toStdString() << "\nroom: " << roomText().toStdString();
     EXPECT_EQ(view.editorText(), changed);
     EXPECT_EQ(view.editorText().count(u"The ferry left"), 1) << view.editorText().toStdString();
+    EXPECT_TRUE(first->conflicts.isEmpty());
+    EXPECT_TRUE(second->conflicts.isEmpty()) << second->conflicts.value(0).toStdString();
+}
+
+// As above, but the push lands only once the session of the writer's return
+// has reported its first text, while that report still waits in the
+// window's queue: the session holds the pushed keys by then, as the
+// server's edit. The keys are in the chapter once, in every editor.
+TEST_F(LiveWindowsTest, KeysPushedWhenTheWriterLeftThatLandWhileTheFirstTextWaitsAreThereOnce)
+{
+    ReportHolder reports;
+    reports.openThrough(*second->live, ownerLink(server, project));
+    second->model->selectItem(second->notes.id);
+    ASSERT_TRUE(waitUntil([&] { return secondIsAtTheNotes(); }, 10000));
+
+    server.fail(QJsonObject{{"route", "PUT /api/p/:id/doc"}, {"hold", "pushed"}, {"path", "Draft/chapter.md"}});
+    second->model->selectItem(second->chapter.id);
+    ASSERT_EQ(second->live->liveDocPendingRelative(), std::optional<QString>(QStringLiteral("Draft/chapter.md")));
+    MarkdownEditor &editor = *second->view->panes().editor();
+    typeAfterBring(*second, editor, QStringLiteral("QQ"));
+    ASSERT_FALSE(second->live->liveDocReady());
+    second->model->selectItem(second->notes.id);
+    ASSERT_TRUE(waitUntil([&] { return secondIsAtTheNotes(); }, 10000));
+    ASSERT_FALSE(roomText().contains(u"bringQQ.")) << roomText().toStdString();
+
+    reports.hold();
+    second->model->selectItem(second->chapter.id);
+    ASSERT_TRUE(waitUntil([&] { return reports.holdsReports(); }, 10000));
+    ASSERT_FALSE(reports.holdsReportWith(u"bringQQ."));
+    server.post(QStringLiteral("/__test/release"), QJsonObject{{"hold", "pushed"}});
+    ASSERT_TRUE(waitUntil([&] { return reports.holdsReportWith(u"bringQQ."); }, 10000)) << roomText().toStdString();
+    reports.release();
+
+    ASSERT_TRUE(waitUntil([&] { return second->live->liveDocReady() && allAgree(); }, 10000))
+        << "first: " << first->text().toStdString() << "\nsecond: " << second->text().toStdString()
+        << "\nroom: " << roomText().toStdString();
+    EXPECT_EQ(first->text().count(u"QQ"), 1) << first->text().toStdString();
+    EXPECT_TRUE(first->text().contains(u"bringQQ.")) << first->text().toStdString();
+    for (MarkdownEditor *shown : first->editors() + second->editors())
+        EXPECT_EQ(shown->textView()->editorText().count(u"QQ"), 1) << shown->textView()->editorText().toStdString();
     EXPECT_TRUE(first->conflicts.isEmpty());
     EXPECT_TRUE(second->conflicts.isEmpty()) << second->conflicts.value(0).toStdString();
 }

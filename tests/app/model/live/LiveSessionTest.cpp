@@ -3,6 +3,7 @@
 #include "tests/cloud/support/CloudTestServer.h"
 #include "tests/cloud/support/ServerProjectFixture.h"
 #include "tests/QStringPrinting.h"
+#include "tests/app/support/LiveReportHolder.h"
 #include "tests/app/support/ProjectModelTestSupport.h"
 
 #include "VeltoCore/cloud/CloudLiveDoc.h"
@@ -501,6 +502,56 @@ TEST_F(LiveSessionTest, KeysTypedWhileTheSessionReopensJoinTheOthersTypedOverThe
         EXPECT_TRUE(bo.conflicts.isEmpty()) << qPrintable(bo.conflicts.join(u'|'));
         EXPECT_TRUE(bo.errors.isEmpty()) << qPrintable(bo.errors.join(u'|'));
     }
+}
+
+// A writer types while the chapter's session opens and leaves before it
+// is ready: those keys go to the server by the ordinary push, which is
+// slow to land. Back again, the next session reports its first text
+// before the push landed, and the push lands while that report still
+// waits in the window's queue: the session holds the keys by then, as the
+// server's edit. Joined with that first text, they are still in the
+// chapter once, not once from the push and once from the join.
+TEST_F(LiveSessionTest, KeysPushedAsTheWriterLeftThatLandWhileTheFirstTextWaitsAreThereOnce)
+{
+    const QString start = QStringLiteral("The ferry left.\n");
+    const TestProject project = publish(QStringLiteral("PL"), start);
+    const ServerProjectLink link = ownerLink(server, project);
+    ReportHolder reports;
+    Writer ann(link, QStringLiteral("Ann"), start);
+    Writer bo(link, QStringLiteral("Bo"), start);
+    reports.openThrough(*bo.live, link);
+    ann.show(ann.chapter);
+    bo.show(bo.chapter);
+    ASSERT_TRUE(cloudtest::waitUntil([&] { return ann.ready() && bo.ready(); }));
+    const auto atTheNotes = [&] { return bo.ready() && bo.live->liveDoc()->relative() == u"Draft/notes.md"; };
+    bo.show(bo.notes);
+    ASSERT_TRUE(cloudtest::waitUntil(atTheNotes));
+
+    // Back to the chapter, typing at once, and away before it is ready.
+    server.fail(QJsonObject{{"route", "PUT /api/p/:id/doc"}, {"hold", "pushed"}, {"path", "Draft/chapter.md"}});
+    bo.show(bo.chapter);
+    ASSERT_FALSE(bo.ready());
+    bo.type(bo.text().size() - 1, QStringLiteral(" QQ"));
+    bo.show(bo.notes);
+    ASSERT_TRUE(cloudtest::waitUntil(atTheNotes));
+    ASSERT_FALSE(roomText(project.id).contains(u"QQ"));
+
+    // Back once more: the first text comes before the push lands, and
+    // waits while it does.
+    reports.hold();
+    bo.show(bo.chapter);
+    ASSERT_TRUE(cloudtest::waitUntil([&] { return reports.holdsReports(); }));
+    ASSERT_FALSE(reports.holdsReportWith(u"QQ"));
+    server.post(QStringLiteral("/__test/release"), QJsonObject{{"hold", "pushed"}});
+    ASSERT_TRUE(cloudtest::waitUntil([&] { return reports.holdsReportWith(u"QQ"); })) << qPrintable(roomText(project.id));
+    reports.release();
+
+    const QString once = QStringLiteral("The ferry left. QQ\n");
+    EXPECT_TRUE(cloudtest::waitUntil([&] {
+        return bo.ready() && ann.text() == bo.text() && roomText(project.id) == bo.text() && bo.text() == once;
+    })) << qPrintable(ann.text() + " | " + bo.text() + " | " + roomText(project.id));
+    EXPECT_TRUE(bo.conflicts.isEmpty()) << qPrintable(bo.conflicts.join(u'|'));
+    EXPECT_TRUE(bo.errors.isEmpty()) << qPrintable(bo.errors.join(u'|'));
 }
 
 // A key that reaches the document while a collaborator's edit is being
