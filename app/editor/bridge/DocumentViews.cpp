@@ -208,6 +208,7 @@ void DocumentViews::publish(const QUuid &id, const QString &text)
     ++m_publishing;
     m_model->setDocumentText(text, id, publisher ? publisher->bridge().exactEnds() : KnownEnds{});
     --m_publishing;
+    m_writerText.insert(id, m_model->documentText(id));
     // Another editor repeating the edit it was just shown publishes the
     // same text: nothing more to show.
     if (m_relaying)
@@ -382,17 +383,27 @@ void DocumentViews::documentChanged(const QUuid &id)
     // Those yet to show the writer's typing in another pane show it first,
     // from that pane's buffer (the document holds the new text already):
     // then they take the change like every other editor of the document.
+    // The pane typed in may show another document by now: they take the
+    // text the writer's last edit left, as the writer's. Taken with the
+    // change, the writer's words would come in as another hand's, which
+    // the writer's history moves its steps past: a Redo of the same words
+    // then puts them in a second time.
     const std::optional<QUuid> shown = id;
     MarkdownEditor *source = m_lastSource.value(id);
     for (const FollowSchedule::Waiting &waiting : m_schedule.takeDocument(id)) {
         MarkdownEditor *editor = editorAt(waiting.view);
-        if (!editor || !source || editor == source || source->coordinator().currentDocID != shown
-            || editor->coordinator().currentDocID != shown || m_schedule.isBehind(source)
-            || source->textView()->hasMarkedText())
+        if (!editor || editor == source || editor->coordinator().currentDocID != shown)
             continue;
-        m_catchingUp = true;
-        EditorTextMerge::followEdit(*editor, *source, waiting.base);
-        m_catchingUp = false;
+        bool followed = false;
+        if (source && source->coordinator().currentDocID == shown && !m_schedule.isBehind(source)
+            && !source->textView()->hasMarkedText()) {
+            m_catchingUp = true;
+            followed = EditorTextMerge::followEdit(*editor, *source, waiting.base);
+            m_catchingUp = false;
+        }
+        const auto writerText = m_writerText.constFind(id);
+        if (!followed && writerText != m_writerText.constEnd())
+            EditorTextMerge::takeStoredText(*editor, *writerText);
     }
     takeStoredText(id, m_model ? DocumentTextEvents::of(*m_model).reportedOrigin() : DocumentTextEvents::Origin::writer);
 }

@@ -93,6 +93,10 @@ private:
     // The editor each document was last typed in: the others catch up
     // from its buffer.
     IdTable<QPointer<MarkdownEditor>> m_lastSource;
+    // The text each document took from the writer's last edit: what an
+    // editor yet to show it takes as the writer's when the editor typed in
+    // cannot be followed any more.
+    IdTable<QString> m_writerText;
     bool m_catchingUp = false;
     bool m_takingRemote = false;
 };

@@ -139,6 +139,36 @@ TEST_F(DocumentViewsTest, SplitPanesOnOneDocumentShowEachOthersTypingAndSaveBoth
     EXPECT_EQ(model->documentText(one.id), both);
 }
 
+// Words the writer took out by Undo in one pane and brought back by Undo in
+// the other stay the writer's in the first pane too, though the pane they
+// were brought back in turned to another document and a change made
+// elsewhere came in before the first showed them: Redo there has nothing to
+// put back, not the same words a second time.
+TEST_F(DocumentViewsTest, WordsUndoneInOnePaneAndBroughtBackInTheOtherAreNeverRedoneTwice)
+{
+    const auto [main, split] = splitOnOne();
+    ASSERT_NE(split, nullptr);
+    DocumentViews &views = DocumentViews::of(*model);
+    typeAt(split, 19, QStringLiteral(" Alpha"));
+    text(split).undo();
+    text(main).setFocus();
+    views.catchUp();
+    text(main).undo();
+    ASSERT_EQ(model->documentText(one.id), QStringLiteral("First chapter text. Alpha\n"));
+    ASSERT_TRUE(views.isBehind(*split));
+
+    model->selectItem(two.id);
+    {
+        const DocumentTextEvents::OutsideEdit outside(*model);
+        model->setDocumentText(QStringLiteral("Now. First chapter text. Alpha\n"), one.id);
+    }
+    EXPECT_EQ(text(split).editorText(), QStringLiteral("Now. First chapter text. Alpha\n"));
+    text(split).setFocus();
+    text(split).redo();
+    EXPECT_EQ(text(split).editorText(), QStringLiteral("Now. First chapter text. Alpha\n"));
+    EXPECT_EQ(model->documentText(one.id), QStringLiteral("Now. First chapter text. Alpha\n"));
+}
+
 TEST_F(DocumentViewsTest, TheThirdPaneAndTheSectionsOfAStackFollowToo)
 {
     ProjectContentView &content = makeView();
