@@ -35,8 +35,12 @@ std::map<QString, QByteArray> filesOf(const QString &folder)
         // The manifest is compared by its binder; the preview's pages and
         // the typing journal are the window's own scratch; the editing
         // locks' heartbeat (every 90 s, which a slow run reaches) only tells
-        // other computers which document this one shows.
-        if (relative == u"velto.json" || relative.startsWith(u".velto-preview") || relative == u".velto-locks.json")
+        // other computers which document this one shows; the writing
+        // statistics (recorded every minute, and written through a
+        // temporary file beside them) are this computer's count of the
+        // session, not the project.
+        if (relative == u"velto.json" || relative.startsWith(u".velto-preview") || relative == u".velto-locks.json"
+            || relative.startsWith(u".velto-stats.json") || relative.startsWith(u"..velto-stats.json"))
             continue;
         QFile file(path);
         files[relative] = file.open(QIODevice::ReadOnly)
