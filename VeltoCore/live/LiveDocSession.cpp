@@ -1,8 +1,10 @@
 #include "VeltoCore/live/LiveDocSession.h"
 
+#include "VeltoCore/foundation/StandInMarks.h"
 #include "VeltoCore/foundation/TextDifference.h"
 #include "VeltoCore/live/crdt/UpdateFormat.h"
 
+#include <QHash>
 #include <QList>
 #include <QThread>
 
@@ -334,11 +336,140 @@ QList<LocalTextEdit> changedPieces(const LocalTextEdit &edit, const QString &rep
 
 } // namespace
 
+namespace {
+
+// The review constructs of a text (a suggestion, a highlight, a remark,
+// with the remarks right after it) as whole stretches, "{" to "}".
+QList<std::pair<qsizetype, qsizetype>> reviewConstructs(const QString &text)
+{
+    static const QStringView closers[] = {u"++}", u"--}", u"~~}", u"==}", u"<<}"};
+    static const QStringView openers = u"+-~=>";
+    QList<std::pair<qsizetype, qsizetype>> found;
+    const qsizetype n = text.size();
+    for (qsizetype at = text.indexOf(u'{'); at >= 0 && at + 2 < n; at = text.indexOf(u'{', at)) {
+        const qsizetype kind = openers.indexOf(text[at + 1]);
+        if (kind < 0 || text[at + 2] != text[at + 1]) {
+            ++at;
+            continue;
+        }
+        const qsizetype close = text.indexOf(closers[kind], at + 3);
+        if (close < 0) {
+            ++at;
+            continue;
+        }
+        const qsizetype end = close + 3;
+        if (!found.isEmpty() && found.back().second == at)
+            found.back().second = end;
+        else
+            found.append({at, end});
+        at = end;
+    }
+    return found;
+}
+
+// A review construct both texts hold whole, once each, that the base lacks
+// (the same suggestion written into both by another program): its place in
+// each, and the character that stands in for it while the change is moved.
+struct SharedConstruct {
+    std::pair<qsizetype, qsizetype> wanted, current;
+    QChar mark;
+};
+
+QList<SharedConstruct> sharedConstructs(const QString &base, const QString &wanted, const QString &current)
+{
+    QList<SharedConstruct> shared;
+    const auto byText = [](const QString &text) {
+        QHash<QStringView, QList<std::pair<qsizetype, qsizetype>>> found;
+        for (const auto &range : reviewConstructs(text))
+            found[QStringView(text).mid(range.first, range.second - range.first)].append(range);
+        return found;
+    };
+    const auto inWanted = byText(wanted);
+    const auto inCurrent = byText(current);
+    if (inWanted.isEmpty() || inCurrent.isEmpty())
+        return shared;
+    const auto inBase = byText(base);
+    for (auto it = inWanted.cbegin(); it != inWanted.cend(); ++it) {
+        const auto there = inCurrent.constFind(it.key());
+        if (it->size() == 1 && there != inCurrent.cend() && there->size() == 1 && !inBase.contains(it.key()))
+            shared.append({it->first(), there->first(), QChar()});
+    }
+    const QList<QChar> marks = unusedMarks(shared.size(), {base, wanted, current});
+    if (marks.isEmpty())
+        return {};
+    for (qsizetype i = 0; i < shared.size(); ++i)
+        shared[i].mark = marks.at(i);
+    return shared;
+}
+
+QString standIn(const QString &text, const QList<SharedConstruct> &shared,
+                std::pair<qsizetype, qsizetype> SharedConstruct::*place)
+{
+    QList<const SharedConstruct *> order;
+    for (const SharedConstruct &construct : shared)
+        order.append(&construct);
+    std::sort(order.begin(), order.end(), [place](const SharedConstruct *a, const SharedConstruct *b) {
+        return (a->*place).first > (b->*place).first;
+    });
+    QString stood = text;
+    for (const SharedConstruct *construct : std::as_const(order))
+        stood.replace((construct->*place).first, (construct->*place).second - (construct->*place).first,
+                      construct->mark);
+    return stood;
+}
+
+QString movedPast(const QString &base, const QString &wanted, const QString &current,
+                  const std::function<bool(qsizetype)> &goesOnFromTheirLast, const QList<SharedConstruct> &shared);
+
+} // namespace
+
 QString LocalTextEdit::rebase(const QString &base, const QString &wanted, const QString &current,
                               const std::function<bool(qsizetype)> &goesOnFromTheirLast)
 {
     if (base == wanted)
         return current;
+    // A review construct both texts gained is one change of both: a diff
+    // may cut it into different pieces on the two sides (each side also
+    // changed the text near it), and each side's pieces would be kept, the
+    // construct's keys twice and its marks broken. Stood in for by one
+    // character, it is one change at one place, made once.
+    {
+        const QList<SharedConstruct> shared = sharedConstructs(base, wanted, current);
+        if (!shared.isEmpty()) {
+            const QString stoodCurrent = standIn(current, shared, &SharedConstruct::current);
+            // A place in the stood-in text, in `current`.
+            const auto inCurrent = [&](qsizetype at) {
+                qsizetype to = at;
+                for (const SharedConstruct &construct : shared)
+                    if (stoodCurrent.indexOf(construct.mark) < at)
+                        to += construct.current.second - construct.current.first - 1;
+                return to;
+            };
+            const std::function<bool(qsizetype)> goesOn =
+                goesOnFromTheirLast ? std::function<bool(qsizetype)>(
+                                          [&](qsizetype at) { return goesOnFromTheirLast(inCurrent(at)); })
+                                    : std::function<bool(qsizetype)>();
+            const QString moved =
+                movedPast(base, standIn(wanted, shared, &SharedConstruct::wanted), stoodCurrent, goesOn, shared);
+            if (std::all_of(shared.cbegin(), shared.cend(),
+                            [&](const SharedConstruct &construct) { return moved.count(construct.mark) == 1; })) {
+                QString result = moved;
+                for (const SharedConstruct &construct : shared)
+                    result.replace(result.indexOf(construct.mark), 1,
+                                   current.mid(construct.current.first,
+                                               construct.current.second - construct.current.first));
+                return result;
+            }
+        }
+    }
+    return movedPast(base, wanted, current, goesOnFromTheirLast, {});
+}
+
+namespace {
+
+QString movedPast(const QString &base, const QString &wanted, const QString &current,
+                  const std::function<bool(qsizetype)> &goesOnFromTheirLast, const QList<SharedConstruct> &shared)
+{
     const QList<ChangedStretch> theirs = changedStretches(base, current);
     if (theirs.isEmpty())
         return wanted;
@@ -349,7 +480,7 @@ QString LocalTextEdit::rebase(const QString &base, const QString &wanted, const 
     for (const ChangedStretch &stretch : changedStretches(base, wanted)) {
         const LocalTextEdit edit{std::uint64_t(stretch.from), std::uint64_t(stretch.to - stretch.from),
                                  wanted.mid(stretch.currentFrom, stretch.currentTo - stretch.currentFrom)};
-        pieces += keepingWhatStays(edit, QStringView(base).mid(stretch.from, stretch.to - stretch.from));
+        pieces += LocalTextEdit::keepingWhatStays(edit, QStringView(base).mid(stretch.from, stretch.to - stretch.from));
     }
     // Where a base position lies in `current`, past every stretch of theirs
     // ending at or before it; `pastOneAtIt` counts also a stretch starting
@@ -393,14 +524,32 @@ QString LocalTextEdit::rebase(const QString &base, const QString &wanted, const 
         // they inserted: before their text, unless their keys there go on
         // from their last ones (this writer's caret followed their run).
         qsizetype insertAt = located(start, false);
+        bool madeByBoth = false;
         for (const ChangedStretch &stretch : theirs) {
             if (stretch.from < start && start < stretch.to)
                 insertAt = stretch.currentTo;
             if (stretch.from == start && stretch.to == start && goesOnFromTheirLast
                 && goesOnFromTheirLast(stretch.currentFrom))
                 insertAt = stretch.currentTo;
+            // Their change of the same stretch put in a construct both
+            // texts gained, which this one holds too: it is made; what this
+            // one adds around it goes on either side of it.
+            if (!shared.isEmpty() && stretch.from == start && stretch.to == end) {
+                const QStringView made =
+                    QStringView(current).mid(stretch.currentFrom, stretch.currentTo - stretch.currentFrom);
+                const qsizetype inside = piece.inserted.indexOf(made);
+                if (inside >= 0 && std::any_of(shared.cbegin(), shared.cend(), [&](const SharedConstruct &construct) {
+                        return made.contains(construct.mark);
+                    })) {
+                    steps.append({stretch.currentTo, 0, piece.inserted.mid(inside + made.size())});
+                    steps.append({stretch.currentFrom, 0, piece.inserted.left(inside)});
+                    madeByBoth = true;
+                    break;
+                }
+            }
         }
-        steps.append({insertAt, 0, piece.inserted});
+        if (!madeByBoth)
+            steps.append({insertAt, 0, piece.inserted});
     }
     // From the end backwards; at one place the removal goes first.
     std::sort(steps.begin(), steps.end(), [](const Step &a, const Step &b) {
@@ -414,6 +563,8 @@ QString LocalTextEdit::rebase(const QString &base, const QString &wanted, const 
     }
     return result;
 }
+
+} // namespace
 
 } // namespace velto
 

@@ -293,6 +293,35 @@ TEST(LocalTextEdit, AChangeBetweenTwoOfAnotherWritersChangesMovesPastEachOfThem)
             << c.base << " -> " << c.wanted << " over " << c.current;
 }
 
+TEST(LocalTextEdit, AReviewConstructBothTextsGainedIsInTheResultOnceAndWhole)
+{
+    // Another program wrote the same suggestion into the writer's copy and
+    // into the shared text; each side changed the text elsewhere too, so a
+    // diff may cut the suggestion into different pieces on the two sides.
+    const QString suggestion = u"{~~i~>\u8E03\u8E02~~}{>>@Claude<<}"_qs;
+    const QString start = u"on the \u6E20\u6E21\u6E22\u6E23\u6E24"_qs;
+    const QString mine = start + u"\u6E25\u6E26\u4E26 t"_qs;
+    const QString theirs = start + u"\u4E26 t"_qs;
+    const QString light = u"me she reached the cottage \u8E00 the light \u4E22\u4E23\u4E24\u4E25had gone amber."_qs;
+    const QString typedOver = u"me she reached the cottage \u8E00 \u4E2B gone amber."_qs;
+    const struct {
+        QString base, wanted, current, expected;
+    } cases[] = {
+        // The room dropped two keys; the writer typed over "the light ...".
+        {mine + u"i"_qs + light, mine + suggestion + typedOver, theirs + suggestion + light,
+         theirs + suggestion + typedOver},
+        {mine + u"i"_qs + light, mine + u"X"_qs + suggestion + typedOver, theirs + suggestion + light,
+         theirs + u"X"_qs + suggestion + typedOver},
+        {mine + light, mine + suggestion + typedOver, theirs + suggestion + light, theirs + suggestion + typedOver},
+        // The base held the suggestion before it was rewritten.
+        {mine + u"{~~i~>\u8E03~~}{>>@Claude<<}"_qs + light, mine + suggestion + typedOver, theirs + suggestion + light,
+         theirs + suggestion + typedOver},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(LocalTextEdit::rebase(c.base, c.wanted, c.current), c.expected)
+            << c.base.toStdString() << " -> " << c.wanted.toStdString() << " over " << c.current.toStdString();
+}
+
 TEST(YDocSession, AnEditMadeOnAnOlderTextKeepsTheRemoteChangeAndIsReported)
 {
     PlainSession plain;

@@ -1,5 +1,6 @@
 #include "VeltoCore/text/review/MarkupMerge.h"
 
+#include "VeltoCore/foundation/StandInMarks.h"
 #include "VeltoCore/history/CharacterMerge.h"
 #include "VeltoCore/text/review/CriticMarkup.h"
 
@@ -172,16 +173,11 @@ QList<SharedConstruct> sharedConstructs(const QString &base, const QString &loca
     }
     std::sort(shared.begin(), shared.end(),
               [](const SharedConstruct &a, const SharedConstruct &b) { return a.local.location < b.local.location; });
-    // Marks no text holds.
-    char16_t unit = 0xE000;
-    for (SharedConstruct &construct : shared) {
-        while (unit < 0xF900
-               && (base.contains(QChar(unit)) || local.contains(QChar(unit)) || remote.contains(QChar(unit))))
-            ++unit;
-        if (unit >= 0xF900)
-            return {};
-        construct.mark = QChar(unit++);
-    }
+    const QList<QChar> marks = unusedMarks(shared.size(), {base, local, remote});
+    if (marks.isEmpty())
+        return {};
+    for (qsizetype i = 0; i < shared.size(); ++i)
+        shared[i].mark = marks.at(i);
     return shared;
 }
 
