@@ -18,4 +18,15 @@ QList<QChar> unusedMarks(qsizetype count, std::initializer_list<QStringView> tex
     return marks;
 }
 
+QString withStandIns(const QString &text, QList<StoodInStretch> stretches)
+{
+    // From the end, so the places of those before stay where they were.
+    std::sort(stretches.begin(), stretches.end(),
+              [](const StoodInStretch &a, const StoodInStretch &b) { return a.from > b.from; });
+    QString stood = text;
+    for (const StoodInStretch &stretch : std::as_const(stretches))
+        stood.replace(stretch.from, stretch.length, stretch.mark);
+    return stood;
+}
+
 } // namespace velto

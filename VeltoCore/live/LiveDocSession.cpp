@@ -405,17 +405,11 @@ QList<SharedConstruct> sharedConstructs(const QString &base, const QString &want
 QString standIn(const QString &text, const QList<SharedConstruct> &shared,
                 std::pair<qsizetype, qsizetype> SharedConstruct::*place)
 {
-    QList<const SharedConstruct *> order;
+    QList<StoodInStretch> stretches;
     for (const SharedConstruct &construct : shared)
-        order.append(&construct);
-    std::sort(order.begin(), order.end(), [place](const SharedConstruct *a, const SharedConstruct *b) {
-        return (a->*place).first > (b->*place).first;
-    });
-    QString stood = text;
-    for (const SharedConstruct *construct : std::as_const(order))
-        stood.replace((construct->*place).first, (construct->*place).second - (construct->*place).first,
-                      construct->mark);
-    return stood;
+        stretches.append({(construct.*place).first, (construct.*place).second - (construct.*place).first,
+                          construct.mark});
+    return withStandIns(text, std::move(stretches));
 }
 
 QString movedPast(const QString &base, const QString &wanted, const QString &current,

@@ -184,16 +184,10 @@ QList<SharedConstruct> sharedConstructs(const QString &base, const QString &loca
 // The copy with each shared construct stood in for by its mark.
 QString standIn(const QString &text, const QList<SharedConstruct> &shared, TextRange SharedConstruct::*place)
 {
-    QList<const SharedConstruct *> order;
+    QList<StoodInStretch> stretches;
     for (const SharedConstruct &construct : shared)
-        order.append(&construct);
-    std::sort(order.begin(), order.end(), [place](const SharedConstruct *a, const SharedConstruct *b) {
-        return (a->*place).location > (b->*place).location;
-    });
-    QString stood = text;
-    for (const SharedConstruct *construct : std::as_const(order))
-        stood.replace((construct->*place).location, (construct->*place).length, construct->mark);
-    return stood;
+        stretches.append({(construct.*place).location, (construct.*place).length, construct.mark});
+    return withStandIns(text, std::move(stretches));
 }
 
 // The merge with the constructs both copies hold stood in for by one
