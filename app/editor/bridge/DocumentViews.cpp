@@ -245,6 +245,7 @@ void DocumentViews::publish(const QUuid &id, const QString &text)
     // the document now holds.
     if (m_changedWhileRelaying.remove(id)) {
         m_schedule.takeDocument(id);
+        m_writerText.remove(id);
         takeStoredText(id);
         return;
     }
@@ -261,6 +262,7 @@ void DocumentViews::publish(const QUuid &id, const QString &text)
     } else if (!m_schedule.isBehindOn(id)) {
         agreeIfInStep(id, m_model->documentText(id));
     }
+    keepWriterTextWhileBehind(id);
     scheduleCatchUp();
 }
 
@@ -340,12 +342,21 @@ void DocumentViews::catchUpEditor(MarkdownEditor &editor, const QUuid &id, const
     if (followed && last && *last == stored) {
         last = stored; // shared, as a follower's
         agreeIfInStep(id, stored);
+        keepWriterTextWhileBehind(id);
         return;
     }
     // No editor to follow, or it came out other than the document: it
     // takes the stored text (as an edit too).
     EditorTextMerge::takeStoredText(editor, stored);
     agreeIfInStep(id, stored);
+    keepWriterTextWhileBehind(id);
+}
+
+void DocumentViews::keepWriterTextWhileBehind(const QUuid &id)
+{
+    // Only an editor yet to show the writer's edit needs the text it left.
+    if (!m_schedule.isBehindOn(id))
+        m_writerText.remove(id);
 }
 
 void DocumentViews::agreeOnOpen(const MarkdownEditor &editor)
@@ -405,6 +416,7 @@ void DocumentViews::documentChanged(const QUuid &id)
         if (!followed && writerText != m_writerText.constEnd())
             EditorTextMerge::takeStoredText(*editor, *writerText);
     }
+    m_writerText.remove(id);
     takeStoredText(id, m_model ? DocumentTextEvents::of(*m_model).reportedOrigin() : DocumentTextEvents::Origin::writer);
 }
 

@@ -78,6 +78,7 @@ private:
     // An editor that has just shown a document: it agrees with the others
     // if they all show its stored text.
     void agreeOnOpen(const MarkdownEditor &editor);
+    void keepWriterTextWhileBehind(const QUuid &id);
 
     QPointer<ProjectModel> m_model;
     QList<QPointer<MarkdownEditor>> m_editors;
