@@ -554,6 +554,47 @@ TEST_F(LiveSessionTest, KeysPushedAsTheWriterLeftThatLandWhileTheFirstTextWaitsA
     EXPECT_TRUE(bo.errors.isEmpty()) << qPrintable(bo.errors.join(u'|'));
 }
 
+// Keys typed at two places while the chapter's session opens, the writer
+// away before it is ready: the ordinary push takes them to the room. Back
+// again, and before the next session is ready, the writer types on after
+// the first keys and deletes the second. Joined with the room's first
+// text, which holds the push, the first keys are there once, followed by
+// what was typed after them, and the second stay deleted.
+TEST_F(LiveSessionTest, PushedKeysTheWriterPartlyDeletedOnComingBackAreThereOnce)
+{
+    const QString start = QStringLiteral("The ferry left. She waved.\n");
+    const TestProject project = publish(QStringLiteral("PD"), start);
+    const ServerProjectLink link = ownerLink(server, project);
+    Writer ann(link, QStringLiteral("Ann"), start);
+    Writer bo(link, QStringLiteral("Bo"), start);
+    ann.show(ann.chapter);
+    bo.show(bo.chapter);
+    ASSERT_TRUE(cloudtest::waitUntil([&] { return ann.ready() && bo.ready(); }));
+    const auto atTheNotes = [&] { return bo.ready() && bo.live->liveDoc()->relative() == u"Draft/notes.md"; };
+    bo.show(bo.notes);
+    ASSERT_TRUE(cloudtest::waitUntil(atTheNotes));
+
+    const QString pushed = QStringLiteral("The ferry left QQ. She waved RR.\n");
+    bo.show(bo.chapter);
+    ASSERT_FALSE(bo.ready());
+    bo.model->setDocumentText(pushed, bo.chapter.id);
+    bo.show(bo.notes);
+    ASSERT_TRUE(cloudtest::waitUntil(atTheNotes));
+    ASSERT_TRUE(cloudtest::waitUntil([&] { return roomText(project.id) == pushed && ann.text() == pushed; }))
+        << qPrintable(roomText(project.id));
+
+    bo.show(bo.chapter);
+    ASSERT_FALSE(bo.ready());
+    const QString typed = QStringLiteral("The ferry left QQSS. She waved.\n");
+    bo.model->setDocumentText(typed, bo.chapter.id);
+    ASSERT_TRUE(cloudtest::waitUntil([&] {
+        return bo.ready() && ann.text() == bo.text() && roomText(project.id) == bo.text();
+    })) << qPrintable(ann.text() + " | " + bo.text() + " | " + roomText(project.id));
+    EXPECT_EQ(bo.text(), typed);
+    EXPECT_TRUE(bo.conflicts.isEmpty()) << qPrintable(bo.conflicts.join(u'|'));
+    EXPECT_TRUE(bo.errors.isEmpty()) << qPrintable(bo.errors.join(u'|'));
+}
+
 // A key that reaches the document while a collaborator's edit is being
 // written into it (an editor publishing what the writer typed as it takes
 // the edit) goes to the room once, and the next edit from the room joins
