@@ -143,6 +143,11 @@ public:
     // Kept in memory until a pull takes the document in.
     void noteLiveAgreedText(const QString &relative, const QString &agreed,
                             const std::optional<QString> &room = std::nullopt);
+    // A text of the document queued to be sent: a host that cannot tell
+    // what the document holds leaves the merges of its push with that text,
+    // as old as this, and a live session of the document that ends later
+    // holds words it has never seen.
+    void noteDocumentQueued(const QString &relative);
     // The files the server listed when it was last asked (a sweep), with
     // this side's uploads and deletions since; none before the first list.
     const std::optional<QSet<QString>> &serverFiles() const { return m_serverFiles; }
@@ -210,8 +215,10 @@ private:
     // The merge on the texts a live session last agreed and heard, when
     // there are some and the merge keeps every letter of the local text
     // the room may lack.
+    // `queuedText`: the local text is the one queued to be sent, which is
+    // merged only on the end of a session noted before it was queued.
     std::optional<QString> mergeOnLiveAgreedText(const QString &relative, const QString &local,
-                                                 const QString &remote) const;
+                                                 const QString &remote, bool queuedText = false) const;
     Task<Outcome> handleSaveOutcome(ServerSaveOutcome outcome, QString pushed, std::optional<QString> sentBase,
                                     QString relative);
     Task<Outcome> pushDocumentRenameLocked(QString from, QString to, QString text);
@@ -241,6 +248,8 @@ private:
         std::optional<QString> room;
     };
     QHash<QString, LiveSessionEnd> m_liveAgreed;
+    // The ends as they were when a text of the document was last queued.
+    QHash<QString, LiveSessionEnd> m_liveAgreedWhenQueued;
     SyncHooks m_hooks;
     std::shared_ptr<SyncSocketConnector> m_connector;
     std::shared_ptr<ServerControlChannel> m_control;
