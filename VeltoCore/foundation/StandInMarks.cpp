@@ -29,4 +29,37 @@ QString withStandIns(const QString &text, QList<StoodInStretch> stretches)
     return stood;
 }
 
+std::optional<std::pair<qsizetype, qsizetype>> writtenOverByBoth(std::pair<qsizetype, qsizetype> overInOne,
+                                                                  std::pair<qsizetype, qsizetype> overInOther)
+{
+    const std::pair<qsizetype, qsizetype> both(std::max(overInOne.first, overInOther.first),
+                                               std::min(overInOne.second, overInOther.second));
+    if (both.first < both.second || (overInOne.first == overInOne.second && overInOne == overInOther))
+        return both;
+    return std::nullopt;
+}
+
+std::optional<QString> baseWithWrittenIntoBoth(const QString &base, QList<WrittenIntoBoth> stretches)
+{
+    QList<std::pair<std::pair<qsizetype, qsizetype>, QString>> over;
+    for (const WrittenIntoBoth &stretch : std::as_const(stretches)) {
+        const auto both = writtenOverByBoth(stretch.overInOne, stretch.overInOther);
+        if (!both)
+            return std::nullopt;
+        over.append({*both, stretch.written});
+    }
+    // In the order the first text holds them.
+    QString written;
+    qsizetype from = 0;
+    for (const auto &[units, text] : std::as_const(over)) {
+        if (units.first < from)
+            return std::nullopt;
+        written.append(QStringView(base).mid(from, units.first - from));
+        written.append(text);
+        from = units.second;
+    }
+    written.append(QStringView(base).mid(from));
+    return written;
+}
+
 } // namespace velto

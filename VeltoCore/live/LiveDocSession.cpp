@@ -338,9 +338,10 @@ QList<LocalTextEdit> changedPieces(const LocalTextEdit &edit, const QString &rep
 
 namespace {
 
-// The review constructs of a text (a suggestion, a highlight, a remark,
-// with the remarks right after it) as whole stretches, "{" to "}".
-QList<std::pair<qsizetype, qsizetype>> reviewConstructs(const QString &text)
+// The review constructs of a text (a suggestion, a highlight, a remark)
+// as stretches "{" to "}": with the remarks right after each, or with
+// `each` every one on its own.
+QList<std::pair<qsizetype, qsizetype>> reviewConstructs(QStringView text, bool each = false)
 {
     static const QStringView closers[] = {u"++}", u"--}", u"~~}", u"==}", u"<<}"};
     static const QStringView openers = u"+-~=>";
@@ -358,7 +359,7 @@ QList<std::pair<qsizetype, qsizetype>> reviewConstructs(const QString &text)
             continue;
         }
         const qsizetype end = close + 3;
-        if (!found.isEmpty() && found.back().second == at)
+        if (!each && !found.isEmpty() && found.back().second == at)
             found.back().second = end;
         else
             found.append({at, end});
@@ -367,53 +368,175 @@ QList<std::pair<qsizetype, qsizetype>> reviewConstructs(const QString &text)
     return found;
 }
 
-// A review construct both texts hold whole, once each, that the base lacks
-// (the same suggestion written into both by another program): its place in
-// each, and the character that stands in for it while the change is moved.
+using Stretch = std::pair<qsizetype, qsizetype>;
+
+bool holdsInOrder(QStringView whole, QStringView part)
+{
+    qsizetype at = 0;
+    for (const QChar c : whole)
+        if (at < part.size() && part[at] == c)
+            ++at;
+    return at == part.size();
+}
+
+// What two versions of one review construct both hold as it was written:
+// the shorter, when the longer holds all of it (keys typed inside one of
+// them: taken as typed, never as taken out of the other, so no key is
+// lost), else its parts up to the first that differ (another remark on the
+// same highlight); empty when not even the first part is alike.
+QString commonPart(QStringView a, QStringView b)
+{
+    if (a.size() > b.size())
+        std::swap(a, b);
+    if (holdsInOrder(b, a))
+        return a.toString();
+    const QList<Stretch> partsA = reviewConstructs(a, true);
+    const QList<Stretch> partsB = reviewConstructs(b, true);
+    qsizetype end = 0;
+    for (qsizetype i = 0; i < std::min(partsA.size(), partsB.size()); ++i) {
+        if (partsA.at(i).first != end || partsA.at(i) != partsB.at(i)
+            || a.mid(end, partsA.at(i).second - end) != b.mid(end, partsA.at(i).second - end))
+            break;
+        end = partsA.at(i).second;
+    }
+    return a.left(end).toString();
+}
+
+// A review construct both texts gained that the base lacks (another
+// program wrote it into the writer's copy and into the shared text): its
+// place in each, and the stretch of the base it was written over. Alike in
+// both, one character (`mark`) stands in for it in all three texts while
+// the change is moved; where one side typed inside it or gave it another
+// remark, what both hold of it (`common`) stands in the base.
 struct SharedConstruct {
-    std::pair<qsizetype, qsizetype> wanted, current;
+    Stretch wanted, current;
+    Stretch overInWanted, overInCurrent;
+    QString common;
     QChar mark;
 };
 
-QList<SharedConstruct> sharedConstructs(const QString &base, const QString &wanted, const QString &current)
+using Found = QHash<QStringView, QList<Stretch>>;
+
+Found constructsByText(const QString &text)
 {
-    QList<SharedConstruct> shared;
-    const auto byText = [](const QString &text) {
-        QHash<QStringView, QList<std::pair<qsizetype, qsizetype>>> found;
-        for (const auto &range : reviewConstructs(text))
-            found[QStringView(text).mid(range.first, range.second - range.first)].append(range);
-        return found;
-    };
-    const auto inWanted = byText(wanted);
-    const auto inCurrent = byText(current);
-    if (inWanted.isEmpty() || inCurrent.isEmpty())
-        return shared;
-    const auto inBase = byText(base);
-    for (auto it = inWanted.cbegin(); it != inWanted.cend(); ++it) {
-        const auto there = inCurrent.constFind(it.key());
-        if (it->size() == 1 && there != inCurrent.cend() && there->size() == 1 && !inBase.contains(it.key()))
-            shared.append({it->first(), there->first(), QChar()});
-    }
-    const QList<QChar> marks = unusedMarks(shared.size(), {base, wanted, current});
+    Found found;
+    for (const Stretch &range : reviewConstructs(text))
+        found[QStringView(text).mid(range.first, range.second - range.first)].append(range);
+    return found;
+}
+
+// A construct a text holds once that the base lacks, and the stretch of
+// the base it was written over.
+struct Gained {
+    Stretch place, over;
+};
+
+// Read off a diff of the base with the text where each such construct is
+// one character: a diff of the construct's own characters could find some
+// of them in the base around it, far off what it was written over.
+QList<Gained> gainedConstructs(const QString &base, const QString &text, const Found &inText, const Found &inBase)
+{
+    QList<Gained> gained;
+    for (auto it = inText.cbegin(); it != inText.cend(); ++it)
+        if (it->size() == 1 && !inBase.contains(it.key()))
+            gained.append({it->first(), {}});
+    if (gained.isEmpty())
+        return gained;
+    std::sort(gained.begin(), gained.end(),
+              [](const Gained &a, const Gained &b) { return a.place.first < b.place.first; });
+    const QList<QChar> marks = unusedMarks(gained.size(), {base, text});
     if (marks.isEmpty())
         return {};
-    for (qsizetype i = 0; i < shared.size(); ++i)
-        shared[i].mark = marks.at(i);
+    QList<StoodInStretch> stretches;
+    for (qsizetype i = 0; i < gained.size(); ++i)
+        stretches.append({gained.at(i).place.first, gained.at(i).place.second - gained.at(i).place.first, marks.at(i)});
+    const QList<ChangedStretch> changed = changedStretches(base, withStandIns(text, std::move(stretches)));
+    qsizetype shrunk = 0;
+    for (Gained &each : gained) {
+        const qsizetype at = each.place.first - shrunk;
+        shrunk += each.place.second - each.place.first - 1;
+        for (const ChangedStretch &stretch : changed) {
+            if (stretch.currentFrom <= at && at < stretch.currentTo) {
+                each.over = {stretch.from, stretch.to};
+                break;
+            }
+        }
+    }
+    return gained;
+}
+
+QList<SharedConstruct> sharedConstructs(const QString &base, const QString &wanted, const QString &current)
+{
+    const Found inWanted = constructsByText(wanted);
+    const Found inCurrent = constructsByText(current);
+    if (inWanted.isEmpty() || inCurrent.isEmpty())
+        return {};
+    const Found inBase = constructsByText(base);
+    const QList<Gained> ours = gainedConstructs(base, wanted, inWanted, inBase);
+    const QList<Gained> theirs = gainedConstructs(base, current, inCurrent, inBase);
+    const auto textOf = [](const QString &text, const Stretch &place) {
+        return QStringView(text).mid(place.first, place.second - place.first);
+    };
+    QList<SharedConstruct> shared;
+    for (const Gained &mine : ours) {
+        std::optional<SharedConstruct> match;
+        int matches = 0;
+        bool alike = false;
+        for (const Gained &other : theirs) {
+            // Written over the same stretch of the base by both (one may
+            // also have typed over more beside it), or at one place.
+            if (!writtenOverByBoth(mine.over, other.over))
+                continue;
+            const QStringView a = textOf(wanted, mine.place);
+            const QStringView b = textOf(current, other.place);
+            ++matches;
+            alike = a == b;
+            match = SharedConstruct{mine.place, other.place, mine.over, other.over,
+                                    alike ? QString() : commonPart(a, b), QChar()};
+        }
+        if (matches == 1 && (alike || !match->common.isEmpty()))
+            shared.append(*match);
+    }
+    // In the same order in both texts.
+    for (qsizetype i = 1; i < shared.size(); ++i)
+        if (shared.at(i).current.first <= shared.at(i - 1).current.first)
+            return {};
+    const qsizetype alike =
+        std::count_if(shared.cbegin(), shared.cend(), [](const SharedConstruct &each) { return each.common.isEmpty(); });
+    const QList<QChar> marks = unusedMarks(alike, {base, wanted, current});
+    if (marks.size() < alike)
+        return {};
+    qsizetype next = 0;
+    for (SharedConstruct &each : shared)
+        if (each.common.isEmpty())
+            each.mark = marks.at(next++);
     return shared;
 }
 
-QString standIn(const QString &text, const QList<SharedConstruct> &shared,
-                std::pair<qsizetype, qsizetype> SharedConstruct::*place)
+QString standIn(const QString &text, const QList<SharedConstruct> &shared, Stretch SharedConstruct::*place)
 {
     QList<StoodInStretch> stretches;
     for (const SharedConstruct &construct : shared)
-        stretches.append({(construct.*place).first, (construct.*place).second - (construct.*place).first,
-                          construct.mark});
+        if (!construct.mark.isNull())
+            stretches.append({(construct.*place).first, (construct.*place).second - (construct.*place).first,
+                              construct.mark});
     return withStandIns(text, std::move(stretches));
 }
 
+// Whether the writer's change from `base` to `wanted` puts in or takes out
+// a review mark: only then can it hold a construct the shared text gained
+// too. Plain typing, key by key, is not read for constructs.
+bool changesReviewMarkup(const QString &base, const QString &wanted)
+{
+    const qsizetype prefix = TextDifference::commonPrefix(base, wanted);
+    const qsizetype suffix =
+        TextDifference::commonSuffix(base, wanted, std::min(base.size(), wanted.size()) - prefix);
+    const QStringView change = QStringView(wanted).mid(prefix, wanted.size() - prefix - suffix);
+    return change.contains(u'{') || change.contains(u'}');
+}
+
 QString movedPast(const QString &base, const QString &wanted, const QString &current,
-                  const std::function<bool(qsizetype)> &goesOnFromTheirLast, const QList<SharedConstruct> &shared);
+                  const std::function<bool(qsizetype)> &goesOnFromTheirLast);
 
 } // namespace
 
@@ -424,45 +547,58 @@ QString LocalTextEdit::rebase(const QString &base, const QString &wanted, const 
         return current;
     // A review construct both texts gained is one change of both: a diff
     // may cut it into different pieces on the two sides (each side also
-    // changed the text near it), and each side's pieces would be kept, the
-    // construct's keys twice and its marks broken. Stood in for by one
-    // character, it is one change at one place, made once.
-    {
-        const QList<SharedConstruct> shared = sharedConstructs(base, wanted, current);
-        if (!shared.isEmpty()) {
-            const QString stoodCurrent = standIn(current, shared, &SharedConstruct::current);
-            // A place in the stood-in text, in `current`.
-            const auto inCurrent = [&](qsizetype at) {
-                qsizetype to = at;
-                for (const SharedConstruct &construct : shared)
-                    if (stoodCurrent.indexOf(construct.mark) < at)
-                        to += construct.current.second - construct.current.first - 1;
-                return to;
-            };
-            const std::function<bool(qsizetype)> goesOn =
-                goesOnFromTheirLast ? std::function<bool(qsizetype)>(
-                                          [&](qsizetype at) { return goesOnFromTheirLast(inCurrent(at)); })
-                                    : std::function<bool(qsizetype)>();
-            const QString moved =
-                movedPast(base, standIn(wanted, shared, &SharedConstruct::wanted), stoodCurrent, goesOn, shared);
-            if (std::all_of(shared.cbegin(), shared.cend(),
-                            [&](const SharedConstruct &construct) { return moved.count(construct.mark) == 1; })) {
-                QString result = moved;
-                for (const SharedConstruct &construct : shared)
-                    result.replace(result.indexOf(construct.mark), 1,
-                                   current.mid(construct.current.first,
-                                               construct.current.second - construct.current.first));
-                return result;
-            }
-        }
+    // changed the text near it or inside it), and each side's pieces would
+    // be kept, the construct's keys twice and its marks broken. Taken as
+    // written into the base before either change (stood in for by one
+    // character where both hold it alike), it is made once; what each side
+    // typed beside it or inside it moves as any other change.
+    if (!changesReviewMarkup(base, wanted))
+        return movedPast(base, wanted, current, goesOnFromTheirLast);
+    const QList<SharedConstruct> shared = sharedConstructs(base, wanted, current);
+    QList<WrittenIntoBoth> written;
+    for (const SharedConstruct &construct : shared)
+        written.append({construct.overInWanted, construct.overInCurrent,
+                        construct.mark.isNull() ? construct.common : QString(construct.mark)});
+    const std::optional<QString> writtenBase =
+        shared.isEmpty() ? std::nullopt : baseWithWrittenIntoBoth(base, std::move(written));
+    if (!writtenBase)
+        return movedPast(base, wanted, current, goesOnFromTheirLast);
+    const QString stoodCurrent = standIn(current, shared, &SharedConstruct::current);
+    // A place in the stood-in text, in `current`.
+    QList<std::pair<qsizetype, qsizetype>> grows; // a mark's place, how much more its construct is
+    for (const SharedConstruct &construct : shared)
+        if (!construct.mark.isNull())
+            grows.append({stoodCurrent.indexOf(construct.mark), construct.current.second - construct.current.first - 1});
+    const auto inCurrent = [&](qsizetype at) {
+        qsizetype to = at;
+        for (const auto &[place, more] : std::as_const(grows))
+            if (place < at)
+                to += more;
+        return to;
+    };
+    const std::function<bool(qsizetype)> goesOn =
+        goesOnFromTheirLast
+            ? std::function<bool(qsizetype)>([&](qsizetype at) { return goesOnFromTheirLast(inCurrent(at)); })
+            : std::function<bool(qsizetype)>();
+    const QString moved = movedPast(*writtenBase, standIn(wanted, shared, &SharedConstruct::wanted),
+                                    stoodCurrent, goesOn);
+    QString result = moved;
+    for (const SharedConstruct &construct : shared) {
+        if (construct.mark.isNull())
+            continue;
+        // Each mark once, or the result is no join of the two.
+        if (moved.count(construct.mark) != 1)
+            return movedPast(base, wanted, current, goesOnFromTheirLast);
+        result.replace(result.indexOf(construct.mark), 1,
+                       current.mid(construct.current.first, construct.current.second - construct.current.first));
     }
-    return movedPast(base, wanted, current, goesOnFromTheirLast, {});
+    return result;
 }
 
 namespace {
 
 QString movedPast(const QString &base, const QString &wanted, const QString &current,
-                  const std::function<bool(qsizetype)> &goesOnFromTheirLast, const QList<SharedConstruct> &shared)
+                  const std::function<bool(qsizetype)> &goesOnFromTheirLast)
 {
     const QList<ChangedStretch> theirs = changedStretches(base, current);
     if (theirs.isEmpty())
@@ -518,32 +654,14 @@ QString movedPast(const QString &base, const QString &wanted, const QString &cur
         // they inserted: before their text, unless their keys there go on
         // from their last ones (this writer's caret followed their run).
         qsizetype insertAt = located(start, false);
-        bool madeByBoth = false;
         for (const ChangedStretch &stretch : theirs) {
             if (stretch.from < start && start < stretch.to)
                 insertAt = stretch.currentTo;
             if (stretch.from == start && stretch.to == start && goesOnFromTheirLast
                 && goesOnFromTheirLast(stretch.currentFrom))
                 insertAt = stretch.currentTo;
-            // Their change of the same stretch put in a construct both
-            // texts gained, which this one holds too: it is made; what this
-            // one adds around it goes on either side of it.
-            if (!shared.isEmpty() && stretch.from == start && stretch.to == end) {
-                const QStringView made =
-                    QStringView(current).mid(stretch.currentFrom, stretch.currentTo - stretch.currentFrom);
-                const qsizetype inside = piece.inserted.indexOf(made);
-                if (inside >= 0 && std::any_of(shared.cbegin(), shared.cend(), [&](const SharedConstruct &construct) {
-                        return made.contains(construct.mark);
-                    })) {
-                    steps.append({stretch.currentTo, 0, piece.inserted.mid(inside + made.size())});
-                    steps.append({stretch.currentFrom, 0, piece.inserted.left(inside)});
-                    madeByBoth = true;
-                    break;
-                }
-            }
         }
-        if (!madeByBoth)
-            steps.append({insertAt, 0, piece.inserted});
+        steps.append({insertAt, 0, piece.inserted});
     }
     // From the end backwards; at one place the removal goes first.
     std::sort(steps.begin(), steps.end(), [](const Step &a, const Step &b) {

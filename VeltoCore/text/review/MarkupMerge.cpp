@@ -1,6 +1,7 @@
 #include "VeltoCore/text/review/MarkupMerge.h"
 
 #include "VeltoCore/foundation/StandInMarks.h"
+#include "VeltoCore/history/CharacterDiff.h"
 #include "VeltoCore/history/CharacterMerge.h"
 #include "VeltoCore/text/review/CriticMarkup.h"
 
@@ -190,23 +191,58 @@ QString standIn(const QString &text, const QList<SharedConstruct> &shared, TextR
     return withStandIns(text, std::move(stretches));
 }
 
+// The units of the base a copy wrote each mark over: those the change
+// holding it replaced.
+QList<std::pair<qsizetype, qsizetype>> writtenOver(const QString &base, const QString &stood,
+                                                   const QList<SharedConstruct> &shared)
+{
+    const QList<CharacterDiff::Hunk> hunks = CharacterDiff::hunks(base, stood);
+    QList<std::pair<qsizetype, qsizetype>> over;
+    for (const SharedConstruct &construct : shared) {
+        const qsizetype at = stood.indexOf(construct.mark);
+        const auto hunk = std::find_if(hunks.cbegin(), hunks.cend(), [at](const CharacterDiff::Hunk &each) {
+            return each.insertedFrom <= at && at < each.insertedFrom + each.inserted;
+        });
+        if (hunk == hunks.cend())
+            return {};
+        over.append({hunk->location, hunk->end()});
+    }
+    return over;
+}
+
 // The merge with the constructs both copies hold stood in for by one
 // character each, written back in the join: a diff may find a construct's
 // characters beside the base's at different places in the two copies (one
 // of them typed over a stretch near it), and its pieces would be changes of
 // each side, the construct twice in the join and its marks broken around
-// the other side's words. Stood in for, it is one change at one place on
-// both sides. `edits` as the character merge gives them, in the join.
+// the other side's words. Stood in for, and taken as written into the base
+// before either change, it is one change of both made once; what each
+// typed beside it is a change of its own. `edits` as the character merge
+// gives them, in the join.
 std::optional<QString> mergeWithSharedConstructs(const QString &base, const QString &local, const QString &remote,
                                                  CharacterMerge::Overlaps overlaps, QList<TextRange> &edits)
 {
     const QList<SharedConstruct> shared = sharedConstructs(base, local, remote);
     if (shared.isEmpty())
         return std::nullopt;
+    for (qsizetype i = 1; i < shared.size(); ++i)
+        if (shared.at(i).remote.location <= shared.at(i - 1).remote.location)
+            return std::nullopt;
+    const QString stoodLocal = standIn(local, shared, &SharedConstruct::local);
+    const QString stoodRemote = standIn(remote, shared, &SharedConstruct::remote);
+    const QList<std::pair<qsizetype, qsizetype>> overInLocal = writtenOver(base, stoodLocal, shared);
+    const QList<std::pair<qsizetype, qsizetype>> overInRemote = writtenOver(base, stoodRemote, shared);
+    if (overInLocal.size() != shared.size() || overInRemote.size() != shared.size())
+        return std::nullopt;
+    QList<WrittenIntoBoth> written;
+    for (qsizetype i = 0; i < shared.size(); ++i)
+        written.append({overInLocal.at(i), overInRemote.at(i), QString(shared.at(i).mark)});
+    const std::optional<QString> writtenBase = baseWithWrittenIntoBoth(base, std::move(written));
+    if (!writtenBase)
+        return std::nullopt;
     QList<TextRange> stoodEdits;
     const std::optional<QString> merged =
-        CharacterMerge::merge(base, standIn(local, shared, &SharedConstruct::local),
-                              standIn(remote, shared, &SharedConstruct::remote), &enclosures, &stoodEdits, overlaps);
+        CharacterMerge::merge(*writtenBase, stoodLocal, stoodRemote, &enclosures, &stoodEdits, overlaps);
     if (!merged)
         return std::nullopt;
     // Each mark once, or the join is no join of the copies' constructs.
