@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringView>
 
+#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <utility>
@@ -27,27 +28,67 @@ struct StoodInStretch {
 // `text` with each stretch (none overlapping another) replaced by its mark.
 QString withStandIns(const QString &text, QList<StoodInStretch> stretches);
 
-// A stretch two texts each gained whole that the base lacks (the same
-// construct written into both by another program): the units [from, to)
-// of the base each of them wrote it over, and what the base is taken to
-// have held in their place before either change (its mark, or what both
-// versions of it hold).
-struct WrittenIntoBoth {
-    std::pair<qsizetype, qsizetype> overInOne, overInOther;
-    QString written;
+using UnitRange = std::pair<qsizetype, qsizetype>; // [first, second)
+
+// Where a text differs from the base: base units `base` became text units
+// `text`.
+struct ChangedUnits {
+    UnitRange base, text;
+};
+using ChangesOf = std::function<QList<ChangedUnits>(const QString &base, const QString &text)>;
+
+// A stretch a text holds whole that the base lacks (a review construct
+// another program wrote), and the units of the base it was written over.
+struct GainedStretch {
+    UnitRange place, over;
 };
 
-// The units of the base both wrote it over: where the two stretches meet,
-// or the one place both wrote it at; nullopt when they wrote it apart.
-std::optional<std::pair<qsizetype, qsizetype>> writtenOverByBoth(std::pair<qsizetype, qsizetype> overInOne,
-                                                                  std::pair<qsizetype, qsizetype> overInOther);
+// The units of the base each of `places` (in order, none overlapping) was
+// written over, read off `changes` of the base with the text where each is
+// one character: a diff of their own characters could find some of them in
+// the base around them, far off what they were written over. Empty when no
+// character is free to stand in.
+QList<GainedStretch> gainedStretches(const QString &base, const QString &text, const QList<UnitRange> &places,
+                                     const ChangesOf &changes);
 
-// The base as if each stretch had been written into it before either
-// change, over the units both wrote it over: a diff of either text with it
-// then finds the stretch where it stands, one change of both made once, and
-// what each wrote beside it a change of its own. `stretches` in the order
-// both texts hold them; nullopt when two of them were written over the
-// same units, or one was written apart.
-std::optional<QString> baseWithWrittenIntoBoth(const QString &base, QList<WrittenIntoBoth> stretches);
+// A stretch two texts each gained whole that the base lacks (the same
+// construct written into both), its place in each and the units of the
+// base each wrote it over. Alike in both, `mark` stands in for it in all
+// three texts while they are compared; where one typed inside it or gave
+// it another piece, `common` (what both versions hold) is taken as what the
+// base held in its place.
+struct SharedStretch {
+    UnitRange inOne, inOther, overInOne, overInOther;
+    QString common;
+    QChar mark;
+};
+
+// The stretches `one` and `other` gained that are one change of both: alike,
+// or written over the same units of the base with what both hold of them
+// in common (the shorter when the longer holds all of it in order: keys
+// typed inside one, taken as typed, never as taken out of the other, so no
+// key is lost; else the leading `pieces` alike, another remark on one
+// highlight). In the order both texts hold them; empty when they hold them
+// in other orders or no character is free to stand in.
+QList<SharedStretch> sharedStretches(const QString &base, const QString &one, const QString &other,
+                                     const QList<GainedStretch> &gainedInOne,
+                                     const QList<GainedStretch> &gainedInOther,
+                                     const std::function<QList<UnitRange>(QStringView)> &pieces);
+
+// `one` or `other` (`place` says which) with each alike stretch stood in for by its mark.
+QString withSharedStandIns(const QString &text, const QList<SharedStretch> &shared, UnitRange SharedStretch::*place);
+
+// The base as if each shared stretch had been written into it before
+// either change, over the units both wrote it over: a diff of either text
+// with it then finds the stretch where it stands, one change of both made
+// once, and what each wrote beside it a change of its own. Nullopt when
+// two of them were written over the same units, or one was written apart.
+std::optional<QString> baseWithWrittenIntoBoth(const QString &base, const QList<SharedStretch> &shared);
+
+// `stood` (a text the shared stretches' marks stand in) with each mark,
+// once there, written back as `text` holds the stretch at `place`;
+// nullopt when a mark is not there once.
+std::optional<QString> withSharedWrittenBack(const QString &stood, const QString &text,
+                                             const QList<SharedStretch> &shared, UnitRange SharedStretch::*place);
 
 } // namespace velto

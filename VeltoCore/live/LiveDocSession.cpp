@@ -341,11 +341,11 @@ namespace {
 // The review constructs of a text (a suggestion, a highlight, a remark)
 // as stretches "{" to "}": with the remarks right after each, or with
 // `each` every one on its own.
-QList<std::pair<qsizetype, qsizetype>> reviewConstructs(QStringView text, bool each = false)
+QList<UnitRange> reviewConstructs(QStringView text, bool each = false)
 {
     static const QStringView closers[] = {u"++}", u"--}", u"~~}", u"==}", u"<<}"};
     static const QStringView openers = u"+-~=>";
-    QList<std::pair<qsizetype, qsizetype>> found;
+    QList<UnitRange> found;
     const qsizetype n = text.size();
     for (qsizetype at = text.indexOf(u'{'); at >= 0 && at + 2 < n; at = text.indexOf(u'{', at)) {
         const qsizetype kind = openers.indexOf(text[at + 1]);
@@ -368,159 +368,46 @@ QList<std::pair<qsizetype, qsizetype>> reviewConstructs(QStringView text, bool e
     return found;
 }
 
-using Stretch = std::pair<qsizetype, qsizetype>;
-
-bool holdsInOrder(QStringView whole, QStringView part)
-{
-    qsizetype at = 0;
-    for (const QChar c : whole)
-        if (at < part.size() && part[at] == c)
-            ++at;
-    return at == part.size();
-}
-
-// What two versions of one review construct both hold as it was written:
-// the shorter, when the longer holds all of it (keys typed inside one of
-// them: taken as typed, never as taken out of the other, so no key is
-// lost), else its parts up to the first that differ (another remark on the
-// same highlight); empty when not even the first part is alike.
-QString commonPart(QStringView a, QStringView b)
-{
-    if (a.size() > b.size())
-        std::swap(a, b);
-    if (holdsInOrder(b, a))
-        return a.toString();
-    const QList<Stretch> partsA = reviewConstructs(a, true);
-    const QList<Stretch> partsB = reviewConstructs(b, true);
-    qsizetype end = 0;
-    for (qsizetype i = 0; i < std::min(partsA.size(), partsB.size()); ++i) {
-        if (partsA.at(i).first != end || partsA.at(i) != partsB.at(i)
-            || a.mid(end, partsA.at(i).second - end) != b.mid(end, partsA.at(i).second - end))
-            break;
-        end = partsA.at(i).second;
-    }
-    return a.left(end).toString();
-}
-
-// A review construct both texts gained that the base lacks (another
-// program wrote it into the writer's copy and into the shared text): its
-// place in each, and the stretch of the base it was written over. Alike in
-// both, one character (`mark`) stands in for it in all three texts while
-// the change is moved; where one side typed inside it or gave it another
-// remark, what both hold of it (`common`) stands in the base.
-struct SharedConstruct {
-    Stretch wanted, current;
-    Stretch overInWanted, overInCurrent;
-    QString common;
-    QChar mark;
-};
-
-using Found = QHash<QStringView, QList<Stretch>>;
+using Found = QHash<QStringView, QList<UnitRange>>;
 
 Found constructsByText(const QString &text)
 {
     Found found;
-    for (const Stretch &range : reviewConstructs(text))
+    for (const UnitRange &range : reviewConstructs(text))
         found[QStringView(text).mid(range.first, range.second - range.first)].append(range);
     return found;
 }
 
-// A construct a text holds once that the base lacks, and the stretch of
-// the base it was written over.
-struct Gained {
-    Stretch place, over;
-};
-
-// Read off a diff of the base with the text where each such construct is
-// one character: a diff of the construct's own characters could find some
-// of them in the base around it, far off what it was written over.
-QList<Gained> gainedConstructs(const QString &base, const QString &text, const Found &inText, const Found &inBase)
+// The constructs a text holds once that the base lacks, and the units of
+// the base each was written over.
+QList<GainedStretch> gainedConstructs(const QString &base, const QString &text, const Found &inText,
+                                      const Found &inBase)
 {
-    QList<Gained> gained;
+    QList<UnitRange> places;
     for (auto it = inText.cbegin(); it != inText.cend(); ++it)
         if (it->size() == 1 && !inBase.contains(it.key()))
-            gained.append({it->first(), {}});
-    if (gained.isEmpty())
-        return gained;
-    std::sort(gained.begin(), gained.end(),
-              [](const Gained &a, const Gained &b) { return a.place.first < b.place.first; });
-    const QList<QChar> marks = unusedMarks(gained.size(), {base, text});
-    if (marks.isEmpty())
-        return {};
-    QList<StoodInStretch> stretches;
-    for (qsizetype i = 0; i < gained.size(); ++i)
-        stretches.append({gained.at(i).place.first, gained.at(i).place.second - gained.at(i).place.first, marks.at(i)});
-    const QList<ChangedStretch> changed = changedStretches(base, withStandIns(text, std::move(stretches)));
-    qsizetype shrunk = 0;
-    for (Gained &each : gained) {
-        const qsizetype at = each.place.first - shrunk;
-        shrunk += each.place.second - each.place.first - 1;
-        for (const ChangedStretch &stretch : changed) {
-            if (stretch.currentFrom <= at && at < stretch.currentTo) {
-                each.over = {stretch.from, stretch.to};
-                break;
-            }
-        }
-    }
-    return gained;
+            places.append(it->first());
+    std::sort(places.begin(), places.end());
+    return gainedStretches(base, text, places, [](const QString &from, const QString &to) {
+        QList<ChangedUnits> changes;
+        for (const ChangedStretch &stretch : changedStretches(from, to))
+            changes.append({{stretch.from, stretch.to}, {stretch.currentFrom, stretch.currentTo}});
+        return changes;
+    });
 }
 
-QList<SharedConstruct> sharedConstructs(const QString &base, const QString &wanted, const QString &current)
+// A review construct both texts gained that the base lacks (another
+// program wrote it into the writer's copy and into the shared text).
+QList<SharedStretch> sharedConstructs(const QString &base, const QString &wanted, const QString &current)
 {
     const Found inWanted = constructsByText(wanted);
     const Found inCurrent = constructsByText(current);
     if (inWanted.isEmpty() || inCurrent.isEmpty())
         return {};
     const Found inBase = constructsByText(base);
-    const QList<Gained> ours = gainedConstructs(base, wanted, inWanted, inBase);
-    const QList<Gained> theirs = gainedConstructs(base, current, inCurrent, inBase);
-    const auto textOf = [](const QString &text, const Stretch &place) {
-        return QStringView(text).mid(place.first, place.second - place.first);
-    };
-    QList<SharedConstruct> shared;
-    for (const Gained &mine : ours) {
-        std::optional<SharedConstruct> match;
-        int matches = 0;
-        bool alike = false;
-        for (const Gained &other : theirs) {
-            // Written over the same stretch of the base by both (one may
-            // also have typed over more beside it), or at one place.
-            if (!writtenOverByBoth(mine.over, other.over))
-                continue;
-            const QStringView a = textOf(wanted, mine.place);
-            const QStringView b = textOf(current, other.place);
-            ++matches;
-            alike = a == b;
-            match = SharedConstruct{mine.place, other.place, mine.over, other.over,
-                                    alike ? QString() : commonPart(a, b), QChar()};
-        }
-        if (matches == 1 && (alike || !match->common.isEmpty()))
-            shared.append(*match);
-    }
-    // In the same order in both texts.
-    for (qsizetype i = 1; i < shared.size(); ++i)
-        if (shared.at(i).current.first <= shared.at(i - 1).current.first)
-            return {};
-    const qsizetype alike =
-        std::count_if(shared.cbegin(), shared.cend(), [](const SharedConstruct &each) { return each.common.isEmpty(); });
-    const QList<QChar> marks = unusedMarks(alike, {base, wanted, current});
-    if (marks.size() < alike)
-        return {};
-    qsizetype next = 0;
-    for (SharedConstruct &each : shared)
-        if (each.common.isEmpty())
-            each.mark = marks.at(next++);
-    return shared;
-}
-
-QString standIn(const QString &text, const QList<SharedConstruct> &shared, Stretch SharedConstruct::*place)
-{
-    QList<StoodInStretch> stretches;
-    for (const SharedConstruct &construct : shared)
-        if (!construct.mark.isNull())
-            stretches.append({(construct.*place).first, (construct.*place).second - (construct.*place).first,
-                              construct.mark});
-    return withStandIns(text, std::move(stretches));
+    return sharedStretches(base, wanted, current, gainedConstructs(base, wanted, inWanted, inBase),
+                           gainedConstructs(base, current, inCurrent, inBase),
+                           [](QStringView construct) { return reviewConstructs(construct, true); });
 }
 
 // Whether the writer's change from `base` to `wanted` puts in or takes out
@@ -554,21 +441,17 @@ QString LocalTextEdit::rebase(const QString &base, const QString &wanted, const 
     // typed beside it or inside it moves as any other change.
     if (!changesReviewMarkup(base, wanted))
         return movedPast(base, wanted, current, goesOnFromTheirLast);
-    const QList<SharedConstruct> shared = sharedConstructs(base, wanted, current);
-    QList<WrittenIntoBoth> written;
-    for (const SharedConstruct &construct : shared)
-        written.append({construct.overInWanted, construct.overInCurrent,
-                        construct.mark.isNull() ? construct.common : QString(construct.mark)});
+    const QList<SharedStretch> shared = sharedConstructs(base, wanted, current);
     const std::optional<QString> writtenBase =
-        shared.isEmpty() ? std::nullopt : baseWithWrittenIntoBoth(base, std::move(written));
+        shared.isEmpty() ? std::nullopt : baseWithWrittenIntoBoth(base, shared);
     if (!writtenBase)
         return movedPast(base, wanted, current, goesOnFromTheirLast);
-    const QString stoodCurrent = standIn(current, shared, &SharedConstruct::current);
+    const QString stoodCurrent = withSharedStandIns(current, shared, &SharedStretch::inOther);
     // A place in the stood-in text, in `current`.
     QList<std::pair<qsizetype, qsizetype>> grows; // a mark's place, how much more its construct is
-    for (const SharedConstruct &construct : shared)
+    for (const SharedStretch &construct : shared)
         if (!construct.mark.isNull())
-            grows.append({stoodCurrent.indexOf(construct.mark), construct.current.second - construct.current.first - 1});
+            grows.append({stoodCurrent.indexOf(construct.mark), construct.inOther.second - construct.inOther.first - 1});
     const auto inCurrent = [&](qsizetype at) {
         qsizetype to = at;
         for (const auto &[place, more] : std::as_const(grows))
@@ -580,19 +463,12 @@ QString LocalTextEdit::rebase(const QString &base, const QString &wanted, const 
         goesOnFromTheirLast
             ? std::function<bool(qsizetype)>([&](qsizetype at) { return goesOnFromTheirLast(inCurrent(at)); })
             : std::function<bool(qsizetype)>();
-    const QString moved = movedPast(*writtenBase, standIn(wanted, shared, &SharedConstruct::wanted),
-                                    stoodCurrent, goesOn);
-    QString result = moved;
-    for (const SharedConstruct &construct : shared) {
-        if (construct.mark.isNull())
-            continue;
-        // Each mark once, or the result is no join of the two.
-        if (moved.count(construct.mark) != 1)
-            return movedPast(base, wanted, current, goesOnFromTheirLast);
-        result.replace(result.indexOf(construct.mark), 1,
-                       current.mid(construct.current.first, construct.current.second - construct.current.first));
-    }
-    return result;
+    const QString moved =
+        movedPast(*writtenBase, withSharedStandIns(wanted, shared, &SharedStretch::inOne), stoodCurrent, goesOn);
+    // Each mark once, or the result is no join of the two.
+    if (std::optional<QString> result = withSharedWrittenBack(moved, current, shared, &SharedStretch::inOther))
+        return *std::move(result);
+    return movedPast(base, wanted, current, goesOnFromTheirLast);
 }
 
 namespace {
