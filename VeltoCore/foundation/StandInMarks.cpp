@@ -180,4 +180,21 @@ std::optional<QString> withSharedWrittenBack(const QString &stood, const QString
     return result;
 }
 
+WrittenBackPlaces::WrittenBackPlaces(const QString &stood, const QList<SharedStretch> &shared,
+                                     UnitRange SharedStretch::*place)
+{
+    for (const SharedStretch &stretch : shared)
+        if (!stretch.mark.isNull())
+            m_grows.append({stood.indexOf(stretch.mark), (stretch.*place).second - (stretch.*place).first - 1});
+}
+
+qsizetype WrittenBackPlaces::operator()(qsizetype at) const
+{
+    qsizetype to = at;
+    for (const auto &[mark, more] : m_grows)
+        if (mark < at)
+            to += more;
+    return to;
+}
+
 } // namespace velto

@@ -91,4 +91,15 @@ std::optional<QString> baseWithWrittenIntoBoth(const QString &base, const QList<
 std::optional<QString> withSharedWrittenBack(const QString &stood, const QString &text,
                                              const QList<SharedStretch> &shared, UnitRange SharedStretch::*place);
 
+// Where places of `stood` (a text the shared stretches' marks stand in)
+// lie once each mark is written back as the stretch at `place`.
+class WrittenBackPlaces {
+public:
+    WrittenBackPlaces(const QString &stood, const QList<SharedStretch> &shared, UnitRange SharedStretch::*place);
+    qsizetype operator()(qsizetype at) const;
+
+private:
+    QList<std::pair<qsizetype, qsizetype>> m_grows; // a mark's place, how much longer its stretch is
+};
+
 } // namespace velto

@@ -447,18 +447,7 @@ QString LocalTextEdit::rebase(const QString &base, const QString &wanted, const 
     if (!writtenBase)
         return movedPast(base, wanted, current, goesOnFromTheirLast);
     const QString stoodCurrent = withSharedStandIns(current, shared, &SharedStretch::inOther);
-    // A place in the stood-in text, in `current`.
-    QList<std::pair<qsizetype, qsizetype>> grows; // a mark's place, how much more its construct is
-    for (const SharedStretch &construct : shared)
-        if (!construct.mark.isNull())
-            grows.append({stoodCurrent.indexOf(construct.mark), construct.inOther.second - construct.inOther.first - 1});
-    const auto inCurrent = [&](qsizetype at) {
-        qsizetype to = at;
-        for (const auto &[place, more] : std::as_const(grows))
-            if (place < at)
-                to += more;
-        return to;
-    };
+    const WrittenBackPlaces inCurrent(stoodCurrent, shared, &SharedStretch::inOther);
     const std::function<bool(qsizetype)> goesOn =
         goesOnFromTheirLast
             ? std::function<bool(qsizetype)>([&](qsizetype at) { return goesOnFromTheirLast(inCurrent(at)); })

@@ -217,17 +217,7 @@ std::optional<QString> mergeWithSharedConstructs(const QString &base, const QStr
     if (!joined)
         return std::nullopt;
     // A place in the join with the marks, in the written-back one.
-    QList<std::pair<qsizetype, qsizetype>> grows; // a mark's place, how much more its construct is
-    for (const SharedStretch &construct : shared)
-        if (!construct.mark.isNull())
-            grows.append({merged->indexOf(construct.mark), construct.inOne.second - construct.inOne.first - 1});
-    const auto moved = [&](qsizetype at) {
-        qsizetype to = at;
-        for (const auto &[place, more] : std::as_const(grows))
-            if (place < at)
-                to += more;
-        return to;
-    };
+    const WrittenBackPlaces moved(*merged, shared, &SharedStretch::inOne);
     edits.clear();
     for (const TextRange &edit : std::as_const(stoodEdits)) {
         const qsizetype start = moved(edit.location);
