@@ -1,6 +1,7 @@
 #include "VeltoCore/text/review/MarkupMerge.h"
 
 #include "VeltoCore/foundation/StandInMarks.h"
+#include "VeltoCore/history/CharacterDiff.h"
 #include "VeltoCore/history/CharacterMerge.h"
 #include "VeltoCore/text/review/CriticMarkup.h"
 
@@ -120,6 +121,10 @@ QString keptOutOfChanges(const QString &text, const QList<TextRange> &edits)
     return kept;
 }
 
+// The marks review constructs are made of.
+constexpr QStringView delimiters[] = {u"{++", u"++}", u"{--", u"--}", u"{~~", u"~~}", u"~>",
+                                      u"{==", u"==}", u"{>>", u"<<}"};
+
 // How many review markup delimiters stand in the text as no construct's
 // marks: outside every construct, or inside the text of one (a change's
 // sides, a comment): pieces of one that no longer parses, or one written
@@ -128,8 +133,6 @@ qsizetype strayDelimiters(const QString &text)
 {
     if (!CriticMarkup::hasMarkup(text))
         return 0;
-    static const QStringView delimiters[] = {u"{++", u"++}", u"{--", u"--}", u"{~~", u"~~}", u"~>",
-                                             u"{==", u"==}", u"{>>", u"<<}"};
     const QList<TextRange> marks = CriticMarkup::delimiterRanges(text);
     const auto isMark = [&](TextRange range) {
         auto after = std::upper_bound(marks.cbegin(), marks.cend(), range.location,
@@ -291,8 +294,51 @@ QString addedOnly(const QString &construct)
     return added;
 }
 
-// The copies joined with every construct either holds and the base lacks
-// kept whole: each stands in as one character while the copies are
+// Whether `text` holds any review markup delimiter, whole constructs or
+// pieces of them.
+bool holdsDelimiter(QStringView text)
+{
+    return std::any_of(std::begin(delimiters), std::end(delimiters),
+                       [&](QStringView delimiter) { return text.contains(delimiter); });
+}
+
+// The stretches of `text` that are review constructs the base lacks, each
+// written over words the base holds as plain text (a new comment, a new
+// suggestion), by their text; a construct the base had and this copy
+// changed is left to the character merge.
+QHash<QStringView, QList<TextRange>> newConstructs(const QString &base, const QString &text)
+{
+    QHash<QStringView, QList<TextRange>> found;
+    const QList<TextRange> stretches = enclosures(text);
+    if (stretches.isEmpty())
+        return found;
+    const QList<CharacterDiff::Hunk> hunks = CharacterDiff::hunks(base, text);
+    // Where a place in `text` comes from in the base: a place inside what
+    // a hunk wrote comes from the start of what it replaced (`atEnd`: from
+    // its end).
+    const auto inBase = [&](qsizetype at, bool atEnd) {
+        qsizetype shift = 0;
+        for (const CharacterDiff::Hunk &hunk : hunks) {
+            if (at < hunk.insertedFrom)
+                break;
+            if (at < hunk.insertedFrom + hunk.inserted || (atEnd && at == hunk.insertedFrom + hunk.inserted))
+                return atEnd ? hunk.end() : hunk.location;
+            shift = hunk.end() - (hunk.insertedFrom + hunk.inserted);
+        }
+        return at + shift;
+    };
+    for (const TextRange &range : stretches) {
+        const QStringView construct = QStringView(text).mid(range.location, range.length);
+        const qsizetype from = inBase(range.location, false);
+        const qsizetype to = std::max(from, inBase(range.end(), true));
+        if (!holdsDelimiter(QStringView(base).mid(from, to - from)))
+            found[construct].append(range);
+    }
+    return found;
+}
+
+// The copies joined with every construct either wrote over the base's
+// plain words kept whole: each stands in as one character while the copies are
 // merged, what both wrote the same once, and is written back in the join.
 // Where one of each side stands at the same words, the later keeps only
 // what it adds to them, so the words are there once: taking every
@@ -310,20 +356,10 @@ std::optional<QString> mergeWithConstructsWhole(const QString &base, const QStri
     QList<Whole> wholes;
     QList<StoodInStretch> inLocal;
     QList<StoodInStretch> inRemote;
-    QHash<QStringView, int> baseCount;
-    for (const TextRange &range : enclosures(base))
-        ++baseCount[QStringView(base).mid(range.location, range.length)];
-    const auto fresh = [&](const QString &text) {
-        QHash<QStringView, QList<TextRange>> found;
-        for (const TextRange &range : enclosures(text)) {
-            const QStringView construct = QStringView(text).mid(range.location, range.length);
-            if (!baseCount.contains(construct))
-                found[construct].append(range);
-        }
-        return found;
-    };
-    const QHash<QStringView, QList<TextRange>> localFresh = fresh(local);
-    const QHash<QStringView, QList<TextRange>> remoteFresh = fresh(remote);
+    const QHash<QStringView, QList<TextRange>> localFresh = newConstructs(base, local);
+    const QHash<QStringView, QList<TextRange>> remoteFresh = newConstructs(base, remote);
+    if (localFresh.isEmpty() && remoteFresh.isEmpty())
+        return std::nullopt;
     qsizetype count = 0;
     for (const auto &ranges : localFresh)
         count += ranges.size();
