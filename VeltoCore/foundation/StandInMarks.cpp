@@ -29,4 +29,172 @@ QString withStandIns(const QString &text, QList<StoodInStretch> stretches)
     return stood;
 }
 
+QList<GainedStretch> gainedStretches(const QString &base, const QString &text, const QList<UnitRange> &places,
+                                     const ChangesOf &changes)
+{
+    const QList<QChar> marks = unusedMarks(places.size(), {base, text});
+    if (places.isEmpty() || marks.isEmpty())
+        return {};
+    QList<StoodInStretch> stretches;
+    for (qsizetype i = 0; i < places.size(); ++i)
+        stretches.append({places.at(i).first, places.at(i).second - places.at(i).first, marks.at(i)});
+    const QList<ChangedUnits> changed = changes(base, withStandIns(text, std::move(stretches)));
+    QList<GainedStretch> gained;
+    qsizetype shrunk = 0;
+    for (const UnitRange &place : places) {
+        const qsizetype at = place.first - shrunk;
+        shrunk += place.second - place.first - 1;
+        const auto change = std::find_if(changed.cbegin(), changed.cend(), [at](const ChangedUnits &each) {
+            return each.text.first <= at && at < each.text.second;
+        });
+        if (change == changed.cend())
+            return {};
+        gained.append({place, change->base});
+    }
+    return gained;
+}
+
+namespace {
+
+// The units of the base both wrote a stretch over: where the two meet, or
+// the one place both wrote it at; nullopt when they wrote it apart.
+std::optional<UnitRange> writtenOverByBoth(const UnitRange &overInOne, const UnitRange &overInOther)
+{
+    const UnitRange both(std::max(overInOne.first, overInOther.first), std::min(overInOne.second, overInOther.second));
+    if (both.first < both.second || (overInOne.first == overInOne.second && overInOne == overInOther))
+        return both;
+    return std::nullopt;
+}
+
+bool holdsInOrder(QStringView whole, QStringView part)
+{
+    qsizetype at = 0;
+    for (const QChar c : whole)
+        if (at < part.size() && part[at] == c)
+            ++at;
+    return at == part.size();
+}
+
+QString heldByBoth(QStringView a, QStringView b, const std::function<QList<UnitRange>(QStringView)> &pieces)
+{
+    if (a.size() > b.size())
+        std::swap(a, b);
+    if (holdsInOrder(b, a))
+        return a.toString();
+    const QList<UnitRange> piecesOfA = pieces(a);
+    const QList<UnitRange> piecesOfB = pieces(b);
+    qsizetype end = 0;
+    for (qsizetype i = 0; i < std::min(piecesOfA.size(), piecesOfB.size()); ++i) {
+        const UnitRange &piece = piecesOfA.at(i);
+        if (piece.first != end || piece != piecesOfB.at(i) || a.mid(end, piece.second - end) != b.mid(end, piece.second - end))
+            break;
+        end = piece.second;
+    }
+    return a.left(end).toString();
+}
+
+} // namespace
+
+QList<SharedStretch> sharedStretches(const QString &base, const QString &one, const QString &other,
+                                     const QList<GainedStretch> &gainedInOne,
+                                     const QList<GainedStretch> &gainedInOther,
+                                     const std::function<QList<UnitRange>(QStringView)> &pieces)
+{
+    const auto textOf = [](const QString &text, const UnitRange &place) {
+        return QStringView(text).mid(place.first, place.second - place.first);
+    };
+    QList<SharedStretch> shared;
+    for (const GainedStretch &mine : gainedInOne) {
+        std::optional<SharedStretch> match;
+        int matches = 0;
+        bool alike = false;
+        for (const GainedStretch &theirs : gainedInOther) {
+            // Written over the same stretch of the base by both (one may
+            // also have typed over more beside it), or at one place.
+            if (!writtenOverByBoth(mine.over, theirs.over))
+                continue;
+            const QStringView a = textOf(one, mine.place);
+            const QStringView b = textOf(other, theirs.place);
+            ++matches;
+            alike = a == b;
+            match = SharedStretch{mine.place, theirs.place, mine.over, theirs.over,
+                                  alike ? QString() : heldByBoth(a, b, pieces), QChar()};
+        }
+        if (matches == 1 && (alike || !match->common.isEmpty()))
+            shared.append(*match);
+    }
+    std::sort(shared.begin(), shared.end(),
+              [](const SharedStretch &a, const SharedStretch &b) { return a.inOne.first < b.inOne.first; });
+    for (qsizetype i = 1; i < shared.size(); ++i)
+        if (shared.at(i).inOther.first <= shared.at(i - 1).inOther.first)
+            return {};
+    const qsizetype alike =
+        std::count_if(shared.cbegin(), shared.cend(), [](const SharedStretch &each) { return each.common.isEmpty(); });
+    const QList<QChar> marks = unusedMarks(alike, {base, one, other});
+    if (marks.size() < alike)
+        return {};
+    qsizetype next = 0;
+    for (SharedStretch &each : shared)
+        if (each.common.isEmpty())
+            each.mark = marks.at(next++);
+    return shared;
+}
+
+QString withSharedStandIns(const QString &text, const QList<SharedStretch> &shared, UnitRange SharedStretch::*place)
+{
+    QList<StoodInStretch> stretches;
+    for (const SharedStretch &stretch : shared)
+        if (!stretch.mark.isNull())
+            stretches.append({(stretch.*place).first, (stretch.*place).second - (stretch.*place).first, stretch.mark});
+    return withStandIns(text, std::move(stretches));
+}
+
+std::optional<QString> baseWithWrittenIntoBoth(const QString &base, const QList<SharedStretch> &shared)
+{
+    QString written;
+    qsizetype from = 0;
+    for (const SharedStretch &stretch : shared) {
+        const std::optional<UnitRange> units = writtenOverByBoth(stretch.overInOne, stretch.overInOther);
+        if (!units || units->first < from)
+            return std::nullopt;
+        written.append(QStringView(base).mid(from, units->first - from));
+        written.append(stretch.mark.isNull() ? stretch.common : QString(stretch.mark));
+        from = units->second;
+    }
+    written.append(QStringView(base).mid(from));
+    return written;
+}
+
+std::optional<QString> withSharedWrittenBack(const QString &stood, const QString &text,
+                                             const QList<SharedStretch> &shared, UnitRange SharedStretch::*place)
+{
+    QString result = stood;
+    for (const SharedStretch &stretch : shared) {
+        if (stretch.mark.isNull())
+            continue;
+        if (stood.count(stretch.mark) != 1)
+            return std::nullopt;
+        result.replace(result.indexOf(stretch.mark), 1,
+                       text.mid((stretch.*place).first, (stretch.*place).second - (stretch.*place).first));
+    }
+    return result;
+}
+
+WrittenBackPlaces::WrittenBackPlaces(const QString &stood, const QList<SharedStretch> &shared,
+                                     UnitRange SharedStretch::*place)
+{
+    for (const SharedStretch &stretch : shared)
+        if (!stretch.mark.isNull())
+            m_grows.append({stood.indexOf(stretch.mark), (stretch.*place).second - (stretch.*place).first - 1});
+}
+
+qsizetype WrittenBackPlaces::operator()(qsizetype at) const
+{
+    qsizetype to = at;
+    for (const auto &[mark, more] : m_grows)
+        if (mark < at)
+            to += more;
+    return to;
+}
+
 } // namespace velto

@@ -5,7 +5,10 @@
 #include <QString>
 #include <QStringView>
 
+#include <functional>
 #include <initializer_list>
+#include <optional>
+#include <utility>
 
 namespace velto {
 
@@ -24,5 +27,79 @@ struct StoodInStretch {
 
 // `text` with each stretch (none overlapping another) replaced by its mark.
 QString withStandIns(const QString &text, QList<StoodInStretch> stretches);
+
+using UnitRange = std::pair<qsizetype, qsizetype>; // [first, second)
+
+// Where a text differs from the base: base units `base` became text units
+// `text`.
+struct ChangedUnits {
+    UnitRange base, text;
+};
+using ChangesOf = std::function<QList<ChangedUnits>(const QString &base, const QString &text)>;
+
+// A stretch a text holds whole that the base lacks (a review construct
+// another program wrote), and the units of the base it was written over.
+struct GainedStretch {
+    UnitRange place, over;
+};
+
+// The units of the base each of `places` (in order, none overlapping) was
+// written over, read off `changes` of the base with the text where each is
+// one character: a diff of their own characters could find some of them in
+// the base around them, far off what they were written over. Empty when no
+// character is free to stand in.
+QList<GainedStretch> gainedStretches(const QString &base, const QString &text, const QList<UnitRange> &places,
+                                     const ChangesOf &changes);
+
+// A stretch two texts each gained whole that the base lacks (the same
+// construct written into both), its place in each and the units of the
+// base each wrote it over. Alike in both, `mark` stands in for it in all
+// three texts while they are compared; where one typed inside it or gave
+// it another piece, `common` (what both versions hold) is taken as what the
+// base held in its place.
+struct SharedStretch {
+    UnitRange inOne, inOther, overInOne, overInOther;
+    QString common;
+    QChar mark;
+};
+
+// The stretches `one` and `other` gained that are one change of both: alike,
+// or written over the same units of the base with what both hold of them
+// in common (the shorter when the longer holds all of it in order: keys
+// typed inside one, taken as typed, never as taken out of the other, so no
+// key is lost; else the leading `pieces` alike, another remark on one
+// highlight). In the order both texts hold them; empty when they hold them
+// in other orders or no character is free to stand in.
+QList<SharedStretch> sharedStretches(const QString &base, const QString &one, const QString &other,
+                                     const QList<GainedStretch> &gainedInOne,
+                                     const QList<GainedStretch> &gainedInOther,
+                                     const std::function<QList<UnitRange>(QStringView)> &pieces);
+
+// `one` or `other` (`place` says which) with each alike stretch stood in for by its mark.
+QString withSharedStandIns(const QString &text, const QList<SharedStretch> &shared, UnitRange SharedStretch::*place);
+
+// The base as if each shared stretch had been written into it before
+// either change, over the units both wrote it over: a diff of either text
+// with it then finds the stretch where it stands, one change of both made
+// once, and what each wrote beside it a change of its own. Nullopt when
+// two of them were written over the same units, or one was written apart.
+std::optional<QString> baseWithWrittenIntoBoth(const QString &base, const QList<SharedStretch> &shared);
+
+// `stood` (a text the shared stretches' marks stand in) with each mark,
+// once there, written back as `text` holds the stretch at `place`;
+// nullopt when a mark is not there once.
+std::optional<QString> withSharedWrittenBack(const QString &stood, const QString &text,
+                                             const QList<SharedStretch> &shared, UnitRange SharedStretch::*place);
+
+// Where places of `stood` (a text the shared stretches' marks stand in)
+// lie once each mark is written back as the stretch at `place`.
+class WrittenBackPlaces {
+public:
+    WrittenBackPlaces(const QString &stood, const QList<SharedStretch> &shared, UnitRange SharedStretch::*place);
+    qsizetype operator()(qsizetype at) const;
+
+private:
+    QList<std::pair<qsizetype, qsizetype>> m_grows; // a mark's place, how much longer its stretch is
+};
 
 } // namespace velto

@@ -338,13 +338,14 @@ QList<LocalTextEdit> changedPieces(const LocalTextEdit &edit, const QString &rep
 
 namespace {
 
-// The review constructs of a text (a suggestion, a highlight, a remark,
-// with the remarks right after it) as whole stretches, "{" to "}".
-QList<std::pair<qsizetype, qsizetype>> reviewConstructs(const QString &text)
+// The review constructs of a text (a suggestion, a highlight, a remark)
+// as stretches "{" to "}": with the remarks right after each, or with
+// `each` every one on its own.
+QList<UnitRange> reviewConstructs(QStringView text, bool each = false)
 {
     static const QStringView closers[] = {u"++}", u"--}", u"~~}", u"==}", u"<<}"};
     static const QStringView openers = u"+-~=>";
-    QList<std::pair<qsizetype, qsizetype>> found;
+    QList<UnitRange> found;
     const qsizetype n = text.size();
     for (qsizetype at = text.indexOf(u'{'); at >= 0 && at + 2 < n; at = text.indexOf(u'{', at)) {
         const qsizetype kind = openers.indexOf(text[at + 1]);
@@ -358,7 +359,7 @@ QList<std::pair<qsizetype, qsizetype>> reviewConstructs(const QString &text)
             continue;
         }
         const qsizetype end = close + 3;
-        if (!found.isEmpty() && found.back().second == at)
+        if (!each && !found.isEmpty() && found.back().second == at)
             found.back().second = end;
         else
             found.append({at, end});
@@ -367,53 +368,62 @@ QList<std::pair<qsizetype, qsizetype>> reviewConstructs(const QString &text)
     return found;
 }
 
-// A review construct both texts hold whole, once each, that the base lacks
-// (the same suggestion written into both by another program): its place in
-// each, and the character that stands in for it while the change is moved.
-struct SharedConstruct {
-    std::pair<qsizetype, qsizetype> wanted, current;
-    QChar mark;
-};
+using Found = QHash<QStringView, QList<UnitRange>>;
 
-QList<SharedConstruct> sharedConstructs(const QString &base, const QString &wanted, const QString &current)
+Found constructsByText(const QString &text)
 {
-    QList<SharedConstruct> shared;
-    const auto byText = [](const QString &text) {
-        QHash<QStringView, QList<std::pair<qsizetype, qsizetype>>> found;
-        for (const auto &range : reviewConstructs(text))
-            found[QStringView(text).mid(range.first, range.second - range.first)].append(range);
-        return found;
-    };
-    const auto inWanted = byText(wanted);
-    const auto inCurrent = byText(current);
-    if (inWanted.isEmpty() || inCurrent.isEmpty())
-        return shared;
-    const auto inBase = byText(base);
-    for (auto it = inWanted.cbegin(); it != inWanted.cend(); ++it) {
-        const auto there = inCurrent.constFind(it.key());
-        if (it->size() == 1 && there != inCurrent.cend() && there->size() == 1 && !inBase.contains(it.key()))
-            shared.append({it->first(), there->first(), QChar()});
-    }
-    const QList<QChar> marks = unusedMarks(shared.size(), {base, wanted, current});
-    if (marks.isEmpty())
-        return {};
-    for (qsizetype i = 0; i < shared.size(); ++i)
-        shared[i].mark = marks.at(i);
-    return shared;
+    Found found;
+    for (const UnitRange &range : reviewConstructs(text))
+        found[QStringView(text).mid(range.first, range.second - range.first)].append(range);
+    return found;
 }
 
-QString standIn(const QString &text, const QList<SharedConstruct> &shared,
-                std::pair<qsizetype, qsizetype> SharedConstruct::*place)
+// The constructs a text holds once that the base lacks, and the units of
+// the base each was written over.
+QList<GainedStretch> gainedConstructs(const QString &base, const QString &text, const Found &inText,
+                                      const Found &inBase)
 {
-    QList<StoodInStretch> stretches;
-    for (const SharedConstruct &construct : shared)
-        stretches.append({(construct.*place).first, (construct.*place).second - (construct.*place).first,
-                          construct.mark});
-    return withStandIns(text, std::move(stretches));
+    QList<UnitRange> places;
+    for (auto it = inText.cbegin(); it != inText.cend(); ++it)
+        if (it->size() == 1 && !inBase.contains(it.key()))
+            places.append(it->first());
+    std::sort(places.begin(), places.end());
+    return gainedStretches(base, text, places, [](const QString &from, const QString &to) {
+        QList<ChangedUnits> changes;
+        for (const ChangedStretch &stretch : changedStretches(from, to))
+            changes.append({{stretch.from, stretch.to}, {stretch.currentFrom, stretch.currentTo}});
+        return changes;
+    });
+}
+
+// A review construct both texts gained that the base lacks (another
+// program wrote it into the writer's copy and into the shared text).
+QList<SharedStretch> sharedConstructs(const QString &base, const QString &wanted, const QString &current)
+{
+    const Found inWanted = constructsByText(wanted);
+    const Found inCurrent = constructsByText(current);
+    if (inWanted.isEmpty() || inCurrent.isEmpty())
+        return {};
+    const Found inBase = constructsByText(base);
+    return sharedStretches(base, wanted, current, gainedConstructs(base, wanted, inWanted, inBase),
+                           gainedConstructs(base, current, inCurrent, inBase),
+                           [](QStringView construct) { return reviewConstructs(construct, true); });
+}
+
+// Whether the writer's change from `base` to `wanted` puts in or takes out
+// a review mark: only then can it hold a construct the shared text gained
+// too. Plain typing, key by key, is not read for constructs.
+bool changesReviewMarkup(const QString &base, const QString &wanted)
+{
+    const qsizetype prefix = TextDifference::commonPrefix(base, wanted);
+    const qsizetype suffix =
+        TextDifference::commonSuffix(base, wanted, std::min(base.size(), wanted.size()) - prefix);
+    const QStringView change = QStringView(wanted).mid(prefix, wanted.size() - prefix - suffix);
+    return change.contains(u'{') || change.contains(u'}');
 }
 
 QString movedPast(const QString &base, const QString &wanted, const QString &current,
-                  const std::function<bool(qsizetype)> &goesOnFromTheirLast, const QList<SharedConstruct> &shared);
+                  const std::function<bool(qsizetype)> &goesOnFromTheirLast);
 
 } // namespace
 
@@ -424,45 +434,36 @@ QString LocalTextEdit::rebase(const QString &base, const QString &wanted, const 
         return current;
     // A review construct both texts gained is one change of both: a diff
     // may cut it into different pieces on the two sides (each side also
-    // changed the text near it), and each side's pieces would be kept, the
-    // construct's keys twice and its marks broken. Stood in for by one
-    // character, it is one change at one place, made once.
-    {
-        const QList<SharedConstruct> shared = sharedConstructs(base, wanted, current);
-        if (!shared.isEmpty()) {
-            const QString stoodCurrent = standIn(current, shared, &SharedConstruct::current);
-            // A place in the stood-in text, in `current`.
-            const auto inCurrent = [&](qsizetype at) {
-                qsizetype to = at;
-                for (const SharedConstruct &construct : shared)
-                    if (stoodCurrent.indexOf(construct.mark) < at)
-                        to += construct.current.second - construct.current.first - 1;
-                return to;
-            };
-            const std::function<bool(qsizetype)> goesOn =
-                goesOnFromTheirLast ? std::function<bool(qsizetype)>(
-                                          [&](qsizetype at) { return goesOnFromTheirLast(inCurrent(at)); })
-                                    : std::function<bool(qsizetype)>();
-            const QString moved =
-                movedPast(base, standIn(wanted, shared, &SharedConstruct::wanted), stoodCurrent, goesOn, shared);
-            if (std::all_of(shared.cbegin(), shared.cend(),
-                            [&](const SharedConstruct &construct) { return moved.count(construct.mark) == 1; })) {
-                QString result = moved;
-                for (const SharedConstruct &construct : shared)
-                    result.replace(result.indexOf(construct.mark), 1,
-                                   current.mid(construct.current.first,
-                                               construct.current.second - construct.current.first));
-                return result;
-            }
-        }
-    }
-    return movedPast(base, wanted, current, goesOnFromTheirLast, {});
+    // changed the text near it or inside it), and each side's pieces would
+    // be kept, the construct's keys twice and its marks broken. Taken as
+    // written into the base before either change (stood in for by one
+    // character where both hold it alike), it is made once; what each side
+    // typed beside it or inside it moves as any other change.
+    if (!changesReviewMarkup(base, wanted))
+        return movedPast(base, wanted, current, goesOnFromTheirLast);
+    const QList<SharedStretch> shared = sharedConstructs(base, wanted, current);
+    const std::optional<QString> writtenBase =
+        shared.isEmpty() ? std::nullopt : baseWithWrittenIntoBoth(base, shared);
+    if (!writtenBase)
+        return movedPast(base, wanted, current, goesOnFromTheirLast);
+    const QString stoodCurrent = withSharedStandIns(current, shared, &SharedStretch::inOther);
+    const WrittenBackPlaces inCurrent(stoodCurrent, shared, &SharedStretch::inOther);
+    const std::function<bool(qsizetype)> goesOn =
+        goesOnFromTheirLast
+            ? std::function<bool(qsizetype)>([&](qsizetype at) { return goesOnFromTheirLast(inCurrent(at)); })
+            : std::function<bool(qsizetype)>();
+    const QString moved =
+        movedPast(*writtenBase, withSharedStandIns(wanted, shared, &SharedStretch::inOne), stoodCurrent, goesOn);
+    // Each mark once, or the result is no join of the two.
+    if (std::optional<QString> result = withSharedWrittenBack(moved, current, shared, &SharedStretch::inOther))
+        return *std::move(result);
+    return movedPast(base, wanted, current, goesOnFromTheirLast);
 }
 
 namespace {
 
 QString movedPast(const QString &base, const QString &wanted, const QString &current,
-                  const std::function<bool(qsizetype)> &goesOnFromTheirLast, const QList<SharedConstruct> &shared)
+                  const std::function<bool(qsizetype)> &goesOnFromTheirLast)
 {
     const QList<ChangedStretch> theirs = changedStretches(base, current);
     if (theirs.isEmpty())
@@ -518,32 +519,14 @@ QString movedPast(const QString &base, const QString &wanted, const QString &cur
         // they inserted: before their text, unless their keys there go on
         // from their last ones (this writer's caret followed their run).
         qsizetype insertAt = located(start, false);
-        bool madeByBoth = false;
         for (const ChangedStretch &stretch : theirs) {
             if (stretch.from < start && start < stretch.to)
                 insertAt = stretch.currentTo;
             if (stretch.from == start && stretch.to == start && goesOnFromTheirLast
                 && goesOnFromTheirLast(stretch.currentFrom))
                 insertAt = stretch.currentTo;
-            // Their change of the same stretch put in a construct both
-            // texts gained, which this one holds too: it is made; what this
-            // one adds around it goes on either side of it.
-            if (!shared.isEmpty() && stretch.from == start && stretch.to == end) {
-                const QStringView made =
-                    QStringView(current).mid(stretch.currentFrom, stretch.currentTo - stretch.currentFrom);
-                const qsizetype inside = piece.inserted.indexOf(made);
-                if (inside >= 0 && std::any_of(shared.cbegin(), shared.cend(), [&](const SharedConstruct &construct) {
-                        return made.contains(construct.mark);
-                    })) {
-                    steps.append({stretch.currentTo, 0, piece.inserted.mid(inside + made.size())});
-                    steps.append({stretch.currentFrom, 0, piece.inserted.left(inside)});
-                    madeByBoth = true;
-                    break;
-                }
-            }
         }
-        if (!madeByBoth)
-            steps.append({insertAt, 0, piece.inserted});
+        steps.append({insertAt, 0, piece.inserted});
     }
     // From the end backwards; at one place the removal goes first.
     std::sort(steps.begin(), steps.end(), [](const Step &a, const Step &b) {

@@ -61,6 +61,8 @@ struct LocalTextEdit {
     // unless `goesOnFromTheirLast` tells that their text there (starting
     // at that position of `current`) goes on from their own character
     // before it: a run of their keys stays whole, this text after it.
+    // A review construct both gained that `base` lacks is made once, its
+    // marks whole, with what each typed beside it or inside it.
     static QString rebase(const QString &base, const QString &wanted, const QString &current,
                           const std::function<bool(qsizetype)> &goesOnFromTheirLast = {});
     // The edit as the pieces that make it on a text whose replaced stretch

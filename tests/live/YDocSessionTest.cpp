@@ -322,6 +322,55 @@ TEST(LocalTextEdit, AReviewConstructBothTextsGainedIsInTheResultOnceAndWhole)
             << c.base.toStdString() << " -> " << c.wanted.toStdString() << " over " << c.current.toStdString();
 }
 
+// A review construct both texts gained (another program wrote it into
+// the writer's copy and into the shared text), while the room's writer and
+// this one typed near it or inside it: every key of both is in the result
+// once and the construct's marks are whole.
+TEST(LocalTextEdit, AReviewConstructBothGainedAmongOtherKeysIsWholeAndOnce)
+{
+    const QString base = u"The ferry left the quay."_qs;
+    const QString comment = u"{==ferry==}{>>C: Why?<<}"_qs;
+    const QString suggestion = u"{~~quay~>\u8E03~~}{>>@Claude<<}"_qs;
+    const QString k = u"\u6E20"_qs, k2 = u"\u6E21"_qs; // the room's writer
+    const QString y = u"\u4E20"_qs, y2 = u"\u4E21"_qs; // this writer
+    const auto text = [](const QString &ferry, const QString &quay) {
+        return u"The "_qs + ferry + u" left the "_qs + quay + u"."_qs;
+    };
+    const QString quay = u"quay"_qs;
+    const struct {
+        QString wanted, current, expected;
+    } cases[] = {
+        // The room's writer typed right before it, or right after it.
+        {text(comment, quay), text(k + comment, quay), text(k + comment, quay)},
+        {text(comment, quay), text(comment + k, quay), text(comment + k, quay)},
+        {text(comment, quay), text(k + comment + k2, quay), text(k + comment + k2, quay)},
+        // Both typed beside it.
+        {text(comment + y, quay), text(k + comment, quay), text(k + comment + y, quay)},
+        {text(y + comment, quay), text(comment + k, quay), text(y + comment + k, quay)},
+        {text(comment + y, quay), text(comment + k, quay), text(comment + y + k, quay)},
+        {text(y + comment + y2, quay), text(comment, quay), text(y + comment + y2, quay)},
+        // Keys typed inside it on one side.
+        {text(comment, quay), text(u"{==ferry"_qs + k + u"==}{>>C: Why?<<}"_qs, quay),
+         text(u"{==ferry"_qs + k + u"==}{>>C: Why?<<}"_qs, quay)},
+        {text(u"{==fe"_qs + y + u"rry==}{>>C: Why?<<}"_qs, quay), text(comment, quay),
+         text(u"{==fe"_qs + y + u"rry==}{>>C: Why?<<}"_qs, quay)},
+        {text(comment, quay + y), text(u"{==ferry"_qs + k + u"==}{>>C: Why?<<}"_qs, quay),
+         text(u"{==ferry"_qs + k + u"==}{>>C: Why?<<}"_qs, quay + y)},
+        {text(comment, quay), text(k + u"{==ferry"_qs + k2 + u"==}{>>C: Why?<<}"_qs, quay),
+         text(k + u"{==ferry"_qs + k2 + u"==}{>>C: Why?<<}"_qs, quay)},
+        // Two constructs.
+        {text(comment, suggestion), text(k + comment, suggestion + k2), text(k + comment, suggestion + k2)},
+        {text(comment + y, suggestion), text(comment, k + suggestion), text(comment + y, k + suggestion)},
+        {text(comment, suggestion), text(k + comment, quay), text(k + comment, suggestion)},
+        // Gained by both with different remarks.
+        {text(u"{==ferry==}{>>"_qs + y + u"<<}"_qs, quay), text(u"{==ferry==}{>>"_qs + k + u"<<}"_qs, quay),
+         text(u"{==ferry==}{>>"_qs + y + u"<<}{>>"_qs + k + u"<<}"_qs, quay)},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(LocalTextEdit::rebase(base, c.wanted, c.current), c.expected)
+            << c.wanted.toStdString() << " over " << c.current.toStdString();
+}
+
 TEST(YDocSession, AnEditMadeOnAnOlderTextKeepsTheRemoteChangeAndIsReported)
 {
     PlainSession plain;

@@ -330,10 +330,6 @@ TEST(MarkupMerge, TwoSuggestionsForOneWordInCopiesTypedIntoAtOnceKeepBothWhole)
          QStringLiteral("The light had gone %1. The key was under the third "
                         "{~~stone~>踆~~}{>>@Claude<<}{++踇++}{>>@Claude<<}.\n")
              .arg(comment)},
-        // Two comments on one word: the second remarks beside the first.
-        {QStringLiteral("The light had gone amber. The key was under the third {==stone==}{>>Ann: 踇<<}.\n"),
-         QStringLiteral("The light had gone amber. The key was under the third {==stone==}{>>Bo: 踆<<}.\n"),
-         QStringLiteral("The light had gone amber. The key was under the third {==stone==}{>>Bo: 踆<<}{>>Ann: 踇<<}.\n")},
         // A suggested deletion and a suggested replacement of one word.
         {QStringLiteral("The light had gone amber. The key was under the third {--stone--}{>>@Ann<<}.\n"),
          QStringLiteral("The light had gone amber 踆. The key was under the third {~~stone~>踇~~}{>>@Claude<<}.\n"),
@@ -389,5 +385,58 @@ TEST(MarkupMerge, TheSameCommentWrittenIntoBothCopiesIsInTheJoinOnce)
             EXPECT_EQ(MarkupMerge::merge(base, each.local, each.remote, overlaps), each.joined);
             EXPECT_EQ(MarkupMerge::merge(base, each.remote, each.local, overlaps), each.joined);
         }
+    }
+}
+
+// The same review construct written into both copies while one or both
+// also typed right beside it or inside it, or another construct beside
+// it: each key is in the join once and the construct's marks are whole.
+TEST(MarkupMerge, TheSameConstructInBothCopiesAmongOtherKeysIsInTheJoinOnceAndWhole)
+{
+    const QString base = QStringLiteral("The ferry left the quay.");
+    const QString comment = QStringLiteral("{==ferry==}{>>C: Why?<<}");
+    const QString suggestion = QStringLiteral(u"{~~quay~>\u8E03~~}{>>@Claude<<}");
+    const QString k = QStringLiteral(u"\u6E20"), k2 = QStringLiteral(u"\u6E21");
+    const QString y = QStringLiteral(u"\u4E20"), y2 = QStringLiteral(u"\u4E21");
+    const auto text = [](const QString &ferry, const QString &quay) {
+        return QStringLiteral("The ") + ferry + QStringLiteral(" left the ") + quay + QStringLiteral(".");
+    };
+    const QString quay = QStringLiteral("quay");
+    const QString typedInside = QStringLiteral("{==ferry") + k + QStringLiteral("==}{>>C: Why?<<}");
+    struct Case {
+        QString local, remote, joined;
+    };
+    const Case cases[] = {
+        {text(comment, quay), text(k + comment, quay), text(k + comment, quay)},
+        {text(comment, quay), text(comment + k, quay), text(comment + k, quay)},
+        {text(comment, quay), text(k + comment + k2, quay), text(k + comment + k2, quay)},
+        {text(comment + y, quay), text(k + comment, quay), text(k + comment + y, quay)},
+        {text(y + comment + y2, quay), text(comment, quay), text(y + comment + y2, quay)},
+        {text(comment, quay), text(typedInside, quay), text(typedInside, quay)},
+        {text(comment, quay + y), text(typedInside, quay), text(typedInside, quay + y)},
+        {text(comment, suggestion), text(k + comment, suggestion + k2), text(k + comment, suggestion + k2)},
+        {text(comment + y, suggestion), text(comment, k + suggestion), text(comment + y, k + suggestion)},
+        {text(comment, suggestion), text(k + comment, quay), text(k + comment, suggestion)},
+    };
+    for (const Case &each : cases) {
+        for (const CharacterMerge::Overlaps overlaps :
+             {CharacterMerge::Overlaps::conflict, CharacterMerge::Overlaps::keepEveryWord}) {
+            EXPECT_EQ(MarkupMerge::merge(base, each.local, each.remote, overlaps), each.joined)
+                << each.local.toStdString() << " with " << each.remote.toStdString();
+            EXPECT_EQ(MarkupMerge::merge(base, each.remote, each.local, overlaps), each.joined)
+                << each.remote.toStdString() << " with " << each.local.toStdString();
+        }
+    }
+    // Each gave the same highlight another remark: both remarks, the other
+    // copy's first.
+    const auto remarks = [&](const QString &first, const QString &second) {
+        return text(QStringLiteral("{==ferry==}{>>") + first + QStringLiteral("<<}")
+                        + (second.isEmpty() ? QString() : QStringLiteral("{>>") + second + QStringLiteral("<<}")),
+                    quay);
+    };
+    for (const CharacterMerge::Overlaps overlaps :
+         {CharacterMerge::Overlaps::conflict, CharacterMerge::Overlaps::keepEveryWord}) {
+        EXPECT_EQ(MarkupMerge::merge(base, remarks(y, {}), remarks(k, {}), overlaps), remarks(k, y));
+        EXPECT_EQ(MarkupMerge::merge(base, remarks(k, {}), remarks(y, {}), overlaps), remarks(y, k));
     }
 }

@@ -149,51 +149,49 @@ qsizetype strayDelimiters(const QString &text)
     return stray;
 }
 
-// A review construct both copies hold whole, once each, that the base
-// lacks (the same comment written into both by other programs): one change
-// of both. Its place in each copy.
-struct SharedConstruct {
-    TextRange local;
-    TextRange remote;
-    QChar mark; // what stands in for it while the copies are merged
-};
-
-QList<SharedConstruct> sharedConstructs(const QString &base, const QString &local, const QString &remote)
+// The review constructs of a text, each with the remarks right after it,
+// by their text.
+QHash<QStringView, QList<TextRange>> enclosuresByText(const QString &text)
 {
-    QList<SharedConstruct> shared;
-    if (!CriticMarkup::hasMarkup(local) || !CriticMarkup::hasMarkup(remote))
-        return shared;
-    const auto byText = [](const QString &text) {
-        QHash<QStringView, QList<TextRange>> found;
-        for (const TextRange &range : enclosures(text))
-            found[QStringView(text).mid(range.location, range.length)].append(range);
-        return found;
-    };
-    const QHash<QStringView, QList<TextRange>> inBase = byText(base);
-    const QHash<QStringView, QList<TextRange>> inLocal = byText(local);
-    const QHash<QStringView, QList<TextRange>> inRemote = byText(remote);
-    for (auto it = inLocal.cbegin(); it != inLocal.cend(); ++it) {
-        const auto there = inRemote.constFind(it.key());
-        if (it->size() == 1 && there != inRemote.cend() && there->size() == 1 && !inBase.contains(it.key()))
-            shared.append({it->first(), there->first(), QChar()});
-    }
-    std::sort(shared.begin(), shared.end(),
-              [](const SharedConstruct &a, const SharedConstruct &b) { return a.local.location < b.local.location; });
-    const QList<QChar> marks = unusedMarks(shared.size(), {base, local, remote});
-    if (marks.isEmpty())
-        return {};
-    for (qsizetype i = 0; i < shared.size(); ++i)
-        shared[i].mark = marks.at(i);
-    return shared;
+    QHash<QStringView, QList<TextRange>> found;
+    for (const TextRange &range : enclosures(text))
+        found[QStringView(text).mid(range.location, range.length)].append(range);
+    return found;
 }
 
-// The copy with each shared construct stood in for by its mark.
-QString standIn(const QString &text, const QList<SharedConstruct> &shared, TextRange SharedConstruct::*place)
+// The constructs a copy holds once that the base lacks, and the units of
+// the base each was written over.
+QList<GainedStretch> gainedConstructs(const QString &base, const QString &copy,
+                                      const QHash<QStringView, QList<TextRange>> &inBase)
 {
-    QList<StoodInStretch> stretches;
-    for (const SharedConstruct &construct : shared)
-        stretches.append({(construct.*place).location, (construct.*place).length, construct.mark});
-    return withStandIns(text, std::move(stretches));
+    const QHash<QStringView, QList<TextRange>> inCopy = enclosuresByText(copy);
+    QList<UnitRange> places;
+    for (auto it = inCopy.cbegin(); it != inCopy.cend(); ++it)
+        if (it->size() == 1 && !inBase.contains(it.key()))
+            places.append({it->first().location, it->first().end()});
+    std::sort(places.begin(), places.end());
+    return gainedStretches(base, copy, places, [](const QString &from, const QString &to) {
+        QList<ChangedUnits> changes;
+        for (const CharacterDiff::Hunk &hunk : CharacterDiff::hunks(from, to))
+            changes.append({{hunk.location, hunk.end()}, {hunk.insertedFrom, hunk.insertedFrom + hunk.inserted}});
+        return changes;
+    });
+}
+
+// A review construct both copies gained that the base lacks (the same
+// comment written into both by other programs): one change of both.
+QList<SharedStretch> sharedConstructs(const QString &base, const QString &local, const QString &remote)
+{
+    if (!CriticMarkup::hasMarkup(local) || !CriticMarkup::hasMarkup(remote))
+        return {};
+    const QHash<QStringView, QList<TextRange>> inBase = enclosuresByText(base);
+    return sharedStretches(base, local, remote, gainedConstructs(base, local, inBase),
+                           gainedConstructs(base, remote, inBase), [](QStringView construct) {
+                               QList<UnitRange> pieces;
+                               for (const CriticMarkup::Node &node : CriticMarkup::tree(construct.toString()))
+                                   pieces.append({node.span.nsRange.location, node.span.nsRange.end()});
+                               return pieces;
+                           });
 }
 
 // A stand-in's place in the merged copies and what is written back there.
@@ -233,34 +231,41 @@ QString writeBack(const QString &merged, const QList<WrittenBack> &back, const Q
     return joined;
 }
 
-// The merge with the constructs both copies hold stood in for by one
-// character each, written back in the join: a diff may find a construct's
-// characters beside the base's at different places in the two copies (one
-// of them typed over a stretch near it), and its pieces would be changes of
-// each side, the construct twice in the join and its marks broken around
-// the other side's words. Stood in for, it is one change at one place on
-// both sides. `edits` as the character merge gives them, in the join.
+// The merge with the constructs both copies gained taken as written into
+// the base before either change (one character standing in for each the
+// copies hold alike), written back in the join: a diff may find a
+// construct's characters beside the base's at different places in the two
+// copies (one of them typed over a stretch near it, or right beside it),
+// and its pieces would be changes of each side, the construct twice in the
+// join and its marks broken around the other side's words. In the base, it
+// is one change of both made once; what each typed beside it or inside it
+// is a change of its own. `edits` as the character merge gives them, in the
+// join.
 std::optional<QString> mergeWithSharedConstructs(const QString &base, const QString &local, const QString &remote,
                                                  CharacterMerge::Overlaps overlaps, QList<TextRange> &edits)
 {
-    const QList<SharedConstruct> shared = sharedConstructs(base, local, remote);
-    if (shared.isEmpty())
+    const QList<SharedStretch> shared = sharedConstructs(base, local, remote);
+    const std::optional<QString> writtenBase =
+        shared.isEmpty() ? std::nullopt : baseWithWrittenIntoBoth(base, shared);
+    if (!writtenBase)
         return std::nullopt;
     QList<TextRange> stoodEdits;
-    const std::optional<QString> merged =
-        CharacterMerge::merge(base, standIn(local, shared, &SharedConstruct::local),
-                              standIn(remote, shared, &SharedConstruct::remote), &enclosures, &stoodEdits, overlaps);
+    const std::optional<QString> merged = CharacterMerge::merge(
+        *writtenBase, withSharedStandIns(local, shared, &SharedStretch::inOne),
+        withSharedStandIns(remote, shared, &SharedStretch::inOther), &enclosures, &stoodEdits, overlaps);
     if (!merged)
         return std::nullopt;
-    // Each mark once, or the join is no join of the copies' constructs.
-    QList<WrittenBack> back;
-    for (const SharedConstruct &construct : shared) {
-        if (merged->count(construct.mark) != 1)
-            return std::nullopt;
-        back.append({merged->indexOf(construct.mark), local.mid(construct.local.location, construct.local.length)});
+    const std::optional<QString> joined = withSharedWrittenBack(*merged, local, shared, &SharedStretch::inOne);
+    if (!joined)
+        return std::nullopt;
+    // A place in the join with the marks, in the written-back one.
+    const WrittenBackPlaces moved(*merged, shared, &SharedStretch::inOne);
+    edits.clear();
+    for (const TextRange &edit : std::as_const(stoodEdits)) {
+        const qsizetype start = moved(edit.location);
+        edits.append(TextRange(start, moved(edit.end()) - start));
     }
-    std::sort(back.begin(), back.end(), [](const WrittenBack &a, const WrittenBack &b) { return a.at < b.at; });
-    return writeBack(*merged, back, stoodEdits, edits);
+    return joined;
 }
 
 // A construct written back after another at the same words: only what it
