@@ -57,6 +57,13 @@ Sentence randomSentence(QRandomGenerator &random)
                 + QStringLiteral(".\n")};
 }
 
+// Two edited copies of one base and their join.
+struct Copies {
+    QString local;
+    QString remote;
+    QString joined;
+};
+
 } // namespace
 
 TEST(MarkupMerge, TypingAtEitherEdgeOfAMarkedPassageStaysOutsideTheMarks)
@@ -304,6 +311,46 @@ TEST(MarkupMerge, TwoSuggestionsForOneWordAreNoMerge)
               QStringLiteral("By the {~~cottage~>Y~~}{>>@Claude<<}. The key was under the third {~~stone~>X~~}{>>@Claude<<}."));
 }
 
+// The same two copies typed into at once (the live room, and a window that
+// was away from it while a review import wrote into its copy): both
+// programs' words are kept, each construct whole, the word they stand over
+// once. The second construct at the word adds only what it proposes:
+// taking every suggestion gives both sides' words, rejecting every one the
+// word as it was.
+TEST(MarkupMerge, TwoSuggestionsForOneWordInCopiesTypedIntoAtOnceKeepBothWhole)
+{
+    const QString base = QStringLiteral("The light had gone amber. The key was under the third stone.\n");
+    const QString comment = QStringLiteral("{==amber==}{>>Claude (2024-05-06 12:00): Why?<<}");
+    const Copies cases[] = {
+        // A suggestion in one copy; a review import of a comment and a
+        // suggestion for the same word in the other.
+        {QStringLiteral("The light had gone %1. The key was under the third {~~stone~>踇~~}{>>@Claude<<}.\n")
+             .arg(comment),
+         QStringLiteral("The light had gone amber. The key was under the third {~~stone~>踆~~}{>>@Claude<<}.\n"),
+         QStringLiteral("The light had gone %1. The key was under the third "
+                        "{~~stone~>踆~~}{>>@Claude<<}{++踇++}{>>@Claude<<}.\n")
+             .arg(comment)},
+        // A suggested deletion and a suggested replacement of one word.
+        {QStringLiteral("The light had gone amber. The key was under the third {--stone--}{>>@Ann<<}.\n"),
+         QStringLiteral("The light had gone amber 踆. The key was under the third {~~stone~>踇~~}{>>@Claude<<}.\n"),
+         QStringLiteral("The light had gone amber 踆. The key was under the third {~~stone~>踇~~}{>>@Claude<<}.\n")},
+    };
+    for (const Copies &each : cases) {
+        EXPECT_EQ(MarkupMerge::merge(base, each.local, each.remote, CharacterMerge::Overlaps::keepEveryWord),
+                  each.joined);
+        // Either way round: the other side's first at the word.
+        const std::optional<QString> back =
+            MarkupMerge::merge(base, each.remote, each.local, CharacterMerge::Overlaps::keepEveryWord);
+        ASSERT_TRUE(back);
+        EXPECT_EQ(CriticMarkup::orphanDelimiterRanges(*back), QList<TextRange>()) << back->toStdString();
+        EXPECT_EQ(CriticMarkup::reject(*back), CriticMarkup::reject(each.joined)) << back->toStdString();
+        for (const QChar key : {QChar(u'踆'), QChar(u'踇')})
+            EXPECT_EQ(back->count(key), each.joined.count(key)) << back->toStdString();
+        // Copies of a file are still no merge.
+        EXPECT_EQ(MarkupMerge::merge(base, each.local, each.remote), std::nullopt);
+    }
+}
+
 // Two copies each took the same comment from another program (one through
 // its file, the other through a review import) while one of them also
 // changed something elsewhere: the diffs of the two find the same marks in
@@ -313,12 +360,7 @@ TEST(MarkupMerge, TheSameCommentWrittenIntoBothCopiesIsInTheJoinOnce)
 {
     const QString base = QStringLiteral("The ferry left on the quay with two cases. By the cottage.");
     const QString comment = QStringLiteral("The {==ferry==}{>>C: Why?<<} left on the quay");
-    struct Case {
-        QString local;
-        QString remote;
-        QString joined;
-    };
-    const Case cases[] = {
+    const Copies cases[] = {
         // The other copy typed after "quay" as well.
         {comment + QStringLiteral(" with two cases. By the cottage."),
          comment + QStringLiteral("123 with two cases. By the cottage."),
@@ -337,7 +379,7 @@ TEST(MarkupMerge, TheSameCommentWrittenIntoBothCopiesIsInTheJoinOnce)
          comment + QStringLiteral(" with two cases. By the cottage."),
          QStringLiteral("The {==ferry==}{>>C: Why?<<} XY cottage.")},
     };
-    for (const Case &each : cases) {
+    for (const Copies &each : cases) {
         for (const CharacterMerge::Overlaps overlaps :
              {CharacterMerge::Overlaps::conflict, CharacterMerge::Overlaps::keepEveryWord}) {
             EXPECT_EQ(MarkupMerge::merge(base, each.local, each.remote, overlaps), each.joined);

@@ -121,23 +121,28 @@ QString keptOutOfChanges(const QString &text, const QList<TextRange> &edits)
     return kept;
 }
 
-// How many review markup delimiters stand in the text outside every review
-// construct: pieces of one that no longer parses.
+// The marks review constructs are made of.
+constexpr QStringView delimiters[] = {u"{++", u"++}", u"{--", u"--}", u"{~~", u"~~}", u"~>",
+                                      u"{==", u"==}", u"{>>", u"<<}"};
+
+// How many review markup delimiters stand in the text as no construct's
+// marks: outside every construct, or inside the text of one (a change's
+// sides, a comment): pieces of one that no longer parses, or one written
+// into another.
 qsizetype strayDelimiters(const QString &text)
 {
     if (!CriticMarkup::hasMarkup(text))
         return 0;
-    static const QStringView delimiters[] = {u"{++", u"++}", u"{--", u"--}", u"{~~", u"~~}", u"~>",
-                                             u"{==", u"==}", u"{>>", u"<<}"};
-    const QList<Span> spans = CriticMarkup::spans(text);
+    const QList<TextRange> marks = CriticMarkup::delimiterRanges(text);
+    const auto isMark = [&](TextRange range) {
+        auto after = std::upper_bound(marks.cbegin(), marks.cend(), range.location,
+                                      [](qsizetype at, const TextRange &mark) { return at < mark.location; });
+        return after != marks.cbegin() && std::prev(after)->end() >= range.end();
+    };
     qsizetype stray = 0;
     for (const QStringView delimiter : delimiters) {
         for (qsizetype at = text.indexOf(delimiter); at >= 0; at = text.indexOf(delimiter, at + delimiter.size())) {
-            const TextRange range(at, delimiter.size());
-            const bool inside = std::any_of(spans.cbegin(), spans.cend(), [&](const Span &span) {
-                return span.nsRange.location <= range.location && range.end() <= span.nsRange.end();
-            });
-            if (!inside)
+            if (!isMark(TextRange(at, delimiter.size())))
                 ++stray;
         }
     }
@@ -189,6 +194,43 @@ QList<SharedStretch> sharedConstructs(const QString &base, const QString &local,
                            });
 }
 
+// A stand-in's place in the merged copies and what is written back there.
+struct WrittenBack {
+    qsizetype at;
+    QString text;
+};
+
+// The merged text with each stand-in (`back` in text order) written back,
+// and `stoodEdits` (this side's changes in it) moved to where they come in
+// the join.
+QString writeBack(const QString &merged, const QList<WrittenBack> &back, const QList<TextRange> &stoodEdits,
+                  QList<TextRange> &edits)
+{
+    QString joined;
+    joined.reserve(merged.size() + 128);
+    qsizetype from = 0;
+    for (const WrittenBack &each : back) {
+        joined.append(QStringView(merged).mid(from, each.at - from));
+        joined.append(each.text);
+        from = each.at + 1;
+    }
+    joined.append(QStringView(merged).mid(from));
+    const auto moved = [&](qsizetype at) {
+        qsizetype to = at;
+        for (const WrittenBack &each : back) {
+            if (each.at < at)
+                to += each.text.size() - 1;
+        }
+        return to;
+    };
+    edits.clear();
+    for (const TextRange &edit : stoodEdits) {
+        const qsizetype start = moved(edit.location);
+        edits.append(TextRange(start, moved(edit.end()) - start));
+    }
+    return joined;
+}
+
 // The merge with the constructs both copies gained taken as written into
 // the base before either change (one character standing in for each the
 // copies hold alike), written back in the join: a diff may find a
@@ -226,6 +268,165 @@ std::optional<QString> mergeWithSharedConstructs(const QString &base, const QStr
     return joined;
 }
 
+// A construct written back after another at the same words: only what it
+// adds to them (a suggestion's new words, a remark), its own copy of the
+// words and the marks around them left out.
+QString addedOnly(const QString &construct)
+{
+    QString added;
+    bool tagOfDropped = false;
+    for (const CriticMarkup::Node &node : CriticMarkup::tree(construct)) {
+        const Span &span = node.span;
+        if (tagOfDropped && CriticMarkup::isAttribution(span)) {
+            tagOfDropped = false;
+            continue;
+        }
+        tagOfDropped = false;
+        switch (span.kind) {
+        case Kind::substitution:
+            added += CriticMarkup::changeMarkup(Kind::addition, QStringView(), span.newView());
+            break;
+        case Kind::deletion:
+        case Kind::highlight:
+            tagOfDropped = span.kind == Kind::deletion;
+            break;
+        case Kind::addition:
+        case Kind::comment:
+            added += QStringView(construct).mid(span.nsRange.location, span.nsRange.length);
+            break;
+        }
+    }
+    return added;
+}
+
+// Whether `text` holds any review markup delimiter, whole constructs or
+// pieces of them.
+bool holdsDelimiter(QStringView text)
+{
+    return std::any_of(std::begin(delimiters), std::end(delimiters),
+                       [&](QStringView delimiter) { return text.contains(delimiter); });
+}
+
+// The stretches of `text` that are review constructs the base lacks, each
+// written over words the base holds as plain text (a new comment, a new
+// suggestion), by their text; a construct the base had and this copy
+// changed is left to the character merge.
+QHash<QStringView, QList<TextRange>> newConstructs(const QString &base, const QString &text)
+{
+    QHash<QStringView, QList<TextRange>> found;
+    const QList<TextRange> stretches = enclosures(text);
+    if (stretches.isEmpty())
+        return found;
+    const QList<CharacterDiff::Hunk> hunks = CharacterDiff::hunks(base, text);
+    // Where a place in `text` comes from in the base: a place inside what
+    // a hunk wrote comes from the start of what it replaced (`atEnd`: from
+    // its end).
+    const auto inBase = [&](qsizetype at, bool atEnd) {
+        qsizetype shift = 0;
+        for (const CharacterDiff::Hunk &hunk : hunks) {
+            if (at < hunk.insertedFrom)
+                break;
+            if (at < hunk.insertedFrom + hunk.inserted || (atEnd && at == hunk.insertedFrom + hunk.inserted))
+                return atEnd ? hunk.end() : hunk.location;
+            shift = hunk.end() - (hunk.insertedFrom + hunk.inserted);
+        }
+        return at + shift;
+    };
+    for (const TextRange &range : stretches) {
+        const QStringView construct = QStringView(text).mid(range.location, range.length);
+        const qsizetype from = inBase(range.location, false);
+        const qsizetype to = std::max(from, inBase(range.end(), true));
+        if (!holdsDelimiter(QStringView(base).mid(from, to - from)))
+            found[construct].append(range);
+    }
+    return found;
+}
+
+// The copies joined with every construct either wrote over the base's
+// plain words kept whole: each stands in as one character while the copies are
+// merged, what both wrote the same once, and is written back in the join.
+// Where one of each side stands at the same words, the later keeps only
+// what it adds to them, so the words are there once: taking every
+// suggestion gives both sides' words, rejecting every one the words as
+// they were. `edits` as the character merge gives them, in the join.
+std::optional<QString> mergeWithConstructsWhole(const QString &base, const QString &local, const QString &remote,
+                                                QList<TextRange> &edits)
+{
+    struct Whole {
+        QStringView construct;
+        bool shared = false;
+        bool ofLocal = false;
+        QChar mark;
+    };
+    QList<Whole> wholes;
+    QList<StoodInStretch> inLocal;
+    QList<StoodInStretch> inRemote;
+    const QHash<QStringView, QList<TextRange>> localFresh = newConstructs(base, local);
+    const QHash<QStringView, QList<TextRange>> remoteFresh = newConstructs(base, remote);
+    if (localFresh.isEmpty() && remoteFresh.isEmpty())
+        return std::nullopt;
+    qsizetype count = 0;
+    for (const auto &ranges : localFresh)
+        count += ranges.size();
+    for (const auto &ranges : remoteFresh)
+        count += ranges.size();
+    const QList<QChar> marks = unusedMarks(count, {base, local, remote});
+    if (marks.isEmpty())
+        return std::nullopt;
+    qsizetype next = 0;
+    for (auto it = localFresh.cbegin(); it != localFresh.cend(); ++it) {
+        const auto there = remoteFresh.constFind(it.key());
+        const bool shared = it->size() == 1 && there != remoteFresh.cend() && there->size() == 1;
+        for (const TextRange &range : *it) {
+            const QChar mark = marks.at(next++);
+            wholes.append({it.key(), shared, true, mark});
+            inLocal.append({range.location, range.length, mark});
+            if (shared)
+                inRemote.append({there->first().location, there->first().length, mark});
+        }
+    }
+    for (auto it = remoteFresh.cbegin(); it != remoteFresh.cend(); ++it) {
+        const auto here = localFresh.constFind(it.key());
+        if (it->size() == 1 && here != localFresh.cend() && here->size() == 1)
+            continue;
+        for (const TextRange &range : *it) {
+            const QChar mark = marks.at(next++);
+            wholes.append({it.key(), false, false, mark});
+            inRemote.append({range.location, range.length, mark});
+        }
+    }
+    QList<TextRange> stoodEdits;
+    const std::optional<QString> merged =
+        CharacterMerge::merge(base, withStandIns(local, std::move(inLocal)), withStandIns(remote, std::move(inRemote)),
+                              &enclosures, &stoodEdits, CharacterMerge::Overlaps::keepEveryWord);
+    if (!merged)
+        return std::nullopt;
+    struct Placed {
+        qsizetype at;
+        const Whole *whole;
+    };
+    QList<Placed> placed;
+    for (const Whole &whole : std::as_const(wholes)) {
+        if (merged->count(whole.mark) != 1)
+            return std::nullopt;
+        placed.append({merged->indexOf(whole.mark), &whole});
+    }
+    std::sort(placed.begin(), placed.end(), [](const Placed &a, const Placed &b) { return a.at < b.at; });
+    QList<WrittenBack> back;
+    for (const Placed &each : std::as_const(placed))
+        back.append({each.at, each.whole->construct.toString()});
+    for (qsizetype i = 1; i < back.size(); ++i) {
+        const Whole &before = *placed.at(i - 1).whole;
+        const Whole &here = *placed.at(i).whole;
+        if (back.at(i - 1).at + 1 != back.at(i).at || before.shared || here.shared || before.ofLocal == here.ofLocal)
+            continue;
+        const QString words = CriticMarkup::reject(back.at(i - 1).text);
+        if (!words.isEmpty() && words == CriticMarkup::reject(back.at(i).text))
+            back[i].text = addedOnly(back.at(i).text);
+    }
+    return writeBack(*merged, back, stoodEdits, edits);
+}
+
 } // namespace
 
 std::optional<QString> merge(const QString &base, const QString &local, const QString &remote,
@@ -236,12 +437,22 @@ std::optional<QString> merge(const QString &base, const QString &local, const QS
     if (!merged)
         merged = CharacterMerge::merge(base, local, remote, &enclosures, &edits, overlaps);
     // Two sides that each wrote a review construct over the same words (two
-    // suggestions for one word) share the delimiters the characters have in
-    // common: joined, the rest reads as neither, markup broken into the
-    // text. Copies of a file that differ so are no merge.
-    if (merged && overlaps == CharacterMerge::Overlaps::conflict
-        && strayDelimiters(*merged) > std::max(strayDelimiters(local), strayDelimiters(remote)))
-        return std::nullopt;
+    // suggestions for one word), or changed one differently, share the
+    // delimiters the characters have in common: joined, the rest reads as
+    // neither, markup broken into the text or one construct written into
+    // another (a key hidden in a remark). Copies of a file that differ so
+    // are no merge; copies typed into at once keep both sides' constructs
+    // whole.
+    if (merged && strayDelimiters(*merged) > std::max(strayDelimiters(local), strayDelimiters(remote))) {
+        if (overlaps == CharacterMerge::Overlaps::conflict)
+            return std::nullopt;
+        QList<TextRange> wholeEdits;
+        const std::optional<QString> whole = mergeWithConstructsWhole(base, local, remote, wholeEdits);
+        if (whole && strayDelimiters(*whole) <= std::max(strayDelimiters(local), strayDelimiters(remote))) {
+            merged = whole;
+            edits = std::move(wholeEdits);
+        }
+    }
     if (!merged || edits.isEmpty() || !CriticMarkup::hasMarkup(*merged))
         return merged;
     return keptOutOfChanges(*merged, edits);

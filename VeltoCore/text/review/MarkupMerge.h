@@ -17,7 +17,9 @@
 namespace velto::MarkupMerge {
 
 // `overlaps` as the character merge takes it: copies typed into at once
-// keep every word of both.
+// keep every word of both, and where both wrote or changed review markup
+// over the same words, each side's construct whole (never one written into
+// the other); copies of a file that differ so are no merge.
 std::optional<QString> merge(const QString &base, const QString &local, const QString &remote,
                              CharacterMerge::Overlaps overlaps = CharacterMerge::Overlaps::conflict);
 

@@ -43,6 +43,7 @@
 
 #include <QKeyEvent>
 #include <QTest>
+#include <functional>
 
 #include <iostream>
 #include <random>
@@ -1010,9 +1011,9 @@ protected:
         ASSERT_TRUE(waitUntil([&] { return roomText().contains(u"ferryR"); }, 10000)) << roomText().toStdString();
     }
 
-    // Another program (velto-mcp) comments on the chapter's first `word`
-    // in the window's file, under the document lock, and the window notices.
-    static void commentInTheFile(Window &window, const QString &word)
+    // Another program (velto-mcp) writes the chapter in the window's file
+    // as `change` makes it, under the document lock, and the window notices.
+    static void writeTheFile(Window &window, const std::function<std::optional<QString>(const QString &)> &change)
     {
         const QString path = window.folder + QStringLiteral("/Draft/chapter.md");
         const Result<DocumentWriteLock> lock = DocumentWriteLock::acquire(path);
@@ -1021,13 +1022,29 @@ protected:
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         const QString onDisk = QString::fromUtf8(file.readAll());
         file.close();
-        const std::optional<QString> updated = WorkspaceServices::insertComment(
-            onDisk, TextRange(onDisk.indexOf(word), word.size()), QStringLiteral("Claude"), window.clock.now(),
-            QStringLiteral("Why?"));
+        const std::optional<QString> updated = change(onDisk);
         ASSERT_TRUE(updated);
         ASSERT_TRUE(AtomicFile::write(path, updated->toUtf8()));
         window.store->document(window.chapter.id)->noticeFileChanged();
         window.runtime.runDue();
+    }
+
+    // The program comments on the chapter's first `word`.
+    static void commentInTheFile(Window &window, const QString &word)
+    {
+        writeTheFile(window, [&](const QString &onDisk) {
+            return WorkspaceServices::insertComment(onDisk, TextRange(onDisk.indexOf(word), word.size()),
+                                                    QStringLiteral("Claude"), window.clock.now(),
+                                                    QStringLiteral("Why?"));
+        });
+    }
+
+    // Another word suggested for the text's first `word`, as an assistant
+    // writes one.
+    static QString suggested(const QString &text, const QString &word, const QString &instead)
+    {
+        return QString(text).replace(text.indexOf(word), word.size(),
+                                     QStringLiteral("{~~%1~>%2~~}{>>@Claude<<}").arg(word, instead));
     }
 
     void sameCommentBothWaysWhileTyping(const QString &firstKeys, QStringView from, QStringView to);
@@ -1403,6 +1420,52 @@ void LiveWindowsTest::sameCommentBothWaysWhileTyping(const QString &firstKeys, Q
     expected.insert(expected.indexOf(u"quay") + 4, firstKeys);
     EXPECT_EQ(text, expected);
     EXPECT_EQ(view.editorText(), text);
+    EXPECT_TRUE(first->conflicts.isEmpty());
+    EXPECT_TRUE(second->conflicts.isEmpty()) << second->conflicts.value(0).toStdString();
+}
+
+// While the second writer is at the notes, another program suggests a word
+// for "stone" in the first writer's file, and a review import brings the
+// second writer's chapter a comment on "amber" and another word for
+// "stone". Back there, the second writer's window joins the room: both
+// words are there once and shown in every editor, each suggestion whole
+// (none written into the other, a key hidden in a remark), the room's
+// first; nothing is set aside.
+TEST_F(LiveWindowsTest, TwoSuggestionsForOneWordWrittenWhileTheWriterWasAwayAreBothKeptWhole)
+{
+    second->model->selectItem(second->notes.id);
+    ASSERT_TRUE(waitUntil([&] { return secondIsAtTheNotes(); }, 10000));
+    writeTheFile(*first, [](const QString &onDisk) {
+        return suggested(onDisk, QStringLiteral("stone"), QStringLiteral("踆"));
+    });
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(waitUntil([&] { return roomText().contains(u"{~~stone~>踆~~}"); }, 10000)) << roomText().toStdString();
+
+    const QString current = second->text();
+    const std::optional<QString> commented =
+        WorkspaceServices::insertComment(current, TextRange(current.indexOf(u"amber"), 5), QStringLiteral("Claude"),
+                                         second->clock.now(), QStringLiteral("Why?"));
+    ASSERT_TRUE(commented);
+    const QString imported = suggested(*commented, QStringLiteral("stone"), QStringLiteral("踇"));
+    {
+        const DocumentTextEvents::OutsideEdit outside(*second->model);
+        second->model->setDocumentText(imported, second->chapter.id);
+    }
+    second->model->selectItem(second->chapter.id);
+
+    ASSERT_TRUE(waitUntil([&] { return second->live->liveDocReady() && allAgree(); }, 10000))
+        << "first: " << first->text().toStdString() << "\nsecond: " << second->text().toStdString()
+        << "\nroom: " << roomText().toStdString();
+    const QString text = first->text();
+    EXPECT_EQ(text, QString(imported).replace(QStringLiteral("{~~stone~>踇~~}{>>@Claude<<}"),
+                                              QStringLiteral("{~~stone~>踆~~}{>>@Claude<<}{++踇++}{>>@Claude<<}")));
+    QList<MarkdownEditor *> editors = first->editors() + second->editors();
+    for (MarkdownEditor *editor : std::as_const(editors)) {
+        for (const QChar key : QStringLiteral("踆踇"))
+            EXPECT_EQ(editor->textView()->editorText().count(key), 1)
+                << editor->textView()->editorText().toStdString();
+    }
     EXPECT_TRUE(first->conflicts.isEmpty());
     EXPECT_TRUE(second->conflicts.isEmpty()) << second->conflicts.value(0).toStdString();
 }
