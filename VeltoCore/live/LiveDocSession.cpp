@@ -490,6 +490,29 @@ QString movedPast(const QString &base, const QString &wanted, const QString &cur
         return at + shift;
     };
 
+    // Where a base position at the end of or inside a stretch their change
+    // took out lies, when the change put that very text back at one other
+    // place: the diff reads it as that text moving, though what went is the
+    // text beside it (another hand's keys taken out and put back before it,
+    // by an Undo and a Redo). Keys typed there go on after the same text.
+    const auto movedWith = [&](qsizetype at) -> std::optional<qsizetype> {
+        for (const ChangedStretch &out : theirs) {
+            if (out.currentFrom != out.currentTo || !(out.from < at && at <= out.to))
+                continue;
+            const QStringView text = QStringView(base).mid(out.from, out.to - out.from);
+            std::optional<qsizetype> found;
+            for (const ChangedStretch &in : theirs) {
+                if (in.from != in.to || QStringView(current).mid(in.currentFrom, in.currentTo - in.currentFrom) != text)
+                    continue;
+                if (found)
+                    return std::nullopt;
+                found = in.currentFrom + (at - out.from);
+            }
+            return found;
+        }
+        return std::nullopt;
+    };
+
     struct Step {
         qsizetype at; // in `current`
         qsizetype removed;
@@ -526,7 +549,7 @@ QString movedPast(const QString &base, const QString &wanted, const QString &cur
                 && goesOnFromTheirLast(stretch.currentFrom))
                 insertAt = stretch.currentTo;
         }
-        steps.append({insertAt, 0, piece.inserted});
+        steps.append({movedWith(start).value_or(insertAt), 0, piece.inserted});
     }
     // From the end backwards; at one place the removal goes first.
     std::sort(steps.begin(), steps.end(), [](const Step &a, const Step &b) {

@@ -143,6 +143,12 @@ public:
     // Kept in memory until a pull takes the document in.
     void noteLiveAgreedText(const QString &relative, const QString &agreed,
                             const std::optional<QString> &room = std::nullopt);
+    // A text of the document was queued to be sent. A host that cannot
+    // tell what the document holds leaves the merges of that push with the
+    // queued text alone; a live session of the document that ends later
+    // had words the text never held, so those merges stand on the session
+    // end noted by now.
+    void noteDocumentQueued(const QString &relative);
     // The files the server listed when it was last asked (a sweep), with
     // this side's uploads and deletions since; none before the first list.
     const std::optional<QSet<QString>> &serverFiles() const { return m_serverFiles; }
@@ -209,9 +215,10 @@ private:
                                        const QString &remote, const QString &relative) const;
     // The merge on the texts a live session last agreed and heard, when
     // there are some and the merge keeps every letter of the local text
-    // the room may lack.
+    // the room may lack; with `queuedText` (the local text is the one
+    // queued to be sent), on the end noted when it was queued.
     std::optional<QString> mergeOnLiveAgreedText(const QString &relative, const QString &local,
-                                                 const QString &remote) const;
+                                                 const QString &remote, bool queuedText = false) const;
     Task<Outcome> handleSaveOutcome(ServerSaveOutcome outcome, QString pushed, std::optional<QString> sentBase,
                                     QString relative);
     Task<Outcome> pushDocumentRenameLocked(QString from, QString to, QString text);
@@ -241,6 +248,8 @@ private:
         std::optional<QString> room;
     };
     QHash<QString, LiveSessionEnd> m_liveAgreed;
+    // The ends as they were when a text of the document was last queued.
+    QHash<QString, LiveSessionEnd> m_liveAgreedWhenQueued;
     SyncHooks m_hooks;
     std::shared_ptr<SyncSocketConnector> m_connector;
     std::shared_ptr<ServerControlChannel> m_control;

@@ -37,11 +37,25 @@ void ServerSyncMonitor::noteLiveAgreedText(const QString &relative, const QStrin
     m_liveAgreed.insert(relative, LiveSessionEnd{agreed, room});
 }
 
-std::optional<QString> ServerSyncMonitor::mergeOnLiveAgreedText(const QString &relative, const QString &local,
-                                                                const QString &remote) const
+void ServerSyncMonitor::noteDocumentQueued(const QString &relative)
 {
-    const auto end = m_liveAgreed.constFind(relative);
-    if (end == m_liveAgreed.constEnd())
+    if (const auto end = m_liveAgreed.constFind(relative); end != m_liveAgreed.constEnd()) {
+        if (m_liveAgreedWhenQueued.size() >= 16 && !m_liveAgreedWhenQueued.contains(relative))
+            m_liveAgreedWhenQueued.clear();
+        m_liveAgreedWhenQueued.insert(relative, *end);
+    } else {
+        m_liveAgreedWhenQueued.remove(relative);
+    }
+}
+
+std::optional<QString> ServerSyncMonitor::mergeOnLiveAgreedText(const QString &relative, const QString &local,
+                                                                const QString &remote, bool queuedText) const
+{
+    // A session that ended after the text was queued had words the text
+    // lacks: merged on its end, they would read as this side's deletions.
+    const QHash<QString, LiveSessionEnd> &ends = queuedText ? m_liveAgreedWhenQueued : m_liveAgreed;
+    const auto end = ends.constFind(relative);
+    if (end == ends.constEnd())
         return std::nullopt;
     // The room may never have had this side's last changes (the session
     // ended before they went out, or the server lost them): the agreed
@@ -334,7 +348,7 @@ Task<ServerSyncMonitor::Outcome> ServerSyncMonitor::mergeServerVersion(QString s
         const QString mine = local.value_or(pushed);
         std::optional<QString> merged = mergeOnBase(mergeBase, mine, serverText, relative);
         if (!merged)
-            merged = mergeOnLiveAgreedText(relative, mine, serverText);
+            merged = mergeOnLiveAgreedText(relative, mine, serverText, !local);
         if (!merged) {
             if (leaveToLiveSession(serverText, serverHash, relative))
                 co_return ServerNothing{};

@@ -144,6 +144,7 @@ void ServerSyncCoordinator::enqueueDocumentWrite(const QString &text, const QStr
     }
     outbox.writes.removeIf([&path](const PendingDocumentWrite &w) { return w.relative == path; });
     outbox.writes.append(PendingDocumentWrite{path, text, creation});
+    m_monitor->noteDocumentQueued(path);
     outbox.id = QUuid::createUuid();
     m_outbox = std::move(outbox);
     saveOutbox();

@@ -252,6 +252,9 @@ TEST(LocalTextEdit, AChangeMovesPastAnotherWritersInsteadOfUndoingIt)
         {"abcdef", "abef", "abf", "abf"},           // removed by both, once
         {"abc", "abc", "aYbc", "aYbc"},             // no change of mine
         {"abc", "abcd", "abc", "abcd"},             // no change of theirs
+        // Their keys beside mine taken out and put back before them: the
+        // diff reads mine as moved, and my key goes on after them.
+        {"one abcdXYZWVUT two", "one abcdeXYZWVUT two", "one aXYZWVUTbcd two", "one aXYZWVUTbcde two"},
         // Both took the same suggestion: its words once.
         {"a{++X++}b", "aXb", "aXb", "aXb"},
         {"a{++X++}b", "aXb", "aXbY", "aXbY"},

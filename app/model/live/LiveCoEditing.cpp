@@ -21,6 +21,8 @@
 #include <QTimer>
 #include <QJsonValue>
 
+#include <algorithm>
+
 namespace velto {
 
 namespace {
@@ -50,17 +52,22 @@ bool holdsAddedTwice(const QString &joined, const QString &from, const QString &
     return false;
 }
 
-// Whether `joined` took away any of what `to` added to `from`: the
-// characters `to` inserted, where a diff from `to` to `joined` removes them.
-bool dropsAdded(const QString &joined, const QString &from, const QString &to)
+// Whether `joined` took away any of what `to` added to `from` that
+// `local`, a later text of `to`, still holds: the characters `to`
+// inserted, where a diff from `to` to `joined` removes them and one from
+// `to` to `local` does not (what the writer deleted since is gone from the
+// join rightly).
+bool dropsAdded(const QString &joined, const QString &from, const QString &to, const QString &local)
 {
-    const QList<CharacterDiff::Hunk> added = CharacterDiff::hunks(from, to);
+    const auto removes = [](const QList<CharacterDiff::Hunk> &hunks, qsizetype at) {
+        return std::any_of(hunks.cbegin(), hunks.cend(),
+                           [at](const CharacterDiff::Hunk &hunk) { return hunk.location <= at && at < hunk.end(); });
+    };
     const QList<CharacterDiff::Hunk> dropped = CharacterDiff::hunks(to, joined);
-    for (const CharacterDiff::Hunk &insertion : added) {
-        for (const CharacterDiff::Hunk &removal : dropped) {
-            if (insertion.inserted > 0 && removal.removed > 0
-                && removal.location < insertion.insertedFrom + insertion.inserted
-                && insertion.insertedFrom < removal.end())
+    const QList<CharacterDiff::Hunk> deleted = CharacterDiff::hunks(to, local);
+    for (const CharacterDiff::Hunk &insertion : CharacterDiff::hunks(from, to)) {
+        for (qsizetype at = insertion.insertedFrom; at < insertion.insertedFrom + insertion.inserted; ++at) {
+            if (removes(dropped, at) && !removes(deleted, at))
                 return true;
         }
     }
@@ -91,11 +98,12 @@ QString joinCarriedOn(const QString &resumedFrom, const std::optional<QString> &
     // then what both sides hold. Counting stretches cannot tell the push
     // from the other writer typing the same characters, so the pushed
     // text is taken only where the join on it keeps everything the push
-    // added: before the push lands, the room lacks it, and a join on it
-    // would take it for deleted.
+    // added that the document still holds: before the push lands, the
+    // room lacks it, and a join on it would take it for deleted. What of
+    // it the writer deleted since is no sign of that.
     if (pushed && holdsAddedTwice(merged, resumedFrom, *pushed, local, remote)) {
         QString onPushed = joinedOn(*pushed);
-        if (!dropsAdded(onPushed, resumedFrom, *pushed))
+        if (!dropsAdded(onPushed, resumedFrom, *pushed, local))
             merged = std::move(onPushed);
     }
     return merged;

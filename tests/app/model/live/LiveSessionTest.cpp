@@ -554,6 +554,95 @@ TEST_F(LiveSessionTest, KeysPushedAsTheWriterLeftThatLandWhileTheFirstTextWaitsA
     EXPECT_TRUE(bo.errors.isEmpty()) << qPrintable(bo.errors.join(u'|'));
 }
 
+// Keys typed at two places while the chapter's session opens, the writer
+// away before it is ready: the ordinary push takes them to the room. Back
+// again, and before the next session is ready, the writer types on after
+// the first keys and deletes the second. Joined with the room's first
+// text, which holds the push, the first keys are there once, followed by
+// what was typed after them, and the second stay deleted.
+TEST_F(LiveSessionTest, PushedKeysTheWriterPartlyDeletedOnComingBackAreThereOnce)
+{
+    const QString start = QStringLiteral("The ferry left. She waved.\n");
+    const TestProject project = publish(QStringLiteral("PD"), start);
+    const ServerProjectLink link = ownerLink(server, project);
+    Writer ann(link, QStringLiteral("Ann"), start);
+    Writer bo(link, QStringLiteral("Bo"), start);
+    ann.show(ann.chapter);
+    bo.show(bo.chapter);
+    ASSERT_TRUE(cloudtest::waitUntil([&] { return ann.ready() && bo.ready(); }));
+    const auto atTheNotes = [&] { return bo.ready() && bo.live->liveDoc()->relative() == u"Draft/notes.md"; };
+    bo.show(bo.notes);
+    ASSERT_TRUE(cloudtest::waitUntil(atTheNotes));
+
+    const QString pushed = QStringLiteral("The ferry left QQ. She waved RR.\n");
+    bo.show(bo.chapter);
+    ASSERT_FALSE(bo.ready());
+    bo.model->setDocumentText(pushed, bo.chapter.id);
+    bo.show(bo.notes);
+    ASSERT_TRUE(cloudtest::waitUntil(atTheNotes));
+    ASSERT_TRUE(cloudtest::waitUntil([&] { return roomText(project.id) == pushed && ann.text() == pushed; }))
+        << qPrintable(roomText(project.id));
+
+    bo.show(bo.chapter);
+    ASSERT_FALSE(bo.ready());
+    const QString typed = QStringLiteral("The ferry left QQSS. She waved.\n");
+    bo.model->setDocumentText(typed, bo.chapter.id);
+    ASSERT_TRUE(cloudtest::waitUntil([&] {
+        return bo.ready() && ann.text() == bo.text() && roomText(project.id) == bo.text();
+    })) << qPrintable(ann.text() + " | " + bo.text() + " | " + roomText(project.id));
+    EXPECT_EQ(bo.text(), typed);
+    EXPECT_TRUE(bo.conflicts.isEmpty()) << qPrintable(bo.conflicts.join(u'|'));
+    EXPECT_TRUE(bo.errors.isEmpty()) << qPrintable(bo.errors.join(u'|'));
+}
+
+// Keys typed while the chapter's session opens, the writer away before it
+// is ready: the ordinary push takes them, and is slow to land. Meanwhile
+// the writer comes back, the next session takes those keys in, the writer
+// types on there and leaves again, and the other writer types too. The
+// push, landing at last, was queued before all of that: whatever it does,
+// every word typed since stays.
+TEST_F(LiveSessionTest, APushThatLandsLateKeepsWhatWasTypedSinceItWasQueued)
+{
+    const QString start = QStringLiteral("The ferry left. She waved.\n\nNobody met her.\n");
+    const TestProject project = publish(QStringLiteral("PT"), start);
+    const ServerProjectLink link = ownerLink(server, project);
+    Writer ann(link, QStringLiteral("Ann"), start);
+    Writer bo(link, QStringLiteral("Bo"), start);
+    ann.show(ann.chapter);
+    bo.show(bo.chapter);
+    ASSERT_TRUE(cloudtest::waitUntil([&] { return ann.ready() && bo.ready(); }));
+    const auto atTheNotes = [&] { return bo.ready() && bo.live->liveDoc()->relative() == u"Draft/notes.md"; };
+    bo.show(bo.notes);
+    ASSERT_TRUE(cloudtest::waitUntil(atTheNotes));
+
+    server.fail(QJsonObject{{"route", "PUT /api/p/:id/doc"}, {"hold", "pushed"}, {"path", "Draft/chapter.md"}});
+    bo.show(bo.chapter);
+    ASSERT_FALSE(bo.ready());
+    bo.type(bo.text().indexOf(u". She"), QStringLiteral(" QQ"));
+    bo.show(bo.notes);
+    ASSERT_TRUE(cloudtest::waitUntil(atTheNotes));
+    ASSERT_TRUE(bo.sync->pushWorkerRunning());
+
+    ann.type(ann.text().indexOf(u"met"), QStringLiteral("AA "));
+    bo.show(bo.chapter);
+    ASSERT_TRUE(cloudtest::waitUntil([&] { return bo.ready() && bo.text().contains(u"AA"); })) << qPrintable(bo.text());
+    bo.type(bo.text().indexOf(u"waved") + 5, QStringLiteral(" ZZ"));
+    const QString typed = QStringLiteral("The ferry left QQ. She waved ZZ.\n\nNobody AA met her.\n");
+    ASSERT_TRUE(cloudtest::waitUntil([&] { return roomText(project.id) == typed; })) << qPrintable(roomText(project.id));
+    bo.show(bo.notes);
+    ASSERT_TRUE(cloudtest::waitUntil(atTheNotes));
+
+    server.post(QStringLiteral("/__test/release"), QJsonObject{{"hold", "pushed"}});
+    ASSERT_TRUE(cloudtest::waitUntil([&] { return !bo.sync->pushWorkerRunning(); }));
+    EXPECT_EQ(roomText(project.id), typed);
+    bo.show(bo.chapter);
+    EXPECT_TRUE(cloudtest::waitUntil([&] {
+        return bo.ready() && ann.text() == bo.text() && roomText(project.id) == bo.text() && bo.text() == typed;
+    })) << qPrintable(ann.text() + " | " + bo.text() + " | " + roomText(project.id));
+    EXPECT_TRUE(bo.conflicts.isEmpty()) << qPrintable(bo.conflicts.join(u'|'));
+    EXPECT_TRUE(bo.errors.isEmpty()) << qPrintable(bo.errors.join(u'|'));
+}
+
 // A key that reaches the document while a collaborator's edit is being
 // written into it (an editor publishing what the writer typed as it takes
 // the edit) goes to the room once, and the next edit from the room joins
@@ -899,3 +988,4 @@ TEST_F(LiveSessionTest, AuthorshipColoursShowWhoWroteWhatOnTheServer)
     EXPECT_EQ(*colourAt(wanted.size() - 1), LiveColors::authorColor(QStringLiteral("Bo")));
     EXPECT_FALSE(colourAt(wanted.indexOf(start)).has_value()) << "the published text has no known author";
 }
+
