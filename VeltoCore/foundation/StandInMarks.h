@@ -96,6 +96,9 @@ std::optional<QString> withSharedWrittenBack(const QString &stood, const QString
 class WrittenBackPlaces {
 public:
     WrittenBackPlaces(const QString &stood, const QList<SharedStretch> &shared, UnitRange SharedStretch::*place);
+    // Each mark's place in the stood text, and how much longer than it
+    // what is written back there is.
+    explicit WrittenBackPlaces(QList<std::pair<qsizetype, qsizetype>> grows) : m_grows(std::move(grows)) {}
     qsizetype operator()(qsizetype at) const;
 
 private:

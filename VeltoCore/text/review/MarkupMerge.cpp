@@ -194,6 +194,19 @@ QList<SharedStretch> sharedConstructs(const QString &base, const QString &local,
                            });
 }
 
+// Changes made in a text with stand-ins, where they lie once the stand-ins
+// are written back.
+QList<TextRange> movedPast(const QList<TextRange> &stoodEdits, const WrittenBackPlaces &moved)
+{
+    QList<TextRange> edits;
+    edits.reserve(stoodEdits.size());
+    for (const TextRange &edit : stoodEdits) {
+        const qsizetype start = moved(edit.location);
+        edits.append(TextRange(start, moved(edit.end()) - start));
+    }
+    return edits;
+}
+
 // A stand-in's place in the merged copies and what is written back there.
 struct WrittenBack {
     qsizetype at;
@@ -215,19 +228,10 @@ QString writeBack(const QString &merged, const QList<WrittenBack> &back, const Q
         from = each.at + 1;
     }
     joined.append(QStringView(merged).mid(from));
-    const auto moved = [&](qsizetype at) {
-        qsizetype to = at;
-        for (const WrittenBack &each : back) {
-            if (each.at < at)
-                to += each.text.size() - 1;
-        }
-        return to;
-    };
-    edits.clear();
-    for (const TextRange &edit : stoodEdits) {
-        const qsizetype start = moved(edit.location);
-        edits.append(TextRange(start, moved(edit.end()) - start));
-    }
+    QList<std::pair<qsizetype, qsizetype>> grows;
+    for (const WrittenBack &each : back)
+        grows.append({each.at, each.text.size() - 1});
+    edits = movedPast(stoodEdits, WrittenBackPlaces(std::move(grows)));
     return joined;
 }
 
@@ -258,13 +262,7 @@ std::optional<QString> mergeWithSharedConstructs(const QString &base, const QStr
     const std::optional<QString> joined = withSharedWrittenBack(*merged, local, shared, &SharedStretch::inOne);
     if (!joined)
         return std::nullopt;
-    // A place in the join with the marks, in the written-back one.
-    const WrittenBackPlaces moved(*merged, shared, &SharedStretch::inOne);
-    edits.clear();
-    for (const TextRange &edit : std::as_const(stoodEdits)) {
-        const qsizetype start = moved(edit.location);
-        edits.append(TextRange(start, moved(edit.end()) - start));
-    }
+    edits = movedPast(stoodEdits, WrittenBackPlaces(*merged, shared, &SharedStretch::inOne));
     return joined;
 }
 

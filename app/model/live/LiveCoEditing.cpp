@@ -59,15 +59,20 @@ bool holdsAddedTwice(const QString &joined, const QString &from, const QString &
 // join rightly).
 bool dropsAdded(const QString &joined, const QString &from, const QString &to, const QString &local)
 {
-    const auto removes = [](const QList<CharacterDiff::Hunk> &hunks, qsizetype at) {
+    // Hunks never touch one another: a stretch the writer deleted lies
+    // within one.
+    const auto deletedWhole = [](const QList<CharacterDiff::Hunk> &hunks, qsizetype from, qsizetype to) {
         return std::any_of(hunks.cbegin(), hunks.cend(),
-                           [at](const CharacterDiff::Hunk &hunk) { return hunk.location <= at && at < hunk.end(); });
+                           [&](const CharacterDiff::Hunk &hunk) { return hunk.location <= from && to <= hunk.end(); });
     };
     const QList<CharacterDiff::Hunk> dropped = CharacterDiff::hunks(to, joined);
     const QList<CharacterDiff::Hunk> deleted = CharacterDiff::hunks(to, local);
     for (const CharacterDiff::Hunk &insertion : CharacterDiff::hunks(from, to)) {
-        for (qsizetype at = insertion.insertedFrom; at < insertion.insertedFrom + insertion.inserted; ++at) {
-            if (removes(dropped, at) && !removes(deleted, at))
+        const qsizetype addedEnd = insertion.insertedFrom + insertion.inserted;
+        for (const CharacterDiff::Hunk &removal : dropped) {
+            const qsizetype start = std::max(insertion.insertedFrom, removal.location);
+            const qsizetype end = std::min(addedEnd, removal.end());
+            if (start < end && !deletedWhole(deleted, start, end))
                 return true;
         }
     }
