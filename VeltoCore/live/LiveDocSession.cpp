@@ -462,17 +462,55 @@ QString LocalTextEdit::rebase(const QString &base, const QString &wanted, const 
 
 namespace {
 
+// The stretches of a change from `base` to `text`, those that meet one
+// review construct `text` holds and `base` lacks joined into one: a diff of
+// a stretch a construct was written over meets a few of its letters in the
+// construct's own words ("cold" in "Claude"), and the other writer's text
+// put in there would go in between them, inside the remark or the
+// suggested words, where the editor hides it or a reject takes it away.
+// Whole, the construct's stretch is written over as one, and what was put
+// in inside it goes beside the construct.
+QList<ChangedStretch> wholeAtNewConstructs(const QList<ChangedStretch> &stretches, const QString &base,
+                                           const QString &text)
+{
+    if (stretches.size() < 2 || !text.contains(u'{'))
+        return stretches;
+    QList<UnitRange> fresh;
+    for (const UnitRange &construct : reviewConstructs(text))
+        if (!base.contains(QStringView(text).mid(construct.first, construct.second - construct.first)))
+            fresh.append(construct);
+    if (fresh.isEmpty())
+        return stretches;
+    const auto meets = [](const ChangedStretch &stretch, const UnitRange &construct) {
+        return stretch.currentFrom < construct.second && stretch.currentTo > construct.first;
+    };
+    QList<ChangedStretch> joined;
+    for (const ChangedStretch &stretch : stretches) {
+        const bool sameConstruct =
+            !joined.isEmpty() && std::any_of(fresh.cbegin(), fresh.cend(), [&](const UnitRange &construct) {
+                return meets(joined.back(), construct) && meets(stretch, construct);
+            });
+        if (sameConstruct) {
+            joined.back().to = stretch.to;
+            joined.back().currentTo = stretch.currentTo;
+        } else {
+            joined.append(stretch);
+        }
+    }
+    return joined;
+}
+
 QString movedPast(const QString &base, const QString &wanted, const QString &current,
                   const std::function<bool(qsizetype)> &goesOnFromTheirLast)
 {
-    const QList<ChangedStretch> theirs = changedStretches(base, current);
+    const QList<ChangedStretch> theirs = wholeAtNewConstructs(changedStretches(base, current), base, current);
     if (theirs.isEmpty())
         return wanted;
     // This writer's changes stretch by stretch too: taken as one stretch
     // from the first to the last, the other writer's text typed between
     // two of them would be moved past the whole of it.
     QList<LocalTextEdit> pieces;
-    for (const ChangedStretch &stretch : changedStretches(base, wanted)) {
+    for (const ChangedStretch &stretch : wholeAtNewConstructs(changedStretches(base, wanted), base, wanted)) {
         const LocalTextEdit edit{std::uint64_t(stretch.from), std::uint64_t(stretch.to - stretch.from),
                                  wanted.mid(stretch.currentFrom, stretch.currentTo - stretch.currentFrom)};
         pieces += LocalTextEdit::keepingWhatStays(edit, QStringView(base).mid(stretch.from, stretch.to - stretch.from));
