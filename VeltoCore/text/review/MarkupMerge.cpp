@@ -468,6 +468,7 @@ std::optional<QString> merge(const QString &base, const QString &local, const QS
 {
     QList<TextRange> edits;
     std::optional<QString> merged = mergeWithSharedConstructs(base, local, remote, overlaps, edits);
+    const bool sharesConstructs = merged.has_value();
     if (!merged)
         merged = CharacterMerge::merge(base, local, remote, &enclosures, &edits, overlaps);
     // Two sides that each wrote a review construct over the same words (two
@@ -481,10 +482,12 @@ std::optional<QString> merge(const QString &base, const QString &local, const QS
     // construct the other side wrote (a remark, a suggested insertion or a
     // replacement's new words) where the diff met letters of the construct
     // in the stretch it replaced; kept whole, the construct stands beside
-    // them.
+    // them. (A construct both copies gained, typed into on both sides, is
+    // left as the join of the two makes it.)
     const qsizetype strayInCopies = merged ? std::max(strayDelimiters(local), strayDelimiters(remote)) : 0;
     const bool stray = merged && strayDelimiters(*merged) > strayInCopies;
-    const bool writtenInto = merged && !stray && overlaps == CharacterMerge::Overlaps::keepEveryWord
+    const bool writtenInto = merged && !stray && !sharesConstructs
+                             && overlaps == CharacterMerge::Overlaps::keepEveryWord
                              && writesIntoConstructs(*merged, base, local, remote);
     if (stray || writtenInto) {
         if (overlaps == CharacterMerge::Overlaps::conflict)
