@@ -462,14 +462,33 @@ QString LocalTextEdit::rebase(const QString &base, const QString &wanted, const 
 
 namespace {
 
-// The stretches of a change from `base` to `text`, those that meet one
-// review construct `text` holds and `base` lacks joined into one: a diff of
-// a stretch a construct was written over meets a few of its letters in the
-// construct's own words ("cold" in "Claude"), and the other writer's text
-// put in there would go in between them, inside the remark or the
-// suggested words, where the editor hides it or a reject takes it away.
-// Whole, the construct's stretch is written over as one, and what was put
-// in inside it goes beside the construct.
+// Where in a review construct (one on its own, at `construct` in `text`)
+// lie the base's words it stands on: a highlighted or deleted passage, a
+// replacement's old words. The rest of it (its marks, a remark, suggested
+// words) its writer wrote.
+UnitRange baseWordsOf(QStringView text, const UnitRange &construct)
+{
+    const QChar kind = text[construct.first + 1];
+    const qsizetype from = construct.first + 3;
+    if (kind == u'=' || kind == u'-')
+        return {from, construct.second - 3};
+    if (kind == u'~') {
+        const qsizetype arrow = text.indexOf(u"~>", from);
+        if (arrow >= 0 && arrow < construct.second)
+            return {from, arrow};
+    }
+    return {from, from};
+}
+
+// The stretches of a change from `base` to `text`, two of them joined into
+// one where what lies between them is a few letters of what the writer of
+// a review construct `text` holds and `base` lacks wrote (its remark, its
+// suggested words): a diff of a stretch a construct was written over meets
+// them in the stretch ("cold" in "Claude"), and the other writer's text put
+// in there would go in between them, where the editor hides it or a reject
+// takes it away. Joined, what was put in inside goes beside the construct.
+// Letters of the base's words it stands on (a highlighted passage) stay
+// the base's.
 QList<ChangedStretch> wholeAtNewConstructs(const QList<ChangedStretch> &stretches, const QString &base,
                                            const QString &text)
 {
@@ -481,16 +500,26 @@ QList<ChangedStretch> wholeAtNewConstructs(const QList<ChangedStretch> &stretche
             fresh.append(construct);
     if (fresh.isEmpty())
         return stretches;
-    const auto meets = [](const ChangedStretch &stretch, const UnitRange &construct) {
-        return stretch.currentFrom < construct.second && stretch.currentTo > construct.first;
+    // Whether [from, to) of `text` lies inside what a new construct's
+    // writer wrote.
+    const auto written = [&](qsizetype from, qsizetype to) {
+        for (const UnitRange &construct : std::as_const(fresh)) {
+            if (from < construct.first || to > construct.second)
+                continue;
+            const QStringView inside = QStringView(text).mid(construct.first, construct.second - construct.first);
+            for (UnitRange each : reviewConstructs(inside, true)) {
+                each = {each.first + construct.first, each.second + construct.first};
+                const UnitRange words = baseWordsOf(text, each);
+                if (from < words.second && to > words.first)
+                    return false;
+            }
+            return true;
+        }
+        return false;
     };
     QList<ChangedStretch> joined;
     for (const ChangedStretch &stretch : stretches) {
-        const bool sameConstruct =
-            !joined.isEmpty() && std::any_of(fresh.cbegin(), fresh.cend(), [&](const UnitRange &construct) {
-                return meets(joined.back(), construct) && meets(stretch, construct);
-            });
-        if (sameConstruct) {
+        if (!joined.isEmpty() && written(joined.back().currentTo, stretch.currentFrom)) {
             joined.back().to = stretch.to;
             joined.back().currentTo = stretch.currentTo;
         } else {
