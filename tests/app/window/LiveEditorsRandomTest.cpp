@@ -1470,6 +1470,52 @@ TEST_F(LiveWindowsTest, TwoSuggestionsForOneWordWrittenWhileTheWriterWasAwayAreB
     EXPECT_TRUE(second->conflicts.isEmpty()) << second->conflicts.value(0).toStdString();
 }
 
+// While the second writer is at the notes, the first writer types inside
+// "way". Back there, before the second writer's session is ready, a review
+// import suggests another word for "cold", and the second writer deletes
+// "way cold", the word suggested for staying: the suggested word alone is
+// left, with its attribution, "@Claude". Once the second writer's window
+// joins the room, a diff of the words taken out finds "cold"'s letters in
+// "Claude", and the first writer's keys must not go in among them, where
+// every editor hides them: they stand beside the suggestion, shown in every
+// editor.
+TEST_F(LiveWindowsTest, KeysTypedWhereTheOtherWriterLeftASuggestionStandBesideIt)
+{
+    second->model->selectItem(second->notes.id);
+    ASSERT_TRUE(waitUntil([&] { return secondIsAtTheNotes(); }, 10000));
+    CitationTextView &firstView = *first->view->panes().editor()->textView();
+    firstView.setFocus();
+    firstView.setSelectedRange(TextRange(firstView.editorText().indexOf(u"way cold") + 2, 0));
+    const QString keys = QStringLiteral("亃亄");
+    press(firstView, keys);
+    ASSERT_TRUE(waitUntil([&] { return roomText().contains(u"wa亃亄y cold"); }, 10000)) << roomText().toStdString();
+
+    second->model->selectItem(second->chapter.id);
+    {
+        const DocumentTextEvents::OutsideEdit outside(*second->model);
+        second->model->setDocumentText(suggested(second->text(), QStringLiteral("cold"), QStringLiteral("踌")),
+                                       second->chapter.id);
+    }
+    CitationTextView &view = *second->view->panes().editor()->textView();
+    view.setFocus();
+    DocumentViews::of(*second->model).catchUp();
+    const QString shown = view.editorText();
+    view.setSelectedRange(TextRange::fromBounds(shown.indexOf(u"way cold"), shown.indexOf(u"cold") + 4));
+    QTest::keyClick(&view, Qt::Key_Backspace);
+    ASSERT_FALSE(second->live->liveDocReady());
+    ASSERT_TRUE(second->text().contains(u"the {++踌++}{>>@Claude<<} water")) << second->text().toStdString();
+
+    ASSERT_TRUE(waitUntil([&] { return second->live->liveDocReady() && allAgree(); }, 10000))
+        << "first: " << first->text().toStdString() << "\nsecond: " << second->text().toStdString()
+        << "\nroom: " << roomText().toStdString();
+    EXPECT_TRUE(first->text().contains(u"the {++踌++}{>>@Claude<<}亃亄 water")) << first->text().toStdString();
+    QList<MarkdownEditor *> editors = first->editors() + second->editors();
+    for (MarkdownEditor *editor : std::as_const(editors))
+        EXPECT_EQ(editor->textView()->editorText().count(keys), 1) << editor->textView()->editorText().toStdString();
+    EXPECT_TRUE(first->conflicts.isEmpty());
+    EXPECT_TRUE(second->conflicts.isEmpty()) << second->conflicts.value(0).toStdString();
+}
+
 // The second writer types over words of the paragraph after the comment.
 TEST_F(LiveWindowsTest, TheSameCommentTakenInByBothCopiesWhileTheWriterTypesThereIsInTheJoinOnce)
 {
