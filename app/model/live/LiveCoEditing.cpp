@@ -148,9 +148,10 @@ QString joinCarriedOn(const QString &resumedFrom, const std::optional<QString> &
     // the push in: on it, what either side took out of it stays out.
     if (!pushed)
         return merged;
+    // (White space alone is counted by both sides' typing anywhere.)
     const QList<QStringView> kept = addedAndKeptByBoth(resumedFrom, *pushed, local, remote);
     const bool keptTwice = std::any_of(kept.cbegin(), kept.cend(), [&](QStringView piece) {
-        return merged.count(piece) > std::max(local.count(piece), remote.count(piece));
+        return !piece.trimmed().isEmpty() && merged.count(piece) > std::max(local.count(piece), remote.count(piece));
     });
     if (keptTwice || holdsAddedTwice(merged, resumedFrom, *pushed, local, remote)) {
         QString onPushed = joinedOn(*pushed);
