@@ -381,14 +381,18 @@ std::optional<QString> mergeHunks(const QString &base, const QString &local, con
                     std::stable_sort(written.begin(), written.end(), [](const Written &x, const Written &y) {
                         return x.at < y.at || (x.at == y.at && !x.ours && y.ours);
                     });
-                    merged.append(QStringView(base).mid(position, from - position));
+                    // A change that starts inside a stretch already taken
+                    // (the other side's, which took out what this one took
+                    // out too) goes on from where that one ended: the base
+                    // before it is written over, never written again.
+                    merged.append(QStringView(base).mid(position, std::max<qsizetype>(0, from - position)));
                     for (const Written &each : std::as_const(written)) {
                         const MergeSide &side = each.ours ? ours : theirs;
                         if (localEdits && each.ours)
                             localEdits->append(TextRange(merged.size(), each.hunk.inserted));
                         merged.append(side.inserted(each.hunk));
                     }
-                    position = to;
+                    position = std::max(position, to);
                     continue;
                 }
                 // Two insertions at one place keep both, the other side's

@@ -462,17 +462,84 @@ QString LocalTextEdit::rebase(const QString &base, const QString &wanted, const 
 
 namespace {
 
+// Where in a review construct (one on its own, at `construct` in `text`)
+// lie the base's words it stands on: a highlighted or deleted passage, a
+// replacement's old words. The rest of it (its marks, a remark, suggested
+// words) its writer wrote.
+UnitRange baseWordsOf(QStringView text, const UnitRange &construct)
+{
+    const QChar kind = text[construct.first + 1];
+    const qsizetype from = construct.first + 3;
+    if (kind == u'=' || kind == u'-')
+        return {from, construct.second - 3};
+    if (kind == u'~') {
+        const qsizetype arrow = text.indexOf(u"~>", from);
+        if (arrow >= 0 && arrow < construct.second)
+            return {from, arrow};
+    }
+    return {from, from};
+}
+
+// The stretches of a change from `base` to `text`, two of them joined into
+// one where what lies between them is a few letters of what the writer of
+// a review construct `text` holds and `base` lacks wrote (its remark, its
+// suggested words): a diff of a stretch a construct was written over meets
+// them in the stretch ("cold" in "Claude"), and the other writer's text put
+// in there would go in between them, where the editor hides it or a reject
+// takes it away. Joined, what was put in inside goes beside the construct.
+// Letters of the base's words it stands on (a highlighted passage) stay
+// the base's.
+QList<ChangedStretch> wholeAtNewConstructs(const QList<ChangedStretch> &stretches, const QString &base,
+                                           const QString &text)
+{
+    if (stretches.size() < 2 || !text.contains(u'{'))
+        return stretches;
+    QList<UnitRange> fresh;
+    for (const UnitRange &construct : reviewConstructs(text))
+        if (!base.contains(QStringView(text).mid(construct.first, construct.second - construct.first)))
+            fresh.append(construct);
+    if (fresh.isEmpty())
+        return stretches;
+    // Whether [from, to) of `text` lies inside what a new construct's
+    // writer wrote.
+    const auto written = [&](qsizetype from, qsizetype to) {
+        for (const UnitRange &construct : std::as_const(fresh)) {
+            if (from < construct.first || to > construct.second)
+                continue;
+            const QStringView inside = QStringView(text).mid(construct.first, construct.second - construct.first);
+            for (UnitRange each : reviewConstructs(inside, true)) {
+                each = {each.first + construct.first, each.second + construct.first};
+                const UnitRange words = baseWordsOf(text, each);
+                if (from < words.second && to > words.first)
+                    return false;
+            }
+            return true;
+        }
+        return false;
+    };
+    QList<ChangedStretch> joined;
+    for (const ChangedStretch &stretch : stretches) {
+        if (!joined.isEmpty() && written(joined.back().currentTo, stretch.currentFrom)) {
+            joined.back().to = stretch.to;
+            joined.back().currentTo = stretch.currentTo;
+        } else {
+            joined.append(stretch);
+        }
+    }
+    return joined;
+}
+
 QString movedPast(const QString &base, const QString &wanted, const QString &current,
                   const std::function<bool(qsizetype)> &goesOnFromTheirLast)
 {
-    const QList<ChangedStretch> theirs = changedStretches(base, current);
+    const QList<ChangedStretch> theirs = wholeAtNewConstructs(changedStretches(base, current), base, current);
     if (theirs.isEmpty())
         return wanted;
     // This writer's changes stretch by stretch too: taken as one stretch
     // from the first to the last, the other writer's text typed between
     // two of them would be moved past the whole of it.
     QList<LocalTextEdit> pieces;
-    for (const ChangedStretch &stretch : changedStretches(base, wanted)) {
+    for (const ChangedStretch &stretch : wholeAtNewConstructs(changedStretches(base, wanted), base, wanted)) {
         const LocalTextEdit edit{std::uint64_t(stretch.from), std::uint64_t(stretch.to - stretch.from),
                                  wanted.mid(stretch.currentFrom, stretch.currentTo - stretch.currentFrom)};
         pieces += LocalTextEdit::keepingWhatStays(edit, QStringView(base).mid(stretch.from, stretch.to - stretch.from));

@@ -180,6 +180,11 @@ TEST(CharacterMerge, CopiesTypedIntoAtOnceKeepEveryWordOfBoth)
         // other's at both ends: all of both goes.
         {"deletions overlapping one another by turns", QStringLiteral("abcdefghij"), QStringLiteral("dhij"),
          QStringLiteral("bhij"), QStringLiteral("hij")},
+        // This side typed over words from inside a stretch the other side
+        // took out, which goes first: the text after that stretch is
+        // written over, not written again behind it.
+        {"typed over from inside a stretch the other side took out", QStringLiteral("The ferry left Orla."),
+         QStringLiteral("TheferryXY"), QStringLiteral("TheleftZ"), QStringLiteral("TheXYZ")},
         {"a suggestion accepted on one side and rejected on the other",
          QStringLiteral("the way {~~cold~>icy~~}{>>@Ann<<} water"), QStringLiteral("the way icy water"),
          QStringLiteral("the way cold water"), QStringLiteral("the way  water")},

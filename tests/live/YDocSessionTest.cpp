@@ -379,6 +379,31 @@ TEST(LocalTextEdit, AReviewConstructBothGainedAmongOtherKeysIsWholeAndOnce)
             << c.wanted.toStdString() << " over " << c.current.toStdString();
 }
 
+// One text took out a stretch and has a review construct in its place (a
+// suggestion's remark, a comment) while keys were typed inside that stretch
+// in the other: a diff of the stretch meets a few of its letters in the
+// construct's own words ("cold" in "Claude"). Moved past each other either
+// way round, the keys stand beside the construct, never inside its remark,
+// where the editor hides them.
+TEST(LocalTextEdit, KeysTypedWhereTheOtherTextWroteAConstructStandBesideIt)
+{
+    const struct {
+        QString base, written, typed, expected;
+    } cases[] = {
+        {u"She had \u6E1E\u6E1F\u6E20 cold\u6E43 water.\n"_qs, u"She had {++\u8E0C++}{>>@Claude<<}\u6E43 water.\n"_qs,
+         u"She had \u6E1E\u4E83\u4E84\u6E1F\u6E20 cold\u6E43 water.\n"_qs,
+         u"She had {++\u8E0C++}{>>@Claude<<}\u4E83\u4E84\u6E43 water.\n"_qs},
+        {u"The key was \u6E1E\u6E1F under the third stone.\n"_qs,
+         u"The key was {==under==}{>>Claude: Why the third?<<} stone.\n"_qs,
+         u"The key was \u6E1E\u6E1F under the t\u4E83\u4E84hird stone.\n"_qs,
+         u"The key was {==under==}{>>Claude: Why the third?<<}\u4E83\u4E84 stone.\n"_qs},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(LocalTextEdit::rebase(c.base, c.typed, c.written), c.expected) << "typed here";
+        EXPECT_EQ(LocalTextEdit::rebase(c.base, c.written, c.typed), c.expected) << "typed there";
+    }
+}
+
 TEST(YDocSession, AnEditMadeOnAnOlderTextKeepsTheRemoteChangeAndIsReported)
 {
     PlainSession plain;

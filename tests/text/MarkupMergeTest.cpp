@@ -440,3 +440,40 @@ TEST(MarkupMerge, TheSameConstructInBothCopiesAmongOtherKeysIsInTheJoinOnceAndWh
         EXPECT_EQ(MarkupMerge::merge(base, remarks(k, {}), remarks(y, {}), overlaps), remarks(y, k));
     }
 }
+
+// One copy took out a stretch and wrote a review construct in its place
+// (an edit deleted words beside a suggestion, or a review import wrote it
+// there) while the other copy's writer typed inside that stretch: a diff of
+// the stretch meets a few of its letters in the construct's own words
+// ("cold" in "Claude"). The typed keys stand beside the construct, never
+// inside its remark or its suggested words, where the editor hides them or
+// a reject takes them away.
+TEST(MarkupMerge, KeysTypedWhereTheOtherCopyWroteAConstructStandBesideIt)
+{
+    struct Case {
+        QString base;
+        QString written; // the copy with the construct
+        QString typed;   // the copy with the keys
+        QString joined;
+    };
+    const Case cases[] = {
+        {QStringLiteral("She had踇 湞湟湠踈乎 cold湃湄 water stings.\n"),
+         QStringLiteral("She had踇 {++踌++}{>>@Claude<<}湃湄 water stings.\n"),
+         QStringLiteral("She had踇 湞亃亄亅了湟湠踈乎 cold湃湄 water stings.\n"),
+         QStringLiteral("She had踇 {++踌++}{>>@Claude<<}亃亄亅了湃湄 water stings.\n")},
+        {QStringLiteral("The key was 湞湟 under the third stone.\n"),
+         QStringLiteral("The key was {==under==}{>>Claude (2024-05-06 12:00): Why the third?<<} stone.\n"),
+         QStringLiteral("The key was 湞湟 under the t亃亄hird stone.\n"),
+         QStringLiteral("The key was {==under==}{>>Claude (2024-05-06 12:00): Why the third?<<}亃亄 stone.\n")},
+    };
+    for (const Case &each : cases) {
+        for (const bool typedIsLocal : {true, false}) {
+            const QString &local = typedIsLocal ? each.typed : each.written;
+            const QString &remote = typedIsLocal ? each.written : each.typed;
+            const std::optional<QString> joined =
+                MarkupMerge::merge(each.base, local, remote, CharacterMerge::Overlaps::keepEveryWord);
+            ASSERT_TRUE(joined) << each.typed.toStdString();
+            EXPECT_EQ(*joined, each.joined) << (typedIsLocal ? "typed here" : "typed there");
+        }
+    }
+}

@@ -6,6 +6,7 @@
 #include "VeltoCore/text/review/CriticMarkup.h"
 
 #include <QHash>
+#include <QSet>
 
 #include <algorithm>
 
@@ -425,6 +426,41 @@ std::optional<QString> mergeWithConstructsWhole(const QString &base, const QStri
     return writeBack(*merged, back, stoodEdits, edits);
 }
 
+// The parts of a text's review constructs that their writer wrote, not the
+// base's words they stand on: each remark, each suggested insertion, each
+// replacement's new words.
+QList<QStringView> writtenParts(const QString &text)
+{
+    QList<QStringView> parts;
+    if (!CriticMarkup::hasMarkup(text))
+        return parts;
+    for (const Span &span : CriticMarkup::spans(text)) {
+        if (span.kind == Kind::comment || span.kind == Kind::addition)
+            parts.append(QStringView(text).mid(span.nsRange.location, span.nsRange.length));
+        else if (span.kind == Kind::substitution && !span.newRange.isAbsent())
+            parts.append(QStringView(text).mid(span.newRange.location, span.newRange.length));
+    }
+    return parts;
+}
+
+// Whether the join holds such a part that neither copy nor the base holds:
+// one side's words written into a construct the other side wrote over the
+// place they were typed at. A diff of the stretch the construct replaced
+// finds a few of its letters in the construct's own words ("cold" in
+// "Claude"), and the other side's words typed there would go in between
+// them, hidden in a remark or gone with a rejected suggestion.
+bool writesIntoConstructs(const QString &joined, const QString &base, const QString &local, const QString &remote)
+{
+    const QList<QStringView> inJoin = writtenParts(joined);
+    if (inJoin.isEmpty())
+        return false;
+    QSet<QStringView> held;
+    for (const QString *copy : {&base, &local, &remote})
+        for (const QStringView part : writtenParts(*copy))
+            held.insert(part);
+    return std::any_of(inJoin.cbegin(), inJoin.cend(), [&](QStringView part) { return !held.contains(part); });
+}
+
 } // namespace
 
 std::optional<QString> merge(const QString &base, const QString &local, const QString &remote,
@@ -432,6 +468,7 @@ std::optional<QString> merge(const QString &base, const QString &local, const QS
 {
     QList<TextRange> edits;
     std::optional<QString> merged = mergeWithSharedConstructs(base, local, remote, overlaps, edits);
+    const bool sharesConstructs = merged.has_value();
     if (!merged)
         merged = CharacterMerge::merge(base, local, remote, &enclosures, &edits, overlaps);
     // Two sides that each wrote a review construct over the same words (two
@@ -441,12 +478,24 @@ std::optional<QString> merge(const QString &base, const QString &local, const QS
     // another (a key hidden in a remark). Copies of a file that differ so
     // are no merge; copies typed into at once keep both sides' constructs
     // whole.
-    if (merged && strayDelimiters(*merged) > std::max(strayDelimiters(local), strayDelimiters(remote))) {
+    // Copies typed into at once: nor may one side's words stand inside a
+    // construct the other side wrote (a remark, a suggested insertion or a
+    // replacement's new words) where the diff met letters of the construct
+    // in the stretch it replaced; kept whole, the construct stands beside
+    // them. (A construct both copies gained, typed into on both sides, is
+    // left as the join of the two makes it.)
+    const qsizetype strayInCopies = merged ? std::max(strayDelimiters(local), strayDelimiters(remote)) : 0;
+    const bool stray = merged && strayDelimiters(*merged) > strayInCopies;
+    const bool writtenInto = merged && !stray && !sharesConstructs
+                             && overlaps == CharacterMerge::Overlaps::keepEveryWord
+                             && writesIntoConstructs(*merged, base, local, remote);
+    if (stray || writtenInto) {
         if (overlaps == CharacterMerge::Overlaps::conflict)
             return std::nullopt;
         QList<TextRange> wholeEdits;
         const std::optional<QString> whole = mergeWithConstructsWhole(base, local, remote, wholeEdits);
-        if (whole && strayDelimiters(*whole) <= std::max(strayDelimiters(local), strayDelimiters(remote))) {
+        if (whole && strayDelimiters(*whole) <= strayInCopies
+            && (!writtenInto || !writesIntoConstructs(*whole, base, local, remote))) {
             merged = whole;
             edits = std::move(wholeEdits);
         }

@@ -22,6 +22,7 @@
 #include <QJsonValue>
 
 #include <algorithm>
+#include <vector>
 
 namespace velto {
 
@@ -52,12 +53,44 @@ bool holdsAddedTwice(const QString &joined, const QString &from, const QString &
     return false;
 }
 
+// The pieces of what `to` added to `from` that `local` and `remote`, both
+// later texts of `to`, still hold where `to` has them: what either took out
+// of it since, or wrote into it, cuts it.
+QList<QStringView> addedAndKeptByBoth(const QString &from, const QString &to, const QString &local,
+                                      const QString &remote)
+{
+    std::vector<bool> gone(std::size_t(to.size()), false);
+    std::vector<bool> cutBefore(std::size_t(to.size()) + 1, false);
+    for (const QString *later : {&local, &remote}) {
+        for (const CharacterDiff::Hunk &hunk : CharacterDiff::hunks(to, *later)) {
+            cutBefore[std::size_t(hunk.location)] = cutBefore[std::size_t(hunk.end())] = true;
+            std::fill(gone.begin() + hunk.location, gone.begin() + hunk.end(), true);
+        }
+    }
+    QList<QStringView> pieces;
+    for (const CharacterDiff::Hunk &insertion : CharacterDiff::hunks(from, to)) {
+        const qsizetype end = insertion.insertedFrom + insertion.inserted;
+        qsizetype start = -1;
+        for (qsizetype at = insertion.insertedFrom; at <= end; ++at) {
+            if (start >= 0 && (at == end || gone[std::size_t(at)] || cutBefore[std::size_t(at)])) {
+                pieces.append(QStringView(to).mid(start, at - start));
+                start = -1;
+            }
+            if (at < end && start < 0 && !gone[std::size_t(at)])
+                start = at;
+        }
+    }
+    return pieces;
+}
+
 // Whether `joined` took away any of what `to` added to `from` that
 // `local`, a later text of `to`, still holds: the characters `to`
 // inserted, where a diff from `to` to `joined` removes them and one from
 // `to` to `local` does not (what the writer deleted since is gone from the
-// join rightly).
-bool dropsAdded(const QString &joined, const QString &from, const QString &to, const QString &local)
+// join rightly). With `room`, the room's text, known to have taken `to`
+// in, what the other writers deleted of it since is gone rightly too.
+bool dropsAdded(const QString &joined, const QString &from, const QString &to, const QString &local,
+                const std::optional<QString> &room = std::nullopt)
 {
     // Hunks never touch one another: a stretch the writer deleted lies
     // within one.
@@ -67,12 +100,13 @@ bool dropsAdded(const QString &joined, const QString &from, const QString &to, c
     };
     const QList<CharacterDiff::Hunk> dropped = CharacterDiff::hunks(to, joined);
     const QList<CharacterDiff::Hunk> deleted = CharacterDiff::hunks(to, local);
+    const QList<CharacterDiff::Hunk> deletedInTheRoom = room ? CharacterDiff::hunks(to, *room) : QList<CharacterDiff::Hunk>();
     for (const CharacterDiff::Hunk &insertion : CharacterDiff::hunks(from, to)) {
         const qsizetype addedEnd = insertion.insertedFrom + insertion.inserted;
         for (const CharacterDiff::Hunk &removal : dropped) {
             const qsizetype start = std::max(insertion.insertedFrom, removal.location);
             const qsizetype end = std::min(addedEnd, removal.end());
-            if (start < end && !deletedWhole(deleted, start, end))
+            if (start < end && !deletedWhole(deleted, start, end) && !deletedWhole(deletedInTheRoom, start, end))
                 return true;
         }
     }
@@ -105,10 +139,23 @@ QString joinCarriedOn(const QString &resumedFrom, const std::optional<QString> &
     // text is taken only where the join on it keeps everything the push
     // added that the document still holds: before the push lands, the
     // room lacks it, and a join on it would take it for deleted. What of
-    // it the writer deleted since is no sign of that.
-    if (pushed && holdsAddedTwice(merged, resumedFrom, *pushed, local, remote)) {
+    // it the writer deleted since is no sign of that. Either side may
+    // also have taken part of the push out since, or written into it (the
+    // writer before this session was ready, the other writers in the
+    // room): each side then holds a stretch of its own where the push
+    // added one, and the join keeps both. A piece both still hold where
+    // the push put it, held more often in the join, shows the room took
+    // the push in: on it, what either side took out of it stays out.
+    if (!pushed)
+        return merged;
+    // (White space alone is counted by both sides' typing anywhere.)
+    const QList<QStringView> kept = addedAndKeptByBoth(resumedFrom, *pushed, local, remote);
+    const bool keptTwice = std::any_of(kept.cbegin(), kept.cend(), [&](QStringView piece) {
+        return !piece.trimmed().isEmpty() && merged.count(piece) > std::max(local.count(piece), remote.count(piece));
+    });
+    if (keptTwice || holdsAddedTwice(merged, resumedFrom, *pushed, local, remote)) {
         QString onPushed = joinedOn(*pushed);
-        if (!dropsAdded(onPushed, resumedFrom, *pushed, local))
+        if (!dropsAdded(onPushed, resumedFrom, *pushed, local, keptTwice ? std::optional(remote) : std::nullopt))
             merged = std::move(onPushed);
     }
     return merged;

@@ -1359,6 +1359,71 @@ TEST_F(LiveWindowsTest, KeysPushedButNotYetAtTheServerStayWhenTheOtherWriterType
     EXPECT_TRUE(second->conflicts.isEmpty()) << second->conflicts.value(0).toStdString();
 }
 
+// As above, and then part of the endpoint's words is taken out before the
+// session of the writer's return joins the room: by the writer, before that
+// session is ready, or by the other writer in the room meanwhile. The room's
+// text and the writer's both hold the rest of them, a change of each from
+// the document the last ready session ended with, one stretch on one side
+// and a shorter one on the other. It is there once.
+TEST_F(LiveWindowsTest, AnOutsideEditPushedWhenTheWriterLeftAndPartlyTakenOutIsThereOnce)
+{
+    struct Case {
+        const char *name;
+        QString before; // the endpoint writes its two keys and a space before it
+        bool byTheWriter;
+    };
+    const QList<Case> cases{{"by the writer", QStringLiteral("meant"), true},
+                            {"by the other writer", QStringLiteral("expected"), false}};
+    char16_t key = u'踀';
+    for (const Case &each : cases) {
+        SCOPED_TRACE(each.name);
+        const QString keys = QString(QChar(key)) + QChar(char16_t(key + 1));
+        key += 2;
+        second->model->selectItem(second->notes.id);
+        ASSERT_TRUE(waitUntil([&] { return secondIsAtTheNotes(); }, 10000));
+        second->model->selectItem(second->chapter.id);
+        ASSERT_EQ(second->live->liveDocPendingRelative(), std::optional<QString>(QStringLiteral("Draft/chapter.md")));
+        const QString current = second->text();
+        QString changed = current;
+        changed.insert(current.indexOf(each.before), keys + u' ');
+        ASSERT_FALSE(LocalMCPProjects::applyLiveEdit(*second->model, second->chapter.id, current, changed));
+        ASSERT_FALSE(second->live->liveDocReady());
+        second->model->selectItem(second->notes.id);
+        ASSERT_TRUE(waitUntil([&] { return roomText().contains(keys + u' ' + each.before) && secondIsAtTheNotes(); },
+                              10000))
+            << roomText().toStdString();
+
+        // The second key and the space after it go.
+        if (!each.byTheWriter) {
+            CitationTextView &view = *first->view->panes().editor()->textView();
+            view.setFocus();
+            DocumentViews::of(*first->model).catchUp();
+            ASSERT_TRUE(waitUntil([&] { return view.editorText().contains(keys); }, 10000));
+            view.setSelectedRange(TextRange(view.editorText().indexOf(keys) + 1, 2));
+            QTest::keyClick(&view, Qt::Key_Backspace);
+            ASSERT_TRUE(waitUntil([&] { return roomText().contains(keys.front() + each.before); }, 10000))
+                << roomText().toStdString();
+        }
+        second->model->selectItem(second->chapter.id);
+        CitationTextView &view = *second->view->panes().editor()->textView();
+        if (each.byTheWriter) {
+            view.setFocus();
+            view.setSelectedRange(TextRange(view.editorText().indexOf(keys) + 1, 2));
+            QTest::keyClick(&view, Qt::Key_Backspace);
+            ASSERT_FALSE(second->live->liveDocReady());
+        }
+        ASSERT_TRUE(waitUntil([&] { return second->live->liveDocReady() && allAgree(); }, 10000))
+            << "first: " << first->text().toStdString() << "\nsecond: " << second->text().toStdString()
+            << "\nroom: " << roomText().toStdString();
+        const QString text = first->text();
+        EXPECT_EQ(text.count(keys.front()), 1) << text.toStdString();
+        EXPECT_TRUE(text.contains(keys.front() + each.before)) << text.toStdString();
+        EXPECT_EQ(view.editorText(), text);
+        EXPECT_TRUE(first->conflicts.isEmpty());
+        EXPECT_TRUE(second->conflicts.isEmpty()) << second->conflicts.value(0).toStdString();
+    }
+}
+
 // Another program comments on "ferry" in the first writer's file while the
 // second writer is at the notes, and the first writer types `firstKeys`
 // after "quay" (if any); a review import brings the second writer's chapter
@@ -1466,6 +1531,52 @@ TEST_F(LiveWindowsTest, TwoSuggestionsForOneWordWrittenWhileTheWriterWasAwayAreB
             EXPECT_EQ(editor->textView()->editorText().count(key), 1)
                 << editor->textView()->editorText().toStdString();
     }
+    EXPECT_TRUE(first->conflicts.isEmpty());
+    EXPECT_TRUE(second->conflicts.isEmpty()) << second->conflicts.value(0).toStdString();
+}
+
+// While the second writer is at the notes, the first writer types inside
+// "way". Back there, before the second writer's session is ready, a review
+// import suggests another word for "cold", and the second writer deletes
+// "way cold", the word suggested for staying: the suggested word alone is
+// left, with its attribution, "@Claude". Once the second writer's window
+// joins the room, a diff of the words taken out finds "cold"'s letters in
+// "Claude", and the first writer's keys must not go in among them, where
+// every editor hides them: they stand beside the suggestion, shown in every
+// editor.
+TEST_F(LiveWindowsTest, KeysTypedWhereTheOtherWriterLeftASuggestionStandBesideIt)
+{
+    second->model->selectItem(second->notes.id);
+    ASSERT_TRUE(waitUntil([&] { return secondIsAtTheNotes(); }, 10000));
+    CitationTextView &firstView = *first->view->panes().editor()->textView();
+    firstView.setFocus();
+    firstView.setSelectedRange(TextRange(firstView.editorText().indexOf(u"way cold") + 2, 0));
+    const QString keys = QStringLiteral("亃亄");
+    press(firstView, keys);
+    ASSERT_TRUE(waitUntil([&] { return roomText().contains(u"wa亃亄y cold"); }, 10000)) << roomText().toStdString();
+
+    second->model->selectItem(second->chapter.id);
+    {
+        const DocumentTextEvents::OutsideEdit outside(*second->model);
+        second->model->setDocumentText(suggested(second->text(), QStringLiteral("cold"), QStringLiteral("踌")),
+                                       second->chapter.id);
+    }
+    CitationTextView &view = *second->view->panes().editor()->textView();
+    view.setFocus();
+    DocumentViews::of(*second->model).catchUp();
+    const QString shown = view.editorText();
+    view.setSelectedRange(TextRange::fromBounds(shown.indexOf(u"way cold"), shown.indexOf(u"cold") + 4));
+    QTest::keyClick(&view, Qt::Key_Backspace);
+    ASSERT_FALSE(second->live->liveDocReady());
+    ASSERT_TRUE(second->text().contains(u"the {++踌++}{>>@Claude<<} water")) << second->text().toStdString();
+
+    ASSERT_TRUE(waitUntil([&] { return second->live->liveDocReady() && allAgree(); }, 10000))
+        << "first: " << first->text().toStdString() << "\nsecond: " << second->text().toStdString()
+        << "\nroom: " << roomText().toStdString();
+    EXPECT_TRUE(first->text().contains(u"the {++踌++}{>>@Claude<<}亃亄 water")) << first->text().toStdString();
+    QList<MarkdownEditor *> editors = first->editors() + second->editors();
+    for (MarkdownEditor *editor : std::as_const(editors))
+        EXPECT_EQ(editor->textView()->editorText().count(keys), 1) << editor->textView()->editorText().toStdString();
     EXPECT_TRUE(first->conflicts.isEmpty());
     EXPECT_TRUE(second->conflicts.isEmpty()) << second->conflicts.value(0).toStdString();
 }
