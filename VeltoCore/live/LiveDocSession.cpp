@@ -562,19 +562,32 @@ QString movedPast(const QString &base, const QString &wanted, const QString &cur
     // place: the diff reads it as that text moving, though what went is the
     // text beside it (another hand's keys taken out and put back before it,
     // by an Undo and a Redo). Keys typed there go on after the same text.
+    // Put back with more of theirs beside it (a key typed on after the Redo,
+    // a blank taken out next to it), it is part of one stretch of theirs, or
+    // what they wrote in its place is: followed there too where it stands in
+    // their text once, so a word of the text is never taken for it.
     const auto movedWith = [&](qsizetype at) -> std::optional<qsizetype> {
         for (const ChangedStretch &out : theirs) {
-            if (out.currentFrom != out.currentTo || !(out.from < at && at <= out.to))
+            if (!(out.from < at && at <= out.to))
                 continue;
             const QStringView text = QStringView(base).mid(out.from, out.to - out.from);
+            const bool takenOut = out.currentFrom == out.currentTo;
             std::optional<qsizetype> found;
+            bool alone = false;
             for (const ChangedStretch &in : theirs) {
-                if (in.from != in.to || QStringView(current).mid(in.currentFrom, in.currentTo - in.currentFrom) != text)
+                if (&in == &out)
                     continue;
-                if (found)
+                const QStringView put = QStringView(current).mid(in.currentFrom, in.currentTo - in.currentFrom);
+                const qsizetype first = put.indexOf(text);
+                if (first < 0)
+                    continue;
+                if (found || put.indexOf(text, first + 1) >= 0)
                     return std::nullopt;
-                found = in.currentFrom + (at - out.from);
+                found = in.currentFrom + first + (at - out.from);
+                alone = takenOut && in.from == in.to && put.size() == text.size();
             }
+            if (found && !alone && QStringView(current).count(text) != 1)
+                return std::nullopt;
             return found;
         }
         return std::nullopt;

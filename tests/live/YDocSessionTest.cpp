@@ -255,6 +255,11 @@ TEST(LocalTextEdit, AChangeMovesPastAnotherWritersInsteadOfUndoingIt)
         // Their keys beside mine taken out and put back before them: the
         // diff reads mine as moved, and my key goes on after them.
         {"one abcdXYZWVUT two", "one abcdeXYZWVUT two", "one aXYZWVUTbcd two", "one aXYZWVUTbcde two"},
+        // ... and with their key typed on after them, or before them, or a
+        // blank beside mine taken out: my key still goes on after mine.
+        {"one abcdXYZWVUT two", "one abcdeXYZWVUT two", "one aXYZWVUTQbcd two", "one aXYZWVUTQbcde two"},
+        {"one abcdXYZWVUT two", "one abcdeXYZWVUT two", "one aQXYZWVUTbcd two", "one aQXYZWVUTbcde two"},
+        {"one abcdXYZWVUT two", "one abcdeXYZWVUT two", "one aXYZWVUTbcdtwo", "one aXYZWVUTbcdetwo"},
         // Both took the same suggestion: its words once.
         {"a{++X++}b", "aXb", "aXb", "aXb"},
         {"a{++X++}b", "aXb", "aXbY", "aXbY"},
