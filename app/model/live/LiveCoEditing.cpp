@@ -9,6 +9,7 @@
 #include "VeltoCore/sync/ServerSyncCoordinator.h"
 #include "VeltoCore/sync/UnsentLetters.h"
 #include "VeltoCore/text/bibliography/DocumentMerge.h"
+#include "VeltoCore/text/review/CriticMarkup.h"
 #include "VeltoCore/text/review/MarkupMerge.h"
 #include "app/model/core/PreferenceKeys.h"
 #include "app/model/core/Preferences.h"
@@ -113,6 +114,8 @@ bool dropsAdded(const QString &joined, const QString &from, const QString &to, c
     return false;
 }
 
+} // namespace
+
 // The document a session carries on from, joined with the room's first
 // text: what the document took since the last session of it ended (typed
 // while this one opened, written by another hand) joins the room's text
@@ -148,10 +151,21 @@ QString joinCarriedOn(const QString &resumedFrom, const std::optional<QString> &
     // the push in: on it, what either side took out of it stays out.
     if (!pushed)
         return merged;
-    // (White space alone is counted by both sides' typing anywhere.)
+    // (White space alone is counted by both sides' typing anywhere, and
+    // so are the marks and author of a review construct the push wrote:
+    // a diff finds them in any construct the room's text holds of its own.)
     const QList<QStringView> kept = addedAndKeptByBoth(resumedFrom, *pushed, local, remote);
+    const QList<CriticMarkup::Span> pushedConstructs =
+        CriticMarkup::hasMarkup(*pushed) ? CriticMarkup::spans(*pushed) : QList<CriticMarkup::Span>();
+    const auto inAConstruct = [&](QStringView piece) {
+        const qsizetype at = piece.data() - pushed->constData();
+        return std::any_of(pushedConstructs.cbegin(), pushedConstructs.cend(), [&](const CriticMarkup::Span &span) {
+            return span.nsRange.location < at + piece.size() && at < span.nsRange.location + span.nsRange.length;
+        });
+    };
     const bool keptTwice = std::any_of(kept.cbegin(), kept.cend(), [&](QStringView piece) {
-        return !piece.trimmed().isEmpty() && merged.count(piece) > std::max(local.count(piece), remote.count(piece));
+        return !piece.trimmed().isEmpty() && !inAConstruct(piece)
+            && merged.count(piece) > std::max(local.count(piece), remote.count(piece));
     });
     if (keptTwice || holdsAddedTwice(merged, resumedFrom, *pushed, local, remote)) {
         QString onPushed = joinedOn(*pushed);
@@ -160,6 +174,8 @@ QString joinCarriedOn(const QString &resumedFrom, const std::optional<QString> &
     }
     return merged;
 }
+
+namespace {
 
 // The room's first text joined with the document on what both sides last
 // agreed on, `base` (the room's text as the last session of the document

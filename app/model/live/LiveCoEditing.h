@@ -25,6 +25,14 @@ class QTimer;
 
 namespace velto {
 
+// The document a session carries on from, joined with the room's first
+// text: what the document took since the last session of it ended joins
+// the room's text from `resumedFrom`, the text that session knew.
+// `pushed` is what the ordinary push took to the server meanwhile, if
+// anything. A pure function of its texts.
+QString joinCarriedOn(const QString &resumedFrom, const std::optional<QString> &pushed, const QString &local,
+                      const QString &remote, const QString &relative);
+
 namespace crdt {
 class Doc;
 }
