@@ -251,10 +251,11 @@ TEST(TextReadersFuzz, CommentWriterMatchesTheRunWalk)
         // written, where the walk writes the whole text again (and refuses a
         // comment where that would change what the writer reads): the
         // comment is added all the same, and the views are the text's.
-        if (TrackedText::serialize(TrackedText::parse(text)) == text)
+        if (TrackedText::serialize(TrackedText::parse(text)) == text) {
             ASSERT_EQ(added, walked);
-        else if (walked)
+        } else if (walked) {
             ASSERT_TRUE(added);
+        }
         if (added) {
             ASSERT_EQ(views(added->first), views(text));
             const QList<InlineComment> comments = InlineComments::parse(added->first);
