@@ -2,9 +2,11 @@
 // import, a collaborator) brings its tracked changes with it: the buffer
 // ends with the very marks opening that text gives, and only the stretch
 // whose marks changed is marked again, never the whole chapter.
+#include "VeltoCore/text/comments/InlineComments.h"
 #include "app/editor/MarkdownEditor.h"
 #include "app/editor/bridge/EditorTextMerge.h"
 #include "app/editor/review/TrackedDocument.h"
+#include "app/editor/review/TrackedEditing.h"
 #include "app/editor/view/CitationTextView.h"
 #include "support/EditorTestSupport.h"
 #include "tests/QStringPrinting.h"
@@ -115,4 +117,20 @@ TEST(StoredTextMarksTest, AnotherHandsMarkupStaysAsWrittenWhileTheWriterTypesEls
             EXPECT_EQ(open.store.texts.value(open.id), QString(stored).insert(5, u'X'));
         }
     }
+}
+
+// An offset of the document text (a comment or place another window names)
+// goes to its place in the buffer though markup before it is written
+// otherwise than the editor would write it.
+TEST(StoredTextMarksTest, AnOffsetOfTheTextAsWrittenGoesToItsPlaceInTheBuffer)
+{
+    const QString stored = QStringLiteral("the {~~cold~>踁~~}{>>@Claude<<}{++踃++}{>>@Claude<<} "
+                                          "{==water==}{>>Claude (2024-05-06 12:00): Why?<<} stings\n");
+    OpenEditor open(stored);
+    open.editor->show();
+    const QString &buffer = open.editor->textView()->editorText();
+    EXPECT_EQ(open.editor->tracked().bufferPositionOfPublished(stored.indexOf(u"stings")), buffer.indexOf(u"stings"));
+    const std::optional<InlineComment> comment = open.editor->tracked().commentAtPublished(stored.indexOf(u"{>>Claude ("));
+    ASSERT_TRUE(comment);
+    EXPECT_EQ(comment->body, QStringLiteral("Why?"));
 }
