@@ -78,11 +78,10 @@ struct Span {
     qsizetype sideUpper = 0;
 };
 
-std::optional<std::vector<Span>> spans(const QList<int> &baseKeys, const QList<int> &sideKeys)
+// The hunks of a script between the two key lists.
+std::optional<std::vector<Span>> spansOf(const MyersDiff::Script &script, const QList<int> &baseKeys,
+                                         const QList<int> &sideKeys)
 {
-    const auto script = MyersDiff::editScript(baseKeys, sideKeys);
-    if (!script)
-        return std::nullopt;
     const qsizetype n = baseKeys.size();
     const qsizetype m = sideKeys.size();
     std::vector<Span> result;
@@ -91,7 +90,7 @@ std::optional<std::vector<Span>> spans(const QList<int> &baseKeys, const QList<i
     for (;;) {
         bool changeHere = false;
         while (i < n) {
-            if (j == m || script->removed[size_t(i)] || script->inserted[size_t(j)]) {
+            if (j == m || script.removed[size_t(i)] || script.inserted[size_t(j)]) {
                 changeHere = true;
                 break;
             }
@@ -103,10 +102,10 @@ std::optional<std::vector<Span>> spans(const QList<int> &baseKeys, const QList<i
         if (!changeHere && j == m)
             return result;
         qsizetype i2 = i;
-        while (i2 < n && script->removed[size_t(i2)])
+        while (i2 < n && script.removed[size_t(i2)])
             ++i2;
         qsizetype j2 = j;
-        while (j2 < m && script->inserted[size_t(j2)])
+        while (j2 < m && script.inserted[size_t(j2)])
             ++j2;
         if (i2 == i && j2 == j)
             return std::nullopt;
@@ -114,6 +113,40 @@ std::optional<std::vector<Span>> spans(const QList<int> &baseKeys, const QList<i
         i = i2;
         j = j2;
     }
+}
+
+// The lines both texts begin and end with are kept as they stand, and only
+// what lies between is searched. A shortest script may otherwise match a
+// side's last line to an equal one further up (an empty line between
+// paragraphs and the one a final line feed leaves): a paragraph changed at
+// the end then reads as new lines put in above and the old ones deleted
+// below, and where the other side deleted those too, the two deletions
+// agree and the paragraph comes out twice, once in each side's words.
+std::optional<std::vector<Span>> spans(const QList<int> &allBaseKeys, const QList<int> &allSideKeys)
+{
+    qsizetype head = 0;
+    const qsizetype most = std::min(allBaseKeys.size(), allSideKeys.size());
+    while (head < most && allBaseKeys[head] == allSideKeys[head])
+        ++head;
+    qsizetype tail = 0;
+    while (tail < most - head
+           && allBaseKeys[allBaseKeys.size() - 1 - tail] == allSideKeys[allSideKeys.size() - 1 - tail])
+        ++tail;
+    const QList<int> baseKeys = allBaseKeys.mid(head, allBaseKeys.size() - head - tail);
+    const QList<int> sideKeys = allSideKeys.mid(head, allSideKeys.size() - head - tail);
+    const auto script = MyersDiff::editScript(baseKeys, sideKeys);
+    if (!script)
+        return std::nullopt;
+    std::optional<std::vector<Span>> found = spansOf(*script, baseKeys, sideKeys);
+    if (found) {
+        for (Span &span : *found) {
+            span.baseLower += head;
+            span.baseUpper += head;
+            span.sideLower += head;
+            span.sideUpper += head;
+        }
+    }
+    return found;
 }
 
 template <typename Lines>

@@ -74,6 +74,12 @@ TEST(ThreeWayMerge, Conflicts)
         {lines({"a", "b", "c"}), lines({"a", "B"}), lines({"a", "b", "x", "c"})},
         {lines({"a", "b", "c"}), lines({"a", "b", "c", "x"}), lines({"a", "b", "c", "y"})},
         {QString(), QStringLiteral("x"), QStringLiteral("y")},
+        // Ours wrote into the empty line and the last paragraph, theirs
+        // joined the last two paragraphs: both changed those lines, and
+        // neither side's deletion of them stands alone (a merge taking
+        // theirs and then our lines had "y z" twice).
+        {lines({"P1", "", "P2 x", "", "P3 y z", ""}), lines({"P1", "", "P2 x", "K", "P3 y K2 z", ""}),
+         lines({"P1", "", "P2 y z", ""})},
     };
     for (const Case &c : cases)
         EXPECT_FALSE(merge(c.base, c.ours, c.theirs).has_value()) << c.ours.toStdString();
