@@ -287,14 +287,30 @@ std::optional<QString> merge(const QString &base, const QString &local, const QS
     size_t ia = 0;
     size_t ib = 0;
 
-    WordTally words;
+    // The hunks as applied, for the word tally: read only where a hunk both
+    // sides made took lines out, as no word can be doubled otherwise.
+    struct Applied {
+        WordTally::Kind kind;
+        const Span *span;
+        const std::vector<QStringView> *lines;
+    };
+    std::vector<Applied> applied;
+    bool bothTookOut = false;
+    const auto holdsAWordTwice = [&] {
+        if (!bothTookOut)
+            return false;
+        WordTally words;
+        for (const Applied &each : applied) {
+            words.count(each.kind, *each.lines, each.span->sideLower, each.span->sideUpper, 1);
+            words.count(each.kind, baseLines, each.span->baseLower, each.span->baseUpper, -1);
+        }
+        return words.holdsAWordTwice();
+    };
     // Applies one hunk that must start at the current base position.
     auto apply = [&](const Span &h, const std::vector<QStringView> &lines) {
         if (h.baseLower != pos)
             return false;
-        const WordTally::Kind kind = &lines == &ourLines ? WordTally::ours : WordTally::theirs;
-        words.count(kind, lines, h.sideLower, h.sideUpper, 1);
-        words.count(kind, baseLines, h.baseLower, h.baseUpper, -1);
+        applied.push_back({&lines == &ourLines ? WordTally::ours : WordTally::theirs, &h, &lines});
         output.append(lines, h.sideLower, h.sideUpper);
         pos = std::max(pos, h.baseUpper);
         return true;
@@ -306,7 +322,7 @@ std::optional<QString> merge(const QString &base, const QString &local, const QS
         if (!a && !b) {
             if (pos < baseCount)
                 output.append(baseLines, pos, baseCount);
-            if (words.holdsAWordTwice())
+            if (holdsAWordTwice())
                 return std::nullopt;
             return output.take();
         }
@@ -336,7 +352,7 @@ std::optional<QString> merge(const QString &base, const QString &local, const QS
         if (aInsert && bInsert && a->baseLower == b->baseLower) {
             if (!sameLines(*a, ourKeys, *b, theirKeys))
                 return std::nullopt;
-            words.count(WordTally::both, ourLines, a->sideLower, a->sideUpper, 1);
+            applied.push_back({WordTally::both, a, &ourLines});
             output.append(ourLines, a->sideLower, a->sideUpper);
             pos = a->baseLower;
             ++ia;
@@ -346,8 +362,8 @@ std::optional<QString> merge(const QString &base, const QString &local, const QS
         if (a->baseLower < b->baseUpper && b->baseLower < a->baseUpper) {
             if (a->baseLower != b->baseLower || a->baseUpper != b->baseUpper || !sameLines(*a, ourKeys, *b, theirKeys))
                 return std::nullopt;
-            words.count(WordTally::both, ourLines, a->sideLower, a->sideUpper, 1);
-            words.count(WordTally::both, baseLines, a->baseLower, a->baseUpper, -1);
+            applied.push_back({WordTally::both, a, &ourLines});
+            bothTookOut = true;
             output.append(ourLines, a->sideLower, a->sideUpper);
             pos = a->baseUpper;
             ++ia;
