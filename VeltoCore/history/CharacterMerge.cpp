@@ -221,35 +221,6 @@ QList<Hunk> cutAroundInsertions(const QList<Hunk> &ours, const QList<Hunk> &thei
     return cut;
 }
 
-// A side's insertions that a diff cut in two around a stretch of the base
-// they could as well stand beside ("X " typed before " quay" found as "X"
-// and " " on either side of the base's blank): each later piece slid back
-// to the earlier one and joined to it, so the side's change is one
-// insertion at one place again. None moves where sliding would change the
-// text or split a character.
-QList<Hunk> joinedInsertions(const QList<Hunk> &hunks, const QString &text)
-{
-    QList<Hunk> joined;
-    joined.reserve(hunks.size());
-    for (const Hunk &hunk : hunks) {
-        if (!joined.isEmpty() && hunk.removed == 0 && hunk.inserted > 0) {
-            Hunk &earlier = joined.last();
-            const qsizetype gap = hunk.location - earlier.end();
-            qsizetype slid = 0;
-            while (slid < gap && slid < slideLimit
-                   && text.at(hunk.insertedFrom - slid - 1) == text.at(hunk.insertedFrom + hunk.inserted - slid - 1))
-                ++slid;
-            if (gap > 0 && slid == gap && !splitsPair(text, hunk.insertedFrom - gap)
-                && !splitsPair(text, hunk.insertedFrom + hunk.inserted - gap)) {
-                earlier.inserted += hunk.inserted;
-                continue;
-            }
-        }
-        joined.append(hunk);
-    }
-    return joined;
-}
-
 std::optional<QString> mergeHunks(const QString &base, const QString &local, const QString &remote,
                                   const Enclosures &enclosures, QList<TextRange> *localEdits, QList<Hunk> theirHunks,
                                   QList<Hunk> ourHunks, Overlaps overlaps)
@@ -463,8 +434,8 @@ std::optional<QString> merge(const QString &base, const QString &local, const QS
     // same words is one piece (the same comment written into both copies):
     // joined again, the two sides' changes stand apart, or are seen to be
     // one change of both and taken once.
-    const QList<Hunk> joinedTheirs = joinedInsertions(theirs, remote);
-    const QList<Hunk> joinedOurs = joinedInsertions(ours, local);
+    const QList<Hunk> joinedTheirs = CharacterDiff::joinedHunks(theirs, base, remote);
+    const QList<Hunk> joinedOurs = CharacterDiff::joinedHunks(ours, base, local);
     if (joinedTheirs != theirs || joinedOurs != ours) {
         if (std::optional<QString> merged =
                 mergeHunks(base, local, remote, enclosures, localEdits, joinedTheirs, joinedOurs, Overlaps::conflict))

@@ -477,3 +477,109 @@ TEST(MarkupMerge, KeysTypedWhereTheOtherCopyWroteAConstructStandBesideIt)
         }
     }
 }
+
+namespace {
+
+// Whether the review markup parser reads the text as constructs side by
+// side: every delimiter one construct's mark, none inside another's.
+bool readsSideBySide(const QString &text)
+{
+    if (!CriticMarkup::hasMarkup(text))
+        return true;
+    const QList<CriticMarkup::Span> spans = CriticMarkup::spans(text);
+    if (std::any_of(spans.cbegin(), spans.cend(), [](const CriticMarkup::Span &span) { return span.depth > 0; }))
+        return false;
+    const QList<TextRange> marks = CriticMarkup::delimiterRanges(text);
+    for (const QStringView delimiter : {u"{++", u"++}", u"{--", u"--}", u"{~~", u"~~}", u"~>", u"{==", u"==}",
+                                        u"{>>", u"<<}"}) {
+        for (qsizetype at = text.indexOf(delimiter); at >= 0; at = text.indexOf(delimiter, at + delimiter.size())) {
+            if (std::none_of(marks.cbegin(), marks.cend(), [&](const TextRange &mark) {
+                    return mark.location <= at && at + delimiter.size() <= mark.end();
+                }))
+                return false;
+        }
+    }
+    return true;
+}
+
+// A join of two copies that each wrote a construct over some of the same
+// words: read side by side, every key (a character neither the base nor
+// the marks hold) once, and the base's words once each, as they were, when
+// every suggestion is rejected.
+void expectSideBySide(const QString &base, const QString &local, const QString &remote)
+{
+    const std::optional<QString> joined =
+        MarkupMerge::merge(base, local, remote, CharacterMerge::Overlaps::keepEveryWord);
+    ASSERT_TRUE(joined) << local.toStdString() << " with " << remote.toStdString();
+    const auto context = [&] {
+        return local.toStdString() + " with " + remote.toStdString() + " gave " + joined->toStdString();
+    };
+    EXPECT_TRUE(readsSideBySide(*joined)) << context();
+    QString words = CriticMarkup::reject(*joined);
+    for (const QString *copy : {&local, &remote}) {
+        for (const QChar c : *copy) {
+            if (c.unicode() < 0x4E00)
+                continue;
+            EXPECT_EQ(joined->count(c), 1) << QString(c).toStdString() << " in " << context();
+            words.remove(c);
+        }
+    }
+    EXPECT_EQ(words, base) << context();
+}
+
+} // namespace
+
+// A writer typed beside a word in a copy away from the live room, while a
+// review import highlighted it with a comment there; meanwhile another
+// program suggested another word for it in the room's copy. Joined, the two
+// constructs stand side by side over the word, which is there once: the
+// suggestion, then the comment (the highlight goes: nothing is left to
+// mark), never the suggestion inside the highlight, where the editor and
+// Accept or Reject could not read it. Constructs over overlapping words
+// stand side by side too, the later over the words past the first.
+TEST(MarkupMerge, ConstructsBothCopiesWroteOverTheSameWordsStandSideBySide)
+{
+    const QString base = QStringLiteral("Nobody met her. She had expected that, the way cold water stings.");
+    const QString comment = QStringLiteral("{>>Claude (2024-05-06 12:00): Why?<<}");
+    const Copies cases[] = {
+        // The join a live room gave, nested.
+        {QStringLiteral("踐{==Nobody==}%1 met her. She had expected that, the way {~~cold~>踑~~}{>>@Claude<<} water "
+                        "stings.")
+             .arg(comment),
+         QStringLiteral("{~~Nobody~>踓~~}{>>@Claude<<} met her. She had expected that, the way cold water stings."),
+         QStringLiteral("踐{~~Nobody~>踓~~}{>>@Claude<<}%1 met her. She had expected that, the way "
+                        "{~~cold~>踑~~}{>>@Claude<<} water stings.")
+             .arg(comment)},
+        // A remark alone, and an insertion, in the highlighted passage.
+        {QStringLiteral("Nobody {==met her.==}%1 She had expected that, the way cold water stings.").arg(comment),
+         QStringLiteral("Nobody met{++踓++}{>>@Claude<<} her. She had expected that, the way cold water stings."),
+         {}},
+        {QStringLiteral("Nobody {==met her.==}%1 She had expected that, the way cold water stings.").arg(comment),
+         QStringLiteral("Nobody met{>>Claude (2024-05-06 12:00): And踓?<<} her. She had expected that, the way cold "
+                        "water stings."),
+         {}},
+        // Overlapping words, a key typed beside each.
+        {QStringLiteral("Nobody met her. She had expected that, 踐the way {~~cold water~>踑~~}{>>@Claude<<} stings."),
+         QStringLiteral("Nobody met her. She had expected that, the {==way cold==}%1 water stings.踓").arg(comment),
+         QStringLiteral("Nobody met her. She had expected that, 踐the {==way cold==}%1 {~~water~>踑~~}{>>@Claude<<} "
+                        "stings.踓")
+             .arg(comment)},
+        {QStringLiteral("Nobody {--met her.--}{>>@Claude<<} She had expected that, the way cold water stings.踐"),
+         QStringLiteral("Nobody {~~met her. She~>踓~~}{>>@Claude<<} had expected that, the way cold water stings."),
+         {}},
+        // Two deletions, one of the other's words.
+        {QStringLiteral("Nobody met her. She had expected that, the way {--cold water--}{>>@Ann<<} stings."),
+         QStringLiteral("Nobody met her. She had expected that, the way 踓{--cold--}{>>@Claude<<} water stings."),
+         {}},
+    };
+    for (const Copies &each : cases) {
+        expectSideBySide(base, each.local, each.remote);
+        expectSideBySide(base, each.remote, each.local);
+        if (!each.joined.isEmpty()) {
+            EXPECT_EQ(MarkupMerge::merge(base, each.local, each.remote, CharacterMerge::Overlaps::keepEveryWord),
+                      each.joined);
+        }
+        // Copies of a file are no merge.
+        EXPECT_EQ(MarkupMerge::merge(base, each.local, each.remote), std::nullopt);
+    }
+}
