@@ -583,3 +583,65 @@ TEST(MarkupMerge, ConstructsBothCopiesWroteOverTheSameWordsStandSideBySide)
         EXPECT_EQ(MarkupMerge::merge(base, each.local, each.remote), std::nullopt);
     }
 }
+
+// Generated pairs of constructs (a highlight with its comment, a
+// suggestion, an insertion, a suggested deletion, a remark alone) the two
+// copies wrote over the same or overlapping words, with and without a key
+// typed beside them (before or after the words both cover, or further
+// on), joined either way round: always side by side, every key once, the
+// base's words once.
+TEST(MarkupMerge, GeneratedConstructsOverTheSameWordsStandSideBySide)
+{
+    const QString base = QStringLiteral("Nobody met her. She had expected that, the way cold water stings.");
+    const QStringList words = base.split(u' ');
+    enum class Construct { highlight, suggestion, insertion, deletion, remark };
+    // A key in each construct but a deletion (which writes none).
+    const auto written = [](Construct construct, const QString &over, QChar key) {
+        switch (construct) {
+        case Construct::highlight:
+            return QStringLiteral("{==%1==}{>>Claude (2024-05-06 12:00): Why%2?<<}").arg(over, key);
+        case Construct::suggestion:
+            return QStringLiteral("{~~%1~>%2~~}{>>@Claude<<}").arg(over, key);
+        case Construct::insertion:
+            return over + QStringLiteral("{++%1++}{>>@Claude<<}").arg(key);
+        case Construct::deletion:
+            return QStringLiteral("{--%1--}{>>@Ann<<}").arg(over);
+        case Construct::remark:
+            return over + QStringLiteral("{>>@Claude: and%1?<<}").arg(key);
+        }
+        return over;
+    };
+    QRandomGenerator random(7);
+    char16_t key = u'\u8E10';
+    for (int round = 0; round < 150; ++round) {
+        // Each copy's words, one or two from around the same place.
+        const int at = random.bounded(int(words.size()) - 1);
+        int from[2], to[2];
+        for (int side = 0; side < 2; ++side) {
+            from[side] = std::max(0, at - (side == 1 ? random.bounded(2) : 0));
+            to[side] = std::min(int(words.size()) - 1, from[side] + random.bounded(2));
+        }
+        const int first = std::min(from[0], from[1]);
+        const int last = std::max(to[0], to[1]);
+        QString copies[2];
+        for (int side = 0; side < 2; ++side) {
+            QStringList text = words;
+            text[to[side]] = written(Construct(random.bounded(5)), words.mid(from[side], to[side] - from[side] + 1).join(u' '),
+                                     QChar(key++));
+            text.remove(from[side], to[side] - from[side]);
+            const int typed = random.bounded(4);
+            const int shift = to[side] - from[side];
+            if (typed == 1)
+                text[first] = QChar(key++) + text[first];
+            else if (typed == 2)
+                text[last - shift] += QChar(key++);
+            else if (typed == 3)
+                text.last() += QChar(key++);
+            copies[side] = text.join(u' ');
+        }
+        expectSideBySide(base, copies[0], copies[1]);
+        expectSideBySide(base, copies[1], copies[0]);
+        if (HasFailure())
+            return;
+    }
+}
