@@ -221,12 +221,57 @@ QList<Hunk> cutAroundInsertions(const QList<Hunk> &ours, const QList<Hunk> &thei
     return cut;
 }
 
+// A side's insertions that a diff put strictly inside a stretch the other
+// side only took out, where they could as well stand at its edge (a remark
+// written before a suggestion the other side took out, found as typed after
+// the suggestion's first mark, the same character it ends with): slid to
+// that edge, so what was typed stays whole beside the stretch and the
+// stretch goes whole, never cut around it.
+void slidToRemovalEdges(QList<Hunk> &hunks, const QString &text, const QList<Hunk> &theirs)
+{
+    for (qsizetype i = 0; i < hunks.size(); ++i) {
+        Hunk &hunk = hunks[i];
+        if (hunk.removed != 0 || hunk.inserted == 0)
+            continue;
+        const auto removal = std::find_if(theirs.cbegin(), theirs.cend(), [&](const Hunk &each) {
+            return each.inserted == 0 && each.location < hunk.location && hunk.location < each.end();
+        });
+        if (removal == theirs.cend())
+            continue;
+        const Hunk *before = i > 0 ? &hunks.at(i - 1) : nullptr;
+        const Hunk *after = i + 1 < hunks.size() ? &hunks.at(i + 1) : nullptr;
+        const qsizetype lowest = before ? before->end() + (before->removed == 0 ? 1 : 0) : 0;
+        const qsizetype highest = after ? after->location - (after->removed == 0 ? 1 : 0) : removal->end();
+        const qsizetype from = hunk.insertedFrom;
+        const qsizetype length = hunk.inserted;
+        const qsizetype toStart = hunk.location - removal->location;
+        const qsizetype toEnd = removal->end() - hunk.location;
+        qsizetype left = 0;
+        while (left < toStart && left < slideLimit && hunk.location - left - 1 >= lowest
+               && text.at(from - left - 1) == text.at(from + length - left - 1))
+            ++left;
+        qsizetype right = 0;
+        while (right < toEnd && right < slideLimit && hunk.location + right + 1 <= highest
+               && text.at(from + right) == text.at(from + length + right))
+            ++right;
+        const qsizetype shift = left == toStart ? -left : right == toEnd ? right : 0;
+        if (shift == 0 || splitsPair(text, from + shift) || splitsPair(text, from + length + shift))
+            continue;
+        hunk.location += shift;
+        hunk.insertedFrom += shift;
+    }
+}
+
 std::optional<QString> mergeHunks(const QString &base, const QString &local, const QString &remote,
                                   const Enclosures &enclosures, QList<TextRange> *localEdits, QList<Hunk> theirHunks,
                                   QList<Hunk> ourHunks, Overlaps overlaps)
 {
     if (localEdits)
         localEdits->clear();
+    if (enclosures) {
+        slidToRemovalEdges(ourHunks, local, theirHunks);
+        slidToRemovalEdges(theirHunks, remote, ourHunks);
+    }
     MergeSide theirs{remote, std::move(theirHunks)};
     if (enclosures)
         ourHunks = cutAroundInsertions(ourHunks, theirs.hunks);

@@ -587,9 +587,9 @@ TEST(MarkupMerge, ConstructsBothCopiesWroteOverTheSameWordsStandSideBySide)
 // Generated pairs of constructs (a highlight with its comment, a
 // suggestion, an insertion, a suggested deletion, a remark alone) the two
 // copies wrote over the same or overlapping words, with and without a key
-// typed beside them (before or after the words both cover, or further
-// on), joined either way round: always side by side, every key once, the
-// base's words once.
+// typed beside them (before or after the words both cover, among them, or
+// further on), joined either way round: always side by side, every key
+// once, the base's words once.
 TEST(MarkupMerge, GeneratedConstructsOverTheSameWordsStandSideBySide)
 {
     const QString base = QStringLiteral("Nobody met her. She had expected that, the way cold water stings.");
@@ -629,7 +629,7 @@ TEST(MarkupMerge, GeneratedConstructsOverTheSameWordsStandSideBySide)
             text[to[side]] = written(Construct(random.bounded(5)), words.mid(from[side], to[side] - from[side] + 1).join(u' '),
                                      QChar(key++));
             text.remove(from[side], to[side] - from[side]);
-            const int typed = random.bounded(4);
+            const int typed = random.bounded(5);
             const int shift = to[side] - from[side];
             if (typed == 1)
                 text[first] = QChar(key++) + text[first];
@@ -637,6 +637,8 @@ TEST(MarkupMerge, GeneratedConstructsOverTheSameWordsStandSideBySide)
                 text[last - shift] += QChar(key++);
             else if (typed == 3)
                 text.last() += QChar(key++);
+            else if (typed == 4 && last - shift > first) // among the other's words
+                text[from[side] == first ? first + 1 : first] += QChar(key++);
             copies[side] = text.join(u' ');
         }
         expectSideBySide(base, copies[0], copies[1]);
@@ -644,4 +646,42 @@ TEST(MarkupMerge, GeneratedConstructsOverTheSameWordsStandSideBySide)
         if (HasFailure())
             return;
     }
+}
+
+// A copy holds a highlight's marks inside a suggestion (markup broken
+// before the merge) and this side typed there: taking this side's words out
+// of the suggestion would put the whole suggestion inside the highlight.
+// The join keeps the copy's marks as they were instead, nothing nested.
+TEST(MarkupMerge, BrokenMarkupInACopyIsNotMadeNestedByTheJoin)
+{
+    const QString base =
+        QStringLiteral("The light had gone {~~amber~>踄~~}{>>@Claude<<}. The key was under the third stone.\n");
+    const QString local = QStringLiteral("The light had gone {~~{==amber~>踄~~}{>>@Claude<<}==}{>>Claude (2024-05-06 "
+                                         "12:00): Why?<<}. The 丐key was under the third stone.\n");
+    const QString remote = QStringLiteral("The light had gone {~~amber~>踄~~}{>>@Claude<<}. The key was under the "
+                                          "third {==stone==}{>>Claude (2024-05-06 12:00): Why?<<}.\n");
+    for (const CharacterMerge::Overlaps overlaps :
+         {CharacterMerge::Overlaps::conflict, CharacterMerge::Overlaps::keepEveryWord}) {
+        const std::optional<QString> joined = MarkupMerge::merge(base, local, remote, overlaps);
+        ASSERT_TRUE(joined);
+        for (const CriticMarkup::Span &span : CriticMarkup::spans(*joined))
+            EXPECT_EQ(span.depth, 0) << joined->toStdString();
+        for (const QChar key : QStringLiteral("踄丐"))
+            EXPECT_EQ(joined->count(key), 1) << joined->toStdString();
+    }
+}
+
+// One copy took out a suggestion while the other wrote a comment right
+// before it: a diff of the other finds the comment typed after the
+// suggestion's first mark (the character the comment ends with). The
+// comment stays whole, the suggestion goes whole.
+TEST(MarkupMerge, ACommentWrittenBeforeAConstructTheOtherCopyTookOutStaysWhole)
+{
+    const QString base = QStringLiteral("The丒{++踁++}{>>@Claude<<}stings.\n\nBy the time she reached the cottage.\n");
+    const QString local = QStringLiteral("The丒stings.\n\nBy the time she reached the cottage.\n");
+    const QString comment = QStringLiteral("{====}{>>Claude (2024-05-06 12:00): Why?<<}");
+    const QString remote = QStringLiteral("The丒%1{++踁++}{>>@Claude<<}stings.\n\nBy丞丟 the time.\n").arg(comment);
+    const QString joined = QStringLiteral("The丒%1stings.\n\nBy丞丟 the time.\n").arg(comment);
+    EXPECT_EQ(MarkupMerge::merge(base, local, remote, CharacterMerge::Overlaps::keepEveryWord), joined);
+    EXPECT_EQ(MarkupMerge::merge(base, remote, local, CharacterMerge::Overlaps::keepEveryWord), joined);
 }

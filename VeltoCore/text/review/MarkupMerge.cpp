@@ -171,7 +171,8 @@ QHash<QStringView, QList<TextRange>> enclosuresByText(const QString &text)
     return found;
 }
 
-// Where a text differs from the base, hunk by hunk.
+// Where a text differs from the base, hunk by hunk, a diff's pieces of one
+// change joined again.
 QList<ChangedUnits> changedUnits(const QString &base, const QString &text)
 {
     QList<ChangedUnits> changes;
@@ -358,30 +359,56 @@ QHash<QStringView, QList<Fresh>> newConstructs(const QString &base, const QStrin
 }
 
 // A construct of one side written over words a construct of the other
-// side was also written over: the base stretch both cover, and where each
-// copy holds that stretch (its construct and the base's words beside it).
+// side was also written over: the base stretch both cover, where each copy
+// holds that stretch (its construct and the base's words beside it), and
+// what each copy's writer typed among those words.
 struct OverSameWords {
     qsizetype from = 0;
     qsizetype to = 0;
     TextRange inLocal;
     TextRange inRemote;
+    QString typedInLocal;
+    QString typedInRemote;
 };
 
 // Where `copy` holds the base stretch [from, to) around `construct`
-// (written over part of it, `fresh`): nothing unless the words beside the
-// construct are the base's, and the construct's original text is the
-// words it was written over.
+// (written over part of it, `fresh`), and what the copy's writer typed
+// among the base's words beside it: nothing unless those words are there
+// in order with no mark among what was typed, and the construct's
+// original text is the words it was written over.
 std::optional<TextRange> heldAround(const QString &base, const QString &copy, QStringView construct,
-                                    const Fresh &fresh, qsizetype from, qsizetype to)
+                                    const Fresh &fresh, qsizetype from, qsizetype to, QString &typed)
 {
-    const qsizetype start = fresh.range.location - (fresh.from - from);
-    const qsizetype end = fresh.range.end() + (to - fresh.to);
-    if (start < 0 || end > copy.size()
-        || QStringView(copy).mid(start, fresh.range.location - start) != QStringView(base).mid(from, fresh.from - from)
-        || QStringView(copy).mid(fresh.range.end(), end - fresh.range.end())
-               != QStringView(base).mid(fresh.to, to - fresh.to)
-        || CriticMarkup::reject(construct.toString()) != QStringView(base).mid(fresh.from, fresh.to - fresh.from))
+    if (CriticMarkup::reject(construct.toString()) != QStringView(base).mid(fresh.from, fresh.to - fresh.from))
         return std::nullopt;
+    const auto isTyped = [](QChar c) { return !CriticMarkup::holdsMarkCharacter(QStringView(&c, 1)); };
+    QString before;
+    qsizetype start = fresh.range.location;
+    for (qsizetype at = fresh.from; at > from; --start) {
+        if (start == 0)
+            return std::nullopt;
+        const QChar c = copy.at(start - 1);
+        if (c == base.at(at - 1))
+            --at;
+        else if (isTyped(c))
+            before.prepend(c);
+        else
+            return std::nullopt;
+    }
+    QString after;
+    qsizetype end = fresh.range.end();
+    for (qsizetype at = fresh.to; at < to; ++end) {
+        if (end == copy.size())
+            return std::nullopt;
+        const QChar c = copy.at(end);
+        if (c == base.at(at))
+            ++at;
+        else if (isTyped(c))
+            after.append(c);
+        else
+            return std::nullopt;
+    }
+    typed = before + after;
     return TextRange(start, end - start);
 }
 
@@ -437,8 +464,9 @@ QString besideOverSameWords(const QString &base, QStringView first, const Fresh 
 // they were. One of each side written over some of the same words (a
 // highlight and a suggestion on one word) stand side by side over them,
 // one change of both taken as made in the base: keys either typed beside
-// them stay beside them, and neither is written into the other. `edits` as
-// the character merge gives them, in the join.
+// them stay beside them, keys typed among their words stand after them,
+// and neither is written into the other. `edits` as the character merge
+// gives them, in the join.
 std::optional<QString> mergeWithConstructsWhole(const QString &base, const QString &local, const QString &remote,
                                                 QList<TextRange> &edits)
 {
@@ -502,13 +530,17 @@ std::optional<QString> mergeWithConstructsWhole(const QString &base, const QStri
             continue;
         const qsizetype from = std::min(one.fresh.from, other.fresh.from);
         const qsizetype to = std::max(one.fresh.to, other.fresh.to);
-        const std::optional<TextRange> inLocal = heldAround(base, local, one.construct, one.fresh, from, to);
-        const std::optional<TextRange> inRemote = heldAround(base, remote, other.construct, other.fresh, from, to);
+        QString typedInLocal;
+        QString typedInRemote;
+        const std::optional<TextRange> inLocal =
+            heldAround(base, local, one.construct, one.fresh, from, to, typedInLocal);
+        const std::optional<TextRange> inRemote =
+            heldAround(base, remote, other.construct, other.fresh, from, to, typedInRemote);
         if (!inLocal || !inRemote)
             continue;
         one.pairedWith = pairs.size();
         wholes[partner].pairedWith = pairs.size();
-        pairs.append({from, to, *inLocal, *inRemote});
+        pairs.append({from, to, *inLocal, *inRemote, typedInLocal, typedInRemote});
     }
 
     const QList<QChar> marks = unusedMarks(wholes.size(), {base, local, remote});
@@ -587,7 +619,11 @@ std::optional<QString> mergeWithConstructsWhole(const QString &base, const QStri
                         && !isChange(theirs.construct))));
         const Whole &first = oursFirst ? whole : theirs;
         const Whole &later = oursFirst ? theirs : whole;
-        back.append({each.at, besideOverSameWords(base, first.construct, first.fresh, later.construct, later.fresh)});
+        // What either typed among the words stands after them, the other
+        // side's first, as keys typed where the other wrote a construct do.
+        const OverSameWords &pair = pairs.at(whole.pairedWith);
+        back.append({each.at, besideOverSameWords(base, first.construct, first.fresh, later.construct, later.fresh)
+                                  + pair.typedInRemote + pair.typedInLocal});
     }
     for (qsizetype i = 1; i < back.size(); ++i) {
         const Whole &before = *placed.at(i - 1).whole;
@@ -678,7 +714,13 @@ std::optional<QString> merge(const QString &base, const QString &local, const QS
     }
     if (!merged || edits.isEmpty() || !CriticMarkup::hasMarkup(*merged))
         return merged;
-    return keptOutOfChanges(*merged, edits);
+    // A copy may hold markup already broken (a highlight's marks inside a
+    // suggestion): taking this side's words out of that suggestion would
+    // put the suggestion inside the highlight.
+    QString kept = keptOutOfChanges(*merged, edits);
+    if (strayDelimiters(kept) > strayDelimiters(*merged))
+        return merged;
+    return kept;
 }
 
 } // namespace velto::MarkupMerge
