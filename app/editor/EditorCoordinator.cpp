@@ -343,9 +343,11 @@ void EditorCoordinator::loadText(const QString &storedText)
     TrackedDocument::loadMarks(m_view->document(), buffer.marks);
     // A text loaded has no history: Undo never reaches into the text before.
     m_view->clearHistory();
-    // Written whole once now, so that typing rewrites only what it touches;
-    // the bridge holds that very text, so the first key's ends apply too.
-    m_publication->reset();
+    // The publication starts from the text loaded, so that typing rewrites
+    // only what it touches and markup nobody touched stays as it was
+    // written; the bridge holds that very text, so the first key's ends
+    // apply too.
+    m_publication->load(editorText, buffer.changes, m_view->editorText());
     m_editor.m_bridge->adopt(m_publication->text(m_view->editorText()));
     m_concealer.forgetText();
     m_take.reset(); // a stored text on its way belongs to the text that went

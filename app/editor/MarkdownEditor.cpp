@@ -16,8 +16,8 @@
 #include "app/editor/format/EditorNotifications.h"
 #include "app/editor/keys/StructureKeys.h"
 #include "app/editor/layout/EditorDocumentLayout.h"
-#include "app/editor/review/TrackedDocument.h"
 #include "app/editor/review/TrackedEditing.h"
+#include "app/editor/review/TrackedPublication.h"
 #include "app/editor/display/LiveEditorMarks.h"
 #include "app/editor/display/RemoteCaretOverlay.h"
 #include "app/editor/gutter/EditorGutter.h"
@@ -314,7 +314,7 @@ void MarkdownEditor::dismantle()
         return;
     EditorTextMerge::leaveStoredText(*this);
     m_view->commitMarkedText();
-    const QString text = m_bridge->publish(TrackedDocument::markedUpText(m_view->document(), m_view->editorText()));
+    const QString text = m_bridge->publish(c.publication().text(m_view->editorText()));
     bool changed = false;
     if (!c.showsPart() && (!c.lastPublishedText || *c.lastPublishedText != text)) {
         c.lastPublishedText = text;
@@ -391,7 +391,7 @@ void MarkdownEditor::applyInputs(const EditorInputs &inputs)
         EditorTextMerge::leaveStoredText(*this);
         view.commitMarkedText();
         if (c.currentDocID) {
-            const QString text = m_bridge->publish(TrackedDocument::markedUpText(view.document(), view.editorText()));
+            const QString text = m_bridge->publish(c.publication().text(view.editorText()));
             leftText = text;
             bool changed = false;
             if (!c.showsPart() && (!c.lastPublishedText || *c.lastPublishedText != text)) {
@@ -621,8 +621,10 @@ void MarkdownEditor::completeDocumentSwitch(const EditorInputs &inputs, std::opt
 
 QString MarkdownEditor::publishedText() const
 {
+    // What the next publication gives: the publication's own text, so
+    // markup nobody edited reads as it was written.
     BufferBridge preview = *m_bridge;
-    return preview.publish(TrackedDocument::markedUpText(m_view->document(), m_view->editorText()));
+    return preview.publish(m_coordinator->publication().text(m_view->editorText()));
 }
 
 QString MarkdownEditor::exactText() const

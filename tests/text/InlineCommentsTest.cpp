@@ -210,3 +210,35 @@ TEST(InlineComments, ReplyScanAgreesWithItsPattern)
     // A comment full of separators without dates is read in linear time.
     EXPECT_TRUE(IC::parseContent(QStringLiteral(" \u21A9 x").repeated(50000)).replies.isEmpty());
 }
+
+// Another hand's tracked changes stay as that hand wrote them when a comment
+// is added elsewhere or inside one of them (a suggestion and an insertion
+// side by side are not written as one suggestion), and the comment's marks
+// go around the passage given, however briefly the markup before it could
+// be written.
+TEST(InlineComments, AddToDocumentLeavesEveryOtherChangeAsWritten)
+{
+    const QString pair = QStringLiteral("{~~cold~>踁~~}{>>@Claude<<}{++踃++}{>>@Claude<<}");
+    const QString text = QStringLiteral("the ") + pair + QStringLiteral(" water {++and the++}{>>@Ann<<} cottage.");
+    const QString comment = QStringLiteral("{>>Me (2024-05-01 10:30): x<<}");
+    struct Case {
+        const char *what;
+        qsizetype at;
+        qsizetype length;
+        QString expected;
+    };
+    const Case cases[] = {
+        {"a plain word after them", text.indexOf(u"cottage"), 7,
+         QString(text).replace(QStringLiteral("cottage"), QStringLiteral("{==cottage==}") + comment)},
+        {"a word inside an insertion", text.indexOf(u"the++"), 3,
+         QString(text).replace(QStringLiteral("{++and the++}{>>@Ann<<}"),
+                               QStringLiteral("{++and ++}{>>@Ann<<}{=={++the++}{>>@Ann<<}==}") + comment)},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto added = IC::addToDocument(text, TextRange(c.at, c.length), QStringLiteral("Me"), when, "x");
+        ASSERT_TRUE(added);
+        EXPECT_EQ(added->first, c.expected);
+        EXPECT_EQ(added->second, c.expected.indexOf(comment));
+    }
+}

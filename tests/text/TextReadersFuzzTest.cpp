@@ -244,8 +244,25 @@ TEST(TextReadersFuzz, CommentWriterMatchesTheRunWalk)
         const QString body = maker.make(markupPieces(), 6);
         SCOPED_TRACE(testing::Message() << "seed " << seed << ": " << text.toStdString() << " at "
                                         << range.location << "+" << range.length);
-        ASSERT_EQ(InlineComments::addToDocument(text, range, QStringLiteral("Ann"), date, body),
-                  addByRuns(text, range, QStringLiteral("Ann"), date, body));
+        const auto added = InlineComments::addToDocument(text, range, QStringLiteral("Ann"), date, body);
+        const auto walked = addByRuns(text, range, QStringLiteral("Ann"), date, body);
+        // A text its runs write back as it is comes out as the walk gives it.
+        // Otherwise every change no end of the passage falls in stays as
+        // written, where the walk writes the whole text again (and refuses a
+        // comment where that would change what the writer reads): the
+        // comment is added all the same, and the views are the text's.
+        if (TrackedText::serialize(TrackedText::parse(text)) == text) {
+            ASSERT_EQ(added, walked);
+        } else if (walked) {
+            ASSERT_TRUE(added);
+        }
+        if (added) {
+            ASSERT_EQ(views(added->first), views(text));
+            const QList<InlineComment> comments = InlineComments::parse(added->first);
+            ASSERT_TRUE(std::any_of(comments.cbegin(), comments.cend(), [&](const InlineComment &comment) {
+                return comment.commentRange.location == added->second && comment.author == u"Ann";
+            })) << added->first.toStdString();
+        }
 
         // Views compared slice by slice agree with the views built.
         const QString other = maker.make(seed % 2 ? commentPieces() : markupPieces(), 40);

@@ -820,9 +820,24 @@ std::optional<std::pair<QString, qint64>> addToDocument(const QString &text, con
         return std::make_pair(std::move(result), *offset);
     }
 
-    // Without tracked changes the text is all plain runs: display offsets are
-    // text offsets and the new marks go straight in, the document copied once.
-    if (std::none_of(spans.cbegin(), spans.cend(), isChange)) {
+    // The marks go straight into the text, which is copied once, where no
+    // end of the passage falls inside a tracked change (as in a text without
+    // any): display offsets and text offsets then agree around each end.
+    // Every other change stays as its author wrote it.
+    const SpanIndex index(spans);
+    const auto changeHolding = [&](qint64 at) -> std::optional<TextRange> {
+        for (const Span &span : spans) {
+            if (!isChange(span))
+                continue;
+            const TextRange unit = index.unitRange(span);
+            if (unit.location < at && at < unit.end())
+                return unit;
+        }
+        return std::nullopt;
+    };
+    const std::optional<TextRange> first = changeHolding(widened->location);
+    const std::optional<TextRange> last = changeHolding(widened->end());
+    if (!first && !last) {
         const qint64 start = widened->location;
         const qint64 end = widened->end();
         QString result = widened->length > 0
@@ -833,9 +848,16 @@ std::optional<std::pair<QString, qint64>> addToDocument(const QString &text, con
         return std::make_pair(std::move(result), widened->length > 0 ? end + 6 : start);
     }
 
-    QList<TrackedText::Run> runs = TrackedText::parse(text);
-    const qsizetype start = TrackedText::bufferOffsetInContent(runs, widened->location);
-    const qsizetype end = TrackedText::bufferOffsetInContent(runs, widened->end());
+    // An end inside a change: the stretch from the change the passage starts
+    // in to the one it ends in is read as runs, the marks put in as plain
+    // text there (a change cut by them is written as two), and only that
+    // stretch is written again.
+    const qint64 from = first ? first->location : widened->location;
+    const qint64 to = last ? last->end() : widened->end();
+    const QString stretch = text.mid(from, to - from);
+    auto [runs, changes] = TrackedText::parseWithMap(stretch);
+    const qsizetype start = TrackedText::bufferOffsetInContent(stretch, changes, widened->location - from);
+    const qsizetype end = TrackedText::bufferOffsetInContent(stretch, changes, widened->end() - from);
     qsizetype displayLocation = start;
     if (widened->length > 0) {
         runs = TrackedText::insertText(runs, end, QStringLiteral("==}") + comment, QString(), false);
@@ -844,24 +866,25 @@ std::optional<std::pair<QString, qint64>> addToDocument(const QString &text, con
     } else {
         runs = TrackedText::insertText(runs, start, comment, QString(), false);
     }
-    const auto [newText, map] = TrackedText::serializeWithMap(runs);
+    const auto [written, map] = TrackedText::serializeWithMap(runs);
+    QString result = text.left(from) + written + text.mid(to);
     // The new marks can meet an opener the text left unclosed (a lone "{>>"
     // before the passage takes the new comment's "<<}" as its end): a comment
     // that would change what the writer reads is not added.
-    if (!keptViews(newText))
+    if (!keptViews(result))
         return std::nullopt;
 
     qint64 previousTextEnd = 0;
     qint64 previousDisplayEnd = 0;
     for (const TrackedText::SpanMap &entry : map) {
         if (displayLocation < entry.bStart)
-            return std::make_pair(newText, displayLocation - previousDisplayEnd + previousTextEnd);
+            return std::make_pair(result, from + displayLocation - previousDisplayEnd + previousTextEnd);
         if (displayLocation < entry.bEnd)
-            return std::make_pair(newText, qint64(entry.sStart));
+            return std::make_pair(result, from + qint64(entry.sStart));
         previousTextEnd = entry.sEnd;
         previousDisplayEnd = entry.bEnd;
     }
-    return std::make_pair(newText, displayLocation - previousDisplayEnd + previousTextEnd);
+    return std::make_pair(result, from + displayLocation - previousDisplayEnd + previousTextEnd);
 }
 
 } // namespace InlineComments

@@ -50,8 +50,15 @@ Run::Run(QString text, RunKind kind, QString author)
 
 QList<Run> parse(const QString &markedUp)
 {
+    return parseWithMap(markedUp).first;
+}
+
+std::pair<QList<Run>, QList<SpanMap>> parseWithMap(const QString &markedUp)
+{
     ScanProbe::report("TrackedText::parse", markedUp.size());
     QList<Run> runs;
+    QList<SpanMap> maps;
+    qsizetype d = 0; // the display text the runs hold so far
     // Walked with an explicit stack: highlights may nest arbitrarily deep.
     struct Frame {
         const QList<Node> *nodes;
@@ -62,8 +69,10 @@ QList<Run> parse(const QString &markedUp)
     const QList<Node> tree = CriticMarkup::tree(markedUp);
     std::vector<Frame> stack{{&tree, 0, 0, markedUp.size()}};
     auto plain = [&](qsizetype from, qsizetype to) {
-        if (to > from)
+        if (to > from) {
             appendPlain(runs, markedUp.mid(from, to - from));
+            d += to - from;
+        }
     };
     while (!stack.empty()) {
         Frame &frame = stack.back();
@@ -71,8 +80,10 @@ QList<Run> parse(const QString &markedUp)
             plain(frame.cursor, frame.end);
             const bool inHighlight = stack.size() > 1;
             stack.pop_back();
-            if (inHighlight)
+            if (inHighlight) {
                 appendPlain(runs, QStringLiteral("==}"));
+                d += 3;
+            }
             continue;
         }
         const Node &node = frame.nodes->at(frame.index++);
@@ -82,6 +93,7 @@ QList<Run> parse(const QString &markedUp)
         switch (span.kind) {
         case Kind::highlight:
             appendPlain(runs, QStringLiteral("{=="));
+            d += 3;
             // `frame` is not used past this point: the push may move it.
             stack.push_back({&node.children, 0, span.newRange.location, span.newRange.end()});
             break;
@@ -103,13 +115,18 @@ QList<Run> parse(const QString &markedUp)
                     ++frame.index;
                 }
             }
-            appendRun(runs, span.oldText(), RunKind::Delete, author);
-            appendRun(runs, span.newText(), RunKind::Insert, author);
+            const QString removed = span.oldText();
+            const QString added = span.newText();
+            appendRun(runs, removed, RunKind::Delete, author);
+            appendRun(runs, added, RunKind::Insert, author);
+            const qsizetype shown = removed.size() + added.size();
+            maps.append(SpanMap{span.nsRange.location, frame.cursor, d, d + shown});
+            d += shown;
             break;
         }
         }
     }
-    return runs;
+    return {runs, maps};
 }
 
 QList<Run> normalize(const QList<Run> &runs)
@@ -283,6 +300,11 @@ qsizetype bufferOffset(const QList<Run> &runs, qsizetype a)
 qsizetype bufferOffsetInContent(const QList<Run> &runs, qsizetype a)
 {
     const auto [text, maps] = serializeWithMap(runs);
+    return bufferOffsetInContent(text, maps, a);
+}
+
+qsizetype bufferOffsetInContent(const QString &text, const QList<SpanMap> &maps, qsizetype a)
+{
     for (const SpanMap &map : maps) {
         if (!(map.sStart <= a && a < map.sEnd))
             continue;

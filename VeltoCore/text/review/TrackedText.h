@@ -56,6 +56,10 @@ struct SpanMap {
 // comment right after them), everything else, highlight marks and comments
 // included, stays plain text. Linear in the text, however deep highlights nest.
 QList<Run> parse(const QString &markedUp);
+// The runs, and where each change construct of the text lies (its author
+// tag included): the text as it was written, which writing the runs out
+// again may not give (touching constructs of one author come out as one).
+std::pair<QList<Run>, QList<SpanMap>> parseWithMap(const QString &markedUp);
 
 QList<Run> normalize(const QList<Run> &runs);
 QString bufferText(const QList<Run> &runs);
@@ -74,6 +78,9 @@ std::optional<Change> changeAt(const QList<Run> &runs, qsizetype displayOffset);
 
 qsizetype bufferOffset(const QList<Run> &runs, qsizetype markedUpOffset);
 qsizetype bufferOffsetInContent(const QList<Run> &runs, qsizetype markedUpOffset);
+// The same in a marked-up text as written, whose changes lie at `changes`
+// (parseWithMap).
+qsizetype bufferOffsetInContent(const QString &markedUp, const QList<SpanMap> &changes, qsizetype markedUpOffset);
 
 QList<Run> split(const QList<Run> &runs, qsizetype displayOffset);
 QList<Run> splitInsertLines(const QList<Run> &runs);

@@ -10,6 +10,7 @@
 #include "app/editor/bridge/StoredTextTake.h"
 #include "app/editor/layout/EditorDocumentLayout.h"
 #include "app/editor/review/TrackedDocument.h"
+#include "app/editor/review/TrackedPublication.h"
 #include "app/editor/view/CitationTextView.h"
 
 #include <QPointer>
@@ -86,11 +87,15 @@ std::optional<TextRange> differingMarks(const QList<TrackedMarks::Mark> &a, cons
 
 namespace TakeSteps {
 
-void tookText(MarkdownEditor &editor, const QString &target, const QString &storedText, bool publishAfter, int scroll)
+void tookText(MarkdownEditor &editor, const QString &target, const QList<TrackedText::SpanMap> &changes,
+              const QString &storedText, bool publishAfter, int scroll)
 {
     EditorCoordinator &c = editor.coordinator();
     CitationTextView &view = *editor.textView();
     editor.bridge().load(target);
+    // Published as taken in: what another hand wrote there is not written
+    // again the editor's way unless the writer edits it.
+    c.publication().load(editor.bridge().editorText(), changes, view.editorText());
     c.lastPublishedText = storedText;
     c.fullPass();
     view.verticalScrollBar()->setValue(scroll);
@@ -197,7 +202,7 @@ bool takeStoredText(MarkdownEditor &editor, const QString &storedText, DocumentT
                          IncomingEdits::Pass::quiet);
     const bool wasMaterializing = std::exchange(c.isMaterializingTracked, true);
     const bool wasRewriting = std::exchange(c.trackEditInProgress, true);
-    TakeSteps::tookText(editor, target, storedText, publishAfter, scroll);
+    TakeSteps::tookText(editor, target, wanted.changes, storedText, publishAfter, scroll);
     c.trackEditInProgress = wasRewriting;
     c.isMaterializingTracked = wasMaterializing;
     StoredTextTake::type(view, std::move(heldKeys));

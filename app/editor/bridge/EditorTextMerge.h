@@ -78,10 +78,12 @@ bool mayTakeRemoteEdits(const MarkdownEditor &editor, const QString &before, con
 
 // The steps of takeStoredText a take over several turns shares.
 namespace TakeSteps {
-// Once the buffer holds `target` (text and marks): the bridge, what was
+// Once the buffer holds `target` (text and marks; its change constructs,
+// in its editor text, at `changes`): the bridge, the publication, what was
 // published, the whole pass, the scroll position and the bookkeeping of
 // the typing passes. Called with the editor's own edit flags set.
-void tookText(MarkdownEditor &editor, const QString &target, const QString &storedText, bool publishAfter, int scroll);
+void tookText(MarkdownEditor &editor, const QString &target, const QList<TrackedText::SpanMap> &changes,
+              const QString &storedText, bool publishAfter, int scroll);
 } // namespace TakeSteps
 
 } // namespace EditorTextMerge

@@ -161,6 +161,7 @@ StoredTextTake::Answer StoredTextTake::compare(const QString &from, const QStrin
     answer.hunks = CharacterDiff::hunks(from, wanted.text);
     answer.marks = IncomingEdits::joinedMarks(wanted.marks);
     answer.text = std::move(wanted.text);
+    answer.changes = std::move(wanted.changes);
     return answer;
 }
 
@@ -339,7 +340,8 @@ void StoredTextTake::finish()
     const int scroll = view.verticalScrollBar()->value();
     releaseView();
     const bool wasMaterializing = std::exchange(m_coordinator.isMaterializingTracked, true);
-    EditorTextMerge::TakeSteps::tookText(m_editor, m_target, m_storedText, m_publishAfter, scroll);
+    EditorTextMerge::TakeSteps::tookText(m_editor, m_target, m_answer ? m_answer->changes : QList<TrackedText::SpanMap>{},
+                                         m_storedText, m_publishAfter, scroll);
     m_coordinator.isMaterializingTracked = wasMaterializing;
     if (m_part)
         m_coordinator.showingPartOf(m_storedText.size());

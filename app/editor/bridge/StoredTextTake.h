@@ -85,6 +85,7 @@ private:
         QString text;
         QList<TrackedMarks::Mark> marks;
         QList<CharacterDiff::Hunk> hunks;
+        QList<TrackedText::SpanMap> changes; // of the target's markup
     };
     static Answer compare(const QString &from, const QString &target);
     void takeAnswer(quint64 changes, Answer answer);

@@ -8,6 +8,8 @@
 #include "app/editor/review/CommentMarks.h"
 #include "app/editor/review/ReviewSideInputs.h"
 #include "app/editor/review/TrackedDocument.h"
+#include "app/editor/review/TrackedOffsets.h"
+#include "app/editor/review/TrackedPublication.h"
 #include "app/editor/rules/EditorPreferences.h"
 #include "app/editor/view/CitationTextView.h"
 #include "app/model/core/Preferences.h"
@@ -564,10 +566,16 @@ std::optional<qint64> TrackedEditing::bufferPositionOfPublished(qint64 location)
         return std::nullopt;
     CitationTextView &view = *m_editor.textView();
     const QString &buffer = view.editorText();
-    const qint64 marked = m_editor.editorPosition(location);
-    const qint64 offset =
-        TrackedText::bufferOffset(TrackedMarks::runs(buffer, TrackedDocument::marks(view.document())), marked);
-    return std::clamp<qint64>(offset, 0, buffer.size());
+    return std::clamp<qint64>(bufferOffsetOfPublished(m_editor.editorPosition(location)), 0, buffer.size());
+}
+
+qint64 TrackedEditing::bufferOffsetOfPublished(qint64 marked) const
+{
+    // Read against the text published, as it is written (another hand's
+    // markup may be written otherwise than the editor would write it).
+    TrackedPublication &publication = m_editor.coordinator().publication();
+    const QString &published = publication.text(m_editor.textView()->editorText());
+    return TrackedOffsets::bufferOffset(publication.changes(), published.size(), marked);
 }
 
 std::optional<InlineComment> TrackedEditing::commentAtPublished(qint64 location) const
@@ -579,13 +587,13 @@ std::optional<InlineComment> TrackedEditing::commentAtPublished(qint64 location)
         return std::nullopt;
     // The published text in the buffer's line endings, and the buffer offset there.
     const qint64 marked = m_editor.editorPosition(location);
-    const QList<TrackedMarks::Mark> marks = TrackedDocument::marks(view.document());
-    const qint64 offset = TrackedText::bufferOffset(TrackedMarks::runs(buffer, marks), marked);
+    const qint64 offset = bufferOffsetOfPublished(marked);
     for (const InlineComment &comment : comments)
         if (comment.commentRange.location == offset)
             return comment;
     // Tracked changes inside comments shift offsets: match by order.
-    const QList<InlineComment> published = InlineComments::parse(TrackedMarks::markedUp(buffer, marks));
+    const QList<InlineComment> published =
+        InlineComments::parse(m_editor.coordinator().publication().text(buffer));
     for (qsizetype i = 0; i < published.size(); ++i)
         if (published.at(i).commentRange.location == marked)
             return i < comments.size() ? std::optional(comments.at(i)) : std::nullopt;

@@ -94,6 +94,9 @@ public:
 
 private:
     QList<TextRange> hiddenMarkup() const;
+    // The buffer offset of an offset of the published text in the editor's
+    // line endings.
+    qint64 bufferOffsetOfPublished(qint64 marked) const;
     qint64 replaceTracked(TextRange range, const QString &text, bool caretFollows);
     bool isWhollyStruck(TextRange range) const;
     bool deleteSelectionAsWriter();

@@ -56,9 +56,9 @@ bool holdsChanges(const QString &markedUpText)
 Materialized materialize(const QString &markedUpText)
 {
     if (!holdsChanges(markedUpText))
-        return {markedUpText, {}};
-    const QList<Run> parsed = TrackedText::parse(markedUpText);
-    return {TrackedText::bufferText(parsed), marksOf(parsed)};
+        return {markedUpText, {}, {}};
+    auto [parsed, changes] = TrackedText::parseWithMap(markedUpText);
+    return {TrackedText::bufferText(parsed), marksOf(parsed), std::move(changes)};
 }
 
 namespace {

@@ -32,6 +32,8 @@ bool holdsChanges(const QString &markedUpText);
 struct Materialized {
     QString text;
     QList<Mark> marks;
+    // Where each change construct of the document text lies, as written.
+    QList<TrackedText::SpanMap> changes;
 };
 // The buffer text and marks of a document text with review markup.
 Materialized materialize(const QString &markedUpText);

@@ -29,6 +29,31 @@ void TrackedPublication::reset()
     m_ends = KnownEnds{};
 }
 
+void TrackedPublication::load(const QString &markedUp, const QList<TrackedText::SpanMap> &changes,
+                              const QString &bufferText)
+{
+    reset();
+    // Between the constructs the document text is the buffer's own.
+    qsizetype s = 0;
+    qsizetype b = 0;
+    const auto plainAgrees = [&](qsizetype sEnd, qsizetype bEnd) {
+        return sEnd - s == bEnd - b && sEnd <= markedUp.size() && bEnd <= bufferText.size()
+            && QStringView(markedUp).mid(s, sEnd - s) == QStringView(bufferText).mid(b, bEnd - b);
+    };
+    for (const TrackedText::SpanMap &change : changes) {
+        if (change.sStart < s || change.bStart < b || !plainAgrees(change.sStart, change.bStart))
+            return;
+        s = change.sEnd;
+        b = change.bEnd;
+    }
+    if (!plainAgrees(markedUp.size(), bufferText.size()))
+        return;
+    m_text = markedUp;
+    m_changes = changes;
+    m_bufferLength = m_currentLength = m_samePrefix = m_sameSuffix = bufferText.size();
+    m_given = markedUp;
+}
+
 const QString &TrackedPublication::give(const QString &text, std::optional<std::pair<qsizetype, qsizetype>> same)
 {
     m_ends = same && m_given ? KnownEnds{*m_given, text, same->first, same->second} : KnownEnds{};

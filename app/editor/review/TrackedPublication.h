@@ -42,8 +42,14 @@ public:
     // Where each change of the text given last went, sorted: with that
     // text's length enough to carry its offsets to the buffer.
     const QList<TrackedText::SpanMap> &changes() const { return m_changes; }
-    // Forgets the text given last (a load): the next one is written whole.
+    // Forgets the text given last: the next one is written whole.
     void reset();
+    // Takes the document text the buffer was just read from (its text and
+    // marks those of `markedUp`, whose change constructs lie at `changes`):
+    // given back as it is, another hand's markup as that hand wrote it, and
+    // written again only where the buffer changes from now on. A buffer
+    // that is not that text has the next text written whole.
+    void load(const QString &markedUp, const QList<TrackedText::SpanMap> &changes, const QString &bufferText);
 
 private:
     void documentChanged(int position, int removed, int added);

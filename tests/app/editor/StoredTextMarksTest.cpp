@@ -2,13 +2,16 @@
 // import, a collaborator) brings its tracked changes with it: the buffer
 // ends with the very marks opening that text gives, and only the stretch
 // whose marks changed is marked again, never the whole chapter.
+#include "VeltoCore/text/comments/InlineComments.h"
 #include "app/editor/MarkdownEditor.h"
 #include "app/editor/bridge/EditorTextMerge.h"
 #include "app/editor/review/TrackedDocument.h"
+#include "app/editor/review/TrackedEditing.h"
 #include "app/editor/view/CitationTextView.h"
 #include "support/EditorTestSupport.h"
 #include "tests/QStringPrinting.h"
 
+#include <QTest>
 #include <QTextDocument>
 #include <gtest/gtest.h>
 
@@ -78,4 +81,56 @@ TEST(StoredTextMarksTest, TheBufferTakesTheStoredMarksAndMarksAgainOnlyWhereThey
             EXPECT_GE(firstTouched, head.size()) << "the first paragraph was marked again";
         }
     }
+}
+
+// Review markup another hand wrote (a program's suggestion and insertion
+// side by side, two touching insertions, a deletion beside an insertion of
+// the same author) reads into the buffer as marks that could be written
+// back more briefly. A writer typing elsewhere never has it written back so:
+// the document keeps it as that hand wrote it, whether the editor opened on
+// it or took it in while open, and taking it in publishes nothing.
+TEST(StoredTextMarksTest, AnotherHandsMarkupStaysAsWrittenWhileTheWriterTypesElsewhere)
+{
+    const QString marked[] = {
+        QStringLiteral("the {~~cold~>踁~~}{>>@Claude<<}{++踃++}{>>@Claude<<} water"),
+        QStringLiteral("the {++ve++}{++ry++} water"),
+        QStringLiteral("the {--cold--}{>>@Bo<<}{++warm++}{>>@Bo<<} water"),
+    };
+    const QString plain = QStringLiteral("First paragraph.\n\nthe cold water\n");
+    for (const QString &construct : marked) {
+        SCOPED_TRACE(construct.toStdString());
+        const QString stored = QStringLiteral("First paragraph.\n\n") + construct + u'\n';
+        for (const bool takenWhileOpen : {false, true}) {
+            SCOPED_TRACE(takenWhileOpen ? "taken in while open" : "opened on it");
+            OpenEditor open(takenWhileOpen ? plain : stored);
+            open.editor->show();
+            if (takenWhileOpen) {
+                open.store.texts.insert(open.id, stored);
+                ASSERT_TRUE(EditorTextMerge::takeStoredText(*open.editor, stored, DocumentTextEvents::Origin::outside));
+                test::drainEvents();
+                EXPECT_TRUE(open.store.writes.isEmpty()) << open.store.writes.last().second.toStdString();
+            }
+            CitationTextView &view = *open.editor->textView();
+            view.setSelectedRange(TextRange(5, 0));
+            QTest::keyClicks(&view, QStringLiteral("X"));
+            test::drainEvents();
+            EXPECT_EQ(open.store.texts.value(open.id), QString(stored).insert(5, u'X'));
+        }
+    }
+}
+
+// An offset of the document text (a comment or place another window names)
+// goes to its place in the buffer though markup before it is written
+// otherwise than the editor would write it.
+TEST(StoredTextMarksTest, AnOffsetOfTheTextAsWrittenGoesToItsPlaceInTheBuffer)
+{
+    const QString stored = QStringLiteral("the {~~cold~>踁~~}{>>@Claude<<}{++踃++}{>>@Claude<<} "
+                                          "{==water==}{>>Claude (2024-05-06 12:00): Why?<<} stings\n");
+    OpenEditor open(stored);
+    open.editor->show();
+    const QString &buffer = open.editor->textView()->editorText();
+    EXPECT_EQ(open.editor->tracked().bufferPositionOfPublished(stored.indexOf(u"stings")), buffer.indexOf(u"stings"));
+    const std::optional<InlineComment> comment = open.editor->tracked().commentAtPublished(stored.indexOf(u"{>>Claude ("));
+    ASSERT_TRUE(comment);
+    EXPECT_EQ(comment->body, QStringLiteral("Why?"));
 }

@@ -18,6 +18,7 @@
 #include <QTextDocument>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <random>
 
@@ -122,6 +123,50 @@ TEST(TrackedPublicationTest, EditsGiveWhatWritingTheWholeBufferGives)
         }
         EXPECT_EQ(endsTold, 60) << "seed " << seed;
     }
+}
+
+// A text loaded is given back as it was written, another hand's markup
+// included, though writing its marks again would fold it (a suggestion and
+// an insertion of one author side by side, two touching insertions, a
+// highlight around a change): an edit away from a change leaves it as it
+// is, an edit next to one writes only that one again, and each document
+// offset still goes to its place in the buffer. A buffer that is not the
+// text loaded is written whole.
+TEST(TrackedPublicationTest, ALoadedTextIsGivenBackAsWrittenWhereNoEditReaches)
+{
+    const QString loaded = QStringLiteral("One {~~cold~>ab~~}{>>@Bo<<}{++c++}{>>@Bo<<} two\n"
+                                          "{++ve++}{++ry++} {=={--x--}==}{>>note<<} three");
+    const TrackedMarks::Materialized buffer = TrackedMarks::materialize(loaded);
+    QTextDocument document;
+    QTextCursor(&document).insertText(buffer.text);
+    TrackedDocument::loadMarks(&document, buffer.marks);
+    TrackedPublication publication(layoutOf(document));
+    publication.load(loaded, buffer.changes, bufferOf(document));
+    EXPECT_EQ(publication.text(bufferOf(document)), loaded);
+    // Between the constructs, what the text before an offset reads as.
+    for (qsizetype at = 0; at <= loaded.size(); ++at) {
+        if (std::any_of(buffer.changes.cbegin(), buffer.changes.cend(),
+                        [&](const TrackedText::SpanMap &change) { return change.sStart < at && at < change.sEnd; }))
+            continue;
+        ASSERT_EQ(TrackedOffsets::bufferOffset(publication.changes(), loaded.size(), at),
+                  TrackedText::bufferText(TrackedText::parse(loaded.left(at))).size())
+            << at;
+    }
+
+    QTextCursor cursor(&document);
+    cursor.setPosition(int(bufferOf(document).indexOf(u"three")));
+    cursor.insertText(QStringLiteral("X"), QTextCharFormat());
+    EXPECT_EQ(publication.text(bufferOf(document)), QString(loaded).replace(QStringLiteral("three"), QStringLiteral("Xthree")));
+    cursor.setPosition(int(bufferOf(document).indexOf(u"c two")) + 1);
+    cursor.insertText(QStringLiteral("Y"), QTextCharFormat());
+    EXPECT_EQ(publication.text(bufferOf(document)),
+              QString(loaded).replace(QStringLiteral("{~~cold~>ab~~}{>>@Bo<<}{++c++}{>>@Bo<<}"),
+                                      QStringLiteral("{~~cold~>abc~~}{>>@Bo<<}Y"))
+                  .replace(QStringLiteral("three"), QStringLiteral("Xthree")));
+
+    TrackedPublication other(layoutOf(document));
+    other.load(loaded, buffer.changes, QStringLiteral("not the buffer"));
+    EXPECT_EQ(other.text(bufferOf(document)), TrackedDocument::markedUpText(&document, bufferOf(document)));
 }
 
 namespace {

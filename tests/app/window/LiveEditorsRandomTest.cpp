@@ -1589,6 +1589,46 @@ TEST_F(LiveWindowsTest, TwoSuggestionsForOneWordWrittenWhileTheWriterWasAwayAreB
     EXPECT_TRUE(second->conflicts.isEmpty()) << second->conflicts.value(0).toStdString();
 }
 
+// Another program writes a suggestion for "cold" and an insertion of its own
+// right after it into the first writer's file; once both editors show them,
+// both writers type elsewhere at once. Neither editor writes that markup
+// again its own way (as one suggestion holding both words): the room and
+// every copy hold it as the program wrote it, each of its keys once.
+TEST_F(LiveWindowsTest, AnotherHandsMarkupIsNotWrittenAgainByTheEditorsOfWritersTypingElsewhere)
+{
+    const QString construct = QStringLiteral("{~~cold~>踁~~}{>>@Claude<<}{++踃++}{>>@Claude<<}");
+    writeTheFile(*first, [&](const QString &onDisk) { return QString(onDisk).replace(QStringLiteral("cold"), construct); });
+    if (HasFatalFailure())
+        return;
+    CitationTextView &firstView = *first->view->panes().editor()->textView();
+    CitationTextView &secondView = *second->view->panes().editor()->textView();
+    for (Window *window : {first.get(), second.get()})
+        DocumentViews::of(*window->model).catchUp();
+    ASSERT_TRUE(waitUntil([&] {
+        return roomText().contains(construct) && firstView.editorText().contains(u"cold踁踃")
+               && secondView.editorText().contains(u"cold踁踃");
+    }, 10000)) << roomText().toStdString();
+
+    const auto typeAfter = [](CitationTextView &view, const QString &word, const QString &keys) {
+        view.setFocus();
+        view.setSelectedRange(TextRange(view.editorText().indexOf(word) + word.size(), 0));
+        press(view, keys);
+    };
+    typeAfter(firstView, QStringLiteral("ferry"), QStringLiteral("一丁"));
+    typeAfter(secondView, QStringLiteral("quay"), QStringLiteral("渀渁"));
+    ASSERT_TRUE(waitUntil([&] { return allAgree(); }, 10000))
+        << "first: " << first->text().toStdString() << "\nsecond: " << second->text().toStdString()
+        << "\nroom: " << roomText().toStdString();
+    QString expected = QString(seedText).replace(QStringLiteral("cold"), construct);
+    expected.insert(expected.indexOf(u"ferry") + 5, QStringLiteral("一丁"));
+    expected.insert(expected.indexOf(u"quay") + 4, QStringLiteral("渀渁"));
+    EXPECT_EQ(first->text(), expected);
+    for (CitationTextView *view : {&firstView, &secondView})
+        EXPECT_EQ(view->editorText().count(QStringLiteral("cold踁踃")), 1) << view->editorText().toStdString();
+    EXPECT_TRUE(first->conflicts.isEmpty());
+    EXPECT_TRUE(second->conflicts.isEmpty()) << second->conflicts.value(0).toStdString();
+}
+
 // While the second writer is at the notes, the first writer types inside
 // "way". Back there, before the second writer's session is ready, a review
 // import suggests another word for "cold", and the second writer deletes
