@@ -268,13 +268,34 @@ QList<Hunk> joinedInsertions(const QList<Hunk> &hunks, const QString &text)
 // inside what the other side inserted, as the rebase of a writer's change
 // moves them: the diff reads the stretch as moved where what went is the
 // text beside it (another hand's keys taken out and put back, by an Undo
-// and a Redo), and keys typed on at a burst stay with it.
-void followMovedText(const QString &base, MergeSide &ours, MergeSide &theirs)
+// and a Redo), and keys typed on at a burst stay with it. A piece of a
+// stretch this side enclosed (one end of markup it wrote) stays with the
+// rest of it, and none is followed into a stretch the other side encloses.
+void followMovedText(const QString &base, MergeSide &ours, MergeSide &theirs, const Enclosures &enclosures)
 {
     QList<ChangedUnits> changes;
     changes.reserve(theirs.hunks.size());
     for (const Hunk &hunk : std::as_const(theirs.hunks))
         changes.append({{hunk.location, hunk.end()}, {hunk.insertedFrom, hunk.insertedFrom + hunk.inserted}});
+    std::optional<QList<TextRange>> ourStretches;
+    std::optional<QList<TextRange>> theirStretches;
+    const auto enclosed = [&](const Hunk &hunk, qsizetype at) {
+        if (!enclosures)
+            return false;
+        if (!ourStretches) {
+            ourStretches = enclosures(ours.text);
+            theirStretches = enclosures(theirs.text);
+        }
+        const qsizetype from = hunk.insertedFrom;
+        const qsizetype to = hunk.insertedFrom + hunk.inserted;
+        return std::any_of(ourStretches->cbegin(), ourStretches->cend(),
+                           [&](const TextRange &range) {
+                               return range.location < to && from < range.end()
+                                      && (range.location < from || range.end() > to);
+                           })
+               || std::any_of(theirStretches->cbegin(), theirStretches->cend(),
+                              [&](const TextRange &range) { return range.location < at && at < range.end(); });
+    };
     QList<Hunk> kept;
     QList<bool> keptFirst;
     for (qsizetype i = 0; i < ours.hunks.size(); ++i) {
@@ -287,7 +308,7 @@ void followMovedText(const QString &base, MergeSide &ours, MergeSide &theirs)
                                                 return h.insertedFrom < *at && *at <= h.insertedFrom + h.inserted;
                                             })
                              : theirs.hunks.cend();
-        if (into == theirs.hunks.cend() || splitsPair(theirs.text, *at)) {
+        if (into == theirs.hunks.cend() || splitsPair(theirs.text, *at) || enclosed(hunk, *at)) {
             kept.append(hunk);
             keptFirst.append(ours.goesFirst.at(i));
             continue;
@@ -314,7 +335,7 @@ std::optional<QString> mergeHunks(const QString &base, const QString &local, con
     if (enclosures)
         InsertionPlacer(base, theirs, remote, enclosures).place(ours);
     if (followMoved)
-        followMovedText(base, ours, theirs);
+        followMovedText(base, ours, theirs, enclosures);
     QString merged;
     merged.reserve(std::max(local.size(), remote.size()) + 16);
     qsizetype position = 0;
