@@ -218,4 +218,42 @@ QString apply(QStringView from, QStringView to, const QList<Hunk> &hunks)
     return result;
 }
 
+QList<Hunk> joinedHunks(const QList<Hunk> &hunks, QStringView from, QStringView to)
+{
+    // How far a piece is slid back at most.
+    constexpr qsizetype slideLimit = 256;
+    const auto splitsPair = [](QStringView text, qsizetype at) {
+        return at > 0 && at < text.size() && text.at(at - 1).isHighSurrogate() && text.at(at).isLowSurrogate();
+    };
+    QList<Hunk> joined;
+    joined.reserve(hunks.size());
+    for (Hunk hunk : hunks) {
+        while (!joined.isEmpty() && (hunk.removed == 0) != (hunk.inserted == 0)) {
+            Hunk &earlier = joined.last();
+            const qsizetype gap = hunk.location - earlier.end();
+            // An insertion slides over the text it was typed into, a
+            // removal over the base.
+            const bool inserts = hunk.removed == 0;
+            const QStringView text = inserts ? to : from;
+            const qsizetype start = inserts ? hunk.insertedFrom : hunk.location;
+            const qsizetype length = inserts ? hunk.inserted : hunk.removed;
+            qsizetype slid = 0;
+            while (slid < gap && slid < slideLimit && text.at(start - slid - 1) == text.at(start + length - slid - 1))
+                ++slid;
+            if (gap == 0 || slid != gap || splitsPair(text, start - gap) || splitsPair(text, start + length - gap))
+                break;
+            if (inserts) {
+                earlier.inserted += hunk.inserted;
+                hunk = Hunk{};
+                break;
+            }
+            hunk = Hunk{earlier.location, earlier.removed + hunk.removed, earlier.insertedFrom, earlier.inserted};
+            joined.removeLast();
+        }
+        if (hunk.removed != 0 || hunk.inserted != 0)
+            joined.append(hunk);
+    }
+    return joined;
+}
+
 } // namespace velto::CharacterDiff

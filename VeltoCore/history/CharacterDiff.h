@@ -29,6 +29,16 @@ struct Hunk {
 // time stays near the size of the changes.
 QList<Hunk> hunks(QStringView from, QStringView to);
 
+// The hunks of `from` and `to` with each change that a diff cut in two
+// around units it could as well stand beside joined again, so that a
+// change is one stretch: a later insertion slid back to the change before
+// it ("X " typed before " quay" found as "X" and " " on either side of the
+// blank), a later removal too ("way cold" replaced, found as "way"
+// replaced and "cold " taken out, the blank kept for the one before
+// "water"). The same text made; none moves where sliding would change the
+// text or split a surrogate pair.
+QList<Hunk> joinedHunks(const QList<Hunk> &hunks, QStringView from, QStringView to);
+
 // `from` with the hunks applied (they must come from hunks(from, to)).
 QString apply(QStringView from, QStringView to, const QList<Hunk> &hunks);
 

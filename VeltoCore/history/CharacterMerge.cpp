@@ -234,33 +234,45 @@ QList<Hunk> cutAroundInsertions(const QList<Hunk> &ours, const QList<Hunk> &thei
     return cut;
 }
 
-// A side's insertions that a diff cut in two around a stretch of the base
-// they could as well stand beside ("X " typed before " quay" found as "X"
-// and " " on either side of the base's blank): each later piece slid back
-// to the earlier one and joined to it, so the side's change is one
-// insertion at one place again. None moves where sliding would change the
-// text or split a character.
-QList<Hunk> joinedInsertions(const QList<Hunk> &hunks, const QString &text)
+// A side's insertions that a diff put strictly inside a stretch the other
+// side only took out, where they could as well stand at its edge (a remark
+// written before a suggestion the other side took out, found as typed after
+// the suggestion's first mark, the same character it ends with): slid to
+// that edge, so what was typed stays whole beside the stretch and the
+// stretch goes whole, never cut around it.
+void slidToRemovalEdges(QList<Hunk> &hunks, const QString &text, const QList<Hunk> &theirs)
 {
-    QList<Hunk> joined;
-    joined.reserve(hunks.size());
-    for (const Hunk &hunk : hunks) {
-        if (!joined.isEmpty() && hunk.removed == 0 && hunk.inserted > 0) {
-            Hunk &earlier = joined.last();
-            const qsizetype gap = hunk.location - earlier.end();
-            qsizetype slid = 0;
-            while (slid < gap && slid < slideLimit
-                   && text.at(hunk.insertedFrom - slid - 1) == text.at(hunk.insertedFrom + hunk.inserted - slid - 1))
-                ++slid;
-            if (gap > 0 && slid == gap && !splitsPair(text, hunk.insertedFrom - gap)
-                && !splitsPair(text, hunk.insertedFrom + hunk.inserted - gap)) {
-                earlier.inserted += hunk.inserted;
-                continue;
-            }
-        }
-        joined.append(hunk);
+    for (qsizetype i = 0; i < hunks.size(); ++i) {
+        Hunk &hunk = hunks[i];
+        if (hunk.removed != 0 || hunk.inserted == 0)
+            continue;
+        const auto removal = std::find_if(theirs.cbegin(), theirs.cend(), [&](const Hunk &each) {
+            return each.inserted == 0 && each.location < hunk.location && hunk.location < each.end();
+        });
+        if (removal == theirs.cend())
+            continue;
+        const Hunk *before = i > 0 ? &hunks.at(i - 1) : nullptr;
+        const Hunk *after = i + 1 < hunks.size() ? &hunks.at(i + 1) : nullptr;
+        const qsizetype lowest = before ? before->end() + (before->removed == 0 ? 1 : 0) : 0;
+        const qsizetype highest = after ? after->location - (after->removed == 0 ? 1 : 0) : removal->end();
+        const qsizetype from = hunk.insertedFrom;
+        const qsizetype length = hunk.inserted;
+        const qsizetype toStart = hunk.location - removal->location;
+        const qsizetype toEnd = removal->end() - hunk.location;
+        qsizetype left = 0;
+        while (left < toStart && left < slideLimit && hunk.location - left - 1 >= lowest
+               && text.at(from - left - 1) == text.at(from + length - left - 1))
+            ++left;
+        qsizetype right = 0;
+        while (right < toEnd && right < slideLimit && hunk.location + right + 1 <= highest
+               && text.at(from + right) == text.at(from + length + right))
+            ++right;
+        const qsizetype shift = left == toStart ? -left : right == toEnd ? right : 0;
+        if (shift == 0 || splitsPair(text, from + shift) || splitsPair(text, from + length + shift))
+            continue;
+        hunk.location += shift;
+        hunk.insertedFrom += shift;
     }
-    return joined;
 }
 
 // This side's insertions at the end of or inside a stretch the other side
@@ -328,6 +340,10 @@ std::optional<QString> mergeHunks(const QString &base, const QString &local, con
 {
     if (localEdits)
         localEdits->clear();
+    if (enclosures) {
+        slidToRemovalEdges(ourHunks, local, theirHunks);
+        slidToRemovalEdges(theirHunks, remote, ourHunks);
+    }
     MergeSide theirs{remote, std::move(theirHunks)};
     if (enclosures)
         ourHunks = cutAroundInsertions(ourHunks, theirs.hunks);
@@ -554,8 +570,8 @@ std::optional<QString> merge(const QString &base, const QString &local, const QS
     // same words is one piece (the same comment written into both copies):
     // joined again, the two sides' changes stand apart, or are seen to be
     // one change of both and taken once.
-    const QList<Hunk> joinedTheirs = joinedInsertions(theirs, remote);
-    const QList<Hunk> joinedOurs = joinedInsertions(ours, local);
+    const QList<Hunk> joinedTheirs = CharacterDiff::joinedHunks(theirs, base, remote);
+    const QList<Hunk> joinedOurs = CharacterDiff::joinedHunks(ours, base, local);
     if (joinedTheirs != theirs || joinedOurs != ours) {
         if (std::optional<QString> merged = mergeHunks(base, local, remote, enclosures, localEdits, joinedTheirs,
                                                        joinedOurs, Overlaps::conflict, followMoved))

@@ -3,7 +3,10 @@
 #include "VeltoCore/history/LineKeys.h"
 #include "VeltoCore/history/MyersDiff.h"
 
+#include <QHash>
+
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <vector>
 
@@ -78,11 +81,10 @@ struct Span {
     qsizetype sideUpper = 0;
 };
 
-std::optional<std::vector<Span>> spans(const QList<int> &baseKeys, const QList<int> &sideKeys)
+// The hunks of a script between the two key lists.
+std::optional<std::vector<Span>> spansOf(const MyersDiff::Script &script, const QList<int> &baseKeys,
+                                         const QList<int> &sideKeys)
 {
-    const auto script = MyersDiff::editScript(baseKeys, sideKeys);
-    if (!script)
-        return std::nullopt;
     const qsizetype n = baseKeys.size();
     const qsizetype m = sideKeys.size();
     std::vector<Span> result;
@@ -91,7 +93,7 @@ std::optional<std::vector<Span>> spans(const QList<int> &baseKeys, const QList<i
     for (;;) {
         bool changeHere = false;
         while (i < n) {
-            if (j == m || script->removed[size_t(i)] || script->inserted[size_t(j)]) {
+            if (j == m || script.removed[size_t(i)] || script.inserted[size_t(j)]) {
                 changeHere = true;
                 break;
             }
@@ -103,10 +105,10 @@ std::optional<std::vector<Span>> spans(const QList<int> &baseKeys, const QList<i
         if (!changeHere && j == m)
             return result;
         qsizetype i2 = i;
-        while (i2 < n && script->removed[size_t(i2)])
+        while (i2 < n && script.removed[size_t(i2)])
             ++i2;
         qsizetype j2 = j;
-        while (j2 < m && script->inserted[size_t(j2)])
+        while (j2 < m && script.inserted[size_t(j2)])
             ++j2;
         if (i2 == i && j2 == j)
             return std::nullopt;
@@ -114,6 +116,40 @@ std::optional<std::vector<Span>> spans(const QList<int> &baseKeys, const QList<i
         i = i2;
         j = j2;
     }
+}
+
+// The lines both texts begin and end with are kept as they stand, and only
+// what lies between is searched. A shortest script may otherwise match a
+// side's last line to an equal one further up (an empty line between
+// paragraphs and the one a final line feed leaves): a paragraph changed at
+// the end then reads as new lines put in above and the old ones deleted
+// below, and where the other side deleted those too, the two deletions
+// agree and the paragraph comes out twice, once in each side's words.
+std::optional<std::vector<Span>> spans(const QList<int> &allBaseKeys, const QList<int> &allSideKeys)
+{
+    qsizetype head = 0;
+    const qsizetype most = std::min(allBaseKeys.size(), allSideKeys.size());
+    while (head < most && allBaseKeys[head] == allSideKeys[head])
+        ++head;
+    qsizetype tail = 0;
+    while (tail < most - head
+           && allBaseKeys[allBaseKeys.size() - 1 - tail] == allSideKeys[allSideKeys.size() - 1 - tail])
+        ++tail;
+    const QList<int> baseKeys = allBaseKeys.mid(head, allBaseKeys.size() - head - tail);
+    const QList<int> sideKeys = allSideKeys.mid(head, allSideKeys.size() - head - tail);
+    const auto script = MyersDiff::editScript(baseKeys, sideKeys);
+    if (!script)
+        return std::nullopt;
+    std::optional<std::vector<Span>> found = spansOf(*script, baseKeys, sideKeys);
+    if (found) {
+        for (Span &span : *found) {
+            span.baseLower += head;
+            span.baseUpper += head;
+            span.sideLower += head;
+            span.sideUpper += head;
+        }
+    }
+    return found;
 }
 
 template <typename Lines>
@@ -149,6 +185,51 @@ public:
 private:
     QString m_text;
     bool m_any = false;
+};
+
+// The words of the lines each kind of hunk took out of the base and put in,
+// to tell a merge that holds a word twice. A word's count in the merge is
+// above both sides' where each side's own hunks put it in more often than
+// they took it out, and where neither side has it more often than the
+// base, a hunk both made took it out: each side moved it out of lines both
+// changed alike into lines of its own (a paragraph changed at one end and
+// joined to another, a line split alike in two), and the merge has it once
+// from each.
+class WordTally {
+public:
+    enum Kind { ours, theirs, both };
+
+    void count(Kind kind, const std::vector<QStringView> &lines, qsizetype from, qsizetype to, int sign)
+    {
+        for (qsizetype i = from; i < to; ++i) {
+            const QStringView line = lines[size_t(i)];
+            qsizetype start = -1;
+            for (qsizetype at = 0; at <= line.size(); ++at) {
+                const bool space = at == line.size() || line[at].isSpace();
+                if (space && start >= 0) {
+                    m_change[line.mid(start, at - start)][kind] += sign;
+                    start = -1;
+                } else if (!space && start < 0) {
+                    start = at;
+                }
+            }
+        }
+    }
+
+    bool holdsAWordTwice() const
+    {
+        for (auto it = m_change.cbegin(); it != m_change.cend(); ++it) {
+            const std::array<int, 3> &c = it.value();
+            if (c[ours] > 0 && c[theirs] > 0 && c[ours] + c[both] <= 0 && c[theirs] + c[both] <= 0)
+                return true;
+        }
+        return false;
+    }
+
+private:
+    // Per word: put in less taken out, by the hunks of one side alone and
+    // by those both sides made alike.
+    QHash<QStringView, std::array<int, 3>> m_change;
 };
 
 } // namespace
@@ -206,10 +287,30 @@ std::optional<QString> merge(const QString &base, const QString &local, const QS
     size_t ia = 0;
     size_t ib = 0;
 
+    // The hunks as applied, for the word tally: read only where a hunk both
+    // sides made took lines out, as no word can be doubled otherwise.
+    struct Applied {
+        WordTally::Kind kind;
+        const Span *span;
+        const std::vector<QStringView> *lines;
+    };
+    std::vector<Applied> applied;
+    bool bothTookOut = false;
+    const auto holdsAWordTwice = [&] {
+        if (!bothTookOut)
+            return false;
+        WordTally words;
+        for (const Applied &each : applied) {
+            words.count(each.kind, *each.lines, each.span->sideLower, each.span->sideUpper, 1);
+            words.count(each.kind, baseLines, each.span->baseLower, each.span->baseUpper, -1);
+        }
+        return words.holdsAWordTwice();
+    };
     // Applies one hunk that must start at the current base position.
     auto apply = [&](const Span &h, const std::vector<QStringView> &lines) {
         if (h.baseLower != pos)
             return false;
+        applied.push_back({&lines == &ourLines ? WordTally::ours : WordTally::theirs, &h, &lines});
         output.append(lines, h.sideLower, h.sideUpper);
         pos = std::max(pos, h.baseUpper);
         return true;
@@ -221,6 +322,8 @@ std::optional<QString> merge(const QString &base, const QString &local, const QS
         if (!a && !b) {
             if (pos < baseCount)
                 output.append(baseLines, pos, baseCount);
+            if (holdsAWordTwice())
+                return std::nullopt;
             return output.take();
         }
         qsizetype next = a ? a->baseLower : b->baseLower;
@@ -249,6 +352,7 @@ std::optional<QString> merge(const QString &base, const QString &local, const QS
         if (aInsert && bInsert && a->baseLower == b->baseLower) {
             if (!sameLines(*a, ourKeys, *b, theirKeys))
                 return std::nullopt;
+            applied.push_back({WordTally::both, a, &ourLines});
             output.append(ourLines, a->sideLower, a->sideUpper);
             pos = a->baseLower;
             ++ia;
@@ -258,6 +362,8 @@ std::optional<QString> merge(const QString &base, const QString &local, const QS
         if (a->baseLower < b->baseUpper && b->baseLower < a->baseUpper) {
             if (a->baseLower != b->baseLower || a->baseUpper != b->baseUpper || !sameLines(*a, ourKeys, *b, theirKeys))
                 return std::nullopt;
+            applied.push_back({WordTally::both, a, &ourLines});
+            bothTookOut = true;
             output.append(ourLines, a->sideLower, a->sideUpper);
             pos = a->baseUpper;
             ++ia;

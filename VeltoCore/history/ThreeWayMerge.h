@@ -7,7 +7,10 @@
 
 // Merges two edited copies of a text against their common ancestor, line by
 // line (lines end at line feeds; equality is canonical equivalence). Gives
-// nothing when the two edits touch the same lines in different ways.
+// nothing when the two edits touch the same lines in different ways, or
+// when the merge would hold a word more often than either side though
+// neither holds it more often than the ancestor (both moved it out of lines
+// they changed alike, each into lines of its own).
 namespace velto::ThreeWayMerge {
 
 std::optional<QString> merge(const QString &base, const QString &local, const QString &remote);

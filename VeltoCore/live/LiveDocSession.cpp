@@ -495,9 +495,18 @@ QList<ChangedStretch> wholeAtNewConstructs(const QList<ChangedStretch> &stretche
 {
     if (stretches.size() < 2 || !text.contains(u'{'))
         return stretches;
+    // Only a construct that holds a gap between two stretches can join
+    // them; the search of the base for the rest would cost a reading of the
+    // base for each remark of a long, much-remarked chapter.
+    const auto holdsAGap = [&](const UnitRange &construct) {
+        const auto after = std::lower_bound(stretches.cbegin(), stretches.cend() - 1, construct.first,
+                                            [](const ChangedStretch &s, qsizetype at) { return s.currentTo < at; });
+        return after != stretches.cend() - 1 && std::next(after)->currentFrom <= construct.second;
+    };
     QList<UnitRange> fresh;
     for (const UnitRange &construct : reviewConstructs(text))
-        if (!base.contains(QStringView(text).mid(construct.first, construct.second - construct.first)))
+        if (holdsAGap(construct)
+            && !base.contains(QStringView(text).mid(construct.first, construct.second - construct.first)))
             fresh.append(construct);
     if (fresh.isEmpty())
         return stretches;

@@ -234,3 +234,19 @@ TEST(CharacterMerge, ManyRemarksWhileTypingAllArrive)
         base = disk;
     }
 }
+
+// Both copies typed into at once replaced the same words, one also typed
+// further on: a diff of that one finds the replaced words as pieces, the
+// blank and the "h" of "She" kept for those of " had". Joined, both
+// replacements stand where the words were, and the blank and "had" after
+// them stay.
+TEST(CharacterMerge, BothReplacingTheSameWordsKeepTheWordsAfterThem)
+{
+    const QString base = QStringLiteral("Nobody met her. She had expected that, the way cold water");
+    const QString local = QStringLiteral("Nobody met X had expected that, the way cold water");
+    const QString remote = QStringLiteral("Nobody met Y had expected that, the way cold wQater");
+    EXPECT_EQ(CharacterMerge::merge(base, local, remote, {}, nullptr, CharacterMerge::Overlaps::keepEveryWord),
+              QStringLiteral("Nobody met YX had expected that, the way cold wQater"));
+    EXPECT_EQ(CharacterMerge::merge(base, remote, local, {}, nullptr, CharacterMerge::Overlaps::keepEveryWord),
+              QStringLiteral("Nobody met XY had expected that, the way cold wQater"));
+}

@@ -48,6 +48,10 @@ TEST(ThreeWayMerge, CleanMerges)
         // A shared insertion beside differing edits lands once.
         {lines({"a", "b", "c", "d", "e"}), lines({"A", "b", "n", "c", "d", "e"}), lines({"a", "b", "n", "c", "d", "E"}),
          lines({"A", "b", "n", "c", "d", "E"})},
+        // A word both sides wrote, each into a line of its own, is there
+        // from each.
+        {lines({"a b", "", "c"}), lines({"a b the", "", "c"}), lines({"a b", "", "the c"}),
+         lines({"a b the", "", "the c"})},
         // A trailing line feed is an unchanged empty last line.
         {lines({"a", "b", "c", ""}), lines({"A", "b", "c", ""}), lines({"a", "b", "C", ""}), lines({"A", "b", "C", ""})},
         // Canonically equal lines are the same line.
@@ -74,6 +78,17 @@ TEST(ThreeWayMerge, Conflicts)
         {lines({"a", "b", "c"}), lines({"a", "B"}), lines({"a", "b", "x", "c"})},
         {lines({"a", "b", "c"}), lines({"a", "b", "c", "x"}), lines({"a", "b", "c", "y"})},
         {QString(), QStringLiteral("x"), QStringLiteral("y")},
+        // Ours wrote into the empty line and the last paragraph, theirs
+        // joined the last two paragraphs: both changed those lines, and
+        // neither side's deletion of them stands alone (a merge taking
+        // theirs and then our lines had "y z" twice).
+        {lines({"P1", "", "P2 x", "", "P3 y z", ""}), lines({"P1", "", "P2 x", "K", "P3 y K2 z", ""}),
+         lines({"P1", "", "P2 y z", ""})},
+        // Both joined "three" to the first paragraph, ours onto its line,
+        // theirs on a line of its own, and each changed lines further down:
+        // the two joins differ, and a merge taking each had "three" twice.
+        {lines({"One", "", "two three", "", "four", "", "five"}), lines({"One three", "", "four", "X", "five"}),
+         lines({"One", "three", "", "four", "", "fiv"})},
     };
     for (const Case &c : cases)
         EXPECT_FALSE(merge(c.base, c.ours, c.theirs).has_value()) << c.ours.toStdString();

@@ -510,3 +510,211 @@ TEST(MarkupMerge, KeysTypedOnAtABurstTheOtherCopyReadsAsMovedGoOnAfterIt)
             << c.local << " with " << c.remote;
     }
 }
+
+namespace {
+
+// Whether the review markup parser reads the text as constructs side by
+// side: every delimiter one construct's mark, none inside another's.
+bool readsSideBySide(const QString &text)
+{
+    if (!CriticMarkup::hasMarkup(text))
+        return true;
+    const QList<CriticMarkup::Span> spans = CriticMarkup::spans(text);
+    if (std::any_of(spans.cbegin(), spans.cend(), [](const CriticMarkup::Span &span) { return span.depth > 0; }))
+        return false;
+    const QList<TextRange> marks = CriticMarkup::delimiterRanges(text);
+    for (const QStringView delimiter : {u"{++", u"++}", u"{--", u"--}", u"{~~", u"~~}", u"~>", u"{==", u"==}",
+                                        u"{>>", u"<<}"}) {
+        for (qsizetype at = text.indexOf(delimiter); at >= 0; at = text.indexOf(delimiter, at + delimiter.size())) {
+            if (std::none_of(marks.cbegin(), marks.cend(), [&](const TextRange &mark) {
+                    return mark.location <= at && at + delimiter.size() <= mark.end();
+                }))
+                return false;
+        }
+    }
+    return true;
+}
+
+// A join of two copies that each wrote a construct over some of the same
+// words: read side by side, every key (a character neither the base nor
+// the marks hold) once, and the base's words once each, as they were, when
+// every suggestion is rejected.
+void expectSideBySide(const QString &base, const QString &local, const QString &remote)
+{
+    const std::optional<QString> joined =
+        MarkupMerge::merge(base, local, remote, CharacterMerge::Overlaps::keepEveryWord);
+    ASSERT_TRUE(joined) << local.toStdString() << " with " << remote.toStdString();
+    const auto context = [&] {
+        return local.toStdString() + " with " + remote.toStdString() + " gave " + joined->toStdString();
+    };
+    EXPECT_TRUE(readsSideBySide(*joined)) << context();
+    QString words = CriticMarkup::reject(*joined);
+    for (const QString *copy : {&local, &remote}) {
+        for (const QChar c : *copy) {
+            if (c.unicode() < 0x4E00)
+                continue;
+            EXPECT_EQ(joined->count(c), 1) << QString(c).toStdString() << " in " << context();
+            words.remove(c);
+        }
+    }
+    EXPECT_EQ(words, base) << context();
+}
+
+} // namespace
+
+// A writer typed beside a word in a copy away from the live room, while a
+// review import highlighted it with a comment there; meanwhile another
+// program suggested another word for it in the room's copy. Joined, the two
+// constructs stand side by side over the word, which is there once: the
+// suggestion, then the comment (the highlight goes: nothing is left to
+// mark), never the suggestion inside the highlight, where the editor and
+// Accept or Reject could not read it. Constructs over overlapping words
+// stand side by side too, the later over the words past the first.
+TEST(MarkupMerge, ConstructsBothCopiesWroteOverTheSameWordsStandSideBySide)
+{
+    const QString base = QStringLiteral("Nobody met her. She had expected that, the way cold water stings.");
+    const QString comment = QStringLiteral("{>>Claude (2024-05-06 12:00): Why?<<}");
+    const Copies cases[] = {
+        // The join a live room gave, nested.
+        {QStringLiteral("踐{==Nobody==}%1 met her. She had expected that, the way {~~cold~>踑~~}{>>@Claude<<} water "
+                        "stings.")
+             .arg(comment),
+         QStringLiteral("{~~Nobody~>踓~~}{>>@Claude<<} met her. She had expected that, the way cold water stings."),
+         QStringLiteral("踐{~~Nobody~>踓~~}{>>@Claude<<}%1 met her. She had expected that, the way "
+                        "{~~cold~>踑~~}{>>@Claude<<} water stings.")
+             .arg(comment)},
+        // A remark alone, and an insertion, in the highlighted passage.
+        {QStringLiteral("Nobody {==met her.==}%1 She had expected that, the way cold water stings.").arg(comment),
+         QStringLiteral("Nobody met{++踓++}{>>@Claude<<} her. She had expected that, the way cold water stings."),
+         {}},
+        {QStringLiteral("Nobody {==met her.==}%1 She had expected that, the way cold water stings.").arg(comment),
+         QStringLiteral("Nobody met{>>Claude (2024-05-06 12:00): And踓?<<} her. She had expected that, the way cold "
+                        "water stings."),
+         {}},
+        // Overlapping words, a key typed beside each.
+        {QStringLiteral("Nobody met her. She had expected that, 踐the way {~~cold water~>踑~~}{>>@Claude<<} stings."),
+         QStringLiteral("Nobody met her. She had expected that, the {==way cold==}%1 water stings.踓").arg(comment),
+         QStringLiteral("Nobody met her. She had expected that, 踐the {==way cold==}%1 {~~water~>踑~~}{>>@Claude<<} "
+                        "stings.踓")
+             .arg(comment)},
+        {QStringLiteral("Nobody {--met her.--}{>>@Claude<<} She had expected that, the way cold water stings.踐"),
+         QStringLiteral("Nobody {~~met her. She~>踓~~}{>>@Claude<<} had expected that, the way cold water stings."),
+         {}},
+        // Two deletions, one of the other's words.
+        {QStringLiteral("Nobody met her. She had expected that, the way {--cold water--}{>>@Ann<<} stings."),
+         QStringLiteral("Nobody met her. She had expected that, the way 踓{--cold--}{>>@Claude<<} water stings."),
+         {}},
+    };
+    for (const Copies &each : cases) {
+        expectSideBySide(base, each.local, each.remote);
+        expectSideBySide(base, each.remote, each.local);
+        if (!each.joined.isEmpty()) {
+            EXPECT_EQ(MarkupMerge::merge(base, each.local, each.remote, CharacterMerge::Overlaps::keepEveryWord),
+                      each.joined);
+        }
+        // Copies of a file are no merge.
+        EXPECT_EQ(MarkupMerge::merge(base, each.local, each.remote), std::nullopt);
+    }
+}
+
+// Generated pairs of constructs (a highlight with its comment, a
+// suggestion, an insertion, a suggested deletion, a remark alone) the two
+// copies wrote over the same or overlapping words, with and without a key
+// typed beside them (before or after the words both cover, among them, or
+// further on), joined either way round: always side by side, every key
+// once, the base's words once.
+TEST(MarkupMerge, GeneratedConstructsOverTheSameWordsStandSideBySide)
+{
+    const QString base = QStringLiteral("Nobody met her. She had expected that, the way cold water stings.");
+    const QStringList words = base.split(u' ');
+    enum class Construct { highlight, suggestion, insertion, deletion, remark };
+    // A key in each construct but a deletion (which writes none).
+    const auto written = [](Construct construct, const QString &over, QChar key) {
+        switch (construct) {
+        case Construct::highlight:
+            return QStringLiteral("{==%1==}{>>Claude (2024-05-06 12:00): Why%2?<<}").arg(over, key);
+        case Construct::suggestion:
+            return QStringLiteral("{~~%1~>%2~~}{>>@Claude<<}").arg(over, key);
+        case Construct::insertion:
+            return over + QStringLiteral("{++%1++}{>>@Claude<<}").arg(key);
+        case Construct::deletion:
+            return QStringLiteral("{--%1--}{>>@Ann<<}").arg(over);
+        case Construct::remark:
+            return over + QStringLiteral("{>>@Claude: and%1?<<}").arg(key);
+        }
+        return over;
+    };
+    QRandomGenerator random(7);
+    char16_t key = u'\u8E10';
+    for (int round = 0; round < 150; ++round) {
+        // Each copy's words, one or two from around the same place.
+        const int at = random.bounded(int(words.size()) - 1);
+        int from[2], to[2];
+        for (int side = 0; side < 2; ++side) {
+            from[side] = std::max(0, at - (side == 1 ? random.bounded(2) : 0));
+            to[side] = std::min(int(words.size()) - 1, from[side] + random.bounded(2));
+        }
+        const int first = std::min(from[0], from[1]);
+        const int last = std::max(to[0], to[1]);
+        QString copies[2];
+        for (int side = 0; side < 2; ++side) {
+            QStringList text = words;
+            text[to[side]] = written(Construct(random.bounded(5)), words.mid(from[side], to[side] - from[side] + 1).join(u' '),
+                                     QChar(key++));
+            text.remove(from[side], to[side] - from[side]);
+            const int typed = random.bounded(5);
+            const int shift = to[side] - from[side];
+            if (typed == 1)
+                text[first] = QChar(key++) + text[first];
+            else if (typed == 2)
+                text[last - shift] += QChar(key++);
+            else if (typed == 3)
+                text.last() += QChar(key++);
+            else if (typed == 4 && last - shift > first) // among the other's words
+                text[from[side] == first ? first + 1 : first] += QChar(key++);
+            copies[side] = text.join(u' ');
+        }
+        expectSideBySide(base, copies[0], copies[1]);
+        expectSideBySide(base, copies[1], copies[0]);
+        if (HasFailure())
+            return;
+    }
+}
+
+// A copy holds a highlight's marks inside a suggestion (markup broken
+// before the merge) and this side typed there: taking this side's words out
+// of the suggestion would put the whole suggestion inside the highlight.
+// The join keeps the copy's marks as they were instead, nothing nested.
+TEST(MarkupMerge, BrokenMarkupInACopyIsNotMadeNestedByTheJoin)
+{
+    const QString base =
+        QStringLiteral("The light had gone {~~amber~>踄~~}{>>@Claude<<}. The key was under the third stone.\n");
+    const QString local = QStringLiteral("The light had gone {~~{==amber~>踄~~}{>>@Claude<<}==}{>>Claude (2024-05-06 "
+                                         "12:00): Why?<<}. The 丐key was under the third stone.\n");
+    const QString remote = QStringLiteral("The light had gone {~~amber~>踄~~}{>>@Claude<<}. The key was under the "
+                                          "third {==stone==}{>>Claude (2024-05-06 12:00): Why?<<}.\n");
+    for (const CharacterMerge::Overlaps overlaps :
+         {CharacterMerge::Overlaps::conflict, CharacterMerge::Overlaps::keepEveryWord}) {
+        const std::optional<QString> joined = MarkupMerge::merge(base, local, remote, overlaps);
+        ASSERT_TRUE(joined);
+        for (const CriticMarkup::Span &span : CriticMarkup::spans(*joined))
+            EXPECT_EQ(span.depth, 0) << joined->toStdString();
+        for (const QChar key : QStringLiteral("踄丐"))
+            EXPECT_EQ(joined->count(key), 1) << joined->toStdString();
+    }
+}
+
+// One copy took out a suggestion while the other wrote a comment right
+// before it: a diff of the other finds the comment typed after the
+// suggestion's first mark (the character the comment ends with). The
+// comment stays whole, the suggestion goes whole.
+TEST(MarkupMerge, ACommentWrittenBeforeAConstructTheOtherCopyTookOutStaysWhole)
+{
+    const QString base = QStringLiteral("The丒{++踁++}{>>@Claude<<}stings.\n\nBy the time she reached the cottage.\n");
+    const QString local = QStringLiteral("The丒stings.\n\nBy the time she reached the cottage.\n");
+    const QString comment = QStringLiteral("{====}{>>Claude (2024-05-06 12:00): Why?<<}");
+    const QString remote = QStringLiteral("The丒%1{++踁++}{>>@Claude<<}stings.\n\nBy丞丟 the time.\n").arg(comment);
+    const QString joined = QStringLiteral("The丒%1stings.\n\nBy丞丟 the time.\n").arg(comment);
+    EXPECT_EQ(MarkupMerge::merge(base, local, remote, CharacterMerge::Overlaps::keepEveryWord), joined);
+    EXPECT_EQ(MarkupMerge::merge(base, remote, local, CharacterMerge::Overlaps::keepEveryWord), joined);
+}

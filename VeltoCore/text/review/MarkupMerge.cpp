@@ -128,13 +128,24 @@ constexpr QStringView delimiters[] = {u"{++", u"++}", u"{--", u"--}", u"{~~", u"
 
 // How many review markup delimiters stand in the text as no construct's
 // marks: outside every construct, or inside the text of one (a change's
-// sides, a comment): pieces of one that no longer parses, or one written
-// into another.
+// sides, a comment, a highlighted passage): pieces of one that no longer
+// parses, or one written into another. The parser reads a construct inside
+// a highlight as the highlight's child, but no hand writes one so: a merge
+// that puts one side's construct inside the other's has nested them.
 qsizetype strayDelimiters(const QString &text)
 {
     if (!CriticMarkup::hasMarkup(text))
         return 0;
-    const QList<TextRange> marks = CriticMarkup::delimiterRanges(text);
+    QList<TextRange> marks = CriticMarkup::delimiterRanges(text);
+    QList<TextRange> nested;
+    for (const Span &span : CriticMarkup::spans(text))
+        if (span.depth > 0)
+            nested.append(span.nsRange);
+    marks.removeIf([&](const TextRange &mark) {
+        return std::any_of(nested.cbegin(), nested.cend(), [&](const TextRange &inner) {
+            return inner.location <= mark.location && mark.end() <= inner.end();
+        });
+    });
     const auto isMark = [&](TextRange range) {
         auto after = std::upper_bound(marks.cbegin(), marks.cend(), range.location,
                                       [](qsizetype at, const TextRange &mark) { return at < mark.location; });
@@ -160,6 +171,16 @@ QHash<QStringView, QList<TextRange>> enclosuresByText(const QString &text)
     return found;
 }
 
+// Where a text differs from the base, hunk by hunk, a diff's pieces of one
+// change joined again.
+QList<ChangedUnits> changedUnits(const QString &base, const QString &text)
+{
+    QList<ChangedUnits> changes;
+    for (const CharacterDiff::Hunk &hunk : CharacterDiff::joinedHunks(CharacterDiff::hunks(base, text), base, text))
+        changes.append({{hunk.location, hunk.end()}, {hunk.insertedFrom, hunk.insertedFrom + hunk.inserted}});
+    return changes;
+}
+
 // The constructs a copy holds once that the base lacks, and the units of
 // the base each was written over.
 QList<GainedStretch> gainedConstructs(const QString &base, const QString &copy,
@@ -171,12 +192,7 @@ QList<GainedStretch> gainedConstructs(const QString &base, const QString &copy,
         if (it->size() == 1 && !inBase.contains(it.key()))
             places.append({it->first().location, it->first().end()});
     std::sort(places.begin(), places.end());
-    return gainedStretches(base, copy, places, [](const QString &from, const QString &to) {
-        QList<ChangedUnits> changes;
-        for (const CharacterDiff::Hunk &hunk : CharacterDiff::hunks(from, to))
-            changes.append({{hunk.location, hunk.end()}, {hunk.insertedFrom, hunk.insertedFrom + hunk.inserted}});
-        return changes;
-    });
+    return gainedStretches(base, copy, places, &changedUnits);
 }
 
 // A review construct both copies gained that the base lacks (the same
@@ -306,39 +322,137 @@ bool holdsDelimiter(QStringView text)
                        [&](QStringView delimiter) { return text.contains(delimiter); });
 }
 
-// The stretches of `text` that are review constructs the base lacks, each
-// written over words the base holds as plain text (a new comment, a new
-// suggestion), by their text; a construct the base had and this copy
-// changed is left to the character merge.
-QHash<QStringView, QList<TextRange>> newConstructs(const QString &base, const QString &text)
+// A review construct a copy wrote that the base lacks: where it stands in
+// the copy, and the stretch of the base it was written over (empty for a
+// remark or an insertion after the words).
+struct Fresh {
+    TextRange range;
+    qsizetype from = 0;
+    qsizetype to = 0;
+};
+
+// The review constructs of `text` the base lacks, each written over words
+// the base holds as plain text (a new comment, a new suggestion), by their
+// text; a construct the base had and this copy changed is left to the
+// character merge.
+QHash<QStringView, QList<Fresh>> newConstructs(const QString &base, const QString &text)
 {
-    QHash<QStringView, QList<TextRange>> found;
+    QHash<QStringView, QList<Fresh>> found;
     const QList<TextRange> stretches = enclosures(text);
     if (stretches.isEmpty())
         return found;
-    const QList<CharacterDiff::Hunk> hunks = CharacterDiff::hunks(base, text);
-    // Where a place in `text` comes from in the base: a place inside what
-    // a hunk wrote comes from the start of what it replaced (`atEnd`: from
-    // its end).
-    const auto inBase = [&](qsizetype at, bool atEnd) {
-        qsizetype shift = 0;
-        for (const CharacterDiff::Hunk &hunk : hunks) {
-            if (at < hunk.insertedFrom)
-                break;
-            if (at < hunk.insertedFrom + hunk.inserted || (atEnd && at == hunk.insertedFrom + hunk.inserted))
-                return atEnd ? hunk.end() : hunk.location;
-            shift = hunk.end() - (hunk.insertedFrom + hunk.inserted);
-        }
-        return at + shift;
-    };
-    for (const TextRange &range : stretches) {
+    // What each was written over, read off a diff where it is one
+    // character: a diff of its own letters finds some of them in the
+    // base's words around it ("Claude" in "cold").
+    QList<UnitRange> places;
+    for (const TextRange &range : stretches)
+        places.append({range.location, range.end()});
+    const QList<GainedStretch> gained = gainedStretches(base, text, places, &changedUnits);
+    for (const GainedStretch &each : gained) {
+        const TextRange range(each.place.first, each.place.second - each.place.first);
         const QStringView construct = QStringView(text).mid(range.location, range.length);
-        const qsizetype from = inBase(range.location, false);
-        const qsizetype to = std::max(from, inBase(range.end(), true));
+        const auto [from, to] = each.over;
         if (!holdsDelimiter(QStringView(base).mid(from, to - from)))
-            found[construct].append(range);
+            found[construct].append({range, from, to});
     }
     return found;
+}
+
+// A construct of one side written over words a construct of the other
+// side was also written over: the base stretch both cover, where each copy
+// holds that stretch (its construct and the base's words beside it), and
+// what each copy's writer typed among those words.
+struct OverSameWords {
+    qsizetype from = 0;
+    qsizetype to = 0;
+    TextRange inLocal;
+    TextRange inRemote;
+    QString typedInLocal;
+    QString typedInRemote;
+};
+
+// Where `copy` holds the base stretch [from, to) around `construct`
+// (written over part of it, `fresh`), and what the copy's writer typed
+// among the base's words beside it: nothing unless those words are there
+// in order with no mark among what was typed, and the construct's
+// original text is the words it was written over.
+std::optional<TextRange> heldAround(const QString &base, const QString &copy, QStringView construct,
+                                    const Fresh &fresh, qsizetype from, qsizetype to, QString &typed)
+{
+    if (CriticMarkup::reject(construct.toString()) != QStringView(base).mid(fresh.from, fresh.to - fresh.from))
+        return std::nullopt;
+    const auto isTyped = [](QChar c) { return !CriticMarkup::holdsMarkCharacter(QStringView(&c, 1)); };
+    QString before;
+    qsizetype start = fresh.range.location;
+    for (qsizetype at = fresh.from; at > from; --start) {
+        if (start == 0)
+            return std::nullopt;
+        const QChar c = copy.at(start - 1);
+        if (c == base.at(at - 1))
+            --at;
+        else if (isTyped(c))
+            before.prepend(c);
+        else
+            return std::nullopt;
+    }
+    QString after;
+    qsizetype end = fresh.range.end();
+    for (qsizetype at = fresh.to; at < to; ++end) {
+        if (end == copy.size())
+            return std::nullopt;
+        const QChar c = copy.at(end);
+        if (c == base.at(at))
+            ++at;
+        else if (isTyped(c))
+            after.append(c);
+        else
+            return std::nullopt;
+    }
+    typed = before + after;
+    return TextRange(start, end - start);
+}
+
+// `construct` written over `words` in place of those it stands on: the
+// words it marks, deletes or replaces, with its remarks after it.
+QString overWords(const QString &construct, QStringView words)
+{
+    const QList<CriticMarkup::Node> nodes = CriticMarkup::tree(construct);
+    if (nodes.isEmpty() || !nodes.first().children.isEmpty())
+        return addedOnly(construct);
+    const Span &main = nodes.first().span;
+    const QStringView remarks = QStringView(construct).mid(main.nsRange.end());
+    switch (main.kind) {
+    case Kind::highlight:
+        return QStringLiteral("{==") + words.toString() + QStringLiteral("==}") + remarks.toString();
+    case Kind::deletion:
+    case Kind::substitution:
+        return CriticMarkup::changeMarkup(main.kind, words, main.newView()) + remarks.toString();
+    case Kind::addition:
+    case Kind::comment:
+        break;
+    }
+    return addedOnly(construct);
+}
+
+// One side's construct and the other side's, written over some of the same
+// words, as one stretch over all the words either covered, each word once:
+// the one that starts first (a change before a highlight over the same
+// words, else the other side's) whole, then the later over the words past
+// it, or, where the first covers all its words, only what it adds to them
+// (a suggestion's new words, a remark). Side by side, never one inside the
+// other.
+QString besideOverSameWords(const QString &base, QStringView first, const Fresh &inFirst, QStringView later,
+                            const Fresh &inLater)
+{
+    if (inLater.to <= inFirst.to)
+        return first.toString() + addedOnly(later.toString());
+    const QStringView past = QStringView(base).mid(inFirst.to, inLater.to - inFirst.to);
+    const QStringView words = past.trimmed();
+    if (words.isEmpty())
+        return first.toString() + addedOnly(later.toString());
+    const qsizetype lead = words.data() - past.data();
+    return first.toString() + past.left(lead).toString() + overWords(later.toString(), words)
+        + past.mid(lead + words.size()).toString();
 }
 
 // The copies joined with every construct either wrote over the base's
@@ -347,57 +461,124 @@ QHash<QStringView, QList<TextRange>> newConstructs(const QString &base, const QS
 // Where one of each side stands at the same words, the later keeps only
 // what it adds to them, so the words are there once: taking every
 // suggestion gives both sides' words, rejecting every one the words as
-// they were. `edits` as the character merge gives them, in the join.
+// they were. One of each side written over some of the same words (a
+// highlight and a suggestion on one word) stand side by side over them,
+// one change of both taken as made in the base: keys either typed beside
+// them stay beside them, keys typed among their words stand after them,
+// and neither is written into the other. `edits` as the character merge
+// gives them, in the join.
 std::optional<QString> mergeWithConstructsWhole(const QString &base, const QString &local, const QString &remote,
                                                 QList<TextRange> &edits)
 {
     struct Whole {
         QStringView construct;
+        Fresh fresh;
         bool shared = false;
         bool ofLocal = false;
+        qsizetype pairedWith = -1;
         QChar mark;
     };
-    QList<Whole> wholes;
-    QList<StoodInStretch> inLocal;
-    QList<StoodInStretch> inRemote;
-    const QHash<QStringView, QList<TextRange>> localFresh = newConstructs(base, local);
-    const QHash<QStringView, QList<TextRange>> remoteFresh = newConstructs(base, remote);
+    const QHash<QStringView, QList<Fresh>> localFresh = newConstructs(base, local);
+    const QHash<QStringView, QList<Fresh>> remoteFresh = newConstructs(base, remote);
     if (localFresh.isEmpty() && remoteFresh.isEmpty())
         return std::nullopt;
-    qsizetype count = 0;
-    for (const auto &ranges : localFresh)
-        count += ranges.size();
-    for (const auto &ranges : remoteFresh)
-        count += ranges.size();
-    const QList<QChar> marks = unusedMarks(count, {base, local, remote});
-    if (marks.isEmpty())
-        return std::nullopt;
-    qsizetype next = 0;
+    QList<Whole> wholes;
+    QList<std::pair<qsizetype, Fresh>> sharedInRemote;
     for (auto it = localFresh.cbegin(); it != localFresh.cend(); ++it) {
         const auto there = remoteFresh.constFind(it.key());
         const bool shared = it->size() == 1 && there != remoteFresh.cend() && there->size() == 1;
-        for (const TextRange &range : *it) {
-            const QChar mark = marks.at(next++);
-            wholes.append({it.key(), shared, true, mark});
-            inLocal.append({range.location, range.length, mark});
+        for (const Fresh &fresh : *it) {
             if (shared)
-                inRemote.append({there->first().location, there->first().length, mark});
+                sharedInRemote.append({wholes.size(), there->first()});
+            wholes.append({it.key(), fresh, shared, true, -1, QChar()});
         }
     }
     for (auto it = remoteFresh.cbegin(); it != remoteFresh.cend(); ++it) {
         const auto here = localFresh.constFind(it.key());
         if (it->size() == 1 && here != localFresh.cend() && here->size() == 1)
             continue;
-        for (const TextRange &range : *it) {
-            const QChar mark = marks.at(next++);
-            wholes.append({it.key(), false, false, mark});
-            inRemote.append({range.location, range.length, mark});
-        }
+        for (const Fresh &fresh : *it)
+            wholes.append({it.key(), fresh, false, false, -1, QChar()});
     }
+
+    // Constructs of the two sides over some of the same words, each over
+    // none of the words of another of the other side's.
+    const auto overlap = [](const Whole &a, const Whole &b) {
+        return a.fresh.from < a.fresh.to && b.fresh.from < b.fresh.to && a.fresh.from < b.fresh.to
+            && b.fresh.from < a.fresh.to;
+    };
+    QList<OverSameWords> pairs;
+    for (qsizetype i = 0; i < wholes.size(); ++i) {
+        Whole &one = wholes[i];
+        if (!one.ofLocal || one.shared)
+            continue;
+        qsizetype partner = -1;
+        qsizetype overlapping = 0;
+        for (qsizetype j = 0; j < wholes.size(); ++j) {
+            if (wholes.at(j).ofLocal == one.ofLocal || wholes.at(j).shared || !overlap(one, wholes.at(j)))
+                continue;
+            partner = j;
+            ++overlapping;
+        }
+        if (overlapping != 1)
+            continue;
+        const Whole &other = wholes.at(partner);
+        const bool alone = std::none_of(wholes.cbegin(), wholes.cend(), [&](const Whole &each) {
+            return each.ofLocal && &each != &one && !each.shared && overlap(each, other);
+        });
+        if (!alone)
+            continue;
+        const qsizetype from = std::min(one.fresh.from, other.fresh.from);
+        const qsizetype to = std::max(one.fresh.to, other.fresh.to);
+        QString typedInLocal;
+        QString typedInRemote;
+        const std::optional<TextRange> inLocal =
+            heldAround(base, local, one.construct, one.fresh, from, to, typedInLocal);
+        const std::optional<TextRange> inRemote =
+            heldAround(base, remote, other.construct, other.fresh, from, to, typedInRemote);
+        if (!inLocal || !inRemote)
+            continue;
+        one.pairedWith = pairs.size();
+        wholes[partner].pairedWith = pairs.size();
+        pairs.append({from, to, *inLocal, *inRemote, typedInLocal, typedInRemote});
+    }
+
+    const QList<QChar> marks = unusedMarks(wholes.size(), {base, local, remote});
+    if (marks.isEmpty())
+        return std::nullopt;
+    // A pair stands in as one mark in the base and both copies, the mark
+    // of its local construct.
+    QList<StoodInStretch> inBase;
+    QList<StoodInStretch> inLocal;
+    QList<StoodInStretch> inRemote;
+    for (qsizetype i = 0; i < wholes.size(); ++i)
+        wholes[i].mark = marks.at(i);
+    for (qsizetype i = 0; i < wholes.size(); ++i) {
+        const Whole &whole = wholes.at(i);
+        if (whole.pairedWith >= 0) {
+            if (!whole.ofLocal)
+                continue;
+            const OverSameWords &pair = pairs.at(whole.pairedWith);
+            inBase.append({pair.from, pair.to - pair.from, whole.mark});
+            inLocal.append({pair.inLocal.location, pair.inLocal.length, whole.mark});
+            inRemote.append({pair.inRemote.location, pair.inRemote.length, whole.mark});
+            continue;
+        }
+        (whole.ofLocal ? inLocal : inRemote).append({whole.fresh.range.location, whole.fresh.range.length, whole.mark});
+    }
+    for (const auto &[index, fresh] : std::as_const(sharedInRemote))
+        inRemote.append({fresh.range.location, fresh.range.length, wholes.at(index).mark});
+    const auto byPlace = [](const StoodInStretch &a, const StoodInStretch &b) { return a.from < b.from; };
+    std::sort(inBase.begin(), inBase.end(), byPlace);
+    for (qsizetype i = 1; i < inBase.size(); ++i)
+        if (inBase.at(i - 1).from + inBase.at(i - 1).length > inBase.at(i).from)
+            return std::nullopt;
     QList<TextRange> stoodEdits;
+    const QString stoodBase = inBase.isEmpty() ? base : withStandIns(base, std::move(inBase));
     const std::optional<QString> merged =
-        CharacterMerge::merge(base, withStandIns(local, std::move(inLocal)), withStandIns(remote, std::move(inRemote)),
-                              &enclosures, &stoodEdits, CharacterMerge::Overlaps::keepEveryWord);
+        CharacterMerge::merge(stoodBase, withStandIns(local, std::move(inLocal)),
+                              withStandIns(remote, std::move(inRemote)), &enclosures, &stoodEdits,
+                              CharacterMerge::Overlaps::keepEveryWord);
     if (!merged)
         return std::nullopt;
     struct Placed {
@@ -406,18 +587,49 @@ std::optional<QString> mergeWithConstructsWhole(const QString &base, const QStri
     };
     QList<Placed> placed;
     for (const Whole &whole : std::as_const(wholes)) {
+        if (whole.pairedWith >= 0 && !whole.ofLocal)
+            continue;
         if (merged->count(whole.mark) != 1)
             return std::nullopt;
         placed.append({merged->indexOf(whole.mark), &whole});
     }
     std::sort(placed.begin(), placed.end(), [](const Placed &a, const Placed &b) { return a.at < b.at; });
+    // The construct of a pair the other side wrote, for the local one.
+    const auto partnerOf = [&](const Whole &whole) -> const Whole & {
+        return *std::find_if(wholes.cbegin(), wholes.cend(), [&](const Whole &each) {
+            return !each.ofLocal && each.pairedWith == whole.pairedWith;
+        });
+    };
+    const auto isChange = [](QStringView construct) {
+        return !construct.startsWith(u"{==");
+    };
     QList<WrittenBack> back;
-    for (const Placed &each : std::as_const(placed))
-        back.append({each.at, each.whole->construct.toString()});
+    for (const Placed &each : std::as_const(placed)) {
+        const Whole &whole = *each.whole;
+        if (whole.pairedWith < 0) {
+            back.append({each.at, whole.construct.toString()});
+            continue;
+        }
+        const Whole &theirs = partnerOf(whole);
+        const bool oursFirst =
+            whole.fresh.from < theirs.fresh.from
+            || (whole.fresh.from == theirs.fresh.from
+                && (whole.fresh.to > theirs.fresh.to
+                    || (whole.fresh.to == theirs.fresh.to && isChange(whole.construct)
+                        && !isChange(theirs.construct))));
+        const Whole &first = oursFirst ? whole : theirs;
+        const Whole &later = oursFirst ? theirs : whole;
+        // What either typed among the words stands after them, the other
+        // side's first, as keys typed where the other wrote a construct do.
+        const OverSameWords &pair = pairs.at(whole.pairedWith);
+        back.append({each.at, besideOverSameWords(base, first.construct, first.fresh, later.construct, later.fresh)
+                                  + pair.typedInRemote + pair.typedInLocal});
+    }
     for (qsizetype i = 1; i < back.size(); ++i) {
         const Whole &before = *placed.at(i - 1).whole;
         const Whole &here = *placed.at(i).whole;
-        if (back.at(i - 1).at + 1 != back.at(i).at || before.shared || here.shared || before.ofLocal == here.ofLocal)
+        if (back.at(i - 1).at + 1 != back.at(i).at || before.shared || here.shared || before.ofLocal == here.ofLocal
+            || before.pairedWith >= 0 || here.pairedWith >= 0)
             continue;
         const QString words = CriticMarkup::reject(back.at(i - 1).text);
         if (!words.isEmpty() && words == CriticMarkup::reject(back.at(i).text))
@@ -502,7 +714,13 @@ std::optional<QString> merge(const QString &base, const QString &local, const QS
     }
     if (!merged || edits.isEmpty() || !CriticMarkup::hasMarkup(*merged))
         return merged;
-    return keptOutOfChanges(*merged, edits);
+    // A copy may hold markup already broken (a highlight's marks inside a
+    // suggestion): taking this side's words out of that suggestion would
+    // put the suggestion inside the highlight.
+    QString kept = keptOutOfChanges(*merged, edits);
+    if (strayDelimiters(kept) > strayDelimiters(*merged))
+        return merged;
+    return kept;
 }
 
 } // namespace velto::MarkupMerge

@@ -528,6 +528,20 @@ protected:
         settle();
         const QString back = view.editorText();
         const qint64 now = view.textCursor().position();
+        // The keys are each once in a text: one held twice (a join that put
+        // a stretch in again) leaves no one place for the caret to come
+        // back to, and that is the fault to tell.
+        std::set<char16_t> seen;
+        for (const QString *each : {&text, &back}) {
+            seen.clear();
+            for (const QChar c : *each) {
+                if (handOf(c) != Hand::none && !seen.insert(c.unicode()).second) {
+                    ADD_FAILURE() << pane.name << (each == &text ? " left" : " came back to") << " a text holding "
+                                  << QString(c).toStdString() << " twice (step " << step << "): " << each->toStdString();
+                    return;
+                }
+            }
+        }
         if (left && back.contains(*left) && !deleted.count(left->unicode())) {
             const qsizetype after = back.indexOf(*left) + 1;
             bool cameBack = now >= after;
@@ -1124,6 +1138,46 @@ TEST_F(LiveWindowsTest, AWriterWhoComesBackJoinsTheRoomWithNothingSetAsideNorTak
     EXPECT_FALSE(text.contains(u"Q")) << text.toStdString();
     EXPECT_EQ(text.count(u"not R."), 1) << text.toStdString();
     EXPECT_EQ(text.count(u"S Nobody"), 1) << text.toStdString();
+    EXPECT_TRUE(first->conflicts.isEmpty());
+    EXPECT_TRUE(second->conflicts.isEmpty()) << second->conflicts.value(0).toStdString();
+}
+
+// While the second writer is at the notes, the first types over the end of
+// the second paragraph and the start of the last, joining them, and
+// another hand writes into the second writer's chapter: a word on the
+// empty line between them and one in the last paragraph. Back there, the
+// second writer's window joins the room: the other hand's words are there
+// once, and so is the rest of the last paragraph (a join of the texts line
+// by line had it twice, once in each side's words).
+TEST_F(LiveWindowsTest, WordsWrittenIntoParagraphsTheOtherWriterJoinedAreThereOnceWhenTheWriterComesBack)
+{
+    second->model->selectItem(second->notes.id);
+    ASSERT_TRUE(waitUntil([&] { return secondIsAtTheNotes(); }, 10000));
+
+    CitationTextView &firstView = *first->view->panes().editor()->textView();
+    firstView.setFocus();
+    const QString before = firstView.editorText();
+    const qsizetype from = before.indexOf(u"little");
+    firstView.setSelectedRange(TextRange(from, before.indexOf(u"the cottage") - from));
+    press(firstView, QStringLiteral("R"));
+    ASSERT_TRUE(waitUntil([&] { return roomText().contains(u"stung a Rthe cottage"); }, 10000)) << roomText().toStdString();
+
+    const QString current = second->text();
+    QString changed = current;
+    changed.replace(QStringLiteral("stings.\n\nBy"), QStringLiteral("stings.\nS \nBy"));
+    changed.replace(QStringLiteral("light had"), QStringLiteral("light T had"));
+    ASSERT_FALSE(LocalMCPProjects::applyLiveEdit(*second->model, second->chapter.id, current, changed));
+
+    second->model->selectItem(second->chapter.id);
+    ASSERT_TRUE(waitUntil([&] { return second->live->liveDocReady() && allAgree(); }, 10000))
+        << "first: " << first->text().toStdString() << "\nsecond: " << second->text().toStdString()
+        << "\nroom: " << roomText().toStdString();
+    const QString text = second->view->panes().editor()->textView()->editorText();
+    EXPECT_EQ(text, first->text());
+    for (const QString &once : {QStringLiteral("S "), QStringLiteral("T "), QStringLiteral("stung a R"),
+                                QStringLiteral("third stone")})
+        EXPECT_EQ(text.count(once), 1) << once.toStdString() << " in " << text.toStdString();
+    EXPECT_FALSE(text.contains(u"little")) << text.toStdString();
     EXPECT_TRUE(first->conflicts.isEmpty());
     EXPECT_TRUE(second->conflicts.isEmpty()) << second->conflicts.value(0).toStdString();
 }
