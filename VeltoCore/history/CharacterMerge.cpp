@@ -1,6 +1,9 @@
 #include "VeltoCore/history/CharacterMerge.h"
 
+#include "VeltoCore/foundation/MovedText.h"
 #include "VeltoCore/history/CharacterDiff.h"
+
+#include <QHash>
 
 #include <algorithm>
 
@@ -13,12 +16,22 @@ using CharacterDiff::Hunk;
 // How far an insertion is tried to either side of where the diff put it.
 constexpr qsizetype slideLimit = 256;
 
+// An insertion of one side that goes `offset` units into what a hunk of the
+// other side inserted.
+struct Graft {
+    qsizetype offset = 0;
+    QStringView text;
+};
+
 struct MergeSide {
     const QString &text;
     QList<Hunk> hunks;
     // Per hunk: at a place where the other side inserted too, this side's
     // text goes first (otherwise after the other side's).
     QList<bool> goesFirst = QList<bool>(hunks.size(), false);
+    // The other side's insertions that go into what a hunk of this side
+    // inserted, by where that hunk's text starts.
+    QHash<qsizetype, QList<Graft>> grafts = {};
     qsizetype next = 0;
 
     const Hunk *current() const { return next < hunks.size() ? &hunks.at(next) : nullptr; }
@@ -262,9 +275,68 @@ void slidToRemovalEdges(QList<Hunk> &hunks, const QString &text, const QList<Hun
     }
 }
 
+// This side's insertions at the end of or inside a stretch the other side
+// took out and put back at one other place go on after the same text there,
+// inside what the other side inserted, as the rebase of a writer's change
+// moves them: the diff reads the stretch as moved where what went is the
+// text beside it (another hand's keys taken out and put back, by an Undo
+// and a Redo), and keys typed on at a burst stay with it. A piece of a
+// stretch this side enclosed (one end of markup it wrote) stays with the
+// rest of it, and none is followed into a stretch the other side encloses.
+void followMovedText(const QString &base, MergeSide &ours, MergeSide &theirs, const Enclosures &enclosures)
+{
+    QList<ChangedUnits> changes;
+    changes.reserve(theirs.hunks.size());
+    for (const Hunk &hunk : std::as_const(theirs.hunks))
+        changes.append({{hunk.location, hunk.end()}, {hunk.insertedFrom, hunk.insertedFrom + hunk.inserted}});
+    std::optional<QList<TextRange>> ourStretches;
+    std::optional<QList<TextRange>> theirStretches;
+    const auto enclosed = [&](const Hunk &hunk, qsizetype at) {
+        if (!enclosures)
+            return false;
+        if (!ourStretches) {
+            ourStretches = enclosures(ours.text);
+            theirStretches = enclosures(theirs.text);
+        }
+        const qsizetype from = hunk.insertedFrom;
+        const qsizetype to = hunk.insertedFrom + hunk.inserted;
+        return std::any_of(ourStretches->cbegin(), ourStretches->cend(),
+                           [&](const TextRange &range) {
+                               return range.location < to && from < range.end()
+                                      && (range.location < from || range.end() > to);
+                           })
+               || std::any_of(theirStretches->cbegin(), theirStretches->cend(),
+                              [&](const TextRange &range) { return range.location < at && at < range.end(); });
+    };
+    QList<Hunk> kept;
+    QList<bool> keptFirst;
+    for (qsizetype i = 0; i < ours.hunks.size(); ++i) {
+        const Hunk &hunk = ours.hunks.at(i);
+        const std::optional<qsizetype> at = hunk.removed == 0 && hunk.inserted > 0
+                                                ? placeOfMovedText(base, theirs.text, changes, hunk.location)
+                                                : std::nullopt;
+        const auto into = at ? std::find_if(theirs.hunks.cbegin(), theirs.hunks.cend(),
+                                            [&](const Hunk &h) {
+                                                return h.insertedFrom < *at && *at <= h.insertedFrom + h.inserted;
+                                            })
+                             : theirs.hunks.cend();
+        if (into == theirs.hunks.cend() || splitsPair(theirs.text, *at) || enclosed(hunk, *at)) {
+            kept.append(hunk);
+            keptFirst.append(ours.goesFirst.at(i));
+            continue;
+        }
+        theirs.grafts[into->insertedFrom].append({*at - into->insertedFrom, ours.inserted(hunk)});
+    }
+    for (QList<Graft> &grafts : theirs.grafts)
+        std::stable_sort(grafts.begin(), grafts.end(),
+                         [](const Graft &a, const Graft &b) { return a.offset < b.offset; });
+    ours.hunks = std::move(kept);
+    ours.goesFirst = std::move(keptFirst);
+}
+
 std::optional<QString> mergeHunks(const QString &base, const QString &local, const QString &remote,
                                   const Enclosures &enclosures, QList<TextRange> *localEdits, QList<Hunk> theirHunks,
-                                  QList<Hunk> ourHunks, Overlaps overlaps)
+                                  QList<Hunk> ourHunks, Overlaps overlaps, bool followMoved)
 {
     if (localEdits)
         localEdits->clear();
@@ -278,6 +350,8 @@ std::optional<QString> mergeHunks(const QString &base, const QString &local, con
     MergeSide ours{local, std::move(ourHunks)};
     if (enclosures)
         InsertionPlacer(base, theirs, remote, enclosures).place(ours);
+    if (followMoved)
+        followMovedText(base, ours, theirs, enclosures);
     QString merged;
     merged.reserve(std::max(local.size(), remote.size()) + 16);
     qsizetype position = 0;
@@ -286,15 +360,33 @@ std::optional<QString> mergeHunks(const QString &base, const QString &local, con
     // the same characters changed, and nothing is made of them, least of
     // all the rest of the text a second time.
     bool overlapped = false;
+    // What a hunk inserted, with this side's insertions that go into it.
+    const auto append = [&](const MergeSide &side, const Hunk &hunk) {
+        if (localEdits && &side == &ours)
+            localEdits->append(TextRange(merged.size(), hunk.inserted));
+        const QStringView text = side.inserted(hunk);
+        const auto grafts = side.grafts.constFind(hunk.insertedFrom);
+        if (hunk.inserted == 0 || grafts == side.grafts.cend()) {
+            merged.append(text);
+            return;
+        }
+        qsizetype from = 0;
+        for (const Graft &graft : *grafts) {
+            merged.append(text.mid(from, graft.offset - from));
+            if (localEdits)
+                localEdits->append(TextRange(merged.size(), graft.text.size()));
+            merged.append(graft.text);
+            from = graft.offset;
+        }
+        merged.append(text.mid(from));
+    };
     const auto take = [&](const MergeSide &side, const Hunk &hunk) {
         if (hunk.location < position) {
             overlapped = true;
             return;
         }
         merged.append(QStringView(base).mid(position, hunk.location - position));
-        if (localEdits && &side == &ours)
-            localEdits->append(TextRange(merged.size(), hunk.inserted));
-        merged.append(side.inserted(hunk));
+        append(side, hunk);
         position = hunk.end();
     };
 
@@ -402,12 +494,8 @@ std::optional<QString> mergeHunks(const QString &base, const QString &local, con
                     // out too) goes on from where that one ended: the base
                     // before it is written over, never written again.
                     merged.append(QStringView(base).mid(position, std::max<qsizetype>(0, from - position)));
-                    for (const Written &each : std::as_const(written)) {
-                        const MergeSide &side = each.ours ? ours : theirs;
-                        if (localEdits && each.ours)
-                            localEdits->append(TextRange(merged.size(), each.hunk.inserted));
-                        merged.append(side.inserted(each.hunk));
-                    }
+                    for (const Written &each : std::as_const(written))
+                        append(each.ours ? ours : theirs, each.hunk);
                     position = std::max(position, to);
                     continue;
                 }
@@ -473,6 +561,9 @@ std::optional<QString> merge(const QString &base, const QString &local, const QS
         return remote;
     const QList<Hunk> theirs = CharacterDiff::hunks(base, remote);
     const QList<Hunk> ours = CharacterDiff::hunks(base, local);
+    // Copies typed into at once follow a burst of keys into the other
+    // copy's text moved past it; copies of a file keep what the diff reads.
+    const bool followMoved = overlaps == Overlaps::keepEveryWord;
     // The diff may have cut an insertion in two around a character it could
     // as well stand beside, one piece inside a stretch the other side
     // replaced, or one side's insertion where the other side's diff of the
@@ -482,18 +573,18 @@ std::optional<QString> merge(const QString &base, const QString &local, const QS
     const QList<Hunk> joinedTheirs = CharacterDiff::joinedHunks(theirs, base, remote);
     const QList<Hunk> joinedOurs = CharacterDiff::joinedHunks(ours, base, local);
     if (joinedTheirs != theirs || joinedOurs != ours) {
-        if (std::optional<QString> merged =
-                mergeHunks(base, local, remote, enclosures, localEdits, joinedTheirs, joinedOurs, Overlaps::conflict))
+        if (std::optional<QString> merged = mergeHunks(base, local, remote, enclosures, localEdits, joinedTheirs,
+                                                       joinedOurs, Overlaps::conflict, followMoved))
             return merged;
     }
     if (std::optional<QString> merged =
-            mergeHunks(base, local, remote, enclosures, localEdits, theirs, ours, Overlaps::conflict))
+            mergeHunks(base, local, remote, enclosures, localEdits, theirs, ours, Overlaps::conflict, followMoved))
         return merged;
     // Only where the changes truly meet does the way of their overlaps
     // decide.
     if (overlaps == Overlaps::conflict)
         return std::nullopt;
-    return mergeHunks(base, local, remote, enclosures, localEdits, joinedTheirs, joinedOurs, overlaps);
+    return mergeHunks(base, local, remote, enclosures, localEdits, joinedTheirs, joinedOurs, overlaps, followMoved);
 }
 
 } // namespace velto::CharacterMerge

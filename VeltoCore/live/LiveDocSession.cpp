@@ -1,5 +1,6 @@
 #include "VeltoCore/live/LiveDocSession.h"
 
+#include "VeltoCore/foundation/MovedText.h"
 #include "VeltoCore/foundation/StandInMarks.h"
 #include "VeltoCore/foundation/TextDifference.h"
 #include "VeltoCore/live/crdt/UpdateFormat.h"
@@ -566,41 +567,13 @@ QString movedPast(const QString &base, const QString &wanted, const QString &cur
         return at + shift;
     };
 
-    // Where a base position at the end of or inside a stretch their change
-    // took out lies, when the change put that very text back at one other
-    // place: the diff reads it as that text moving, though what went is the
-    // text beside it (another hand's keys taken out and put back before it,
-    // by an Undo and a Redo). Keys typed there go on after the same text.
-    // Put back with more of theirs beside it (a key typed on after the Redo,
-    // a blank taken out next to it), it is part of one stretch of theirs, or
-    // what they wrote in its place is: followed there too where it stands in
-    // their text once, so a word of the text is never taken for it.
-    const auto movedWith = [&](qsizetype at) -> std::optional<qsizetype> {
-        for (const ChangedStretch &out : theirs) {
-            if (!(out.from < at && at <= out.to))
-                continue;
-            const QStringView text = QStringView(base).mid(out.from, out.to - out.from);
-            const bool takenOut = out.currentFrom == out.currentTo;
-            std::optional<qsizetype> found;
-            bool alone = false;
-            for (const ChangedStretch &in : theirs) {
-                if (&in == &out)
-                    continue;
-                const QStringView put = QStringView(current).mid(in.currentFrom, in.currentTo - in.currentFrom);
-                const qsizetype first = put.indexOf(text);
-                if (first < 0)
-                    continue;
-                if (found || put.indexOf(text, first + 1) >= 0)
-                    return std::nullopt;
-                found = in.currentFrom + first + (at - out.from);
-                alone = takenOut && in.from == in.to && put.size() == text.size();
-            }
-            if (found && !alone && QStringView(current).count(text) != 1)
-                return std::nullopt;
-            return found;
-        }
-        return std::nullopt;
-    };
+    // A key typed at the end of or inside a stretch their change took out
+    // and put back at one other place goes on after the same text there.
+    QList<ChangedUnits> theirUnits;
+    theirUnits.reserve(theirs.size());
+    for (const ChangedStretch &stretch : theirs)
+        theirUnits.append({{stretch.from, stretch.to}, {stretch.currentFrom, stretch.currentTo}});
+    const auto movedWith = [&](qsizetype at) { return placeOfMovedText(base, current, theirUnits, at); };
 
     struct Step {
         qsizetype at; // in `current`

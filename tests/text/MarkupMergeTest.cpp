@@ -478,6 +478,39 @@ TEST(MarkupMerge, KeysTypedWhereTheOtherCopyWroteAConstructStandBesideIt)
     }
 }
 
+// Keys typed on at the end of a burst while the other copy's text reads the
+// burst as moved (another hand's keys beside it taken out and put back before
+// it, by an Undo and a Redo; then typed on after, or just before, or a blank
+// beside the burst taken out): the keys go on after the burst where it stands
+// now, as the rebase of a writer's change puts them, never left behind where
+// it was. What the other copy only took out still takes nothing with it.
+TEST(MarkupMerge, KeysTypedOnAtABurstTheOtherCopyReadsAsMovedGoOnAfterIt)
+{
+    struct Case {
+        const char *base, *local, *remote, *joined;
+    };
+    const Case cases[] = {
+        {"Orla 湀湁乞也习乡乢乣乤 on", "Orla 湀湁湂湃乞也习乡乢乣乤 on", "Orla 乞也习乡乢乣乤湀湁 on",
+         "Orla 乞也习乡乢乣乤湀湁湂湃 on"},
+        {"one abcdXYZWVUT two", "one abcdeXYZWVUT two", "one aXYZWVUTbcd two", "one aXYZWVUTbcde two"},
+        {"one abcdXYZWVUT two", "one abcdeXYZWVUT two", "one aXYZWVUTQbcd two", "one aXYZWVUTQbcde two"},
+        {"one abcdXYZWVUT two", "one abcdeXYZWVUT two", "one aQXYZWVUTbcd two", "one aQXYZWVUTbcde two"},
+        {"one abcdXYZWVUT two", "one abcdeXYZWVUT two", "one aXYZWVUTbcdtwo", "one aXYZWVUTbcdetwo"},
+        {"one abcd two", "one abcde two", "one a two", "one ae two"},
+    };
+    for (const Case &c : cases) {
+        const QString base = QString::fromUtf8(c.base);
+        const QString local = QString::fromUtf8(c.local);
+        const QString remote = QString::fromUtf8(c.remote);
+        const QString joined = QString::fromUtf8(c.joined);
+        EXPECT_EQ(MarkupMerge::merge(base, local, remote, CharacterMerge::Overlaps::keepEveryWord), joined)
+            << c.local << " with " << c.remote;
+        EXPECT_EQ(CharacterMerge::merge(base, local, remote, {}, nullptr, CharacterMerge::Overlaps::keepEveryWord),
+                  joined)
+            << c.local << " with " << c.remote;
+    }
+}
+
 namespace {
 
 // Whether the review markup parser reads the text as constructs side by

@@ -1675,6 +1675,55 @@ TEST_F(LiveWindowsTest, KeysTypedWhereTheOtherWriterLeftASuggestionStandBesideIt
     EXPECT_TRUE(second->conflicts.isEmpty()) << second->conflicts.value(0).toStdString();
 }
 
+// The second writer types a burst after "Orla ", the first writer types
+// after it. While the second writer is at the notes, the first writer takes
+// the burst out and writes it again after its own keys; back there, before
+// its session is ready, the second writer types on at the end of its burst.
+// The join reads the burst as moved past the first writer's keys: the keys
+// typed on go on after the burst where it stands now, never left behind
+// where it was.
+TEST_F(LiveWindowsTest, KeysTypedOnAtABurstTheOtherWriterMovedGoOnAfterIt)
+{
+    CitationTextView &secondView = *second->view->panes().editor()->textView();
+    secondView.setFocus();
+    secondView.setSelectedRange(TextRange(secondView.editorText().indexOf(u"Orla ") + 5, 0));
+    press(secondView, QStringLiteral("湀湁"));
+    CitationTextView &firstView = *first->view->panes().editor()->textView();
+    firstView.setFocus();
+    ASSERT_TRUE(waitUntil([&] { return firstView.editorText().contains(u"Orla 湀湁on"); }, 10000));
+    firstView.setSelectedRange(TextRange(firstView.editorText().indexOf(u"湁") + 1, 0));
+    press(firstView, QStringLiteral("乞也习"));
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && first->text().contains(u"Orla 湀湁乞也习on"); }, 10000))
+        << roomText().toStdString();
+
+    second->model->selectItem(second->notes.id);
+    ASSERT_TRUE(waitUntil([&] { return secondIsAtTheNotes(); }, 10000));
+    const qsizetype burst = firstView.editorText().indexOf(u"湀湁");
+    firstView.setSelectedRange(TextRange(burst, 2));
+    QTest::keyClick(&firstView, Qt::Key_Backspace);
+    firstView.setSelectedRange(TextRange(firstView.editorText().indexOf(u"习") + 1, 0));
+    press(firstView, QStringLiteral("湀湁"));
+    ASSERT_TRUE(waitUntil([&] { return roomText().contains(u"Orla 乞也习湀湁on"); }, 10000)) << roomText().toStdString();
+
+    second->model->selectItem(second->chapter.id);
+    secondView.setFocus();
+    DocumentViews::of(*second->model).catchUp();
+    secondView.setSelectedRange(TextRange(secondView.editorText().indexOf(u"湁") + 1, 0));
+    press(secondView, QStringLiteral("湂湃"));
+    ASSERT_FALSE(second->live->liveDocReady());
+    ASSERT_TRUE(second->text().contains(u"Orla 湀湁湂湃乞也习on")) << second->text().toStdString();
+
+    ASSERT_TRUE(waitUntil([&] { return second->live->liveDocReady() && allAgree(); }, 10000))
+        << "first: " << first->text().toStdString() << "\nsecond: " << second->text().toStdString()
+        << "\nroom: " << roomText().toStdString();
+    EXPECT_TRUE(first->text().contains(u"Orla 乞也习湀湁湂湃on")) << first->text().toStdString();
+    QList<MarkdownEditor *> editors = first->editors() + second->editors();
+    for (MarkdownEditor *editor : std::as_const(editors))
+        EXPECT_TRUE(editor->textView()->editorText().contains(u"湀湁湂湃")) << editor->textView()->editorText().toStdString();
+    EXPECT_TRUE(first->conflicts.isEmpty());
+    EXPECT_TRUE(second->conflicts.isEmpty()) << second->conflicts.value(0).toStdString();
+}
+
 // The second writer types over words of the paragraph after the comment.
 TEST_F(LiveWindowsTest, TheSameCommentTakenInByBothCopiesWhileTheWriterTypesThereIsInTheJoinOnce)
 {
