@@ -266,6 +266,9 @@ void ManuscriptDiffSheet::updateState()
     m_copy->setVisible(!m_lines.isEmpty());
     const bool unchanged = m_lines.isEmpty() && !m_working && hasPoints;
     m_content->setCurrentWidget(unchanged ? m_unchanged : static_cast<QWidget *>(m_list));
+    // An empty list (the comparison still on its way) has nothing to read:
+    // Tab passes it by instead of landing where nothing shows the keyboard.
+    m_list->setFocusPolicy(m_diffModel->rowCount() > 0 ? Qt::StrongFocus : Qt::NoFocus);
 }
 
 void ManuscriptDiffSheet::copyAsMarkdown() const

@@ -45,6 +45,7 @@ public:
     QLabel *countsLabel() const { return m_counts; }
     QPushButton *copyButton() const { return m_copy; }
     QWidget *unchangedPlaceholder() const { return m_unchanged; }
+    QListView *lineList() const { return m_list; }
 
 private:
     void compare();

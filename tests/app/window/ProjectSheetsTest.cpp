@@ -47,6 +47,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTest>
@@ -470,9 +471,15 @@ TEST_F(ProjectSheetsTest, CompareManuscriptShowsWhatChangedSinceASnapshotPoint)
     model->setDocumentText(QStringLiteral("The first line.\nA changed line.\n"), one.id);
 
     ManuscriptDiffSheet sheet(*model);
+    // While the comparison is on its way the list is empty, and Tab passes
+    // it by; once it holds lines the keyboard reaches it.
+    const QListView *list = sheet.lineList();
+    ASSERT_TRUE(sheet.isWorking());
+    EXPECT_FALSE(list->focusPolicy() & Qt::TabFocus);
     sheet.show();
     ASSERT_TRUE(waitUntil([&] { return !sheet.isWorking(); }));
     QCoreApplication::processEvents();
+    EXPECT_TRUE(list->focusPolicy() & Qt::TabFocus);
     ASSERT_EQ(sheet.pointPicker()->count(), 1);
     EXPECT_TRUE(sheet.pointPicker()->itemText(0).endsWith(QStringLiteral(" \u2014 Submission")));
     // The snapshot, taken within the point's minute, is the earlier side.
