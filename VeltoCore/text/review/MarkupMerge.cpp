@@ -126,12 +126,8 @@ QString keptOutOfChanges(const QString &text, const QList<TextRange> &edits)
 constexpr QStringView delimiters[] = {u"{++", u"++}", u"{--", u"--}", u"{~~", u"~~}", u"~>",
                                       u"{==", u"==}", u"{>>", u"<<}"};
 
-// How many review markup delimiters stand in the text as no construct's
-// marks: outside every construct, or inside the text of one (a change's
-// sides, a comment, a highlighted passage): pieces of one that no longer
-// parses, or one written into another. The parser reads a construct inside
-// a highlight as the highlight's child, but no hand writes one so: a merge
-// that puts one side's construct inside the other's has nested them.
+} // namespace
+
 qsizetype strayDelimiters(const QString &text)
 {
     if (!CriticMarkup::hasMarkup(text))
@@ -160,6 +156,8 @@ qsizetype strayDelimiters(const QString &text)
     }
     return stray;
 }
+
+namespace {
 
 // The review constructs of a text, each with the remarks right after it,
 // by their text.

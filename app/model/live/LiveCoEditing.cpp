@@ -191,6 +191,24 @@ QString joinCarriedOn(const QString &resumedFrom, const std::optional<QString> &
     return merged;
 }
 
+std::optional<QString> constructsKeptWhole(const QString &base, const QString &wanted, const QString &current)
+{
+    if (!CriticMarkup::hasMarkup(wanted) || !CriticMarkup::hasMarkup(current))
+        return std::nullopt;
+    // The rebase moves the writer's change past the others' key by key: at
+    // a place where both put in marks, the writer's go first, and two
+    // constructs over one word end inside each other. The markup merge
+    // puts them side by side over the word.
+    const qsizetype strayInCopies =
+        std::max(MarkupMerge::strayDelimiters(wanted), MarkupMerge::strayDelimiters(current));
+    if (MarkupMerge::strayDelimiters(LocalTextEdit::rebase(base, wanted, current)) <= strayInCopies)
+        return std::nullopt;
+    std::optional<QString> joined = MarkupMerge::merge(base, wanted, current, CharacterMerge::Overlaps::keepEveryWord);
+    if (!joined || MarkupMerge::strayDelimiters(*joined) > strayInCopies)
+        return std::nullopt;
+    return joined;
+}
+
 namespace {
 
 // The room's first text joined with the document on what both sides last
@@ -837,6 +855,11 @@ void LiveCoEditing::feedText(const QString &text, std::optional<LocalTextEdit> e
 {
     if (!m_liveDoc || viewOnly())
         return;
+    // Made on a newer text of the room, a change of a text with review
+    // markup keeps each construct whole beside another put over the same
+    // words meanwhile.
+    if (!joinAgain && CriticMarkup::hasMarkup(text))
+        joinAgain = [base = m_known, text](const QString &shared) { return constructsKeptWhole(base, text, shared); };
     m_liveDoc->applyLocalEdit(m_known, text, std::move(exact), std::move(joinAgain));
     m_known = text;
     ++m_issued;

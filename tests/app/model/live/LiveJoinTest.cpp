@@ -1,6 +1,7 @@
 #include "app/model/live/LiveCoEditing.h"
 
 #include "VeltoCore/text/review/CriticMarkup.h"
+#include "VeltoCore/text/review/MarkupMerge.h"
 
 #include <gtest/gtest.h>
 
@@ -76,4 +77,43 @@ TEST(LiveJoin, ACarriedOnJoinTakesThePushAsCommonGroundOnlyWhereTheRoomHasIt)
     for (const auto &c : cases)
         EXPECT_EQ(joinCarriedOn(base, c.pushed, c.local, c.remote, QStringLiteral("Draft/chapter.md")), c.expected)
             << c.name;
+}
+
+// The writer put a review construct over a word while another writer put a
+// different one over it in the room; the writer's change, made on the
+// room's newer text, keeps both whole side by side over the word, never one
+// inside the other, each key once. A change the rebase moves past the
+// others' without breaking a construct is left to it.
+TEST(LiveJoin, AChangeMadeOnTheRoomsNewerTextKeepsTwoConstructsOverOneWordApart)
+{
+    const QString base = QStringLiteral("The ferry left the quay.\n");
+    const QString comment = QStringLiteral("The {==ferry==}{>>C: \u4E00<<} left the quay.\n");
+    const QString suggestion = QStringLiteral("The {~~ferry~>\u6E00~~}{>>@C<<} left the quay.\n");
+    const struct {
+        const char *name;
+        QString wanted, current;
+        std::optional<QString> expected; // nothing: as the rebase makes it
+    } cases[] = {
+        {"a comment over their suggestion", comment, suggestion,
+         QStringLiteral("The {~~ferry~>\u6E00~~}{>>@C<<}{>>C: \u4E00<<} left the quay.\n")},
+        {"a suggestion over their comment", suggestion, comment,
+         QStringLiteral("The {~~ferry~>\u6E00~~}{>>@C<<}{>>C: \u4E00<<} left the quay.\n")},
+        {"a comment over their deletion", comment, QStringLiteral("The {--ferry--} left the quay.\n"),
+         QStringLiteral("The {--ferry--}{>>C: \u4E00<<} left the quay.\n")},
+        {"a suggestion over theirs", QStringLiteral("The {~~ferry~>\u4E01~~} left the quay.\n"), suggestion,
+         QStringLiteral("The {~~ferry~>\u6E00~~}{>>@C<<}{++\u4E01++} left the quay.\n")},
+        {"a key typed beside their suggestion", QStringLiteral("The ferry\u4E02 left the quay.\n"), suggestion,
+         std::nullopt},
+    };
+    for (const auto &c : cases) {
+        const std::optional<QString> joined = constructsKeptWhole(base, c.wanted, c.current);
+        EXPECT_EQ(joined, c.expected) << c.name;
+        const QString made = joined.value_or(LocalTextEdit::rebase(base, c.wanted, c.current));
+        EXPECT_EQ(MarkupMerge::strayDelimiters(made), 0) << c.name << ": " << made.toStdString();
+        for (const QChar key : c.wanted + c.current) {
+            if (key.unicode() >= 0x4E00) {
+                EXPECT_EQ(made.count(key), 1) << c.name << ": " << made.toStdString();
+            }
+        }
+    }
 }
