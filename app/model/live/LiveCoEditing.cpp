@@ -4,6 +4,7 @@
 
 #include "VeltoCore/cloud/CloudLiveDoc.h"
 #include "VeltoCore/cloud/ServerAPI.h"
+#include "VeltoCore/foundation/TextDifference.h"
 #include "VeltoCore/history/CharacterDiff.h"
 #include "VeltoCore/live/crdt/Doc.h"
 #include "VeltoCore/sync/ServerSyncCoordinator.h"
@@ -193,7 +194,17 @@ QString joinCarriedOn(const QString &resumedFrom, const std::optional<QString> &
 
 std::optional<QString> constructsKeptWhole(const QString &base, const QString &wanted, const QString &current)
 {
-    if (!CriticMarkup::hasMarkup(wanted) || !CriticMarkup::hasMarkup(current))
+    // Only where both sides made or changed review marks can the rebase
+    // write one side's construct into the other's.
+    const auto changesMarks = [&](const QString &text) {
+        const qsizetype prefix = TextDifference::commonPrefix(base, text);
+        const qsizetype suffix =
+            TextDifference::commonSuffix(base, text, std::min(base.size(), text.size()) - prefix);
+        return CriticMarkup::editTouchesMarks(base, text, prefix, base.size() - prefix - suffix,
+                                              text.size() - prefix - suffix);
+    };
+    if (!CriticMarkup::hasMarkup(wanted) || !CriticMarkup::hasMarkup(current) || !changesMarks(wanted)
+        || !changesMarks(current))
         return std::nullopt;
     // The rebase moves the writer's change past the others' key by key: at
     // a place where both put in marks, the writer's go first, and two
