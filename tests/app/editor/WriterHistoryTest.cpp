@@ -288,6 +288,70 @@ TEST(WriterHistoryTest, AnEmptyPlaceFollowsAnotherHandsKeysUnlessTheWritersCaret
     }
 }
 
+// Another hand puts back right where the writer took them out characters
+// of the writer's step (their own Undo, a text that holds them again): the
+// writer's Undo puts back only what is still missing, and Redo takes out
+// only what that Undo put in. Keys typed on from them that read otherwise
+// make the step one Undo cannot take back; taken out again, they are
+// missing again.
+TEST(WriterHistoryTest, WhatAnotherHandPutBackWhereTheWriterTookItOutIsNotWrittenInTwice)
+{
+    struct Edit {
+        qint64 at;
+        qint64 removed;
+        const char16_t *inserted;
+    };
+    const struct {
+        const char *what;
+        bool typedOver;
+        QList<Edit> others;
+        const char16_t *undone; // none: Undo refuses
+        const char16_t *redone;
+    } cases[] = {
+        {"the head of a deletion", false, {{3, 0, u"xy"}}, u"ab xyz.", u"ab xy."},
+        {"its tail", false, {{3, 0, u"yz"}}, u"ab xyz.", u"ab yz."},
+        {"all of it", false, {{3, 0, u"xyz"}}, u"ab xyz.", u"ab xyz."},
+        {"a key at a time", false, {{3, 0, u"x"}, {4, 0, u"y"}}, u"ab xyz.", u"ab xy."},
+        {"head and tail", false, {{3, 0, u"x"}, {4, 0, u"z"}}, u"ab xyz.", u"ab xz."},
+        {"over a stretch after it", false, {{3, 1, u"xy"}}, u"ab xyz", u"ab xy"},
+        {"before the writer's keys typed over it", true, {{3, 0, u"xy"}}, u"ab xyz.", u"ab xyQ."},
+        {"after them", true, {{4, 0, u"z"}}, u"ab xyz.", u"ab Qz."},
+        {"taken out again", false, {{3, 0, u"xy"}, {3, 2, u""}}, u"ab xyz.", u"ab ."},
+        {"its end taken out again", false, {{3, 0, u"xy"}, {4, 1, u""}}, u"ab xyz.", u"ab x."},
+        {"other keys typed on from it", false, {{3, 0, u"x"}, {4, 0, u"q"}}, nullptr, nullptr},
+        {"other keys that only start as it", false, {{3, 0, u"xq"}}, u"ab xyzxq.", u"ab xq."},
+        {"the same keys elsewhere", false, {{0, 0, u"xy"}}, u"xyab xyz.", u"xyab ."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        Buffer buffer;
+        buffer.text = QStringLiteral("ab xyz.");
+        buffer.write(3, 3, plain(c.typedOver ? QStringLiteral("Q") : QString()));
+        for (const Edit &edit : c.others)
+            buffer.other(edit.at, edit.removed, QString::fromUtf16(edit.inserted), BufferEdits::Caret::staysBefore);
+        const QString before = buffer.text;
+        if (!c.undone) {
+            EXPECT_FALSE(buffer.undo());
+            EXPECT_EQ(buffer.text, before);
+            continue;
+        }
+        ASSERT_TRUE(buffer.undo());
+        EXPECT_EQ(buffer.text, QString::fromUtf16(c.undone));
+        ASSERT_TRUE(buffer.redo());
+        EXPECT_EQ(buffer.text, QString::fromUtf16(c.redone));
+    }
+    // What Redo puts back, put back by another hand first.
+    Buffer buffer;
+    buffer.text = QStringLiteral("ab .");
+    buffer.type(3, QStringLiteral("xyz"));
+    ASSERT_TRUE(buffer.undo());
+    buffer.other(3, 0, QStringLiteral("xy"));
+    ASSERT_TRUE(buffer.redo());
+    EXPECT_EQ(buffer.text, QStringLiteral("ab xyz."));
+    ASSERT_TRUE(buffer.undo());
+    EXPECT_EQ(buffer.text, QStringLiteral("ab xy."));
+}
+
 TEST(WriterHistoryTest, AStepAnotherHandChangedCannotBeTakenBackAndSaysSo)
 {
     Buffer buffer;
