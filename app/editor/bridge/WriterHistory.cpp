@@ -116,8 +116,93 @@ void WriterHistory::compose(Step &step, const Change &change)
         places[i].at += delta;
 }
 
+bool WriterHistory::takeInPutBack(Step &step, const Touch &touch)
+{
+    if (touch.marksOnly || (touch.removed > 0) == (touch.inserted > 0))
+        return false;
+    const qint64 touchEnd = touch.at + touch.removed;
+    for (qsizetype i = 0; i < step.places.size(); ++i) {
+        Place &place = step.places[i];
+        const qint64 start = place.at;
+        const qint64 end = place.at + place.here.length();
+        if (start > touch.at)
+            return false;
+        if (end < touch.at)
+            continue;
+        const QStringView there(place.there.text);
+        const qint64 head = place.headBack;
+        const qint64 tail = place.tailBack;
+        if (touch.inserted > 0) {
+            // The characters still missing are those between the head and
+            // the tail of `there`: the text must be the next of them on the
+            // side it went in at.
+            const QStringView text(touch.text);
+            const qint64 length = text.size();
+            if (length > there.size() - head - tail)
+                return false;
+            const QStringView hereHead = QStringView(place.here.text).first(head);
+            const QStringView hereTail = QStringView(place.here.text).last(tail);
+            const QStringView headAfter = there.first(length + head);
+            const QStringView tailAfter = there.last(length + tail);
+            qint64 at = -1;
+            if (touch.at == start && headAfter.startsWith(text) && headAfter.endsWith(hereHead)) {
+                at = 0;
+                place.headBack += length;
+            } else if (head > 0 && touch.at == start + head && there.mid(head, length) == text) {
+                at = head;
+                place.headBack += length;
+            } else if (touch.at == end && tailAfter.endsWith(text) && tailAfter.startsWith(hereTail)) {
+                at = place.here.length();
+                place.tailBack += length;
+            } else if (tail > 0 && touch.at == end - tail && there.mid(there.size() - tail - length, length) == text) {
+                at = place.here.length() - tail;
+                place.tailBack += length;
+            } else {
+                return false;
+            }
+            BufferContent here = place.here.mid(0, at);
+            here.append(BufferContent{touch.text, {}});
+            here.append(place.here.mid(at, place.here.length()));
+            place.here = std::move(here);
+        } else {
+            // The other hand takes out again what it put back: the end of
+            // the head, the start of the tail; Undo puts it back then.
+            if (touch.at < start || touchEnd > end)
+                return false;
+            if (head > 0 && touchEnd == start + head)
+                place.headBack -= touch.removed;
+            else if (tail > 0 && touch.at == end - tail)
+                place.tailBack -= touch.removed;
+            else
+                return false;
+            BufferContent here = place.here.mid(0, touch.at - start);
+            here.append(place.here.mid(touchEnd - start, place.here.length()));
+            place.here = std::move(here);
+        }
+        for (qsizetype k = i + 1; k < step.places.size(); ++k)
+            step.places[k].at += touch.inserted - touch.removed;
+        return true;
+    }
+    return false;
+}
+
 std::optional<WriterHistory::Touch> WriterHistory::transform(Step &step, const Touch &touch, BufferEdits::Caret caret)
 {
+    if (!touch.marksOnly && touch.removed > 0 && touch.inserted > 0
+        && std::any_of(step.places.cbegin(), step.places.cend(), [&](const Place &place) {
+               return place.there.length() - place.headBack - place.tailBack >= touch.inserted;
+           })) {
+        // A replacement whose text goes in at a place as characters the
+        // writer took out there: its removal, then that text put back.
+        Step trial = step;
+        const std::optional<Touch> removal = transform(trial, Touch{touch.at, touch.removed, 0, false, {}}, caret);
+        if (removal && takeInPutBack(trial, Touch{touch.at, 0, touch.inserted, false, touch.text})) {
+            step = std::move(trial);
+            return removal;
+        }
+    }
+    if (takeInPutBack(step, touch))
+        return Touch{};
     const qint64 touchEnd = touch.at + touch.removed;
     // First whether it meets a place at all: a step that cannot be taken
     // back keeps nothing.
@@ -128,6 +213,13 @@ std::optional<WriterHistory::Touch> WriterHistory::transform(Step &step, const T
             if (touch.removed > 0 && touch.at < end && touchEnd > start)
                 return std::nullopt;
             if (!touch.marksOnly && touch.inserted > 0 && touch.at > start && touch.at < end)
+                return std::nullopt;
+            // Keys typed on from characters put back that read otherwise
+            // than what is still missing there: what Undo would write
+            // would land between them and the text they go on from.
+            const bool putBackOnly = place.here.length() == place.headBack + place.tailBack;
+            if (!touch.marksOnly && touch.inserted > 0 && putBackOnly && touch.at == start + place.headBack
+                && place.there.length() > place.here.length())
                 return std::nullopt;
         } else if (touch.removed > 0 && touch.at < start && touchEnd > start) {
             return std::nullopt;
@@ -148,7 +240,7 @@ std::optional<WriterHistory::Touch> WriterHistory::transform(Step &step, const T
         else if (!touch.marksOnly)
             place.at += touch.inserted - touch.removed;
     }
-    const Touch there{touch.at + offset, touch.removed, touch.inserted, touch.marksOnly};
+    const Touch there{touch.at + offset, touch.removed, touch.inserted, touch.marksOnly, touch.text};
     if (step.thereSelection && !touch.marksOnly)
         step.thereSelection =
             BufferEdits::selection(*step.thereSelection, there.at, there.removed, there.inserted, caret);
@@ -161,6 +253,10 @@ void WriterHistory::transformStack(QList<Step> &stack, Touch touch, BufferEdits:
         Step &step = stack[i];
         if (!step.blocked) {
             if (const std::optional<Touch> moved = transform(step, touch, caret)) {
+                // Text put back where the step took it out leaves the text
+                // below it as it was.
+                if (moved->changesNothing())
+                    return;
                 touch = *moved;
                 continue;
             }
@@ -225,7 +321,7 @@ void WriterHistory::otherEdit(const BufferEdit &edit, BufferEdits::Caret caret)
 {
     if (edit.removed == 0 && edit.inserted.isEmpty())
         return;
-    const Touch touch{edit.at, edit.removed, edit.inserted.size(), false};
+    const Touch touch{edit.at, edit.removed, edit.inserted.size(), false, edit.inserted};
     transformStack(m_undo, touch, caret);
     transformStack(m_redo, touch, caret);
 }
@@ -234,7 +330,7 @@ void WriterHistory::otherMarks(TextRange range)
 {
     if (range.length <= 0)
         return;
-    const Touch touch{range.location, range.length, range.length, true};
+    const Touch touch{range.location, range.length, range.length, true, {}};
     transformStack(m_undo, touch, BufferEdits::Caret::staysBefore);
     transformStack(m_redo, touch, BufferEdits::Caret::staysBefore);
 }
@@ -261,6 +357,9 @@ std::optional<WriterHistory::Plan> WriterHistory::take(QList<Step> &from, QList<
         place.at += shift;
         shift += place.there.length() - place.here.length();
         std::swap(place.here, place.there);
+        // What another hand put back is on both sides now.
+        place.headBack = 0;
+        place.tailBack = 0;
     }
     // The selection the writer had on that side, else the caret after the
     // first place.

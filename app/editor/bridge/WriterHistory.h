@@ -19,7 +19,10 @@
 // there now and what it held before. Another hand's edit beside a place
 // moves it (text inserted at a place's edge stays outside it); one that
 // meets what the writer wrote makes the step one Undo cannot take back: it
-// says so, and the steps below it go.
+// says so, and the steps below it go. Another hand putting back right at a
+// place the characters the writer took out there (their Undo, an outside
+// text that holds them again) leaves Undo only what is still missing: the
+// history holds text, not characters, and would write them in twice.
 namespace velto {
 
 // A stretch of the buffer: its text and the marks on it (offsets in the
@@ -109,6 +112,11 @@ private:
         qint64 at = 0;
         BufferContent here;
         BufferContent there;
+        // Of `here`, the first and the last units another hand put back:
+        // the same text as the first (last) units of `there`, which Undo
+        // then need not write again.
+        qint64 headBack = 0;
+        qint64 tailBack = 0;
     };
     struct Step {
         QList<Place> places;
@@ -127,7 +135,15 @@ private:
         qint64 removed = 0;
         qint64 inserted = 0;
         bool marksOnly = false;
+        // The units inserted.
+        QString text;
+        bool changesNothing() const { return removed == 0 && inserted == 0 && !marksOnly; }
     };
+    // Takes in another hand's insertion at a place's edge that reads as the
+    // next characters the writer's step took out there, or their removal of
+    // characters it took in so: answers whether it did (the text on the
+    // step's other side is then as it was).
+    static bool takeInPutBack(Step &step, const Touch &touch);
     static std::optional<Touch> transform(Step &step, const Touch &touch, BufferEdits::Caret caret);
     static void transformStack(QList<Step> &stack, Touch touch, BufferEdits::Caret caret);
     bool mayJoinTyping(const Change &change, Key key) const;

@@ -288,6 +288,70 @@ TEST(WriterHistoryTest, AnEmptyPlaceFollowsAnotherHandsKeysUnlessTheWritersCaret
     }
 }
 
+// Another hand puts back right where the writer took them out characters
+// of the writer's step (their own Undo, a text that holds them again): the
+// writer's Undo puts back only what is still missing, and Redo takes out
+// only what that Undo put in. Keys typed on from them that read otherwise
+// make the step one Undo cannot take back; taken out again, they are
+// missing again.
+TEST(WriterHistoryTest, WhatAnotherHandPutBackWhereTheWriterTookItOutIsNotWrittenInTwice)
+{
+    struct Edit {
+        qint64 at;
+        qint64 removed;
+        const char16_t *inserted;
+    };
+    const struct {
+        const char *what;
+        bool typedOver;
+        QList<Edit> others;
+        const char16_t *undone; // none: Undo refuses
+        const char16_t *redone;
+    } cases[] = {
+        {"the head of a deletion", false, {{3, 0, u"xy"}}, u"ab xyz.", u"ab xy."},
+        {"its tail", false, {{3, 0, u"yz"}}, u"ab xyz.", u"ab yz."},
+        {"all of it", false, {{3, 0, u"xyz"}}, u"ab xyz.", u"ab xyz."},
+        {"a key at a time", false, {{3, 0, u"x"}, {4, 0, u"y"}}, u"ab xyz.", u"ab xy."},
+        {"head and tail", false, {{3, 0, u"x"}, {4, 0, u"z"}}, u"ab xyz.", u"ab xz."},
+        {"over a stretch after it", false, {{3, 1, u"xy"}}, u"ab xyz", u"ab xy"},
+        {"before the writer's keys typed over it", true, {{3, 0, u"xy"}}, u"ab xyz.", u"ab xyQ."},
+        {"after them", true, {{4, 0, u"z"}}, u"ab xyz.", u"ab Qz."},
+        {"taken out again", false, {{3, 0, u"xy"}, {3, 2, u""}}, u"ab xyz.", u"ab ."},
+        {"its end taken out again", false, {{3, 0, u"xy"}, {4, 1, u""}}, u"ab xyz.", u"ab x."},
+        {"other keys typed on from it", false, {{3, 0, u"x"}, {4, 0, u"q"}}, nullptr, nullptr},
+        {"other keys that only start as it", false, {{3, 0, u"xq"}}, u"ab xyzxq.", u"ab xq."},
+        {"the same keys elsewhere", false, {{0, 0, u"xy"}}, u"xyab xyz.", u"xyab ."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        Buffer buffer;
+        buffer.text = QStringLiteral("ab xyz.");
+        buffer.write(3, 3, plain(c.typedOver ? QStringLiteral("Q") : QString()));
+        for (const Edit &edit : c.others)
+            buffer.other(edit.at, edit.removed, QString::fromUtf16(edit.inserted), BufferEdits::Caret::staysBefore);
+        const QString before = buffer.text;
+        if (!c.undone) {
+            EXPECT_FALSE(buffer.undo());
+            EXPECT_EQ(buffer.text, before);
+            continue;
+        }
+        ASSERT_TRUE(buffer.undo());
+        EXPECT_EQ(buffer.text, QString::fromUtf16(c.undone));
+        ASSERT_TRUE(buffer.redo());
+        EXPECT_EQ(buffer.text, QString::fromUtf16(c.redone));
+    }
+    // What Redo puts back, put back by another hand first.
+    Buffer buffer;
+    buffer.text = QStringLiteral("ab .");
+    buffer.type(3, QStringLiteral("xyz"));
+    ASSERT_TRUE(buffer.undo());
+    buffer.other(3, 0, QStringLiteral("xy"));
+    ASSERT_TRUE(buffer.redo());
+    EXPECT_EQ(buffer.text, QStringLiteral("ab xyz."));
+    ASSERT_TRUE(buffer.undo());
+    EXPECT_EQ(buffer.text, QStringLiteral("ab xy."));
+}
+
 TEST(WriterHistoryTest, AStepAnotherHandChangedCannotBeTakenBackAndSaysSo)
 {
     Buffer buffer;
@@ -425,6 +489,138 @@ TEST(WriterHistoryTest, RandomRunsTakeBackOnlyTheWritersOwnCharacters)
         EXPECT_LT(blockedSeen, 200);
         EXPECT_GT(undos, 20);
     }
+}
+
+// Random runs where another hand also puts back, right where they stood,
+// characters the writer's last step took out, and takes some out again: no
+// Undo or Redo ever writes a character in twice, Undo brings back every
+// character its step took out and takes out every one it wrote, and
+// neither touches any other.
+TEST(WriterHistoryTest, RandomRunsWithCharactersPutBackNeverWriteOneInTwice)
+{
+    int putBack = 0;
+    for (unsigned seed = 1; seed <= 40; ++seed) {
+        SCOPED_TRACE(seed);
+        std::mt19937 random(seed);
+        const auto pick = [&](qint64 below) { return below <= 0 ? 0 : qint64(random() % quint64(below + 1)); };
+        char16_t next = 0x4E00;
+        const auto fresh = [&](qint64 count) {
+            QString s;
+            for (qint64 i = 0; i < count; ++i)
+                s += QChar(next++);
+            return s;
+        };
+        Buffer buffer;
+        buffer.text = fresh(20);
+        struct Step {
+            QString inserted;
+            QString removed;
+        };
+        QList<Step> done;
+        QList<Step> undone;
+        // The last step's place while nothing but put-backs changed the
+        // text since: where it is, and how much of what it took out is
+        // back at its start and at its end.
+        struct Place {
+            qint64 start;
+            qint64 end;
+            qint64 head;
+            qint64 tail;
+            QString there;
+        };
+        std::optional<Place> place;
+        struct Taken {
+            bool undo;
+            QString before;
+            QString after;
+        };
+        std::optional<Taken> last;
+        for (int round = 0; round < 300; ++round) {
+            const int what = int(random() % 10);
+            if (what < 7)
+                last.reset();
+            const qint64 size = buffer.text.size();
+            const qint64 at = pick(size);
+            const qint64 length = std::min<qint64>(pick(4), size - at);
+            if (what < 3) {
+                const QString inserted = fresh(pick(2));
+                if (length == 0)
+                    continue;
+                done.append({inserted, buffer.text.mid(at, length)});
+                undone.clear();
+                place = Place{at, at + inserted.size(), 0, 0, buffer.text.mid(at, length)};
+                buffer.write(at, length, plain(inserted));
+            } else if (what < 4) {
+                buffer.other(at, length, fresh(pick(2)));
+                place.reset();
+            } else if (what < 7) {
+                if (!place)
+                    continue;
+                const qint64 missing = place->there.size() - place->head - place->tail;
+                const bool atHead = random() % 2;
+                if (what < 6 && missing > 0) {
+                    // Put back at the start or at the end of what is missing.
+                    const qint64 count = 1 + pick(missing - 1);
+                    const qint64 from = atHead ? place->head : place->there.size() - place->tail - count;
+                    const qint64 where = atHead ? place->start + place->head : place->end - place->tail;
+                    buffer.other(where, 0, place->there.mid(from, count),
+                                 random() % 2 ? BufferEdits::Caret::follows : BufferEdits::Caret::staysBefore);
+                    (atHead ? place->head : place->tail) += count;
+                    place->end += count;
+                    ++putBack;
+                } else if (what == 6 && (atHead ? place->head : place->tail) > 0) {
+                    // Taken out again: the end of the head, the start of the tail.
+                    qint64 &back = atHead ? place->head : place->tail;
+                    const qint64 count = 1 + pick(back - 1);
+                    buffer.other(atHead ? place->start + back - count : place->end - back, count, QString());
+                    back -= count;
+                    place->end -= count;
+                }
+            } else {
+                place.reset();
+                const bool undo = what < 9;
+                QList<Step> &from = undo ? done : undone;
+                QList<Step> &to = undo ? undone : done;
+                const QString before = buffer.text;
+                if (!(undo ? buffer.undo() : buffer.redo())) {
+                    EXPECT_EQ(buffer.text, before);
+                    continue;
+                }
+                ASSERT_FALSE(from.isEmpty());
+                const Step step = from.takeLast();
+                to.append(step);
+                // Redo takes out only what Undo wrote: what another hand put
+                // back stays.
+                const QString &wrote = undo ? step.inserted : step.removed;
+                const QString &took = undo ? step.removed : step.inserted;
+                for (const QChar c : std::as_const(buffer.text))
+                    EXPECT_EQ(buffer.text.count(c), 1) << (undo ? "Undo" : "Redo") << " wrote in twice " << int(c.unicode());
+                if (undo) {
+                    for (const QChar c : wrote)
+                        EXPECT_FALSE(buffer.text.contains(c));
+                }
+                // Redo right after Undo (or Undo after Redo) gives back the
+                // text as it was.
+                if (last && last->undo != undo && last->after == before) {
+                    EXPECT_EQ(buffer.text, last->before);
+                }
+                last = Taken{undo, before, buffer.text};
+                for (const QChar c : took)
+                    EXPECT_TRUE(buffer.text.contains(c));
+                for (const QChar c : before)
+                    EXPECT_TRUE(buffer.text.contains(c) || wrote.contains(c));
+                for (const QChar c : std::as_const(buffer.text))
+                    EXPECT_TRUE(before.contains(c) || took.contains(c));
+            }
+            if (done.size() > buffer.history.undoCount())
+                done = done.mid(done.size() - buffer.history.undoCount());
+            if (undone.size() > buffer.history.redoCount())
+                undone = undone.mid(undone.size() - buffer.history.redoCount());
+            ASSERT_EQ(done.size(), buffer.history.undoCount());
+            ASSERT_EQ(undone.size(), buffer.history.redoCount());
+        }
+    }
+    EXPECT_GT(putBack, 400);
 }
 
 } // namespace

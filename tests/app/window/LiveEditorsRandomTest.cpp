@@ -1743,6 +1743,44 @@ TEST_F(LiveWindowsTest, KeysTypedOnAtABurstTheOtherWriterMovedGoOnAfterIt)
     EXPECT_TRUE(second->conflicts.isEmpty()) << second->conflicts.value(0).toStdString();
 }
 
+// The second writer deletes the first writer's keys and their own after
+// them; the in-app endpoint of the first window puts the first writer's keys
+// back where they stood. The second writer's Undo puts back only their own
+// key, in every copy, the caret after it; Redo takes out only that key.
+TEST_F(LiveWindowsTest, AnUndoOfADeletionPutsBackOnlyWhatAnotherHandHasNotPutBack)
+{
+    typeAfterBring(*first, *first->view->panes().editor(), QStringLiteral("乡乢"));
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && second->text().contains(u"bring乡乢."); }, 10000));
+    CitationTextView &view = *second->view->panes().editor()->textView();
+    view.setFocus();
+    DocumentViews::of(*second->model).catchUp();
+    view.setSelectedRange(TextRange(view.editorText().indexOf(u"乢") + 1, 0));
+    press(view, QStringLiteral("游"));
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(&view, Qt::Key_Backspace);
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && first->text() == seedText; }, 10000)) << roomText().toStdString();
+
+    const QString current = first->text();
+    const QString putBack = QString(current).insert(current.indexOf(u"bring") + 5, QStringLiteral("乡乢"));
+    ASSERT_FALSE(LocalMCPProjects::applyLiveEdit(*first->model, first->chapter.id, current, putBack).has_value());
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && view.editorText() == putBack; }, 10000)) << roomText().toStdString();
+
+    view.setFocus();
+    QTest::keyClick(&view, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_TRUE(view.editorText().contains(u"bring乡乢游.")) << view.editorText().toStdString();
+    EXPECT_EQ(view.textCursor().position(), view.editorText().indexOf(u"游") + 1);
+    ASSERT_TRUE(waitUntil([&] { return allAgree(); }, 10000)) << roomText().toStdString();
+    QList<MarkdownEditor *> editors = first->editors() + second->editors();
+    for (MarkdownEditor *editor : std::as_const(editors))
+        EXPECT_EQ(editor->textView()->editorText().count(u"乡乢"), 1) << editor->textView()->editorText().toStdString();
+    EXPECT_TRUE(first->text().contains(u"bring乡乢游.")) << first->text().toStdString();
+
+    QTest::keyClick(&view, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && first->text() == putBack; }, 10000)) << roomText().toStdString();
+    EXPECT_TRUE(first->conflicts.isEmpty());
+    EXPECT_TRUE(second->conflicts.isEmpty()) << second->conflicts.value(0).toStdString();
+}
+
 // The second writer types over words of the paragraph after the comment.
 TEST_F(LiveWindowsTest, TheSameCommentTakenInByBothCopiesWhileTheWriterTypesThereIsInTheJoinOnce)
 {
