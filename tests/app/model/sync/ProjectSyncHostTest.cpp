@@ -250,6 +250,11 @@ TEST_F(ProjectSyncHostTest, AnEditMadeBeforeTheChannelIsUpArrivesAsSoonAsItIs)
     ASSERT_TRUE(arrival);
     const QString arrivalPath = window.host().serverPath(*arrival).value();
     ASSERT_FALSE(window.model->serverSync()->monitor().controlConnected());
+    // The opening gave the chapter's file its title's name: the other
+    // writer edits the chapter once the server holds it under that name
+    // (on a loaded machine the rename may still be on its way).
+    ASSERT_TRUE(cloudtest::waitUntil(
+        [&] { return serverText(arrivalPath) != QStringLiteral("<missing>") && !window.model->serverSync()->pendingOutbox(); }));
 
     // Another writer's edit while nobody listens: no notice reaches the window.
     const QString theirs = QStringLiteral("Orla reached the island at dawn.\n");
