@@ -413,14 +413,24 @@ QList<SharedStretch> sharedConstructs(const QString &base, const QString &wanted
 
 // Whether the writer's change from `base` to `wanted` puts in or takes out
 // a review mark: only then can it hold a construct the shared text gained
-// too. Plain typing, key by key, is not read for constructs.
+// too. Plain typing, key by key, is not read for constructs. A change of a
+// construct's marks can leave its braces as they were ("{~~~>x~~}" made
+// "{++x++}"): what changed is read with the two units either side of it,
+// where the rest of a mark it cut stands.
 bool changesReviewMarkup(const QString &base, const QString &wanted)
 {
+    static const QStringView marks[] = {u"{++", u"++}", u"{--", u"--}", u"{~~", u"~~}", u"~>",
+                                        u"{==", u"==}", u"{>>", u"<<}"};
     const qsizetype prefix = TextDifference::commonPrefix(base, wanted);
     const qsizetype suffix =
         TextDifference::commonSuffix(base, wanted, std::min(base.size(), wanted.size()) - prefix);
-    const QStringView change = QStringView(wanted).mid(prefix, wanted.size() - prefix - suffix);
-    return change.contains(u'{') || change.contains(u'}');
+    const auto holdsAMark = [&](const QString &text) {
+        const qsizetype from = std::max<qsizetype>(0, prefix - 2);
+        const qsizetype to = std::min(text.size(), text.size() - suffix + 2);
+        const QStringView change = QStringView(text).mid(from, to - from);
+        return std::any_of(std::begin(marks), std::end(marks), [&](QStringView mark) { return change.contains(mark); });
+    };
+    return holdsAMark(wanted) || holdsAMark(base);
 }
 
 QString movedPast(const QString &base, const QString &wanted, const QString &current,

@@ -324,6 +324,10 @@ TEST(LocalTextEdit, AReviewConstructBothTextsGainedIsInTheResultOnceAndWhole)
         // The base held the suggestion before it was rewritten.
         {mine + u"{~~i~>\u8E03~~}{>>@Claude<<}"_qs + light, mine + suggestion + typedOver, theirs + suggestion + light,
          theirs + suggestion + typedOver},
+        // Both rewrote the base's construct alike, its braces where they
+        // were: only its marks changed.
+        {mine + u"{~~~>\u8E0A~~}{>>@Claude<<}"_qs + light, mine + u"{++\u8E0A++}{>>@Claude<<}"_qs + light,
+         mine + u"{++\u8E0A++}{>>@Claude<<}"_qs + typedOver, mine + u"{++\u8E0A++}{>>@Claude<<}"_qs + typedOver},
     };
     for (const auto &c : cases)
         EXPECT_EQ(LocalTextEdit::rebase(c.base, c.wanted, c.current), c.expected)

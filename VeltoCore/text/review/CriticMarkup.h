@@ -166,6 +166,8 @@ QList<TextRange> protectedRanges(const QString &text);
 QList<TextRange> protectedRanges(const QList<Span> &spans);
 // The marks of every construct, sorted by location.
 QList<TextRange> delimiterRanges(const QString &text);
+// The same from the text's spans, already read.
+QList<TextRange> delimiterRanges(const QList<Span> &spans);
 // Highlight and comment marks that belong to no construct, sorted by location.
 QList<TextRange> orphanDelimiterRanges(const QString &text);
 // Whether the text holds a character that review marks are made of: an

@@ -278,8 +278,13 @@ QList<TextRange> protectedRanges(const QList<Span> &spans)
 
 QList<TextRange> delimiterRanges(const QString &text)
 {
+    return delimiterRanges(spans(text));
+}
+
+QList<TextRange> delimiterRanges(const QList<Span> &spans)
+{
     QList<TextRange> result;
-    for (const Span &s : spans(text)) {
+    for (const Span &s : spans) {
         const qint64 start = s.nsRange.location;
         const qint64 end = s.nsRange.end();
         qint64 contentStart = end;

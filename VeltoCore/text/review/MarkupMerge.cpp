@@ -9,6 +9,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <array>
 
 namespace velto::MarkupMerge {
 
@@ -126,19 +127,16 @@ QString keptOutOfChanges(const QString &text, const QList<TextRange> &edits)
 constexpr QStringView delimiters[] = {u"{++", u"++}", u"{--", u"--}", u"{~~", u"~~}", u"~>",
                                       u"{==", u"==}", u"{>>", u"<<}"};
 
-// How many review markup delimiters stand in the text as no construct's
-// marks: outside every construct, or inside the text of one (a change's
-// sides, a comment, a highlighted passage): pieces of one that no longer
-// parses, or one written into another. The parser reads a construct inside
-// a highlight as the highlight's child, but no hand writes one so: a merge
-// that puts one side's construct inside the other's has nested them.
+} // namespace
+
 qsizetype strayDelimiters(const QString &text)
 {
     if (!CriticMarkup::hasMarkup(text))
         return 0;
-    QList<TextRange> marks = CriticMarkup::delimiterRanges(text);
+    const QList<Span> spans = CriticMarkup::spans(text);
+    QList<TextRange> marks = CriticMarkup::delimiterRanges(spans);
     QList<TextRange> nested;
-    for (const Span &span : CriticMarkup::spans(text))
+    for (const Span &span : spans)
         if (span.depth > 0)
             nested.append(span.nsRange);
     marks.removeIf([&](const TextRange &mark) {
@@ -151,15 +149,29 @@ qsizetype strayDelimiters(const QString &text)
                                       [](qsizetype at, const TextRange &mark) { return at < mark.location; });
         return after != marks.cbegin() && std::prev(after)->end() >= range.end();
     };
+    // One reading of the text for all of them, each found where a search
+    // of its own would find it, from the end of the one before.
+    std::array<qsizetype, std::size(delimiters)> searchFrom{};
+    const QStringView all(text);
     qsizetype stray = 0;
-    for (const QStringView delimiter : delimiters) {
-        for (qsizetype at = text.indexOf(delimiter); at >= 0; at = text.indexOf(delimiter, at + delimiter.size())) {
+    for (qsizetype at = 0; at < all.size(); ++at) {
+        const char16_t c = all[at].unicode();
+        if (c != u'{' && c != u'+' && c != u'-' && c != u'~' && c != u'=' && c != u'<')
+            continue;
+        for (std::size_t i = 0; i < std::size(delimiters); ++i) {
+            const QStringView delimiter = delimiters[i];
+            if (at < searchFrom[i] || delimiter.front() != c || at + delimiter.size() > all.size()
+                || all.mid(at, delimiter.size()) != delimiter)
+                continue;
+            searchFrom[i] = at + delimiter.size();
             if (!isMark(TextRange(at, delimiter.size())))
                 ++stray;
         }
     }
     return stray;
 }
+
+namespace {
 
 // The review constructs of a text, each with the remarks right after it,
 // by their text.
@@ -697,7 +709,8 @@ std::optional<QString> merge(const QString &base, const QString &local, const QS
     // them. (A construct both copies gained, typed into on both sides, is
     // left as the join of the two makes it.)
     const qsizetype strayInCopies = merged ? std::max(strayDelimiters(local), strayDelimiters(remote)) : 0;
-    const bool stray = merged && strayDelimiters(*merged) > strayInCopies;
+    qsizetype strayInMerged = merged ? strayDelimiters(*merged) : 0;
+    const bool stray = merged && strayInMerged > strayInCopies;
     const bool writtenInto = merged && !stray && !sharesConstructs
                              && overlaps == CharacterMerge::Overlaps::keepEveryWord
                              && writesIntoConstructs(*merged, base, local, remote);
@@ -706,9 +719,11 @@ std::optional<QString> merge(const QString &base, const QString &local, const QS
             return std::nullopt;
         QList<TextRange> wholeEdits;
         const std::optional<QString> whole = mergeWithConstructsWhole(base, local, remote, wholeEdits);
-        if (whole && strayDelimiters(*whole) <= strayInCopies
+        const qsizetype strayInWhole = whole ? strayDelimiters(*whole) : 0;
+        if (whole && strayInWhole <= strayInCopies
             && (!writtenInto || !writesIntoConstructs(*whole, base, local, remote))) {
             merged = whole;
+            strayInMerged = strayInWhole;
             edits = std::move(wholeEdits);
         }
     }
@@ -718,7 +733,7 @@ std::optional<QString> merge(const QString &base, const QString &local, const QS
     // suggestion): taking this side's words out of that suggestion would
     // put the suggestion inside the highlight.
     QString kept = keptOutOfChanges(*merged, edits);
-    if (strayDelimiters(kept) > strayDelimiters(*merged))
+    if (kept != *merged && strayDelimiters(kept) > strayInMerged)
         return merged;
     return kept;
 }

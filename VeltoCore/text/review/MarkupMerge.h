@@ -23,6 +23,14 @@ namespace velto::MarkupMerge {
 std::optional<QString> merge(const QString &base, const QString &local, const QString &remote,
                              CharacterMerge::Overlaps overlaps = CharacterMerge::Overlaps::conflict);
 
+// How many review markup delimiters stand in the text as no construct's
+// marks: outside every construct, or inside the text of one (a change's
+// sides, a comment, a highlighted passage): pieces of one that no longer
+// parses, or one written into another. The parser reads a construct inside
+// a highlight as the highlight's child, but no hand writes one so: a join
+// that puts one side's construct inside the other's has nested them.
+qsizetype strayDelimiters(const QString &text);
+
 // The review constructs of the text as whole stretches, marks included; a
 // change and the remark written directly after it are one stretch.
 QList<TextRange> enclosures(const QString &text);

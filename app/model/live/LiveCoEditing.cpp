@@ -4,6 +4,7 @@
 
 #include "VeltoCore/cloud/CloudLiveDoc.h"
 #include "VeltoCore/cloud/ServerAPI.h"
+#include "VeltoCore/foundation/TextDifference.h"
 #include "VeltoCore/history/CharacterDiff.h"
 #include "VeltoCore/live/crdt/Doc.h"
 #include "VeltoCore/sync/ServerSyncCoordinator.h"
@@ -89,25 +90,39 @@ QList<QStringView> addedAndKeptByBoth(const QString &from, const QString &to, co
 // inserted, where a diff from `to` to `joined` removes them and one from
 // `to` to `local` does not (what the writer deleted since is gone from the
 // join rightly). With `room`, the room's text, known to have taken `to`
-// in, what the other writers deleted of it since is gone rightly too.
+// in, what the other writers deleted of it since is gone rightly too, and
+// so is a stretch the writer and they took out between them, each a part.
 bool dropsAdded(const QString &joined, const QString &from, const QString &to, const QString &local,
                 const std::optional<QString> &room = std::nullopt)
 {
-    // Hunks never touch one another: a stretch the writer deleted lies
-    // within one.
-    const auto deletedWhole = [](const QList<CharacterDiff::Hunk> &hunks, qsizetype from, qsizetype to) {
-        return std::any_of(hunks.cbegin(), hunks.cend(),
-                           [&](const CharacterDiff::Hunk &hunk) { return hunk.location <= from && to <= hunk.end(); });
+    // Hunks of one diff never touch one another: a stretch one side
+    // deleted lies within one, and one both sides deleted a part of within
+    // hunks of the two that meet or overlap.
+    QList<CharacterDiff::Hunk> removals = CharacterDiff::hunks(to, local);
+    if (room)
+        removals += CharacterDiff::hunks(to, *room);
+    std::sort(removals.begin(), removals.end(),
+              [](const CharacterDiff::Hunk &a, const CharacterDiff::Hunk &b) { return a.location < b.location; });
+    QList<std::pair<qsizetype, qsizetype>> deleted; // [first, second)
+    for (const CharacterDiff::Hunk &hunk : std::as_const(removals)) {
+        if (hunk.removed == 0)
+            continue;
+        if (!deleted.isEmpty() && deleted.last().second >= hunk.location)
+            deleted.last().second = std::max(deleted.last().second, hunk.end());
+        else
+            deleted.append({hunk.location, hunk.end()});
+    }
+    const auto deletedWhole = [&](qsizetype from, qsizetype to) {
+        return std::any_of(deleted.cbegin(), deleted.cend(),
+                           [&](const auto &range) { return range.first <= from && to <= range.second; });
     };
     const QList<CharacterDiff::Hunk> dropped = CharacterDiff::hunks(to, joined);
-    const QList<CharacterDiff::Hunk> deleted = CharacterDiff::hunks(to, local);
-    const QList<CharacterDiff::Hunk> deletedInTheRoom = room ? CharacterDiff::hunks(to, *room) : QList<CharacterDiff::Hunk>();
     for (const CharacterDiff::Hunk &insertion : CharacterDiff::hunks(from, to)) {
         const qsizetype addedEnd = insertion.insertedFrom + insertion.inserted;
         for (const CharacterDiff::Hunk &removal : dropped) {
             const qsizetype start = std::max(insertion.insertedFrom, removal.location);
             const qsizetype end = std::min(addedEnd, removal.end());
-            if (start < end && !deletedWhole(deleted, start, end) && !deletedWhole(deletedInTheRoom, start, end))
+            if (start < end && !deletedWhole(start, end))
                 return true;
         }
     }
@@ -147,8 +162,11 @@ QString joinCarriedOn(const QString &resumedFrom, const std::optional<QString> &
     // writer before this session was ready, the other writers in the
     // room): each side then holds a stretch of its own where the push
     // added one, and the join keeps both. A piece both still hold where
-    // the push put it, held more often in the join, shows the room took
-    // the push in: on it, what either side took out of it stays out.
+    // the push put it shows the room took the push in, held more often in
+    // the join or not (the diff of the room's text may read its changes
+    // around the push's keys so that the join has one of them twice, or
+    // puts back what the room took out): the join is then made on it, and
+    // what either side took out of it, or both between them, stays out.
     if (!pushed)
         return merged;
     // (White space alone is counted by both sides' typing anywhere, and
@@ -163,16 +181,43 @@ QString joinCarriedOn(const QString &resumedFrom, const std::optional<QString> &
             return span.nsRange.location < at + piece.size() && at < span.nsRange.location + span.nsRange.length;
         });
     };
-    const bool keptTwice = std::any_of(kept.cbegin(), kept.cend(), [&](QStringView piece) {
-        return !piece.trimmed().isEmpty() && !inAConstruct(piece)
-            && merged.count(piece) > std::max(local.count(piece), remote.count(piece));
+    const bool roomHasThePush = std::any_of(kept.cbegin(), kept.cend(), [&](QStringView piece) {
+        return !piece.trimmed().isEmpty() && !inAConstruct(piece);
     });
-    if (keptTwice || holdsAddedTwice(merged, resumedFrom, *pushed, local, remote)) {
+    if (roomHasThePush || holdsAddedTwice(merged, resumedFrom, *pushed, local, remote)) {
         QString onPushed = joinedOn(*pushed);
-        if (!dropsAdded(onPushed, resumedFrom, *pushed, local, keptTwice ? std::optional(remote) : std::nullopt))
+        if (!dropsAdded(onPushed, resumedFrom, *pushed, local, roomHasThePush ? std::optional(remote) : std::nullopt))
             merged = std::move(onPushed);
     }
     return merged;
+}
+
+std::optional<QString> constructsKeptWhole(const QString &base, const QString &wanted, const QString &current)
+{
+    // Only where both sides made or changed review marks can the rebase
+    // write one side's construct into the other's.
+    const auto changesMarks = [&](const QString &text) {
+        const qsizetype prefix = TextDifference::commonPrefix(base, text);
+        const qsizetype suffix =
+            TextDifference::commonSuffix(base, text, std::min(base.size(), text.size()) - prefix);
+        return CriticMarkup::editTouchesMarks(base, text, prefix, base.size() - prefix - suffix,
+                                              text.size() - prefix - suffix);
+    };
+    if (!CriticMarkup::hasMarkup(wanted) || !CriticMarkup::hasMarkup(current) || !changesMarks(wanted)
+        || !changesMarks(current))
+        return std::nullopt;
+    // The rebase moves the writer's change past the others' key by key: at
+    // a place where both put in marks, the writer's go first, and two
+    // constructs over one word end inside each other. The markup merge
+    // puts them side by side over the word.
+    const qsizetype strayInCopies =
+        std::max(MarkupMerge::strayDelimiters(wanted), MarkupMerge::strayDelimiters(current));
+    if (MarkupMerge::strayDelimiters(LocalTextEdit::rebase(base, wanted, current)) <= strayInCopies)
+        return std::nullopt;
+    std::optional<QString> joined = MarkupMerge::merge(base, wanted, current, CharacterMerge::Overlaps::keepEveryWord);
+    if (!joined || MarkupMerge::strayDelimiters(*joined) > strayInCopies)
+        return std::nullopt;
+    return joined;
 }
 
 namespace {
@@ -821,6 +866,11 @@ void LiveCoEditing::feedText(const QString &text, std::optional<LocalTextEdit> e
 {
     if (!m_liveDoc || viewOnly())
         return;
+    // Made on a newer text of the room, a change of a text with review
+    // markup keeps each construct whole beside another put over the same
+    // words meanwhile.
+    if (!joinAgain && CriticMarkup::hasMarkup(text))
+        joinAgain = [base = m_known, text](const QString &shared) { return constructsKeptWhole(base, text, shared); };
     m_liveDoc->applyLocalEdit(m_known, text, std::move(exact), std::move(joinAgain));
     m_known = text;
     ++m_issued;

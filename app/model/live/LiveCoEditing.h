@@ -33,6 +33,14 @@ namespace velto {
 QString joinCarriedOn(const QString &resumedFrom, const std::optional<QString> &pushed, const QString &local,
                       const QString &remote, const QString &relative);
 
+// The writer's change from `base` to `wanted`, made on the room's newer
+// text `current`, where the session's rebase would write one review
+// construct into another (each side put a different one over one word): as
+// the keep-every-word markup merge joins the two, each construct whole
+// beside the other. Nothing where the rebase keeps every construct whole,
+// or the merge does not either. A pure function of its texts.
+std::optional<QString> constructsKeptWhole(const QString &base, const QString &wanted, const QString &current);
+
 namespace crdt {
 class Doc;
 }

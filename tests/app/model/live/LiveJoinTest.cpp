@@ -1,6 +1,7 @@
 #include "app/model/live/LiveCoEditing.h"
 
 #include "VeltoCore/text/review/CriticMarkup.h"
+#include "VeltoCore/text/review/MarkupMerge.h"
 
 #include <gtest/gtest.h>
 
@@ -31,4 +32,88 @@ TEST(LiveJoin, APushWhoseConstructsTheRoomLacksIsKeptBesideTheRoomsOwn)
     EXPECT_EQ(CriticMarkup::orphanDelimiterRanges(joined), QList<TextRange>()) << joined.toStdString();
     for (const QChar key : {u'X', u'Y', u'Z'})
         EXPECT_EQ(joined.count(key), 1) << joined.toStdString();
+}
+
+// A writer comes back to a chapter whose keys written meanwhile (by an
+// outside hand, here) went to the server by the ordinary push. Where the
+// room took the push in, the pushed text is what both sides hold: what
+// either took out of it since stays out, and no key is there twice. Where
+// the room never got it, nothing of it is taken for deleted.
+TEST(LiveJoin, ACarriedOnJoinTakesThePushAsCommonGroundOnlyWhereTheRoomHasIt)
+{
+    const QString base = QStringLiteral("Nobody met her. She had expected that, the way cold water stings.\n");
+    const struct {
+        const char *name;
+        QString pushed, local, remote, expected;
+    } cases[] = {
+        {"the room took out some of the keys the push added",
+         QStringLiteral("Nobody met her. She had\u8E02\u8E03  expected that, the way cold water stings. \u8E00\u8E01\n"),
+         QStringLiteral("Nobody met her. She had\u8E02\u8E03  expected that, the way cold water stings. \u8E00\u8E01\n"),
+         QStringLiteral("Nobody met her. She had  expected that, the way cold water stings. \u8E00\u8E01\n"),
+         QStringLiteral("Nobody met her. She had  expected that, the way cold water stings. \u8E00\u8E01\n")},
+        {"the writer and the room each took out a part of what the push added",
+         QStringLiteral("Nobody met her. She had expected that, the \u8E00\u8E01\u8E02 way cold water stings.\n"),
+         QStringLiteral("Nobody met her. She had expected that, the \u8E00 way cold water stings.\n"),
+         QStringLiteral("Nobody met her. She had expected that, the \u8E00\u8E01way cold water stings.\n"),
+         QStringLiteral("Nobody met her. She had expected that, the \u8E00way cold water stings.\n")},
+        {"the room typed over what the push added, keeping one of its keys",
+         QStringLiteral("Nobody met \u8E00\u8E01\u8E02 her. She had expected \u8E03that, the\u8E04  way cold water stings.\n"),
+         QStringLiteral("Nobody met \u8E00\u8E01\u8E02 her. She had expected \u8E03that, the\u8E04  way cold water stings.\n"),
+         QStringLiteral("Nobody met \u6E00\u6E01 \u8E01her. She had expected \u8E03that, the\u8E04  way cold water stings.\n"),
+         QStringLiteral("Nobody met \u6E00\u6E01 \u8E01her. She had expected \u8E03that, the\u8E04  way cold water stings.\n")},
+        // The room lacks the push, and its writer typed the same characters
+        // elsewhere: the writer's keys stay, and theirs.
+        {"the room never got the push",
+         QStringLiteral("Nobody met her. She had QQ expected that, the way cold water stings.\n"),
+         QStringLiteral("Nobody met her. She had QQS expected that, the way cold water stings.\n"),
+         QStringLiteral("Nobody QQ met her. She had expected that, the way cold water stings.\n"),
+         QStringLiteral("Nobody QQ met her. She had QQS expected that, the way cold water stings.\n")},
+        {"the room never got the push, and took out words beside it",
+         QStringLiteral("Nobody met her. She had \u8E00\u8E01 expected that, the way cold water stings.\n"),
+         QStringLiteral("Nobody met her. She had \u8E00\u8E01 expected that, the way cold water stings.\u4E00\n"),
+         QStringLiteral("Nobody met her. She expected that, the way cold \u6E00water stings.\n"),
+         QStringLiteral("Nobody met her. She \u8E00\u8E01 expected that, the way cold \u6E00water stings.\u4E00\n")},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(joinCarriedOn(base, c.pushed, c.local, c.remote, QStringLiteral("Draft/chapter.md")), c.expected)
+            << c.name;
+}
+
+// The writer put a review construct over a word while another writer put a
+// different one over it in the room; the writer's change, made on the
+// room's newer text, keeps both whole side by side over the word, never one
+// inside the other, each key once. A change the rebase moves past the
+// others' without breaking a construct is left to it.
+TEST(LiveJoin, AChangeMadeOnTheRoomsNewerTextKeepsTwoConstructsOverOneWordApart)
+{
+    const QString base = QStringLiteral("The ferry left the quay.\n");
+    const QString comment = QStringLiteral("The {==ferry==}{>>C: \u4E00<<} left the quay.\n");
+    const QString suggestion = QStringLiteral("The {~~ferry~>\u6E00~~}{>>@C<<} left the quay.\n");
+    const struct {
+        const char *name;
+        QString wanted, current;
+        std::optional<QString> expected; // nothing: as the rebase makes it
+    } cases[] = {
+        {"a comment over their suggestion", comment, suggestion,
+         QStringLiteral("The {~~ferry~>\u6E00~~}{>>@C<<}{>>C: \u4E00<<} left the quay.\n")},
+        {"a suggestion over their comment", suggestion, comment,
+         QStringLiteral("The {~~ferry~>\u6E00~~}{>>@C<<}{>>C: \u4E00<<} left the quay.\n")},
+        {"a comment over their deletion", comment, QStringLiteral("The {--ferry--} left the quay.\n"),
+         QStringLiteral("The {--ferry--}{>>C: \u4E00<<} left the quay.\n")},
+        {"a suggestion over theirs", QStringLiteral("The {~~ferry~>\u4E01~~} left the quay.\n"), suggestion,
+         QStringLiteral("The {~~ferry~>\u6E00~~}{>>@C<<}{++\u4E01++} left the quay.\n")},
+        {"a key typed beside their suggestion", QStringLiteral("The ferry\u4E02 left the quay.\n"), suggestion,
+         std::nullopt},
+    };
+    for (const auto &c : cases) {
+        const std::optional<QString> joined = constructsKeptWhole(base, c.wanted, c.current);
+        EXPECT_EQ(joined, c.expected) << c.name;
+        const QString made = joined.value_or(LocalTextEdit::rebase(base, c.wanted, c.current));
+        EXPECT_EQ(MarkupMerge::strayDelimiters(made), 0) << c.name << ": " << made.toStdString();
+        for (const QChar key : c.wanted + c.current) {
+            if (key.unicode() >= 0x4E00) {
+                EXPECT_EQ(made.count(key), 1) << c.name << ": " << made.toStdString();
+            }
+        }
+    }
 }
