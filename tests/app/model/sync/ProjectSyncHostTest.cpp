@@ -907,6 +907,10 @@ TEST_F(ProjectSyncHostTest, AResearchFileRenamedElsewhereArrivingBeforeItsBinder
         if (item.isResource && item.fileName == QString::fromLatin1(figurePath))
             figureID = item.id;
     ASSERT_FALSE(figureID.isNull());
+    // The other writer's changes are told to a window that listens.
+    ASSERT_TRUE(cloudtest::waitUntil([&] {
+        return window.model->serverSync()->monitor().controlConnected() && !window.model->serverSync()->pendingOutbox();
+    }));
     const auto entriesNaming = [&](const QString &name) {
         int entries = 0;
         window.model->root().forEachDescendant([&](const BinderItem &item) { entries += item.fileName == name; });
