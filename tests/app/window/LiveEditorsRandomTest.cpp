@@ -706,23 +706,36 @@ protected:
         return changed;
     }
 
-    // Where a key no writer deleted was last seen going from a pane (a pane
-    // catching up may pass through older texts): told of a key missing at
-    // the end.
+    // Where a key no writer deleted was last seen going from each pane (a
+    // pane catching up may pass through older texts), and what stood
+    // beside it there: told of a key missing at the end, so a run that
+    // fails untraced still says which copies lost it, in which step, and
+    // where it was.
     void watchKeys(int what)
     {
-        if (held.size() < std::size_t(panes.size()))
+        if (held.size() < std::size_t(panes.size())) {
             held.resize(panes.size());
+            heldText.resize(panes.size());
+        }
         for (qsizetype i = 0; i < panes.size(); ++i) {
+            const QString text = panes.at(i).view().editorText();
             std::set<char16_t> now;
-            for (const QChar c : panes.at(i).view().editorText())
+            for (const QChar c : text)
                 if (handOf(c) != Hand::none)
                     now.insert(c.unicode());
             for (const char16_t key : held[i]) {
-                if (!now.count(key) && !deleted.count(key))
-                    lostAt[key] = QStringLiteral("%1 lost it at step %2 (%3)").arg(QLatin1String(panes.at(i).name)).arg(step).arg(what);
+                if (now.count(key) || deleted.count(key))
+                    continue;
+                const qsizetype at = heldText[i].indexOf(QChar(key));
+                const QString beside = heldText[i].mid(std::max<qsizetype>(0, at - 8), 17).replace(u'\n', u'|');
+                lostAt[key][i] = QStringLiteral("%1 at step %2 (%3) beside \"%4\"")
+                                     .arg(QLatin1String(panes.at(i).name))
+                                     .arg(step)
+                                     .arg(what)
+                                     .arg(beside);
             }
             held[i] = std::move(now);
+            heldText[i] = text;
         }
     }
 
@@ -827,8 +840,12 @@ protected:
         }
         QStringList missing;
         for (const char16_t key : typed) {
-            if (!deleted.count(key) && !seen.count(key) && !longKeys.count(key) && !eitherWay.count(key))
-                missing << QString(QChar(key)) + u' ' + lostAt[key];
+            if (deleted.count(key) || seen.count(key) || longKeys.count(key) || eitherWay.count(key))
+                continue;
+            QStringList where;
+            for (const auto &[pane, lost] : lostAt[key])
+                where << lost;
+            missing << QString(QChar(key)) + QStringLiteral(" lost by ") + where.join(QStringLiteral(", "));
         }
         EXPECT_TRUE(missing.isEmpty()) << "keys typed and never deleted are gone: "
                                        << missing.mid(0, 10).join(QStringLiteral("; ")).toStdString();
@@ -916,7 +933,9 @@ protected:
     std::set<char16_t> longKeys;
     QList<QChar> pendingOutside;
     std::vector<std::set<char16_t>> held;
-    std::map<char16_t, QString> lostAt;
+    std::vector<QString> heldText;
+    // For each key, by pane, the last time it went from that pane.
+    std::map<char16_t, std::map<qsizetype, QString>> lostAt;
     std::map<char16_t, int> burstOf;
     // The text each key was written into, and the texts another hand
     // wrote a comment into.

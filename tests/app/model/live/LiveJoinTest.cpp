@@ -77,6 +77,14 @@ TEST(LiveJoin, ACarriedOnJoinTakesThePushAsCommonGroundOnlyWhereTheRoomHasIt)
     for (const auto &c : cases)
         EXPECT_EQ(joinCarriedOn(base, c.pushed, c.local, c.remote, QStringLiteral("Draft/chapter.md")), c.expected)
             << c.name;
+    // The room typed right after a pushed key and the blanks after it:
+    // a count of that stretch as a whole cannot see the key held twice.
+    const QString pushed = QStringLiteral("On\u6E00 the quay.\nThe key was\u8E00  under.\n");
+    EXPECT_EQ(joinCarriedOn(QStringLiteral("On the quay.\nThe key was under.\n"), pushed,
+                            QStringLiteral("On\u6E00 thquay.\nThe key was\u8E00  under.\n"),
+                            QStringLiteral("On\u6E00 the quay.\nThe key was\u8E00  \u4E00\u4E01under.\n"),
+                            QStringLiteral("Draft/chapter.md")),
+              QStringLiteral("On\u6E00 thquay.\nThe key was\u8E00  \u4E00\u4E01under.\n"));
 }
 
 // The writer put a review construct over a word while another writer put a
