@@ -527,8 +527,8 @@ void ProjectStorage::pruneOrphanFiles(ProjectFolderScan &scan)
     // Documents the layout pass just moved are not in the manifest on disk yet.
     for (const MovedDocument &move : m_persistence->pendingServerDocumentMoves())
         options.protectedPaths << move.to;
-    // A document the server holds may be named by a binder still on its way.
-    options.heldElsewhere = model().syncHost().serverDocumentTest();
+    // A file the server holds may be named by a binder still on its way.
+    options.heldElsewhere = model().syncHost().serverFileTest();
     OrphanFiles::pruneOrphanFiles(model(), options);
 }
 
@@ -584,7 +584,7 @@ void ProjectStorage::pruneOrphanFilesBehind(std::shared_ptr<ProjectFolderScan> s
                 return;
             if (self->model().projectOpenGeneration() == generation && !look->found.moves.isEmpty()) {
                 OrphanFiles::Options options;
-                options.heldElsewhere = self->model().syncHost().serverDocumentTest();
+                options.heldElsewhere = self->model().syncHost().serverFileTest();
                 // A binder changed since the look (a document added or
                 // moved meanwhile) is looked through again here, as it is
                 // now: nothing the writer made since is taken for unused.

@@ -432,7 +432,7 @@ QString ProjectSyncHost::linkedContainer() const
     return QFileInfo(QDir::cleanPath(QFileInfo(projectFolder()).absoluteFilePath())).absolutePath();
 }
 
-std::function<bool(const QString &relative)> ProjectSyncHost::serverDocumentTest() const
+std::function<bool(const QString &relative)> ProjectSyncHost::serverFileTest() const
 {
     const QString container = linkedContainer();
     if (container.isEmpty())
@@ -441,7 +441,7 @@ std::function<bool(const QString &relative)> ProjectSyncHost::serverDocumentTest
     return [container, state](const QString &relative) {
         if (!*state)
             *state = ServerSyncState::shared(container);
-        return (*state)->hasDocument(relative);
+        return (*state)->hasDocument(relative) || (*state)->fileStamp(relative).has_value();
     };
 }
 

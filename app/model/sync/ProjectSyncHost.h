@@ -124,11 +124,11 @@ public:
     // The folder that holds the working copy and its link, also while the
     // window does not sync; empty for a project that is not linked.
     QString linkedContainer() const;
-    // Whether the server held a document at a path (relative to the project
-    // folder) when this working copy last heard from it, by its download
-    // or its sync; always false for a project that is not linked. The
-    // bookkeeping is read once, at the first question.
-    std::function<bool(const QString &relative)> serverDocumentTest() const;
+    // Whether the server held a document or a resource at a path (relative
+    // to the project folder) when this working copy last heard from it, by
+    // its download or its sync; always false for a project that is not
+    // linked. The bookkeeping is read once, at the first question.
+    std::function<bool(const QString &relative)> serverFileTest() const;
     const std::optional<QString> &serverPassword() const { return m_serverPassword; }
     const std::optional<QUrl> &serverShareURL() const { return m_serverShareURL; }
     const QList<RosterUser> &serverPresence() const { return m_serverPresence.users; }

@@ -250,10 +250,10 @@ Outcome runWithDisk(ProjectModel &model, const QStringList &diskList, bool selec
     IdSet relinked;
     QList<ItemFileRename::MovedPair> moves;
     std::optional<QUuid> last;
-    // A document the server of a synced copy holds is named by the binder
-    // it sends, which may come after the document (another writer's
+    // A document or a resource the server of a synced copy holds is named by
+    // the binder it sends, which may come after the file (another writer's
     // program renames a file first): it gets no second entry here.
-    const std::function<bool(const QString &)> heldByServer = model.syncHost().serverDocumentTest();
+    const std::function<bool(const QString &)> heldByServer = model.syncHost().serverFileTest();
     for (const QString &relative : diskList) {
         const QString name = lastComponent(relative);
         if (ScratchFiles::isScratch(name))

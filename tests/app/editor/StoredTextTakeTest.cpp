@@ -48,10 +48,16 @@ std::unique_ptr<MarkdownEditor> concealingEditor(test::DocumentStore &store, con
 }
 
 // Until the take and every pass after it ran from the event loop.
+// How long a wait below may take before it counts as stuck. The comparison
+// of two texts of two million units on a worker took 43 s of a sanitizer
+// build on a loaded machine before the first slice: the bound is far
+// beyond that, and a part of the suite has ctest's own limit.
+constexpr int stuckAfterMs = 300000;
+
 bool takeSettles(MarkdownEditor &editor)
 {
     return QTest::qWaitFor(
-        [&] { return !editor.coordinator().hasPendingFullPass() && !editor.concealer().isRefreshing(); }, 60000);
+        [&] { return !editor.coordinator().hasPendingFullPass() && !editor.concealer().isRefreshing(); }, stuckAfterMs);
 }
 
 // Until the take has edited the buffer part of the way. Seen from the
@@ -70,7 +76,7 @@ bool takenPartWay(MarkdownEditor &editor)
             const StoredTextTake *take = editor.coordinator().storedTextTake();
             return seen || !take || take->touchedBuffer();
         },
-        60000);
+        stuckAfterMs);
     QObject::disconnect(watch);
     const StoredTextTake *take = editor.coordinator().storedTextTake();
     return seen || (settled && take && take->touchedBuffer());

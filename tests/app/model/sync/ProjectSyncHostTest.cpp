@@ -21,6 +21,7 @@
 #include "app/model/storage/WriteLane.h"
 #include "app/model/sync/ResourceBaseline.h"
 #include "app/model/sync/WorkingCopyClaim.h"
+#include "app/model/watch/ResearchReconcile.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -249,6 +250,11 @@ TEST_F(ProjectSyncHostTest, AnEditMadeBeforeTheChannelIsUpArrivesAsSoonAsItIs)
     ASSERT_TRUE(arrival);
     const QString arrivalPath = window.host().serverPath(*arrival).value();
     ASSERT_FALSE(window.model->serverSync()->monitor().controlConnected());
+    // The opening gave the chapter's file its title's name: the other
+    // writer edits the chapter once the server holds it under that name
+    // (on a loaded machine the rename may still be on its way).
+    ASSERT_TRUE(cloudtest::waitUntil(
+        [&] { return serverText(arrivalPath) != QStringLiteral("<missing>") && !window.model->serverSync()->pendingOutbox(); }));
 
     // Another writer's edit while nobody listens: no notice reaches the window.
     const QString theirs = QStringLiteral("Orla reached the island at dawn.\n");
@@ -884,6 +890,60 @@ TEST_F(ProjectSyncHostTest, ADocumentAndAResearchFileMovedInOneWindowMoveInTheOt
     }
     EXPECT_FALSE(first.model->isErrorPresented()) << qPrintable(first.model->errorMessage());
     EXPECT_FALSE(second.model->isErrorPresented()) << qPrintable(second.model->errorMessage());
+}
+
+// Another writer renames the picture: its file reaches this computer under
+// the new name before the binder that names it. The Research pass in
+// between gives it no entry of its own, so the binder that follows moves
+// the picture's entry onto it: one entry, the picture's, and no conflict
+// copy of the binder.
+TEST_F(ProjectSyncHostTest, AResearchFileRenamedElsewhereArrivingBeforeItsBinderGetsNoEntryOfItsOwn)
+{
+    SyncWindow &window = openWindow();
+    window.storage->openProject(workingCopy);
+    ASSERT_TRUE(waitSyncing(window));
+    QUuid figureID;
+    for (const auto &[item, depth] : window.model->root().flattened(0))
+        if (item.isResource && item.fileName == QString::fromLatin1(figurePath))
+            figureID = item.id;
+    ASSERT_FALSE(figureID.isNull());
+    // The other writer's changes are told to a window that listens.
+    ASSERT_TRUE(cloudtest::waitUntil([&] {
+        return window.model->serverSync()->monitor().controlConnected() && !window.model->serverSync()->pendingOutbox();
+    }));
+    const auto entriesNaming = [&](const QString &name) {
+        int entries = 0;
+        window.model->root().forEachDescendant([&](const BinderItem &item) { entries += item.fileName == name; });
+        return entries;
+    };
+
+    const QString renamed = QStringLiteral("Research/harbour.png");
+    const QByteArray bytes = fileBytes(QDir(workingCopy).filePath(QString::fromLatin1(figurePath)));
+    cloudtest::putResource(*server, link.projectID, renamed, bytes);
+    server->post(QStringLiteral("/__test/delete-file"), QJsonObject{{"id", link.projectID}, {"path", figurePath}});
+    ASSERT_TRUE(cloudtest::waitUntil([&] {
+        return fileBytes(QDir(workingCopy).filePath(renamed)) == bytes
+               && !QFile::exists(QDir(workingCopy).filePath(QString::fromLatin1(figurePath)));
+    }));
+    ResearchReconcile::run(*window.model);
+    EXPECT_EQ(entriesNaming(renamed), 0);
+
+    Result<ProjectManifest> manifest =
+        ProjectManifest::decode(cloudtest::content(*server, link.projectID).value("manifest").toString().toUtf8());
+    ASSERT_TRUE(manifest);
+    BinderItem tree;
+    tree.children = manifest->items;
+    ASSERT_TRUE(tree.update(figureID, [&](BinderItem &item) { item.fileName = renamed; }));
+    manifest.value().items = tree.children;
+    cloudtest::putManifest(*server, link.projectID, manifest->encode().value());
+    EXPECT_TRUE(cloudtest::waitUntil([&] {
+        const std::optional<BinderItem> figure = window.model->itemWithID(figureID);
+        return figure && figure->fileName == renamed && !window.storage->manifestPersistence().hasPendingSave()
+               && !window.model->serverSync()->pendingOutbox();
+    }));
+    EXPECT_EQ(entriesNaming(renamed), 1);
+    EXPECT_EQ(manifestConflictCopies(workingCopy), 0);
+    EXPECT_FALSE(window.model->isErrorPresented()) << qPrintable(window.model->errorMessage());
 }
 
 TEST_F(ProjectSyncHostTest, ASecondWindowOnAWorkingCopyAnotherSyncsOpensItWithoutSyncingAndSaysWhy)

@@ -133,12 +133,21 @@ inline std::optional<ServerProjectLink> publishSampleProject(Writer &opener, con
     const QString package = QDir(folder).filePath(QStringLiteral("Sample.velto"));
     if (!copySampleProject(package))
         return std::nullopt;
-    if (!opener.session.startProgram(QStringLiteral(VELTO_BINARY), {package})
-        || !opener.session.waitForWindow(QStringLiteral("^Sample"), 60000)
-        || !cloudtest::waitUntil([&] { return !QFileInfo::exists(package + QStringLiteral("/Draft/01-arrival.md")); },
-                                 30000)
-        || opener.session.terminateProgram() != 0)
+    const auto failed = [](const char *step) {
+        std::cerr << "publishing the sample: " << step << std::endl;
         return std::nullopt;
+    };
+    if (!opener.session.startProgram(QStringLiteral(VELTO_BINARY), {package}))
+        return failed("the program did not start");
+    if (!opener.session.waitForWindow(QStringLiteral("^Sample"), 60000))
+        return failed("no window in 60 s");
+    if (!cloudtest::waitUntil([&] { return !QFileInfo::exists(package + QStringLiteral("/Draft/01-arrival.md")); },
+                              30000))
+        return failed("the chapter kept its old file name for 30 s");
+    if (const int code = opener.session.terminateProgram(); code != 0) {
+        std::cerr << "publishing the sample: the program ended with " << code << std::endl;
+        return std::nullopt;
+    }
     MemorySecretStore secrets;
     ServerProjectImporter::Environment environment;
     environment.secrets = &secrets;
@@ -163,10 +172,20 @@ inline bool joinProject(Writer &writer, const ServerProjectLink &link, const QPr
     QProcessEnvironment rules = extra;
     if (qEnvironmentVariableIsSet("VELTO_E2E_STORE_LOG"))
         rules.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("app.velto.writer.store.debug=true"));
-    if (!writer.session.startProgram(QStringLiteral(VELTO_BINARY), {link.shareURL().toString()}, rules))
+    if (!writer.session.startProgram(QStringLiteral(VELTO_BINARY), {link.shareURL().toString()}, rules)) {
+        std::cerr << "joining on " << writer.session.display().toStdString() << ": the program did not start" << std::endl;
         return false;
+    }
     writer.window = writer.session.waitForWindow(QStringLiteral("^The Dark Light"), 60000);
-    return writer.window.has_value() && writer.session.waitForQuiet(30000);
+    if (!writer.window) {
+        std::cerr << "joining on " << writer.session.display().toStdString() << ": no window in 60 s" << std::endl;
+        return false;
+    }
+    if (!writer.session.waitForQuiet(30000)) {
+        std::cerr << "joining on " << writer.session.display().toStdString() << ": still busy after 30 s" << std::endl;
+        return false;
+    }
+    return true;
 }
 
 } // namespace velto::testing
