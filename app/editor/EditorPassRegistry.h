@@ -22,6 +22,7 @@ public:
         overlayRefresh,     // the writing-aid recomputation (0.8 s after typing)
         overlayRepaint,     // repaint the overlays from their caches
         inputsApplied,      // after the update cycle applied a host's inputs
+        documentLeaving,    // before the document shown gives way to another
         documentSwitched,   // after another document was loaded
         appearanceChanged,
     };

@@ -388,6 +388,8 @@ void MarkdownEditor::applyInputs(const EditorInputs &inputs)
     // A switch: the last text of the document left goes to its own binding.
     QString leftText;
     if (!sameDocument) {
+        if (c.currentDocID)
+            m_passes.run(EditorPassRegistry::Moment::documentLeaving, *this);
         EditorTextMerge::leaveStoredText(*this);
         view.commitMarkedText();
         if (c.currentDocID) {

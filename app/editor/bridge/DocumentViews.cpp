@@ -17,6 +17,7 @@ namespace velto {
 
 namespace {
 constexpr const char *agreePassName = "documentViews.agreeOnOpen";
+constexpr const char *leavePassName = "documentViews.catchUpOnLeaving";
 } // namespace
 
 DocumentViews &DocumentViews::of(ProjectModel &model)
@@ -95,6 +96,22 @@ void DocumentViews::attach(MarkdownEditor &editor)
                              if (self)
                                  self->agreeOnOpen(shown);
                          }});
+    // An editor turning to another document shows first what it had yet to
+    // show: the text it leaves is the document's, and the place it leaves
+    // has moved with the other pane's edit. Found again only by comparing
+    // the text left with the text found, it could match markup the two
+    // happen to share and come back far from the words it was among. A
+    // composition is never edited under the writer: that editor keeps
+    // waiting, and what it publishes on leaving is merged as a waiting
+    // editor's edit is.
+    editor.passes().add({QString::fromLatin1(leavePassName), EditorPassRegistry::Moment::documentLeaving,
+                         [self](MarkdownEditor &leaving) {
+                             if (!self || !leaving.textView() || leaving.textView()->hasMarkedText())
+                                 return;
+                             if (const std::optional<FollowSchedule::Waiting> waiting = self->m_schedule.take(&leaving))
+                                 self->catchUpEditor(leaving, waiting->document, waiting->base);
+                             self->scheduleCatchUp();
+                         }});
     agreeOnOpen(editor);
     // The writer turning to it (focus, keys, clicks on the page) finds it
     // caught up.
@@ -108,6 +125,7 @@ void DocumentViews::detach(MarkdownEditor &editor)
 {
     m_editors.removeAll(&editor);
     editor.passes().remove(QString::fromLatin1(agreePassName));
+    editor.passes().remove(QString::fromLatin1(leavePassName));
     m_schedule.forget(&editor);
     if (CitationTextView *view = editor.textView()) {
         view->removeEventFilter(this);

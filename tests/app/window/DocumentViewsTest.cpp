@@ -942,6 +942,45 @@ TEST_F(OutsideWritesTest, TheCaretOfADocumentLeftFollowsWhatAnotherHandWroteMean
     EXPECT_TRUE(now.contains(QStringLiteral("{==chapter==}"))) << now.toStdString();
 }
 
+// The main pane turns away while it has yet to show the split pane's typing
+// over a stretch holding its caret, and another program then writes a
+// remark whose markup is the same as one in that stretch: back, the caret
+// is where the stretch was, not carried past the new remark by markup the
+// two texts happen to share.
+TEST_F(OutsideWritesTest, ACaretLeftInAStretchTheOtherPaneTypedOverComesBackWhereItWas)
+{
+    writeFile(QStringLiteral("Draft/one.md"), "Start. Orla took one bag and a box of seed to bring.\nNobody came.\n");
+    ProjectContentView &content = makeView();
+    model->selectItem(one.id);
+    content.toggleSplitEditor();
+    MarkdownEditor *main = content.panes().editor();
+    ASSERT_NE(content.panes().splitPane(), nullptr);
+    MarkdownEditor *split = content.panes().splitPane()->editor();
+    addCommentOnDisk(QStringLiteral("bag"), QStringLiteral("Why?"));
+    noticeOutsideChange();
+    const QString before = text(main).editorText();
+    ASSERT_TRUE(before.contains(QStringLiteral("{==bag==}"))) << before.toStdString();
+    text(main).setSelectedRange(TextRange(before.indexOf(QStringLiteral("box")), 0));
+
+    const qint64 from = before.indexOf(QStringLiteral(" took"));
+    text(split).setFocus();
+    text(split).setSelectedRange(TextRange(from, before.indexOf(QStringLiteral("to bring")) - from));
+    QTest::keyClicks(&text(split), QStringLiteral("XYZ"));
+    ASSERT_TRUE(DocumentViews::of(*model).isBehind(*main));
+    model->selectItem(two.id);
+    QCoreApplication::processEvents();
+    runtime.advance(5000);
+    addCommentOnDisk(QStringLiteral("Nobody"), QStringLiteral("Why?"));
+    noticeOutsideChange();
+    model->selectItem(one.id);
+    QCoreApplication::processEvents();
+
+    const QString back = text(main).editorText();
+    ASSERT_TRUE(back.startsWith(QStringLiteral("Start. OrlaXYZto bring.\n{==Nobody==}"))) << back.toStdString();
+    EXPECT_GE(caret(main), from) << back.toStdString();
+    EXPECT_LE(caret(main), from + 3) << back.toStdString();
+}
+
 // A selection left in a document comes back the way it was made (its
 // moving end where the writer's keys go), moved by text another hand
 // writes before it; text they write inside it is never taken in: the
