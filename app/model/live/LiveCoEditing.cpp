@@ -194,8 +194,9 @@ QString joinCarriedOn(const QString &resumedFrom, const std::optional<QString> &
 
 std::optional<QString> constructsKeptWhole(const QString &base, const QString &wanted, const QString &current)
 {
-    // Only where both sides made or changed review marks can the rebase
-    // write one side's construct into the other's.
+    // Only where a side made or changed review marks can the rebase write
+    // one side's construct into the other's, or leave pieces of one where
+    // the other typed over its words.
     const auto changesMarks = [&](const QString &text) {
         const qsizetype prefix = TextDifference::commonPrefix(base, text);
         const qsizetype suffix =
@@ -203,8 +204,8 @@ std::optional<QString> constructsKeptWhole(const QString &base, const QString &w
         return CriticMarkup::editTouchesMarks(base, text, prefix, base.size() - prefix - suffix,
                                               text.size() - prefix - suffix);
     };
-    if (!CriticMarkup::hasMarkup(wanted) || !CriticMarkup::hasMarkup(current) || !changesMarks(wanted)
-        || !changesMarks(current))
+    if (!(CriticMarkup::hasMarkup(wanted) && changesMarks(wanted))
+        && !(CriticMarkup::hasMarkup(current) && changesMarks(current)))
         return std::nullopt;
     // The rebase moves the writer's change past the others' key by key: at
     // a place where both put in marks, the writer's go first, and two
