@@ -391,6 +391,22 @@ TEST(WriterHistoryTest, MarksComeBackWithTheTextUndoRestores)
     EXPECT_TRUE(buffer.marks.at(1).deletion);
 }
 
+// A seeded source of steps for the random runs: a number up to a bound,
+// and keys no text holds yet, each a character of its own.
+struct RandomKeys {
+    explicit RandomKeys(unsigned seed) : random(seed) {}
+    qint64 pick(qint64 below) { return below <= 0 ? 0 : qint64(random() % quint64(below + 1)); }
+    QString fresh(qint64 count)
+    {
+        QString s;
+        for (qint64 i = 0; i < count; ++i)
+            s += QChar(next++);
+        return s;
+    }
+    std::mt19937 random;
+    char16_t next = 0x4E00;
+};
+
 // Random runs: every character is one of its own, so where each came from
 // is told by what it is. The writer's steps are single changes here (no
 // keys), each known: Undo must take back exactly the characters of its
@@ -400,15 +416,10 @@ TEST(WriterHistoryTest, RandomRunsTakeBackOnlyTheWritersOwnCharacters)
 {
     for (unsigned seed = 1; seed <= 40; ++seed) {
         SCOPED_TRACE(seed);
-        std::mt19937 random(seed);
-        const auto pick = [&](qint64 below) { return below <= 0 ? 0 : qint64(random() % quint64(below + 1)); };
-        char16_t next = 0x4E00;
-        const auto fresh = [&](qint64 count) {
-            QString s;
-            for (qint64 i = 0; i < count; ++i)
-                s += QChar(next++);
-            return s;
-        };
+        RandomKeys keys(seed);
+        std::mt19937 &random = keys.random;
+        const auto pick = [&](qint64 below) { return keys.pick(below); };
+        const auto fresh = [&](qint64 count) { return keys.fresh(count); };
         Buffer buffer;
         buffer.text = fresh(20);
         struct Step {
@@ -501,15 +512,10 @@ TEST(WriterHistoryTest, RandomRunsWithCharactersPutBackNeverWriteOneInTwice)
     int putBack = 0;
     for (unsigned seed = 1; seed <= 40; ++seed) {
         SCOPED_TRACE(seed);
-        std::mt19937 random(seed);
-        const auto pick = [&](qint64 below) { return below <= 0 ? 0 : qint64(random() % quint64(below + 1)); };
-        char16_t next = 0x4E00;
-        const auto fresh = [&](qint64 count) {
-            QString s;
-            for (qint64 i = 0; i < count; ++i)
-                s += QChar(next++);
-            return s;
-        };
+        RandomKeys keys(seed);
+        std::mt19937 &random = keys.random;
+        const auto pick = [&](qint64 below) { return keys.pick(below); };
+        const auto fresh = [&](qint64 count) { return keys.fresh(count); };
         Buffer buffer;
         buffer.text = fresh(20);
         struct Step {
