@@ -3,17 +3,34 @@
 #include <QHash>
 
 #include <algorithm>
+#include <vector>
 
 namespace velto {
 
 QList<QChar> unusedMarks(qsizetype count, std::initializer_list<QStringView> texts)
 {
+    constexpr char16_t first = 0xE000;
+    constexpr char16_t end = 0xF900;
     QList<QChar> marks;
-    char16_t unit = 0xE000;
-    while (marks.size() < count && unit < 0xF900) {
-        const QChar mark(unit++);
-        if (std::none_of(texts.begin(), texts.end(), [mark](QStringView text) { return text.contains(mark); }))
-            marks.append(mark);
+    // A few marks: a quick search of the texts for each. Many (one for
+    // each construct of a much-remarked chapter): one reading of the
+    // texts for all of them.
+    constexpr qsizetype searchedOneByOne = 8;
+    if (count <= searchedOneByOne) {
+        for (char16_t unit = first; marks.size() < count && unit < end; ++unit) {
+            const QChar mark(unit);
+            if (std::none_of(texts.begin(), texts.end(), [mark](QStringView text) { return text.contains(mark); }))
+                marks.append(mark);
+        }
+    } else {
+        std::vector<bool> used(end - first, false);
+        for (const QStringView text : texts)
+            for (const QChar c : text)
+                if (c.unicode() >= first && c.unicode() < end)
+                    used[c.unicode() - first] = true;
+        for (char16_t unit = first; marks.size() < count && unit < end; ++unit)
+            if (!used[unit - first])
+                marks.append(QChar(unit));
     }
     if (marks.size() < count)
         marks.clear();
