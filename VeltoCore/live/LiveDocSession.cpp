@@ -295,8 +295,16 @@ QList<ChangedStretch> changedStretches(const QString &base, const QString &curre
         TextDifference::commonSuffix(base, current, std::min(base.size(), current.size()) - prefix);
     const QStringView a = QStringView(base).mid(prefix, base.size() - prefix - suffix);
     const QStringView b = QStringView(current).mid(prefix, current.size() - prefix - suffix);
-    QList<ChangedStretch> found =
-        shortestChangedStretches(a, b).value_or(QList<ChangedStretch>{{0, a.size(), 0, b.size()}});
+    const QList<ChangedUnits> units = changesKeepingWordsOutsideMarkup(a, b, [](QStringView from, QStringView to) {
+        QList<ChangedUnits> changes;
+        for (const ChangedStretch &stretch :
+             shortestChangedStretches(from, to).value_or(QList<ChangedStretch>{{0, from.size(), 0, to.size()}}))
+            changes.append({{stretch.from, stretch.to}, {stretch.currentFrom, stretch.currentTo}});
+        return changes;
+    });
+    QList<ChangedStretch> found;
+    for (const ChangedUnits &change : units)
+        found.append({change.base.first, change.base.second, change.text.first, change.text.second});
     QList<ChangedStretch> stretches;
     for (ChangedStretch stretch : std::as_const(found)) {
         stretch.from += prefix;
@@ -338,36 +346,6 @@ QList<LocalTextEdit> changedPieces(const LocalTextEdit &edit, const QString &rep
 } // namespace
 
 namespace {
-
-// The review constructs of a text (a suggestion, a highlight, a remark)
-// as stretches "{" to "}": with the remarks right after each, or with
-// `each` every one on its own.
-QList<UnitRange> reviewConstructs(QStringView text, bool each = false)
-{
-    static const QStringView closers[] = {u"++}", u"--}", u"~~}", u"==}", u"<<}"};
-    static const QStringView openers = u"+-~=>";
-    QList<UnitRange> found;
-    const qsizetype n = text.size();
-    for (qsizetype at = text.indexOf(u'{'); at >= 0 && at + 2 < n; at = text.indexOf(u'{', at)) {
-        const qsizetype kind = openers.indexOf(text[at + 1]);
-        if (kind < 0 || text[at + 2] != text[at + 1]) {
-            ++at;
-            continue;
-        }
-        const qsizetype close = text.indexOf(closers[kind], at + 3);
-        if (close < 0) {
-            ++at;
-            continue;
-        }
-        const qsizetype end = close + 3;
-        if (!each && !found.isEmpty() && found.back().second == at)
-            found.back().second = end;
-        else
-            found.append({at, end});
-        at = end;
-    }
-    return found;
-}
 
 using Found = QHash<QStringView, QList<UnitRange>>;
 
