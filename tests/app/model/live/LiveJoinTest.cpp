@@ -113,7 +113,7 @@ TEST(LiveJoin, AChangeMadeOnTheRoomsNewerTextKeepsTwoConstructsOverOneWordApart)
         {"a key typed beside their suggestion", QStringLiteral("The ferry\u4E02 left the quay.\n"), suggestion,
          std::nullopt},
         {"a comment on letters of words they typed over", QStringLiteral("The f{==err==}{>>C: \u4E00<<}y left the quay.\n"),
-         QStringLiteral("The \u6E00\u6E01 the quay.\n"), QStringLiteral("The \u6E00\u6E01{====}{>>C: \u4E00<<} the quay.\n")},
+         QStringLiteral("The \u6E00\u6E01 the quay.\n"), std::nullopt},
     };
     for (const auto &c : cases) {
         const std::optional<QString> joined = constructsKeptWhole(base, c.wanted, c.current);
