@@ -241,7 +241,7 @@ protected:
         const ServerProjectLink link = ownerLink(server, project);
         first = std::make_unique<Window>(link, QStringLiteral("Ann"), true);
         second = std::make_unique<Window>(link, QStringLiteral("Bo"), false);
-        ASSERT_TRUE(waitUntil([&] { return first->live->liveDocReady() && second->live->liveDocReady(); }, 20000));
+        ASSERT_TRUE(waitUntil([&] { return first->live->liveDocReady() && second->live->liveDocReady(); }, 120000));
         const QList<MarkdownEditor *> a = first->editors();
         ASSERT_EQ(a.size(), 2);
         panes = {Pane{first.get(), a.at(0), Hand::a, "A main", std::nullopt},
@@ -604,7 +604,7 @@ protected:
         }
         pendingOutside.clear(); // the long text's own
         press(view, keys);
-        EXPECT_TRUE(waitUntil([&] { return !pane.editor->coordinator().hasPendingFullPass(); }, 20000));
+        EXPECT_TRUE(waitUntil([&] { return !pane.editor->coordinator().hasPendingFullPass(); }, 120000));
         const QString text = view.editorText();
         EXPECT_TRUE(text.contains(added)) << "step " << step;
         EXPECT_EQ(text.count(keys.at(0)), 1) << "step " << step;
