@@ -9,6 +9,10 @@ namespace velto {
 
 namespace {
 
+// The longest text with review marks whose buffer is made again for each
+// change it takes.
+constexpr qsizetype rebuiltOnEachChangeUnits = 200000;
+
 // The buffer an editor loads for a document text (EditorCoordinator::loadText).
 QString bufferFor(const QString &text)
 {
@@ -87,6 +91,11 @@ void RememberedPlace::follow(const QString &text, const KnownEdits *known, const
         m_buffer.clear();
         return;
     }
+    // A long text whose buffer no editor holds would be made again for
+    // every key a collaborator types into it: that place waits for the
+    // document shown again and is found then, by one comparison.
+    if (!shown && text.size() > rebuiltOnEachChangeUnits)
+        return;
     const QString before = buffer();
     const QString after = shown ? *shown : bufferFor(text);
     move(BufferEdits::between(before, after), before.size());
