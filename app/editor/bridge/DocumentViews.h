@@ -79,6 +79,9 @@ private:
     // if they all show its stored text.
     void agreeOnOpen(const MarkdownEditor &editor);
     void keepWriterTextWhileBehind(const QUuid &id);
+    // The writer's Undo or Redo in an editor is shown in the others of its
+    // document at once and on its own: they catch up first.
+    void catchUpBeforeStep(MarkdownEditor &editor);
 
     QPointer<ProjectModel> m_model;
     QList<QPointer<MarkdownEditor>> m_editors;
