@@ -135,6 +135,11 @@ void DocumentViews::attach(MarkdownEditor &editor)
     if (CitationTextView *view = editor.textView()) {
         view->installEventFilter(this);
         view->viewport()->installEventFilter(this);
+        QPointer<MarkdownEditor> undoing(&editor);
+        connect(view, &CitationTextView::historyStepAboutToBeTaken, this, [this, undoing] {
+            if (undoing)
+                catchUpBeforeStep(*undoing);
+        });
     }
 }
 
@@ -149,6 +154,7 @@ void DocumentViews::detach(MarkdownEditor &editor)
     if (CitationTextView *view = editor.textView()) {
         view->removeEventFilter(this);
         view->viewport()->removeEventFilter(this);
+        disconnect(view, &CitationTextView::historyStepAboutToBeTaken, this, nullptr);
     }
 }
 
@@ -309,7 +315,9 @@ void DocumentViews::publish(const QUuid &id, const QString &text)
             // The writer types elsewhere: it shows the edit a little later,
             // with whatever else is typed meanwhile.
             const bool hasFocus = editor->textView() && editor->textView()->hasFocus();
-            if (m_schedule.defer(editor, id, hasFocus, now, before))
+            // An Undo or Redo is shown at once (catchUpBeforeStep).
+            const bool stepTaken = source->textView()->takingHistoryStep();
+            if (!stepTaken && m_schedule.defer(editor, id, hasFocus, now, before))
                 continue;
             if (EditorTextMerge::followEdit(*editor, *source, before)) {
                 followers.append(editor);
@@ -429,6 +437,22 @@ void DocumentViews::catchUpEditor(MarkdownEditor &editor, const QUuid &id, const
     EditorTextMerge::takeStoredText(editor, stored);
     agreeIfInStep(id, stored);
     keepWriterTextWhileBehind(id);
+}
+
+void DocumentViews::catchUpBeforeStep(MarkdownEditor &editor)
+{
+    // Shown with other edits in one change, the step would read as the
+    // writer's new edit there, not as that editor's own step taken back
+    // (WriterHistory::takeStepTakenIn): its Undo would write back what the
+    // writer undid here.
+    const std::optional<QUuid> &id = editor.coordinator().currentDocID;
+    if (!m_model || !id || !m_schedule.isBehindOn(*id))
+        return;
+    for (const FollowSchedule::Waiting &waiting : m_schedule.takeDocument(*id)) {
+        if (MarkdownEditor *other = editorAt(waiting.view))
+            catchUpEditor(*other, waiting.document, waiting.base);
+    }
+    scheduleCatchUp();
 }
 
 void DocumentViews::keepWriterTextWhileBehind(const QUuid &id)

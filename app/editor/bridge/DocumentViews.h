@@ -84,6 +84,9 @@ private:
     // editors that left it remember there move with it.
     void followLeftPlaces(const QUuid &id);
     void forgetLeaving(const QObject *editor);
+    // The writer's Undo or Redo in an editor is shown in the others of its
+    // document at once and on its own: they catch up first.
+    void catchUpBeforeStep(MarkdownEditor &editor);
 
     QPointer<ProjectModel> m_model;
     QList<QPointer<MarkdownEditor>> m_editors;

@@ -274,6 +274,7 @@ bool followEdit(MarkdownEditor &editor, const MarkdownEditor &source, const QStr
     // alone, not the text between them. Text and marks of one place change
     // together: one step to undo.
     const QList<QList<CharacterDiff::Hunk>> places = placesApart(CharacterDiff::hunks(removed, inserted), removed);
+    const CitationTextView::ShownFrom shownFrom(view, *source.textView());
     for (auto place = places.crbegin(); place != places.crend(); ++place) {
         // The places below this one are not shown yet: here the place
         // starts where it started before, in the source where it starts now.

@@ -335,6 +335,41 @@ void WriterHistory::otherMarks(TextRange range)
     transformStack(m_redo, touch, BufferEdits::Caret::staysBefore);
 }
 
+bool WriterHistory::takeStepTakenIn(const Change &change, const WriterHistory &shownFrom)
+{
+    // The one place of the top step, if it has one and may be taken.
+    const auto onlyPlace = [](const QList<Step> &stack) -> const Place * {
+        if (stack.isEmpty() || stack.last().blocked || stack.last().places.size() != 1)
+            return nullptr;
+        return &stack.last().places.first();
+    };
+    for (const bool undo : {true, false}) {
+        QList<Step> &from = undo ? m_undo : m_redo;
+        QList<Step> &to = undo ? m_redo : m_undo;
+        // Here the change is what taking the step would do; there the
+        // step it took is on the other side now. The other view's stack
+        // that took it is cleared by any edit the writer makes there: a
+        // step on it is what that view's last Undo or Redo took.
+        const Place *mine = onlyPlace(from);
+        const Place *theirs = onlyPlace(undo ? shownFrom.m_redo : shownFrom.m_undo);
+        if (!mine || !theirs || mine->at != change.at || !(mine->here == change.before)
+            || !(mine->there == change.after) || !(theirs->here == change.after) || !(theirs->there == change.before))
+            continue;
+        Step step = from.takeLast();
+        Place &place = step.places.first();
+        std::swap(place.here, place.there);
+        place.headBack = 0;
+        place.tailBack = 0;
+        // Taken back here, it puts the caret after its text.
+        step.thereSelection.reset();
+        to.append(std::move(step));
+        m_typing = Key::none;
+        m_joinNext = false;
+        return true;
+    }
+    return false;
+}
+
 std::optional<WriterHistory::Plan> WriterHistory::take(QList<Step> &from, QList<Step> &to, const Reader &read,
                                                        std::optional<BufferEdits::Selection> selection)
 {

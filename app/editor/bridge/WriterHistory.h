@@ -74,6 +74,13 @@ public:
     void otherEdit(const BufferEdit &edit, BufferEdits::Caret caret = BufferEdits::Caret::follows);
     // Another hand changed the marks of a range and nothing else.
     void otherMarks(TextRange range);
+    // The writer's change shown from another view of the same text (the
+    // other pane of a window), whose history is `shownFrom`: where it is
+    // that view's Undo (or Redo) of the step this history has on top too,
+    // the step goes across here as it went there, and answers true. One
+    // writer has one history in every pane: Undo here after Undo there
+    // takes back the next older edit, never writes back what was undone.
+    bool takeStepTakenIn(const Change &change, const WriterHistory &shownFrom);
 
     bool canUndo() const { return !m_undo.isEmpty() && !m_undo.last().blocked; }
     bool canRedo() const { return !m_redo.isEmpty() && !m_redo.last().blocked; }

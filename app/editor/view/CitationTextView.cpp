@@ -435,6 +435,10 @@ void CitationTextView::recordWriterChange(qint64 position, const QString &oldTex
     const qint64 at = position + head;
     constexpr qint64 splitFrom = 256;
     if (before.length() + after.length() < splitFrom || before.text == after.text) {
+        if (m_shownFrom && m_history.takeStepTakenIn({at, before, after, m_selectionBefore}, *m_shownFrom)) {
+            tellHistoryChanged();
+            return;
+        }
         m_history.record({at, before, after, m_selectionBefore}, m_key);
         tellHistoryChanged();
         return;
@@ -496,6 +500,7 @@ void CitationTextView::takeHistoryStep(bool undo)
 {
     if (isReadOnly() || hasMarkedText())
         return;
+    emit historyStepAboutToBeTaken();
     const auto read = [this](qint64 at, qint64 length) { return contentAt(at, length); };
     const QTextCursor was = textCursor();
     const BufferEdits::Selection selection{was.anchor(), was.position()};

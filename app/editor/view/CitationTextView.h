@@ -19,6 +19,7 @@ class QTimer;
 #include <array>
 #include <functional>
 #include <optional>
+#include <utility>
 
 namespace velto {
 
@@ -169,6 +170,25 @@ public:
     private:
         CitationTextView &m_view;
     };
+    // While one lives, the writer's edits of the buffer are shown from
+    // another view of the same text: an Undo or Redo there takes the same
+    // step of this view's history (WriterHistory::takeStepTakenIn).
+    class ShownFrom {
+    public:
+        ShownFrom(CitationTextView &view, const CitationTextView &source)
+            : m_view(view), m_was(std::exchange(view.m_shownFrom, &source.m_history))
+        {
+        }
+        ~ShownFrom() { m_view.m_shownFrom = m_was; }
+        ShownFrom(const ShownFrom &) = delete;
+        ShownFrom &operator=(const ShownFrom &) = delete;
+
+    private:
+        CitationTextView &m_view;
+        const WriterHistory *m_was;
+    };
+    // Undo or Redo is changing the buffer now.
+    bool takingHistoryStep() const { return m_takingStep; }
     // Another hand's edit of the buffer, and another hand's change of the
     // marks of a range: the history moves the writer's steps through them
     // (`caret`: whether it went in at the writer's caret held there).
@@ -291,6 +311,8 @@ signals:
     // What Undo and Redo would do changed (whether each can act, whether
     // Undo is out of reach).
     void historyChanged();
+    // Undo or Redo is about to change the buffer.
+    void historyStepAboutToBeTaken();
     // The buffer came to hold tracked-change marks, or none any more.
     void marksPresenceChanged();
 
@@ -354,6 +376,8 @@ private:
     QList<TrackedMarks::Mark> m_marks;
     int m_otherHands = 0;
     bool m_takingStep = false;
+    // The history of the view the edits being shown come from (ShownFrom).
+    const WriterHistory *m_shownFrom = nullptr;
     // The key being handled, for the history's grouping of keys.
     WriterHistory::Key m_key = WriterHistory::Key::none;
     // The selection as the writer had it before the edit being reported

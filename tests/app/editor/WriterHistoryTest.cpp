@@ -352,6 +352,46 @@ TEST(WriterHistoryTest, WhatAnotherHandPutBackWhereTheWriterTookItOutIsNotWritte
     EXPECT_EQ(buffer.text, QStringLiteral("ab xy."));
 }
 
+// One writer in two views of a text (a window's two panes): each records
+// the other's edits as the writer's own. An Undo or Redo in one is that
+// step taken in the other as well, so Undo there takes back the next older
+// edit; the same words deleted with a key are the writer's new edit, which
+// Undo there takes back.
+TEST(WriterHistoryTest, AStepTakenInAnotherViewOfTheTextIsTakenHereToo)
+{
+    for (const bool undone : {true, false}) {
+        SCOPED_TRACE(undone ? "Undo in the other view" : "a deletion there");
+        Buffer here;
+        Buffer there;
+        here.text = there.text = QStringLiteral("ab .");
+        // Shown from `from`: the other view's change as the writer's.
+        const auto shown = [](Buffer &to, const Buffer &from, qint64 at, qint64 length, const QString &inserted) {
+            const WriterHistory::Change change{at, to.read(at, length), plain(inserted), std::nullopt};
+            to.replace(at, length, plain(inserted));
+            if (!to.history.takeStepTakenIn(change, from.history))
+                to.history.record(change);
+        };
+        here.type(0, QStringLiteral("Q"));
+        shown(there, here, 0, 0, QStringLiteral("Q"));
+        there.type(4, QStringLiteral("xy"));
+        shown(here, there, 4, 0, QStringLiteral("xy"));
+        if (undone)
+            ASSERT_TRUE(there.undo());
+        else
+            there.write(4, 2, plain(QString()), WriterHistory::Key::deleting);
+        shown(here, there, 4, 2, QString());
+        ASSERT_EQ(here.text, QStringLiteral("Qab ."));
+        ASSERT_TRUE(here.undo());
+        EXPECT_EQ(here.text, undone ? QStringLiteral("ab .") : QStringLiteral("Qab xy."));
+        if (undone) {
+            ASSERT_TRUE(here.redo());
+            ASSERT_TRUE(here.redo());
+            EXPECT_EQ(here.text, QStringLiteral("Qab xy."));
+            EXPECT_FALSE(here.redo());
+        }
+    }
+}
+
 TEST(WriterHistoryTest, AStepAnotherHandChangedCannotBeTakenBackAndSaysSo)
 {
     Buffer buffer;

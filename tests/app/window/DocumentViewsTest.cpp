@@ -139,11 +139,11 @@ TEST_F(DocumentViewsTest, SplitPanesOnOneDocumentShowEachOthersTypingAndSaveBoth
     EXPECT_EQ(model->documentText(one.id), both);
 }
 
-// Words the writer took out by Undo in one pane and brought back by Undo in
-// the other stay the writer's in the first pane too, though the pane they
-// were brought back in turned to another document and a change made
-// elsewhere came in before the first showed them: Redo there has nothing to
-// put back, not the same words a second time.
+// Words the writer took out by Undo in one pane and typed again in the
+// other stay the writer's in the first pane too, though the pane they were
+// typed in turned to another document and a change made elsewhere came in
+// before the first showed them: Redo there has nothing to put back, not the
+// same words a second time.
 TEST_F(DocumentViewsTest, WordsUndoneInOnePaneAndBroughtBackInTheOtherAreNeverRedoneTwice)
 {
     const auto [main, split] = splitOnOne();
@@ -153,7 +153,8 @@ TEST_F(DocumentViewsTest, WordsUndoneInOnePaneAndBroughtBackInTheOtherAreNeverRe
     text(split).undo();
     text(main).setFocus();
     views.catchUp();
-    text(main).undo();
+    text(main).setSelectedRange(TextRange(19, 0));
+    QTest::keyClicks(&text(main), QStringLiteral(" Alpha"));
     ASSERT_EQ(model->documentText(one.id), QStringLiteral("First chapter text. Alpha\n"));
     ASSERT_TRUE(views.isBehind(*split));
 
@@ -167,6 +168,58 @@ TEST_F(DocumentViewsTest, WordsUndoneInOnePaneAndBroughtBackInTheOtherAreNeverRe
     text(split).redo();
     EXPECT_EQ(text(split).editorText(), QStringLiteral("Now. First chapter text. Alpha\n"));
     EXPECT_EQ(model->documentText(one.id), QStringLiteral("Now. First chapter text. Alpha\n"));
+}
+
+// One writer, one history in two panes: Undo in one pane after Undo in the
+// other takes back the next older edit, whichever pane it was typed in, and
+// never writes back what the other pane's Undo took out; Redo in either
+// puts the edits back in the order they were undone, and each once.
+TEST_F(DocumentViewsTest, UndoInOnePaneAfterUndoInTheOtherTakesBackTheNextOlderEdit)
+{
+    const auto [main, split] = splitOnOne();
+    ASSERT_NE(split, nullptr);
+    const auto press = [&](MarkdownEditor *editor, bool undo) {
+        text(editor).setFocus();
+        QTest::keyClick(&text(editor), Qt::Key_Z, undo ? Qt::ControlModifier : Qt::ControlModifier | Qt::ShiftModifier);
+        DocumentViews::of(*model).catchUp();
+        EXPECT_EQ(text(main).editorText(), text(split).editorText());
+        return model->documentText(one.id);
+    };
+    typeAt(split, 0, QStringLiteral("So. "));
+    typeAt(main, 4 + 19, QStringLiteral(" Alpha"));
+    ASSERT_EQ(model->documentText(one.id), QStringLiteral("So. First chapter text. Alpha\n"));
+
+    EXPECT_EQ(press(split, true), QStringLiteral("So. First chapter text.\n"));
+    EXPECT_EQ(press(main, true), QStringLiteral("First chapter text.\n"));
+    EXPECT_EQ(press(main, true), QStringLiteral("First chapter text.\n"));
+    EXPECT_EQ(press(split, false), QStringLiteral("So. First chapter text.\n"));
+    EXPECT_EQ(press(main, false), QStringLiteral("So. First chapter text. Alpha\n"));
+    EXPECT_EQ(press(split, false), QStringLiteral("So. First chapter text. Alpha\n"));
+    EXPECT_EQ(press(split, true), QStringLiteral("So. First chapter text.\n"));
+}
+
+// Two Undos in one pane, quicker than the other pane shows edits: the other
+// takes both steps back too, though they lie apart, and Redo there puts
+// back the last undone first.
+TEST_F(DocumentViewsTest, UndosThePaneYetToShowThemTakesBackThereToo)
+{
+    const auto [main, split] = splitOnOne();
+    ASSERT_NE(split, nullptr);
+    typeAt(main, 19, QStringLiteral(" Alpha"));
+    typeAt(main, 0, QStringLiteral("So. "));
+    text(split).setFocus();
+    QTest::keyClick(&text(split), Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(&text(split), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(model->documentText(one.id), QStringLiteral("First chapter text.\n"));
+
+    text(main).setFocus();
+    DocumentViews::of(*model).catchUp();
+    QTest::keyClick(&text(main), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(model->documentText(one.id), QStringLiteral("First chapter text.\n"));
+    QTest::keyClick(&text(main), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(model->documentText(one.id), QStringLiteral("First chapter text. Alpha\n"));
+    DocumentViews::of(*model).catchUp();
+    EXPECT_EQ(text(split).editorText(), QStringLiteral("First chapter text. Alpha\n"));
 }
 
 TEST_F(DocumentViewsTest, TheThirdPaneAndTheSectionsOfAStackFollowToo)
