@@ -4,9 +4,9 @@
 // texts and the copied research reach the project folder.
 
 #include "tests/app/shell/support/EndToEndFixture.h"
+#include "tests/app/support/WorkDeadline.h"
 
 #include <QDirIterator>
-#include <QElapsedTimer>
 #include <QThread>
 
 namespace velto::testing {
@@ -16,10 +16,9 @@ class ImportEndToEndTest : public EndToEndFixture {};
 
 bool waitForFile(const QString &path, int timeoutMs = 60000)
 {
-    QElapsedTimer timer;
-    timer.start();
+    WorkDeadline deadline(timeoutMs);
     while (!QFileInfo(path).isFile()) {
-        if (timer.elapsed() > timeoutMs)
+        if (deadline.hasExpired())
             return false;
         QThread::msleep(100);
     }
@@ -34,7 +33,7 @@ TEST_F(ImportEndToEndTest, AScrivenerProjectArrivesInTheOpenProject)
     // entries down to Import, into the submenu, four down to "Scrivener
     // Project…".
     ASSERT_TRUE(session.clickAt(*window, QPoint(20, 10)));
-    QThread::msleep(500);
+    ASSERT_TRUE(session.waitForMenu()) << "the File menu did not open";
     QStringList keys;
     for (int i = 0; i < 13; ++i)
         keys << QStringLiteral("Down");
@@ -51,10 +50,9 @@ TEST_F(ImportEndToEndTest, AScrivenerProjectArrivesInTheOpenProject)
 
     ASSERT_TRUE(waitForFile(project + QStringLiteral("/Research/Novel/Paper_2020.pdf")))
         << "the research file was not copied";
-    QElapsedTimer timer;
-    timer.start();
+    WorkDeadline deadline(30000);
     QByteArray manifest;
-    while (timer.elapsed() < 30000 && !manifest.contains("Research\\/Novel\\/Chart.png")) {
+    while (!deadline.hasExpired() && !manifest.contains("Research\\/Novel\\/Chart.png")) {
         manifest = readFile(project + QStringLiteral("/velto.json"));
         QThread::msleep(100);
     }

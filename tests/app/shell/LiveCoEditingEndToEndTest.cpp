@@ -10,6 +10,7 @@
 #include "tests/app/shell/support/CloudWriter.h"
 #include "tests/app/shell/support/DesktopSession.h"
 #include "tests/app/shell/support/ShellTestSupport.h"
+#include "tests/app/support/WorkDeadline.h"
 #include "tests/cloud/support/CloudTestServer.h"
 #include "tests/QStringPrinting.h"
 
@@ -240,28 +241,28 @@ protected:
         }
     }
 
-    // Both working copies and the server hold one text, with every key once.
-    // A sanitizer build starved of time on a loaded machine takes in the
-    // keys queued for it long after the typist is done (hundreds of them,
-    // measured): the copies are waited for while any of them still changes,
-    // and for 30 s after the last change (three minutes in all at most). A
-    // lost key changes nothing more, so it still fails, 30 s after the
-    // copies came to rest.
-    void expectOneText(const QString &start, const QString &firstKeys, const QString &secondKeys,
-                       const std::function<QString()> &serverText)
+    // Waits until the three copies of the chapter (both working copies and
+    // the server's) are one text, `complete`: while any of them still changes,
+    // and for 30 s after the last change, counted in the time the programs
+    // and the server were not held back (WorkDeadline.h), three minutes in
+    // all at most. A sanitizer build starved of time on a loaded machine
+    // takes in the keys queued for it long after the typist is done
+    // (hundreds of them, measured), and a program started again there meets
+    // the room long after its window shows. A lost key changes nothing
+    // more, so it still fails, 30 s after the copies came to rest.
+    bool waitForOneText(const std::function<bool(const QString &)> &complete,
+                        const std::function<QString()> &serverText)
     {
-        const qsizetype wanted = start.size() + firstKeys.size() + secondKeys.size();
         const auto copies = [&] { return std::array<QString, 3>{first.chapterText(), second.chapterText(), serverText()}; };
         std::array<QString, 3> seen = copies();
-        QElapsedTimer sinceChange;
-        sinceChange.start();
+        WorkDeadline sinceChange(30000);
         QElapsedTimer sinceSample;
         sinceSample.start();
         bool met = false;
         cloudtest::waitUntil(
             [&] {
                 const std::array<QString, 3> now = copies();
-                met = now[0].size() == wanted && now[1] == now[0] && now[2] == now[0];
+                met = now[1] == now[0] && now[2] == now[0] && complete(now[0]);
                 if (now != seen) {
                     seen = now;
                     sinceChange.restart();
@@ -271,9 +272,18 @@ protected:
                     secondWatch.sample(second, typing.elapsed());
                     sinceSample.restart();
                 }
-                return met || sinceChange.hasExpired(30000);
+                return met || sinceChange.hasExpired();
             },
             180000);
+        return met;
+    }
+
+    // Both working copies and the server hold one text, with every key once.
+    void expectOneText(const QString &start, const QString &firstKeys, const QString &secondKeys,
+                       const std::function<QString()> &serverText)
+    {
+        const qsizetype wanted = start.size() + firstKeys.size() + secondKeys.size();
+        const bool met = waitForOneText([&](const QString &text) { return text.size() == wanted; }, serverText);
         const QString text = first.chapterText();
         EXPECT_TRUE(met) << "first: " << text.size() << " second: " << second.chapterText().size()
                          << " server: " << serverText().size() << " wanted: "
@@ -405,16 +415,18 @@ TEST_F(LiveCoEditingEndToEndTest, AProgramKilledAndStartedAgainAddsNothingTwice)
     const QString firstKeys = keysOf(QStringLiteral("0123456789"), 150);
     const QString secondKeys = keysOf(QStringLiteral("@#$%&+=<>~"), 150);
     ASSERT_TRUE(typeTogether(firstKeys, secondKeys));
-    // Both copies and the server agree on what was typed.
-    QString agreed;
-    const bool met = cloudtest::waitUntil(
-        [&] {
-            agreed = first.chapterText();
-            return agreed.size() > start.size() && second.chapterText() == agreed && storedText(*link) == agreed;
-        },
-        30000);
-    ASSERT_TRUE(met) << "first: " << first.chapterText().size() << " second: " << second.chapterText().size()
-                     << " server: " << storedText(*link).size() << " start: " << start.size();
+    // Both copies and the server agree on what was typed, all of it (and a
+    // closing "$" the editor added): a moment they agree while keys are
+    // still on their way to one program is not what the kill is measured
+    // against.
+    const auto allTyped = [&](const QString &text) {
+        return keysIn(text, start, firstKeys) >= firstKeys.size()
+            && keysIn(text, start, secondKeys) >= secondKeys.size();
+    };
+    ASSERT_TRUE(waitForOneText(allTyped, [&] { return storedText(*link); }))
+        << "first: " << first.chapterText().size() << " second: " << second.chapterText().size()
+        << " server: " << storedText(*link).size() << " start: " << start.size();
+    const QString agreed = first.chapterText();
     const QString conflicts = QFileInfo(first.chapterFile()).dir().filePath(QStringLiteral("../.velto-conflicts"));
 
     // The first writer typed at the chapter's start, the second at its end.
@@ -434,13 +446,9 @@ TEST_F(LiveCoEditingEndToEndTest, AProgramKilledAndStartedAgainAddsNothingTwice)
     // Everything once: what both had agreed, and what the second typed on
     // (where its caret was).
     const qsizetype wanted = agreed.size() + moreKeys.size();
-    QString text;
-    const bool metAgain = cloudtest::waitUntil(
-        [&] {
-            text = first.chapterText();
-            return text.size() == wanted && second.chapterText() == text && storedText(*link) == text;
-        },
-        30000);
+    const bool metAgain =
+        waitForOneText([&](const QString &text) { return text.size() == wanted; }, [&] { return storedText(*link); });
+    const QString text = first.chapterText();
     EXPECT_TRUE(metAgain) << "first: " << first.chapterText().size() << " second: " << second.chapterText().size()
                           << " server: " << storedText(*link).size() << " wanted: " << wanted;
     for (const QChar key : QSet<QChar>(moreKeys.cbegin(), moreKeys.cend()))

@@ -4,6 +4,7 @@
 // the writer's own typing, never a comment an assistant added meanwhile.
 
 #include "tests/app/shell/support/EndToEndFixture.h"
+#include "tests/app/support/WorkDeadline.h"
 
 #include <QElapsedTimer>
 #include <algorithm>
@@ -47,7 +48,11 @@ TEST_F(TypingSurvivesEndToEndTest, AKillMidBurstLosesOnlyTheLastMomentOfSteadyTy
         "The keeper climbed the stair at dusk and lit the lamp while gulls wheeled over the black water below the "
         "rocks of the point");
     constexpr qint64 killAtMs = 3000;
-    constexpr qint64 allowedLossMs = 1500;
+    // The last moment: the journal's half second and a margin, and the
+    // time the program or its X server was kept from a processor
+    // meanwhile (keys it could not yet read).
+    qint64 allowedLossMs = 1500;
+    WorkDeadline heldBack(0);
     QElapsedTimer clock;
     clock.start();
     QList<qint64> sentAt;
@@ -56,8 +61,11 @@ TEST_F(TypingSurvivesEndToEndTest, AKillMidBurstLosesOnlyTheLastMomentOfSteadyTy
             break;
         ASSERT_TRUE(key(character));
         sentAt.append(clock.elapsed());
+        heldBack.sample();
         QThread::msleep(20);
     }
+    heldBack.sample();
+    allowedLossMs += heldBack.heldMs();
     session.program().kill();
     ASSERT_TRUE(session.program().waitForFinished(10000));
     const qint64 killedAt = clock.elapsed();

@@ -1,10 +1,12 @@
 #pragma once
 
 // Polling the event loop for a condition, with a deadline instead of a
-// fixed sleep.
+// fixed sleep. The deadline leaves out the time the work was kept waiting
+// for a processor (WorkDeadline.h).
+
+#include "tests/app/support/WorkDeadline.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QThread>
 #include <functional>
 
@@ -13,7 +15,7 @@ namespace velto::testing {
 // Runs the event loop until `done` holds or the time runs out.
 inline bool waitUntil(const std::function<bool()> &done, int milliseconds = 3000)
 {
-    QDeadlineTimer deadline(milliseconds);
+    WorkDeadline deadline(milliseconds);
     while (!done()) {
         if (deadline.hasExpired())
             return false;

@@ -1,5 +1,7 @@
 #include "CloudTestServer.h"
 
+#include "tests/app/support/WorkDeadline.h"
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -230,7 +232,7 @@ QJsonObject CloudTestServer::seed(const QJsonObject &seed)
 
 bool waitUntil(const std::function<bool()> &condition, int timeoutMs)
 {
-    const QDeadlineTimer deadline(timeoutMs);
+    testing::WorkDeadline deadline(timeoutMs);
     while (!condition()) {
         if (deadline.hasExpired())
             return false;

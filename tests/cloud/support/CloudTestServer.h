@@ -103,7 +103,8 @@ private:
     QString m_scheme = QStringLiteral("http");
 };
 
-// Runs the event loop until `condition` holds or `timeoutMs` passes.
+// Runs the event loop until `condition` holds or `timeoutMs` passes, leaving
+// out the time the work was kept waiting for a processor (WorkDeadline.h).
 bool waitUntil(const std::function<bool()> &condition, int timeoutMs = 20000);
 
 // A certificate authority and a certificate for 127.0.0.1 it signed, made

@@ -1,6 +1,7 @@
 #include "VeltoCore/foundation/SeededHash.h"
 #include "tests/app/support/ProjectModelTestSupport.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QPointer>
 #include <QTemporaryDir>
@@ -155,10 +156,14 @@ TEST_F(NoticeTest, ANewNoticeRestartsTheDismissal)
     const QUuid first = model->transientNotice()->id;
     spin(1000);
     model->showNotice(QStringLiteral("Saved"), QStringLiteral("checkmark"));
+    QElapsedTimer sinceSecond;
+    sinceSecond.start();
     EXPECT_NE(model->transientNotice()->id, first);
-    spin(800); // 1.8 s after the first notice
-    EXPECT_TRUE(model->transientNotice().has_value());
-    ASSERT_TRUE(waitUntil([&] { return !model->transientNotice().has_value(); }, 2000));
+    // The first notice's dismissal was due 0.6 s after the second: the
+    // notice stays the second's 1.6 s instead (a busy machine only makes it
+    // go later).
+    ASSERT_TRUE(waitUntil([&] { return !model->transientNotice().has_value(); }, 20000));
+    EXPECT_GE(sinceSecond.elapsed(), 1400);
 }
 
 // A notice of where the writer's text went stays until it can be read; a

@@ -22,9 +22,15 @@
 //
 // EndToEndFixture (EndToEndFixture.h) wraps this with a copy of the sample
 // project, and ProjectFiles.h reads what the program wrote back from disk.
+//
+// Every time limit here counts only the time the session's processes were
+// not kept waiting for a processor or the disk (WorkDeadline.h): on a
+// starved machine the X server, the window manager, the program and the X
+// tools run late, and a limit is there only for one that hangs.
+
+#include "tests/app/support/WorkDeadline.h"
 
 #include <QByteArray>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -97,11 +103,11 @@ public:
                                QStringLiteral("-r"), QStringLiteral("-ardelay"), QStringLiteral("60000")});
         m_server.setStandardErrorFile(logPath(QStringLiteral("xvfb.log")));
         m_server.start();
-        if (!m_server.waitForStarted(5000))
+        if (!started(m_server, 5000))
             return fail(QStringLiteral("Xvfb did not start"));
         // Generous deadlines: on a loaded machine the server's start and
         // its keyboard map take seconds.
-        QDeadlineTimer deadline(60000);
+        WorkDeadline deadline(60000);
         QByteArray number;
         while (!number.endsWith('\n') && !deadline.hasExpired() && m_server.state() == QProcess::Running) {
             m_server.waitForReadyRead(100);
@@ -188,7 +194,7 @@ public:
         m_program.setProcessChannelMode(QProcess::MergedChannels);
         m_program.setStandardOutputFile(logPath(QStringLiteral("program.log")), QIODevice::Append);
         m_program.start();
-        return m_program.waitForStarted(10000);
+        return started(m_program, 10000);
     }
     QProcess &program() { return m_program; }
 
@@ -204,7 +210,7 @@ public:
         process.setProcessChannelMode(QProcess::MergedChannels);
         process.setStandardOutputFile(logPath(QStringLiteral("program.log")), QIODevice::Append);
         process.start(program, arguments);
-        if (!process.waitForFinished(timeoutMs)) {
+        if (!finished(process, timeoutMs)) {
             process.kill();
             process.waitForFinished();
             return -1;
@@ -222,7 +228,7 @@ public:
         environment.insert(QStringLiteral("HOME"), home());
         process.setProcessEnvironment(environment);
         process.start(tool, arguments);
-        if (!process.waitForFinished(timeoutMs)) {
+        if (!finished(process, timeoutMs)) {
             process.kill();
             process.waitForFinished();
             return std::nullopt;
@@ -380,13 +386,18 @@ public:
         return run(QStringLiteral("xclip"), {QStringLiteral("-o"), QStringLiteral("-selection"), QStringLiteral("clipboard")});
     }
 
-    // Waits until the program has used no processor time for a moment, so
-    // that layouts and deferred steps started by the last input are done
-    // (a click is placed by where things are on screen). Answers false when
-    // it stays busy until the time runs out.
+    // Waits until the program has used no processor time for a moment and
+    // its main thread sleeps, so that layouts and deferred steps started by
+    // the last input are done (a click is placed by where things are on
+    // screen). A program kept from a processor or waiting on the disk uses
+    // none either, but its main thread is then ready to run or in the
+    // disk's wait, not asleep. Answers false when it stays busy until the
+    // time runs out.
     bool waitForQuiet(int timeoutMs = 20000) const
     {
-        const auto cpuTicks = [this]() -> std::optional<qint64> {
+        // Its processor time in ticks, and whether its main thread is ready
+        // to run or waits on the disk.
+        const auto look = [this]() -> std::optional<std::pair<qint64, bool>> {
             QFile stat(QStringLiteral("/proc/%1/stat").arg(m_program.processId()));
             if (m_program.processId() <= 0 || !stat.open(QIODevice::ReadOnly))
                 return std::nullopt;
@@ -396,18 +407,18 @@ public:
             const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
             if (fields.size() < 13)
                 return std::nullopt;
-            return fields.at(11).toLongLong() + fields.at(12).toLongLong();
+            const bool held = fields.at(0) == "R" || fields.at(0) == "D";
+            return std::pair{fields.at(11).toLongLong() + fields.at(12).toLongLong(), held};
         };
-        QElapsedTimer clock;
-        clock.start();
-        std::optional<qint64> last = cpuTicks();
+        WorkDeadline deadline(timeoutMs);
+        std::optional<std::pair<qint64, bool>> last = look();
         int quietSamples = 0;
-        while (last && !clock.hasExpired(timeoutMs)) {
+        while (last && !deadline.hasExpired()) {
             QThread::msleep(150);
-            const std::optional<qint64> now = cpuTicks();
+            const std::optional<std::pair<qint64, bool>> now = look();
             if (!now)
                 return false;
-            quietSamples = *now - *last <= 1 ? quietSamples + 1 : 0;
+            quietSamples = now->first - last->first <= 1 && !now->second ? quietSamples + 1 : 0;
             if (quietSamples >= 2)
                 return true;
             last = now;
@@ -488,7 +499,7 @@ public:
     int terminateProgram(int timeoutMs = 30000)
     {
         m_program.terminate();
-        if (!m_program.waitForFinished(timeoutMs))
+        if (!finished(m_program, timeoutMs))
             return -1;
         return m_program.exitStatus() == QProcess::NormalExit ? m_program.exitCode() : -1;
     }
@@ -510,11 +521,35 @@ private:
 
     template <class Done> static bool waitFor(Done done, int timeoutMs)
     {
-        QDeadlineTimer deadline(timeoutMs);
+        WorkDeadline deadline(timeoutMs);
         while (!done()) {
             if (deadline.hasExpired())
                 return false;
             QThread::msleep(50);
+        }
+        return true;
+    }
+
+    // Waits for a process just started to run (false when it could not
+    // start, or did not in time).
+    static bool started(QProcess &process, int timeoutMs)
+    {
+        WorkDeadline deadline(timeoutMs);
+        while (!process.waitForStarted(100)) {
+            if (process.state() != QProcess::Starting || deadline.hasExpired())
+                return process.state() == QProcess::Running;
+        }
+        return true;
+    }
+
+    // Waits for a process to end (false when it did not in time).
+    static bool finished(QProcess &process, int timeoutMs)
+    {
+        WorkDeadline deadline(timeoutMs);
+        while (process.state() != QProcess::NotRunning) {
+            if (deadline.hasExpired())
+                return false;
+            process.waitForFinished(100);
         }
         return true;
     }
@@ -544,7 +579,7 @@ private:
         m_windowManager.setProcessChannelMode(QProcess::MergedChannels);
         m_windowManager.setStandardOutputFile(logPath(QStringLiteral("openbox.log")));
         m_windowManager.start();
-        if (!m_windowManager.waitForStarted(5000))
+        if (!started(m_windowManager, 5000))
             return fail(QStringLiteral("openbox did not start"));
         // A window manager that follows the desktop conventions announces
         // itself on the root window once it manages the screen.
