@@ -1781,19 +1781,19 @@ TEST_F(LiveWindowsTest, AnUndoOfADeletionPutsBackOnlyWhatAnotherHandHasNotPutBac
     EXPECT_TRUE(second->conflicts.isEmpty()) << second->conflicts.value(0).toStdString();
 }
 
-// The first writer's Undo takes a passage holding a remark out of the
+// The first writer's Redo takes a passage holding a remark out of the
 // chapter while the second writer is away from it, and another program
 // makes the same remark on "ferry", just before "left". Back at the chapter
 // before its session is ready, the second writer takes "ft" out of "left".
 // Joined with the room, that deletion stands in every copy (a diff pairing
 // the two remarks read " left Orla on " as typed again, and "ft" came back);
 // the second writer's Undo puts "ft" back once.
-TEST_F(LiveWindowsTest, ADeletionMadeWhileAnUndoTookOutARemarkMadeAgainBesideItStandsAndIsUndoneOnce)
+TEST_F(LiveWindowsTest, ADeletionMadeWhileARedoTookOutARemarkMadeAgainBesideItStandsAndIsUndoneOnce)
 {
     commentInTheFile(*first, QStringLiteral("packets"));
     ASSERT_TRUE(waitUntil([&] { return allAgree() && second->text().contains(u"{==packets==}"); }, 10000));
     // The main pane takes out the passage, the split pane puts it back with
-    // Undo: the main pane's Undo takes it out again.
+    // Undo: the main pane's Redo takes it out again.
     CitationTextView &main = *first->view->panes().editor()->textView();
     CitationTextView &split = *first->view->panes().splitPane()->editor()->textView();
     main.setFocus();
@@ -1810,7 +1810,7 @@ TEST_F(LiveWindowsTest, ADeletionMadeWhileAnUndoTookOutARemarkMadeAgainBesideItS
     ASSERT_TRUE(waitUntil([&] { return secondIsAtTheNotes(); }, 10000));
     main.setFocus();
     DocumentViews::of(*first->model).catchUp();
-    QTest::keyClick(&main, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(&main, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     ASSERT_FALSE(main.editorText().contains(u"the quay")) << main.editorText().toStdString();
     commentInTheFile(*first, QStringLiteral("ferry"));
     ASSERT_TRUE(waitUntil([&] { return roomText().contains(u"{==ferry==}") && !roomText().contains(u"the quay"); }, 10000))
