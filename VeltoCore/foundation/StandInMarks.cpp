@@ -1,17 +1,36 @@
 #include "VeltoCore/foundation/StandInMarks.h"
 
+#include <QHash>
+
 #include <algorithm>
+#include <vector>
 
 namespace velto {
 
 QList<QChar> unusedMarks(qsizetype count, std::initializer_list<QStringView> texts)
 {
+    constexpr char16_t first = 0xE000;
+    constexpr char16_t end = 0xF900;
     QList<QChar> marks;
-    char16_t unit = 0xE000;
-    while (marks.size() < count && unit < 0xF900) {
-        const QChar mark(unit++);
-        if (std::none_of(texts.begin(), texts.end(), [mark](QStringView text) { return text.contains(mark); }))
-            marks.append(mark);
+    // A few marks: a quick search of the texts for each. Many (one for
+    // each construct of a much-remarked chapter): one reading of the
+    // texts for all of them.
+    constexpr qsizetype searchedOneByOne = 8;
+    if (count <= searchedOneByOne) {
+        for (char16_t unit = first; marks.size() < count && unit < end; ++unit) {
+            const QChar mark(unit);
+            if (std::none_of(texts.begin(), texts.end(), [mark](QStringView text) { return text.contains(mark); }))
+                marks.append(mark);
+        }
+    } else {
+        std::vector<bool> used(end - first, false);
+        for (const QStringView text : texts)
+            for (const QChar c : text)
+                if (c.unicode() >= first && c.unicode() < end)
+                    used[c.unicode() - first] = true;
+        for (char16_t unit = first; marks.size() < count && unit < end; ++unit)
+            if (!used[unit - first])
+                marks.append(QChar(unit));
     }
     if (marks.size() < count)
         marks.clear();
@@ -41,6 +60,147 @@ QString readingAsNew(QStringView base, const QString &text, const QList<UnitRang
         for (qsizetype at = std::max<qsizetype>(0, from); at < std::min(to, read.size()); ++at)
             read[at] = stand.front();
     return read;
+}
+
+QList<UnitRange> reviewConstructs(QStringView text, bool each)
+{
+    static const QStringView closers[] = {u"++}", u"--}", u"~~}", u"==}", u"<<}"};
+    static const QStringView openers = u"+-~=>";
+    QList<UnitRange> found;
+    const qsizetype n = text.size();
+    for (qsizetype at = text.indexOf(u'{'); at >= 0 && at + 2 < n; at = text.indexOf(u'{', at)) {
+        const qsizetype kind = openers.indexOf(text[at + 1]);
+        if (kind < 0 || text[at + 2] != text[at + 1]) {
+            ++at;
+            continue;
+        }
+        const qsizetype close = text.indexOf(closers[kind], at + 3);
+        if (close < 0) {
+            ++at;
+            continue;
+        }
+        const qsizetype end = close + 3;
+        if (!each && !found.isEmpty() && found.back().second == at)
+            found.back().second = end;
+        else
+            found.append({at, end});
+        at = end;
+    }
+    return found;
+}
+
+namespace {
+
+// The construct of `constructs` (in order) holding unit `at`, if any.
+const UnitRange *constructAt(const QList<UnitRange> &constructs, qsizetype at)
+{
+    const auto after = std::upper_bound(constructs.cbegin(), constructs.cend(), at,
+                                        [](qsizetype unit, const UnitRange &range) { return unit < range.first; });
+    if (after == constructs.cbegin())
+        return nullptr;
+    const UnitRange &range = *std::prev(after);
+    return at < range.second ? &range : nullptr;
+}
+
+// How many units of [range.first, range.second) lie outside `constructs`.
+qsizetype unitsOutside(const QList<UnitRange> &constructs, const UnitRange &range)
+{
+    qsizetype inside = 0;
+    auto it = std::upper_bound(constructs.cbegin(), constructs.cend(), range.first,
+                               [](qsizetype unit, const UnitRange &each) { return unit < each.second; });
+    for (; it != constructs.cend() && it->first < range.second; ++it)
+        inside += std::min(it->second, range.second) - std::max(it->first, range.first);
+    return range.second - range.first - inside;
+}
+
+// Whether a unit both texts keep lies in a construct of each, the two of
+// other text.
+bool pairsOtherConstructs(QStringView base, QStringView text, const QList<ChangedUnits> &changes,
+                          const QList<UnitRange> &inBase, const QList<UnitRange> &inText)
+{
+    qsizetype at = 0;
+    qsizetype there = 0;
+    const auto kept = [&](qsizetype to) {
+        // Units [at, to) of the base are [there, ...) of the text.
+        if (at >= to)
+            return false;
+        auto construct = std::upper_bound(inBase.cbegin(), inBase.cend(), at,
+                                          [](qsizetype unit, const UnitRange &each) { return unit < each.second; });
+        for (; construct != inBase.cend() && construct->first < to; ++construct) {
+            const qsizetype from = std::max(construct->first, at);
+            const UnitRange *other = constructAt(inText, there + from - at);
+            if (other && base.mid(construct->first, construct->second - construct->first)
+                             != text.mid(other->first, other->second - other->first))
+                return true;
+        }
+        return false;
+    };
+    for (const ChangedUnits &change : changes) {
+        if (kept(change.base.first))
+            return true;
+        at = change.base.second;
+        there = change.text.second;
+    }
+    return kept(base.size());
+}
+
+} // namespace
+
+QList<ChangedUnits> changesKeepingWordsOutsideMarkup(QStringView base, QStringView text, const UnitChangesOf &changes)
+{
+    QList<ChangedUnits> found = changes(base, text);
+    if (found.isEmpty() || !base.contains(u'{') || !text.contains(u'{'))
+        return found;
+    const QList<UnitRange> inBase = reviewConstructs(base);
+    const QList<UnitRange> inText = reviewConstructs(text);
+    if (inBase.isEmpty() || inText.isEmpty() || !pairsOtherConstructs(base, text, found, inBase, inText))
+        return found;
+    // Each construct one character, the same for the same construct.
+    QHash<QStringView, qsizetype> kinds;
+    for (const auto &[from, constructs] : {std::pair(base, &inBase), std::pair(text, &inText)})
+        for (const UnitRange &construct : *constructs)
+            if (const QStringView each = from.mid(construct.first, construct.second - construct.first); !kinds.contains(each))
+                kinds.insert(each, kinds.size());
+    const QList<QChar> marks = unusedMarks(kinds.size(), {base, text});
+    if (marks.isEmpty())
+        return found;
+    // The stood-in text, and where each of its units (and its end) starts
+    // in the text.
+    const auto stood = [&](QStringView from, const QList<UnitRange> &constructs, QList<qsizetype> &starts) {
+        QString result;
+        result.reserve(from.size());
+        qsizetype at = 0;
+        for (const UnitRange &construct : constructs) {
+            for (; at < construct.first; ++at) {
+                result.append(from.at(at));
+                starts.append(at);
+            }
+            result.append(marks.at(kinds.value(from.mid(construct.first, construct.second - construct.first))));
+            starts.append(construct.first);
+            at = construct.second;
+        }
+        for (; at < from.size(); ++at) {
+            result.append(from.at(at));
+            starts.append(at);
+        }
+        starts.append(from.size());
+        return result;
+    };
+    QList<qsizetype> baseStarts;
+    QList<qsizetype> textStarts;
+    const QString stoodBase = stood(base, inBase, baseStarts);
+    const QString stoodText = stood(text, inText, textStarts);
+    QList<ChangedUnits> whole;
+    for (const ChangedUnits &change : changes(stoodBase, stoodText))
+        whole.append({{baseStarts.at(change.base.first), baseStarts.at(change.base.second)},
+                      {textStarts.at(change.text.first), textStarts.at(change.text.second)}});
+    const auto outside = [&](const QList<ChangedUnits> &each) {
+        qsizetype units = 0;
+        for (const ChangedUnits &change : each)
+            units += unitsOutside(inBase, change.base) + unitsOutside(inText, change.text);
+        return units;
+    };
+    return outside(whole) < outside(found) ? whole : found;
 }
 
 QList<GainedStretch> gainedStretches(const QString &base, const QString &text, const QList<UnitRange> &places,

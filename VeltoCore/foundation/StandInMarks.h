@@ -46,6 +46,24 @@ struct ChangedUnits {
 };
 using ChangesOf = std::function<QList<ChangedUnits>(const QString &base, const QString &text)>;
 
+// The review constructs of a text (a suggestion, a highlight, a remark)
+// as stretches "{" to "}": with the remarks right after each, or with
+// `each` every one on its own.
+QList<UnitRange> reviewConstructs(QStringView text, bool each = false);
+
+// Where `text` differs from `base` as `changes` finds it (in order, none
+// touching another), unless that pairs letters of a review construct of
+// one with letters of another construct of the other and so changes more
+// of what lies outside the constructs: a shortest diff matches a remark
+// with the same remark written on other words (an assistant asking the
+// same question twice), giving up the writers' words between for it, and
+// reads a stretch taken out where the one remark stood and the other made
+// as those words taken out and typed again. A join then takes what a
+// writer deleted among them for typed again by the other hand. Then each
+// construct is compared whole, alike only to the same construct.
+using UnitChangesOf = std::function<QList<ChangedUnits>(QStringView base, QStringView text)>;
+QList<ChangedUnits> changesKeepingWordsOutsideMarkup(QStringView base, QStringView text, const UnitChangesOf &changes);
+
 // A stretch a text holds whole that the base lacks (a review construct
 // another program wrote), and the units of the base it was written over.
 struct GainedStretch {

@@ -1,5 +1,6 @@
 #include "VeltoCore/history/CharacterDiff.h"
 
+#include "VeltoCore/foundation/StandInMarks.h"
 #include "VeltoCore/history/MyersDiff.h"
 
 #include <QHash>
@@ -60,23 +61,31 @@ std::optional<QList<ChangedRun>> changedRunsOf(const QList<int> &oldKeys, const 
     return runs;
 }
 
-void searchStretchUnits(const UnitStretch &s, QList<Hunk> &out)
+QList<ChangedUnits> unitChanges(QStringView a, QStringView b)
 {
     QList<int> oldKeys;
     QList<int> newKeys;
-    oldKeys.reserve(s.a.size());
-    newKeys.reserve(s.b.size());
-    for (const QChar c : s.a)
+    oldKeys.reserve(a.size());
+    newKeys.reserve(b.size());
+    for (const QChar c : a)
         oldKeys.append(c.unicode());
-    for (const QChar c : s.b)
+    for (const QChar c : b)
         newKeys.append(c.unicode());
     const std::optional<QList<ChangedRun>> runs = changedRunsOf(oldKeys, newKeys);
-    if (!runs) {
-        out.append(s.whole());
-        return;
-    }
+    if (!runs)
+        return {{{0, a.size()}, {0, b.size()}}};
+    QList<ChangedUnits> changes;
+    changes.reserve(runs->size());
     for (const ChangedRun &run : *runs)
-        out.append({s.aOffset + run.aFrom, run.aTo - run.aFrom, s.bOffset + run.bFrom, run.bTo - run.bFrom});
+        changes.append({{run.aFrom, run.aTo}, {run.bFrom, run.bTo}});
+    return changes;
+}
+
+void searchStretchUnits(const UnitStretch &s, QList<Hunk> &out)
+{
+    for (const ChangedUnits &change : changesKeepingWordsOutsideMarkup(s.a, s.b, unitChanges))
+        out.append({s.aOffset + change.base.first, change.base.second - change.base.first,
+                    s.bOffset + change.text.first, change.text.second - change.text.first});
 }
 
 // Lines with their ending, so that the lines of a text join back into it.

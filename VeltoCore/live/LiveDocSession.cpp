@@ -295,8 +295,16 @@ QList<ChangedStretch> changedStretches(const QString &base, const QString &curre
         TextDifference::commonSuffix(base, current, std::min(base.size(), current.size()) - prefix);
     const QStringView a = QStringView(base).mid(prefix, base.size() - prefix - suffix);
     const QStringView b = QStringView(current).mid(prefix, current.size() - prefix - suffix);
-    QList<ChangedStretch> found =
-        shortestChangedStretches(a, b).value_or(QList<ChangedStretch>{{0, a.size(), 0, b.size()}});
+    const QList<ChangedUnits> units = changesKeepingWordsOutsideMarkup(a, b, [](QStringView from, QStringView to) {
+        QList<ChangedUnits> changes;
+        for (const ChangedStretch &stretch :
+             shortestChangedStretches(from, to).value_or(QList<ChangedStretch>{{0, from.size(), 0, to.size()}}))
+            changes.append({{stretch.from, stretch.to}, {stretch.currentFrom, stretch.currentTo}});
+        return changes;
+    });
+    QList<ChangedStretch> found;
+    for (const ChangedUnits &change : units)
+        found.append({change.base.first, change.base.second, change.text.first, change.text.second});
     QList<ChangedStretch> stretches;
     for (ChangedStretch stretch : std::as_const(found)) {
         stretch.from += prefix;
@@ -338,36 +346,6 @@ QList<LocalTextEdit> changedPieces(const LocalTextEdit &edit, const QString &rep
 } // namespace
 
 namespace {
-
-// The review constructs of a text (a suggestion, a highlight, a remark)
-// as stretches "{" to "}": with the remarks right after each, or with
-// `each` every one on its own.
-QList<UnitRange> reviewConstructs(QStringView text, bool each = false)
-{
-    static const QStringView closers[] = {u"++}", u"--}", u"~~}", u"==}", u"<<}"};
-    static const QStringView openers = u"+-~=>";
-    QList<UnitRange> found;
-    const qsizetype n = text.size();
-    for (qsizetype at = text.indexOf(u'{'); at >= 0 && at + 2 < n; at = text.indexOf(u'{', at)) {
-        const qsizetype kind = openers.indexOf(text[at + 1]);
-        if (kind < 0 || text[at + 2] != text[at + 1]) {
-            ++at;
-            continue;
-        }
-        const qsizetype close = text.indexOf(closers[kind], at + 3);
-        if (close < 0) {
-            ++at;
-            continue;
-        }
-        const qsizetype end = close + 3;
-        if (!each && !found.isEmpty() && found.back().second == at)
-            found.back().second = end;
-        else
-            found.append({at, end});
-        at = end;
-    }
-    return found;
-}
 
 using Found = QHash<QStringView, QList<UnitRange>>;
 
@@ -627,10 +605,64 @@ QString movedPast(const QString &base, const QString &wanted, const QString &cur
         theirUnits.append({{stretch.from, stretch.to}, {stretch.currentFrom, stretch.currentTo}});
     const auto movedWith = [&](qsizetype at) { return placeOfMovedText(base, current, theirUnits, at); };
 
+    // Keys typed outside every review construct of the base, or at the edge
+    // of one, land outside the constructs of `current` too: one another
+    // hand wrote there (over the word it was typed after) or changed (their
+    // change of its marks took in the words it was typed before) is theirs,
+    // and their marks never close around the writer's keys. They go to the
+    // side of the construct they were typed on: before one typed before it,
+    // after one typed after it; typed among plain words, to the side their
+    // neighbour there stands on. Typed between two letters the construct
+    // holds, they were typed inside it and stay.
+    std::optional<QList<UnitRange>> constructsOfCurrent;
+    std::optional<QList<UnitRange>> constructsOfBase;
+    const auto containing = [](const QList<UnitRange> &constructs, qsizetype at, bool edges) -> const UnitRange * {
+        auto after = std::upper_bound(constructs.cbegin(), constructs.cend(), at,
+                                      [](qsizetype place, const UnitRange &range) { return place < range.first; });
+        if (after == constructs.cbegin())
+            return nullptr;
+        const UnitRange &range = *std::prev(after);
+        return (edges ? range.first <= at && at <= range.second : range.first < at && at < range.second) ? &range
+                                                                                                          : nullptr;
+    };
+    const auto outsideTheirConstruct = [&](qsizetype start, qsizetype at) {
+        if (!constructsOfCurrent)
+            constructsOfCurrent = current.contains(u'{') ? reviewConstructs(current) : QList<UnitRange>{};
+        const UnitRange *construct = containing(*constructsOfCurrent, at, false);
+        if (!construct)
+            return at;
+        if (!constructsOfBase)
+            constructsOfBase = reviewConstructs(base);
+        if (const UnitRange *typedAt = containing(*constructsOfBase, start, true)) {
+            if (typedAt->first == start)
+                return construct->first;
+            if (typedAt->second == start)
+                return construct->second;
+            return at;
+        }
+        // Whether a neighbour of the place in the base stands in it in
+        // `current` (their change kept it).
+        const auto keptInIt = [&](qsizetype unit) {
+            if (unit < 0 || unit >= base.size())
+                return false;
+            for (const ChangedStretch &stretch : theirs)
+                if (stretch.from <= unit && unit < stretch.to)
+                    return false;
+            const qsizetype there = located(unit, true);
+            return construct->first <= there && there < construct->second;
+        };
+        const bool leftIn = keptInIt(start - 1);
+        const bool rightIn = keptInIt(start);
+        if (leftIn && rightIn)
+            return at;
+        return rightIn ? construct->first : construct->second;
+    };
+
     struct Step {
         qsizetype at; // in `current`
         qsizetype removed;
         QString inserted;
+        qsizetype typedAt = 0; // in `base`
     };
     QList<Step> steps;
     for (const LocalTextEdit &piece : std::as_const(pieces)) {
@@ -663,11 +695,23 @@ QString movedPast(const QString &base, const QString &wanted, const QString &cur
                 && goesOnFromTheirLast(stretch.currentFrom))
                 insertAt = stretch.currentTo;
         }
-        steps.append({movedWith(start).value_or(insertAt), 0, piece.inserted});
+        insertAt = movedWith(start).value_or(insertAt);
+        // Keys, not marks: a construct of the writer's own put in beside
+        // theirs is placed as the constructs are.
+        if (!piece.inserted.contains(u'{') && !piece.inserted.contains(u'}'))
+            insertAt = outsideTheirConstruct(start, insertAt);
+        steps.append({insertAt, 0, piece.inserted, start});
     }
-    // From the end backwards; at one place the removal goes first.
+    // From the end backwards; at one place the removal goes first, and
+    // texts this writer put in at places their change took out stand in the
+    // order the writer put them (the marks of a construct over words they
+    // took out close after they open).
     std::sort(steps.begin(), steps.end(), [](const Step &a, const Step &b) {
-        return a.at != b.at ? a.at > b.at : a.removed > b.removed;
+        if (a.at != b.at)
+            return a.at > b.at;
+        if (a.removed != b.removed)
+            return a.removed > b.removed;
+        return a.typedAt > b.typedAt;
     });
     QString result = current;
     for (const Step &step : std::as_const(steps)) {

@@ -62,7 +62,10 @@ struct LocalTextEdit {
     // at that position of `current`) goes on from their own character
     // before it: a run of their keys stays whole, this text after it.
     // A review construct both gained that `base` lacks is made once, its
-    // marks whole, with what each typed beside it or inside it.
+    // marks whole, with what each typed beside it or inside it. Keys typed
+    // outside the constructs of `base`, or at the edge of one, stay outside
+    // those of `current`, on the side they were typed on; texts this change
+    // puts in where the others took text out keep their order.
     static QString rebase(const QString &base, const QString &wanted, const QString &current,
                           const std::function<bool(qsizetype)> &goesOnFromTheirLast = {});
     // The edit as the pieces that make it on a text whose replaced stretch

@@ -9,7 +9,6 @@
 #include "app/editor/lint/PartsOfSpeechOverlay.h"
 #include "app/editor/lint/StyleCheckOverlay.h"
 #include "app/editor/bridge/BufferBridge.h"
-#include "app/editor/bridge/BufferEdits.h"
 #include "app/editor/bridge/EditorTextMerge.h"
 #include "app/editor/layout/ConcealGeometry.h"
 #include "app/editor/format/EditorCommands.h"
@@ -515,47 +514,35 @@ void MarkdownEditor::applyInputs(const EditorInputs &inputs)
     } else {
         const QString text = inputs.text.text();
         if (c.currentDocID)
-            m_leftAt.insert(*c.currentDocID, {view.selectedRange(), view.textCursor().position() < view.textCursor().anchor(),
-                                              view.verticalScrollBar()->value(), leftText, view.otherRunEnd()});
+            m_leftAt.insert(*c.currentDocID,
+                            RememberedPlace(view.selectedRange(), view.textCursor().position() < view.textCursor().anchor(),
+                                            view.verticalScrollBar()->value(), leftText, view.otherRunEnd()));
         c.isMaterializingTracked = true;
         c.parent = inputs;
         state.outlineDocID = inputs.docID;
         state.fitsContent = inputs.fitsContent;
         c.loadText(text);
         // Where the writer left the document, else past its heading. What
-        // changed in it meanwhile (another hand's comment, a command) moves
-        // that place as it moves a caret shown: by the edits between the
-        // text left and the text found.
+        // changed in it meanwhile (another hand's comment, a command) has
+        // moved that place as it moves a caret shown, change by change
+        // (DocumentViews); a change made while nothing followed it moves it
+        // now, by the edits between the text followed last and the text
+        // found.
         const qint64 length = view.editorText().size();
-        const auto left = inputs.docID ? m_leftAt.constFind(*inputs.docID) : m_leftAt.constEnd();
-        const bool returning = left != m_leftAt.constEnd();
-        TextRange remembered = returning ? left->selection : TextRange();
-        std::optional<qint64> otherRunEnd = returning ? left->otherRunEnd : std::nullopt;
-        if (returning && !left->text.isNull() && left->text != text) {
-            const QString before = TrackedMarks::materialize(BufferBridge::editorTextFor(left->text)).text;
-            const BufferEditList edits = BufferEdits::between(before, view.editorText());
-            // Moved as the selection it was, the way it was made: another
-            // hand's text written inside it cuts it to the side of its
-            // moving end, where the writer's caret and next keys are.
-            if (remembered.end() <= before.size()) {
-                const BufferEdits::Selection was =
-                    left->backwards ? BufferEdits::Selection{remembered.end(), remembered.location}
-                                    : BufferEdits::Selection{remembered.location, remembered.end()};
-                const BufferEdits::Selection moved = BufferEdits::selection(was, edits);
-                remembered = TextRange::fromBounds(std::min(moved.anchor, moved.position),
-                                                   std::max(moved.anchor, moved.position));
-            }
-            // Their keys typed meanwhile went on from it.
-            otherRunEnd = otherRunEnd && *otherRunEnd <= before.size()
-                              ? std::optional<qint64>(BufferEdits::caret(*otherRunEnd, edits))
-                              : std::nullopt;
-        }
+        const auto left = inputs.docID ? m_leftAt.find(*inputs.docID) : m_leftAt.end();
+        const bool returning = left != m_leftAt.end();
+        if (returning)
+            left->catchUp(text, view.editorText());
+        const TextRange remembered = returning ? left->selection() : TextRange();
+        const std::optional<qint64> otherRunEnd = returning ? left->otherRunEnd() : std::nullopt;
+        const bool madeBackwards = returning && left->backwards();
+        const int leftScroll = returning ? left->scroll() : 0;
         const TextRange caret = returning && remembered.end() <= length
                                     ? remembered
                                     : TextRange(returning ? std::min(remembered.location, length)
                                                           : qint64(OpeningCaret::position(view.editorText())),
                                                 0);
-        if (returning && left->backwards && caret.length > 0) {
+        if (madeBackwards && caret.length > 0) {
             QTextCursor backwards = view.textCursor();
             backwards.setPosition(int(caret.end()));
             backwards.setPosition(int(caret.location), QTextCursor::KeepAnchor);
@@ -569,10 +556,7 @@ void MarkdownEditor::applyInputs(const EditorInputs &inputs)
         c.currentDocID = inputs.docID;
         // Highlighted at once, so the new document never shows unstyled.
         c.fullPass();
-        if (returning)
-            view.verticalScrollBar()->setValue(left->scroll);
-        else
-            view.verticalScrollBar()->setValue(0);
+        view.verticalScrollBar()->setValue(leftScroll);
         c.isMaterializingTracked = false;
         c.trackedBaseline.reset();
         c.previousCaretLocation = caret.location;
@@ -605,6 +589,15 @@ void MarkdownEditor::applyInputs(const EditorInputs &inputs)
             view.viewport()->update();
     }
     m_passes.run(EditorPassRegistry::Moment::inputsApplied, *this);
+}
+
+void MarkdownEditor::followLeftDocument(const QUuid &id, const QString &text, const RememberedPlace::KnownEdits *known,
+                                        const QString *shown)
+{
+    if (m_coordinator->currentDocID == id)
+        return;
+    if (const auto left = m_leftAt.find(id); left != m_leftAt.end())
+        left->follow(text, known, shown);
 }
 
 void MarkdownEditor::syncText()

@@ -3,6 +3,7 @@
 #include "VeltoCore/foundation/SeededHash.h"
 #include "app/editor/EditorInputs.h"
 #include "app/editor/EditorPassRegistry.h"
+#include "app/editor/bridge/RememberedPlace.h"
 
 #include <QHash>
 #include <QUuid>
@@ -103,6 +104,12 @@ public:
     void addKeyHandler(EditorKeyHandler *handler);
     void removeKeyHandler(EditorKeyHandler *handler);
 
+    // A document this editor left and shows no more changed to `text`: the
+    // place the writer left there moves with that change (RememberedPlace).
+    // Nothing for a document it never left or shows now.
+    void followLeftDocument(const QUuid &id, const QString &text, const RememberedPlace::KnownEdits *known = nullptr,
+                            const QString *shown = nullptr);
+
     // The document text as published (exact), and positions between it and
     // the editor's buffer (they differ after CR LF line endings).
     QString publishedText() const;
@@ -158,20 +165,8 @@ private:
     std::unique_ptr<OutlineMode> m_outlineMode;
     std::unique_ptr<RemoteCaretOverlay> m_remoteCarets;
     std::unique_ptr<LiveEditorMarks> m_liveMarks;
-    // Where the writer left each document this editor showed: a document
-    // shown again opens there, not at its start.
-    struct LeftAt {
-        TextRange selection;
-        // Made backwards: its moving end, where keys go, is its start.
-        bool backwards = false;
-        int scroll = 0;
-        // The document's text then (shared with the document while it
-        // stays unchanged).
-        QString text;
-        // Where another hand's last text ended (CitationTextView::otherRunEnd).
-        std::optional<qint64> otherRunEnd;
-    };
-    IdTable<LeftAt> m_leftAt;
+    // Where the writer left each document this editor showed.
+    IdTable<RememberedPlace> m_leftAt;
     std::unique_ptr<EditorGutter> m_gutter;
     std::unique_ptr<TrackedEditing> m_tracked; // last: these unhook themselves from the members above
     std::unique_ptr<EditorCommands> m_commands;

@@ -517,7 +517,7 @@ void splitKeystrokes(qsizetype units, int rounds, int perRound)
         window->resize(1000, 900);
         window->show();
     }
-    const auto editorOf = [&model](const BinderItem &item, QWidget &window) {
+    const auto inputsOf = [&model](const BinderItem &item) {
         model.documents().openDocumentText(item.id, model.fileURL(item));
         EditorInputs inputs;
         inputs.docID = item.id;
@@ -526,7 +526,10 @@ void splitKeystrokes(qsizetype units, int rounds, int perRound)
         inputs.renderCitations = true;
         inputs.citationLabels = {{QStringLiteral("doe2020"), QStringLiteral("Doe 2020")}};
         withoutSpanStylesWhenAsked(inputs);
-        auto editor = std::make_unique<MarkdownEditor>(inputs);
+        return inputs;
+    };
+    const auto editorOf = [&model, &inputsOf](const BinderItem &item, QWidget &window) {
+        auto editor = std::make_unique<MarkdownEditor>(inputsOf(item));
         DocumentViews::of(model).attach(*editor);
         window.layout()->addWidget(editor.get());
         QApplication::processEvents();
@@ -581,6 +584,16 @@ void splitKeystrokes(qsizetype units, int rounds, int perRound)
                 spreadOf(cpu.at(0)).constData(), spreadOf(cpu.at(1)).constData(),
                 percentile(cpu.at(1), 0.5) / std::max(0.001, percentile(cpu.at(0), 0.5)), (long long)cpu.at(0).size(),
                 burstKeys);
+    // A pane that showed the lone pane's document and turned to another
+    // remembers a place there, which every key typed moves.
+    const std::unique_ptr<MarkdownEditor> away = editorOf(alone, splitWindow);
+    away->applyInputs(inputsOf(split));
+    QApplication::processEvents();
+    const QList<QList<double>> leftCpu = typingRounds({one->textView()}, typingRoundsFor(rounds));
+    std::printf("  main-thread CPU per key, settled: one pane, another pane's place left in its document %s  "
+                "ratio to one pane %5.2fx\n",
+                spreadOf(leftCpu.at(0)).constData(),
+                percentile(leftCpu.at(0), 0.5) / std::max(0.001, percentile(cpu.at(0), 0.5)));
 }
 
 // The first keystrokes right after a long text opens, against later ones:

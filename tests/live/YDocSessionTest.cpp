@@ -408,6 +408,78 @@ TEST(LocalTextEdit, KeysTypedWhereTheOtherTextWroteAConstructStandBesideIt)
     }
 }
 
+// A writer typed at the edge of a review construct, or right after a word,
+// while another hand changed the construct's marks or put one over the
+// word. The keys stay outside that hand's marks, on the side they were
+// typed on: before a construct typed before, after a word typed after.
+// Typed between two letters the construct holds, they stay in it.
+TEST(LocalTextEdit, KeysTypedAtTheEdgeOfAnotherHandsConstructStayOutsideIt)
+{
+    // The other writer took out the words around a suggestion it had not
+    // seen (the room kept only its marks and its new word), and the editor
+    // wrote what was left of it as an insertion.
+    const QString by = u"By the\u6E09 time she"_qs;
+    const QString seen = by + u" reached the cottage\u8E00 the light had gone amber. The key was under the "
+                              u"\u4E27\u4E28\u4E29\u4E2A\u4E2Bthird {~~stone~>\u8E01~~}{>>@Claude<<}.\u4E14\u4E15"
+                              u"\u4E16\u4E17\u4E18\u4E19\u4E1A\u4E1F\u4E20\u4E21\u4E22\u4E23\n"_qs;
+    const auto typedBeforeIt = [&](const QString &keys) {
+        return QString(seen).replace(u"{~~stone"_qs, keys + u"{~~stone"_qs);
+    };
+    const auto room = [&](const QString &left) {
+        return by + u"\u6E11\u6E12\u4E27\u4E28\u4E29\u4E2A\u4E2B"_qs + left + u"{>>@Claude<<}\u4E1F\u4E20\u4E21\u4E22\u4E23\n"_qs;
+    };
+    const QString k = u"\u4E2C"_qs;
+    const struct {
+        const char *name;
+        QString base, wanted, current, expected;
+    } cases[] = {
+        {"before a suggestion written again as an insertion", seen, typedBeforeIt(k), room(u"{++\u8E01++}"_qs),
+         room(k + u"{++\u8E01++}"_qs)},
+        {"before a suggestion whose old words are gone", seen, typedBeforeIt(k), room(u"{~~~>\u8E01~~}"_qs),
+         room(k + u"{~~~>\u8E01~~}"_qs)},
+        {"after a word highlighted", u"The ferry left the quay.\n"_qs, u"The ferry left the quay\u4E00\u4E01.\n"_qs,
+         u"The ferry left the {==quay==}{>>C: \u8E00<<}.\n"_qs, u"The ferry left the {==quay==}{>>C: \u8E00<<}\u4E00\u4E01.\n"_qs},
+        {"after a word suggested for deletion", u"The ferry left.\n"_qs, u"The\u4E00\u4E01 ferry left.\n"_qs,
+         u"{--The--} ferry left.\n"_qs, u"{--The--}\u4E00\u4E01 ferry left.\n"_qs},
+        {"before a word replaced", u"The ferry left.\n"_qs, u"The \u4E00ferry left.\n"_qs,
+         u"The {~~ferry~>\u8E00~~}{>>@C<<} left.\n"_qs, u"The \u4E00{~~ferry~>\u8E00~~}{>>@C<<} left.\n"_qs},
+        {"inside a word highlighted", u"The ferry left.\n"_qs, u"The fe\u4E00\u4E01rry left.\n"_qs,
+         u"The {==ferry==}{>>C: \u8E00<<} left.\n"_qs, u"The {==fe\u4E00\u4E01rry==}{>>C: \u8E00<<} left.\n"_qs},
+        {"inside a comment of the base", u"The {==ferry==}{>>C: x<<} left.\n"_qs,
+         u"The {==ferry==}{>>C: x\u4E00<<} left.\n"_qs, u"The {==ferry==}{>>C: x<<} \u6E00left.\n"_qs,
+         u"The {==ferry==}{>>C: x\u4E00<<} \u6E00left.\n"_qs},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(LocalTextEdit::rebase(c.base, c.wanted, c.current), c.expected) << c.name;
+    // The burst went out key by key: the first made on the room's text, the
+    // rest on what that gave. It stays whole, outside the construct.
+    const QString burst = u"\u4E2C\u4E2D\u4E2E\u4E2F\u4E30"_qs;
+    const QString first = LocalTextEdit::rebase(seen, typedBeforeIt(burst.left(1)), room(u"{++\u8E01++}"_qs));
+    EXPECT_EQ(LocalTextEdit::rebase(typedBeforeIt(burst.left(1)), typedBeforeIt(burst), first),
+              room(burst + u"{++\u8E01++}"_qs));
+}
+
+// A writer put a review construct over words another hand took out or
+// typed over meanwhile: the construct's marks stand in the order the writer
+// wrote them, around nothing, never closing before they open.
+TEST(LocalTextEdit, AConstructOverWordsTheOtherTextTookOutKeepsItsMarksInOrder)
+{
+    const QString base = u"The ferry left the quay.\n"_qs;
+    const struct {
+        QString wanted, current, expected;
+    } cases[] = {
+        {u"The ferry left th{==e==}{>>C: \u4E00<<} quay.\n"_qs, u"The ferry left.\n"_qs,
+         u"The ferry left{====}{>>C: \u4E00<<}.\n"_qs},
+        {u"The f{==err==}{>>C: \u4E00<<}y left the quay.\n"_qs, u"The \u6E00\u6E01 the quay.\n"_qs,
+         u"The \u6E00\u6E01{====}{>>C: \u4E00<<} the quay.\n"_qs},
+        {u"The ferry {~~left~>\u4E00~~}{>>@C<<} the quay.\n"_qs, u"The \u6E00 quay.\n"_qs,
+         u"The \u6E00{~~~>\u4E00~~}{>>@C<<} quay.\n"_qs},
+        {u"The ferry left {--the--} quay.\n"_qs, u"The ferry left.\n"_qs, u"The ferry left{----}.\n"_qs},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(LocalTextEdit::rebase(base, c.wanted, c.current), c.expected) << c.wanted.toStdString() << " over " << c.current.toStdString();
+}
+
 TEST(YDocSession, AnEditMadeOnAnOlderTextKeepsTheRemoteChangeAndIsReported)
 {
     PlainSession plain;

@@ -57,6 +57,10 @@ public:
     static constexpr char16_t commentBreak = 0xFDD2;
     // The editor text of an exact text.
     static QString editorTextFor(const QString &exactText);
+    // Whether that text holds each character at the position it has in the
+    // exact text: it does unless a CR LF pair, one break in two
+    // characters, stands in it as one.
+    static bool keepsPositions(QStringView exactText) { return !exactText.contains(u"\r\n"); }
     // An editor text with the line breaks inside its comments held as
     // `commentBreak` (markup written into the editor: a comment added, text
     // pasted).

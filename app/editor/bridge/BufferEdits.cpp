@@ -1,5 +1,7 @@
 #include "app/editor/bridge/BufferEdits.h"
 
+#include "VeltoCore/foundation/TextDifference.h"
+
 #include <algorithm>
 
 namespace velto::BufferEdits {
@@ -125,7 +127,22 @@ BufferEditList fromHunks(const QList<CharacterDiff::Hunk> &hunks, QStringView to
 
 BufferEditList between(QStringView from, QStringView to)
 {
-    return fromHunks(CharacterDiff::hunks(from, to), to);
+    // The ends the two share are read a block at a time first (a change of
+    // a long text leaves most of it as it was), never cutting a surrogate
+    // pair; the hunks are those of what lies between.
+    qsizetype prefix = TextDifference::commonPrefix(from, to);
+    if (prefix > 0 && from.at(prefix - 1).isHighSurrogate())
+        --prefix;
+    qsizetype suffix = TextDifference::commonSuffix(from, to, std::min(from.size(), to.size()) - prefix);
+    if (suffix > 0 && from.at(from.size() - suffix).isLowSurrogate())
+        --suffix;
+    QList<CharacterDiff::Hunk> found = CharacterDiff::hunks(from.mid(prefix, from.size() - prefix - suffix),
+                                                            to.mid(prefix, to.size() - prefix - suffix));
+    for (CharacterDiff::Hunk &hunk : found) {
+        hunk.location += prefix;
+        hunk.insertedFrom += prefix;
+    }
+    return fromHunks(found, to);
 }
 
 QString applied(QString text, const BufferEditList &edits)

@@ -12,6 +12,7 @@
 #include <QEvent>
 
 #include <algorithm>
+#include <utility>
 
 namespace velto {
 
@@ -29,6 +30,9 @@ DocumentViews &DocumentViews::of(ProjectModel &model)
 
 DocumentViews::DocumentViews(ProjectModel &model) : QObject(&model), m_model(&model)
 {
+    // Every change, an editor's own publishing included, before the editors
+    // showing the document take it.
+    connect(&DocumentTextEvents::of(model), &DocumentTextEvents::textChanged, this, &DocumentViews::followLeftPlaces);
     connect(&DocumentTextEvents::of(model), &DocumentTextEvents::textChanged, this, &DocumentViews::documentChanged);
     m_clock.start();
     m_catchUpTimer.setSingleShot(true);
@@ -55,6 +59,9 @@ bool DocumentViews::takeRemoteEdits(const QUuid &id, const QString &before, cons
             catchUpEditor(*editor, waiting.document, waiting.base);
     }
     scheduleCatchUp();
+    // Taken by the editors or not, the document takes `after` next.
+    if (m_leftBy.contains(id))
+        m_remoteEdits = std::pair(id, RememberedPlace::KnownEdits{before, after, changes});
     const QList<MarkdownEditor *> editors = editorsOf(id);
     if (editors.isEmpty())
         return false;
@@ -106,12 +113,22 @@ void DocumentViews::attach(MarkdownEditor &editor)
     // editor's edit is.
     editor.passes().add({QString::fromLatin1(leavePassName), EditorPassRegistry::Moment::documentLeaving,
                          [self](MarkdownEditor &leaving) {
-                             if (!self || !leaving.textView() || leaving.textView()->hasMarkedText())
+                             if (!self)
+                                 return;
+                             if (const std::optional<QUuid> &left = leaving.coordinator().currentDocID) {
+                                 QList<QPointer<QObject>> &by = self->m_leftBy[*left];
+                                 by.removeIf([](const QPointer<QObject> &e) { return e.isNull(); });
+                                 if (!by.contains(&leaving))
+                                     by.append(&leaving);
+                             }
+                             if (!leaving.textView() || leaving.textView()->hasMarkedText())
                                  return;
                              if (const std::optional<FollowSchedule::Waiting> waiting = self->m_schedule.take(&leaving))
                                  self->catchUpEditor(leaving, waiting->document, waiting->base);
                              self->scheduleCatchUp();
                          }});
+    // A pane closed remembers nothing.
+    connect(&editor, &QObject::destroyed, this, &DocumentViews::forgetLeaving);
     agreeOnOpen(editor);
     // The writer turning to it (focus, keys, clicks on the page) finds it
     // caught up.
@@ -127,9 +144,53 @@ void DocumentViews::detach(MarkdownEditor &editor)
     editor.passes().remove(QString::fromLatin1(agreePassName));
     editor.passes().remove(QString::fromLatin1(leavePassName));
     m_schedule.forget(&editor);
+    disconnect(&editor, &QObject::destroyed, this, &DocumentViews::forgetLeaving);
+    forgetLeaving(&editor);
     if (CitationTextView *view = editor.textView()) {
         view->removeEventFilter(this);
         view->viewport()->removeEventFilter(this);
+    }
+}
+
+void DocumentViews::forgetLeaving(const QObject *editor)
+{
+    for (auto by = m_leftBy.begin(); by != m_leftBy.end();) {
+        by->removeIf([editor](const QPointer<QObject> &e) { return e.isNull() || e.data() == editor; });
+        by = by->isEmpty() ? m_leftBy.erase(by) : std::next(by);
+    }
+}
+
+void DocumentViews::followLeftPlaces(const QUuid &id)
+{
+    // The editors showing the document take the change as edits of their
+    // buffers, carets and all; those that left it move the place they
+    // remember there by this one change, while it is short and local.
+    // Found only on their return, by comparing the text they left with the
+    // one found after many changes, it could be matched to markup the two
+    // happen to share and come back far from its words.
+    std::optional<RememberedPlace::KnownEdits> known;
+    if (m_remoteEdits && m_remoteEdits->first == id) {
+        known = std::move(m_remoteEdits->second);
+        m_remoteEdits.reset();
+    }
+    const auto by = m_leftBy.constFind(id);
+    if (!m_model || by == m_leftBy.constEnd())
+        return;
+    const QString text = m_model->documentText(id);
+    // An editor that shows this very text (the one typed in) holds its
+    // buffer already: it need not be made again for a key.
+    std::optional<QString> shown;
+    for (const MarkdownEditor *editor : editorsOf(id)) {
+        const std::optional<QString> &last = editor->coordinator().lastPublishedText;
+        if (!shown && last && (last->constData() == text.constData() || *last == text) && !m_schedule.isBehind(editor)
+            && !editor->textView()->hasMarkedText() && !editor->coordinator().storedTextTake()
+            && !editor->coordinator().showsPart())
+            shown = editor->textView()->editorText();
+    }
+    const QList<QPointer<QObject>> editors = *by;
+    for (const QPointer<QObject> &editor : editors) {
+        if (auto *left = qobject_cast<MarkdownEditor *>(editor.data()))
+            left->followLeftDocument(id, text, known ? &*known : nullptr, shown ? &*shown : nullptr);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "VeltoCore/foundation/SeededHash.h"
 #include "app/editor/bridge/FollowSchedule.h"
+#include "app/editor/bridge/RememberedPlace.h"
 #include "app/model/project/DocumentTextEvents.h"
 #include "app/model/project/ProjectTypes.h"
 
@@ -79,6 +80,10 @@ private:
     // if they all show its stored text.
     void agreeOnOpen(const MarkdownEditor &editor);
     void keepWriterTextWhileBehind(const QUuid &id);
+    // Every change of a document's text, whoever made it: the places the
+    // editors that left it remember there move with it.
+    void followLeftPlaces(const QUuid &id);
+    void forgetLeaving(const QObject *editor);
 
     QPointer<ProjectModel> m_model;
     QList<QPointer<MarkdownEditor>> m_editors;
@@ -100,6 +105,13 @@ private:
     IdTable<QString> m_writerText;
     bool m_catchingUp = false;
     bool m_takingRemote = false;
+    // The editors that left each document and remember a place in it
+    // (MarkdownEditor::followLeftDocument): a change is shown to those
+    // alone. Held as objects: one being destroyed is no editor any more.
+    IdTable<QList<QPointer<QObject>>> m_leftBy;
+    // A collaborator's edits on their way into a document some editor
+    // left: its place moves by them once the document takes their text.
+    std::optional<std::pair<QUuid, RememberedPlace::KnownEdits>> m_remoteEdits;
 };
 
 } // namespace velto

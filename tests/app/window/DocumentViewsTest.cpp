@@ -981,6 +981,102 @@ TEST_F(OutsideWritesTest, ACaretLeftInAStretchTheOtherPaneTypedOverComesBackWher
     EXPECT_LE(caret(main), from + 3) << back.toStdString();
 }
 
+// The main pane leaves a document with its caret in a word. Meanwhile other
+// hands change it in turn: a remark the same as one it holds is written on a
+// later line, the words before the caret (that remark's among them) are
+// typed over, the caret's word is taken out. Back, the caret is where that
+// word was: its place moved with each change as it came. One comparison of
+// the text left with the text found would match the two remarks' markup,
+// not the words around the caret, and bring it back after the new remark.
+// While the split pane shows the document (its keys type over the words)
+// and while no pane of the window does (a collaborator types over them).
+TEST_F(OutsideWritesTest, ACaretLeftInAWordComesBackWhereTheWordWasAfterChangesInTurn)
+{
+    const QString remark = QStringLiteral("Why would she bring that?");
+    ProjectContentView &content = makeView();
+    MarkdownEditor *main = content.panes().editor();
+    for (const bool splitShowsIt : {false, true}) {
+        SCOPED_TRACE(splitShowsIt ? "the split pane shows it" : "no pane shows it");
+        // Each case its own text: the file never goes back to a state it held.
+        const QString opening = splitShowsIt ? QStringLiteral("Then.") : QStringLiteral("Start.");
+        model->selectItem(one.id);
+        QCoreApplication::processEvents();
+        model->setDocumentText(opening + QStringLiteral(" Orla took one bag and a box of seed to bring.\nNobody came.\n"),
+                               one.id);
+        store->document(one.id)->autosaveNow();
+        runtime.runDue();
+        addCommentOnDisk(QStringLiteral("bag"), remark);
+        noticeOutsideChange();
+        if (splitShowsIt)
+            content.toggleSplitEditor();
+        const QString before = text(main).editorText();
+        ASSERT_TRUE(before.contains(QStringLiteral("{==bag==}"))) << before.toStdString();
+        text(main).setSelectedRange(TextRange(before.indexOf(QStringLiteral("seed")) + 2, 0));
+        model->selectItem(two.id);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(content.panes().splitPane() != nullptr, splitShowsIt);
+
+        addCommentOnDisk(QStringLiteral("Nobody"), remark);
+        noticeOutsideChange();
+        const QString withBoth = model->documentText(one.id);
+        const qint64 from = withBoth.indexOf(QStringLiteral(" took"));
+        const qint64 to = withBoth.indexOf(QStringLiteral(" box"));
+        if (splitShowsIt) {
+            CitationTextView &split = text(content.panes().splitPane()->editor());
+            split.setFocus();
+            split.setSelectedRange(TextRange(from, to - from));
+            QTest::keyClicks(&split, QStringLiteral("XYZ"));
+            DocumentViews::of(*model).catchUp();
+        } else {
+            const QString typedOver = QString(withBoth).replace(from, to - from, QStringLiteral("XYZ"));
+            model->setApplyingRemoteEdit(true);
+            if (!model->services().applyRemoteTextEdits(one.id, withBoth, typedOver, {{from, to - from, 3}}))
+                model->setDocumentText(typedOver, one.id);
+            model->setApplyingRemoteEdit(false);
+        }
+        const QString current = model->documentText(one.id);
+        ASSERT_TRUE(current.startsWith(opening + QStringLiteral(" OrlaXYZ box"))) << current.toStdString();
+        EXPECT_EQ(LocalMCPProjects::applyLiveEdit(*model, one.id, current,
+                                                  QString(current).remove(QStringLiteral("seed "))),
+                  std::nullopt);
+
+        model->selectItem(one.id);
+        QCoreApplication::processEvents();
+        const QString back = text(main).editorText();
+        ASSERT_TRUE(back.startsWith(opening + QStringLiteral(" OrlaXYZ box of to bring.\n{==Nobody==}")))
+            << back.toStdString();
+        EXPECT_EQ(caret(main), back.indexOf(QStringLiteral("to bring"))) << back.toStdString();
+    }
+}
+
+// A collaborator's edits reach a document no pane shows as the room tells
+// them: the place a pane left there moves by those very edits, though their
+// text repeats what stands beside them and the texts before and after
+// would tell of the same words written after the caret.
+TEST_F(DocumentViewsTest, ACaretLeftMovesByACollaboratorsOwnEditsWhereTheTextRepeats)
+{
+    ProjectContentView &content = makeView();
+    MarkdownEditor *main = content.panes().editor();
+    model->selectItem(one.id);
+    QCoreApplication::processEvents();
+    model->setDocumentText(QStringLiteral("one two one two.\n"), one.id);
+    text(main).setSelectedRange(TextRange(8, 0));
+    model->selectItem(two.id);
+    QCoreApplication::processEvents();
+
+    const QString before = model->documentText(one.id);
+    const QString after = QStringLiteral("one two ") + before;
+    model->setApplyingRemoteEdit(true);
+    if (!model->services().applyRemoteTextEdits(one.id, before, after, {{0, 0, 8}}))
+        model->setDocumentText(after, one.id);
+    model->setApplyingRemoteEdit(false);
+
+    model->selectItem(one.id);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(text(main).editorText(), after);
+    EXPECT_EQ(caret(main), 16);
+}
+
 // A selection left in a document comes back the way it was made (its
 // moving end where the writer's keys go), moved by text another hand
 // writes before it; text they write inside it is never taken in: the

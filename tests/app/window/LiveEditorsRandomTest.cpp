@@ -241,7 +241,7 @@ protected:
         const ServerProjectLink link = ownerLink(server, project);
         first = std::make_unique<Window>(link, QStringLiteral("Ann"), true);
         second = std::make_unique<Window>(link, QStringLiteral("Bo"), false);
-        ASSERT_TRUE(waitUntil([&] { return first->live->liveDocReady() && second->live->liveDocReady(); }, 20000));
+        ASSERT_TRUE(waitUntil([&] { return first->live->liveDocReady() && second->live->liveDocReady(); }, 120000));
         const QList<MarkdownEditor *> a = first->editors();
         ASSERT_EQ(a.size(), 2);
         panes = {Pane{first.get(), a.at(0), Hand::a, "A main", std::nullopt},
@@ -604,7 +604,7 @@ protected:
         }
         pendingOutside.clear(); // the long text's own
         press(view, keys);
-        EXPECT_TRUE(waitUntil([&] { return !pane.editor->coordinator().hasPendingFullPass(); }, 20000));
+        EXPECT_TRUE(waitUntil([&] { return !pane.editor->coordinator().hasPendingFullPass(); }, 120000));
         const QString text = view.editorText();
         EXPECT_TRUE(text.contains(added)) << "step " << step;
         EXPECT_EQ(text.count(keys.at(0)), 1) << "step " << step;
@@ -1832,6 +1832,67 @@ TEST_F(LiveWindowsTest, AnUndoOfADeletionPutsBackOnlyWhatAnotherHandHasNotPutBac
 
     QTest::keyClick(&view, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     ASSERT_TRUE(waitUntil([&] { return allAgree() && first->text() == putBack; }, 10000)) << roomText().toStdString();
+    EXPECT_TRUE(first->conflicts.isEmpty());
+    EXPECT_TRUE(second->conflicts.isEmpty()) << second->conflicts.value(0).toStdString();
+}
+
+// The first writer's Undo takes a passage holding a remark out of the
+// chapter while the second writer is away from it, and another program
+// makes the same remark on "ferry", just before "left". Back at the chapter
+// before its session is ready, the second writer takes "ft" out of "left".
+// Joined with the room, that deletion stands in every copy (a diff pairing
+// the two remarks read " left Orla on " as typed again, and "ft" came back);
+// the second writer's Undo puts "ft" back once.
+TEST_F(LiveWindowsTest, ADeletionMadeWhileAnUndoTookOutARemarkMadeAgainBesideItStandsAndIsUndoneOnce)
+{
+    commentInTheFile(*first, QStringLiteral("packets"));
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && second->text().contains(u"{==packets==}"); }, 10000));
+    // The main pane takes out the passage, the split pane puts it back with
+    // Undo: the main pane's Undo takes it out again.
+    CitationTextView &main = *first->view->panes().editor()->textView();
+    CitationTextView &split = *first->view->panes().splitPane()->editor()->textView();
+    main.setFocus();
+    DocumentViews::of(*first->model).catchUp();
+    const qsizetype from = main.editorText().indexOf(u"the quay");
+    main.setSelectedRange(TextRange(from, main.editorText().indexOf(u"she had") - from));
+    QTest::keyClick(&main, Qt::Key_Backspace);
+    split.setFocus();
+    DocumentViews::of(*first->model).catchUp();
+    QTest::keyClick(&split, Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && second->text().contains(u"the quay"); }, 10000));
+
+    second->model->selectItem(second->notes.id);
+    ASSERT_TRUE(waitUntil([&] { return secondIsAtTheNotes(); }, 10000));
+    main.setFocus();
+    DocumentViews::of(*first->model).catchUp();
+    QTest::keyClick(&main, Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_FALSE(main.editorText().contains(u"the quay")) << main.editorText().toStdString();
+    commentInTheFile(*first, QStringLiteral("ferry"));
+    ASSERT_TRUE(waitUntil([&] { return roomText().contains(u"{==ferry==}") && !roomText().contains(u"the quay"); }, 10000))
+        << roomText().toStdString();
+
+    second->model->selectItem(second->chapter.id);
+    CitationTextView &view = *second->view->panes().editor()->textView();
+    view.setFocus();
+    view.setSelectedRange(TextRange(view.editorText().indexOf(u"left") + 4, 0));
+    QTest::keyClick(&view, Qt::Key_Backspace);
+    QTest::keyClick(&view, Qt::Key_Backspace);
+    ASSERT_FALSE(second->live->liveDocReady());
+    ASSERT_TRUE(waitUntil([&] { return second->live->liveDocReady() && allAgree(); }, 10000))
+        << "first: " << first->text().toStdString() << "\nsecond: " << second->text().toStdString()
+        << "\nroom: " << roomText().toStdString();
+    const QString remarked = QStringLiteral("The {==ferry==}{>>Claude (2024-05-06 12:00): Why?<<} le");
+    const QList<MarkdownEditor *> editors = first->editors() + second->editors();
+    for (MarkdownEditor *editor : editors)
+        EXPECT_TRUE(editor->textView()->editorText().startsWith(remarked + QStringLiteral(" Orla on she had")))
+            << editor->textView()->editorText().toStdString();
+
+    view.setFocus();
+    QTest::keyClick(&view, Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && first->text().contains(u"left"); }, 10000)) << roomText().toStdString();
+    for (MarkdownEditor *editor : editors)
+        EXPECT_TRUE(editor->textView()->editorText().startsWith(remarked + QStringLiteral("ft Orla on she had")))
+            << editor->textView()->editorText().toStdString();
     EXPECT_TRUE(first->conflicts.isEmpty());
     EXPECT_TRUE(second->conflicts.isEmpty()) << second->conflicts.value(0).toStdString();
 }

@@ -113,7 +113,7 @@ TEST(LiveJoin, AChangeMadeOnTheRoomsNewerTextKeepsTwoConstructsOverOneWordApart)
         {"a key typed beside their suggestion", QStringLiteral("The ferry\u4E02 left the quay.\n"), suggestion,
          std::nullopt},
         {"a comment on letters of words they typed over", QStringLiteral("The f{==err==}{>>C: \u4E00<<}y left the quay.\n"),
-         QStringLiteral("The \u6E00\u6E01 the quay.\n"), QStringLiteral("The \u6E00\u6E01{====}{>>C: \u4E00<<} the quay.\n")},
+         QStringLiteral("The \u6E00\u6E01 the quay.\n"), std::nullopt},
     };
     for (const auto &c : cases) {
         const std::optional<QString> joined = constructsKeptWhole(base, c.wanted, c.current);
@@ -126,4 +126,36 @@ TEST(LiveJoin, AChangeMadeOnTheRoomsNewerTextKeepsTwoConstructsOverOneWordApart)
             }
         }
     }
+}
+
+// One writer deleted two letters of "left" while the other took out the
+// passage holding a remark and another hand made the same remark on
+// "ferry", just before those letters. A shortest diff of the other side's
+// text pairs the two remarks and reads " left Orla on " as taken out and
+// typed again: every join then kept "ft", the deletion lost (and the
+// writer's Undo later wrote them in a second time).
+TEST(LiveJoin, ADeletionBesideARemarkMadeAgainWhereAnotherWasTakenOutStaysDeleted)
+{
+    const QString remark = QStringLiteral("{>>Claude (2024-05-06 12:00): Why?<<}");
+    const QString base = QStringLiteral("The ferry left Orla on the quay with two suitcases and a box of seed {==packets==}")
+                         + remark + QStringLiteral(" she had not meant to bring.\n\nNobody met her.\n");
+    const QString deleted = QString(base).replace(QStringLiteral("left"), QStringLiteral("le"));
+    QString other = QString(base).replace(QStringLiteral("ferry"), QStringLiteral("{==ferry==}") + remark);
+    other.remove(other.indexOf(u"the quay"), other.indexOf(u"she had") - other.indexOf(u"the quay"));
+    const QString expected = QStringLiteral("The {==ferry==}") + remark
+                             + QStringLiteral(" le Orla on she had not meant to bring.\n\nNobody met her.\n");
+    const QString relative = QStringLiteral("Draft/chapter.md");
+    const struct {
+        const char *name;
+        QString joined;
+    } joins[] = {
+        {"the deletion moved past the other's change", LocalTextEdit::rebase(base, deleted, other)},
+        {"the other's change moved past the deletion", LocalTextEdit::rebase(base, other, deleted)},
+        {"the markup merge", MarkupMerge::merge(base, deleted, other, CharacterMerge::Overlaps::keepEveryWord).value_or(QString())},
+        {"the markup merge the other way",
+         MarkupMerge::merge(base, other, deleted, CharacterMerge::Overlaps::keepEveryWord).value_or(QString())},
+        {"a carried-on join", joinCarriedOn(base, std::nullopt, deleted, other, relative)},
+    };
+    for (const auto &join : joins)
+        EXPECT_EQ(join.joined.toStdString(), expected.toStdString()) << join.name;
 }

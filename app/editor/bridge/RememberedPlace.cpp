@@ -1,0 +1,139 @@
+#include "app/editor/bridge/RememberedPlace.h"
+
+#include "app/editor/bridge/BufferBridge.h"
+#include "app/editor/review/TrackedMarks.h"
+
+#include <algorithm>
+
+namespace velto {
+
+namespace {
+
+// The buffer an editor loads for a document text (EditorCoordinator::loadText).
+QString bufferFor(const QString &text)
+{
+    return TrackedMarks::materialize(BufferBridge::editorTextFor(text)).text;
+}
+
+// Whether the buffer for a document text holds each of its characters at
+// the position it has in the text: two passes that read, make nothing.
+bool keepsPositionsOf(const QString &text)
+{
+    return BufferBridge::keepsPositions(text) && !TrackedMarks::holdsChanges(text);
+}
+
+// The known edits as edits of the text, if they fit it.
+std::optional<BufferEditList> editsOf(const RememberedPlace::KnownEdits &known)
+{
+    BufferEditList edits;
+    edits.reserve(known.changes.size());
+    qint64 length = known.before.size();
+    for (const ChangedRange &change : known.changes) {
+        if (change.location < 0 || change.oldLength < 0 || change.newLength < 0
+            || change.location + change.oldLength > length || change.location + change.newLength > known.after.size())
+            return std::nullopt;
+        edits.append({change.location, change.oldLength, known.after.mid(change.location, change.newLength)});
+        length += change.newLength - change.oldLength;
+    }
+    if (length != known.after.size())
+        return std::nullopt;
+    // A stretch typed over, told as the text put in and the stretch taken
+    // out after it, is one replacement, as it was made.
+    return BufferEdits::joined(edits);
+}
+
+bool same(const QString &a, const QString &b)
+{
+    return a.constData() == b.constData() || a == b;
+}
+
+} // namespace
+
+RememberedPlace::RememberedPlace(TextRange selection, bool backwards, int scroll, const QString &text,
+                                 std::optional<qint64> otherRunEnd)
+    : m_selection(selection), m_backwards(backwards), m_scroll(scroll), m_otherRunEnd(otherRunEnd), m_text(text)
+{
+    // What the buffer holds is found from the text once it is needed (a
+    // change arriving, the document shown again changed): leaving a
+    // document reads nothing of it, and a place in a document nobody
+    // changes holds nothing but its position.
+}
+
+bool RememberedPlace::keepsPositions()
+{
+    if (!m_keepsPositions)
+        m_keepsPositions = keepsPositionsOf(m_text);
+    return *m_keepsPositions;
+}
+
+void RememberedPlace::follow(const QString &text, const KnownEdits *known, const QString *shown)
+{
+    if (m_text.isNull())
+        return;
+    if (same(text, m_text)) {
+        m_text = text;
+        return;
+    }
+    // Where the buffer keeps the positions of the text before the change
+    // and after it, the edits of the text are the buffer's: the change's
+    // own where they are known, else the places where the texts differ
+    // (a pass over their common ends).
+    if (keepsPositions() && keepsPositionsOf(text)) {
+        std::optional<BufferEditList> edits;
+        if (known && same(known->after, text) && same(known->before, m_text))
+            edits = editsOf(*known);
+        move(edits ? *edits : BufferEdits::between(m_text, text), m_text.size());
+        m_text = text;
+        m_buffer.clear();
+        return;
+    }
+    const QString before = buffer();
+    const QString after = shown ? *shown : bufferFor(text);
+    move(BufferEdits::between(before, after), before.size());
+    take(text, after);
+}
+
+void RememberedPlace::catchUp(const QString &text, const QString &found)
+{
+    if (m_text.isNull() || same(text, m_text))
+        return;
+    const QString before = buffer();
+    move(BufferEdits::between(before, found), before.size());
+    take(text, found);
+}
+
+void RememberedPlace::take(const QString &text, const QString &itsBuffer)
+{
+    m_text = text;
+    m_keepsPositions = keepsPositionsOf(text);
+    m_buffer = *m_keepsPositions ? QString() : itsBuffer;
+}
+
+QString RememberedPlace::buffer()
+{
+    if (keepsPositions())
+        return m_text;
+    if (m_buffer.isNull())
+        m_buffer = bufferFor(m_text);
+    return m_buffer;
+}
+
+void RememberedPlace::move(const BufferEditList &edits, qint64 bufferLength)
+{
+    // Moved as the selection it was, the way it was made: another hand's
+    // text written inside it cuts it to the side of its moving end, where
+    // the writer's caret and next keys are.
+    if (m_selection.end() <= bufferLength) {
+        const BufferEdits::Selection was = m_backwards
+                                               ? BufferEdits::Selection{m_selection.end(), m_selection.location}
+                                               : BufferEdits::Selection{m_selection.location, m_selection.end()};
+        const BufferEdits::Selection moved = BufferEdits::selection(was, edits);
+        m_selection = TextRange::fromBounds(std::min(moved.anchor, moved.position), std::max(moved.anchor, moved.position));
+    }
+    // Their keys typed meanwhile went on from it.
+    m_otherRunEnd = m_otherRunEnd && *m_otherRunEnd <= bufferLength
+                        ? std::optional<qint64>(BufferEdits::caret(*m_otherRunEnd, edits))
+                        : std::nullopt;
+}
+
+} // namespace velto

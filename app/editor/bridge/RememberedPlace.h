@@ -1,0 +1,82 @@
+#pragma once
+
+#include "VeltoCore/foundation/TextRange.h"
+#include "app/editor/bridge/BufferEdits.h"
+#include "app/model/project/ProjectTypes.h"
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+namespace velto {
+
+// Where the writer left a document an editor shows no more: a document
+// shown again opens there, not at its start. The place is in the positions
+// of the editor's buffer for the text left, and moves with every change of
+// that text made meanwhile as a caret shown moves (BufferEdits), one change
+// at a time as each arrives: a change is short and local, so the place
+// stays among the characters it was among. Found again by comparing the
+// text left with one found after many changes, it could be matched to
+// markup the two happen to share (a remark written elsewhere the same as
+// one taken out) and come back far from its words.
+class RememberedPlace {
+public:
+    RememberedPlace() = default;
+    // `selection` in the positions of the editor's buffer for `text`, the
+    // document's text left.
+    RememberedPlace(TextRange selection, bool backwards, int scroll, const QString &text,
+                    std::optional<qint64> otherRunEnd);
+
+    // The edits that made one change, when they are known: each in the
+    // document text the ones before it left, its inserted text `after`'s at
+    // its place (a collaborator's edits as the room tells them).
+    struct KnownEdits {
+        QString before;
+        QString after;
+        QList<ChangedRange> changes;
+    };
+
+    // The document's text changed to `text`: the place moves with that one
+    // change, by `known` where it names this very change, else by where the
+    // text before it and this one differ. `shown`, when given, is the
+    // buffer an editor showing the document holds for `text`.
+    void follow(const QString &text, const KnownEdits *known = nullptr, const QString *shown = nullptr);
+    // The editor shows the document again, its buffer holding `found` for
+    // `text`. A change not seen here (the document changed while nothing
+    // followed it) moves the place by where the text followed last and
+    // this one differ, all at once.
+    void catchUp(const QString &text, const QString &found);
+
+    TextRange selection() const { return m_selection; }
+    // Made backwards: its moving end, where keys go, is its start.
+    bool backwards() const { return m_backwards; }
+    int scroll() const { return m_scroll; }
+    // Where another hand's last text ended (CitationTextView::otherRunEnd).
+    std::optional<qint64> otherRunEnd() const { return m_otherRunEnd; }
+    const QString &text() const { return m_text; }
+
+private:
+    void move(const BufferEditList &edits, qint64 bufferLength);
+    // Holds `text` as the text followed, its buffer `itsBuffer`.
+    void take(const QString &text, const QString &itsBuffer);
+    // The buffer's text for the text followed.
+    QString buffer();
+    // Whether the buffer holds each character of the text followed at its
+    // position in the text (no review markup shown as marks, no CR LF):
+    // the edits of the text are then the buffer's. Found once needed.
+    bool keepsPositions();
+
+    TextRange m_selection;
+    bool m_backwards = false;
+    int m_scroll = 0;
+    std::optional<qint64> m_otherRunEnd;
+    // The document's text the place is in (shared with the document while
+    // it stays unchanged).
+    QString m_text;
+    std::optional<bool> m_keepsPositions;
+    // Else the buffer's text, once it was needed.
+    QString m_buffer;
+};
+
+} // namespace velto
