@@ -48,6 +48,20 @@ QString withStandIns(const QString &text, QList<StoodInStretch> stretches)
     return stood;
 }
 
+QString readingAsNew(QStringView base, const QString &text, const QList<UnitRange> &fresh)
+{
+    if (fresh.isEmpty())
+        return text;
+    const QList<QChar> stand = unusedMarks(1, {base});
+    if (stand.isEmpty())
+        return text;
+    QString read = text;
+    for (const auto &[from, to] : fresh)
+        for (qsizetype at = std::max<qsizetype>(0, from); at < std::min(to, read.size()); ++at)
+            read[at] = stand.front();
+    return read;
+}
+
 QList<UnitRange> reviewConstructs(QStringView text, bool each)
 {
     static const QStringView closers[] = {u"++}", u"--}", u"~~}", u"==}", u"<<}"};

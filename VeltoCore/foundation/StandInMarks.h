@@ -30,6 +30,15 @@ QString withStandIns(const QString &text, QList<StoodInStretch> stretches);
 
 using UnitRange = std::pair<qsizetype, qsizetype>; // [first, second)
 
+// `text` as a diff with `base` is to read it where `fresh` (stretches of it,
+// none overlapping) holds text a hand wrote anew there (the marks and
+// remark of a new comment): each of their units stood in for by a
+// character `base` lacks, so the diff finds none of them in the base (in
+// another construct with the same remark, far off). Every unit keeps its
+// place, so the diff's places are the text's own. `text` itself when no
+// character is free.
+QString readingAsNew(QStringView base, const QString &text, const QList<UnitRange> &fresh);
+
 // Where a text differs from the base: base units `base` became text units
 // `text`.
 struct ChangedUnits {

@@ -546,7 +546,8 @@ std::optional<QString> mergeHunks(const QString &base, const QString &local, con
 } // namespace
 
 std::optional<QString> merge(const QString &base, const QString &local, const QString &remote,
-                             const Enclosures &enclosures, QList<TextRange> *localEdits, Overlaps overlaps)
+                             const Enclosures &enclosures, QList<TextRange> *localEdits, Overlaps overlaps,
+                             const Changes &changes)
 {
     if (localEdits)
         localEdits->clear();
@@ -559,8 +560,8 @@ std::optional<QString> merge(const QString &base, const QString &local, const QS
     }
     if (base == local)
         return remote;
-    const QList<Hunk> theirs = CharacterDiff::hunks(base, remote);
-    const QList<Hunk> ours = CharacterDiff::hunks(base, local);
+    const QList<Hunk> theirs = changes ? changes(base, remote) : CharacterDiff::hunks(base, remote);
+    const QList<Hunk> ours = changes ? changes(base, local) : CharacterDiff::hunks(base, local);
     // Copies typed into at once follow a burst of keys into the other
     // copy's text moved past it; copies of a file keep what the diff reads.
     const bool followMoved = overlaps == Overlaps::keepEveryWord;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "VeltoCore/foundation/TextRange.h"
+#include "VeltoCore/history/CharacterDiff.h"
 
 #include <QList>
 #include <QString>
@@ -41,8 +42,12 @@ enum class Overlaps { conflict, keepEveryWord };
 // `localEdits`, when given, receives where this side's own changes went in
 // the merged text: each as the range of the text it wrote there (empty
 // where it only removed), in text order.
+// With `changes`, each side's changes are the hunks it gives for that
+// side's copy (a diff that reads text a hand wrote anew there as new, never
+// as the base's far off), else those of a diff of the copy.
+using Changes = std::function<QList<CharacterDiff::Hunk>(const QString &base, const QString &copy)>;
 std::optional<QString> merge(const QString &base, const QString &local, const QString &remote,
                              const Enclosures &enclosures = {}, QList<TextRange> *localEdits = nullptr,
-                             Overlaps overlaps = Overlaps::conflict);
+                             Overlaps overlaps = Overlaps::conflict, const Changes &changes = {});
 
 } // namespace velto::CharacterMerge

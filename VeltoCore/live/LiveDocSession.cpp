@@ -527,17 +527,59 @@ QList<ChangedStretch> wholeAtNewConstructs(const QList<ChangedStretch> &stretche
     return joined;
 }
 
+// Where `text` differs from the base, the marks and remarks of each review
+// construct it holds that the base lacks (a comment another hand just
+// wrote) read as new text. A shortest diff would find them in another
+// construct of the base with the same remark (one the change took out, far
+// off) and read the text between the two as taken out and written again
+// beside the new one: keys typed on there would go after it, apart from
+// those they were typed after. The base's words a construct stands on are
+// the base's; one written over a construct of the base (its remark
+// rewritten) is read as the change of it the diff finds.
+QList<ChangedStretch> changedStretchesReadingNew(const QString &base, const Found &inBase, const QString &text)
+{
+    QList<UnitRange> fresh;
+    if (text.contains(u'{')) {
+        for (const UnitRange &construct : reviewConstructs(text)) {
+            const QStringView whole = QStringView(text).mid(construct.first, construct.second - construct.first);
+            if (inBase.contains(whole))
+                continue;
+            for (UnitRange each : reviewConstructs(whole, true)) {
+                each = {each.first + construct.first, each.second + construct.first};
+                const UnitRange words = baseWordsOf(text, each);
+                fresh.append({each.first, std::max(each.first, words.first)});
+                fresh.append({std::min(each.second, words.second), each.second});
+            }
+        }
+    }
+    if (fresh.isEmpty())
+        return changedStretches(base, text);
+    const QList<ChangedStretch> stretches = changedStretches(base, readingAsNew(base, text, fresh));
+    for (const ChangedStretch &stretch : stretches) {
+        const QStringView over = QStringView(base).mid(stretch.from, stretch.to - stretch.from);
+        const bool overMarks = over.contains(u'{') || over.contains(u'}');
+        if (overMarks && std::any_of(fresh.cbegin(), fresh.cend(), [&](const UnitRange &part) {
+                return part.first < part.second && part.first < stretch.currentTo && stretch.currentFrom < part.second;
+            }))
+            return changedStretches(base, text);
+    }
+    return stretches;
+}
+
 QString movedPast(const QString &base, const QString &wanted, const QString &current,
                   const std::function<bool(qsizetype)> &goesOnFromTheirLast)
 {
-    const QList<ChangedStretch> theirs = wholeAtNewConstructs(changedStretches(base, current), base, current);
+    const Found inBase = current.contains(u'{') || wanted.contains(u'{') ? constructsByText(base) : Found();
+    const QList<ChangedStretch> theirs =
+        wholeAtNewConstructs(changedStretchesReadingNew(base, inBase, current), base, current);
     if (theirs.isEmpty())
         return wanted;
     // This writer's changes stretch by stretch too: taken as one stretch
     // from the first to the last, the other writer's text typed between
     // two of them would be moved past the whole of it.
     QList<LocalTextEdit> pieces;
-    for (const ChangedStretch &stretch : wholeAtNewConstructs(changedStretches(base, wanted), base, wanted)) {
+    for (const ChangedStretch &stretch :
+         wholeAtNewConstructs(changedStretchesReadingNew(base, inBase, wanted), base, wanted)) {
         const LocalTextEdit edit{std::uint64_t(stretch.from), std::uint64_t(stretch.to - stretch.from),
                                  wanted.mid(stretch.currentFrom, stretch.currentTo - stretch.currentFrom)};
         pieces += LocalTextEdit::keepingWhatStays(edit, QStringView(base).mid(stretch.from, stretch.to - stretch.from));

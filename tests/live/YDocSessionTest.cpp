@@ -769,3 +769,30 @@ TEST(LocalTextEdit, AChangeAtPlacesApartLeavesKeysTypedBetweenThemWhereTheyWereT
         EXPECT_EQ(other.text().toString(), QString::fromUtf8(c.expected));
     }
 }
+
+// Keys typed on after this writer's last ones while the other text took
+// out a comment (typed over it) and another hand wrote one with the same
+// remark a little further on: a shortest diff finds the old comment's
+// marks and remark in the new one and reads the words between as taken
+// out and written again beside it. Moved past each other either way
+// round, the keys stay next to those they were typed after, and every
+// word neither took out is there.
+TEST(LocalTextEdit, KeysTypedOnStayTogetherWhereACommentWentAndOneWithTheSameRemarkCame)
+{
+    const QString why = u"{>>Claude (2024-05-06 12:00): Why?<<}"_qs;
+    const QString base = u"The {==ferry==}"_qs + why + u" left the quay with two \u4E59\u4E5A under the stone.\n"_qs;
+    const QString over = u"The \u6E52\u6E53 \u4E59\u4E5A under the {==stone==}"_qs + why + u".\n"_qs;
+    const struct {
+        const char *name;
+        QString typed, expected;
+    } cases[] = {
+        {"typed on after its own keys", QString(base).replace(u"\u4E5A"_qs, u"\u4E5A\u4E5B\u4E5C"_qs),
+         QString(over).replace(u"\u4E5A"_qs, u"\u4E5A\u4E5B\u4E5C"_qs)},
+        {"typed among the words between", QString(base).replace(u"under"_qs, u"under\u4E5B\u4E5C"_qs),
+         QString(over).replace(u"under"_qs, u"under\u4E5B\u4E5C"_qs)},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(LocalTextEdit::rebase(base, c.typed, over), c.expected) << c.name << ", typed here";
+        EXPECT_EQ(LocalTextEdit::rebase(base, over, c.typed), c.expected) << c.name << ", typed there";
+    }
+}

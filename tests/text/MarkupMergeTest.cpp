@@ -718,3 +718,31 @@ TEST(MarkupMerge, ACommentWrittenBeforeAConstructTheOtherCopyTookOutStaysWhole)
     EXPECT_EQ(MarkupMerge::merge(base, local, remote, CharacterMerge::Overlaps::keepEveryWord), joined);
     EXPECT_EQ(MarkupMerge::merge(base, remote, local, CharacterMerge::Overlaps::keepEveryWord), joined);
 }
+
+// One copy typed over a comment and another hand wrote one with the same
+// remark a little further on, while the other copy typed on after its own
+// last keys: a shortest diff finds the old comment's marks and remark in
+// the new one and reads the words between as taken out and written again
+// beside it. Joined either way round, the keys stay next to those they were
+// typed after, and every word neither took out is there.
+TEST(MarkupMerge, KeysTypedOnStayTogetherWhereACommentWentAndOneWithTheSameRemarkCame)
+{
+    const QString why = QStringLiteral("{>>Claude (2024-05-06 12:00): Why?<<}");
+    const QString base = QStringLiteral("The {==ferry==}") + why + QStringLiteral(" left the quay with two 乙乚 under the stone.\n");
+    const QString over = QStringLiteral("The 湒湓 乙乚 under the {==stone==}") + why + QStringLiteral(".\n");
+    const struct {
+        const char *name;
+        QString typed, expected;
+    } cases[] = {
+        {"typed on after its own keys", QString(base).replace(QStringLiteral("乚"), QStringLiteral("乚乛乜")),
+         QString(over).replace(QStringLiteral("乚"), QStringLiteral("乚乛乜"))},
+        {"typed among the words between", QString(base).replace(QStringLiteral("under"), QStringLiteral("under乛乜")),
+         QString(over).replace(QStringLiteral("under"), QStringLiteral("under乛乜"))},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(MarkupMerge::merge(base, c.typed, over, CharacterMerge::Overlaps::keepEveryWord), c.expected)
+            << c.name;
+        EXPECT_EQ(MarkupMerge::merge(base, over, c.typed, CharacterMerge::Overlaps::keepEveryWord), c.expected)
+            << c.name << ", the other way round";
+    }
+}

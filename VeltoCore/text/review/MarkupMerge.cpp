@@ -207,6 +207,50 @@ QList<GainedStretch> gainedConstructs(const QString &base, const QString &copy,
     return gainedStretches(base, copy, places, &changedUnits);
 }
 
+bool holdsDelimiter(QStringView text);
+
+// Where `copy` differs from the base, the marks and remarks of each review
+// construct it holds that the base lacks (a comment another hand just
+// wrote) read as new text. A shortest diff would find them in another
+// construct of the base with the same remark (one the copy took out, far
+// off) and read the text between the two as taken out and written again
+// beside the new one: keys typed on there would go after it, apart from
+// those they were typed after. The base's words a construct stands on (a
+// highlighted passage, a replacement's old words) are the base's; one
+// written over a construct of the base (its remark rewritten) is read as
+// the change of it the diff finds.
+QList<CharacterDiff::Hunk> hunksReadingNew(const QString &base, const QHash<QStringView, QList<TextRange>> &inBase,
+                                           const QString &copy)
+{
+    QList<UnitRange> fresh;
+    for (const TextRange &construct : enclosures(copy)) {
+        if (inBase.contains(QStringView(copy).mid(construct.location, construct.length)))
+            continue;
+        qsizetype from = construct.location;
+        for (const Span &span : CriticMarkup::spans(copy.mid(construct.location, construct.length))) {
+            const bool onWords = span.kind == Kind::highlight || span.kind == Kind::deletion
+                                 || span.kind == Kind::substitution;
+            if (span.depth > 0 || !onWords || span.oldRange.isAbsent())
+                continue;
+            fresh.append({from, construct.location + span.oldRange.location});
+            from = construct.location + span.oldRange.end();
+        }
+        fresh.append({from, construct.end()});
+    }
+    if (fresh.isEmpty())
+        return CharacterDiff::hunks(base, copy);
+    const QList<CharacterDiff::Hunk> hunks = CharacterDiff::hunks(base, readingAsNew(base, copy, fresh));
+    for (const CharacterDiff::Hunk &hunk : hunks) {
+        const qsizetype end = hunk.insertedFrom + hunk.inserted;
+        if (holdsDelimiter(QStringView(base).mid(hunk.location, hunk.removed))
+            && std::any_of(fresh.cbegin(), fresh.cend(), [&](const UnitRange &part) {
+                   return part.first < part.second && part.first < end && hunk.insertedFrom < part.second;
+               }))
+            return CharacterDiff::hunks(base, copy);
+    }
+    return hunks;
+}
+
 // A review construct both copies gained that the base lacks (the same
 // comment written into both by other programs): one change of both.
 QList<SharedStretch> sharedConstructs(const QString &base, const QString &local, const QString &remote)
@@ -693,8 +737,17 @@ std::optional<QString> merge(const QString &base, const QString &local, const QS
     QList<TextRange> edits;
     std::optional<QString> merged = mergeWithSharedConstructs(base, local, remote, overlaps, edits);
     const bool sharesConstructs = merged.has_value();
-    if (!merged)
-        merged = CharacterMerge::merge(base, local, remote, &enclosures, &edits, overlaps);
+    if (!merged) {
+        std::optional<QHash<QStringView, QList<TextRange>>> inBase;
+        merged = CharacterMerge::merge(base, local, remote, &enclosures, &edits, overlaps,
+                                       [&](const QString &from, const QString &copy) {
+                                           if (!CriticMarkup::hasMarkup(copy))
+                                               return CharacterDiff::hunks(from, copy);
+                                           if (!inBase)
+                                               inBase = enclosuresByText(from);
+                                           return hunksReadingNew(from, *inBase, copy);
+                                       });
+    }
     // Two sides that each wrote a review construct over the same words (two
     // suggestions for one word), or changed one differently, share the
     // delimiters the characters have in common: joined, the rest reads as

@@ -1743,6 +1743,61 @@ TEST_F(LiveWindowsTest, KeysTypedOnAtABurstTheOtherWriterMovedGoOnAfterIt)
     EXPECT_TRUE(second->conflicts.isEmpty()) << second->conflicts.value(0).toStdString();
 }
 
+// The second writer types on after their own keys while their window has
+// not yet heard that the first writer typed over a remarked word before
+// those keys and the in-app endpoint remarked on a word after them, with
+// the remark the word typed over had. The keys typed on stay next to the
+// ones they were typed after, in every copy.
+TEST_F(LiveWindowsTest, KeysTypedOnStayTogetherWhereTheOtherWriterTypedOverARemarkAndOneWithItsWordsCame)
+{
+    ReportHolder reports;
+    reports.openThrough(*second->live, ownerLink(server, project));
+    second->model->selectItem(second->notes.id);
+    ASSERT_TRUE(waitUntil([&] { return secondIsAtTheNotes(); }, 10000));
+    second->model->selectItem(second->chapter.id);
+    ASSERT_TRUE(waitUntil([&] { return second->live->liveDocReady() && allAgree(); }, 10000));
+    const auto remarked = [&](const QString &text, const QString &word) {
+        return WorkspaceServices::insertComment(text, TextRange(text.indexOf(word), word.size()),
+                                                QStringLiteral("Claude"), first->clock.now(), QStringLiteral("Why?"))
+            .value_or(text);
+    };
+    const QString seed = first->text();
+    ASSERT_FALSE(LocalMCPProjects::applyLiveEdit(*first->model, first->chapter.id, seed, remarked(seed, QStringLiteral("ferry"))));
+    CitationTextView &secondView = *second->view->panes().editor()->textView();
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && secondView.editorText().contains(u"{==ferry==}"); }, 10000));
+    typeAfterBring(*second, *second->view->panes().editor(), QStringLiteral("乙乚"));
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && first->text().contains(u"bring乙乚."); }, 10000));
+
+    reports.hold();
+    CitationTextView &firstView = *first->view->panes().editor()->textView();
+    firstView.setFocus();
+    DocumentViews::of(*first->model).catchUp();
+    const qsizetype from = firstView.editorText().indexOf(u"{==ferry");
+    firstView.setSelectedRange(TextRange(from, firstView.editorText().indexOf(u"乙") - from));
+    press(firstView, QStringLiteral("湒湓"));
+    ASSERT_TRUE(waitUntil([&] { return roomText().contains(u"湒湓乙乚."); }, 10000)) << roomText().toStdString();
+    const QString typedOver = first->text();
+    ASSERT_FALSE(LocalMCPProjects::applyLiveEdit(*first->model, first->chapter.id, typedOver,
+                                                 remarked(typedOver, QStringLiteral("Nobody"))));
+    ASSERT_TRUE(waitUntil([&] { return reports.holdsReportWith(u"湒湓乙乚.\n\n{==Nobody==}"); }, 10000))
+        << roomText().toStdString();
+
+    // Typed on a text that still has the first remark.
+    secondView.setFocus();
+    secondView.setSelectedRange(TextRange(secondView.editorText().indexOf(u"乚") + 1, 0));
+    press(secondView, QStringLiteral("乛乜"));
+    ASSERT_TRUE(secondView.editorText().contains(u"{==ferry==}")) << secondView.editorText().toStdString();
+    reports.release();
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && secondView.editorText() == roomText(); }, 10000))
+        << "first: " << first->text().toStdString() << "\nsecond: " << second->text().toStdString()
+        << "\nroom: " << roomText().toStdString();
+    for (MarkdownEditor *editor : first->editors() + second->editors())
+        EXPECT_TRUE(editor->textView()->editorText().contains(u"The 湒湓乙乚乛乜.\n\n{==Nobody==}"))
+            << editor->textView()->editorText().toStdString();
+    EXPECT_TRUE(first->conflicts.isEmpty());
+    EXPECT_TRUE(second->conflicts.isEmpty()) << second->conflicts.value(0).toStdString();
+}
+
 // The second writer deletes the first writer's keys and their own after
 // them; the in-app endpoint of the first window puts the first writer's keys
 // back where they stood. The second writer's Undo puts back only their own
