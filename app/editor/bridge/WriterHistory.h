@@ -63,6 +63,8 @@ public:
     void cancelJoin() { m_joinNext = false; }
     // No change recorded from now joins a step already there.
     void breakTyping() { m_typing = Key::none; }
+    // The key of the run of keys the last step may still take in.
+    Key typingRun() const { return m_typing; }
 
     // Another hand replaced [at, at + removed) with `inserted` units.
     // Text inserted right at an empty place (what the writer deleted, what

@@ -175,17 +175,26 @@ public:
     // step of this view's history (WriterHistory::takeStepTakenIn).
     class ShownFrom {
     public:
+        // The source's keys come in batches, as the other pane catches up:
+        // a run of keys typed on there is one step here too, as it is
+        // there, so its Undo there takes it back here as well.
         ShownFrom(CitationTextView &view, const CitationTextView &source)
-            : m_view(view), m_was(std::exchange(view.m_shownFrom, &source.m_history))
+            : m_view(view), m_was(std::exchange(view.m_shownFrom, &source.m_history)),
+              m_key(std::exchange(view.m_key, source.m_history.typingRun()))
         {
         }
-        ~ShownFrom() { m_view.m_shownFrom = m_was; }
+        ~ShownFrom()
+        {
+            m_view.m_shownFrom = m_was;
+            m_view.m_key = m_key;
+        }
         ShownFrom(const ShownFrom &) = delete;
         ShownFrom &operator=(const ShownFrom &) = delete;
 
     private:
         CitationTextView &m_view;
         const WriterHistory *m_was;
+        WriterHistory::Key m_key;
     };
     // Undo or Redo is changing the buffer now.
     bool takingHistoryStep() const { return m_takingStep; }

@@ -198,6 +198,44 @@ TEST_F(DocumentViewsTest, UndoInOnePaneAfterUndoInTheOtherTakesBackTheNextOlderE
     EXPECT_EQ(press(split, true), QStringLiteral("So. First chapter text.\n"));
 }
 
+// The other pane catches up with a run of keys in batches, as the writer
+// types on: the run is one step there too, so after Undo in the pane typed
+// in, Undo in the other takes nothing back in, and Redo there puts the run
+// back once.
+TEST_F(DocumentViewsTest, ARunOfKeysTheOtherPaneTookInBatchesIsOneStepThereToo)
+{
+    const auto [main, split] = splitOnOne();
+    ASSERT_NE(split, nullptr);
+    const QList<QStringList> batches = {{QStringLiteral(" Alpha")},
+                                        {QStringLiteral(" Al"), QStringLiteral("pha")},
+                                        {QStringLiteral(" A"), QStringLiteral("l"), QStringLiteral("ph"), QStringLiteral("a")}};
+    for (const QStringList &keys : batches) {
+        SCOPED_TRACE(keys.join(u'|').toStdString());
+        const QString before = model->documentText(one.id);
+        text(main).setFocus();
+        text(main).setSelectedRange(TextRange(19, 0));
+        for (const QString &batch : keys) {
+            QTest::keyClicks(&text(main), batch);
+            DocumentViews::of(*model).catchUp();
+        }
+        ASSERT_EQ(text(split).editorText(), QStringLiteral("First chapter text. Alpha\n"));
+        QTest::keyClick(&text(main), Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(model->documentText(one.id), before);
+        text(split).setFocus();
+        DocumentViews::of(*model).catchUp();
+        QTest::keyClick(&text(split), Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(model->documentText(one.id), before);
+        QTest::keyClick(&text(split), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        EXPECT_EQ(model->documentText(one.id), QStringLiteral("First chapter text. Alpha\n"));
+        DocumentViews::of(*model).catchUp();
+        EXPECT_EQ(text(main).editorText(), text(split).editorText());
+        // Back to the text the next row starts from, by the history.
+        QTest::keyClick(&text(split), Qt::Key_Z, Qt::ControlModifier);
+        DocumentViews::of(*model).catchUp();
+        ASSERT_EQ(model->documentText(one.id), before);
+    }
+}
+
 // Two Undos in one pane, quicker than the other pane shows edits: the other
 // takes both steps back too, though they lie apart, and Redo there puts
 // back the last undone first.
